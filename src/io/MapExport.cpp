@@ -258,6 +258,9 @@ bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out
     parameters.Parameter[0].Value = &quality;
     const EncoderParameters* params = request.type == FILE_TYPE_JPEG ? &parameters : nullptr;
     out->clear();
+    // A BMP is as large as its pixels: one buffer of that size instead of doubling up to it.
+    if (request.type == FILE_TYPE_BMP)
+        out->reserve(std::size_t(bitmap->GetWidth()) * bitmap->GetHeight() * 4 + 1024);
     if (bitmap->Save(out, &clsid, params) != Ok || out->empty())
         return false;
     if (ppi <= 0.0)
