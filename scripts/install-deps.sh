@@ -11,6 +11,9 @@ PACKAGES=(
   # model libraries
   libpolyclipping-dev libtinyxml2-dev libexpat1-dev libagg-dev
   libgeographiclib-dev libshp-dev uuid-dev librsvg2-dev
+  # raster export: TIFF written through libtiff, the PNG resolution chunk's checksum through zlib;
+  # the export tests read PNG and JPEG back through libpng and libjpeg
+  libtiff-dev zlib1g-dev libpng-dev libjpeg-dev
   # the update check's web request
   libcurl4-openssl-dev
   # fonts the maps name

@@ -733,6 +733,10 @@ void TellExportResult(ExportResult result, const wxString& path)
     case ExportResult::NoBitmap:
         text = _("There is not enough memory for an image of this size. Try a smaller size or tiles.");
         break;
+    case ExportResult::TooLarge:
+        text = _("The image is too large: one image can be at most 32,767 pixels wide and high (and 2 GB). "
+                 "Choose a smaller size, or \"Split into tiles\" with \"Export tiles as separate files\".");
+        break;
     case ExportResult::NotRendered:
         text = _("The map could not be drawn for the export.");
         break;

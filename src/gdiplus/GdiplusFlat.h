@@ -444,6 +444,17 @@ Status GdipImageRotateFlip(GpImage* image, RotateFlipType rfType);
 Status GdipGetImageEncodersSize(UINT* numEncoders, UINT* size);
 Status GdipGetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders);
 Status GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams);
+// libgdiplus's encoders writing through callbacks (they carry no user data). The put callback
+// takes a buffer and its size and returns the bytes it took; the others serve the TIFF encoder,
+// which is not used through them.
+typedef int (*GetBytesDelegate)(BYTE* buffer, int size, BOOL peek);
+typedef int (*PutBytesDelegate)(BYTE* buffer, int size);
+typedef long (*SeekDelegate)(long offset, int whence);
+typedef void (*CloseDelegate)();
+typedef long (*SizeDelegate)();
+Status GdipSaveImageToDelegate_linux(GpImage* image, GetBytesDelegate getBytes, PutBytesDelegate putBytes,
+                                     SeekDelegate seek, CloseDelegate close, SizeDelegate size,
+                                     const CLSID* clsidEncoder, const EncoderParameters* encoderParams);
 Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0, GpBitmap** bitmap);
 Status GdipCreateBitmapFromGraphics(INT width, INT height, GpGraphics* target, GpBitmap** bitmap);
 Status GdipCloneBitmapArea(REAL x, REAL y, REAL width, REAL height, PixelFormat format, GpBitmap* srcBitmap, GpBitmap** dstBitmap);

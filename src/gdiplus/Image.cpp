@@ -1,4 +1,5 @@
 #include "gdiplus/Image.h"
+#include <new>
 #include <string>
 #include <vector>
 #include "gdiplus/Bitmap.h"
@@ -45,6 +46,41 @@ Image* Image::Clone() const
 Status Image::Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams)
 {
     return SetStatus(GdipSaveImageToFile(nativeImage, filename, clsidEncoder, encoderParams));
+}
+
+namespace {
+
+// Where the put callback appends: the encoders' callbacks carry no user data.
+thread_local std::vector<BYTE>* tSaveTarget = nullptr;
+// Set when a buffer could not take its bytes: not every encoder checks what the callback took.
+thread_local bool tSaveFailed = false;
+
+int PutSavedBytes(BYTE* buffer, int size)
+{
+    if (tSaveTarget == nullptr || buffer == nullptr || size < 0)
+        return 0;
+    // No exception may cross the library's C frames: a buffer that cannot grow takes nothing.
+    try {
+        tSaveTarget->insert(tSaveTarget->end(), buffer, buffer + size);
+    } catch (const std::bad_alloc&) {
+        tSaveFailed = true;
+        return 0;
+    }
+    return size;
+}
+
+} // namespace
+
+Status Image::Save(std::vector<BYTE>* bytes, const CLSID* clsidEncoder, const EncoderParameters* encoderParams)
+{
+    if (bytes == nullptr || tSaveTarget != nullptr)
+        return SetStatus(InvalidParameter);
+    tSaveTarget = bytes;
+    tSaveFailed = false;
+    const Status s = GdipSaveImageToDelegate_linux(nativeImage, nullptr, PutSavedBytes, nullptr, nullptr, nullptr,
+                                                   clsidEncoder, encoderParams);
+    tSaveTarget = nullptr;
+    return SetStatus(s == Ok && tSaveFailed ? OutOfMemory : s);
 }
 
 ImageType Image::GetType() const

@@ -1,6 +1,7 @@
 #pragma once
 // A raster image over the library's image object (libgdiplus loads every raster format as a bitmap).
 
+#include <vector>
 #include "gdiplus/GdiplusBase.h"
 
 namespace Gdiplus {
@@ -21,6 +22,9 @@ public:
     // A copy of the image's own kind (a cloned Bitmap is a Bitmap).
     virtual Image* Clone() const;
     Status Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr);
+    // The stream form of Save: the encoded file's bytes appended to `bytes` (PNG, JPEG, BMP and
+    // GIF encoders; the TIFF encoder needs a seekable file). One thread at a time per call.
+    Status Save(std::vector<BYTE>* bytes, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr);
 
     ImageType GetType() const;
     Status GetPhysicalDimension(SizeF* size) const;

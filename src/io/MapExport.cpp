@@ -1,11 +1,22 @@
 #include "io/MapExport.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <new>
+#include <random>
+#include <tiffio.h>
+#include <unistd.h>
+#include <vector>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <zlib.h>
 #include "archive/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"
 #include "io/SvgGraphics.h"
 
@@ -15,37 +26,229 @@ namespace {
 
 // The largest side of an automatically laid out tile.
 constexpr int kAutoTileSide = 8192;
-// The largest image the library can draw into: its surfaces take at most 32767 pixels a side,
-// and the pixel buffer's size must stay within a signed 32-bit byte count.
-constexpr int kMaxBitmapSide = 32767;
+// The pixel buffer's size must stay within a signed 32-bit byte count.
 constexpr long long kMaxBitmapBytes = 0x7fffffffLL;
 
 // The encoder parameter that carries the JPEG quality, and its value type (a 32-bit number).
 const CLSID kEncoderQuality = {0x1d5be4b5, 0xfa4a, 0x452d, {0x9c, 0xdd, 0x5d, 0xb3, 0x51, 0x05, 0xe7, 0xeb}};
 constexpr std::uint32_t kEncoderValueTypeLong = 4;
 
-// The temporary name a file is written under before it is renamed into place: beside it, so the
-// rename stays on one file system.
-wxString PartPath(const wxString& path)
+using Bytes = std::vector<BYTE>;
+
+void PutBE32(Bytes& b, std::size_t at, std::uint32_t v)
 {
-    return path + ".part";
+    b[at] = BYTE(v >> 24);
+    b[at + 1] = BYTE(v >> 16);
+    b[at + 2] = BYTE(v >> 8);
+    b[at + 3] = BYTE(v);
 }
 
-void RemoveIfThere(const wxString& path)
+std::uint32_t GetBE32(const Bytes& b, std::size_t at)
 {
-    if (wxFileExists(path))
-        wxRemoveFile(path);
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
-// Encodes the bitmap into path through the temporary name; false leaves no file of either name
-// behind (an existing file at path stays as it was).
-bool SaveBitmap(Bitmap* bitmap, const wxString& path, const RasterExportRequest& request)
+void PutLE32(Bytes& b, std::size_t at, std::uint32_t v)
 {
+    b[at] = BYTE(v);
+    b[at + 1] = BYTE(v >> 8);
+    b[at + 2] = BYTE(v >> 16);
+    b[at + 3] = BYTE(v >> 24);
+}
+
+std::uint32_t PixelsPerMetre(double ppi)
+{
+    return std::uint32_t(std::clamp(std::lround(ppi / 0.0254), 1L, 0x7fffffffL));
+}
+
+// PNG: a pHYs chunk (pixels per metre) right after the header chunk, in place of any other.
+bool SetPngResolution(Bytes& bytes, double ppi)
+{
+    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kAfterHeader = 8 + 12 + 13;
+    if (bytes.size() < kAfterHeader || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0 || GetBE32(bytes, 8) != 13)
+        return false;
+    for (std::size_t at = kAfterHeader; at + 12 <= bytes.size();) {
+        const std::size_t size = 12 + std::size_t(GetBE32(bytes, at));
+        if (size > bytes.size() - at)
+            return false;
+        if (std::memcmp(bytes.data() + at + 4, "pHYs", 4) == 0)
+            bytes.erase(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
+        else
+            at += size;
+    }
+    Bytes chunk(4 + 4 + 9 + 4);
+    PutBE32(chunk, 0, 9);
+    std::memcpy(chunk.data() + 4, "pHYs", 4);
+    const std::uint32_t ppm = PixelsPerMetre(ppi);
+    PutBE32(chunk, 8, ppm);
+    PutBE32(chunk, 12, ppm);
+    chunk[16] = 1;  // the unit is the metre
+    PutBE32(chunk, 17, std::uint32_t(crc32(0L, chunk.data() + 4, 4 + 9)));
+    bytes.insert(bytes.begin() + std::ptrdiff_t(kAfterHeader), chunk.begin(), chunk.end());
+    return true;
+}
+
+// JPEG: the JFIF segment's density in dots per inch; a segment is added after the start marker
+// when the encoder wrote none.
+bool SetJpegResolution(Bytes& bytes, double ppi)
+{
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return false;
+    const unsigned density = unsigned(std::clamp(std::lround(ppi), 1L, 65535L));
+    const bool jfif = bytes.size() >= 18 && bytes[2] == 0xFF && bytes[3] == 0xE0 &&
+                      std::memcmp(bytes.data() + 6, "JFIF\0", 5) == 0 && (bytes[4] << 8 | bytes[5]) >= 16;
+    if (!jfif) {
+        static const BYTE kSegment[18] = {0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+        bytes.insert(bytes.begin() + 2, kSegment, kSegment + sizeof kSegment);
+    }
+    bytes[13] = 1;  // dots per inch
+    bytes[14] = BYTE(density >> 8);
+    bytes[15] = BYTE(density);
+    bytes[16] = BYTE(density >> 8);
+    bytes[17] = BYTE(density);
+    return true;
+}
+
+// BMP: the information header's pixels per metre.
+bool SetBmpResolution(Bytes& bytes, double ppi)
+{
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || bytes[14] < 40)
+        return false;
+    const std::uint32_t ppm = PixelsPerMetre(ppi);
+    PutLE32(bytes, 38, ppm);
+    PutLE32(bytes, 42, ppm);
+    return true;
+}
+
+// A growing memory file for libtiff.
+struct MemoryFile {
+    Bytes data;
+    toff_t position = 0;
+};
+
+tmsize_t MemoryRead(thandle_t handle, void* buffer, tmsize_t size)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (size < 0 || file->position >= file->data.size())
+        return 0;
+    const tmsize_t n = std::min<tmsize_t>(size, tmsize_t(file->data.size() - file->position));
+    std::memcpy(buffer, file->data.data() + file->position, std::size_t(n));
+    file->position += toff_t(n);
+    return n;
+}
+
+tmsize_t MemoryWrite(thandle_t handle, void* buffer, tmsize_t size)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (size < 0)
+        return -1;
+    try {
+        if (file->position + toff_t(size) > file->data.size())
+            file->data.resize(std::size_t(file->position + toff_t(size)));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    std::memcpy(file->data.data() + file->position, buffer, std::size_t(size));
+    file->position += toff_t(size);
+    return size;
+}
+
+toff_t MemorySeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    toff_t base = 0;
+    if (whence == SEEK_CUR)
+        base = file->position;
+    else if (whence == SEEK_END)
+        base = file->data.size();
+    file->position = base + offset;
+    return file->position;
+}
+
+int MemoryClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t MemorySize(thandle_t handle)
+{
+    return static_cast<MemoryFile*>(handle)->data.size();
+}
+
+int MemoryMap(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void MemoryUnmap(thandle_t, void*, toff_t) {}
+
+// TIFF through libtiff: 8-bit RGBA with its alpha declared (unassociated), strips of about
+// 8 KB, LZW, and the resolution in pixels per inch when there is one. The pixels are the
+// bitmap's own, as the library's encoder would have written them.
+bool EncodeTiff(Bitmap* bitmap, double ppi, Bytes* out)
+{
+    const int w = int(bitmap->GetWidth()), h = int(bitmap->GetHeight());
+    BitmapData data;
+    Rect rect(0, 0, w, h);
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+        return false;
+    MemoryFile file;
+    bool ok = false;
+    TIFF* tiff = TIFFClientOpen("export", "w", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose, MemorySize,
+                                MemoryMap, MemoryUnmap);
+    if (tiff != nullptr) {
+        const uint16_t extra[1] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(w));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(h));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(4));
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), extra);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tiff, TIFFTAG_ORIENTATION, uint16_t(ORIENTATION_TOPLEFT));
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+        TIFFSetField(tiff, TIFFTAG_PREDICTOR, uint16_t(PREDICTOR_HORIZONTAL));
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+        if (ppi > 0.0) {
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(ppi));
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(ppi));
+            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, uint16_t(RESUNIT_INCH));
+        }
+        std::vector<BYTE> row(std::size_t(w) * 4);
+        ok = true;
+        for (int y = 0; ok && y < h; ++y) {
+            const BYTE* source = static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            for (int x = 0; x < w; ++x) {
+                // The lock gives blue, green, red, alpha.
+                row[4 * x] = source[4 * x + 2];
+                row[4 * x + 1] = source[4 * x + 1];
+                row[4 * x + 2] = source[4 * x];
+                row[4 * x + 3] = source[4 * x + 3];
+            }
+            ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+        }
+        ok = ok && TIFFWriteDirectory(tiff) == 1;
+        TIFFClose(tiff);
+    }
+    bitmap->UnlockBits(&data);
+    if (!ok)
+        return false;
+    *out = std::move(file.data);
+    return true;
+}
+
+// The file's bytes in the request's format, with its resolution where the format has a field
+// for it (GIF has none).
+bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out)
+{
+    const double ppi = request.resolution > 0.0 && std::isfinite(request.resolution) ? request.resolution : 0.0;
+    if (request.type == FILE_TYPE_TIFF)
+        return EncodeTiff(bitmap, ppi, out);
     CLSID clsid{};
     if (GetEncoderClsid(ToGdiplusString(ExportMimeType(request.type)).c_str(), &clsid) < 0)
         return false;
-    if (request.resolution > 0.0)
-        bitmap->SetResolution(REAL(request.resolution), REAL(request.resolution));
     std::uint32_t quality = std::min(request.quality, 100u);
     EncoderParameters parameters{};
     parameters.Count = 1;
@@ -54,27 +257,111 @@ bool SaveBitmap(Bitmap* bitmap, const wxString& path, const RasterExportRequest&
     parameters.Parameter[0].Type = kEncoderValueTypeLong;
     parameters.Parameter[0].Value = &quality;
     const EncoderParameters* params = request.type == FILE_TYPE_JPEG ? &parameters : nullptr;
-
-    const wxString part = PartPath(path);
-    const std::u16string name = ToGdiplusString(part);
-    const bool saved = bitmap->Save(name.c_str(), &clsid, params) == Ok;
-    // The encoders report a full disk only sometimes: a file shorter than a header is no image.
-    const bool complete = saved && wxFileExists(part) && wxFileName::GetSize(part) > 0;
-    if (!complete || !wxRenameFile(part, path, true)) {
-        RemoveIfThere(part);
+    out->clear();
+    // A BMP is as large as its pixels: one buffer of that size instead of doubling up to it.
+    if (request.type == FILE_TYPE_BMP)
+        out->reserve(std::size_t(bitmap->GetWidth()) * bitmap->GetHeight() * 4 + 1024);
+    if (bitmap->Save(out, &clsid, params) != Ok || out->empty())
         return false;
+    if (ppi <= 0.0)
+        return true;
+    switch (request.type) {
+    case FILE_TYPE_PNG: return SetPngResolution(*out, ppi);
+    case FILE_TYPE_JPEG: return SetJpegResolution(*out, ppi);
+    case FILE_TYPE_BMP: return SetBmpResolution(*out, ppi);
+    default: return true;
     }
-    return true;
 }
 
-// Renders one region of the output into a bitmap of its size and writes it.
-ExportResult RenderAndSave(const wxRect& rect, const wxString& path, const RasterExportRequest& request,
-                           const ExportDraw& draw, const std::function<bool()>& cancelled)
+// Creates a new file with a short temporary name beside path (so that a name as long as the
+// file system allows still has one), readable as the user's umask allows like any new file.
+// Returns its descriptor, or -1.
+int CreateTemporary(const wxString& path, wxString* temporary)
 {
-    if (rect.width <= 0 || rect.height <= 0 || rect.width > kMaxBitmapSide || rect.height > kMaxBitmapSide ||
-        4LL * rect.width * rect.height > kMaxBitmapBytes)
+    wxString folder = wxFileName(path).GetPath();
+    if (folder.empty())
+        folder = ".";
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        *temporary = folder + wxString::Format("/.vlt%08x.part", unsigned(random()));
+        const int fd = ::open(temporary->fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void RemoveQuietly(const wxString& path)
+{
+    ::unlink(path.fn_str());
+}
+
+// Writes the bytes into a new temporary file beside path, synced to the disk; false leaves no
+// temporary file.
+bool WriteTemporary(const wxString& path, const Bytes& bytes, wxString* temporary)
+{
+    const int fd = CreateTemporary(path, temporary);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += std::size_t(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        RemoveQuietly(*temporary);
+    return ok;
+}
+
+// A written file waiting for its name.
+struct PendingFile {
+    wxString temporary;
+    wxString path;
+};
+
+// Gives every written file its name, the older files at those names replaced only now; false
+// when one cannot take its name (the files not yet renamed are removed).
+bool CommitFiles(const std::vector<PendingFile>& files)
+{
+    // A folder at one of the names would stop the renames half-way: refuse before any.
+    bool ok = std::none_of(files.begin(), files.end(), [](const PendingFile& f) { return wxDirExists(f.path); });
+    for (const PendingFile& file : files) {
+        if (ok && ::rename(file.temporary.fn_str(), file.path.fn_str()) == 0)
+            continue;
+        ok = false;
+        RemoveQuietly(file.temporary);
+    }
+    return ok;
+}
+
+void DiscardFiles(const std::vector<PendingFile>& files)
+{
+    for (const PendingFile& file : files)
+        RemoveQuietly(file.temporary);
+}
+
+// Renders one region of the output into a bitmap of its size and encodes it.
+ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
+                             const std::function<bool()>& cancelled, Bytes* bytes)
+{
+    if (rect.width <= 0 || rect.height <= 0)
         return ExportResult::NoBitmap;
-    auto bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
+    if (rect.width > kMaxBitmapSide || rect.height > kMaxBitmapSide ||
+        4LL * rect.width * rect.height > kMaxBitmapBytes)
+        return ExportResult::TooLarge;
+    std::unique_ptr<Bitmap> bitmap;
+    try {
+        bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
+    } catch (const std::bad_alloc&) {
+        return ExportResult::NoBitmap;
+    }
     if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))
         return ExportResult::NoBitmap;
     {
@@ -88,7 +375,11 @@ ExportResult RenderAndSave(const wxRect& rect, const wxString& path, const Raste
         if (!draw(&graphics))
             return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
     }
-    return SaveBitmap(bitmap.get(), path, request) ? ExportResult::Written : ExportResult::NotWritten;
+    try {
+        return EncodeBitmap(bitmap.get(), request, bytes) ? ExportResult::Written : ExportResult::NotWritten;
+    } catch (const std::bad_alloc&) {
+        return ExportResult::NotWritten;
+    }
 }
 
 } // namespace
@@ -179,21 +470,27 @@ wxString ExportTilePath(const wxString& path, int row, int column)
 ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& draw,
                           const std::function<bool()>& cancelled)
 {
-    const wxRect whole(0, 0, request.output.GetWidth(), request.output.GetHeight());
-    if (!request.tiled)
-        return RenderAndSave(whole, request.path, request, draw, cancelled);
-    std::vector<wxString> written;
-    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles)) {
-        const wxString path = ExportTilePath(request.path, tile.row, tile.column);
-        const ExportResult result = RenderAndSave(tile.rect, path, request, draw, cancelled);
-        if (result != ExportResult::Written) {
-            for (const wxString& done : written)
-                RemoveIfThere(done);
-            return result;
-        }
-        written.push_back(path);
+    std::vector<ExportTile> tiles;
+    if (request.tiled) {
+        tiles = ExportTiles(request.output, request.tileSize, request.automaticTiles);
+    } else {
+        tiles.push_back(ExportTile{wxRect(0, 0, request.output.GetWidth(), request.output.GetHeight())});
     }
-    return ExportResult::Written;
+    // Every file is written under a temporary name first and named only when all are complete:
+    // a failure part-way (a full disc, a cancel) leaves the older files at those names as they were.
+    std::vector<PendingFile> written;
+    for (const ExportTile& tile : tiles) {
+        Bytes bytes;
+        const ExportResult result = RenderAndEncode(tile.rect, request, draw, cancelled, &bytes);
+        PendingFile file;
+        file.path = request.tiled ? ExportTilePath(request.path, tile.row, tile.column) : request.path;
+        if (result != ExportResult::Written || !WriteTemporary(file.path, bytes, &file.temporary)) {
+            DiscardFiles(written);
+            return result != ExportResult::Written ? result : ExportResult::NotWritten;
+        }
+        written.push_back(file);
+    }
+    return CommitFiles(written) ? ExportResult::Written : ExportResult::NotWritten;
 }
 
 ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<void(SvgGraphics*)>& draw,
@@ -201,10 +498,15 @@ ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<
 {
     SvgGraphics writer(output.GetWidth(), output.GetHeight());
     draw(&writer);
-    const wxString part = PartPath(path);
-    if (!writer.WriteSVGFile(part, version) || !wxRenameFile(part, path, true)) {
-        RemoveIfThere(part);
+    PendingFile file;
+    file.path = path;
+    const int fd = CreateTemporary(path, &file.temporary);
+    if (fd < 0)
+        return ExportResult::NotWritten;
+    ::close(fd);
+    if (!writer.WriteSVGFile(file.temporary, version)) {
+        RemoveQuietly(file.temporary);
         return ExportResult::NotWritten;
     }
-    return ExportResult::Written;
+    return CommitFiles({file}) ? ExportResult::Written : ExportResult::NotWritten;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Writing an exported map: raster files through the graphics library's encoders (one bitmap of
-// the output size, or one bitmap and one file per tile) and SVG files through the SVG writer.
-// The caller draws; these functions own the bitmaps and the files, and never leave a partial
-// file behind: each file is written under a temporary name and renamed when complete.
+// Writing an exported map: raster files (one bitmap of the output size, or one bitmap and one
+// file per tile) with the resolution in every format that has a field for it, and SVG files
+// through the SVG writer. The caller draws; these functions own the bitmaps and the files, and
+// never leave a partial file behind: each file is written under a short temporary name beside
+// it, and all are renamed only when every one is complete, so an older file at one of the names
+// survives any failure.
 #include <functional>
 #include <vector>
 #include <wx/gdicmn.h>
@@ -15,8 +17,9 @@ namespace Gdiplus { class Graphics; }
 
 enum class ExportResult {
     Written,      // every file complete
-    NoBitmap,     // an image of the output or tile size could not be allocated (above 32767
-                  // pixels a side or 2 GB it is not tried)
+    NoBitmap,     // an image of the output or tile size could not be allocated, or is empty
+    TooLarge,     // the output or a tile is past what the graphics library draws into
+                  // (kMaxBitmapSide pixels a side, 2 GB); tiles in several files are not
     NotRendered,  // the drawing failed
     NotWritten,   // a file could not be encoded, written or renamed into place
     Cancelled     // the drawing was cancelled; nothing was written

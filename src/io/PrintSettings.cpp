@@ -1,5 +1,6 @@
 #include "io/PrintSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <wx/paper.h>
 
@@ -16,6 +17,38 @@ int Side(double pages)
 
 } // namespace
 
+namespace {
+
+// The offset of the map on its first page: whole map pixels, less than a page, not negative.
+int FirstPageOffset(double offset, int page)
+{
+    if (!(offset > 0.0) || page <= 0)
+        return 0;
+    const double whole = std::floor(offset);
+    return whole >= double(page) ? int(std::fmod(whole, double(page))) : int(whole);
+}
+
+// Where a tile of `side` pixels stands on a page of `page` pixels at the offset: moved in so that
+// it fits where it can.
+int TileOffset(double offset, int side, int page)
+{
+    const int wanted = offset > 0.0 && offset < double(page) ? int(offset) : 0;
+    return std::max(0, std::min(wanted, page - side));
+}
+
+} // namespace
+
+wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution)
+{
+    if (!(resolution > 0.0) || ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0 || pageSize.GetWidth() <= 0 ||
+        pageSize.GetHeight() <= 0)
+        return wxSize(0, 0);
+    const wxRealPoint paper = PageInMapPixels(pageSize, ppi, resolution);
+    // A hair of tolerance: a page of exactly n map pixels must not come out as n - 1.
+    const auto whole = [](double v) { return v >= 1e9 ? 1000000000 : std::max(1, int(std::floor(v + 1e-7))); };
+    return wxSize(whole(paper.x), whole(paper.y));
+}
+
 PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth, double scaledHeight,
                               double resolution, wxSize ppi, wxSize pageSize)
 {
@@ -30,13 +63,56 @@ PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth
         grid.rows = Side(scaledHeight / th);
         return grid;
     }
-    if (!(resolution > 0.0) || ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0 || pageSize.GetWidth() <= 0 ||
-        pageSize.GetHeight() <= 0)
+    const wxSize page = PrintPageMapPixels(pageSize, ppi, resolution);
+    if (page.GetWidth() <= 0)
         return grid;
-    const double fx = ppi.GetWidth() / resolution, fy = ppi.GetHeight() / resolution;
-    grid.columns = Side((settings.GetXOffset() * fx + scaledWidth * fx) / pageSize.GetWidth() - 0.005);
-    grid.rows = Side((settings.GetYOffset() * fy + scaledHeight * fy) / pageSize.GetHeight() - 0.005);
+    const int ox = FirstPageOffset(settings.GetXOffset(), page.GetWidth());
+    const int oy = FirstPageOffset(settings.GetYOffset(), page.GetHeight());
+    grid.columns = Side((ox + scaledWidth) / page.GetWidth());
+    grid.rows = Side((oy + scaledHeight) / page.GetHeight());
     return grid;
+}
+
+PrintPagePiece PrintPageOf(const CPrintSettings& settings, int sw, int sh, double resolution, wxSize ppi,
+                           wxSize pageSize, int page)
+{
+    PrintPagePiece piece;
+    const PrintPageGrid grid = CountPrintPages(settings, sw, sh, resolution, ppi, pageSize);
+    if (page < 0 || page >= grid.Count() || sw <= 0 || sh <= 0)
+        return piece;
+    const int column = page % grid.columns, row = page / grid.columns;
+    const wxSize paper = PrintPageMapPixels(pageSize, ppi, resolution);
+    if (settings.GetShowTiling()) {
+        const int tw = settings.GetTilingWidth(), th = settings.GetTilingHeight();
+        const long long x = (long long)column * tw, y = (long long)row * th;
+        if (tw <= 0 || th <= 0 || x >= sw || y >= sh)
+            return piece;
+        piece.source = wxRect(int(x), int(y), int(std::min<long long>(tw, sw - x)), int(std::min<long long>(th, sh - y)));
+        if (paper.GetWidth() > 0) {
+            piece.position = wxPoint(TileOffset(settings.GetXOffset(), piece.source.width, paper.GetWidth()),
+                                     TileOffset(settings.GetYOffset(), piece.source.height, paper.GetHeight()));
+        } else {
+            piece.position = wxPoint(int(std::max(0.0, settings.GetXOffset())), int(std::max(0.0, settings.GetYOffset())));
+        }
+        return piece;
+    }
+    if (paper.GetWidth() <= 0) {
+        // No page to measure: the one page shows the whole map.
+        piece.source = wxRect(0, 0, sw, sh);
+        return piece;
+    }
+    const int pw = paper.GetWidth(), ph = paper.GetHeight();
+    const int ox = FirstPageOffset(settings.GetXOffset(), pw), oy = FirstPageOffset(settings.GetYOffset(), ph);
+    // The page's stretch of the map: page k begins where page k - 1 ended.
+    const long long x0 = column == 0 ? 0 : (long long)column * pw - ox;
+    const long long y0 = row == 0 ? 0 : (long long)row * ph - oy;
+    const long long x1 = std::min<long long>(sw, (long long)(column + 1) * pw - ox);
+    const long long y1 = std::min<long long>(sh, (long long)(row + 1) * ph - oy);
+    if (x1 <= x0 || y1 <= y0)
+        return piece;
+    piece.source = wxRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+    piece.position = wxPoint(column == 0 ? ox : 0, row == 0 ? oy : 0);
+    return piece;
 }
 
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution)

@@ -60,13 +60,31 @@ constexpr int kMaxPrintPagesPerSide = 10000;
 
 // Counts the pages of a scaled map of scaledWidth by scaledHeight map pixels (the printout
 // truncates the scaled size first, the layout dialog does not). With tiling each tile is a page;
-// without, the offset and the map are converted to printer pixels (ppi / resolution) and spread
-// over pages of pageSize, a map running over a page by less than half a percent taking no further
-// column or row. No meaningful count (a scale, tile side, resolution, page or printer resolution
-// that is not positive) gives one page, as does a map pushed off the page; each side is at least
-// 1 and at most kMaxPrintPagesPerSide.
+// without, the map stands at the offset on the first row and column of pages and runs on over
+// the pages that follow, each page taking the whole map pixels that fit on it
+// (PrintPageMapPixels), until every map pixel has a page. No meaningful count (a scale, tile
+// side, resolution, page or printer resolution that is not positive) gives one page; each side is
+// at least 1 and at most kMaxPrintPagesPerSide.
 PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth, double scaledHeight,
                               double resolution, wxSize ppi, wxSize pageSize);
+
+// What page `page` (from 0, row by row) prints: the part of the scaled map it shows (scaled map
+// pixels; empty when the settings give no meaningful page) and where that part's top-left corner
+// goes on the page's drawing area (map pixels, printed at resolution per inch). Without tiling
+// only the first column and row of pages keep the offset, so that the pages join without a gap
+// or an overlap: every map pixel is on exactly one page. An offset of a page or more counts from
+// the page it falls on (no page stays blank), a negative one as 0. With tiling each tile is a
+// page at the offset, moved in as far as needed for the tile to fit the page.
+struct PrintPagePiece {
+    wxRect source;
+    wxPoint position;
+};
+PrintPagePiece PrintPageOf(const CPrintSettings& settings, int scaledWidth, int scaledHeight, double resolution,
+                           wxSize ppi, wxSize pageSize, int page);
+
+// The whole map pixels a page holds across and down (at least 1 each); (0, 0) without a
+// meaningful page or printer resolution.
+wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution);
 
 // The printer page measured in map pixels, resolution of which print as one inch.
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution);

@@ -1,5 +1,6 @@
 #include "io/SvgGraphics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -176,30 +177,23 @@ std::string SvgGraphics::GetSrokeString(const Pen* pen)
 
     out += attribute("stroke-miterlimit", pen->GetMiterLimit() * 0.5f + 4.0f);
 
-    std::vector<float> dashes;
-    switch (pen->GetDashStyle()) {
-    case DashStyleDash:
-        dashes = {1, 3};
-        break;
-    case DashStyleDot:
-        dashes = {1, 1};
-        break;
-    case DashStyleDashDot:
-        dashes = {1, 1, 1, 3};
-        break;
-    case DashStyleDashDotDot:
-        dashes = {1, 1, 1, 1, 3};
-        break;
-    default:
-        break;
-    }
-    if (!dashes.empty()) {
-        std::string value;
-        for (float length : dashes) {
-            value += FormatNumber(length * width);
-            value += ' ';
+    // The dashes as the pen draws them: the library multiplies its dash pattern (its own for the
+    // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
+    if (pen->GetDashStyle() != DashStyleSolid) {
+        const INT count = pen->GetDashPatternCount();
+        std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
+        if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
+            const float unit = width > 0.0f ? width : 1.0f;
+            std::string value;
+            for (REAL length : pattern) {
+                value += FormatNumber(length * unit);
+                value += ' ';
+            }
+            out += attribute("stroke-dasharray", value);
+            const float offset = pen->GetDashOffset() * unit;
+            if (offset != 0.0f)
+                out += attribute("stroke-dashoffset", offset);
         }
-        out += attribute("stroke-dasharray", value);
     }
 
     out += attribute("stroke-opacity", Opacity(color));
@@ -286,9 +280,29 @@ void SvgGraphics::WritePathElement(const std::string& style, const GraphicsPath*
     m_body += "/>\n";
 }
 
+std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
+{
+    // The map fills alternate (even-odd) unless a path says winding; SVG's default is non-zero.
+    const bool winding = path != nullptr && path->GetFillMode() == FillModeWinding;
+    return attribute("fill-rule", winding ? "nonzero" : "evenodd");
+}
+
+void SvgGraphics::FillCanvas(const Color& color, double x, double y, double width, double height)
+{
+    m_body += "\t<rect ";
+    m_body += attribute("x", static_cast<float>(x + m_translateX));
+    m_body += attribute("y", static_cast<float>(y + m_translateY));
+    m_body += attribute("width", static_cast<float>(width));
+    m_body += attribute("height", static_cast<float>(height));
+    m_body += attribute("fill", SetColor(color));
+    m_body += attribute("fill-opacity", Opacity(color));
+    m_body += attribute("stroke", "none");
+    m_body += "/>\n";
+}
+
 Status SvgGraphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
-    WritePathElement(GetFillString(brush) + attribute("stroke", "none"), path);
+    WritePathElement(GetFillString(brush) + GetFillRule(path) + attribute("stroke", "none"), path);
     return Ok;
 }
 
@@ -300,7 +314,7 @@ Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 
 Status SvgGraphics::DrawFilledPath(const Brush* brush, const Pen* pen, const GraphicsPath* path)
 {
-    WritePathElement(GetFillString(brush) + GetSrokeString(pen), path);
+    WritePathElement(GetFillString(brush) + GetFillRule(path) + GetSrokeString(pen), path);
     return Ok;
 }
 

@@ -30,6 +30,9 @@ public:
     Gdiplus::Status DrawFilledPath(const Gdiplus::Brush* brush, const Gdiplus::Pen* pen,
                                    const Gdiplus::GraphicsPath* path);
     void DrawLine(const Gdiplus::Pen* pen, Gdiplus::PointF start, Gdiplus::PointF end);
+    // The map's background: one rectangle element in the colour, moved by the translation. The
+    // renderers write it before anything else, so that it lies beneath every item.
+    void FillCanvas(const Gdiplus::Color& color, double x, double y, double width, double height);
 
     // Writes the whole document; false when the file cannot be opened or not wholly written.
     // The body stays as it is.
@@ -55,6 +58,8 @@ public:
     std::string GraphicsPathToSvg(const Gdiplus::GraphicsPath* path) const;
     static std::string SetColor(const Gdiplus::Color& color);
     static std::string GetFillString(const Gdiplus::Brush* brush);
+    // The fill-rule attribute of the path's fill mode (alternate is even-odd).
+    static std::string GetFillRule(const Gdiplus::GraphicsPath* path);
     static std::string GetSrokeString(const Gdiplus::Pen* pen);
     static std::string SetStyle(const Gdiplus::Pen* pen);
 

@@ -694,6 +694,8 @@ public:
     int GetPrintPageCount(wxSize pageSize, wxSize ppi) const;
     // Which map pixels (scaled) page p shows: its tile origin and size.
     wxRect GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const;
+    // That part and where it goes on the page (map pixels).
+    PrintPagePiece PrintPagePieceOf(int page, wxSize pageSize, wxSize ppi) const;
     // Draws page p into the printer page DC through a bitmap; false when the page's bitmap
     // cannot be made or the render fails (nothing printed). The page and its resolution are the
     // DC's, or the printer's as the printout knows them (a preview's DC has the screen's).

@@ -48,6 +48,19 @@ bool Cancelled(wxProgressDialog* progress)
     return progress != nullptr && progress->WasCancelled();
 }
 
+void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, double s)
+{
+    // The canvas's colour as the document's background: without it light items vanish on the
+    // white page of a viewer. Its image and texture have no vector form.
+    const CPropertySolidFill& fill = canvas.GetProperties().m_fill;
+    if (!fill.GetShow())
+        return;
+    const Color c = fill.GetColor();
+    const int alpha = std::clamp(int(fill.GetOpacity() * 255.0 / 100.0), 0, 255);
+    writer->FillCanvas(Color(BYTE(alpha), c.GetR(), c.GetG(), c.GetB()), 0.0, 0.0, size.GetWidth() * s,
+                       size.GetHeight() * s);
+}
+
 } // namespace
 
 // Draws one landmass (not the base one) with its children and automatic labels, straight or
@@ -113,14 +126,16 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
 
-    const bool canvas = everyLayer ? KeepsTransparency(format) : (mask & kLayerCanvas) != 0;
+    // An area draws every layer, the canvas too whatever the format: it must look like the same
+    // part of the whole map.
+    const bool canvas = everyLayer || (mask & kLayerCanvas) != 0;
     if (canvas) {
         Message(progress, messages, "Rendering canvas...");
         // A canvas layer that could not be drawn whole fails the render.
         if (!m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
             return false;
         drawn = true;
-    } else if (everyLayer || !KeepsTransparency(format)) {
+    } else if (!KeepsTransparency(format)) {
         SolidBrush white(Color(0xFFFFFFFFU));
         target->FillRectangle(&white, Rect(0, 0, int(W * s), int(H * s)));
     }
@@ -266,33 +281,18 @@ int CVLTView::GetPrintPageCount(wxSize pageSize, wxSize ppi) const
 
 wxRect CVLTView::GetPrintPageArea(int page, wxSize pageSize, wxSize ppi) const
 {
+    return PrintPagePieceOf(page, pageSize, ppi).source;
+}
+
+PrintPagePiece CVLTView::PrintPagePieceOf(int page, wxSize pageSize, wxSize ppi) const
+{
     const wxSize size = GetMapSize();
     const double s = m_printSettings.GetPrintScale();
     if (!(s > 0.0))
-        return wxRect();
-    const int sw = int(size.GetWidth() * s), sh = int(size.GetHeight() * s);
-    const double R = GetMapProperties().m_resolution;
-    const PrintPageGrid grid = CountPrintPages(m_printSettings, sw, sh, R, ppi, pageSize);
-    const int column = page % grid.columns, row = page / grid.columns;
-    int tx = 0, ty = 0, dw = sw, dh = sh;
-    if (m_printSettings.GetShowTiling()) {
-        const int tw = m_printSettings.GetTilingWidth(), th = m_printSettings.GetTilingHeight();
-        if (tw > 0 && th > 0) {
-            tx = column * tw;
-            ty = row * th;
-            dw = tw;
-            dh = th;
-        }
-    } else if (R > 0.0 && ppi.GetWidth() > 0 && ppi.GetHeight() > 0 && pageSize.GetWidth() > 0) {
-        const wxRealPoint paper = PageInMapPixels(pageSize, ppi, R);
-        tx = int(column * paper.x);
-        ty = int(row * paper.y);
-        // The paper shows no more than its own size of the map.
-        dw = int(std::ceil(paper.x));
-        dh = int(std::ceil(paper.y));
-    }
-    // What the page reads of the rendered map: its tile, cut at the map's edge.
-    return wxRect(tx, ty, std::max(0, std::min(dw, sw - tx)), std::max(0, std::min(dh, sh - ty)));
+        return PrintPagePiece();
+    // The printout counts whole scaled pixels.
+    return PrintPageOf(m_printSettings, int(size.GetWidth() * s), int(size.GetHeight() * s),
+                       GetMapProperties().m_resolution, ppi, pageSize, page);
 }
 
 Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination)
@@ -361,7 +361,9 @@ bool CVLTView::PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
     bitmap->UnlockBits(&data);
     const double R = GetMapProperties().m_resolution > 0.0 ? GetMapProperties().m_resolution : 72.0;
     dc->SetUserScale(ppi.GetWidth() / R, ppi.GetHeight() / R);
-    dc->DrawBitmap(wxBitmap(image), int(m_printSettings.GetXOffset()), int(m_printSettings.GetYOffset()), false);
+    // The offset only where the page's part begins the map's first row or column of pages.
+    const wxPoint at = PrintPagePieceOf(page, pageSize, ppi).position;
+    dc->DrawBitmap(wxBitmap(image), at.x, at.y, false);
     dc->SetUserScale(1.0, 1.0);
     return true;
 }
@@ -370,7 +372,11 @@ bool CVLTView::PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
 // (DrawLandmassChildren on the writer).
 bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long mask, bool children)
 {
-    if (writer == nullptr || m_pDocVars == nullptr || m_pDocVars->m_landmasses.empty())
+    if (writer == nullptr || m_pDocVars == nullptr)
+        return false;
+    if ((mask & kLayerCanvas) != 0)
+        WriteVectorCanvas(writer, m_pDocVars->m_canvas, GetMapSize(), s);
+    if (m_pDocVars->m_landmasses.empty())
         return false;
     auto& landmasses = m_pDocVars->m_landmasses;
     writer->StartGroup();
@@ -437,6 +443,7 @@ void CVLTView::CreateVectorArea(SvgGraphics* writer, RectF area, double s)
     if (writer == nullptr || m_pDocVars == nullptr)
         return;
     writer->TranslateTransform(-area.X * s, -area.Y * s);
+    WriteVectorCanvas(writer, m_pDocVars->m_canvas, GetMapSize(), s);
     auto& landmasses = m_pDocVars->m_landmasses;
     if (landmasses.empty())
         return;

@@ -74,6 +74,68 @@ bool Differ(std::uint32_t a, std::uint32_t b)
     return false;
 }
 
+struct Comparison {
+    size_t coloured = 0;   // pixels of our image that are not white
+    size_t differing = 0;  // pixels whose colours differ
+    size_t inner = 0;      // of those, pixels away from any edge of our image
+    size_t edges = 0;      // pixels of our image near an edge
+    double share = 0;      // differing pixels over all pixels
+};
+
+// Exports the map as PNG and as SVG, renders the SVG with librsvg's converter and compares.
+Comparison ExportAndCompare(CVLTView* view, const wxString& folder, unsigned long long mask)
+{
+    Comparison result;
+    const wxString png = folder + "/ours.png", svg = folder + "/ours.svg", rsvg = folder + "/rsvg.png";
+    RasterExportRequest request;
+    request.path = png;
+    request.output = wxSize(kMapWidth, kMapHeight);
+    EXPECT_EQ(ExportRaster(request,
+                           [&](Graphics* g) { return view->RenderMap(g, 1.0, mask, true, "png", nullptr, false); }),
+              ExportResult::Written);
+    EXPECT_EQ(ExportSvg(svg, request.output, [&](SvgGraphics* w) { view->CreateVectorMap(w, 1.0, mask, true); },
+                        CVersionInformation()),
+              ExportResult::Written);
+    const wxString command = "rsvg-convert -o '" + rsvg + "' '" + svg + "' 2>&1";
+    EXPECT_EQ(std::system(command.utf8_str()), 0) << "rsvg-convert (librsvg2-bin) failed on our SVG";
+
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    const auto ours = OverWhite(png, &w1, &h1);
+    const auto theirs = OverWhite(rsvg, &w2, &h2);
+    EXPECT_EQ(wxSize(w1, h1), wxSize(kMapWidth, kMapHeight));
+    EXPECT_EQ(wxSize(w2, h2), wxSize(kMapWidth, kMapHeight));
+    if (wxSize(w1, h1) != wxSize(kMapWidth, kMapHeight) || wxSize(w2, h2) != wxSize(kMapWidth, kMapHeight))
+        return result;
+
+    // a differing pixel is on an edge when our image changes within two pixels of it
+    auto onEdge = [&](int x, int y) {
+        const std::uint32_t centre = ours[size_t(y) * w1 + x];
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < w1 && ny < h1 && Differ(ours[size_t(ny) * w1 + nx], centre))
+                    return true;
+            }
+        return false;
+    };
+    for (int y = 0; y < h1; ++y)
+        for (int x = 0; x < w1; ++x) {
+            const size_t i = size_t(y) * w1 + x;
+            if (ours[i] != 0xFFFFFFu)
+                ++result.coloured;
+            const bool edge = onEdge(x, y);
+            if (edge)
+                ++result.edges;
+            if (!Differ(ours[i], theirs[i]))
+                continue;
+            ++result.differing;
+            if (!edge)
+                ++result.inner;
+        }
+    result.share = double(result.differing) / (w1 * h1);
+    return result;
+}
+
 TEST_F(MapFrameFixture, RsvgRendersTheSvgExportLikeThePngExportButForEdges)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -82,9 +144,7 @@ TEST_F(MapFrameFixture, RsvgRendersTheSvgExportLikeThePngExportButForEdges)
     CVLTView* view = frame->GetCurrentView();
     ASSERT_NE(view, nullptr);
     CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
-    // Convex shapes only: the writer names no fill rule, so a self-crossing outline would fill
-    // even-odd here and non-zero in SVG.
-    std::srand(11);
+        std::srand(11);
     for (int i = 0; i < 40; ++i) {
         const REAL cx = REAL(40 + std::rand() % (kMapWidth - 80)), cy = REAL(40 + std::rand() % (kMapHeight - 80));
         const REAL r = REAL(10 + std::rand() % 30);
@@ -102,51 +162,76 @@ TEST_F(MapFrameFixture, RsvgRendersTheSvgExportLikeThePngExportButForEdges)
         MakeShape(doc, {PointF(150, 100), PointF(300, 100), PointF(300, 250), PointF(150, 250)}, Color(255, 30, 90, 200)));
 
     const unsigned long long mask = ~(kLayerCanvas | kLayerShoreline | kLayerGrid | kLayerProjection | kLayerBorder);
-    const wxString png = m_folder + "/ours.png", svg = m_folder + "/ours.svg", rsvg = m_folder + "/rsvg.png";
-    RasterExportRequest request;
-    request.path = png;
-    request.output = wxSize(kMapWidth, kMapHeight);
-    ASSERT_EQ(ExportRaster(request,
-                           [&](Graphics* g) { return view->RenderMap(g, 1.0, mask, true, "png", nullptr, false); }),
-              ExportResult::Written);
-    ASSERT_EQ(ExportSvg(svg, request.output, [&](SvgGraphics* w) { view->CreateVectorMap(w, 1.0, mask, true); },
-                        CVersionInformation()),
-              ExportResult::Written);
-    const wxString command = "rsvg-convert -o '" + rsvg + "' '" + svg + "' 2>&1";
-    ASSERT_EQ(std::system(command.utf8_str()), 0) << "rsvg-convert (librsvg2-bin) failed on our SVG";
+    const Comparison c = ExportAndCompare(view, m_folder, mask);
+    EXPECT_GT(c.coloured, size_t(kMapWidth * kMapHeight / 10)) << "the shapes were not drawn";
+    EXPECT_EQ(c.inner, 0u) << "pixels away from any edge differ";
+    EXPECT_LT(c.share, kMaxDifferingShare) << c.differing << " pixels differ";
+}
 
-    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const auto ours = OverWhite(png, &w1, &h1);
-    const auto theirs = OverWhite(rsvg, &w2, &h2);
-    ASSERT_EQ(wxSize(w1, h1), wxSize(kMapWidth, kMapHeight));
-    ASSERT_EQ(wxSize(w2, h2), wxSize(kMapWidth, kMapHeight));
+// The outline of a shape: the corners of a regular polygon, visited every `step`-th corner (a
+// step of 2 on five corners gives the self-crossing five-pointed star).
+std::vector<PointF> Polygon(PointF centre, REAL radius, int corners, int step, double turn = 0)
+{
+    std::vector<PointF> points;
+    for (int k = 0; k < corners; ++k) {
+        const double a = turn + 2.0 * 3.141592653589793 * ((k * step) % corners) / corners;
+        points.emplace_back(REAL(centre.X + radius * std::cos(a)), REAL(centre.Y + radius * std::sin(a)));
+    }
+    return points;
+}
 
-    // a differing pixel is on an edge when our image changes within two pixels of it
-    auto onEdge = [&](int x, int y) {
-        const std::uint32_t centre = ours[size_t(y) * w1 + x];
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < w1 && ny < h1 && Differ(ours[size_t(ny) * w1 + nx], centre))
-                    return true;
-            }
-        return false;
-    };
-    size_t differing = 0, inner = 0, coloured = 0;
-    for (int y = 0; y < h1; ++y)
-        for (int x = 0; x < w1; ++x) {
-            const size_t i = size_t(y) * w1 + x;
-            if (ours[i] != 0xFFFFFFu)
-                ++coloured;
-            if (!Differ(ours[i], theirs[i]))
-                continue;
-            ++differing;
-            if (!onEdge(x, y))
-                ++inner;
+TEST_F(MapFrameFixture, RsvgRendersRingsStarsAndEachDashStyleLikeThePngExport)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, kMapWidth, kMapHeight);
+    ASSERT_NE(doc, nullptr);
+    CVLTView* view = frame->GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    auto& shapes = base->lists[ITEM_SHAPE];
+
+    // Rings: an outer and an inner outline turning the same way, whose hole a non-zero fill
+    // would close; one of round figures, one of squares.
+    for (const bool round : {true, false}) {
+        CShapeItem* ring = MakeShape(doc, {PointF(0, 0), PointF(1, 0), PointF(1, 1)}, Color(255, 40, 120, 60));
+        GraphicsPath path, click;
+        const REAL x = round ? 40 : 230;
+        if (round) {
+            path.AddEllipse(RectF(x, 30, 160, 160));
+            path.AddEllipse(RectF(x + 40, 70, 80, 80));
+        } else {
+            path.AddRectangle(RectF(x, 30, 160, 160));
+            path.AddRectangle(RectF(x + 40, 70, 80, 80));
         }
-    EXPECT_GT(coloured, size_t(kMapWidth * kMapHeight / 10)) << "the shapes were not drawn";
-    EXPECT_EQ(inner, 0u) << "pixels away from any edge differ";
-    EXPECT_LT(double(differing) / (w1 * h1), kMaxDifferingShare) << differing << " pixels differ";
+        click.AddPath(&path, FALSE);
+        ring->SetBothItemPaths(&path, &click);
+        shapes.push_back(ring);
+    }
+    // Five-pointed stars: their centres are inside twice over, empty when filled alternate.
+    shapes.push_back(MakeShape(doc, Polygon(PointF(500, 110), 90, 5, 2, -3.141592653589793 / 2), Color(255, 200, 40, 40)));
+    shapes.push_back(MakeShape(doc, Polygon(PointF(500, 300), 70, 7, 3), Color(255, 40, 40, 200)));
+    // Each dash style as a wide outline without fill.
+    const OutlineStyle styles[] = {OUTLINE_STYLE_DASH, OUTLINE_STYLE_DOT, OUTLINE_STYLE_DASH_DOT,
+                                   OUTLINE_STYLE_DASH_DOT_DOT};
+    for (int i = 0; i < 4; ++i) {
+        const REAL y = REAL(250 + 60 * i);
+        CShapeItem* line = MakeShape(doc, {PointF(30, y), PointF(380, y), PointF(380, y + 25), PointF(30, y + 25)},
+                                     Color(255, 255, 255, 255));
+        line->properties.m_fill.SetShow(false);
+        line->properties.m_outline.SetShow(true);
+        line->properties.m_outline.SetColor(Color(255, 20, 20, 20));
+        line->properties.m_outline.SetOpacity(100);
+        line->properties.m_outline.SetSize(8);
+        line->properties.m_outline.SetStyle(styles[i]);
+        shapes.push_back(line);
+    }
+
+    const unsigned long long mask = ~(kLayerCanvas | kLayerShoreline | kLayerGrid | kLayerProjection | kLayerBorder);
+    const Comparison c = ExportAndCompare(view, m_folder, mask);
+    EXPECT_GT(c.coloured, size_t(kMapWidth * kMapHeight / 10)) << "the shapes were not drawn";
+    EXPECT_EQ(c.inner, 0u) << "pixels away from any edge differ";
+    // The dashes make edges everywhere: the two rasterisers may disagree on part of them only.
+    EXPECT_LT(c.differing * 2, c.edges) << c.differing << " of " << c.edges << " pixels on edges differ";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/io/ExportSettingsDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
+#include "io/MapExport.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/toolsettings/DrawToolSettings.h"
@@ -196,6 +197,51 @@ TEST_F(ExportFrameTest, TheSelectionIsExportedAtScaleOneFromItsCorner)
     // the shape's middle, moved by the selection's corner
     bitmap.GetPixel(int(360 - selection.X), int(245 - selection.Y), &c);
     EXPECT_EQ(c.GetValue(), 0xFFC80000u);
+}
+
+// The resolution typed in the export settings, read back from each file's own header.
+double FileResolution(const wxString& path, FileType type)
+{
+    if (type == FILE_TYPE_BMP) {
+        // The library's BMP reader reads no resolution: the information header's pixels per metre.
+        wxFFile file(path, "rb");
+        unsigned char header[54] = {};
+        if (!file.IsOpened() || file.Read(header, sizeof header) != sizeof header)
+            return -1;
+        const std::uint32_t x = header[38] | header[39] << 8 | header[40] << 16 | std::uint32_t(header[41]) << 24;
+        return x * 0.0254;
+    }
+    Gdiplus::Bitmap bitmap(ToGdiplusString(path).c_str());
+    return bitmap.GetLastStatus() == Gdiplus::Ok ? bitmap.GetHorizontalResolution() : -1;
+}
+
+TEST_F(ExportFrameTest, TheResolutionTypedInTheDialogIsInEveryFile)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1400, 950), nullptr);
+    for (const FileType type : {FILE_TYPE_PNG, FILE_TYPE_JPEG, FILE_TYPE_TIFF, FILE_TYPE_BMP}) {
+        const wxString path = m_folder + "/map" + ExportExtension(type);
+        const auto messages = Export(frame, 8012, path, [](wxDialog* d) { Type(d, 9008, "254"); });
+        EXPECT_TRUE(messages.empty()) << path;
+        EXPECT_EQ(ImageSize(path), wxSize(1400, 950)) << path;
+        EXPECT_NEAR(FileResolution(path, type), 254.0, 0.05) << path;
+    }
+}
+
+TEST_F(ExportFrameTest, AnImagePastTheLibrarysSideIsToldWithItsLimitAndTheTiles)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    // A map of 16,000 pixels across (the new-map dialog's own checks aside): 250 % of it is
+    // 40,000 pixels, past what the graphics library draws into however much memory is free.
+    doc->DocVarsGetPointer()->m_mapProperties.m_size = wxSize(16000, 1000);
+    const auto messages = Export(frame, 8012, m_folder + "/big.png", [](wxDialog* d) { Type(d, 9001, "250"); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Find("32,767"), wxNOT_FOUND) << messages[0];
+    EXPECT_NE(messages[0].Find("Export tiles as separate files"), wxNOT_FOUND) << messages[0];
+    EXPECT_EQ(messages[0].Find("memory"), wxNOT_FOUND) << messages[0];
+    EXPECT_TRUE(FilesIn(m_folder).empty());
 }
 
 } // namespace

@@ -1,8 +1,18 @@
 // Writing exported maps: each raster type written and read back, tiles, JPEG quality, SVG, and
 // files that cannot be written leaving nothing behind.
 #include <gtest/gtest.h>
+#include <csetjmp>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <jpeglib.h>
 #include <memory>
+#include <png.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <tiffio.h>
 #include <unistd.h>
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -224,9 +234,12 @@ TEST(MapExport, FailuresAndCancelsLeaveNoFile)
     request.tiled = false;
     int drawn = 0;
     const auto count = [&](Graphics* g) { ++drawn; return DrawItem(g); };
-    for (const wxSize output : {wxSize(0, 30), wxSize(40000, 10), wxSize(30000, 30000)}) {
+    request.output = wxSize(0, 30);
+    EXPECT_EQ(ExportRaster(request, count), ExportResult::NoBitmap);
+    // past the library's side or the 2 GB buffer: too large, which tiles would mend
+    for (const wxSize output : {wxSize(40000, 10), wxSize(30000, 30000)}) {
         request.output = output;
-        EXPECT_EQ(ExportRaster(request, count), ExportResult::NoBitmap) << output.x << " x " << output.y;
+        EXPECT_EQ(ExportRaster(request, count), ExportResult::TooLarge) << output.x << " x " << output.y;
     }
     EXPECT_EQ(drawn, 0);
     EXPECT_TRUE(folder.Names().empty());
@@ -281,6 +294,378 @@ TEST(MapExport, TypesNameTheirFormatsAndExtensions)
     EXPECT_EQ(ExportTypeOfPath("x.JPEG"), FILE_TYPE_JPEG);
     EXPECT_EQ(ExportFormatName(FILE_TYPE_TIFF), "tiff");
     EXPECT_EQ(int(FILE_TYPE_SVG), 5);
+}
+
+// ---------------------------------------------------------------- the file's own readers
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// PNG through libpng: the pHYs chunk in pixels per inch (0 without one).
+double PngResolution(const wxString& path)
+{
+    std::FILE* file = std::fopen(path.fn_str(), "rb");
+    if (file == nullptr)
+        return -1;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    double ppi = -1;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        png_uint_32 x = 0, y = 0;
+        int unit = 0;
+        ppi = 0;
+        if (png_get_pHYs(png, info, &x, &y, &unit) != 0 && unit == PNG_RESOLUTION_METER && x == y)
+            ppi = x * 0.0254;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return ppi;
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+// JPEG through libjpeg: the JFIF density when its unit is the inch (0 for another unit).
+double JpegResolution(const wxString& path)
+{
+    std::FILE* file = std::fopen(path.fn_str(), "rb");
+    if (file == nullptr)
+        return -1;
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); };
+    double ppi = -1;
+    jpeg_create_decompress(&info);
+    if (setjmp(error.jump) == 0) {
+        jpeg_stdio_src(&info, file);
+        jpeg_read_header(&info, TRUE);
+        ppi = info.saw_JFIF_marker && info.density_unit == 1 && info.X_density == info.Y_density ? info.X_density : 0;
+    }
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return ppi;
+}
+
+// BMP: the information header's pixels per metre, in pixels per inch.
+double BmpResolution(const wxString& path)
+{
+    const std::string bytes = ReadBytes(path);
+    if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
+        return -1;
+    auto le32 = [&](std::size_t at) {
+        return std::uint32_t(BYTE(bytes[at])) | std::uint32_t(BYTE(bytes[at + 1])) << 8 |
+               std::uint32_t(BYTE(bytes[at + 2])) << 16 | std::uint32_t(BYTE(bytes[at + 3])) << 24;
+    };
+    return le32(38) == le32(42) ? le32(38) * 0.0254 : 0;
+}
+
+// Every warning and error libtiff reports while a test reads.
+std::vector<std::string> tiffMessages;
+void CollectTiffMessage(const char* module, const char* format, va_list args)
+{
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    tiffMessages.push_back(std::string(module ? module : "") + ": " + text);
+}
+
+struct TiffRead {
+    double ppi = -1;
+    uint16_t unit = 0;
+    uint16_t samples = 0;
+    uint32_t rowsPerStrip = 0;
+    uint32_t height = 0;
+    std::vector<uint32_t> pixels;  // ABGR as libtiff gives them, top row first
+    std::vector<std::string> messages;
+};
+
+TiffRead ReadTiff(const wxString& path)
+{
+    tiffMessages.clear();
+    const TIFFErrorHandler oldWarning = TIFFSetWarningHandler(CollectTiffMessage);
+    const TIFFErrorHandler oldError = TIFFSetErrorHandler(CollectTiffMessage);
+    TiffRead read;
+    if (TIFF* tiff = TIFFOpen(path.fn_str(), "r")) {
+        uint32_t width = 0;
+        float x = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &read.height);
+        TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &read.samples);
+        TIFFGetField(tiff, TIFFTAG_ROWSPERSTRIP, &read.rowsPerStrip);
+        if (TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) == 1)
+            read.ppi = x;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &read.unit);
+        read.pixels.resize(std::size_t(width) * read.height);
+        if (!read.pixels.empty() &&
+            TIFFReadRGBAImageOriented(tiff, width, read.height, read.pixels.data(), ORIENTATION_TOPLEFT, 0) != 1)
+            read.pixels.clear();
+        TIFFClose(tiff);
+    }
+    TIFFSetWarningHandler(oldWarning);
+    TIFFSetErrorHandler(oldError);
+    read.messages = tiffMessages;
+    return read;
+}
+
+TEST(MapExport, TheResolutionIsWrittenInEveryFormatThatHasAField)
+{
+    TempFolder folder;
+    for (const double ppi : {300.0, 72.0, 254.0}) {
+        for (const FileType type : {FILE_TYPE_PNG, FILE_TYPE_JPEG, FILE_TYPE_TIFF, FILE_TYPE_BMP}) {
+            SCOPED_TRACE(std::string(ExportFormatName(type).utf8_str()) + " at " + std::to_string(ppi));
+            RasterExportRequest request;
+            request.path = folder.File("map" + ExportExtension(type));
+            request.type = type;
+            request.output = wxSize(64, 48);
+            request.resolution = ppi;
+            ASSERT_EQ(ExportRaster(request, DrawItem), ExportResult::Written);
+            switch (type) {
+            case FILE_TYPE_PNG: EXPECT_NEAR(PngResolution(request.path), ppi, 0.02); break;
+            case FILE_TYPE_JPEG: EXPECT_EQ(JpegResolution(request.path), ppi); break;
+            case FILE_TYPE_BMP: EXPECT_NEAR(BmpResolution(request.path), ppi, 0.02); break;
+            default: {
+                const TiffRead tiff = ReadTiff(request.path);
+                EXPECT_FLOAT_EQ(float(tiff.ppi), float(ppi));
+                EXPECT_EQ(tiff.unit, RESUNIT_INCH);
+                break;
+            }
+            }
+            // The library's reader agrees (its BMP reader reads no resolution), and the pixels
+            // are those drawn.
+            auto bitmap = Load(request.path);
+            ASSERT_NE(bitmap, nullptr);
+            if (type != FILE_TYPE_BMP) {
+                EXPECT_NEAR(bitmap->GetHorizontalResolution(), ppi, 0.5);
+            }
+            EXPECT_EQ(bitmap->GetWidth(), 64u);
+            const Color inside = PixelAt(bitmap.get(), 20, 20);
+            EXPECT_TRUE(Near(inside.GetR(), 200, 24) && Near(inside.GetG(), 0, 24)) << std::hex << inside.GetValue();
+        }
+    }
+    EXPECT_EQ(folder.Names().size(), 4u);
+}
+
+TEST(MapExport, TheTiffIsReadByLibtiffWithoutAWarningAndHoldsThePixelsDrawn)
+{
+    TempFolder folder;
+    RasterExportRequest request;
+    request.path = folder.File("map.tif");
+    request.type = FILE_TYPE_TIFF;
+    request.output = wxSize(1400, 950);
+    request.resolution = 300;
+    // Seeded translucent rectangles over a transparent background.
+    const auto draw = [](Graphics* graphics) {
+        std::srand(5);
+        for (int i = 0; i < 60; ++i) {
+            SolidBrush brush(Color(BYTE(60 + std::rand() % 196), BYTE(std::rand()), BYTE(std::rand()), BYTE(std::rand())));
+            graphics->FillRectangle(&brush, std::rand() % 1300, std::rand() % 900, 5 + std::rand() % 200,
+                                    5 + std::rand() % 200);
+        }
+        return true;
+    };
+    ASSERT_EQ(ExportRaster(request, draw), ExportResult::Written);
+    const TiffRead tiff = ReadTiff(request.path);
+    EXPECT_TRUE(tiff.messages.empty()) << tiff.messages.front();
+    EXPECT_EQ(tiff.samples, 4);
+    EXPECT_LE(tiff.rowsPerStrip, tiff.height);
+    ASSERT_EQ(tiff.pixels.size(), 1400u * 950u);
+
+    // Against the same drawing in a bitmap: libtiff gives the alpha premultiplied into colour.
+    Bitmap expected(1400, 950, PixelFormat32bppARGB);
+    {
+        Graphics graphics(&expected);
+        graphics.Clear(Color(0x00FFFFFFU));
+        draw(&graphics);
+    }
+    int worst = 0;
+    for (int y = 0; y < 950; y += 7)
+        for (int x = 0; x < 1400; x += 3) {
+            const Color c = PixelAt(&expected, x, y);
+            const uint32_t t = tiff.pixels[std::size_t(y) * 1400 + x];
+            const int a = c.GetA();
+            const int channels[4][2] = {{int(TIFFGetR(t)), (c.GetR() * a + 127) / 255},
+                                        {int(TIFFGetG(t)), (c.GetG() * a + 127) / 255},
+                                        {int(TIFFGetB(t)), (c.GetB() * a + 127) / 255},
+                                        {int(TIFFGetA(t)), a}};
+            for (const auto& ch : channels)
+                worst = std::max(worst, std::abs(ch[0] - ch[1]));
+        }
+    EXPECT_LE(worst, 1);
+}
+
+TEST(MapExport, EveryTypeIsCreatedWithTheUmasksPermissions)
+{
+    TempFolder folder;
+    const mode_t old = umask(022);
+    for (const FileType type : {FILE_TYPE_PNG, FILE_TYPE_JPEG, FILE_TYPE_TIFF, FILE_TYPE_BMP, FILE_TYPE_GIF}) {
+        RasterExportRequest request;
+        request.path = folder.File("map" + ExportExtension(type));
+        request.type = type;
+        request.output = wxSize(16, 16);
+        ASSERT_EQ(ExportRaster(request, DrawItem), ExportResult::Written);
+        struct stat info {};
+        ASSERT_EQ(stat(request.path.fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0644u) << request.path;
+    }
+    ASSERT_EQ(ExportSvg(folder.File("map.svg"), wxSize(10, 10), [](SvgGraphics*) {}, CVersionInformation()),
+              ExportResult::Written);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.File("map.svg").fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    umask(old);
+}
+
+TEST(MapExport, NamesAsLongAsTheFileSystemAllowsAreWritten)
+{
+    TempFolder folder;
+    for (const int length : {251, 255}) {
+        const wxString name = wxString('m', size_t(length - 4)) + ".png";
+        RasterExportRequest request;
+        request.path = folder.File(name);
+        request.output = wxSize(16, 16);
+        EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::Written) << length;
+        EXPECT_TRUE(wxFileExists(request.path)) << length;
+        const wxString svg = folder.File(wxString('s', size_t(length - 4)) + ".svg");
+        EXPECT_EQ(ExportSvg(svg, wxSize(10, 10), [](SvgGraphics*) {}, CVersionInformation()), ExportResult::Written);
+    }
+    EXPECT_EQ(folder.Names().size(), 4u);
+}
+
+// A small file system of its own: a full disc on demand. Needs the right to mount (the tests
+// run as root).
+class FullDisc
+{
+public:
+    FullDisc()
+    {
+        if (mount("vlt-full", m_folder.File("disc").fn_str(), "tmpfs", 0, "size=96k") == 0)
+            m_mounted = true;
+    }
+    ~FullDisc()
+    {
+        if (m_mounted)
+            umount2(m_folder.File("disc").fn_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_mounted; }
+    wxString File(const wxString& name) const { return m_folder.File("disc/" + name); }
+    // Fills what is left but `keep` bytes.
+    void FillBut(std::size_t keep)
+    {
+        std::FILE* filler = std::fopen(File(".filler").fn_str(), "wb");
+        const std::vector<char> block(1024, 'x');
+        while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        if (filler != nullptr)
+            std::fclose(filler);
+        // tmpfs counts pages: give back whole pages.
+        const std::size_t size = std::size_t(wxFileName::GetSize(File(".filler")).GetValue());
+        truncate(File(".filler").fn_str(), off_t(size > keep ? size - keep : 0));
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(m_folder.File("disc").fn_str())) {
+            while (dirent* entry = readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != ".." && name != ".filler")
+                    names.push_back(name);
+            }
+            closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    struct Folder : TempFolder {
+        Folder() { wxFileName::Mkdir(File("disc")); }
+    } m_folder;
+    bool m_mounted = false;
+};
+
+// Files of this process still open though deleted, under the folder.
+int OpenDeletedFilesUnder(const wxString& folder)
+{
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        while (dirent* entry = readdir(dir)) {
+            char target[4096];
+            const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+            const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+            if (n <= 0)
+                continue;
+            const std::string name(target, std::size_t(n));
+            if (name.rfind(std::string(folder.fn_str()), 0) == 0 && name.find("(deleted)") != std::string::npos)
+                ++count;
+        }
+        closedir(dir);
+    }
+    return count;
+}
+
+// Noise that no encoder can squeeze much, over 240 x 120 pixels.
+bool DrawNoise(Graphics* graphics)
+{
+    static Bitmap noise(240, 120, PixelFormat32bppARGB);
+    static bool made = false;
+    if (!made) {
+        BitmapData data;
+        Rect rect(0, 0, 240, 120);
+        noise.LockBits(&rect, ImageLockModeWrite, PixelFormat32bppARGB, &data);
+        std::srand(3);
+        for (int y = 0; y < 120; ++y) {
+            auto* row = static_cast<std::uint32_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride / 4;
+            for (int x = 0; x < 240; ++x)
+                row[x] = 0xFF000000u | std::uint32_t(std::rand() & 0xFFFFFF);
+        }
+        noise.UnlockBits(&data);
+        made = true;
+    }
+    return graphics->DrawImage(&noise, 0, 0, 240, 120) == Ok;
+}
+
+TEST(MapExport, AFullDiscKeepsTheOlderFilesAndLeavesNothingOpen)
+{
+    FullDisc disc;
+    if (!disc.Mounted())
+        GTEST_SKIP() << "no right to mount a small file system here";
+
+    // An older file named like the first tile; the tiles need more than the disc has left.
+    const wxString older = disc.File("map_r1_c1.png");
+    {
+        std::ofstream out(older.fn_str(), std::ios::binary);
+        out << "the older file";
+    }
+    RasterExportRequest request;
+    request.path = disc.File("map.png");
+    request.output = wxSize(240, 120);
+    request.tiled = true;
+    request.tileSize = wxSize(120, 120);
+    disc.FillBut(80 * 1024);
+    EXPECT_EQ(ExportRaster(request, [](Graphics* g) { return DrawNoise(g); }), ExportResult::NotWritten);
+    EXPECT_TRUE(ReadBytes(older) == "the older file") << "the older file was replaced";
+    EXPECT_EQ(disc.Names(), std::vector<std::string>{"map_r1_c1.png"});
+
+    // A GIF that does not fit: nothing left behind, nothing kept open.
+    disc.FillBut(0);
+    for (const FileType type : {FILE_TYPE_GIF, FILE_TYPE_PNG, FILE_TYPE_TIFF, FILE_TYPE_JPEG, FILE_TYPE_BMP}) {
+        RasterExportRequest single;
+        single.type = type;
+        single.path = disc.File("single" + ExportExtension(type));
+        single.output = wxSize(120, 120);
+        EXPECT_EQ(ExportRaster(single, [](Graphics* g) { return DrawNoise(g); }), ExportResult::NotWritten)
+            << ExportExtension(type);
+    }
+    EXPECT_EQ(OpenDeletedFilesUnder(disc.File("")), 0);
+    EXPECT_EQ(disc.Names(), std::vector<std::string>{"map_r1_c1.png"});
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST(PrintPageGrid, CountsColumnsAndRows)
         {"offsets do not count with tiles", true, 1, 3000, 2000, 900, 900, 1500, 1500, 300, 600, 4800, 6600, 2, 2},
         {"a fraction of a tile takes a page", true, 1, 3000.5, 1500, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 3, 1},
         {"map just fills the page", false, 1, 2400, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
-        {"under half a percent over", false, 1, 2410, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        // the 10 map pixels past the page are printed on a page of their own
+        {"a little over", false, 1, 2410, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
         {"more than that over", false, 1, 2420, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
         {"the x offset counts", false, 1, 2400, 3300, 100, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
         {"the y offset counts", false, 1, 2400, 3300, 0, 100, 0, 0, 300, 600, 4800, 6600, 1, 2},
@@ -96,7 +97,7 @@ TEST(PrintPageGrid, CountsColumnsAndRows)
         {"map resolution 0", false, 1, 3000, 2000, 0, 0, 0, 0, 0, 600, 4800, 6600, 1, 1},
         {"no page", false, 1, 3000, 2000, 0, 0, 0, 0, 300, 600, 0, 0, 1, 1},
         {"no printer resolution", false, 1, 3000, 2000, 0, 0, 0, 0, 300, 0, 4800, 6600, 1, 1},
-        {"offset not a number", false, 1, 3000, 2000, nan, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
+        {"an offset not a number counts as 0", false, 1, 3000, 2000, nan, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},
         {"a huge map stays countable", true, 1, 1e12, 1e12, 0, 0, 100, 100, 300, 600, 4800, 6600,
          kMaxPrintPagesPerSide, kMaxPrintPagesPerSide},
     };

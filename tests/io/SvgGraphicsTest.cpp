@@ -108,19 +108,26 @@ TEST(SvgGraphicsText, StrokeOfADefaultPen)
     EXPECT_EQ(SvgGraphics::SetStyle(&pen).rfind("fill=\"none\" stroke=\"rgb(10,20,30)\" ", 0), 0u);
 }
 
-TEST(SvgGraphicsText, DashArraysScaleWithTheWidth)
+TEST(SvgGraphicsText, DashArraysAreThePensOwnScaledByTheWidth)
 {
+    // The library's pens draw dash 3 on 1 off, dot 1 on 1 off, dash-dot 3 1 1 1, dash-dot-dot
+    // 3 1 1 1 1 1, each length times the width; a custom pattern as set.
+    const REAL pattern[] = {4, 1.5f};
     const struct {
         DashStyle style;
         const char* dashes; // null: no attribute
     } cases[] = {
-        {DashStyleSolid, nullptr},        {DashStyleDash, "2 6 "},
-        {DashStyleDot, "2 2 "},           {DashStyleDashDot, "2 2 2 6 "},
-        {DashStyleDashDotDot, "2 2 2 2 6 "},
+        {DashStyleSolid, nullptr},        {DashStyleDash, "6 2 "},
+        {DashStyleDot, "2 2 "},           {DashStyleDashDot, "6 2 2 2 "},
+        {DashStyleDashDotDot, "6 2 2 2 2 2 "}, {DashStyleCustom, "8 3 "},
     };
     for (const auto& c : cases) {
         Pen pen(Color(255, 0, 0, 0), 2.0f);
-        pen.SetDashStyle(c.style);
+        if (c.style == DashStyleCustom)
+            pen.SetDashPattern(pattern, 2);
+        else
+            pen.SetDashStyle(c.style);
+        ASSERT_EQ(pen.GetDashStyle(), c.style);
         const std::string stroke = SvgGraphics::GetSrokeString(&pen);
         if (c.dashes) {
             EXPECT_NE(stroke.find(std::string("stroke-dasharray=\"") + c.dashes + "\" stroke-opacity"),
@@ -130,11 +137,43 @@ TEST(SvgGraphicsText, DashArraysScaleWithTheWidth)
             EXPECT_EQ(stroke.find("stroke-dasharray"), std::string::npos) << stroke;
         }
     }
-    Pen custom(Color(255, 0, 0, 0), 2.0f);
-    const REAL pattern[] = {4, 1};
-    custom.SetDashPattern(pattern, 2);
-    ASSERT_EQ(custom.GetDashStyle(), DashStyleCustom);
-    EXPECT_EQ(SvgGraphics::GetSrokeString(&custom).find("stroke-dasharray"), std::string::npos);
+    // A dash offset, counted in widths by the pen, moves the pattern as on screen.
+    Pen shifted(Color(255, 0, 0, 0), 2.0f);
+    shifted.SetDashStyle(DashStyleDash);
+    shifted.SetDashOffset(1.5f);
+    EXPECT_NE(SvgGraphics::GetSrokeString(&shifted).find("stroke-dasharray=\"6 2 \" stroke-dashoffset=\"3\" "),
+              std::string::npos);
+}
+
+TEST(SvgGraphicsText, FillsNameTheFillRuleOfTheirPath)
+{
+    SvgGraphics svg(100, 100);
+    SolidBrush brush(Color(255, 255, 0, 0));
+    Pen pen(Color(255, 0, 0, 255), 1.0f);
+    GraphicsPath alternate;  // the default mode
+    alternate.AddRectangle(RectF(0, 0, 10, 10));
+    GraphicsPath winding(FillModeWinding);
+    winding.AddRectangle(RectF(0, 0, 10, 10));
+    svg.FillPath(&brush, &alternate);
+    svg.DrawFilledPath(&brush, &pen, &winding);
+    svg.DrawPath(&pen, &alternate);
+    const std::string& body = svg.Body();
+    EXPECT_NE(body.find("fill-opacity=\"1\" fill-rule=\"evenodd\" stroke=\"none\" d="), std::string::npos) << body;
+    EXPECT_NE(body.find("fill-opacity=\"1\" fill-rule=\"nonzero\" stroke=\"rgb(0,0,255)\""), std::string::npos)
+        << body;
+    // A stroke alone fills nothing and names no rule.
+    const std::string last = body.substr(body.rfind("\t<path"));
+    EXPECT_EQ(last.find("fill-rule"), std::string::npos) << last;
+}
+
+TEST(SvgGraphicsText, TheCanvasIsARectangleMovedByTheTranslation)
+{
+    SvgGraphics svg(100, 100);
+    svg.TranslateTransform(-10, -20);
+    svg.FillCanvas(Color(128, 250, 240, 230), 0, 0, 300, 200);
+    EXPECT_EQ(svg.Body(), "\t<rect x=\"-10\" y=\"-20\" width=\"300\" height=\"200\" fill=\"rgb(250,240,230)\" "
+                          "fill-opacity=\"0.501961\" stroke=\"none\" />\n");
+    EXPECT_EQ(svg.GetPathCount(), 0);
 }
 
 TEST(SvgGraphicsText, CapsJoinsAndMiterLimit)
@@ -245,11 +284,11 @@ TEST(SvgGraphicsElements, OneLinePerCallInCallOrder)
                                "stroke-linejoin=\"miter\" stroke-miterlimit=\"9\" stroke-opacity=\"1\" ";
     const std::string fill = "fill=\"rgb(255,0,0)\" fill-opacity=\"1\" ";
     const std::string expected =
-        "\t<path " + fill + "stroke=\"none\" d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path1\" />\n"
+        "\t<path " + fill + "fill-rule=\"evenodd\" stroke=\"none\" d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path1\" />\n"
         "<g>\n"
         "\t<path fill=\"none\" " + stroke + "d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path2\" />\n"
         "\t<line x1=\"6\" y1=\"-3\" x2=\"8\" y2=\"-0.5\" fill=\"none\" " + stroke + "/>\n"
-        "\t<path " + fill + stroke + "d=\"M 5 -5 L 15 -5 L 15 5 L 5 -5\" id=\"path3\" />\n"
+        "\t<path " + fill + "fill-rule=\"evenodd\" " + stroke + "d=\"M 5 -5 L 15 -5 L 15 5 L 5 -5\" id=\"path3\" />\n"
         "</g>\n";
     EXPECT_EQ(svg.Body(), expected);
     EXPECT_EQ(svg.GetPathCount(), 3);
@@ -280,7 +319,7 @@ TEST(SvgGraphicsDocument, ExactBytesOfASmallDocumentUnderADecimalCommaLocale)
         "\txmlns=\"http://www.w3.org/2000/svg\" \n"
         "\tversion=\"1.1\" >\n"
         "<g>\n"
-        "\t<path fill=\"rgb(0,128,0)\" fill-opacity=\"0.501961\" stroke=\"none\" "
+        "\t<path fill=\"rgb(0,128,0)\" fill-opacity=\"0.501961\" fill-rule=\"evenodd\" stroke=\"none\" "
         "d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path1\" />\n"
         "</g>\n"
         "</svg>\n";

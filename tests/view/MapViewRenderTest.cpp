@@ -2,7 +2,10 @@
 #include <wx/dcmemory.h>
 #include "ViewTestSupport.h"
 #include <regex>
+#include "gdiplus/GdiplusString.h"
+#include "io/MapExport.h"
 #include "io/SvgGraphics.h"
+#include <wx/filename.h>
 #include "view/MapPrintout.h"
 #include "PrintToFileOnly.h"
 #include "items/landmass/AllKindsMap.h"
@@ -120,12 +123,77 @@ TEST_F(MapViewRender, RenderAreaPutsTheAreaAtTheOrigin)
 {
     Open();
     AddLandmass(RectF(100, 100, 50, 50));
+    Bitmap whole(400, 300, PixelFormat32bppARGB);
+    {
+        Graphics graphics(&whole);
+        graphics.Clear(Color(0u));
+        EXPECT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "jpg", nullptr, false));
+    }
     Bitmap target(200, 200, PixelFormat32bppARGB);
     Graphics graphics(&target);
     graphics.Clear(Color(0u));
     EXPECT_TRUE(view->RenderArea(&graphics, RectF(80, 90, 200, 200), 1.0, "jpg", nullptr, false));
     EXPECT_EQ(kLand, At(target, 30, 20).GetValue());
-    EXPECT_EQ(0xFFFFFFFFu, At(target, 5, 5).GetValue());
+    // The canvas as the whole map shows it, in every format.
+    EXPECT_EQ(At(whole, 85, 95).GetValue(), At(target, 5, 5).GetValue());
+    EXPECT_EQ(0xFFu, At(target, 5, 5).GetA());
+}
+
+// The raster area export of every type against the crop of the whole-map export of that type.
+TEST_F(MapViewRender, AnAreaExportIsTheCropOfTheWholeMapExportInEveryFormat)
+{
+    Open();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    AddLandmass(RectF(100, 80, 120, 90));
+    AddLandmass(RectF(250, 150, 60, 60), 60, 0xFFE0C040);
+    char folderTemplate[] = "/tmp/vlt-area-XXXXXX";
+    const wxString folder = mkdtemp(folderTemplate);
+    const RectF area(64, 48, 256, 192);
+    struct Case {
+        FileType type;
+        int tolerance;  // per channel: the lossy encoders, a palette
+    };
+    for (const Case c : {Case{FILE_TYPE_PNG, 0}, Case{FILE_TYPE_TIFF, 0}, Case{FILE_TYPE_BMP, 0}, Case{FILE_TYPE_JPEG, 24},
+                         Case{FILE_TYPE_GIF, 24}}) {
+        const wxString format = ExportFormatName(c.type);
+        SCOPED_TRACE(format.utf8_string());
+        RasterExportRequest request;
+        request.type = c.type;
+        request.path = folder + "/whole" + ExportExtension(c.type);
+        request.output = mapSize;
+        ASSERT_EQ(ExportRaster(request, [&](Graphics* g) {
+                      return view->RenderMap(g, 1.0, ~0ULL, true, format, nullptr, false);
+                  }),
+                  ExportResult::Written);
+        request.path = folder + "/area" + ExportExtension(c.type);
+        request.output = wxSize(int(area.Width), int(area.Height));
+        ASSERT_EQ(ExportRaster(request, [&](Graphics* g) {
+                      return view->RenderArea(g, area, 1.0, format, nullptr, false);
+                  }),
+                  ExportResult::Written);
+        Bitmap whole(ToGdiplusString(folder + "/whole" + ExportExtension(c.type)).c_str());
+        Bitmap part(ToGdiplusString(request.path).c_str());
+        ASSERT_EQ(Ok, whole.GetLastStatus());
+        ASSERT_EQ(Ok, part.GetLastStatus());
+        ASSERT_EQ(256u, part.GetWidth());
+        int worst = 0;
+        long long differing = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const Color a = At(whole, x + 64, y + 48), b = At(part, x, y);
+                const int d = std::max({std::abs(a.GetR() - b.GetR()), std::abs(a.GetG() - b.GetG()),
+                                        std::abs(a.GetB() - b.GetB()), std::abs(a.GetA() - b.GetA())});
+                worst = std::max(worst, d);
+                differing += d > c.tolerance;
+            }
+        EXPECT_EQ(0, differing) << "the worst pixel differs by " << worst;
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST_F(MapViewRender, RenderSelectionWithNothingSelected)
@@ -160,7 +228,8 @@ TEST_F(MapViewRender, RenderSelectionDrawsTheSelectedFromTheSelectionCorner)
 // The path element a landmass of the fixture writes: its fill, no stroke.
 std::string Outline(const std::string& data, int id)
 {
-    return "\t<path fill=\"rgb(32,128,192)\" fill-opacity=\"1\" stroke=\"none\" d=\"" + data + "\" id=\"path" +
+    return "\t<path fill=\"rgb(32,128,192)\" fill-opacity=\"1\" fill-rule=\"evenodd\" stroke=\"none\" d=\"" + data +
+           "\" id=\"path" +
            std::to_string(id) + "\" />\n";
 }
 
@@ -189,8 +258,10 @@ TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
         view->CreateVectorArea(&writer, RectF(30, 40, 100, 100), 2.0);
         EXPECT_DOUBLE_EQ(-60.0, writer.GetTranslateX());
         EXPECT_DOUBLE_EQ(-80.0, writer.GetTranslateY());
-        // The area's landmasses, translated to the area's corner at scale 2.
-        EXPECT_EQ("<g>\n</g>\n<g>\n" + Outline("M -20 -40 L 80 -40 L 80 60 L -20 60 L -20 -40", 1) + "</g>\n<g>\n" +
+        // The canvas first, then the area's landmasses, translated to the area's corner at scale 2.
+        const Color canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties().m_fill.GetColor();
+        EXPECT_EQ("\t<rect x=\"-60\" y=\"-80\" width=\"800\" height=\"600\" fill=\"" + SvgGraphics::SetColor(canvas) +
+                      "\" fill-opacity=\"1\" stroke=\"none\" />\n<g>\n</g>\n<g>\n" + Outline("M -20 -40 L 80 -40 L 80 60 L -20 60 L -20 -40", 1) + "</g>\n<g>\n" +
                       Outline("M 180 -40 L 280 -40 L 280 60 L 180 60 L 180 -40", 2) + "</g>\n",
                   writer.Body());
     }
@@ -262,6 +333,36 @@ TEST_F(MapViewRender, VectorMapOfEveryKindWritesTheLandmassLayers)
             }
     EXPECT_GT(nested, 0);
     EXPECT_EQ(std::string::npos, poolBody.find(OwnSvg(base->lists[ITEM_REGION].front(), 1.0)));
+}
+
+TEST_F(MapViewRender, TheVectorMapAndAreaBeginWithTheCanvasColour)
+{
+    Open();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(50);
+    canvas.m_fill.SetColor(Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    AddLandmass(RectF(20, 20, 50, 50), 100, 0xFFFFFFFF);  // white: it shows only on the canvas
+    const std::string rect = "\t<rect x=\"0\" y=\"0\" width=\"800\" height=\"600\" fill=\"rgb(51,102,153)\" "
+                             "fill-opacity=\"0.498039\" stroke=\"none\" />\n";
+    SvgGraphics map(800, 600);
+    EXPECT_TRUE(view->CreateVectorMap(&map, 2.0, ~0ULL, true));
+    EXPECT_EQ(0u, map.Body().find(rect + "<g>\n")) << map.Body();
+    // The canvas layer cleared: no canvas, as in the raster export.
+    SvgGraphics bare(800, 600);
+    view->CreateVectorMap(&bare, 2.0, ~kLayerCanvas, true);
+    EXPECT_EQ(std::string::npos, bare.Body().find("<rect")) << bare.Body();
+    SvgGraphics area(100, 100);
+    view->CreateVectorArea(&area, RectF(10, 20, 50, 50), 2.0);
+    EXPECT_EQ(0u, area.Body().find("\t<rect x=\"-20\" y=\"-40\" width=\"800\" height=\"600\" ")) << area.Body();
+    // A canvas without its colour shown has nothing to write.
+    canvas.m_fill.SetShow(false);
+    vars->m_canvas.SetProperties(canvas);
+    SvgGraphics none(800, 600);
+    view->CreateVectorMap(&none, 2.0, ~0ULL, true);
+    EXPECT_EQ(0u, none.Body().find("<g>\n")) << none.Body();
 }
 
 TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)
@@ -415,11 +516,12 @@ TEST_F(MapViewRender, PrintoutPageCounts)
         {"tiles of a 3000 x 2000 map", wxSize(3000, 2000), 300, true, 1.0, 1500, 0, 4},
         {"tiles of it at half size", wxSize(3000, 2000), 300, true, 0.5, 1500, 0, 1},
         {"a map that fills the page", wxSize(2400, 3300), 300, false, 1.0, 1500, 0, 1},
-        {"a map under half a percent over", wxSize(2410, 3300), 300, false, 1.0, 1500, 0, 1},
+        // the 10 map pixels past the page would be printed nowhere on one page
+        {"a map a little over", wxSize(2410, 3300), 300, false, 1.0, 1500, 0, 2},
         {"a map further over", wxSize(2420, 3300), 300, false, 1.0, 1500, 0, 2},
         {"an x offset adds a column", wxSize(2400, 3300), 300, false, 1.0, 1500, 100, 2},
-        // whole scaled pixels: 2410.9 counts as 2410
-        {"the scaled size is truncated", wxSize(2419, 3300), 300, false, 0.9966, 1500, 0, 1},
+        // whole scaled pixels: 2400.4 counts as 2400
+        {"the scaled size is truncated", wxSize(2401, 3300), 300, false, 0.99975, 1500, 0, 1},
         {"scale 0", wxSize(3000, 2000), 300, false, 0.0, 1500, 0, 1},
         {"tile side 0", wxSize(3000, 2000), 300, true, 1.0, 0, 0, 1},
         {"map resolution 0", wxSize(3000, 2000), 0, false, 1.0, 1500, 0, 1},
@@ -450,6 +552,149 @@ TEST_F(MapViewRender, PrintoutPageCounts)
         EXPECT_FALSE(printout->HasPage(0)) << c.what;
         EXPECT_TRUE(printout->HasPage(c.pages)) << c.what;
         EXPECT_FALSE(printout->HasPage(c.pages + 1)) << c.what;
+    }
+}
+
+// The pages of a print drawn through the printout into memory pages of A4 at 300 dpi (the map at
+// 300 pixels per inch: one map pixel a printer dot), put side by side as the paper would lie,
+// against the whole map rendered at the print scale and placed at the offset: every map pixel
+// is on exactly one page, at its place, and no page is blank.
+TEST_F(MapViewRender, EveryMapPixelIsPrintedOnceOnPagesThatJoin)
+{
+    struct Case {
+        const char* what;
+        wxSize map;
+        double scale;
+        double left, top;
+        bool tiling;
+        int pages;
+    };
+    const Case cases[] = {
+        {"100 %, left 600", wxSize(2000, 1500), 1.0, 600, 0, false, 2},
+        {"200 %, left 300", wxSize(2000, 1500), 2.0, 300, 0, false, 2},
+        {"250 %, left 150, top 200", wxSize(1400, 1500), 2.5, 150, 200, false, 2 * 2},
+        {"100 %, top 3000", wxSize(2000, 1500), 1.0, 0, 3000, false, 2},
+        {"an offset of more than a page", wxSize(2000, 1500), 1.0, 2480 + 100, 0, false, 1},
+        {"tiles at 100 %, left 200, top 100", wxSize(2000, 1500), 1.0, 200, 100, true, 2 * 1},
+        {"tiles at 250 %", wxSize(1000, 700), 2.5, 0, 300, true, 2 * 2},
+    };
+    const wxSize page(2480, 3508), ppi(300, 300);
+    mapSize = wxSize(2000, 1500);
+    Open();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 300;
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    // Seeded landmasses of their own colours, so that a strip in the wrong place shows.
+    std::srand(7);
+    for (int i = 0; i < 40; ++i)
+        AddLandmass(RectF(REAL(std::rand() % 1900), REAL(std::rand() % 1400), REAL(20 + std::rand() % 300),
+                          REAL(20 + std::rand() % 200)),
+                    100, 0xFF000000u | ARGB(std::rand() & 0xFFFFFF));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vars->m_mapProperties.m_size = c.map;
+        CPrintSettings print;
+        print.SetPrintScale(c.scale);
+        print.SetXOffset(c.left);
+        print.SetYOffset(c.top);
+        print.SetShowTiling(c.tiling);
+        print.SetTilingWidth(1500);
+        print.SetTilingHeight(1500);
+        view->SetPrintSettings(print);
+        const int sw = int(c.map.GetWidth() * c.scale), sh = int(c.map.GetHeight() * c.scale);
+
+        // The oracle: the whole scaled map in one render.
+        Bitmap whole(sw, sh, PixelFormat32bppARGB);
+        {
+            Graphics graphics(&whole);
+            graphics.Clear(Color(0xFFFFFFFF));
+            view->RenderMap(&graphics, c.scale, ~0ULL, true, ".png", nullptr, false);
+        }
+        BitmapData data;
+        Rect all(0, 0, sw, sh);
+        ASSERT_EQ(Ok, whole.LockBits(&all, ImageLockModeRead, PixelFormat32bppARGB, &data));
+        auto mapPixel = [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(data.Scan0)[std::ptrdiff_t(y) * data.Stride / 4 + x] & 0xFFFFFFu;
+        };
+
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        printout->SetPPIPrinter(ppi.x, ppi.y);
+        printout->SetPageSizePixels(page.x, page.y);
+        printout->OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        printout->GetPageInfo(&minPage, &maxPage, &from, &to);
+        EXPECT_EQ(c.pages, maxPage);
+        const int columns = c.tiling ? (sw + 1499) / 1500 : int((int(c.left) % page.x + sw + page.x - 1) / page.x);
+        // How often each map pixel was found, and pixels found where the map is not.
+        std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);
+        long long misplaced = 0, blankPages = 0;
+        for (int p = 1; p <= maxPage; ++p) {
+            wxBitmap paper(page.x, page.y, 24);
+            {
+                wxMemoryDC dc(paper);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                printout->SetDC(&dc);
+                ASSERT_TRUE(printout->OnPrintPage(p));
+                printout->SetDC(nullptr);
+            }
+            const wxImage printed = paper.ConvertToImage();
+            const unsigned char* rgb = printed.GetData();
+            const int column = (p - 1) % columns, row = (p - 1) / columns;
+            bool anything = false;
+            for (int y = 0; y < page.y; ++y)
+                for (int x = 0; x < page.x; ++x) {
+                    const unsigned char* q = rgb + 3 * (std::ptrdiff_t(y) * page.x + x);
+                    const std::uint32_t colour = std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
+                    // Where this paper pixel lies in the map: the pages side by side (untiled,
+                    // the map at the offset modulo the page) or each tile at its own offset.
+                    long long mx, my;
+                    if (c.tiling) {
+                        const int tx = std::min(int(c.left), page.x - std::min(1500, sw - column * 1500));
+                        const int ty = std::min(int(c.top), page.y - std::min(1500, sh - row * 1500));
+                        mx = x - tx + column * 1500LL;
+                        my = y - ty + row * 1500LL;
+                        if (x < tx || y < ty || mx >= std::min(sw, (column + 1) * 1500) ||
+                            my >= std::min(sh, (row + 1) * 1500))
+                            mx = -1;
+                    } else {
+                        mx = column * (long long)page.x + x - (long long)c.left % page.x;
+                        my = row * (long long)page.y + y - (long long)c.top % page.y;
+                    }
+                    const bool inMap = mx >= 0 && my >= 0 && mx < sw && my < sh;
+                    if (colour != 0xFFFFFFu)
+                        anything = true;
+                    if (!inMap) {
+                        if (colour != 0xFFFFFFu)
+                            ++misplaced;
+                        continue;
+                    }
+                    const std::uint32_t want = mapPixel(int(mx), int(my));
+                    bool near = true;
+                    for (int shift = 0; shift < 24; shift += 8)
+                        near = near && std::abs(int((colour >> shift) & 0xFF) - int((want >> shift) & 0xFF)) <= 2;
+                    if (near)
+                        ++seen[std::size_t(my) * sw + mx];
+                    else
+                        ++misplaced;
+                }
+            if (!anything)
+                ++blankPages;
+        }
+        whole.UnlockBits(&data);
+        long long missing = 0, twice = 0;
+        for (std::uint8_t n : seen) {
+            missing += n == 0;
+            twice += n > 1;
+        }
+        EXPECT_EQ(0, missing) << "map pixels on no page";
+        EXPECT_EQ(0, twice) << "map pixels on more than one page";
+        EXPECT_EQ(0, misplaced) << "paper pixels that are not the map's there";
+        EXPECT_EQ(0, blankPages);
     }
 }
 
