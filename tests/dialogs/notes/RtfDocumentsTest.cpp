@@ -8,6 +8,7 @@
 #include "dialogs/DialogTestSupport.h"
 #include "RtfTestSupport.h"
 #include "VltPaths.h"
+#include "app/AssertionLog.h"
 #include "dialogs/notes/NotesEditDlg.h"
 
 namespace {
@@ -184,4 +185,23 @@ TEST_F(RtfDocumentsTest, AFontSizeNoFontCanHaveOpensClampedWithoutAnAssertion)
     std::string text;
     ASSERT_TRUE(LoadsAsRichText(Convert("{\\rtf1\\uc2147483647\\u233 abcdefghijklmnopqrstuvwxyz}"), &text));
     EXPECT_EQ(text, "\xC3\xA9qrstuvwxyz");
+}
+
+// The program's own handler, in a child process: each assertion is one line on the error stream
+// and the program goes on (the toolkit's dialog would offer to stop it).
+TEST_F(RtfDocumentsTest, TheProgramLogsAToolkitAssertionAndGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            InstallAssertionLog();
+            wxFAIL_MSG("first\nsecond");
+            wxASSERT_MSG(1 + 1 == 3, "again");
+            std::fprintf(stderr, "went on\n");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "Veltrana: toolkit assertion failed: [^\n]*: first second\n"
+        "Veltrana: toolkit assertion failed: 1 \\+ 1 == 3 in [^\n]*: again\n"
+        "went on\n");
 }
