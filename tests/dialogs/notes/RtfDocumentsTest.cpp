@@ -4,12 +4,17 @@
 // reader names, and one warning per unknown keyword per document.
 #include <iconv.h>
 #include <fstream>
+#include <sstream>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/sstream.h>
 #include "dialogs/DialogTestSupport.h"
 #include "RtfTestSupport.h"
 #include "VltPaths.h"
 #include "app/AssertionLog.h"
 #include "dialogs/notes/NotesEditDlg.h"
+#include "dialogs/notes/NotesHtml.h"
+#include "dialogs/notes/StdInputStreamAdapter.h"
 
 namespace {
 
@@ -204,4 +209,85 @@ TEST_F(RtfDocumentsTest, TheProgramLogsAToolkitAssertionAndGoesOn)
         "Veltrana: toolkit assertion failed: [^\n]*: first second\n"
         "Veltrana: toolkit assertion failed: 1 \\+ 1 == 3 in [^\n]*: again\n"
         "went on\n");
+}
+
+namespace {
+
+// A document of random pieces from the given seed: words, blanks, attributes, groups, paragraph
+// and line breaks, tabs, escapes, indents and bullets, characters XML must escape.
+std::string RandomDocument(unsigned seed, int pieces)
+{
+    static const char* const vocabulary[] = {
+        "word",  " ",    "  ",    "\\b ",   "\\b0 ", "\\i ",     "\\i0 ",   "\\ul ",   "\\ulnone ", "{",
+        "}",     "\\par ", "\\line ", "\\tab ", "\\qc ", "\\qr ",  "\\pard ", "\\fs30 ", "\\cf1 ",   "\\'e9",
+        "\\u8364?", "&<>\"'", "{\\pntext\\'B7\\tab}", "\\li720 ", "\\f1 ", " trailing ", "\\~", "\\cell ", "\\row "};
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f1 Arial;}}{\\colortbl;\\red200\\green10\\blue10;}";
+    unsigned state = seed * 2654435761u + 1;
+    int open = 0;
+    for (int i = 0; i < pieces; ++i) {
+        state = state * 1664525u + 1013904223u;
+        std::string piece = vocabulary[(state >> 8) % (sizeof(vocabulary) / sizeof(*vocabulary))];
+        if (piece == "}" && open == 0)
+            continue;
+        open += piece == "{" ? 1 : piece == "}" ? -1 : 0;
+        rtf += piece;
+    }
+    return rtf + std::string(size_t(open), '}') + "}";
+}
+
+wxString ToolkitXml(wxRichTextBuffer& buffer)
+{
+    wxRichTextXMLHandler handler;
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    handler.SaveFile(&buffer, out);
+    return out.GetString();
+}
+
+wxString OwnXml(wxRichTextBuffer& buffer)
+{
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    EXPECT_TRUE(SaveRichTextXml(buffer, out));
+    return out.GetString();
+}
+
+} // namespace
+
+// The toolkit's XML writer is the oracle of the notes' own writer: the same document, byte for
+// byte, for seeded documents of every feature and for what the editor holds when OK is pressed.
+TEST_F(RtfDocumentsTest, NotesAreWrittenAsTheToolkitWritesThem)
+{
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const std::string rtf = RandomDocument(seed, int(seed % 7 == 0 ? 0 : 20 + seed * 3));
+        std::stringstream xml(Convert(rtf));
+        myStdInputStreamAdapter input(xml);
+        wxRichTextBuffer buffer;
+        ASSERT_TRUE(buffer.LoadFile(input, wxRICHTEXT_TYPE_XML)) << rtf;
+        EXPECT_EQ(OwnXml(buffer), ToolkitXml(buffer)) << rtf;
+    }
+    // an empty buffer, and the editor's buffer with its list style sheet after typing
+    wxRichTextBuffer empty;
+    EXPECT_EQ(OwnXml(empty), ToolkitXml(empty));
+    for (unsigned seed : {3u, 11u}) {
+        CNotesEditDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note", wxDefaultPosition,
+                             wxSize(400, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+        CNotesProperties note;
+        note.m_text = wxString::FromUTF8(RandomDocument(seed, 80));
+        dialog.SetNoteProperties(note);
+        wxString expected;
+        RunModal(&dialog, [&] {
+            dialog.Editor()->SetInsertionPointEnd();
+            dialog.Editor()->WriteText("typed <&>");
+            expected = ToolkitXml(dialog.Editor()->GetBuffer());
+            ClickOn(dialog.FindWindow(9021));
+        });
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(dialog.GetNoteProperties().m_text, expected) << seed;
+    }
+    // the exports' conversion gives the same document too
+    const std::string rtf = RandomDocument(5, 200);
+    std::stringstream xml(Convert(rtf));
+    myStdInputStreamAdapter input(xml);
+    wxRichTextBuffer buffer;
+    ASSERT_TRUE(buffer.LoadFile(input, wxRICHTEXT_TYPE_XML));
+    EXPECT_EQ(RtfNoteToRichXml(wxString::FromUTF8(rtf)), ToolkitXml(buffer));
 }
