@@ -1,7 +1,8 @@
 // RTF notes at doubling sizes: the rich-text round trip of the exports (RtfNoteToRichXml) and the
 // note editor's load (its init-dialog step: conversion, loading into the editor, layout), for a
 // note of N bold runs in one paragraph and for a note of N ordinary paragraphs (about 300 bytes
-// each, so 14,000 are a note of 4 MB). References measured in the same run: the RTF reader with
+// each, so 14,000 are a note of 4 MB); and the editor's load of a note of 0.5 to 4 MB of picture
+// data (pictures whose properties come first in nested groups). References measured in the same run: the RTF reader with
 // its converter alone, and the toolkit's own XML writer on the same buffer (small sizes only).
 // Printed at the end: each size's time over the size half as big (near 2 for linear time).
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/richtext/richtextxml.h>
@@ -42,25 +44,41 @@ std::string Paragraphs(int n)
     return rtf + "}";
 }
 
-const std::string& Note(bool bold, int n)
+// A word processor's note: a heading and n kilobytes of picture data whose properties come first
+// in nested groups.
+std::string Pictures(int kilobytes)
 {
-    static std::map<std::pair<bool, int>, std::string> notes;
-    std::string& note = notes[{bold, n}];
+    std::string rtf = "{\\rtf1\\ansi{\\pard\\b Map of the coast\\par}";
+    for (int k = 0; k < kilobytes; k += 256) {
+        rtf += "{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv Logo}}}\\picw100\\pich100\\pngblip\n";
+        for (int line = 0; line < 256 * 1024 / 128; ++line)
+            rtf += std::string(128, "0123456789abcdef"[line % 16]) + "\n";
+        rtf += "}\\par\n";
+    }
+    return rtf + "}";
+}
+
+enum class Shape { bold, paragraphs, pictures };
+
+const std::string& Note(Shape shape, int n)
+{
+    static std::map<std::pair<Shape, int>, std::string> notes;
+    std::string& note = notes[{shape, n}];
     if (note.empty())
-        note = bold ? BoldRuns(n) : Paragraphs(n);
+        note = shape == Shape::bold ? BoldRuns(n) : shape == Shape::paragraphs ? Paragraphs(n) : Pictures(n);
     return note;
 }
 
-void RoundTrip(benchmark::State& state, bool bold)
+void RoundTrip(benchmark::State& state, Shape shape)
 {
-    const wxString rtf = wxString::FromUTF8(Note(bold, int(state.range(0))));
+    const wxString rtf = wxString::FromUTF8(Note(shape, int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(RtfNoteToRichXml(rtf).length());
 }
 
-void Reader(benchmark::State& state, bool bold)
+void Reader(benchmark::State& state, Shape shape)
 {
-    const std::string& rtf = Note(bold, int(state.range(0)));
+    const std::string& rtf = Note(shape, int(state.range(0)));
     for (auto _ : state) {
         std::stringstream in(rtf);
         std::stringstream out;
@@ -73,11 +91,11 @@ void Reader(benchmark::State& state, bool bold)
 }
 
 // The toolkit's writer on the buffer the round trip loads (the writer the round trip used).
-void ToolkitWriter(benchmark::State& state, bool bold)
+void ToolkitWriter(benchmark::State& state, Shape shape)
 {
     std::stringstream out;
     {
-        std::stringstream in(Note(bold, int(state.range(0))));
+        std::stringstream in(Note(shape, int(state.range(0))));
         format::utils::stream_source source(in);
         CRTFToWxXML converter(out);
         format::utils::stream_logger logger(std::cerr);
@@ -94,10 +112,10 @@ void ToolkitWriter(benchmark::State& state, bool bold)
     }
 }
 
-void EditorLoad(benchmark::State& state, bool bold)
+void EditorLoad(benchmark::State& state, Shape shape)
 {
     CNotesProperties note;
-    note.m_text = wxString::FromUTF8(Note(bold, int(state.range(0))));
+    note.m_text = wxString::FromUTF8(Note(shape, int(state.range(0))));
     for (auto _ : state) {
         state.PauseTiming();
         auto* dialog = new CNotesEditDlg(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note",
@@ -117,11 +135,12 @@ void EditorLoad(benchmark::State& state, bool bold)
 constexpr int kRuns[] = {6250, 12500, 25000, 50000};
 constexpr int kParagraphs[] = {1750, 3500, 7000, 14000};
 constexpr int kEditorRuns[] = {1000, 2000, 4000, 8000};
+constexpr int kPictureKilobytes[] = {512, 1024, 2048, 4096};
 
-void Register(const char* name, void (*fn)(benchmark::State&, bool), bool bold, const int* sizes, int count)
+void Register(const char* name, void (*fn)(benchmark::State&, Shape), Shape shape, const int* sizes, int count)
 {
     for (int i = 0; i < count; ++i)
-        benchmark::RegisterBenchmark(name, fn, bold)->Arg(sizes[i])->Unit(benchmark::kMillisecond)->Iterations(1)
+        benchmark::RegisterBenchmark(name, fn, shape)->Arg(sizes[i])->Unit(benchmark::kMillisecond)->Iterations(1)
             ->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
 }
 
@@ -145,14 +164,15 @@ int main(int argc, char** argv)
     if (wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML) == nullptr)
         wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler);
 
-    Register("RoundTripBoldRuns", RoundTrip, true, kRuns, 4);
-    Register("ReaderBoldRuns", Reader, true, kRuns, 4);
-    Register("ToolkitWriterBoldRuns", ToolkitWriter, true, kRuns, 2);
-    Register("RoundTripParagraphs", RoundTrip, false, kParagraphs, 4);
-    Register("ReaderParagraphs", Reader, false, kParagraphs, 4);
-    Register("ToolkitWriterParagraphs", ToolkitWriter, false, kParagraphs, 2);
-    Register("EditorLoadParagraphs", EditorLoad, false, kParagraphs, 4);
-    Register("EditorLoadBoldRuns", EditorLoad, true, kEditorRuns, 4);
+    Register("RoundTripBoldRuns", RoundTrip, Shape::bold, kRuns, 4);
+    Register("ReaderBoldRuns", Reader, Shape::bold, kRuns, 4);
+    Register("ToolkitWriterBoldRuns", ToolkitWriter, Shape::bold, kRuns, 2);
+    Register("RoundTripParagraphs", RoundTrip, Shape::paragraphs, kParagraphs, 4);
+    Register("ReaderParagraphs", Reader, Shape::paragraphs, kParagraphs, 4);
+    Register("ToolkitWriterParagraphs", ToolkitWriter, Shape::paragraphs, kParagraphs, 2);
+    Register("EditorLoadParagraphs", EditorLoad, Shape::paragraphs, kParagraphs, 4);
+    Register("EditorLoadBoldRuns", EditorLoad, Shape::bold, kEditorRuns, 4);
+    Register("EditorLoadPictures", EditorLoad, Shape::pictures, kPictureKilobytes, 4);
 
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -164,6 +184,7 @@ int main(int argc, char** argv)
         PrintDoublings(reporter, name, kParagraphs, 4);
     PrintDoublings(reporter, "ToolkitWriterParagraphs", kParagraphs, 2);
     PrintDoublings(reporter, "EditorLoadBoldRuns", kEditorRuns, 4);
+    PrintDoublings(reporter, "EditorLoadPictures", kPictureKilobytes, 4);
     std::printf("\nround trip over the reader alone:\n");
     for (int n : kRuns)
         reporter.PrintRatio(("bold runs " + std::to_string(n)).c_str(), "RoundTripBoldRuns/" + std::to_string(n),
