@@ -134,7 +134,7 @@ void EditorLoad(benchmark::State& state, Shape shape)
 
 constexpr int kRuns[] = {6250, 12500, 25000, 50000};
 constexpr int kParagraphs[] = {1750, 3500, 7000, 14000};
-constexpr int kEditorRuns[] = {1000, 2000, 4000, 8000};
+constexpr int kEditorRuns[] = {2000, 4000, 8000, 16000};
 constexpr int kPictureKilobytes[] = {512, 1024, 2048, 4096};
 
 void Register(const char* name, void (*fn)(benchmark::State&, Shape), Shape shape, const int* sizes, int count)

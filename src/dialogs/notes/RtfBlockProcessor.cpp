@@ -248,12 +248,10 @@ void dispatch(internal_processor* ip, Block& b, rtf_part* part)
         row->handler(ip, part);
 }
 
-// "\*": the destination that follows is read when the reader knows it, else its group is
-// skipped whole (an optional destination: "\*\listtable", "\*\bkmkstart", ...).
-void handle_optional_destination(internal_processor* ip, Block& b, int depth);
-
 void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth);
 
+// "\*": the destination that follows is read when the reader knows it, else its group is
+// skipped whole (an optional destination: "\*\listtable", "\*\bkmkstart", ...).
 void handle_optional_destination(internal_processor* ip, Block& b, int depth)
 {
     rtf_part* next = get_next_part(&ip->source);

@@ -256,6 +256,8 @@ wxString OwnXml(wxRichTextBuffer& buffer)
 // byte, for seeded documents of every feature and for what the editor holds when OK is pressed.
 TEST_F(RtfDocumentsTest, NotesAreWrittenAsTheToolkitWritesThem)
 {
+    if (wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML) == nullptr)
+        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler);
     for (unsigned seed = 1; seed <= 60; ++seed) {
         const std::string rtf = RandomDocument(seed, int(seed % 7 == 0 ? 0 : 20 + seed * 3));
         std::stringstream xml(Convert(rtf));
