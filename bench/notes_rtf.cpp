@@ -4,7 +4,9 @@
 // each, so 14,000 are a note of 4 MB); and the editor's load of a note of 0.5 to 4 MB of picture
 // data (pictures whose properties come first in nested groups). References measured in the same run: the RTF reader with
 // its converter alone, and the toolkit's own XML writer on the same buffer (small sizes only).
-// Printed at the end: each size's time over the size half as big (near 2 for linear time).
+// Printed at the end: each size's time over the size half as big (near 2 for linear time). The
+// editor's load of one paragraph of many thousand runs grows faster: the toolkit's layout wraps a
+// paragraph by walking all of its runs for every line.
 #include <benchmark/benchmark.h>
 #include "BenchProgram.h"
 #include "RatioReporter.h"
