@@ -38,6 +38,9 @@ void WriteSeeds()
         "{\\rtf1{\\info{\\title T}{\\author A}}{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt{link}}}}",
         "{\\rtf1 caf\\'e9 \\u8364? \\uc0\\u233 \\lquote q\\rquote\\emdash\\~\\_\\-}",
         "{\\rtf1 a{\\pict\\pngblip\\picw2\\pich2 89504e470d0a1a0a}b\\cell c\\row}",
+        "{\\rtf1 a{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv Logo}}}\\picw2\\pich2\\wmetafile8 0100ff\\bin2 {}}b}",
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'01\\u8226 ?;}}}}{\\*\\bkmkstart TOC_0}x\\line y}",
+        "{\\rtf1\\mac\\ansicpg10000 caf\\'8e\\pard\\intbl one\\cell\\pard\\intbl two\\cell\\row\\b{\\loch n}}",
     };
     for (const char* note : notes)
         RecordFuzzWriteSeed(folder, "seed" + std::to_string(n++) + ".rtf",

@@ -16,6 +16,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
+#include "app/AssertionLog.h"
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
 #include "frame/MainFrameWx.h"
@@ -197,6 +198,8 @@ void CWxMyApp::CreateDataFolders()
 
 bool CWxMyApp::OnInit()
 {
+    // a toolkit assertion is written to the error stream instead of offering to stop the program
+    InstallAssertionLog();
     // 1. the toolkit's start-up and the command line
     if (!wxApp::OnInit())
         return false;

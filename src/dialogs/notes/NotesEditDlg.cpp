@@ -20,6 +20,7 @@
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/DialogColours.h"
+#include "dialogs/notes/NotesHtml.h"
 #include "dialogs/notes/RTFToWxXML.h"
 #include "dialogs/notes/StdInputStreamAdapter.h"
 
@@ -265,7 +266,7 @@ void CNotesEditDlg::OnInitDialog(wxInitDialogEvent&)
 void CNotesEditDlg::OnSaveText()
 {
     wxStringOutputStream out(nullptr, wxConvUTF8);
-    m_editor->GetBuffer().SaveFile(out, wxRICHTEXT_TYPE_XML);
+    SaveRichTextXml(m_editor->GetBuffer(), out);
     m_note.m_text = out.GetString();
 }
 

@@ -6,6 +6,7 @@
 #include <wx/sstream.h>
 #include <iostream>
 #include <sstream>
+#include <typeinfo>
 #include "dialogs/notes/RTFToWxXML.h"
 
 namespace {
@@ -15,19 +16,72 @@ namespace {
 void EscapeForHtml(wxRichTextCompositeObject* object)
 {
     for (wxRichTextObject* child : object->GetChildren()) {
-        if (auto* text = wxDynamicCast(child, wxRichTextPlainText)) {
+        if (auto* text = dynamic_cast<wxRichTextPlainText*>(child)) {
             wxString escaped = text->GetText();
             escaped.Replace("&", "&amp;");
             escaped.Replace("<", "&lt;");
             escaped.Replace(">", "&gt;");
             text->SetText(escaped);
-        } else if (auto* composite = wxDynamicCast(child, wxRichTextCompositeObject)) {
+        } else if (auto* composite = dynamic_cast<wxRichTextCompositeObject*>(child)) {
             EscapeForHtml(composite);
         }
     }
 }
 
+// One object as the toolkit writes it. Paragraphs and plain layout boxes are written here, their
+// children in order; every other object (runs, pictures, tables, fields) by the toolkit.
+void ExportObject(wxOutputStream& stream, wxRichTextObject& object, int indent, wxRichTextXMLHandler& handler)
+{
+    const std::type_info& type = typeid(object);
+    auto* box = dynamic_cast<wxRichTextParagraphLayoutBox*>(&object);
+    const bool walked = type == typeid(wxRichTextParagraph) || type == typeid(wxRichTextParagraphLayoutBox) ||
+                        type == typeid(wxRichTextBuffer);
+    auto* composite = dynamic_cast<wxRichTextCompositeObject*>(&object);
+    if (!walked || composite == nullptr) {
+        handler.ExportXML(stream, object, indent);
+        return;
+    }
+    wxRichTextXMLHelper& helper = handler.GetHelper();
+    const wxString name = object.GetXMLNodeName();
+    helper.OutputIndentation(stream, indent);
+    helper.OutputString(stream, "<" + name);
+    wxString style = wxRichTextXMLHelper::AddAttributes(&object, true);
+    if (box != nullptr && box->GetPartialParagraph())
+        style << " partialparagraph=\"true\"";
+    helper.OutputString(stream, style + ">");
+    if (object.GetProperties().GetCount() > 0)
+        helper.WriteProperties(stream, object.GetProperties(), indent);
+    for (wxRichTextObject* child : composite->GetChildren())
+        ExportObject(stream, *child, indent + 1, handler);
+    helper.OutputIndentation(stream, indent);
+    helper.OutputString(stream, "</" + name + ">");
+}
+
 } // namespace
+
+bool SaveRichTextXml(wxRichTextBuffer& buffer, wxOutputStream& stream)
+{
+    // the flags and encoding of the handler the program registered, when there is one
+    wxRichTextXMLHandler handler;
+    if (auto* registered = dynamic_cast<wxRichTextXMLHandler*>(wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML))) {
+        handler.SetFlags(registered->GetFlags());
+        handler.SetEncoding(registered->GetEncoding());
+    }
+    // a style sheet is written the toolkit's way, with the rest
+    if (buffer.GetStyleSheet() != nullptr && (handler.GetFlags() & wxRICHTEXT_HANDLER_INCLUDE_STYLESHEET))
+        return handler.SaveFile(&buffer, stream);
+    if (!stream.IsOk())
+        return false;
+    wxRichTextXMLHelper& helper = handler.GetHelper();
+    helper.SetupForSaving(handler.GetEncoding());
+    helper.SetFlags(handler.GetFlags());
+    helper.OutputString(stream, wxString::Format("<?xml version=\"1.0\" encoding=\"%s\"?>\n", helper.GetFileEncoding()));
+    helper.OutputString(stream, "<richtext version=\"1.0.0.0\" xmlns=\"http://www.wxwidgets.org\">");
+    ExportObject(stream, buffer, 1, handler);
+    helper.OutputString(stream, "\n</richtext>");
+    helper.OutputString(stream, "\n");
+    return stream.IsOk();
+}
 
 bool WriteRichXmlAsHtml(const wxString& richXml, const wxString& path)
 {
@@ -49,14 +103,14 @@ wxString RtfNoteToRichXml(const wxString& rtf)
     CRTFToWxXML converter(out);
     format::utils::stream_logger logger(std::cerr);
     rtf_process(source.internal_init(), converter.internal_init(), logger.internal_init());
-    // through the toolkit's reader and writer, so that the document has the head and form of the
-    // notes the editor saves (the combined exports cut documents by that form)
+    // through the toolkit's reader and the writer of the editor, so that the document has the
+    // head and form of the notes the editor saves (the combined exports cut documents by that form)
     wxRichTextBuffer buffer;
     wxRichTextXMLHandler handler;
     wxStringInputStream xml(wxString::FromUTF8(out.str()));
     if (!handler.LoadFile(&buffer, xml))
         return wxString();
     wxStringOutputStream saved(nullptr, wxConvUTF8);
-    handler.SaveFile(&buffer, saved);
+    SaveRichTextXml(buffer, saved);
     return saved.GetString();
 }

@@ -244,6 +244,10 @@ void CRTFToWxXML::print_char(special_characters code)
         m_stream << "\t\t\t<symbol>9</symbol>\n";
         m_paragraphFilled = true;
         break;
+    case 26:   // the toolkit's line break character
+        m_stream << "\t\t\t<symbol>29</symbol>\n";
+        m_paragraphFilled = true;
+        break;
     case 8: own_run("<"); break;
     case 9: own_run(">"); break;
     case 10: own_run("&"); break;

@@ -1,6 +1,7 @@
 // The RTF block processor: one call per group, turning the flat stream of text and keywords
 // into nested paragraph, run and attribute events; paragraph keywords handled here, the others
 // through the keyword table; picture data decoded for an image sink.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iconv.h>
@@ -35,8 +36,10 @@ bool is_text(const rtf_part* part, const char* text)
     return part->text.text == text;
 }
 
+} // namespace
+
 // Picture data: hex digit pairs (letters folded, not validated) in 512-byte pieces to the sink.
-void put_picture_data(internal_processor* ip, const rtf_part* part)
+void rtf_picture_data(internal_processor* ip, const rtf_part* part)
 {
     if (ip->image_sink == nullptr && P(ip)->cpp_image_begin != nullptr)
         ip->image_sink = P(ip)->cpp_image_begin(P(ip), &ip->image);
@@ -61,6 +64,13 @@ void put_picture_data(internal_processor* ip, const rtf_part* part)
         ip->image_sink->cpp_put(ip->image_sink, buffer, filled);
 }
 
+int rtf_font_points(int halfPoints)
+{
+    return std::clamp(halfPoints / 2, 1, kRtfMaxFontPoints);
+}
+
+namespace {
+
 // The control symbols the tokeniser hands on as text: their character, as text to print.
 bool control_symbol(const std::string& text, std::string& printed)
 {
@@ -81,7 +91,7 @@ bool control_symbol(const std::string& text, std::string& printed)
 bool prints_character(const std::string& name)
 {
     static const char* const names[] = {"bullet", "rquote", "lquote", "rdblquote", "ldblquote", "emdash",
-                                        "endash", "~",      "_",      "-",         "tab"};
+                                        "endash", "~",      "_",      "-",         "tab",      "line"};
     for (const char* n : names)
         if (name == n)
             return true;
@@ -92,7 +102,6 @@ struct Block {
     int paragraph_open;
     int alignment = 0;
     int bullet = 0;
-    int drop_level = 0;
     int after_par = 0;
     // A run between text_start and text_end: held here rather than read off the previous part,
     // which the end of input resets to an empty text.
@@ -112,16 +121,28 @@ void end_run(internal_processor* ip, Block& b)
     b.run_open = 0;
 }
 
+// The tab between the cells of a table row, before the content of the next cell.
+void separate_cell(internal_processor* ip, Block& b)
+{
+    if (!ip->cell_ended)
+        return;
+    ip->cell_ended = 0;
+    end_run(ip, b);
+    if (!b.paragraph_open)
+        open_paragraph(ip, b, b.alignment);
+    P(ip)->cpp_print_char(P(ip), 25);
+}
+
 // Prints decoded text in the block's run, opening the paragraph and the run as text does.
 void print_text(internal_processor* ip, Block& b, const std::string& utf8)
 {
+    separate_cell(ip, b);
     if (!b.paragraph_open)
         open_paragraph(ip, b, b.alignment);
     if (!b.run_open)
         P(ip)->cpp_text_start(P(ip));
     b.run_open = 1;
-    if (!ip->picture_mode)
-        P(ip)->cpp_print(P(ip), utf8.c_str());
+    P(ip)->cpp_print(P(ip), utf8.c_str());
 }
 
 // Drops the fallback characters still owed after a "\uN" from the start of a text.
@@ -149,11 +170,6 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
 {
     if (depth == 0)
         return;
-    if (ip->picture_mode) {
-        print_text(ip, b, std::string());
-        put_picture_data(ip, part);
-        return;
-    }
     std::string printed;
     if (control_symbol(part->text.text, printed)) {
         if (ip->pending_skip > 0) {
@@ -181,7 +197,7 @@ void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
         end_run(ip, b);
         return;
     }
-    if (hi < 0 || lo < 0 || depth == 0 || ip->picture_mode) {
+    if (hi < 0 || lo < 0 || depth == 0) {
         end_run(ip, b);
         return;
     }
@@ -196,7 +212,7 @@ void handle_unicode(internal_processor* ip, Block& b, rtf_part* part, int depth)
     if (code < 0 && code >= -32768)
         code += 65536;
     ip->pending_skip = ip->unicode_skip;
-    if (depth == 0 || ip->picture_mode || code <= 0)
+    if (depth == 0 || code <= 0)
         return;
     print_text(ip, b, rtf_code_point_to_utf8(static_cast<std::uint32_t>(code)));
 }
@@ -223,10 +239,33 @@ void dispatch(internal_processor* ip, Block& b, rtf_part* part)
         rtf_warning(ip, 3, message);
         return;
     }
-    if (!b.paragraph_open && !b.bullet && prints_character(part->text.text))
-        open_paragraph(ip, b, b.alignment);
+    if (!b.bullet && prints_character(part->text.text)) {
+        separate_cell(ip, b);
+        if (!b.paragraph_open)
+            open_paragraph(ip, b, b.alignment);
+    }
     if (!b.bullet)
         row->handler(ip, part);
+}
+
+void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth);
+
+// "\*": the destination that follows is read when the reader knows it, else its group is
+// skipped whole (an optional destination: "\*\listtable", "\*\bkmkstart", ...).
+void handle_optional_destination(internal_processor* ip, Block& b, int depth)
+{
+    rtf_part* next = get_next_part(&ip->source);
+    if (next == nullptr)
+        return;
+    if (next->kind != RTF_PART_COMMAND) {
+        push_back_current_part(&ip->source);
+        return;
+    }
+    const rtf_keyword* row = rtf_find_keyword(next->text.text.c_str());
+    if (row != nullptr && row->handler != nullptr && next->text.text != "*")
+        handle_keyword(ip, b, next, depth);
+    else
+        skip_block_to_end(&ip->source);
 }
 
 void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
@@ -237,24 +276,30 @@ void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
         return;
     }
     if (name == "uc" && part->has_param) {
-        ip->unicode_skip = part->param < 0 ? 0 : part->param;
+        ip->unicode_skip = std::clamp(part->param, 0, kRtfMaxUnicodeSkip);
         return;
     }
     end_run(ip, b);
-    if (name == "ql" || name == "qr" || name == "qj" || name == "qc") {
+    if (name == "*") {
+        handle_optional_destination(ip, b, depth);
+    } else if (name == "ql" || name == "qr" || name == "qj" || name == "qc") {
         b.alignment = name == "ql" ? 0 : name == "qr" ? 1 : name == "qj" ? 3 : 2;
     } else if (name == "pard") {
-        // a paragraph still open ends first, so that no paragraph starts inside another
-        if (b.paragraph_open)
+        // a paragraph still open ends first, so that no paragraph starts inside another; the
+        // cells of a table row, each begun with "pard", stay in the row's paragraph
+        if (b.paragraph_open && !ip->cell_ended) {
             P(ip)->cpp_paragraph_end(P(ip));
+            b.paragraph_open = 0;
+        }
         P(ip)->cpp_attr_pop_all(P(ip));
         b.alignment = 0;
-        b.paragraph_open = 0;
     } else if (name == "li") {
         if (b.paragraph_open)
             P(ip)->cpp_paragraph_end(P(ip));
-        open_paragraph(ip, b, b.alignment + 256 * (part->param / 360));
-    } else if (name == "par") {
+        open_paragraph(ip, b, b.alignment + 256 * (std::clamp(part->param, 0, kRtfMaxIndentTwips) / 360));
+    } else if (name == "par" || name == "row") {
+        // a table row ends as a paragraph does; its cells are apart by tabs
+        ip->cell_ended = 0;
         if (!b.paragraph_open) {
             P(ip)->cpp_paragraph_start(P(ip), b.alignment);
             P(ip)->cpp_text_start(P(ip));
@@ -263,19 +308,7 @@ void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
         P(ip)->cpp_paragraph_end(P(ip));
         b.paragraph_open = 0;
     } else if (name == "cell") {
-        if (!ip->cell_open)
-            P(ip)->cpp_table_cell_begin(P(ip));
-        P(ip)->cpp_attr_pop_dump(P(ip));
-        P(ip)->cpp_table_cell_end(P(ip));
-        ip->cell_open = 0;
-        ip->cell_closed = 1;
-        b.drop_level = 1;
-    } else if (name == "row") {
-        if (ip->in_table) {
-            P(ip)->cpp_table_row_end(P(ip));
-            ip->row_open = 0;
-            ip->row_closed = 1;
-        }
+        ip->cell_ended = 1;
     } else {
         dispatch(ip, b, part);
     }
@@ -306,6 +339,9 @@ void handle_group(internal_processor* ip, Block& b, int depth)
 
 void rtf_warning(internal_processor* ip, int level, const char* text)
 {
+    // once per document: a long document repeats the same unknown keyword thousands of times
+    if (!ip->warned.insert(text).second)
+        return;
     if (ip->observer != nullptr && ip->observer->cpp_warning != nullptr)
         ip->observer->cpp_warning(ip->observer, level, text);
 }
@@ -353,19 +389,11 @@ int process_block(internal_processor* ip, rtf_part* part, int paragraphOpen, int
             break;
         }
         if (!closed)
-            b.after_par = part->kind == RTF_PART_COMMAND && is_text(part, "par");
+            b.after_par = part->kind == RTF_PART_COMMAND && (is_text(part, "par") || is_text(part, "row"));
     }
     if (!closed)
         end_run(ip, b);   // the end of input
-    if (ip->image_sink != nullptr) {
-        P(ip)->cpp_image_end(P(ip), ip->image_sink);
-        ip->image_sink = nullptr;
-        ip->picture_mode = 0;
-    }
-    if (b.drop_level)
-        P(ip)->cpp_attr_drop_all(P(ip));
-    else
-        P(ip)->cpp_attr_pop_all(P(ip));
+    P(ip)->cpp_attr_pop_all(P(ip));
     P(ip)->cpp_attrstack_drop(P(ip));
     ip->paragraph_state = enclosingState;
     --ip->blocks;
@@ -414,32 +442,69 @@ std::string rtf_code_point_to_utf8(std::uint32_t c)
     return out;
 }
 
+std::string rtf_codepage_name(int codepage)
+{
+    // the Macintosh code pages have names of their own
+    switch (codepage) {
+    case 10000: return "MACINTOSH";
+    case 10007: return "MAC-CYRILLIC";
+    case 10017: return "MACUKRAINIAN";
+    case 10029: return "MAC-CENTRALEUROPE";
+    case 10079: return "MAC-IS";
+    default: return "CP" + std::to_string(codepage);
+    }
+}
+
+namespace {
+
+// The upper half of one code page, converted once: a document decodes byte by byte.
+struct CodePageTable {
+    int codepage = 1252;
+    std::uint32_t high[128] = {};
+};
+
+void fill_table(CodePageTable& table, int codepage)
+{
+    table.codepage = codepage;
+    for (int i = 0; i < 128; ++i)
+        table.high[i] = i < 32 ? kWindows1252High[i] : std::uint32_t(0x80 + i);
+    if (codepage == 1252 || codepage <= 0 || codepage >= 100000)
+        return;
+    iconv_t cd = iconv_open("UTF-32LE", rtf_codepage_name(codepage).c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return;   // Windows-1252 for a code page this system cannot convert
+    for (int i = 0; i < 128; ++i) {
+        char in = static_cast<char>(0x80 + i);
+        unsigned char out[4] = {};
+        char* inp = &in;
+        char* outp = reinterpret_cast<char*>(out);
+        size_t inLeft = 1;
+        size_t outLeft = 4;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        // the code pages with combining marks hold a letter back until the flush
+        const bool done = iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<size_t>(-1) &&
+                          iconv(cd, nullptr, nullptr, &outp, &outLeft) != static_cast<size_t>(-1);
+        if (done && outLeft == 0)
+            table.high[i] = std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
+                            std::uint32_t(out[3]) << 24;
+    }
+    iconv_close(cd);
+}
+
+} // namespace
+
 std::uint32_t rtf_codepage_char(unsigned char byte, int codepage)
 {
     if (byte < 0x80)
         return byte;
-    if (codepage != 1252 && codepage > 0 && codepage < 100000) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "CP%d", codepage);
-        iconv_t cd = iconv_open("UTF-32LE", name);
-        if (cd != reinterpret_cast<iconv_t>(-1)) {
-            char in = static_cast<char>(byte);
-            unsigned char out[4] = {};
-            char* inp = &in;
-            char* outp = reinterpret_cast<char*>(out);
-            size_t inLeft = 1;
-            size_t outLeft = 4;
-            const size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-            iconv_close(cd);
-            if (done != static_cast<size_t>(-1) && outLeft == 0)
-                return std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
-                       std::uint32_t(out[3]) << 24;
-        }
-    }
-    // Windows-1252, also for a code page this system cannot convert
-    if (byte < 0xA0)
-        return kWindows1252High[byte - 0x80];
-    return byte;
+    thread_local CodePageTable table = [] {
+        CodePageTable t;
+        fill_table(t, 1252);
+        return t;
+    }();
+    if (table.codepage != codepage)
+        fill_table(table, codepage);
+    return table.high[byte - 0x80];
 }
 
 std::string rtf_bytes_to_utf8(const std::string& bytes, int codepage)

@@ -3,6 +3,7 @@
 // through four function tables. Each table's first entry is the caller's object; the object side
 // (src/dialogs/notes/RtfFormat.h) fills them. Nothing here knows the toolkit.
 #include <cstdint>
+#include <set>
 #include <string>
 
 // ---------------------------------------------------------------- function tables
@@ -168,6 +169,10 @@ struct internal_processor {
     int pending_skip = 0;
     // Blocks in progress, also those of field results: deeper groups are skipped.
     int blocks = 0;
+    // A table cell has ended and its row has not: the row's next content follows a tab.
+    int cell_ended = 0;
+    // The warnings told in this document: each is told once.
+    std::set<std::string> warned;
     // The paragraph state of the block in progress, which a field result takes and hands back.
     int* paragraph_state = nullptr;
 };
@@ -198,14 +203,30 @@ const rtf_keyword* rtf_find_keyword(const char* name);
 extern const rtf_keyword* const hash[26];
 extern const rtf_keyword hashArray_other[];
 
+// ---------------------------------------------------------------- pictures and numbers
+
+// Picture data of a picture group: hex digit pairs to the image sink, begun on the first data.
+void rtf_picture_data(internal_processor* ip, const rtf_part* part);
+
+// The point size of a font size written in half-points, within what a font can have.
+constexpr int kRtfMaxFontPoints = 1638;
+int rtf_font_points(int halfPoints);
+// A left indent in twips, within a page (negative indents count as none).
+constexpr int kRtfMaxIndentTwips = 31680;
+// The count of fallback characters after "\uN", within what one character needs.
+constexpr int kRtfMaxUnicodeSkip = 16;
+
 // ---------------------------------------------------------------- text helpers
 
 // Text bytes as UTF-8: valid UTF-8 sequences stay, every other byte is read in the code page.
 std::string rtf_bytes_to_utf8(const std::string& bytes, int codepage);
 // One character as UTF-8 (nothing for a surrogate or a value beyond Unicode).
 std::string rtf_code_point_to_utf8(std::uint32_t code);
-// One byte of the code page as a code point (1252 and its like built in; others through iconv).
+// One byte of the code page as a code point (1252 built in; others through iconv, Windows-1252 for
+// a code page the system cannot convert).
 std::uint32_t rtf_codepage_char(unsigned char byte, int codepage);
+// The system's converter name of a code page number ("CP1251", "MACINTOSH" for 10000, ...).
+std::string rtf_codepage_name(int codepage);
 
 // Through the tables.
 void rtf_warning(internal_processor* ip, int level, const char* text);

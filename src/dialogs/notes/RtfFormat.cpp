@@ -137,13 +137,21 @@ namespace utils {
 
 void attributes_stack::attr_push(int kind, int value)
 {
-    if (!m_levels.empty())
-        m_levels.back().emplace_back(kind, value);
+    if (m_levels.empty())
+        return;
+    // the newest entry of a kind replaces an older one, so a level stays small
+    level& top = m_levels.back();
+    top.erase(std::remove_if(top.begin(), top.end(), [kind](const auto& entry) { return entry.first == kind; }),
+              top.end());
+    top.emplace_back(kind, value);
 }
 
 void attributes_stack::attrstack_push()
 {
-    m_levels.emplace_back();
+    if (m_levels.empty())
+        m_levels.emplace_back();
+    else
+        m_levels.push_back(m_levels.back());
 }
 
 void attributes_stack::attrstack_drop()
@@ -213,7 +221,7 @@ void attributes_stack::attr_push_style(style::types type, int number)
     if (entry.font_number >= 0)
         attr_push(14, entry.font_number);
     if (entry.font_size >= 0)
-        attr_push(12, entry.font_size / 2);
+        attr_push(12, rtf_font_points(entry.font_size));
 }
 
 void attributes_stack::register_style(const style& entry)

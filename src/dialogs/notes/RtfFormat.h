@@ -119,7 +119,8 @@ public:
     enum special_characters {
         bullet = 0, right_quote = 2, left_quote = 3, right_dbl_quote = 4, nonbreaking_space = 5, emdash = 6,
         endash = 7, lessthan = 8, greaterthan = 9, amp = 10, copyright = 11, trademark = 12,
-        nonbreaking_hyphen = 13, optional_hyphen = 14, left_dbl_quote = 15, end_of_paragraph = 16, tab = 25
+        nonbreaking_hyphen = 13, optional_hyphen = 14, left_dbl_quote = 15, end_of_paragraph = 16, tab = 25,
+        line_break = 26
     };
     enum summary_categories { number_of_pages = 0, number_of_words = 1, number_of_characters = 2 };
 
@@ -158,7 +159,9 @@ public:
 
 namespace utils {
 
-// The attribute levels of the groups being read, and the document's style table.
+// The attribute levels of the groups being read, and the document's style table. A group's level
+// starts as a copy of its parent's (a group inherits the character attributes around it) and
+// holds at most one entry of each kind.
 class attributes_stack : public virtual attributes
 {
 public:

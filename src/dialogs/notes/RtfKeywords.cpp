@@ -144,7 +144,7 @@ int cmd_fmodern(internal_processor* ip, rtf_part*) { return push(ip, 14, 3); }
 int cmd_fscript(internal_processor* ip, rtf_part*) { return push(ip, 14, 4); }
 int cmd_fdecor(internal_processor* ip, rtf_part*) { return push(ip, 14, 5); }
 int cmd_ftech(internal_processor* ip, rtf_part*) { return push(ip, 14, 6); }
-int cmd_fs(internal_processor* ip, rtf_part* p) { return push(ip, 12, p->param / 2); }
+int cmd_fs(internal_processor* ip, rtf_part* p) { return push(ip, 12, rtf_font_points(p->param)); }
 int cmd_cf(internal_processor* ip, rtf_part* p) { return push(ip, 15, p->param); }
 int cmd_cb(internal_processor* ip, rtf_part* p) { return push(ip, 16, p->param); }
 int cmd_highlight(internal_processor* ip, rtf_part* p) { return push(ip, 16, p->param); }
@@ -181,6 +181,7 @@ int cmd_optional_hyphen(internal_processor* ip, rtf_part*) { return print_char(i
 int cmd_ldblquote(internal_processor* ip, rtf_part*) { return print_char(ip, 15); }
 int cmd_par(internal_processor* ip, rtf_part*) { return print_char(ip, 16); }
 int cmd_tab(internal_processor* ip, rtf_part*) { return print_char(ip, 25); }
+int cmd_line(internal_processor* ip, rtf_part*) { return print_char(ip, 26); }
 
 int cmd_u(internal_processor* ip, rtf_part* p)
 {
@@ -196,10 +197,17 @@ int charset(internal_processor* ip, int code)
     return 0;
 }
 
-int cmd_ansi(internal_processor* ip, rtf_part*) { return charset(ip, 1); }
-int cmd_mac(internal_processor* ip, rtf_part*) { return charset(ip, 2); }
-int cmd_pc(internal_processor* ip, rtf_part*) { return charset(ip, 3); }
-int cmd_pca(internal_processor* ip, rtf_part*) { return charset(ip, 4); }
+// The character set also gives the code page of 8-bit text until "ansicpg" names one.
+int charset(internal_processor* ip, int code, int codepage)
+{
+    ip->codepage = codepage;
+    return charset(ip, code);
+}
+
+int cmd_ansi(internal_processor* ip, rtf_part*) { return charset(ip, 1, 1252); }
+int cmd_mac(internal_processor* ip, rtf_part*) { return charset(ip, 2, 10000); }
+int cmd_pc(internal_processor* ip, rtf_part*) { return charset(ip, 3, 437); }
+int cmd_pca(internal_processor* ip, rtf_part*) { return charset(ip, 4, 850); }
 
 int cmd_ansicpg(internal_processor* ip, rtf_part* p)
 {
@@ -210,14 +218,6 @@ int cmd_ansicpg(internal_processor* ip, rtf_part* p)
 
 // ---------------------------------------------------------------- pictures
 
-int cmd_pict(internal_processor* ip, rtf_part*)
-{
-    ip->picture_mode = 1;
-    ip->image.width = 0;
-    ip->image.height = 0;
-    ip->image.type = 5;
-    return 0;
-}
 
 int cmd_picw(internal_processor* ip, rtf_part* p)
 {
@@ -259,12 +259,66 @@ int cmd_wmetafile(internal_processor* ip, rtf_part* p)
     return 0;
 }
 
+// The keywords of a picture group that describe the picture; the rest are passed over.
+rtf_handler picture_keyword(const rtf_part* part)
+{
+    static const struct {
+        const char* name;
+        bool needsNumber;
+        rtf_handler handler;
+    } keywords[] = {{"picw", true, cmd_picw},         {"pich", true, cmd_pich},
+                    {"wbmbitspixel", true, cmd_wbmbitspixel}, {"jpegblip", false, cmd_jpegblip},
+                    {"pngblip", false, cmd_pngblip},  {"macpict", false, cmd_macpict},
+                    {"pnmetafile", false, cmd_pnmetafile}, {"wmetafile", false, cmd_wmetafile}};
+    for (const auto& k : keywords)
+        if (part->text.text == k.name)
+            return k.needsNumber && !part->has_param ? nullptr : k.handler;
+    return nullptr;
+}
+
+// A picture group is one unit up to its close: its describing keywords, its data, and nested
+// groups (picture properties, identifiers), which are skipped whole however much text they hold.
+// The close is left to the block processor.
+int cmd_pict(internal_processor* ip, rtf_part*)
+{
+    ip->picture_mode = 1;
+    ip->image = image_descr();
+    ip->image.type = 5;
+    for (;;) {
+        rtf_part* part = get_next_part(S(ip));
+        if (part == nullptr)
+            break;
+        if (part->kind == RTF_PART_GROUP_CLOSE) {
+            push_back_current_part(S(ip));
+            break;
+        }
+        if (part->kind == RTF_PART_GROUP_OPEN) {
+            skip_block_to_outside(S(ip));
+        } else if (part->kind == RTF_PART_TEXT) {
+            rtf_picture_data(ip, part);
+        } else if (part->kind == RTF_PART_COMMAND) {
+            if (part->text.text == "bin") {
+                // raw bytes, which may hold braces: passed over by their count
+                for (int n = part->has_param ? part->param : 0; n > 0 && get_next_char(S(ip)) >= 0; --n) {
+                }
+            } else if (rtf_handler handler = picture_keyword(part)) {
+                handler(ip, part);
+            }
+        }
+    }
+    if (ip->image_sink != nullptr) {
+        P(ip)->cpp_image_end(P(ip), ip->image_sink);
+        ip->image_sink = nullptr;
+    }
+    ip->picture_mode = 0;
+    return 0;
+}
+
 // ---------------------------------------------------------------- no operation
 
 int nothing(internal_processor*, rtf_part*) { return 0; }
 int cmd_ignore(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
 int cmd_rtf(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
-int cmd_line(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
 int cmd_page(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
 int cmd_sect(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
 int cmd_shp(internal_processor* ip, rtf_part* p) { return nothing(ip, p); }
@@ -488,18 +542,40 @@ int cmd_info(internal_processor* ip, rtf_part*)
     return 0;
 }
 
-// The instruction of a field: "HYPERLINK" gives a link; nested groups are skipped whole.
+// The target of a "HYPERLINK" instruction: its first word, without the quotes around it.
+std::string link_target(const std::string& text)
+{
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return std::string();
+    if (text[start] == '"') {
+        const size_t close = text.find('"', start + 1);
+        return text.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+    }
+    return text.substr(start, text.find(' ', start) - start);
+}
+
+// The instruction of a field, with the text of its nested groups: "HYPERLINK" gives a link to
+// its target; switches are passed over.
 void read_field_instruction(internal_processor* ip)
 {
-    for (;;) {
+    bool link = false;
+    std::string target;
+    for (int depth = 0;;) {
         rtf_part* part = get_next_part(S(ip));
-        if (part == nullptr || part->kind == RTF_PART_GROUP_CLOSE)
-            return;
+        if (part == nullptr || (part->kind == RTF_PART_GROUP_CLOSE && depth == 0))
+            break;
         if (part->kind == RTF_PART_GROUP_OPEN)
-            skip_block_to_outside(S(ip));
-        else if (part->kind == RTF_PART_TEXT && part->text.text == "HYPERLINK")
-            P(ip)->cpp_hyperlink(P(ip), "FIXME: URL");
+            ++depth;
+        else if (part->kind == RTF_PART_GROUP_CLOSE)
+            --depth;
+        else if (part->kind == RTF_PART_TEXT && !link && part->text.text == "HYPERLINK")
+            link = true;
+        else if (part->kind == RTF_PART_TEXT && link)
+            target += part->text.text;
     }
+    if (link)
+        P(ip)->cpp_hyperlink(P(ip), link_target(target).c_str());
 }
 
 int cmd_field(internal_processor* ip, rtf_part*)
@@ -522,10 +598,10 @@ int cmd_field(internal_processor* ip, rtf_part*)
                 rtf_warning(ip, 2, "Groups nested too deeply: group skipped.");
                 skip_block_to_outside(S(ip));
             } else {
-                // depth 0, so text directly in the result is dropped; the enclosing paragraph
-                // goes in and comes back, so that paragraphs never nest
+                // the result is the field's visible text, in the enclosing paragraph: that
+                // paragraph goes in and comes back, so that paragraphs never nest
                 int* const open = ip->paragraph_state;
-                const int result = process_block(ip, command, open != nullptr ? *open : 0, 0);
+                const int result = process_block(ip, get_next_part(S(ip)), open != nullptr ? *open : 0, ip->blocks);
                 if (open != nullptr)
                     *open = result & 1;
             }

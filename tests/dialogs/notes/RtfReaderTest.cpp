@@ -198,7 +198,7 @@ TEST(RtfKeywords, HandlersByTable)
         {"\\b1 ", "push(1,0)"},
         {"\\b ", "push(1,0)"},
         {"\\fs25 ", "push(12,12)"},
-        {"\\fs-3 ", "push(12,-1)"},
+        {"\\fs-3 ", "push(12,1)"},
         {"\\expand ", ""},
         {"\\expnd4 ", "push(27,4)"},
         {"\\embo ", "push(21,0)"},
@@ -232,11 +232,11 @@ TEST(RtfKeywords, DestinationGroups)
         {"{\\stylesheet{\\s2\\b\\fs24 Heading;}{\\cs5\\i Emphasis;}}",
          "style(0,2,1,-1,24,Heading;)|style(1,5,-1,1,-1,Emphasis;)"},
         {"{\\header Top}", "ps(0)|ts|print(Top)|te|pe"},
-        {"{\\*\\zzz Hidden}", "ps(0)|ts|print(Hidden)|te|pe"},
+        {"{\\*\\zzz Hidden}after", "ps(0)|ts|print(after)|te|pe"},
         {"{\\info{\\title My {\\b map}}{\\author Me}}", "title(My map)"},
         {"{\\generator Tool 1.0;}after", "ps(0)|ts|print(after)|te|pe"},
         {"{\\xe{index}entry}after", "ps(0)|ts|print(after)|te|pe"},
-        {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt{link}}}", "link(FIXME: URL)|ps(0)|ts|print(link)|te|pe"},
+        {"{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt{link}}}", "link(x)|ps(0)|ts|print(link)|te|pe"},
         // the paragraph a field result opens is the enclosing block's to end
         {"see {\\field{\\fldrslt{link}}} here", "ps(0)|ts|print(see)|print( )|te|ts|print(link)|te|ts|print( )|print(here)|te|pe"},
     };
@@ -400,7 +400,7 @@ TEST(RtfConverter, HugeAndDeepInputs)
     std::string text;
     EXPECT_TRUE(LoadsAsRichText(xml, &text));
     EXPECT_EQ(text, "after");
-    EXPECT_NE(Convert("{\\rtf1\\fs99999999999999999999 x}").find("fontpointsize=\"1073741823\""), std::string::npos);
+    EXPECT_NE(Convert("{\\rtf1\\fs99999999999999999999 x}").find("fontpointsize=\"1638\""), std::string::npos);
 
     // 100,000 groups deep, unclosed and closed; fields nested in fields
     for (const std::string& deep : {"{\\rtf1 " + std::string(100000, '{') + "x",
