@@ -792,13 +792,7 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
     bool shown = false;
     if (m_toolWnd != nullptr && !m_auiManager.GetPane(m_toolWnd).IsShown()) {
         m_toolWnd->SetBitmapsToButtons();
-        wxAuiPaneInfo& pane = m_auiManager.GetPane(m_toolWnd);
-        // Where no layout placed it (the first start, a reset workspace), the palette floats at
-        // the map window's top left corner: the default screen point lies over the map's middle.
-        if (pane.IsFloating() && pane.floating_pos == kToolsPaletteFloatingPosition && view != nullptr)
-            if (wxWindow* area = view->GetScrolledWindow(); area != nullptr && area->IsShownOnScreen())
-                pane.FloatingPosition(area->GetScreenPosition() + wxPoint(8, 8));
-        pane.Show();
+        m_auiManager.GetPane(m_toolWnd).Show();
         shown = true;
     }
     if (m_tutorialWnd != nullptr && m_appSettings.tutorialMode && !m_auiManager.GetPane(m_tutorialWnd).IsShown()) {

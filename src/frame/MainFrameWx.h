@@ -91,10 +91,6 @@ wxDECLARE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
 // The configuration key of the stored pane layout, "GUI/AUI".
 extern const wxString CFG_AUI_PERSPECTIVE;
 
-// Where the tools palette floats in the default layout; shown over a map it moves to the drawing
-// area's corner instead (OnViewInit).
-inline const wxPoint kToolsPaletteFloatingPosition(800, 200);
-
 class CMainFrameWx : public wxDocParentFrameAny<wxAuiMDIParentFrame>
 {
 public:

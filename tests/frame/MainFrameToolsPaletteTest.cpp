@@ -4,8 +4,6 @@
 #include <wx/aui/aui.h>
 #include <wx/menu.h>
 #include "FrameDriving.h"
-#include "view/MapWindow.h"
-#include "view/VLTView.h"
 #include "windows/ToolWnd.h"
 
 namespace {
@@ -73,30 +71,6 @@ TEST_F(MapFrameFixture, ViewToolsBringsThePaletteBack)
         << "palette top " << pane.frame->GetScreenRect().GetTop() << ", menus end " << client.GetTop();
     EXPECT_TRUE(client.Intersects(pane.frame->GetScreenRect()));
     MaybeScreenshot("tools-palette-back");
-}
-
-// With no stored layout the palette comes up at the map window's top left corner (below the map
-// tabs), not over the middle of the map.
-TEST_F(MapFrameFixture, TheFirstPaletteFloatsAtTheDrawingAreasCorner)
-{
-    CMainFrameWx* frame = MakeMapFrame();
-    frame->SetSize(wxRect(0, 0, 1400, 900));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->m_toolWnd);
-    ASSERT_TRUE(pane.IsFloating());
-    ASSERT_NE(pane.frame, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return pane.frame->IsShownOnScreen(); }, 2000));
-    PumpFor(200);
-    MaybeScreenshot("tools-palette-first");
-    wxWindow* map = frame->GetCurrentView()->GetScrolledWindow();
-    const wxRect area(map->GetScreenPosition(), map->GetSize());
-    const wxRect palette = pane.frame->GetScreenRect();
-    EXPECT_TRUE(area.Contains(palette.GetTopLeft())) << palette.x << "," << palette.y;
-    EXPECT_LE(palette.x - area.x, 40);
-    EXPECT_LE(palette.y - area.y, 40);
-    EXPECT_FALSE(palette.Contains(wxPoint(area.x + area.width / 2, area.y + area.height / 2)))
-        << "over the middle of the map";
 }
 
 } // namespace

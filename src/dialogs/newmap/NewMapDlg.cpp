@@ -308,6 +308,10 @@ void CNewMapDlg::OnInitDialog(wxInitDialogEvent& event)
         m_initialThemeIndex = found;
     m_themeChoice->SetSelection(m_initialThemeIndex);
 
+    // the previews of the map's kind, chosen before the focus is placed
+    if (m_notebook->GetSelection() != int(m_previewToolSet))
+        m_notebook->ChangeSelection(std::size_t(m_previewToolSet));
+
     // 8. to 10.
     if (m_mode == NEW_MAP_DLG_NEW)
         m_nameText->SetFocus();
@@ -317,7 +321,6 @@ void CNewMapDlg::OnInitDialog(wxInitDialogEvent& event)
         m_previews[i]->SetMapPreviewTheme(*m_mapTheme);
         m_previews[i]->SetItemToolSet(static_cast<MapToolSet>(i));
     }
-    m_notebook->SetSelection(std::size_t(m_previewToolSet));
 
     // 11. to 13.
     m_startingSize = m_mapProperties.m_size;
