@@ -151,6 +151,9 @@ private:
     ConflictAnswer AskConflict(bool folder, const wxString& name, bool* applyToAll = nullptr);
     // Refuses, with the reason, a name the user may not give a file or folder.
     bool CheckUserName(const wxString& name);
+    // Refuses, with a message, a folder that a link leads out of the data folder: its files are
+    // listed, never changed.
+    bool CheckInsideArtFolders(const wxString& folder);
     std::vector<long> SelectedRows() const;
     void SetFileButtons(bool move, bool erase);
 
