@@ -150,7 +150,7 @@ void CArtManagerDlg::OnFileListEndLabelEdit(wxListEvent& event)
     const wxString folder = GetSelectedItemPath();
     if (!CheckInsideArtFolders(folder))
         return;
-    if (wxMessageBox(_("Are you sure you want rename this item?"), "Veltrana", wxYES_NO, this) != wxYES)
+    if (wxMessageBox(_("Are you sure you want to rename this item?"), "Veltrana", wxYES_NO, this) != wxYES)
         return;
     const wxString oldPath = folder + "/" + oldName;
     const wxString newPath = folder + "/" + newName;
@@ -409,6 +409,17 @@ void CArtManagerDlg::ShowAddGroup(bool show)
     FitToContents();
 }
 
+void CArtManagerDlg::ShowFeatureDefaults()
+{
+    // The default names are hints, not text: a name typed into a field is the whole name, and a
+    // field left empty gives the default.
+    m_setCombo->SetValue(wxString());
+    m_setCombo->SetHint(_("New Art Set"));
+    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
+    m_folderName->SetValue(wxString());
+    m_folderName->SetHint(_("New Category"));
+}
+
 void CArtManagerDlg::OnAddButtonClick(wxCommandEvent&)
 {
     ShowAddGroup(true);
@@ -417,9 +428,7 @@ void CArtManagerDlg::OnAddButtonClick(wxCommandEvent&)
     m_setCombo->Show();
     LoadFeatureSetCombo();
     m_addMode = ADD_FEATURE;
-    m_setCombo->SetSelection(0);
-    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
-    m_folderName->SetValue(_("New Category"));
+    ShowFeatureDefaults();
     FitToContents();
 }
 
@@ -429,9 +438,7 @@ void CArtManagerDlg::OnFeatureRadioSelected(wxCommandEvent&)
     m_setCombo->Show();
     LoadFeatureSetCombo();
     m_setPrompt->Show();
-    m_setCombo->SetSelection(0);
-    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
-    m_folderName->SetValue(_("New Category"));
+    ShowFeatureDefaults();
     FitToContents();
 }
 
@@ -441,7 +448,8 @@ void CArtManagerDlg::OnTextureRadioSelected(wxCommandEvent&)
     m_setPrompt->Hide();
     m_setCombo->Hide();
     m_folderPrompt->SetLabel(_("Enter a new Texture folder"));
-    m_folderName->SetValue(_("New Texture"));
+    m_folderName->SetValue(wxString());
+    m_folderName->SetHint(_("New Texture"));
     FitToContents();
 }
 
@@ -470,6 +478,9 @@ void CArtManagerDlg::OnConfirmaddButtonClick(wxCommandEvent&)
 
     const int n = m_setCombo->GetSelection();
     wxString setName = m_setCombo->GetValue();
+    // an empty field stands for what its hint shows
+    if (setName.empty())
+        setName = _("New Art Set");
     bool existing = false;
     if (n != wxNOT_FOUND && n < int(m_setCombo->GetCount())) {
         const wxString entry = m_setCombo->GetString(n);

@@ -84,7 +84,7 @@ TEST_F(ArtManagerTest, NamesThatWouldLeaveTheFolderAreRefused)
             ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
             TypeFileLabel(dialog, 0, bad);
             ASSERT_EQ(answers.messages.size(), 1u) << "refused before the rename question";
-            EXPECT_NE(answers.messages[0], "Are you sure you want rename this item?");
+            EXPECT_NE(answers.messages[0], "Are you sure you want to rename this item?");
             EXPECT_EQ(Rows(dialog), Names {"tree.png"});
         }
         Press(dialog, CArtManagerDlg::ID_CLOSE);
@@ -110,7 +110,7 @@ TEST_F(ArtManagerTest, ARenamedFileKeepsItsExtension)
         {
             ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
             TypeFileLabel(dialog, 0, "oak");
-            EXPECT_EQ(answers.messages, Names {"Are you sure you want rename this item?"});
+            EXPECT_EQ(answers.messages, Names {"Are you sure you want to rename this item?"});
         }
         EXPECT_EQ(Rows(dialog), Names {"oak.png"});
         EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"oak.png"});
