@@ -340,9 +340,13 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
                 ids->push_back(child->GetItemID());
             if constexpr (requires(Record& a, Record& b) { a + b; }) {
                 if (const Record* record = MergeRecordOf(child, built)) {
-                    Record own = *record;
-                    withWidth(child, own);
-                    merged = merged + own;
+                    if (sized && HasSubpathWidths(kind)) {
+                        Record own = *record;
+                        withWidth(child, own);
+                        merged = merged + own;
+                    } else {
+                        merged = merged + *record;
+                    }
                 }
             }
         }
