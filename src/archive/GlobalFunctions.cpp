@@ -1,4 +1,6 @@
 #include "archive/GlobalFunctions.h"
+
+#include <cstring>
 #include "archive/AppServices.h"
 #include <wx/intl.h>
 #include <climits>
@@ -179,9 +181,19 @@ bool IsValidUserFileName(const wxString& name, wxString* reason)
         const wxUint32 code = c.GetValue();
         if (code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F))
             return refuse(_("The name must not contain control characters."));
+        // marks and overrides of the writing direction: they make a name show other than it is
+        // ("photo<U+202E>gnp.exe" reads as an image)
+        if (code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+            (code >= 0x2066 && code <= 0x2069))
+            return refuse(_("The name must not contain characters that change the writing direction."));
         if (c == '/' || c == '\\')
             return refuse(_("The name must not contain \"/\" or \"\\\"."));
     }
+    // what the file systems we run on take for one name (NAME_MAX), in UTF-8 bytes
+    constexpr size_t kLongestName = 255;
+    if (std::strlen(name.utf8_str()) > kLongestName)
+        return refuse(wxString::Format(_("The name is too long: a file or folder name holds at most %d bytes."),
+                                       int(kLongestName)));
     if (name[0] == '.')
         return refuse(_("The name must not start with \".\"."));
     if (name.find("..") != wxString::npos)

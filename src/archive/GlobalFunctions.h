@@ -102,8 +102,9 @@ bool IsValidVectorExtension(const wxString& extension);
 int Round(double value);
 
 // Whether a name typed by the user may become a file or folder name inside a data folder: not
-// empty or blank, no "/" or "\", no leading ".", no "..", no control characters. Such a name can
-// never reach outside the folder it is joined to. On refusal `reason` (when given) receives a
+// empty or blank, no "/" or "\", no leading ".", no "..", no control characters, no marks or
+// overrides of the writing direction, and no longer than a file system takes for one name (255
+// bytes in UTF-8). Such a name can never reach outside the folder it is joined to. On refusal `reason` (when given) receives a
 // translated sentence for the user.
 bool IsValidUserFileName(const wxString& name, wxString* reason = nullptr);
 

@@ -119,6 +119,18 @@ TEST(GlobalFunctions, UserFileNameCheck)
         {wxString("del") + wxUniChar(0x7F), false},
         {wxString("c1") + wxUniChar(0x85), false},
         {"trailing ", true},
+        // direction marks and overrides: "photo<RLO>gnp.exe" shows as "photoexe.png"
+        {wxString("photo") + wxUniChar(0x202E) + "gnp.exe", false},
+        {wxString("a") + wxUniChar(0x202A) + "b", false},
+        {wxString("a") + wxUniChar(0x200F) + "b", false},
+        {wxString("a") + wxUniChar(0x2066) + "b", false},
+        {wxString("a") + wxUniChar(0x061C) + "b", false},
+        {wxString("a") + wxUniChar(0x2010) + "b", true},   // a hyphen beside them
+        // one name takes at most 255 bytes: 85 three-byte letters fit, 86 do not
+        {wxString(255, 'a'), true},
+        {wxString(256, 'a'), false},
+        {wxString(85, wxUniChar(0x65E5)), true},
+        {wxString(86, wxUniChar(0x65E5)), false},
     };
     for (const auto& c : cases) {
         wxString reason = "unchanged";

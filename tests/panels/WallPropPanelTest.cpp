@@ -74,6 +74,7 @@ protected:
     {
         auto* wall = static_cast<CWallItem*>(Add(ITEM_WALL, RectF(100, y, 300, 0)));
         wall->properties.m_size = width;
+        wall->SetPathStartWidths({width});
         // every section on, so that its fields take typing
         wall->properties.m_texture.SetShow(true);
         wall->properties.m_outline.SetShow(true);

@@ -6,11 +6,15 @@
 #include <wx/string.h>
 
 // The toolkit's file operations as the art manager uses them. Each returns whether it worked and
-// reports nothing.
+// reports nothing. No write, rename or removal follows a link out of the data folder: an entry
+// whose folder, with its links resolved, lies outside it is refused.
 class CArtFileOperations
 {
 public:
     virtual ~CArtFileOperations() = default;
+    // Whether the entry's folder, every link on the way resolved, is the data folder or lies
+    // below it (the entry itself need not exist).
+    virtual bool IsInsideDataFolder(const wxString& path) const;
     virtual bool FileExists(const wxString& path) const;
     virtual bool FolderExists(const wxString& path) const;
     // A file or a folder; a file falls back to copying and removing when the system rename fails.
@@ -18,7 +22,8 @@ public:
     // A file copied onto itself with replacing allowed stays as it is.
     virtual bool Copy(const wxString& from, const wxString& to, bool overwrite);
     virtual bool RemoveFile(const wxString& path);
-    // Sub-folders first, then files, hidden entries included; links are removed, not followed.
+    // Sub-folders first, then files, hidden entries included; links are removed, not followed,
+    // and a folder that is itself a link goes as the link.
     virtual bool RemoveFolderTree(const wxString& path);
     // With missing parent folders, permissions 0777.
     virtual bool MakeFolder(const wxString& path);

@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -147,7 +148,8 @@ void CArtManagerDlg::CreateControls()
     m_addSizer->Add(addButtons, 0, wxALIGN_RIGHT | wxALL, 5);
     m_confirmAdd = new wxButton(m_addBox, ID_CONFIRM_ADD, _("Add"));
     addButtons->Add(m_confirmAdd, 0, wxALL, 5);
-    m_closeAdd = new wxButton(m_addBox, ID_CLOSE_ADD, _("Close"));
+    // not "Close": the dialog's own button below says that
+    m_closeAdd = new wxButton(m_addBox, ID_CLOSE_ADD, _("Done"));
     addButtons->Add(m_closeAdd, 0, wxALL, 5);
 
     m_close = new wxButton(this, ID_CLOSE, _("Close"));
@@ -158,6 +160,36 @@ void CArtManagerDlg::CreateControls()
     SetAcceleratorTable(wxAcceleratorTable(1, entries));
 
     ApplyColours();
+}
+
+void CArtManagerDlg::FitFourThumbnailColumns()
+{
+    // How far apart this toolkit's icon view sets two columns of thumbnails is known once it has
+    // laid out a listing of more than one column: the list is then made wide enough to show four
+    // (300 px show only three here), once.
+    if (m_columnsFitted || m_fileList->GetItemCount() < 2)
+        return;
+    m_fileList->GetViewRect();   // lays the rows out now rather than when idle
+    wxRect first;
+    if (!m_fileList->GetItemRect(0, first))
+        return;
+    int next = -1;
+    for (long row = 1; row < m_fileList->GetItemCount(); ++row) {
+        wxRect rect;
+        if (m_fileList->GetItemRect(row, rect) && rect.x > first.x && (next < 0 || rect.x < next))
+            next = rect.x;
+    }
+    if (next < 0)
+        return;
+    m_columnsFitted = true;
+    const wxSize size = m_fileList->GetSize();
+    const int frame = size.x - m_fileList->GetClientSize().x;
+    const int width = first.x * 2 + 4 * (next - first.x) + frame;
+    if (width > size.x) {
+        m_fileList->SetMinSize(wxSize(width, size.y));
+        FitToContents();
+        Fit();
+    }
 }
 
 void CArtManagerDlg::ApplyColours()
@@ -361,6 +393,7 @@ void CArtManagerDlg::LoadFileList(wxString folder)
         ++row;
     }
     m_fileList->Thaw();
+    FitFourThumbnailColumns();
     m_fileList->Refresh();
 }
 
@@ -396,6 +429,11 @@ void CArtManagerDlg::OnFileListRightClick(wxListEvent& event)
 
 void CArtManagerDlg::OnSelectAll(wxCommandEvent&)
 {
+    // in a text field (a label being edited, a name being typed) the key selects its text
+    if (auto* text = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) {
+        text->SelectAll();
+        return;
+    }
     if (m_fileList->GetItemCount() == 0)
         return;
     for (long row = 0; row < m_fileList->GetItemCount(); ++row)

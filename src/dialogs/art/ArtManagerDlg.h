@@ -111,6 +111,8 @@ private:
     wxBitmapButton* MakeImageButton(wxWindowID id, const wxString& image);
     void ApplyColours();
     void FitToContents();
+    // Widens the file list, the first time it shows thumbnails, until four stand side by side.
+    void FitFourThumbnailColumns();
 
     void OnInitDialog(wxInitDialogEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
@@ -139,6 +141,8 @@ private:
     void OnMoveFolder();
     void LoadFeatureSetCombo();
     void ShowAddGroup(bool show);
+    // The add group's fields empty, with the Feature mode's default names as their hints.
+    void ShowFeatureDefaults();
     // The art set list, and the add group's combo box while it is shown, after the tree changed.
     void TreeChanged();
 
@@ -151,6 +155,9 @@ private:
     ConflictAnswer AskConflict(bool folder, const wxString& name, bool* applyToAll = nullptr);
     // Refuses, with the reason, a name the user may not give a file or folder.
     bool CheckUserName(const wxString& name);
+    // Refuses, with a message, a folder that a link leads out of the data folder: its files are
+    // listed, never changed.
+    bool CheckInsideArtFolders(const wxString& folder);
     std::vector<long> SelectedRows() const;
     void SetFileButtons(bool move, bool erase);
 
@@ -165,6 +172,7 @@ private:
     std::vector<wxString> m_incomingExcluded;
     bool m_menuOverTree = false;
     bool m_menuOverList = false;
+    bool m_columnsFitted = false;
     std::unique_ptr<CArtFileOperations> m_files;
 
     wxTreeCheckCtrl* m_tree = nullptr;

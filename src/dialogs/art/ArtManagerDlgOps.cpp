@@ -64,6 +64,16 @@ bool CArtManagerDlg::CheckUserName(const wxString& name)
     return false;
 }
 
+bool CArtManagerDlg::CheckInsideArtFolders(const wxString& folder)
+{
+    if (folder.empty() || m_files->IsInsideDataFolder(folder + "/"))
+        return true;
+    wxMessageBox(_("This folder lies outside the art folders, reached through a link: nothing in it is changed "
+                   "here."),
+                 "Veltrana", wxOK | wxICON_ERROR, this);
+    return false;
+}
+
 bool CArtManagerDlg::DeleteFolderTree(const wxString& path)
 {
     wxBusyCursor busy;
@@ -137,9 +147,11 @@ void CArtManagerDlg::OnFileListEndLabelEdit(wxListEvent& event)
         return;
     }
     event.Veto();   // every outcome but a plain rename refuses the edit; allowed again below
-    if (wxMessageBox(_("Are you sure you want rename this item?"), "Veltrana", wxYES_NO, this) != wxYES)
-        return;
     const wxString folder = GetSelectedItemPath();
+    if (!CheckInsideArtFolders(folder))
+        return;
+    if (wxMessageBox(_("Are you sure you want to rename this item?"), "Veltrana", wxYES_NO, this) != wxYES)
+        return;
     const wxString oldPath = folder + "/" + oldName;
     const wxString newPath = folder + "/" + newName;
     if (m_files->FileExists(newPath)) {
@@ -186,6 +198,8 @@ void CArtManagerDlg::OnImportButtonClick(wxCommandEvent&)
     if (!ChooseImportFiles(paths))
         return;
     const wxString target = GetSelectedItemPath();
+    if (!CheckInsideArtFolders(target))
+        return;
     CConflictPolicy policy([this](const wxString& name, bool& applyToAll) {
         return AskConflict(false, name, &applyToAll);
     });
@@ -210,6 +224,8 @@ void CArtManagerDlg::OnMoveButtonClick(wxCommandEvent&)
     const wxString root = GetSelectedItemRoot();
     if (root == "Backgrounds" || root == "Borders")
         return;
+    if (!CheckInsideArtFolders(GetSelectedItemPath()))
+        return;
     const wxTreeItemId selected = m_tree->GetSelection();
     const int folder2 = ChildIndex(*m_tree, selected);
     const int folder1 = selected.IsOk() ? ChildIndex(*m_tree, m_tree->GetItemParent(selected)) : 0;
@@ -225,7 +241,7 @@ void CArtManagerDlg::OnMoveButtonClick(wxCommandEvent&)
             return;
         destinationFolder = destination.GetNewPath();
     }
-    if (destinationFolder.empty())
+    if (destinationFolder.empty() || !CheckInsideArtFolders(destinationFolder))
         return;
     const wxString sourceFolder = GetSelectedItemPath();
     CConflictPolicy policy([this](const wxString& name, bool& applyToAll) {
@@ -296,6 +312,8 @@ void CArtManagerDlg::OnMoveFolder()
 
 void CArtManagerDlg::OnDeleteButtonClick(wxCommandEvent&)
 {
+    if (!CheckInsideArtFolders(GetSelectedItemPath()))
+        return;
     if (wxMessageBox(_("Are you sure you want to delete this file(s)?"), "Veltrana", wxYES_NO, this) != wxYES)
         return;
     const wxString folder = GetSelectedItemPath();
@@ -391,6 +409,17 @@ void CArtManagerDlg::ShowAddGroup(bool show)
     FitToContents();
 }
 
+void CArtManagerDlg::ShowFeatureDefaults()
+{
+    // The default names are hints, not text: a name typed into a field is the whole name, and a
+    // field left empty gives the default.
+    m_setCombo->SetValue(wxString());
+    m_setCombo->SetHint(_("New Art Set"));
+    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
+    m_folderName->SetValue(wxString());
+    m_folderName->SetHint(_("New Category"));
+}
+
 void CArtManagerDlg::OnAddButtonClick(wxCommandEvent&)
 {
     ShowAddGroup(true);
@@ -399,9 +428,7 @@ void CArtManagerDlg::OnAddButtonClick(wxCommandEvent&)
     m_setCombo->Show();
     LoadFeatureSetCombo();
     m_addMode = ADD_FEATURE;
-    m_setCombo->SetSelection(0);
-    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
-    m_folderName->SetValue(_("New Category"));
+    ShowFeatureDefaults();
     FitToContents();
 }
 
@@ -411,9 +438,7 @@ void CArtManagerDlg::OnFeatureRadioSelected(wxCommandEvent&)
     m_setCombo->Show();
     LoadFeatureSetCombo();
     m_setPrompt->Show();
-    m_setCombo->SetSelection(0);
-    m_folderPrompt->SetLabel(_("Enter a new Category folder"));
-    m_folderName->SetValue(_("New Category"));
+    ShowFeatureDefaults();
     FitToContents();
 }
 
@@ -423,7 +448,8 @@ void CArtManagerDlg::OnTextureRadioSelected(wxCommandEvent&)
     m_setPrompt->Hide();
     m_setCombo->Hide();
     m_folderPrompt->SetLabel(_("Enter a new Texture folder"));
-    m_folderName->SetValue(_("New Texture"));
+    m_folderName->SetValue(wxString());
+    m_folderName->SetHint(_("New Texture"));
     FitToContents();
 }
 
@@ -452,6 +478,9 @@ void CArtManagerDlg::OnConfirmaddButtonClick(wxCommandEvent&)
 
     const int n = m_setCombo->GetSelection();
     wxString setName = m_setCombo->GetValue();
+    // an empty field stands for what its hint shows
+    if (setName.empty())
+        setName = _("New Art Set");
     bool existing = false;
     if (n != wxNOT_FOUND && n < int(m_setCombo->GetCount())) {
         const wxString entry = m_setCombo->GetString(n);

@@ -112,10 +112,29 @@ void CMoveArtFileDialog::UpdateDialog()
         m_firstLabel->SetLabel(wxString());
         m_secondLabel->SetLabel(wxString());
     }
+    UpdateOk();
     if (GetSizer() != nullptr) {
         Layout();
         GetSizer()->SetSizeHints(this);
     }
+}
+
+bool CMoveArtFileDialog::HasDestination() const
+{
+    if (m_folderType == "Features")
+        return m_firstList->GetSelection() != wxNOT_FOUND &&
+               (m_moveFolder || m_secondList->GetSelection() != wxNOT_FOUND);
+    if (m_folderType == "Textures")
+        return m_firstList->GetSelection() != wxNOT_FOUND;
+    return true;
+}
+
+void CMoveArtFileDialog::UpdateOk()
+{
+    // files go into a category: a set without one has no folder the art manager lists, and its
+    // own folder would hide them
+    if (m_ok != nullptr)
+        m_ok->Enable(HasDestination());
 }
 
 void CMoveArtFileDialog::LoadCategories(const wxString& folder)
@@ -128,10 +147,13 @@ void CMoveArtFileDialog::OnChoiceSelected(wxCommandEvent&)
 {
     if (m_folderType == "Features")
         LoadCategories(GetVLTFolder(VLT_FOLDER_FEATURES) + m_firstList->GetStringSelection() + "/");
+    UpdateOk();
 }
 
 void CMoveArtFileDialog::OnButtonClick(wxCommandEvent&)
 {
+    if (!HasDestination())
+        return;
     if (m_folderType == "Features") {
         m_newPath = GetVLTFolder(VLT_FOLDER_FEATURES) + m_firstList->GetStringSelection();
         if (!m_moveFolder)

@@ -26,6 +26,9 @@ public:
     void UpdateDialog();
     // Fills the second list with the sub-folders of the folder.
     void LoadCategories(const wxString& folder);
+    // Whether the lists shown name a destination folder: a set and one of its categories for
+    // files, a set for a category, a texture folder. OK is enabled only then.
+    bool HasDestination() const;
     // The chosen folder's path, without a trailing separator; empty until OK.
     wxString GetNewPath() const { return m_newPath; }
 
@@ -40,6 +43,7 @@ private:
     void OnButtonClick(wxCommandEvent& event);
     void OnButton1Click(wxCommandEvent& event);
     void ShowSecondLevel(bool show);
+    void UpdateOk();
 
     wxString m_folderType;
     wxString m_newPath;

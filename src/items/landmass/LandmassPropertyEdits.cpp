@@ -48,7 +48,9 @@ bool HasSubpathWidths(ItemType kind)
 }
 
 // The size the panel shows for a path-like item: the selected sub-path's width, else the only
-// width (both uniform); with several widths and none selected, whether they are all equal.
+// width (both uniform); with several widths and none selected, uniform only when they are all
+// equal, and then that width: a Size a merge finds common must be what every sub-path has, or
+// sending it back with another edit would change widths nobody touched.
 void TakeSubpathWidth(CItem* item, bool& uniform, int& size)
 {
     const std::vector<int> widths = item->GetPathStartWidths();
@@ -61,6 +63,8 @@ void TakeSubpathWidth(CItem* item, bool& uniform, int& size)
         uniform = true;
     } else if (widths.size() > 1) {
         uniform = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); });
+        if (uniform)
+            size = widths.front();
     }
 }
 
@@ -316,25 +320,41 @@ CItemProperties* CLandmassItem::GetSelectedItemProperties(std::vector<int>* ids)
         const Record* source = MergeRecordOf(first, built);
         if (source == nullptr)
             return;
+        // The path-like kinds bring their records with the width each item's sub-paths have.
+        constexpr bool sized = requires(Record& r) {
+            r.m_uniformSize = true;
+            r.m_size = 0;
+        };
+        const auto withWidth = [&](CItem* item, Record& record) {
+            if constexpr (sized)
+                if (HasSubpathWidths(kind))
+                    TakeSubpathWidth(item, record.m_uniformSize, record.m_size);
+        };
         merged.ResetFlags();
         merged = *source;
-        if constexpr (requires(Record& r) {
-                          r.m_uniformSize = true;
-                          r.m_size = 0;
-                      }) {
-            if (HasSubpathWidths(kind))
-                TakeSubpathWidth(first, merged.m_uniformSize, merged.m_size);
-        }
+        withWidth(first, merged);
         for (CItem* child : selectedChildren) {
             if (child->GetItemType() != kind)
                 continue;
             if (ids != nullptr)
                 ids->push_back(child->GetItemID());
             if constexpr (requires(Record& a, Record& b) { a + b; }) {
-                if (const Record* record = MergeRecordOf(child, built))
-                    merged = merged + *record;
+                if (const Record* record = MergeRecordOf(child, built)) {
+                    if (sized && HasSubpathWidths(kind)) {
+                        Record own = *record;
+                        withWidth(child, own);
+                        merged = merged + own;
+                    } else {
+                        merged = merged + *record;
+                    }
+                }
             }
         }
+        // A width is common only when every item has one width and it is the same for all: else
+        // neither shown nor sent, so that an edit of another field leaves every width alone.
+        if constexpr (sized)
+            if (HasSubpathWidths(kind) && !merged.m_uniformSize)
+                merged.ClearSizeFlags();
         result = &merged;
     });
     return result;

@@ -97,6 +97,8 @@ bool CBridgeProperties::operator==(const CBridgeProperties& other) const
 
 CBridgeProperties& CBridgeProperties::operator+(const CBridgeProperties& other)
 {
+    // One width stands for every item only where it does for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlag(FLAG_SHADOWING, m_shadowing, other.m_shadowing);
     MergeMainFlagRGB(FLAG_COLOR, m_color, other.m_color);

@@ -74,6 +74,8 @@ bool CCityWallProperties::operator==(const CCityWallProperties& other) const
 
 CCityWallProperties& CCityWallProperties::operator+(const CCityWallProperties& other)
 {
+    // One width stands for every item only where it does for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlagRGB(FLAG_COLOR, m_color, other.m_color);
     MergeLightBlocking(other);

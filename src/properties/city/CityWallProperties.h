@@ -46,7 +46,7 @@ public:
     // text and flags, and the whole main flag word.
     bool operator==(const CCityWallProperties& other) const;
     bool operator!=(const CCityWallProperties& other) const { return !(*this == other); }
-    // Multi-selection merge into this record (uniform size is not merged).
+    // Multi-selection merge into this record; uniform size stays set only where both are.
     CCityWallProperties& operator+(const CCityWallProperties& other);
 
     bool IsEditingAllowed(unsigned int bits) const { return (m_flags & bits) != 0; }

@@ -69,6 +69,8 @@ bool CCorridorProperties::operator==(const CCorridorProperties& other) const
 
 CCorridorProperties& CCorridorProperties::operator+(const CCorridorProperties& other)
 {
+    // One width stands for every item only where it does for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlag(FLAG_OPACITY, m_opacity, other.m_opacity);
     MergeMainFlag(FLAG_MERGE_WALLS, m_mergeWalls, other.m_mergeWalls);

@@ -49,8 +49,8 @@ public:
     // The panel shows the size values in pixels (the document's default record of a drawing tool);
     // not stored.
     bool m_bShowSize = false;
-    // Multi-selection merge into this record, the walls by their own merge (uniform size is not
-    // merged).
+    // Multi-selection merge into this record, the walls by their own merge; uniform size stays set
+    // only where both are.
     CCorridorProperties& operator+(const CCorridorProperties& other);
 
     bool IsEditingAllowed(unsigned int bits) const { return (m_flags & bits) != 0; }

@@ -61,6 +61,8 @@ bool CPathProperties::operator==(const CPathProperties& other) const
 
 CPathProperties& CPathProperties::operator+(const CPathProperties& other)
 {
+    // One width stands for every item only where it does for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     m_name = m_name + other.m_name;
     m_fill = m_fill + other.m_fill;

@@ -39,7 +39,7 @@ public:
     // name's flag word; not the main flag word.
     bool operator==(const CPathProperties& other) const;
     bool operator!=(const CPathProperties& other) const { return !(*this == other); }
-    // Multi-selection merge into this record.
+    // Multi-selection merge into this record; uniform size stays set only where both are.
     CPathProperties& operator+(const CPathProperties& other);
 
     bool IsEditingAllowed(unsigned int bits) const { return (m_flags & bits) != 0; }

@@ -61,7 +61,7 @@ public:
     // The panel shows the size values in pixels (the document's default record of a drawing tool);
     // not stored.
     bool m_bShowSize = false;
-    // Multi-selection merge into this record (uniform size is not merged).
+    // Multi-selection merge into this record; uniform size stays set only where both are.
     CWallProperties& operator+(const CWallProperties& other);
 
     bool IsEditingAllowed(unsigned int bits) const { return (m_flags & bits) != 0; }

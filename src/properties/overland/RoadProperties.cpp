@@ -63,6 +63,8 @@ bool CRoadProperties::operator==(const CRoadProperties& other) const
 
 CRoadProperties& CRoadProperties::operator+(const CRoadProperties& other)
 {
+    // One width stands for every item only where it does for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     m_name = m_name + other.m_name;
     m_fill = m_fill + other.m_fill;

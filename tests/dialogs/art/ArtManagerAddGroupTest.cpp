@@ -29,8 +29,10 @@ TEST_F(ArtManagerTest, ANewArtSetTakesItsCategoryAndASecondAddFillsTheSameSet)
         Press(dialog, D::ID_NEW_FOLDER);
         EXPECT_TRUE(dialog.GetAddGroup()->IsShown());
         EXPECT_EQ(ComboEntries(dialog), (Names {"New Art Set", "Dungeon", "Overland"}));
-        EXPECT_EQ(dialog.GetSetCombo()->GetValue(), "New Art Set");
-        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "New Category");
+        EXPECT_EQ(dialog.GetSetCombo()->GetValue(), "");
+        EXPECT_EQ(dialog.GetSetCombo()->GetHint(), "New Art Set");
+        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "");
+        EXPECT_EQ(dialog.GetFolderNameField()->GetHint(), "New Category");
         Press(dialog, D::ID_CONFIRM_ADD);
         EXPECT_EQ(Children(dialog, {"Features"}), (Names {"Dungeon", "Overland", "New Art Set"}));
         EXPECT_EQ(dialog.GetTree()->GetCheck(Node(dialog, {"Features", "New Art Set"})), 1);
@@ -55,10 +57,10 @@ TEST_F(ArtManagerTest, ANewArtSetTakesItsCategoryAndASecondAddFillsTheSameSet)
     EXPECT_EQ(Entries("Features/Dungeon"), (Names {"Doors", "New Category", "Walls"}));
 }
 
-TEST_F(ArtManagerTest, AnEmptiedSetNameMakesAFreeNewFolder)
+TEST_F(ArtManagerTest, AnEmptiedSetNameMakesAFreeNewArtSet)
 {
-    MakeFolder("Features/New Folder");
-    MakeFolder("Features/New Folder1");
+    MakeFolder("Features/New Art Set");
+    MakeFolder("Features/New Art Set1");
     TestArtManager dialog;
     RunModal(&dialog, [&] {
         Press(dialog, CArtManagerDlg::ID_NEW_FOLDER);
@@ -66,10 +68,45 @@ TEST_F(ArtManagerTest, AnEmptiedSetNameMakesAFreeNewFolder)
         dialog.GetSetCombo()->SetValue("");
         Pump(20);
         Press(dialog, CArtManagerDlg::ID_CONFIRM_ADD);
-        EXPECT_EQ(Children(dialog, {"Features", "New Folder2"}), Names {"Bones"});
+        EXPECT_EQ(Children(dialog, {"Features", "New Art Set2"}), Names {"Bones"}) << "the name the hint shows";
         Press(dialog, CArtManagerDlg::ID_CLOSE);
     });
-    EXPECT_EQ(Entries("Features/New Folder2"), Names {"Bones"});
+    EXPECT_EQ(Entries("Features/New Art Set2"), Names {"Bones"});
+}
+
+// The fields show their default names as hints: a click into one and the typed name is the whole
+// name. One "Close" ends the dialog; the group's own button says something else.
+TEST_F(ArtManagerTest, TypedNamesReplaceTheDefaultsAndOneCloseIsShown)
+{
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        using D = CArtManagerDlg;
+        Press(dialog, D::ID_NEW_FOLDER);
+        ClickOn(dialog.GetFolderNameField());
+        PumpUntil([&] { return wxWindow::FindFocus() == dialog.GetFolderNameField(); });
+        TestInput().Text("Bones");
+        Pump(30);
+        // into the combo box's text, left of its arrow
+        ClickAt(dialog.GetSetCombo(), wxPoint(20, dialog.GetSetCombo()->GetClientSize().y / 2));
+        PumpUntil([&] { return wxWindow::FindFocus() != dialog.GetFolderNameField(); });
+        TestInput().Text("Runes");
+        Pump(30);
+        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "Bones");
+        EXPECT_EQ(dialog.GetSetCombo()->GetValue(), "Runes");
+        int closes = 0;
+        for (wxWindow* window : {static_cast<wxWindow*>(&dialog), static_cast<wxWindow*>(dialog.GetAddGroup())})
+            for (wxWindow* child : window->GetChildren())
+                if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShownOnScreen() &&
+                                                                     button->GetLabel() == "Close")
+                    ++closes;
+        EXPECT_EQ(closes, 1);
+        MaybeScreenshot("art-manager-add-group");
+        Press(dialog, D::ID_CONFIRM_ADD);
+        EXPECT_EQ(Children(dialog, {"Features", "Runes"}), Names {"Bones"});
+        Press(dialog, D::ID_CLOSE_ADD);
+        Press(dialog, D::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Features/Runes"), Names {"Bones"});
 }
 
 TEST_F(ArtManagerTest, TextureModeMakesNumberedTextureFolders)
@@ -81,7 +118,8 @@ TEST_F(ArtManagerTest, TextureModeMakesNumberedTextureFolders)
         ClickOn(dialog.FindWindow(D::ID_TEXTURE_RADIO));
         PumpUntil([&] { return dialog.GetAddMode() == D::ADD_TEXTURE; });
         EXPECT_FALSE(dialog.GetSetCombo()->IsShown());
-        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "New Texture");
+        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "");
+        EXPECT_EQ(dialog.GetFolderNameField()->GetHint(), "New Texture");
         const Names combo = ComboEntries(dialog);
         Press(dialog, D::ID_CONFIRM_ADD);
         dialog.GetFolderNameField()->Clear();
@@ -92,7 +130,7 @@ TEST_F(ArtManagerTest, TextureModeMakesNumberedTextureFolders)
         ClickOn(dialog.FindWindow(D::ID_FEATURE_RADIO));
         PumpUntil([&] { return dialog.GetAddMode() == D::ADD_FEATURE; });
         EXPECT_TRUE(dialog.GetSetCombo()->IsShown());
-        EXPECT_EQ(dialog.GetFolderNameField()->GetValue(), "New Category");
+        EXPECT_EQ(dialog.GetFolderNameField()->GetHint(), "New Category");
         Press(dialog, D::ID_CLOSE);
     });
     EXPECT_EQ(Entries("Textures"), (Names {"New Texture", "New Texture1", "Stone", "sand"}));

@@ -1,5 +1,6 @@
 // The art manager's tree, file list, button states, context menu and label edit rules, and the
 // exclusions it hands back however it ends.
+#include <set>
 #include <wx/combobox.h>
 #include "ArtManagerTestSupport.h"
 #include "archive/AppTheme.h"
@@ -131,6 +132,58 @@ TEST_F(ArtManagerTest, TheListShowsPictureFilesInCharacterCodeOrder)
         EXPECT_EQ(dialog.GetFileList()->GetSelectedItemCount(), 5);
         Press(dialog, CArtManagerDlg::ID_CLOSE);
     });
+}
+
+// Eight thumbnails stand in four columns of two, and the fourth is in view.
+TEST_F(ArtManagerTest, TheThumbnailsShowFourColumns)
+{
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
+        WriteImage(wxString("Backgrounds/") + name + ".png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Backgrounds"});
+        Pump(60);
+        wxListCtrl* list = dialog.GetFileList();
+        ASSERT_EQ(list->GetItemCount(), 8);
+        std::set<int> columns;
+        for (long row = 0; row < 8; ++row) {
+            wxRect rect;
+            ASSERT_TRUE(list->GetItemRect(row, rect));
+            columns.insert(rect.x);
+            EXPECT_LE(rect.GetRight(), list->GetClientSize().x) << row << " is in view";
+        }
+        EXPECT_EQ(columns.size(), 4u);
+        MaybeScreenshot("art-manager-thumbnails");
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+}
+
+// Ctrl+A while a file's name is edited in place selects the name's text, not every file.
+TEST_F(ArtManagerTest, CtrlAInTheRenameFieldSelectsItsText)
+{
+    for (const char* name : {"a", "b", "c"})
+        WriteImage(wxString("Backgrounds/") + name + ".png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Backgrounds"});
+        ClickRow(dialog, 1);
+        wxTextCtrl* edit = dialog.GetFileList()->EditLabel(1);
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        PumpUntil([edit] { return wxWindow::FindFocus() == edit; });
+        edit->SetInsertionPointEnd();
+        TestInput().Char('a', wxMOD_CONTROL);
+        Pump(60);
+        EXPECT_EQ(dialog.GetFileList()->GetSelectedItemCount(), 1) << "the other files stay unselected";
+        long from = 0, to = 0;
+        edit->GetSelection(&from, &to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, edit->GetLastPosition()) << "the whole name is selected";
+        TestInput().Char(WXK_ESCAPE);
+        Pump(60);
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Backgrounds"), (Names {"a.png", "b.png", "c.png"}));
 }
 
 TEST_F(ArtManagerTest, FileButtonsByTheFolderOfTheSelectedRow)

@@ -1,6 +1,7 @@
 // The art manager's operations on disk as a user drives them: renaming folders and files by
 // label edits, import, moving files and categories, deleting, with the conflict questions
 // answered through the modal-dialog hook.
+#include <unistd.h>
 #include "ArtManagerTestSupport.h"
 
 namespace {
@@ -64,8 +65,11 @@ TEST_F(ArtManagerTest, NamesThatWouldLeaveTheFolderAreRefused)
     TestArtManager dialog;
     RunModal(&dialog, [&] {
         dialog.GetTree()->ExpandAll();
-        for (const char* bad : {"../x", "a/b"}) {
-            SCOPED_TRACE(bad);
+        // names that leave the folder, one longer than a file system takes, one whose direction
+        // override shows a false extension
+        const Names refused = {"../x", "a/b", wxString(300, 'a'), wxString::FromUTF8("tree\xE2\x80\xAEgnp.exe")};
+        for (const wxString& bad : refused) {
+            SCOPED_TRACE(bad.Left(20));
             ArtDialogs answers;
             TypeTreeLabel(dialog, {"Features", "Dungeon", "Walls"}, bad);
             ASSERT_EQ(answers.messages.size(), 1u);
@@ -75,12 +79,12 @@ TEST_F(ArtManagerTest, NamesThatWouldLeaveTheFolderAreRefused)
             EXPECT_TRUE(Node(dialog, {"Features", "Dungeon", "Walls"}).IsOk());
         }
         ClickNode(dialog, {"Features", "Dungeon", "Doors"});
-        for (const char* bad : {"../x", "a/b"}) {
-            SCOPED_TRACE(bad);
+        for (const wxString& bad : refused) {
+            SCOPED_TRACE(bad.Left(20));
             ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
             TypeFileLabel(dialog, 0, bad);
             ASSERT_EQ(answers.messages.size(), 1u) << "refused before the rename question";
-            EXPECT_NE(answers.messages[0], "Are you sure you want rename this item?");
+            EXPECT_NE(answers.messages[0], "Are you sure you want to rename this item?");
             EXPECT_EQ(Rows(dialog), Names {"tree.png"});
         }
         Press(dialog, CArtManagerDlg::ID_CLOSE);
@@ -106,7 +110,7 @@ TEST_F(ArtManagerTest, ARenamedFileKeepsItsExtension)
         {
             ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
             TypeFileLabel(dialog, 0, "oak");
-            EXPECT_EQ(answers.messages, Names {"Are you sure you want rename this item?"});
+            EXPECT_EQ(answers.messages, Names {"Are you sure you want to rename this item?"});
         }
         EXPECT_EQ(Rows(dialog), Names {"oak.png"});
         EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"oak.png"});
@@ -200,6 +204,29 @@ TEST_F(ArtManagerTest, FilesMovedWithYesForAllReplaceTheirNamesakes)
     EXPECT_EQ(ReadText("Features/Overland/Trees/a.png"), "dungeon a");
     EXPECT_EQ(ReadText("Features/Overland/Trees/b.png"), "dungeon b");
     EXPECT_EQ(ReadText("Features/Overland/Trees/c.png"), "dungeon c");
+}
+
+// An art set without categories has no folder the list shows: files moved into its own folder
+// would vanish from view. The move dialog refuses it, and the files stay listed where they were.
+TEST_F(ArtManagerTest, FilesCannotBeMovedIntoASetWithoutCategories)
+{
+    MakeFolder("Features/Empty");
+    WriteImage("Features/Dungeon/Doors/a.png");
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        {
+            ArtDialogs answers;
+            answers.moveTo = {"Empty", "none"};
+            Press(dialog, CArtManagerDlg::ID_MOVE_FILE);
+            EXPECT_FALSE(answers.moveOkEnabled) << "no category to move into";
+        }
+        EXPECT_EQ(Rows(dialog), Names {"a.png"});
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"a.png"});
+    EXPECT_TRUE(Entries("Features/Empty").empty());
 }
 
 TEST_F(ArtManagerTest, FilesMovedIntoTheirOwnFolderStayWhereTheyAre)
@@ -308,6 +335,74 @@ TEST_F(ArtManagerTest, DeletingFoldersAndFiles)
     });
     EXPECT_EQ(Entries("Features"), Names {"Dungeon"});
     EXPECT_EQ(Entries("Features/Dungeon"), Names {"Walls"});
+}
+
+// A category that is a link to a folder outside the data folder is listed, but nothing the art
+// manager writes, renames or deletes passes through it: deleting the category removes the link.
+TEST_F(ArtManagerTest, ALinkOutOfTheArtFoldersIsNeverFollowed)
+{
+    const wxString outside = m_dataFolder + "-outside";
+    ASSERT_TRUE(wxFileName::Mkdir(outside, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    struct Cleanup {
+        wxString folder;
+        ~Cleanup() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    } cleanup{outside};
+    wxImage image(8, 6);
+    image.SetRGB(wxRect(0, 0, 8, 6), 20, 200, 40);
+    ASSERT_TRUE(image.SaveFile(outside + "/keep.png", wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(::symlink(outside.fn_str(), Path("Features/Dungeon/Linked").fn_str()), 0);
+    WriteImage("Features/Dungeon/Doors/door.png");
+
+    TestArtManager dialog;
+    RunModal(&dialog, [&] {
+        using D = CArtManagerDlg;
+        ClickNode(dialog, {"Features", "Dungeon", "Linked"});
+        ASSERT_EQ(Rows(dialog), Names {"keep.png"});
+        const Names outsideMessage = {
+            "This folder lies outside the art folders, reached through a link: nothing in it is changed here."};
+        ClickRow(dialog, 0);
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FILE);
+            EXPECT_EQ(answers.messages, outsideMessage);
+        }
+        EXPECT_EQ(Rows(dialog), Names {"keep.png"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            TypeFileLabel(dialog, 0, "renamed");
+            EXPECT_EQ(answers.messages, outsideMessage);
+        }
+        EXPECT_EQ(Rows(dialog), Names {"keep.png"});
+        {
+            ArtDialogs answers;
+            dialog.importChoice = {Path("Features/Dungeon/Doors/door.png")};
+            Press(dialog, D::ID_IMPORT);
+            EXPECT_EQ(answers.messages, outsideMessage);
+        }
+        // a file moved in from the art folders stays where it is
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ClickRow(dialog, 0);
+        {
+            ArtDialogs answers;
+            answers.moveTo = {"Dungeon", "Linked"};
+            Press(dialog, D::ID_MOVE_FILE);
+            EXPECT_EQ(answers.messages, outsideMessage);
+            EXPECT_TRUE(answers.conflicts.empty());
+        }
+        EXPECT_EQ(Rows(dialog), Names {"door.png"});
+        // the category itself goes as the link
+        ClickNode(dialog, {"Features", "Dungeon", "Linked"});
+        {
+            ArtDialogs answers([](const wxString&) { return int(wxID_YES); });
+            Press(dialog, D::ID_DELETE_FOLDER);
+        }
+        EXPECT_EQ(Children(dialog, {"Features", "Dungeon"}), (Names {"Doors", "Walls"}));
+        Press(dialog, D::ID_CLOSE);
+    });
+    EXPECT_TRUE(wxFileExists(outside + "/keep.png"));
+    EXPECT_EQ(ListArtFolder(outside, wxDIR_FILES | wxDIR_DIRS), Names {"keep.png"}) << "nothing written outside";
+    EXPECT_EQ(Entries("Features/Dungeon"), (Names {"Doors", "Walls"}));
+    EXPECT_EQ(Entries("Features/Dungeon/Doors"), Names {"door.png"});
 }
 
 TEST_F(ArtManagerTest, ContextMenuCommandsActOnTheRowsOrTheNode)

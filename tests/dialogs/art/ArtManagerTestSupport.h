@@ -96,6 +96,7 @@ public:
     int conflictAnswer = wxID_NO;
     Names moveTo;        // first and (optionally) second list entries to choose
     wxString moveType;   // the folder type the move dialog was given, read from its labels
+    bool moveOkEnabled = false;   // whether its OK took the choice
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -126,9 +127,11 @@ protected:
                     return;
                 }
                 Choose(move->GetFirstList(), move->GetFirstList()->FindString(moveTo[0], true));
-                if (moveTo.size() > 1)
+                if (moveTo.size() > 1 && move->GetSecondList()->GetCount() > 0)
                     Choose(move->GetSecondList(), move->GetSecondList()->FindString(moveTo[1], true));
-                ClickOn(move->FindWindow(wxID_OK));
+                // a refused destination leaves only Cancel
+                moveOkEnabled = move->FindWindow(wxID_OK)->IsEnabled();
+                ClickOn(move->FindWindow(moveOkEnabled ? wxID_OK : wxID_CANCEL));
             });
             return wxID_NONE;
         }

@@ -52,8 +52,7 @@ TEST_F(MoveArtFileDlgTest, FilesChooseASetAndACategoryAtTheGivenPositions)
                           Case {3, 0, "Alpha", {"c1", "c2"}, "Alpha/c1"},      // past the end: the first set
                           Case {-1, 0, "Alpha", {"c1", "c2"}, "Alpha/c1"},
                           Case {0, 2, "Alpha", {"c1", "c2"}, "Alpha/c1"},      // past the end: the first category
-                          Case {1, 0, "Beta.v2", {"only"}, "Beta.v2/only"},    // a dot belongs to the name
-                          Case {2, 0, "Gamma", {}, "Gamma/"}}) {               // no categories
+                          Case {1, 0, "Beta.v2", {"only"}, "Beta.v2/only"}}) { // a dot belongs to the name
         SCOPED_TRACE(c.path);
         CMoveArtFileDialog dialog(APP_THEME_LIGHT, nullptr, wxID_ANY, "Move Art File");
         dialog.SetMoveFolder(false);
@@ -88,6 +87,45 @@ TEST_F(MoveArtFileDlgTest, ChoosingAnotherSetKeepsTheCategoryPositionWhereItCan)
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(dialog.GetNewPath(), "") << "Cancel hands back nothing";
+}
+
+// Files moved into a set of no category would land in the set's own folder, which the art manager
+// never lists: the move is refused until a set with a category is chosen.
+TEST_F(MoveArtFileDlgTest, ASetWithoutCategoriesOffersNoDestinationForFiles)
+{
+    CMoveArtFileDialog dialog(APP_THEME_LIGHT, nullptr, wxID_ANY, "Move Art File");
+    dialog.SetMoveFolder(false);
+    dialog.SetFolderType("Features");
+    dialog.SetFolder1Position(2);
+    dialog.SetFolder2Position(0);
+    ASSERT_EQ(dialog.GetFirstList()->GetStringSelection(), "Gamma");
+    EXPECT_EQ(dialog.GetSecondList()->GetCount(), 0u);
+    const int result = RunModal(&dialog, [&] {
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        EXPECT_FALSE(ok->IsEnabled()) << "no category to move into";
+        ClickOn(ok);
+        // a press that reaches the button all the same (the default button's key) is refused too
+        wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+        press.SetEventObject(ok);
+        ok->GetEventHandler()->ProcessEvent(press);
+        EXPECT_TRUE(dialog.IsModal()) << "the move is refused";
+        EXPECT_EQ(dialog.GetNewPath(), "");
+        Choose(dialog.GetFirstList(), 0);
+        EXPECT_TRUE(ok->IsEnabled()) << "Alpha has categories";
+        Choose(dialog.GetFirstList(), 2);
+        EXPECT_FALSE(ok->IsEnabled());
+        ClickOn(dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(dialog.GetNewPath(), "");
+
+    // a category itself moves into such a set
+    CMoveArtFileDialog folder(APP_THEME_LIGHT, nullptr, wxID_ANY, "Move Art File");
+    folder.SetMoveFolder(true);
+    folder.SetFolderType("Features");
+    folder.SetFolder1Position(2);
+    EXPECT_EQ(PressOk(folder), wxID_OK);
+    EXPECT_EQ(folder.GetNewPath(), Features() + "Gamma");
 }
 
 TEST_F(MoveArtFileDlgTest, MovingACategoryShowsTheSetsOnly)

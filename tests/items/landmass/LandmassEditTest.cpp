@@ -397,20 +397,29 @@ public:
 
 TEST(LandmassProperties, PathLikeRecordsShowTheSubpathWidth)
 {
+    // The first road's widths and selected sub-path, a second road's widths; what the merge shows:
+    // the width is common only when every road has one width and it is the same for all.
     struct Case {
         std::vector<int> widths;
         int selectedSubpath;
+        std::vector<int> otherWidths;
         bool uniform;
         int size;  // -1: the record's own
+        bool sizeBit;
     };
-    const Case cases[] = {{{3, 7}, 1, true, 7}, {{9}, -1, true, 9}, {{3, 7}, -1, false, -1}, {{5, 5}, -1, true, -1}};
+    const Case cases[] = {
+        {{3, 7}, 1, {1}, true, 7, false},     {{9}, -1, {9}, true, 9, true},
+        {{3, 7}, -1, {1}, false, -1, false},  {{5, 5}, -1, {5}, true, 5, true},
+        {{9}, -1, {9, 20}, false, 9, false},  {{9}, -1, {20, 20}, true, 9, false},
+        {{9, 9}, -1, {9, 9}, true, 9, true},
+    };
     for (const Case& c : cases) {
         Island island;
         auto* road = new CWideRoad(c.widths);
         road->SetPolyline({{110, 110}, {200, 110}});
         road->selected = true;
         road->selectedSegment = c.selectedSubpath;
-        auto* other = new CWideRoad({1});
+        auto* other = new CWideRoad(c.otherWidths);
         other->SetPolyline({{110, 150}, {200, 150}});
         other->selected = true;
         island.land.lists[ITEM_ROAD] = {road, other};
@@ -418,7 +427,9 @@ TEST(LandmassProperties, PathLikeRecordsShowTheSubpathWidth)
         const int own = static_cast<CRoadProperties*>(road->GetProperties())->m_size;
         auto* merged = dynamic_cast<CRoadProperties*>(island.land.GetSelectedItemProperties(nullptr));
         ASSERT_NE(merged, nullptr);
-        EXPECT_EQ(merged->m_uniformSize, c.uniform) << c.widths.size();
-        EXPECT_EQ(merged->m_size, c.size == -1 ? own : c.size) << c.widths.size();
+        SCOPED_TRACE(testing::Message() << c.widths.size() << " widths, " << c.otherWidths.size() << " other");
+        EXPECT_EQ(merged->m_uniformSize, c.uniform);
+        EXPECT_EQ(merged->m_size, c.size == -1 ? own : c.size);
+        EXPECT_EQ(merged->IsEditingAllowed(CRoadProperties::FLAG_SIZE), c.sizeBit);
     }
 }

@@ -175,7 +175,9 @@ TEST(BridgeProperties, UniformSizeIsCopiedAndComparedButNeitherMergedNorNameTest
     b.m_name.SetName("Renamed");
     EXPECT_TRUE(a.IsOnlyNameDif(&b));
     a + b;
-    EXPECT_FALSE(a.m_uniformSize);
+    EXPECT_FALSE(a.m_uniformSize) << "one width for both only where each has one";
+    b + b;
+    EXPECT_TRUE(b.m_uniformSize);
     EXPECT_EQ(a.m_flags, 0xFFFFFFFFULL);
 }
 

@@ -196,7 +196,10 @@ TEST(CityWallProperties, MergeOfLightBlockingUniformSizeAndSubRecords)
     CCityWallProperties& result = mine + other;
     EXPECT_EQ(&result, &mine);
     EXPECT_EQ(mine.m_flags, 0x7FFFFFFFULL) << "light blocking only";
-    EXPECT_FALSE(mine.m_uniformSize) << "not merged";
+    EXPECT_FALSE(mine.m_uniformSize) << "one width for both only where each has one";
+    CCityWallProperties both = other;
+    both + other;
+    EXPECT_TRUE(both.m_uniformSize);
     EXPECT_EQ(mine.m_name.m_flags, 0xFFFEU);
     EXPECT_EQ(mine.m_innerEdge.m_flags, 0xFFFFU & ~CPropertyWallEdge::FLAG_OUTLINE_COLOR);
     EXPECT_EQ(mine.m_outerEdge.m_flags, 0xFFFFU);

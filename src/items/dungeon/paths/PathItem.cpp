@@ -132,7 +132,8 @@ bool CPathItem::SetProperties(CItemProperties* record)
         cachedBounds = kStale;
     const bool sizeBit = copy.IsEditingAllowed(CPathProperties::FLAG_SIZE);
     properties = copy;
-    const int size = copy.m_size;
+    // The Size as taken: a record whose Size bit is clear leaves the path's own.
+    const int size = properties.m_size;
     auto setWidth = [&](size_t k) {
         if (k < segmentWidths.size() && segmentWidths[k] != size) {
             cachedBounds = kStale;

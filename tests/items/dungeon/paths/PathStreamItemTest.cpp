@@ -81,9 +81,16 @@ TEST(PathItem, ASelectedOrSingleSegmentTakesTheSizeAndABeingDrawnPathItsLastWidt
     path->selectedSegment = 1;
     CPathProperties record = path->GetItemProperties();
     record.m_size = 15;
-    record.ClearSizeFlags();
     EXPECT_TRUE(path->SetProperties(&record));
     EXPECT_EQ(path->GetPathStartWidths(), std::vector<int>({20, 15, 60}));
+    // a Size whose bit is clear is no value: another edit leaves the width alone
+    record = path->GetItemProperties();
+    record.m_size = 99;
+    record.ClearSizeFlags();
+    record.m_fill.SetColor(Color(0xFF204060));
+    EXPECT_TRUE(path->SetProperties(&record));
+    EXPECT_EQ(path->GetPathStartWidths(), std::vector<int>({20, 15, 60}));
+    EXPECT_EQ(path->properties.m_fill.GetColor().GetValue(), 0xFF204060u);
     delete slot;
 
     CPathItem drawn;  // no render slot

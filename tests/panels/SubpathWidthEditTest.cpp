@@ -1,0 +1,184 @@
+// The panels of the kinds whose items have a width per segment (paths, roads, walls, city walls,
+// corridors, bridges), driven on a map with two items selected: one of a single width and one whose
+// segments differ although its Size equals the other's width. A colour picked for both reaches
+// both and leaves every width as it was, whichever item the selection visits first.
+#include <functional>
+#include <string>
+#include <wx/clrpicker.h>
+
+#include "PanelDriving.h"
+#include "controls/SliderFrame.h"
+#include "dialogs/ColorPaletteDlg.h"
+#include "items/city/BridgeItem.h"
+#include "items/city/CityWallItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/WallItem.h"
+#include "items/dungeon/paths/PathItem.h"
+#include "items/overland/RoadItem.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/CityWallPropPanel.h"
+#include "panels/dungeon/CorridorPropPanel.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/dungeon/WallPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
+#include "properties/city/CityWallProperties.h"
+#include "properties/dungeon/CorridorProperties.h"
+#include "properties/dungeon/PathProperties.h"
+#include "properties/overland/RoadProperties.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr ARGB kPicked = 0xFF204060;
+
+// The record's Size, whatever the kind.
+int& SizeOf(CItem* item)
+{
+    CItemProperties* record = item->GetProperties();
+    if (auto* r = dynamic_cast<CPathProperties*>(record))
+        return r->m_size;
+    if (auto* r = dynamic_cast<CRoadProperties*>(record))
+        return r->m_size;
+    if (auto* r = dynamic_cast<CWallProperties*>(record))
+        return r->m_size;
+    if (auto* r = dynamic_cast<CCityWallProperties*>(record))
+        return r->m_size;
+    if (auto* r = dynamic_cast<CCorridorProperties*>(record))
+        return r->m_size;
+    return dynamic_cast<CBridgeProperties&>(*record).m_size;
+}
+
+// The colour the panel's first colour button stands for, read from the item's own record.
+ARGB ColourOf(CItem* item)
+{
+    CItemProperties* record = item->GetProperties();
+    if (auto* r = dynamic_cast<CPathProperties*>(record))
+        return r->m_fill.GetColor().GetValue();
+    if (auto* r = dynamic_cast<CRoadProperties*>(record))
+        return r->m_fill.GetColor().GetValue();
+    if (auto* r = dynamic_cast<CWallProperties*>(record))
+        return r->m_fill.GetColor().GetValue();
+    if (auto* r = dynamic_cast<CCityWallProperties*>(record))
+        return r->m_color.GetValue();
+    if (auto* r = dynamic_cast<CCorridorProperties*>(record))
+        return r->m_fill.GetColor().GetValue();
+    return dynamic_cast<CBridgeProperties&>(*record).m_color.GetValue();
+}
+
+// A panel window with its machinery.
+struct ShownPanel {
+    wxWindow* window = nullptr;
+    CPropPanelCore* core = nullptr;
+};
+template <class Panel>
+ShownPanel Shown(Panel* panel)
+{
+    return {panel, &panel->GetCore()};
+}
+
+struct KindCase {
+    const char* name;
+    ItemType kind;
+    std::function<ShownPanel(CPropertiesWndWx*)> panel;
+};
+void PrintTo(const KindCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SubpathWidthEditTest : public PanelMapFixture, public ::testing::WithParamInterface<KindCase>
+{
+protected:
+    // An item along a sloping line from (100, y) to (400, y + 20); with several widths, each
+    // further segment a figure of its own going on down from where the last ended (a corridor's
+    // branches meet).
+    CItem* AddItem(float y, const std::vector<int>& widths, int size)
+    {
+        CItem* item = Add(GetParam().kind, RectF(100, y, 300, 20));
+        item->SetPathStartWidths(widths);
+        SizeOf(item) = size;
+        // the paths set last: their bounds are measured with the widths
+        if (widths.size() > 1) {
+            GraphicsPath segments;
+            PointF from(100.0f, y);
+            PointF to(400.0f, y + 20.0f);
+            for (size_t k = 0; k < widths.size(); ++k) {
+                segments.StartFigure();
+                segments.AddLine(from, to);
+                from = to;
+                to = PointF(to.X, to.Y + 40.0f);
+            }
+            item->SetBothItemPaths(&segments, &segments);
+        }
+        return item;
+    }
+
+    // Picks the colour through the panel's first colour button and the palette dialog, as a user
+    // does (its section opened first where it sits in one).
+    void PickColour(const ShownPanel& panel)
+    {
+        ASSERT_FALSE(panel.core->colours.empty());
+        wxWindow* button = panel.core->colours.front().control;
+        for (wxWindow* up = button->GetParent(); up != nullptr && up != panel.window; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
+                section->Collapse(false);
+        properties->Layout();
+        properties->FitInside();
+        PumpFor(30);
+        ASSERT_TRUE(button->IsEnabled());
+        DialogScript palette([](wxDialog* dialog) {
+            if (auto* colours = dynamic_cast<CColorPaletteDlg*>(dialog))
+                colours->ChooseColor(kPicked);
+            return int(wxID_OK);
+        });
+        ClickOn(button);
+        PumpFor(30);
+    }
+};
+
+TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfEitherSelectionOrder)
+{
+    // two pairs, one drawn in each order (a box selection visits the later one first)
+    CItem* mixedFirst = AddItem(40, {30, 50}, 30);
+    CItem* singleLater = AddItem(120, {30}, 30);
+    CItem* singleFirst = AddItem(300, {30}, 30);
+    CItem* mixedLater = AddItem(360, {30, 50}, 30);
+    Baseline();
+    const struct {
+        const char* order;
+        CItem* single;
+        CItem* mixed;
+    } pairs[] = {{"the item of one width drawn later", singleLater, mixedFirst},
+                 {"the item of two widths drawn later", singleFirst, mixedLater}};
+    for (const auto& [order, single, mixed] : pairs) {
+        SCOPED_TRACE(order);
+        Select({single, mixed});
+        const ShownPanel panel = GetParam().panel(properties);
+        ASSERT_EQ(properties->GetShownPanel(), panel.window);
+        sent.clear();
+
+        PickColour(panel);
+        ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
+        EXPECT_EQ(sent.back().indices.size(), 2u);
+        for (CItem* item : {single, mixed})
+            EXPECT_EQ(ColourOf(item), kPicked) << "the colour reaches both";
+        EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
+        EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SubpathWidthEditTest,
+    ::testing::Values(KindCase{"Path", ITEM_PATH, [](CPropertiesWndWx* w) { return Shown(w->GetPathPanel()); }},
+                      KindCase{"Road", ITEM_ROAD, [](CPropertiesWndWx* w) { return Shown(w->GetRoadPanel()); }},
+                      KindCase{"Wall", ITEM_WALL, [](CPropertiesWndWx* w) { return Shown(w->GetWallPanel()); }},
+                      KindCase{"CityWall", ITEM_CITY_WALL,
+                               [](CPropertiesWndWx* w) { return Shown(w->GetCityWallPanel()); }},
+                      KindCase{"Corridor", ITEM_CORRIDOR,
+                               [](CPropertiesWndWx* w) { return Shown(w->GetCorridorPanel()); }},
+                      KindCase{"Bridge", ITEM_BRIDGE,
+                               [](CPropertiesWndWx* w) { return Shown(w->GetBridgePanel()); }}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+} // namespace
