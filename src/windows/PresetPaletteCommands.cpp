@@ -393,7 +393,7 @@ bool CPresetPaletteWnd::Rename(int entry, const wxString& theme, const wxString&
         ShowError(reason);
         return false;
     }
-    if (!Ask(_("Are you sure you want rename this preset?")))
+    if (!Ask(_("Are you sure you want to rename this preset?")))
         return false;
 
     const wxString newPath = ThemeFolder(preset->GetThemeName()) + "/" + newFileName;

@@ -150,7 +150,7 @@ TEST_F(PresetPaletteFixture, RenameAsksRefusesPathsAndRestoresTheTextWhenNotRepl
         });
         TypeLabel(AllList(), 0, "Fen");
         ASSERT_EQ(answers.boxes.size(), 1u);
-        EXPECT_EQ(answers.boxes[0].message, "Are you sure you want rename this preset?");
+        EXPECT_EQ(answers.boxes[0].message, "Are you sure you want to rename this preset?");
         EXPECT_EQ(answers.dialogs, Names {"CFileMessageDialog"});
         EXPECT_EQ(Texts(AllList()), (Names {"Bog", "Fen"}));
         EXPECT_TRUE(Exists(PresetPath("Alpha", "Bog", ITEM_REGION)));
