@@ -7,6 +7,7 @@
 // Sources: VLTView.cpp (state, life cycle, selection, re-rendering), VLTViewZoom.cpp (zoom,
 // wheel, scroll), VLTViewScreen.cpp (screen update, composition, previews), VLTViewRender.cpp
 // (whole-map, selection and area rendering, printing).
+#include <functional>
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
@@ -746,8 +747,11 @@ public:
     // walking the map, as it did before its shortcuts; tests compare the two. On by default.
     void SetPasteShortcuts(bool on) { m_pasteShortcuts = on; }
     // Makes an item of the chosen kind, styled by the map's theme, of every entry marked for import.
-    void AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
-                          std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap);
+    // step, when given, is told before each entry how many of all are done; its false stops the
+    // import there (false returned, no undo step recorded: the caller puts the map back).
+    bool AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
+                          std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap,
+                          const std::function<bool(std::size_t done, std::size_t total)>& step = nullptr);
 
     // ---------------------------------------------------------------- property edits, tool settings, flips and
     // rotations, align and centre, right-click selection, selection queries, select all, box select and

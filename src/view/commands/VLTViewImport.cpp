@@ -13,11 +13,12 @@
 
 using namespace Gdiplus;
 
-void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
-                                std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap)
+bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
+                                std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap,
+                                const std::function<bool(std::size_t, std::size_t)>& step)
 {
     if (m_pDoc == nullptr || m_pDocVars == nullptr || Landmasses() == nullptr || Landmasses()->empty())
-        return;
+        return true;
     auto& landmasses = *Landmasses();
     // 1. the theme, copied
     const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
@@ -25,6 +26,8 @@ void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
 
     // 2. one item per entry marked for import
     for (size_t i = 0; i < entries.size(); ++i) {
+        if (step && !step(i, entries.size()))
+            return false;
         const CImportProperties& entry = entries[i];
         if (!entry.m_import)
             continue;
@@ -95,4 +98,7 @@ void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     // 5. the shoreline follows new coasts
     if (landmassAdded)
         ReCalculateShoreline(RectF(0.0f, 0.0f, 0.0f, 0.0f));
+    if (step)
+        step(entries.size(), entries.size());
+    return true;
 }
