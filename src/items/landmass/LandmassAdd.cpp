@@ -5,6 +5,7 @@
 #include "items/annotation/LineItem.h"
 #include "items/city/BridgeItem.h"
 #include "items/city/CityWallItem.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/paths/PathItem.h"
@@ -303,6 +304,14 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
         }
     }
 
+    // In a batch of many adds (an import) the landmass's own renders are noted like its children's.
+    CDeferredPreRenders* batch = CDeferredPreRenders::Active();
+    const auto renderSelf = [this, batch] {
+        if (batch != nullptr)
+            batch->NoteItem(this);
+        else
+            PreRenderItem(false, wxString(), kEmpty);
+    };
     bool riverWhole = false;
     if (kind == ITEM_RIVER && !handed) {
         if (newChild != nullptr) {
@@ -310,7 +319,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
                 river->BuildRiverPath();
             newChild->PreRenderItem(false, wxString(), kEmpty);
             rect = copy->GetBounds(false);
-            PreRenderItem(false, wxString(), kEmpty);
+            renderSelf();
         }
         for (CItem* lake : lists[ITEM_WATER])
             lake->PreRenderItem(false, wxString(), kEmpty);
@@ -318,13 +327,16 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
         riverWhole = rect.X + rect.Width > l.X && rect.Y + rect.Height > l.Y && l.X + l.Width > rect.X &&
                      l.Y + l.Height > rect.Y;
         if (riverWhole)
-            PreRenderItem(false, wxString(), kEmpty);
+            renderSelf();
     }
     if (newChild != nullptr && rule.light && newChild->IsLightBlockingCapable())
         AddLightSourceUpdate(&rect);
     if (newChild != nullptr && rule.autoLabel)
         AddNewChildAutoLabel(newChild, rect);
-    PreRenderCombined(false, wxString(), rect, riverWhole);
+    if (batch != nullptr)
+        batch->NoteCombined(this, riverWhole);
+    else
+        PreRenderCombined(false, wxString(), rect, riverWhole);
     if (dirty != nullptr && rule.written)
         *dirty = rect;
     if (copy != newChild)

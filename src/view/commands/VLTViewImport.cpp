@@ -6,6 +6,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/Theme.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/map/ImportProperties.h"
 #include "view/VLTView.h"
@@ -23,6 +24,21 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     // 1. the theme, copied
     const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
     bool landmassAdded = false;
+    // Each join re-renders the item it grows and the landmass over it: with thousands of lines
+    // joined into a few items that is quadratic. The renders wait for the last entry instead.
+    std::unique_ptr<CDeferredPreRenders> renders(m_importShortcuts ? new CDeferredPreRenders() : nullptr);
+    // Likewise the area to redraw: its rectangles are gathered and joined into the dirty region
+    // at once (one union after another costs the square of their number).
+    struct Gathering {
+        CVLTView* view;
+        ~Gathering()
+        {
+            if (view != nullptr)
+                view->GatherDirtyRects(false);
+        }
+    } gathering{m_importShortcuts && intoCurrentMap ? this : nullptr};
+    if (gathering.view != nullptr)
+        GatherDirtyRects(true);
 
     // 2. one item per entry marked for import
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -92,6 +108,8 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
             AddToDirtyRegion(item->GetBounds(false));
     }
 
+    if (renders != nullptr)
+        renders->Flush();
     // 4. one Paste step with every item of the map
     if (intoCurrentMap)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_PASTE, GetDirtyBounds(), GetVectorAllIDs());
