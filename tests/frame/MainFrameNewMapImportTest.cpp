@@ -3,6 +3,8 @@
 #include "VltPaths.h"
 #include <shapefil.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/ffile.h>
 #include <wx/stattext.h>
 #include <wx/filedlg.h>
@@ -14,6 +16,8 @@
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
+#include "archive/XMLArchive.h"
+#include "dialogs/io/ImportProgressDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"
 #include "items/landmass/LandmassItem.h"
@@ -812,6 +816,213 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         for (const char* name : c.named)
             EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
     }
+}
+
+// ---------------------------------------------------------------- long imports
+
+// The map as it is saved.
+std::vector<std::uint8_t> SavedBytes(CVizOdirazaDoc* document)
+{
+    std::vector<std::uint8_t> bytes;
+    CXMLArchive ar(bytes, true);
+    document->Serialize(ar);
+    ar.Close();
+    return bytes;
+}
+
+// The edges of a grid of nodes one degree apart, from longitude 0 to columns and latitude 0 to
+// rows, as polylines of three points; count lines at most.
+void WriteGridLines(const wxString& base, int columns, int rows, int count)
+{
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_ARC);
+    int written = 0;
+    const auto line = [&](double x0, double y0, double x1, double y1) {
+        if (written >= count)
+            return;
+        double x[3] = {x0, (x0 + x1) / 2 + 0.1, x1};
+        double y[3] = {y0, (y0 + y1) / 2 + 0.1, y1};
+        SHPObject* shape = SHPCreateSimpleObject(SHPT_ARC, 3, x, y, nullptr);
+        SHPWriteObject(shp, -1, shape);
+        SHPDestroyObject(shape);
+        ++written;
+    };
+    for (int r = rows; r >= 0; --r)
+        for (int c = 0; c < columns; ++c)
+            line(c, r, c + 1, r);
+    for (int r = rows; r > 0; --r)
+        for (int c = 0; c <= columns; ++c)
+            line(c, r, c, r - 1);
+    SHPClose(shp);
+}
+
+// Presses Cancel of the import's progress dialog as soon as the program handles an event of it
+// once it is shown (a moment into the import) and has passed `after` items.
+class CancelProgress : public wxEventFilter
+{
+public:
+    explicit CancelProgress(size_t after) : m_after(after) { wxEvtHandler::AddFilter(this); }
+    ~CancelProgress() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* progress = window != nullptr ? dynamic_cast<CImportProgressDlg*>(wxGetTopLevelParent(window)) : nullptr;
+        if (progress == nullptr)
+            return Event_Skip;
+        if (pressed || !progress->IsShown())
+            return Event_Skip;
+        shown = shown || progress->IsShownOnScreen();
+        if (progress->GetDone() < m_after)
+            return Event_Skip;
+        pressed = true;
+        doneAtCancel = progress->GetDone();
+        wxWindow* cancel = progress->FindWindow(wxID_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        click.SetEventObject(cancel);
+        if (cancel != nullptr)
+            cancel->GetEventHandler()->ProcessEvent(click);
+        return Event_Skip;
+    }
+    bool shown = false;
+    bool pressed = false;
+    size_t doneAtCancel = 0;
+
+private:
+    size_t m_after;
+};
+
+bool AnyProgressDialog()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        if (dynamic_cast<CImportProgressDlg*>(top) != nullptr && !top->IsBeingDeleted())
+            return true;
+    return false;
+}
+
+// A long import shows its progress; Cancel part way leaves the map as it was saved (lines already
+// joined onto its road included), with no undo step, and tells nothing.
+TEST_F(NewMapImport, CancelledImportShowsItsProgressAndLeavesTheMapAsItWas)
+{
+    OpenMap();
+    AddRegion("Forest", RectF(100, 50, 200, 100));
+    CItem* road = landtest::MakeChild(ITEM_ROAD, RectF(0, 0, 600, 4));
+    road->AssignRenderBitmap(doc->NewBitmapHolder());
+    road->SetName("Coast Road");
+    base->lists[ITEM_ROAD].push_back(road);
+    doc->CreateDocVarsBaseline(50);
+    const std::vector<std::uint8_t> before = SavedBytes(doc);
+    const wxString lines = m_folder + "/grid";
+    WriteGridLines(lines, 30, 20, 1200);
+    CancelProgress cancel(1);
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, lines + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            Press(import->CurrentMapButton());
+            import->KindChoice()->SetSelection(1);   // Road
+            import->PercentField()->SetValue("2000");
+            ClickOk(dialog);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return cancel.pressed && !AnyProgressDialog(); }, 60000);
+    PumpFor(200);
+    EXPECT_TRUE(cancel.shown) << "the progress was on the screen";
+    ASSERT_TRUE(cancel.pressed);
+    EXPECT_GE(cancel.doneAtCancel, 1u) << "lines were imported and joined before Cancel";
+    RecordProperty("linesBeforeCancel", int(cancel.doneAtCancel));
+    EXPECT_LT(cancel.doneAtCancel, 1200u);
+    EXPECT_FALSE(AnyProgressDialog());
+    EXPECT_TRUE(script.messages.empty()) << script.messages[0];
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "a cancelled import is no step";
+    EXPECT_TRUE(SavedBytes(doc) == before) << "the map's bytes are as they were";
+    CLandmassItem* now = doc->DocVarsGetPointer()->m_landmasses.front();
+    ASSERT_EQ(now->lists[ITEM_ROAD].size(), 1u);
+    EXPECT_EQ(NameOf(now->lists[ITEM_ROAD][0]), "Coast Road");
+    // the same import let run joins lines onto the road: what Cancel took back
+    {
+        DialogScript again([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, lines + ".shp");
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                Press(import->CurrentMapButton());
+                import->KindChoice()->SetSelection(1);
+                import->PercentField()->SetValue("2000");
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo() && !AnyProgressDialog(); }, 120000);
+        EXPECT_TRUE(doc->GetUpdateMgr()->CanUndo());
+        EXPECT_FALSE(SavedBytes(doc) == before);
+        EXPECT_LT(doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_ROAD].size(), 1201u);
+    }
+}
+
+// An import whose items could not fit into memory is refused (or, where the machine has the
+// memory, asked about and declined) before any item is made: both open maps stay as they were and
+// the program goes on.
+TEST_F(NewMapImport, AnImportRefusedForMemoryLeavesTheOpenMapsAlive)
+{
+    OpenMap();
+    AddRegion("Forest", RectF(100, 50, 200, 100));
+    CVizOdirazaDoc* other = NewBlankMap(frame, 600, 500, 2);
+    ASSERT_NE(other, nullptr);
+    const std::vector<std::uint8_t> otherBefore = SavedBytes(other);
+    const std::vector<std::uint8_t> before = SavedBytes(doc);
+    // 200,000 small squares: as landmasses about 30 GB
+    const wxString squares = m_folder + "/squares";
+    {
+        SHPHandle shp = SHPCreate(squares.utf8_str(), SHPT_POLYGON);
+        for (int i = 0; i < 200000; ++i) {
+            const double x0 = (i % 500) * 0.02, y0 = (i / 500) * 0.02;
+            double x[5] = {x0, x0, x0 + 0.01, x0 + 0.01, x0};
+            double y[5] = {y0, y0 + 0.01, y0 + 0.01, y0, y0};
+            SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+            SHPWriteObject(shp, -1, shape);
+            SHPDestroyObject(shape);
+        }
+        SHPClose(shp);
+    }
+    long answer = 0;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, squares + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            Press(import->CurrentMapButton());
+            ClickOk(dialog);   // Landmass, the first kind offered
+            return int(wxID_NONE);
+        }
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            answer = box->GetMessageDialogStyle();
+            return int((answer & wxYES_NO) != 0 ? wxID_NO : wxID_OK);
+        }
+        return int(wxID_OK);
+    });
+    // the other map is the active one; the import goes into the first
+    frame->GetDocumentManager()->ActivateView(doc->GetFirstView(), true);
+    PumpFor(100);
+    PostNewMap(5);
+    PumpUntil([&] { return !script.messages.empty(); }, 60000);
+    PumpFor(300);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("200000 items")) << script.messages[0];
+    EXPECT_TRUE(script.messages[0].Contains("memory")) << script.messages[0];
+    EXPECT_EQ(DocumentCount(), 2u) << "both maps are open";
+    EXPECT_TRUE(SavedBytes(doc) == before);
+    EXPECT_TRUE(SavedBytes(other) == otherBefore);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+    EXPECT_TRUE(frame->IsShown());
 }
 
 } // namespace

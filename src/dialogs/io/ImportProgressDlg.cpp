@@ -42,7 +42,7 @@ bool CImportProgressDlg::Step(std::size_t done, std::size_t total)
         return false;
     const long now = m_clock.Time();
     if (!IsShown()) {
-        if (total < kShowAtOnce && now < kDelayMs)
+        if (now < kDelayMs)
             return true;
         Show();
         m_disabler = std::make_unique<wxWindowDisabler>(this);

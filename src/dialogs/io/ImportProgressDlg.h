@@ -1,6 +1,6 @@
 #pragma once
 // CImportProgressDlg: the progress of a long import, with Cancel. It stays hidden while an import
-// is quick and shows itself once the import holds many items or has taken longer than a moment;
+// is quick and shows itself once the import has taken longer than a moment;
 // while shown the program's other windows take no input. Cancel (or closing it) asks the import
 // to stop; the importer then puts the map back and destroys the dialog.
 #include <memory>
@@ -23,9 +23,8 @@ public:
     bool IsCancelled() const { return m_cancelled; }
     std::size_t GetDone() const { return m_done; }
 
-    // An import of at least this many items shows its progress at once; a smaller one after kDelayMs.
-    static constexpr std::size_t kShowAtOnce = 200;
-    static constexpr long kDelayMs = 500;
+    // The moment after which an import shows its progress.
+    static constexpr long kDelayMs = 300;
 
 private:
     void OnCancel(wxCommandEvent& event);
