@@ -101,7 +101,7 @@ struct ImportSame : MapViewFixture {
         }
         view->AddImportedItems(lines.records, &paths, &controls, intoCurrent);
     }
-    Outcome Run(const Lines& before, const Lines& imported, bool shortcuts)
+    Outcome Run(const Lines& before, const Lines& imported, bool shortcuts, bool selectFirst)
     {
         if (view) {
             MapViewFixture::TearDown();
@@ -115,6 +115,14 @@ struct ImportSame : MapViewFixture {
         view->ReRenderAll(view->GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         doc->CreateDocVarsBaseline(50);
         view->EmptyDirtyRegion();
+        // a selected child is hit through its selection box under the transform tool
+        if (selectFirst)
+            for (int k = 0; k < CLandmassItem::kKindCount; ++k)
+                if (!base->lists[k].empty()) {
+                    view->GetAppData()->m_nToolSubType = TOOL_TRANSFORM;
+                    base->AddItemToSelection(base->lists[k].front(), PointF(-1, -1), *view->GetAppData(), true);
+                    break;
+                }
         view->SetImportShortcuts(shortcuts);
         Import(imported, true);
         view->SetImportShortcuts(true);
@@ -138,11 +146,11 @@ struct ImportSame : MapViewFixture {
         out.redrawn = PixelsOf(*base->GetCombinedBitmapSlot(), &width);
         return out;
     }
-    void ExpectSame(const Lines& before, const Lines& imported, const std::string& label)
+    void ExpectSame(const Lines& before, const Lines& imported, bool selectFirst, const std::string& label)
     {
         SCOPED_TRACE(label);
-        const Outcome plain = Run(before, imported, false);
-        const Outcome fast = Run(before, imported, true);
+        const Outcome plain = Run(before, imported, false, selectFirst);
+        const Outcome fast = Run(before, imported, true, selectFirst);
         EXPECT_EQ(fast.counts, plain.counts) << "the same joins";
         EXPECT_TRUE(fast.bytes == plain.bytes) << "the map's bytes differ (" << fast.bytes.size() << " against "
                                                << plain.bytes.size() << ")";
@@ -219,6 +227,7 @@ TEST_F(ImportSame, SeededLinesJoinAsThePlainImportJoinsThem)
         int imported;
         std::vector<ItemType> kinds;
         const char* label;
+        bool selectFirst = false;
     };
     const Case cases[] = {
         {1, 0, 40, {ITEM_ROAD}, "roads into an empty map"},
@@ -226,6 +235,8 @@ TEST_F(ImportSame, SeededLinesJoinAsThePlainImportJoinsThem)
         {3, 4, 30, {ITEM_ROAD, ITEM_RIVER}, "roads and rivers into a map with both"},
         {4, 5, 60, all, "every line kind"},
         {5, 0, 1, {ITEM_RIVER}, "one river"},
+        {6, 6, 50, {ITEM_ROAD, ITEM_RIVER, ITEM_PATH}, "with a selected line on the map", true},
+        {7, 30, 250, all, "many lines of every kind"},
     };
     for (const Case& c : cases) {
         const Lines lines = Seeded(c.seed, c.before + c.imported, c.kinds);
@@ -241,7 +252,7 @@ TEST_F(ImportSame, SeededLinesJoinAsThePlainImportJoinsThem)
         island.m_name = "Island";
         imported.records.push_back(island);
         imported.points.push_back({PointF(100, 100), PointF(300, 100), PointF(300, 250), PointF(100, 250)});
-        ExpectSame(before, imported, c.label);
+        ExpectSame(before, imported, c.selectFirst, c.label);
     }
 }
 

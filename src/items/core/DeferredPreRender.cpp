@@ -33,6 +33,7 @@ void CDeferredPreRenders::Flush()
 {
     if (s_active == this)
         s_active = nullptr;
+    m_caches.clear();
     const std::vector<CItem*> items(m_items.begin(), m_items.end());
     const std::vector<CItem*> parents(m_parents.begin(), m_parents.end());
     m_items.clear();

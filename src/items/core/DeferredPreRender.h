@@ -5,9 +5,18 @@
 // once and each noted landmass whole. What the items hold (paths, bounds, outlines) is not touched,
 // so every join decides as it would with the renders done at once. One at a time, on the
 // interface thread.
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 class CItem;
+
+// What an owner keeps for the life of a batch (a landmass's index of its children's ends, say).
+class CBatchCache
+{
+public:
+    virtual ~CBatchCache() = default;
+};
 
 class CDeferredPreRenders
 {
@@ -27,10 +36,18 @@ public:
     void NoteCombined(CItem* parent, bool riverWhole);
     // An item deleted while noted.
     void Forget(CItem* item);
+    // The cache kept under key for this batch (null before one is kept).
+    CBatchCache* Cache(const void* key) const
+    {
+        const auto it = m_caches.find(key);
+        return it != m_caches.end() ? it->second.get() : nullptr;
+    }
+    void KeepCache(const void* key, std::unique_ptr<CBatchCache> cache) { m_caches[key] = std::move(cache); }
 
 private:
     static CDeferredPreRenders* s_active;
     std::unordered_set<CItem*> m_items;
     std::unordered_set<CItem*> m_parents;
     bool m_riverWhole = false;
+    std::unordered_map<const void*, std::unique_ptr<CBatchCache>> m_caches;
 };
