@@ -288,8 +288,8 @@ namespace {
 // The view's import run under the progress dialog: false when the user cancelled it or memory
 // ran out (told), with the map still to be put back by the caller.
 bool RunImportWithProgress(wxWindow* parent, CVLTView* view, const std::vector<CImportProperties>& records,
-                            std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls, bool intoCurrent,
-                            bool* outOfMemory)
+                           std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls, bool intoCurrent,
+                           bool* outOfMemory)
 {
     *outOfMemory = false;
     CImportProgressDlg progress(parent, _("Importing the shapes into the map"));
@@ -304,12 +304,11 @@ bool RunImportWithProgress(wxWindow* parent, CVLTView* view, const std::vector<C
     }
 }
 
-
 // The items of an import into a map made for it; the map is closed again when the import was
 // cancelled or memory ran out.
 bool FillImportedMap(CMainFrameWx* frame, CVizOdirazaDoc* target, CVLTView* view,
-                                  const std::vector<CImportProperties>& records, std::vector<GraphicsPath*>* paths,
-                                  std::vector<GraphicsPath*>* controls)
+                     const std::vector<CImportProperties>& records, std::vector<GraphicsPath*>* paths,
+                     std::vector<GraphicsPath*>* controls)
 {
     bool outOfMemory = false;
     if (RunImportWithProgress(frame, view, records, paths, controls, false, &outOfMemory))
