@@ -342,6 +342,12 @@ void CUpdateMgr::DocVarsRedo(CDocVars* vars)
     vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
 }
 
+void CUpdateMgr::DocVarsRevert(CDocVars* vars)
+{
+    Read(vars, m_current);
+    vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
+}
+
 bool CUpdateMgr::UpdateUndoRedoAvailability()
 {
     wxDocManager* manager = GetAppDocManager();

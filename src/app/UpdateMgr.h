@@ -55,6 +55,9 @@ public:
     void DocVarsUpdateCurrent(CDocVars* vars);
     void DocVarsUndo(CDocVars* vars);
     void DocVarsRedo(CDocVars* vars);
+    // vars back to the current snapshot (an edit given up before it was recorded); the history
+    // stays as it is.
+    void DocVarsRevert(CDocVars* vars);
     // Sets the availability flags of the document manager's current map document; true when
     // there is one.
     bool UpdateUndoRedoAvailability();

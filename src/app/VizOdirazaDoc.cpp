@@ -710,6 +710,12 @@ Gdiplus::RectF CVizOdirazaDoc::DocVarsRedo()
     return area;
 }
 
+void CVizOdirazaDoc::DocVarsRevert()
+{
+    m_updateMgr.DocVarsRevert(&m_docVars);
+    NotifyReloaded();
+}
+
 wxString CVizOdirazaDoc::GetUndoString() const
 {
     const UndoRedoParams& params = m_docVars.GetUndoRedoParams();

@@ -124,6 +124,8 @@ public:
     void DocVarsUpdateCurrent(Gdiplus::RectF rect);
     Gdiplus::RectF DocVarsUndo();
     Gdiplus::RectF DocVarsRedo();
+    // The map back to its last recorded state, the undo history unchanged (an import given up).
+    void DocVarsRevert();
     void SetUndoAvailability(int available) { m_undoAvailable = available; }
     void SetRedoAvailability(int available) { m_redoAvailable = available; }
     int WeHaveUndosLeft() const { return m_undoAvailable; }

@@ -2,8 +2,12 @@
 // open map.
 #include "frame/MainFrameWx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
+#include <new>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -11,6 +15,9 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
+#include "dialogs/io/ImportItemKinds.h"
+#include "dialogs/io/ImportLeftOut.h"
+#include "dialogs/io/ImportProgressDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"
 #include "dialogs/newmap/NewMapDlg.h"
@@ -27,20 +34,82 @@ namespace {
 constexpr int kDialogId = 8999;
 constexpr long kDialogStyle = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL;
 constexpr double kControlTolerance = 25.0;
+// No imported point lies farther from the map's origin: far past any map, near enough that the
+// map's sums and whole-pixel conversions of its items stay in range.
+constexpr double kFarthestImportedPoint = 1.0e6;
 
-// Moves by (dx, dy), then scales by s, every path of both lists.
-void PlacePaths(std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls, float dx, float dy, float s)
+// The bounds of a drawing in double precision: the union of its non-empty paths' bounds.
+struct DrawingBounds
 {
-    Matrix translation;
-    translation.Translate(dx, dy);
-    Matrix scaling;
-    scaling.Scale(s, s);
-    for (std::vector<GraphicsPath*>* list : {paths, controls}) {
-        for (GraphicsPath* path : *list) {
-            path->Transform(&translation);
-            path->Transform(&scaling);
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool any = false;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    bool Finite() const
+    {
+        return std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom) &&
+               std::isfinite(Width()) && std::isfinite(Height());
+    }
+};
+
+DrawingBounds BoundsOf(const std::vector<GraphicsPath*>& paths)
+{
+    DrawingBounds b;
+    std::vector<PointF> points;
+    for (GraphicsPath* path : paths) {
+        const int n = path != nullptr ? path->GetPointCount() : 0;
+        if (n <= 0)
+            continue;
+        // from the points themselves: the graphics library's bounds are floats, whose width
+        // overflows for points near the float range
+        points.resize(static_cast<size_t>(n));
+        path->GetPathPoints(points.data(), n);
+        for (const PointF& p : points) {
+            if (!b.any) {
+                b = DrawingBounds{p.X, p.Y, p.X, p.Y, true};
+                continue;
+            }
+            b.left = std::min(b.left, double(p.X));
+            b.top = std::min(b.top, double(p.Y));
+            b.right = std::max(b.right, double(p.X));
+            b.bottom = std::max(b.bottom, double(p.Y));
         }
     }
+    return b;
+}
+
+// A size for the dialogs, which show sizes in floats: past the float range the largest float.
+float ShownSide(double side)
+{
+    return float(std::min(side, double(std::numeric_limits<float>::max())));
+}
+
+// Every path of both lists moved by (dx, dy) and then scaled by s, as one transform whose offset
+// is worked out in double precision (a move to the origin of far points would overflow floats).
+void PlacePaths(std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls, double dx, double dy, double s)
+{
+    Matrix place(float(s), 0.0f, 0.0f, float(s), float(dx * s), float(dy * s));
+    for (std::vector<GraphicsPath*>* list : {paths, controls})
+        for (GraphicsPath* path : *list)
+            path->Transform(&place);
+}
+
+// Whether every point of both lists is a number within the imported reach.
+bool AllPointsPlaced(const std::vector<GraphicsPath*>& paths, const std::vector<GraphicsPath*>& controls)
+{
+    for (const std::vector<GraphicsPath*>* list : {&paths, &controls}) {
+        for (GraphicsPath* path : *list) {
+            const int n = path != nullptr ? path->GetPointCount() : 0;
+            if (n <= 0)
+                continue;
+            std::vector<PointF> points(static_cast<size_t>(n));
+            path->GetPathPoints(points.data(), n);
+            for (const PointF& p : points)
+                if (!(std::fabs(p.X) <= kFarthestImportedPoint) || !(std::fabs(p.Y) <= kFarthestImportedPoint))
+                    return false;
+        }
+    }
+    return true;
 }
 
 void SimplifyControlPaths(std::vector<GraphicsPath*>* controls)
@@ -59,6 +128,100 @@ void TranslatePaths(std::vector<GraphicsPath*>* paths, float dx, float dy)
     translation.Translate(dx, dy);
     for (GraphicsPath* path : *paths)
         path->Transform(&translation);
+}
+
+// The percentage refused, with its range, when it is not above 0 or scales the drawing past the
+// largest map; true when it is taken.
+bool ScaleAccepted(double percent, double width, double height)
+{
+    const double largest = ImportMaxPercent(width, height);
+    if (percent > 0.0 && percent <= largest)
+        return true;
+    ShowAppMessage(ImportScaleRangeMessage(largest), wxOK | wxICON_ERROR);
+    return false;
+}
+
+// The memory the program can still take, in bytes (the system's estimate of what is available).
+double AvailableMemory()
+{
+    if (FILE* info = std::fopen("/proc/meminfo", "r")) {
+        char line[256];
+        double kilobytes = -1.0;
+        while (std::fgets(line, sizeof line, info) != nullptr)
+            if (std::sscanf(line, "MemAvailable: %lf kB", &kilobytes) == 1)
+                break;
+        std::fclose(info);
+        if (kilobytes >= 0.0)
+            return kilobytes * 1024.0;
+    }
+    const wxMemorySize free = wxGetFreeMemory();
+    return free.GetValue() > 0 ? double(free.GetValue()) : std::numeric_limits<double>::infinity();
+}
+
+// What the import is expected to take: the items it makes and the memory they need (a landmass
+// keeps its own coast, shoreline and two render slots, about 160 KB; a dungeon area about 64 KB;
+// any other item about 16 KB), their points counted in both paths.
+struct ImportCost
+{
+    std::size_t items = 0;
+    double bytes = 0.0;
+};
+
+ImportCost CostOf(const std::vector<CImportProperties>& records, const std::vector<GraphicsPath*>& paths)
+{
+    ImportCost cost;
+    for (size_t i = 0; i < records.size() && i < paths.size(); ++i) {
+        if (!records[i].m_import || paths[i] == nullptr)
+            continue;
+        const ItemType kind = records[i].m_itemType;
+        const bool area = kind == ITEM_CORRIDOR || kind == ITEM_CLOSED_AREA || kind == ITEM_CAVE || kind == ITEM_WALL;
+        ++cost.items;
+        cost.bytes += (kind == ITEM_LANDMASS ? 160.0 : area ? 64.0 : 16.0) * 1024.0 +
+                      64.0 * double(std::max(0, paths[i]->GetPointCount()));
+    }
+    return cost;
+}
+
+// An import that cannot fit into memory is refused; one of many items or much memory is started
+// only when the user agrees. True when the import may go ahead.
+constexpr std::size_t kManyItems = 10000;
+constexpr double kMuchMemory = 1024.0 * 1024.0 * 1024.0;
+
+wxString MegabytesText(double bytes)
+{
+    return wxString::Format("%.0f MB", std::ceil(bytes / (1024.0 * 1024.0)));
+}
+
+bool CostAccepted(const ImportCost& cost)
+{
+    const double available = AvailableMemory();
+    if (cost.bytes > available) {
+        ShowAppMessage(wxString::Format(_("The import would make %zu items, which need about %s of memory; only %s "
+                                          "are free. Nothing was imported: import fewer shapes or a simpler file."),
+                                        cost.items, MegabytesText(cost.bytes), MegabytesText(available)),
+                       wxOK | wxICON_ERROR);
+        return false;
+    }
+    if (cost.items < kManyItems && cost.bytes < kMuchMemory)
+        return true;
+    return ShowAppMessage(wxString::Format(_("The import makes %zu items, which need about %s of memory and may "
+                                             "take several minutes. Import them?"),
+                                           cost.items, MegabytesText(cost.bytes)),
+                          wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
+void TellOutOfMemory()
+{
+    ShowAppMessage(_("There was not enough memory for the import. Nothing was imported, and the open maps are as "
+                     "they were."),
+                   wxOK | wxICON_ERROR);
+}
+
+// What the reader left out, told once the import is done (nothing when nothing was left out).
+void TellLeftOut(const wxString& message)
+{
+    if (!message.empty())
+        ShowAppMessage(message, wxOK | wxICON_INFORMATION);
 }
 } // namespace
 
@@ -121,16 +284,78 @@ void CMainFrameWx::FinishImportedMap(CVizOdirazaDoc* doc, CVLTView* view)
     doc->UpdateAllViews();
 }
 
+namespace {
+// The view's import run under the progress dialog: false when the user cancelled it or memory
+// ran out (told), with the map still to be put back by the caller.
+bool RunImportWithProgress(wxWindow* parent, CVLTView* view, const std::vector<CImportProperties>& records,
+                           std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls, bool intoCurrent,
+                           bool* outOfMemory)
+{
+    *outOfMemory = false;
+    CImportProgressDlg progress(parent, _("Importing the shapes into the map"));
+    try {
+        return view->AddImportedItems(records, paths, controls, intoCurrent,
+                                      [&progress](std::size_t done, std::size_t total) {
+                                          return progress.Step(done, total);
+                                      });
+    } catch (const std::bad_alloc&) {
+        *outOfMemory = true;
+        return false;
+    }
+}
+
+// The items of an import into a map made for it; the map is closed again when the import was
+// cancelled or memory ran out.
+bool FillImportedMap(CMainFrameWx* frame, CVizOdirazaDoc* target, CVLTView* view,
+                     const std::vector<CImportProperties>& records, std::vector<GraphicsPath*>* paths,
+                     std::vector<GraphicsPath*>* controls)
+{
+    bool outOfMemory = false;
+    if (RunImportWithProgress(frame, view, records, paths, controls, false, &outOfMemory))
+        return true;
+    target->Modify(false);
+    if (auto* manager = dynamic_cast<CVizOdirazaDocManager*>(frame->GetDocumentManager()))
+        manager->CloseDocument(target, true);
+    if (outOfMemory)
+        TellOutOfMemory();
+    return false;
+}
+
+} // namespace
+
 // Shapes added to the open map: one undo step, the layers tree rebuilt at once, a full redraw.
-void CMainFrameWx::ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, const std::vector<CImportProperties>& records,
+// Cancelled, or out of memory, the map is put back as it was recorded last.
+bool CMainFrameWx::ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, const std::vector<CImportProperties>& records,
                                         std::vector<GraphicsPath*>* paths, std::vector<GraphicsPath*>* controls)
 {
-    view->AddImportedItems(records, paths, controls, true);
-    wxCommandEvent rebuild(UWM_UPDATE_LAYERS, 0);
-    OnUpdateLayers(rebuild);
-    if (doc != nullptr)
-        doc->UpdateAllViews();
-    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    bool outOfMemory = false;
+    bool done = RunImportWithProgress(this, view, records, paths, controls, true, &outOfMemory);
+    if (done) {
+        try {
+            wxCommandEvent rebuild(UWM_UPDATE_LAYERS, 0);
+            OnUpdateLayers(rebuild);
+            if (doc != nullptr)
+                doc->UpdateAllViews();
+            view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+            return true;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            // the step was recorded: taking it back gives the memory back
+            if (doc != nullptr)
+                doc->DocVarsUndo();
+        }
+    } else if (doc != nullptr) {
+        doc->DocVarsRevert();
+    }
+    if (doc != nullptr) {
+        CDocVars* vars = doc->DocVarsGetPointer();
+        const wxSize size = vars->m_mapProperties.m_size;
+        RestoreAfterUndoRedo(view, doc, false, UNDO_TARGET_MAP, UNDO_ACTION_PASTE, std::vector<int>(), vars->m_theme,
+                             size, true, RectF(0, 0, float(size.x), float(size.y)));
+    }
+    if (outOfMemory)
+        TellOutOfMemory();
+    return false;
 }
 
 void CMainFrameWx::NewMapSVGImport()
@@ -144,44 +369,53 @@ void CMainFrameWx::NewMapSVGImport()
     const wxString path = files.GetPath();
     const wxString name = wxFileName(path).GetName();
     const wxScopedCharBuffer utf8 = path.utf8_str();
-    CSVGPathsParser parser(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
+    const std::string fileName = utf8.data() != nullptr ? std::string(utf8.data()) : std::string();
+    CSVGPathsParser parser(fileName);
     if (!parser.IsOk()) {
         ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
     std::vector<GraphicsPath*>* paths = parser.GetPaths();
     std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
-    RectF bounds;
-    for (size_t i = 0; i < paths->size(); ++i) {
-        RectF one;
-        (*paths)[i]->GetBounds(&one);
-        if (i == 0)
-            bounds = one;
-        else
-            RectF::Union(bounds, bounds, one);
+    const DrawingBounds bounds = BoundsOf(*paths);
+    if (!bounds.Finite()) {
+        ShowAppMessage(wxString::Format(_("The drawing in %s spans more than numbers can hold: it cannot be "
+                                          "imported."),
+                                        path),
+                       wxOK | wxICON_ERROR);
+        return;
     }
+    const wxString leftOut = ImportLeftOutMessage(ScanSvgLeftOut(fileName));
     CSVGImportDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("SVG Import Items"), wxDefaultPosition,
                          wxSize(400, 300), kDialogStyle);
     dialog.SetSVGPathNames(parser.GetPathsAttributes());
-    dialog.SetSVGBounds(RectF(0, 0, bounds.Width, bounds.Height));
+    dialog.SetSVGBounds(RectF(0, 0, ShownSide(bounds.Width()), ShownSide(bounds.Height())));
     dialog.SetImportingExisting(view != nullptr);
     if (view != nullptr && doc != nullptr)
         dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const std::vector<CImportProperties> records = dialog.GetSVGProperties();
-    const double s = dialog.GetImportScale() / 100.0;
-    if (!(s > 0)) {
-        ShowAppMessage(_("The import needs a scale above zero."), wxOK | wxICON_ERROR);
+    const double percent = dialog.GetImportScale();
+    if (!ScaleAccepted(percent, bounds.Width(), bounds.Height()))
+        return;
+    const double s = percent / 100.0;
+    const bool newMap = dialog.GetTargetMap() || view == nullptr;
+    // the scale keeps the drawing within the largest map, so the sides are whole pixels of it
+    const wxSize proposed(std::max(500, int(std::ceil(bounds.Width() * s))),
+                          std::max(500, int(std::ceil(bounds.Height() * s))));
+    PlacePaths(paths, controls, -bounds.left, -bounds.top, s);
+    if (!AllPointsPlaced(*paths, *controls)) {
+        ShowAppMessage(_("The drawing holds points that cannot be placed on a map: nothing was imported."),
+                       wxOK | wxICON_ERROR);
         return;
     }
-    const bool newMap = dialog.GetTargetMap() || view == nullptr;
-    const wxSize proposed(std::max(500, int(std::ceil(bounds.Width * s))),
-                          std::max(500, int(std::ceil(bounds.Height * s))));
-    PlacePaths(paths, controls, -bounds.X, -bounds.Y, float(s));
     SimplifyControlPaths(controls);
+    if (!CostAccepted(CostOf(records, *paths)))
+        return;
     if (!newMap) {
-        ImportIntoCurrentMap(view, doc, records, paths, controls);
+        if (ImportIntoCurrentMap(view, doc, records, paths, controls))
+            TellLeftOut(leftOut);
         return;
     }
     CMapProperties chosen;
@@ -189,8 +423,10 @@ void CMainFrameWx::NewMapSVGImport()
     if (target == nullptr)
         return;
     CVLTView* targetView = GetCurrentView();
-    targetView->AddImportedItems(records, paths, controls, false);
+    if (!FillImportedMap(this, target, targetView, records, paths, controls))
+        return;
     FinishImportedMap(target, targetView);
+    TellLeftOut(leftOut);
 }
 
 void CMainFrameWx::NewMapShapeFile(int)
@@ -209,32 +445,69 @@ void CMainFrameWx::NewMapShapeFile(int)
         ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
+    const RectF layer = reader.GetLayerBounds();
+    const double layerWidth = layer.Width;
+    const double layerHeight = layer.Height;
+    if (!std::isfinite(layer.X) || !std::isfinite(layer.Y) || !std::isfinite(layerWidth) ||
+        !std::isfinite(layerHeight)) {
+        ShowAppMessage(wxString::Format(_("The bounds of the shapes in %s are not numbers: the file cannot be "
+                                          "imported."),
+                                        path),
+                       wxOK | wxICON_ERROR);
+        return;
+    }
     CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
                            wxSize(400, 300), kDialogStyle);
-    dialog.SetShapeBounds(reader.GetLayerBounds());
+    dialog.SetShapeBounds(layer);
     dialog.SetShapeType(reader.GetShapeType());
     dialog.SetImportingExisting(view != nullptr);
     if (view != nullptr && doc != nullptr)
         dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    const wxString leftOutShapes = ShapeTypeLeftOut(reader.GetShapeType());
+    if (!leftOutShapes.empty()) {
+        ShowAppMessage(wxString::Format(_("The file holds %s, which are not imported: only polylines and polygons "
+                                          "without Z or M values are. Nothing was imported."),
+                                        leftOutShapes),
+                       wxOK | wxICON_ERROR);
+        return;
+    }
     if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
         ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
         return;
     }
-    const double s = dialog.GetImportScale() / 100.0;
-    if (!(s > 0)) {
-        ShowAppMessage(_("The import needs a scale above zero."), wxOK | wxICON_ERROR);
+    const double percent = dialog.GetImportScale();
+    if (!ScaleAccepted(percent, layerWidth, layerHeight))
         return;
-    }
+    const double s = percent / 100.0;
     std::vector<GraphicsPath*>* paths = reader.GetPaths();
     std::vector<GraphicsPath*>* controls = reader.GetControlPaths();
-    PlacePaths(paths, controls, float(-(dialog.GetXTranslation() + 180.0)), float(-(90.0 - dialog.GetYTranslation())),
-               float(s));
+    const double dx = -(dialog.GetXTranslation() + 180.0);
+    const double dy = -(90.0 - dialog.GetYTranslation());
+    // the layer's corners where the move and the scale put them, before any path is touched
+    const double west = (double(layer.X) + 180.0 + dx) * s;
+    const double north = (90.0 - (double(layer.Y) + layerHeight) + dy) * s;
+    const double farthest = std::max({std::fabs(west), std::fabs(west + layerWidth * s), std::fabs(north),
+                                      std::fabs(north + layerHeight * s)});
+    if (!(farthest <= kFarthestImportedPoint)) {
+        ShowAppMessage(wxString::Format(_("The start offset puts the shapes too far from the map. Choose an offset "
+                                          "within the shapes' bounds: X from %s to %s, Y from %s to %s."),
+                                        ImportFixed(layer.X, 2), ImportFixed(double(layer.X) + layerWidth, 2),
+                                        ImportFixed(double(layer.Y) + layerHeight, 2), ImportFixed(layer.Y, 2)),
+                       wxOK | wxICON_ERROR);
+        return;
+    }
+    PlacePaths(paths, controls, dx, dy, s);
+    if (!AllPointsPlaced(*paths, *controls)) {
+        ShowAppMessage(_("The file holds points that cannot be placed on a map: nothing was imported."),
+                       wxOK | wxICON_ERROR);
+        return;
+    }
     SimplifyControlPaths(controls);
-    const RectF layer = reader.GetLayerBounds();
-    const int extentWidth = int(std::ceil(layer.Width * s));
-    const int extentHeight = int(std::ceil(layer.Height * s));
+    // within the largest map by the scale's range
+    const int extentWidth = int(std::ceil(layerWidth * s));
+    const int extentHeight = int(std::ceil(layerHeight * s));
     std::vector<wxString> names = *reader.GetPathNames();
     if (names.size() < paths->size()) {
         names.clear();
@@ -248,6 +521,8 @@ void CMainFrameWx::NewMapShapeFile(int)
         record.m_itemType = dialog.GetItemType();
         records.push_back(record);
     }
+    if (!CostAccepted(CostOf(records, *paths)))
+        return;
     if (!dialog.GetTargetMap() && view != nullptr) {
         ImportIntoCurrentMap(view, doc, records, paths, controls);
         return;
@@ -259,10 +534,11 @@ void CMainFrameWx::NewMapShapeFile(int)
     CVLTView* targetView = GetCurrentView();
     const wxSize size = chosen.m_size;
     // The shapes and their control paths are centred together in the map.
-    const float dx = size.x > extentWidth ? float(size.x - extentWidth) / 2 : 0.0f;
-    const float dy = size.y > extentHeight ? float(size.y - extentHeight) / 2 : 0.0f;
-    TranslatePaths(paths, dx, dy);
-    TranslatePaths(controls, dx, dy);
-    targetView->AddImportedItems(records, paths, controls, false);
+    const float cx = size.x > extentWidth ? float(size.x - extentWidth) / 2 : 0.0f;
+    const float cy = size.y > extentHeight ? float(size.y - extentHeight) / 2 : 0.0f;
+    TranslatePaths(paths, cx, cy);
+    TranslatePaths(controls, cx, cy);
+    if (!FillImportedMap(this, target, targetView, records, paths, controls))
+        return;
     FinishImportedMap(target, targetView);
 }

@@ -511,7 +511,7 @@ private:
     void NewMapShapeFile(int unused);
     CVizOdirazaDoc* NewImportedMap(const wxString& name, wxSize size, CMapProperties* chosen);
     void FinishImportedMap(CVizOdirazaDoc* doc, CVLTView* view);
-    void ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, const std::vector<CImportProperties>& records,
+    bool ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, const std::vector<CImportProperties>& records,
                               std::vector<Gdiplus::GraphicsPath*>* paths, std::vector<Gdiplus::GraphicsPath*>* controls);
     void OnCharHook(wxKeyEvent& event);
 

@@ -7,6 +7,7 @@
 // Sources: VLTView.cpp (state, life cycle, selection, re-rendering), VLTViewZoom.cpp (zoom,
 // wheel, scroll), VLTViewScreen.cpp (screen update, composition, previews), VLTViewRender.cpp
 // (whole-map, selection and area rendering, printing).
+#include <functional>
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
@@ -747,9 +748,15 @@ public:
     // Off: a paste draws each copy where it is placed and finds each inserted item's parent by
     // walking the map, as it did before its shortcuts; tests compare the two. On by default.
     void SetPasteShortcuts(bool on) { m_pasteShortcuts = on; }
+    // Off: an import renders every item (and the landmass) again at each join, as it did before
+    // its renders were put off to its end; tests compare the two. On by default.
+    void SetImportShortcuts(bool on) { m_importShortcuts = on; }
     // Makes an item of the chosen kind, styled by the map's theme, of every entry marked for import.
-    void AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
-                          std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap);
+    // step, when given, is told before each entry how many of all are done; its false stops the
+    // import there (false returned, no undo step recorded: the caller puts the map back).
+    bool AddImportedItems(std::vector<CImportProperties> entries, std::vector<Gdiplus::GraphicsPath*>* paths,
+                          std::vector<Gdiplus::GraphicsPath*>* controlPaths, bool intoCurrentMap,
+                          const std::function<bool(std::size_t done, std::size_t total)>& step = nullptr);
 
     // ---------------------------------------------------------------- property edits, tool settings, flips and
     // rotations, align and centre, right-click selection, selection queries, select all, box select and
@@ -987,6 +994,7 @@ private:
     mutable Gdiplus::Region m_dirtyRegion;   // mutable: reading it joins the gathered rectangles
     bool m_gatheringDirty = false;
     bool m_pasteShortcuts = true;
+    bool m_importShortcuts = true;
     mutable std::vector<Gdiplus::RectF> m_gatheredDirty;
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     bool m_bDeferDirtyPaint = false;

@@ -3,6 +3,10 @@
 #include "VltPaths.h"
 #include <shapefil.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/eventfilter.h>
+#include <wx/ffile.h>
+#include <wx/stattext.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -12,6 +16,8 @@
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
+#include "archive/XMLArchive.h"
+#include "dialogs/io/ImportProgressDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"
 #include "items/landmass/LandmassItem.h"
@@ -555,6 +561,474 @@ TEST_F(NewMapImport, PointAndZShapefilesOfferNoKindAndImportNothing)
         for (const wxString& seen : script.seen)
             EXPECT_NE(seen, "CNewMapDlg");
     }
+}
+
+// ---------------------------------------------------------------- what an import refuses and tells
+
+void WriteText(const wxString& file, const char* text)
+{
+    wxFFile out(file, "w");
+    out.Write(wxString::FromUTF8(text));
+}
+
+// Every point of every item of the map is a number within the reach the view can draw.
+::testing::AssertionResult AllPointsDrawable(CDocVars* vars)
+{
+    for (CLandmassItem* landmass : vars->m_landmasses) {
+        std::vector<CItem*> items{landmass};
+        for (const auto& list : landmass->lists)
+            items.insert(items.end(), list.begin(), list.end());
+        for (CItem* item : items) {
+            for (GraphicsPath* path : {item->GetItemPath(), item->GetItemClickPath()}) {
+                const int n = path != nullptr ? path->GetPointCount() : 0;
+                std::vector<PointF> points(static_cast<size_t>(std::max(n, 0)));
+                if (n > 0)
+                    path->GetPathPoints(points.data(), n);
+                for (const PointF& p : points)
+                    if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > 1e6 || std::fabs(p.Y) > 1e6)
+                        return ::testing::AssertionFailure() << NameOf(item) << " has the point " << p.X << ", " << p.Y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The dialog's OK button reports a click (the shapefile dialog takes the chosen kind then).
+void ClickOk(wxDialog* dialog)
+{
+    dialog->CallAfter([dialog] {
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dialog->FindWindow(wxID_OK));
+        dialog->ProcessWindowEvent(ok);
+    });
+}
+
+struct ImportCase {
+    const char* file;      // in the test data folder, or written by the test when it starts with '/'
+    const char* percent;   // typed into the percentage field
+    bool currentMap;
+    bool taken;            // the scale is taken (a new map is offered, or the shapes are added)
+    const char* told;      // a text of the one refusal, when not taken
+};
+
+// The percentage is refused past what the largest map holds, with the range in the message; a
+// drawing of points near the float range is placed without overflow at a scale that fits.
+TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
+{
+    OpenMap();
+    const wxString huge = m_folder + "/huge.svg";
+    WriteText(huge, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                    "<path id=\"World\" d=\"M -3e38 -3e38 L 3e38 -3e38 L 3e38 3e38 Z\"/>"
+                    "<path id=\"Line\" d=\"M 0 0 L 1e38 1e38\"/></svg>");
+    const wxString regions = m_folder + "/regions";
+    WriteRegions(regions);
+    const ImportCase cases[] = {
+        {"Coast.svg", "1e40", false, false, "5000.00%"},
+        {"Coast.svg", "5000.5", false, false, "5000.00%"},
+        {"Coast.svg", "-5", false, false, "above 0%"},
+        {"Coast.svg", "150", false, true, nullptr},
+        {"/huge.svg", "100", true, false, "3.33e-33%"},
+        {"/huge.svg", "1e-34", true, true, nullptr},
+        {"/regions.shp", "99999999999", false, false, "190476.19%"},
+        {"/regions.shp", "190477", false, false, "190476.19%"},
+        {"/regions.shp", "190476", false, true, nullptr},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + c.percent);
+        const wxString file = c.file[0] == '/' ? m_folder + c.file : wxString(VLT_TEST_DATA_DIR) + "/io/" + c.file;
+        const bool svg = file.EndsWith(".svg");
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        bool newMapOffered = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                if (c.currentMap)
+                    Press(import->CurrentMapButton());
+                import->PercentField()->SetValue(c.percent);
+                return int(wxID_OK);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                import->PercentField()->SetValue(c.percent);
+                ClickOk(dialog);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+                newMapOffered = true;
+                return int(wxID_CANCEL);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(svg ? 4 : 5);
+        const auto offered = [&] { return newMapOffered; };
+        const auto added = [&] { return doc->DocVarsGetPointer()->m_landmasses.size() > landmasses; };
+        PumpUntil([&] { return offered() || added() || !script.messages.empty(); }, 5000);
+        PumpFor(100);
+        EXPECT_EQ(offered() || added(), c.taken);
+        EXPECT_EQ(DocumentCount(), 1u);
+        EXPECT_TRUE(AllPointsDrawable(doc->DocVarsGetPointer()));
+        if (c.taken) {
+            EXPECT_TRUE(script.messages.empty()) << script.messages[0];
+        } else {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_TRUE(script.messages[0].Contains(c.told)) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
+        }
+        if (added()) {
+            // 6e38 at 1e-34 % is 600 pixels, from the map's origin
+            ExpectRect(PathBounds(doc->DocVarsGetPointer()->m_landmasses[landmasses]), RectF(0, 0, 600, 600), 0.5f);
+        }
+    }
+}
+
+// A shapefile far wider than the int range: the dialog shows its sizes as they are, and opens on
+// the whole percentage that makes the shapes fill a usable map.
+TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
+{
+    frame = MakeMapFrame();
+    const wxString wide = m_folder + "/wide";
+    {
+        SHPHandle shp = SHPCreate(wide.utf8_str(), SHPT_ARC);
+        double x[2] = {0, 1e12};
+        double y[2] = {0, 5e11};
+        SHPObject* line = SHPCreateSimpleObject(SHPT_ARC, 2, x, y, nullptr);
+        SHPWriteObject(shp, -1, line);
+        SHPDestroyObject(line);
+        SHPClose(shp);
+    }
+    struct Opening {
+        wxString file;
+        const char* percent;
+        const char* width;
+        const char* height;
+        wxSize proposed;   // the new map's size at that percentage
+    };
+    const Opening cases[] = {
+        // 2000 / 8.866875 = 225.55..; the fields show the whole degrees scaled (8 and 2)
+        {wxString(VLT_TEST_DATA_DIR) + "/io/nc.shp", "22555%", "1804", "451", wxSize(2000, 611)},
+        // 1e12 x 5e11 (as floats) at the least whole percentage, 1 %
+        {wide + ".shp", "1%", "9999999959", "4999999979", wxSize(0, 0)},
+    };
+    for (const Opening& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        wxString percent, width, height;
+        bool noteWhole = false;
+        wxSize proposed;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                dialog->CallAfter([&, dialog, import] {
+                    PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                    PumpFor(100);
+                    percent = import->PercentField()->GetValue();
+                    width = import->WidthField()->GetValue();
+                    height = import->HeightField()->GetValue();
+                    noteWhole = true;
+                    for (wxWindow* child : dialog->GetChildren())
+                        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel().Contains("Alpha"))
+                            noteWhole = text->GetSize().x >= text->GetBestSize().x &&
+                                        text->GetPosition().x >= 0 &&
+                                        text->GetRect().GetRight() < dialog->GetClientSize().x;
+                    MaybeScreenshot("shape-import-opening");
+                    ClickOk(dialog);
+                });
+                return int(wxID_NONE);
+            }
+            if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
+                proposed = newMap->GetMapProperties().m_size;
+                return int(wxID_CANCEL);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return !percent.empty() && (proposed.x > 0 || !script.messages.empty()); }, 5000);
+        PumpFor(100);
+        EXPECT_EQ(percent, c.percent);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_TRUE(noteWhole) << "the note stands whole in the dialog";
+        if (c.proposed.x > 0) {
+            EXPECT_EQ(proposed, c.proposed);
+        } else {
+            ASSERT_EQ(script.messages.size(), 1u) << "1e12 pixels fit no map";
+            EXPECT_TRUE(script.messages[0].Contains("at most 2e-06%")) << script.messages[0];
+        }
+    }
+}
+
+// What an import leaves out is told in one message: the drawing elements other than paths and the
+// arcs in paths of an SVG file; the shape types of a shapefile that make no items.
+TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
+{
+    OpenMap();
+    const wxString mixed = m_folder + "/mixed.svg";
+    WriteText(mixed, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                     "<path id=\"Bay\" d=\"M 10 10 L 100 10 A 20 20 0 0 1 100 50 a 5 5 0 0 0 -10 0 Z\"/>"
+                     "<circle cx=\"5\" cy=\"5\" r=\"3\"/><circle cx=\"9\" cy=\"5\" r=\"3\"/>"
+                     "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\"/><svg:ellipse cx=\"1\" cy=\"1\" rx=\"1\" ry=\"2\"/>"
+                     "</svg>");
+    const wxString towns = m_folder + "/towns";
+    {
+        SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
+        double x = 10;
+        double y = 50;
+        SHPObject* town = SHPCreateSimpleObject(SHPT_POINT, 1, &x, &y, nullptr);
+        SHPWriteObject(shp, -1, town);
+        SHPDestroyObject(town);
+        SHPClose(shp);
+    }
+    struct Told {
+        wxString file;
+        std::vector<const char*> named;
+        bool imports;
+    };
+    const Told cases[] = {
+        {mixed, {"2 elliptical arcs", "2 circles", "1 rectangle", "1 ellipse"}, true},
+        {towns + ".shp", {"points"}, false},
+        {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},
+        {wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", {}, true},
+    };
+    for (const Told& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        bool answered = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                Press(import->CurrentMapButton());
+                return int(wxID_OK);
+            }
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+                answered = true;
+            return int(wxID_OK);
+        });
+        PostNewMap(c.file.EndsWith(".svg") ? 4 : 5);
+        PumpUntil([&] { return answered || doc->DocVarsGetPointer()->m_landmasses.size() > landmasses; }, 3000);
+        PumpFor(200);
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() > landmasses, c.imports);
+        if (c.named.empty()) {
+            EXPECT_TRUE(script.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(script.messages.size(), 1u);
+        for (const char* name : c.named)
+            EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
+    }
+}
+
+// ---------------------------------------------------------------- long imports
+
+// The map as it is saved.
+std::vector<std::uint8_t> SavedBytes(CVizOdirazaDoc* document)
+{
+    std::vector<std::uint8_t> bytes;
+    CXMLArchive ar(bytes, true);
+    document->Serialize(ar);
+    ar.Close();
+    return bytes;
+}
+
+// The edges of a grid of nodes one degree apart, from longitude 0 to columns and latitude 0 to
+// rows, as polylines of three points; count lines at most.
+void WriteGridLines(const wxString& base, int columns, int rows, int count)
+{
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_ARC);
+    int written = 0;
+    const auto line = [&](double x0, double y0, double x1, double y1) {
+        if (written >= count)
+            return;
+        double x[3] = {x0, (x0 + x1) / 2 + 0.1, x1};
+        double y[3] = {y0, (y0 + y1) / 2 + 0.1, y1};
+        SHPObject* shape = SHPCreateSimpleObject(SHPT_ARC, 3, x, y, nullptr);
+        SHPWriteObject(shp, -1, shape);
+        SHPDestroyObject(shape);
+        ++written;
+    };
+    for (int r = rows; r >= 0; --r)
+        for (int c = 0; c < columns; ++c)
+            line(c, r, c + 1, r);
+    for (int r = rows; r > 0; --r)
+        for (int c = 0; c <= columns; ++c)
+            line(c, r, c, r - 1);
+    SHPClose(shp);
+}
+
+// Presses Cancel of the import's progress dialog as soon as the program handles an event of it
+// once it is shown (a moment into the import) and has passed `after` items.
+class CancelProgress : public wxEventFilter
+{
+public:
+    explicit CancelProgress(size_t after) : m_after(after) { wxEvtHandler::AddFilter(this); }
+    ~CancelProgress() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        auto* progress = window != nullptr ? dynamic_cast<CImportProgressDlg*>(wxGetTopLevelParent(window)) : nullptr;
+        if (progress == nullptr)
+            return Event_Skip;
+        if (pressed || !progress->IsShown())
+            return Event_Skip;
+        shown = shown || progress->IsShownOnScreen();
+        if (progress->GetDone() < m_after)
+            return Event_Skip;
+        pressed = true;
+        doneAtCancel = progress->GetDone();
+        wxWindow* cancel = progress->FindWindow(wxID_CANCEL);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        click.SetEventObject(cancel);
+        if (cancel != nullptr)
+            cancel->GetEventHandler()->ProcessEvent(click);
+        return Event_Skip;
+    }
+    bool shown = false;
+    bool pressed = false;
+    size_t doneAtCancel = 0;
+
+private:
+    size_t m_after;
+};
+
+bool AnyProgressDialog()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        if (dynamic_cast<CImportProgressDlg*>(top) != nullptr && !top->IsBeingDeleted())
+            return true;
+    return false;
+}
+
+// A long import shows its progress; Cancel part way leaves the map as it was saved (lines already
+// joined onto its road included), with no undo step, and tells nothing.
+TEST_F(NewMapImport, CancelledImportShowsItsProgressAndLeavesTheMapAsItWas)
+{
+    OpenMap();
+    AddRegion("Forest", RectF(100, 50, 200, 100));
+    CItem* road = landtest::MakeChild(ITEM_ROAD, RectF(0, 0, 600, 4));
+    road->AssignRenderBitmap(doc->NewBitmapHolder());
+    road->SetName("Coast Road");
+    base->lists[ITEM_ROAD].push_back(road);
+    doc->CreateDocVarsBaseline(50);
+    const std::vector<std::uint8_t> before = SavedBytes(doc);
+    const wxString lines = m_folder + "/grid";
+    WriteGridLines(lines, 30, 20, 1200);
+    CancelProgress cancel(1);
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, lines + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            Press(import->CurrentMapButton());
+            import->KindChoice()->SetSelection(1);   // Road
+            import->PercentField()->SetValue("2000");
+            ClickOk(dialog);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return cancel.pressed && !AnyProgressDialog(); }, 60000);
+    PumpFor(200);
+    EXPECT_TRUE(cancel.shown) << "the progress was on the screen";
+    ASSERT_TRUE(cancel.pressed);
+    EXPECT_GE(cancel.doneAtCancel, 1u) << "lines were imported and joined before Cancel";
+    RecordProperty("linesBeforeCancel", int(cancel.doneAtCancel));
+    EXPECT_LT(cancel.doneAtCancel, 1200u);
+    EXPECT_FALSE(AnyProgressDialog());
+    EXPECT_TRUE(script.messages.empty()) << script.messages[0];
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo()) << "a cancelled import is no step";
+    EXPECT_TRUE(SavedBytes(doc) == before) << "the map's bytes are as they were";
+    CLandmassItem* now = doc->DocVarsGetPointer()->m_landmasses.front();
+    ASSERT_EQ(now->lists[ITEM_ROAD].size(), 1u);
+    EXPECT_EQ(NameOf(now->lists[ITEM_ROAD][0]), "Coast Road");
+    // the same import let run joins lines onto the road: what Cancel took back
+    {
+        DialogScript again([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, lines + ".shp");
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                Press(import->CurrentMapButton());
+                import->KindChoice()->SetSelection(1);
+                import->PercentField()->SetValue("2000");
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo() && !AnyProgressDialog(); }, 120000);
+        EXPECT_TRUE(doc->GetUpdateMgr()->CanUndo());
+        EXPECT_FALSE(SavedBytes(doc) == before);
+        EXPECT_LT(doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_ROAD].size(), 1201u);
+    }
+}
+
+// An import whose items could not fit into memory is refused (or, where the machine has the
+// memory, asked about and declined) before any item is made: both open maps stay as they were and
+// the program goes on.
+TEST_F(NewMapImport, AnImportRefusedForMemoryLeavesTheOpenMapsAlive)
+{
+    OpenMap();
+    AddRegion("Forest", RectF(100, 50, 200, 100));
+    CVizOdirazaDoc* other = NewBlankMap(frame, 600, 500, 2);
+    ASSERT_NE(other, nullptr);
+    const std::vector<std::uint8_t> otherBefore = SavedBytes(other);
+    const std::vector<std::uint8_t> before = SavedBytes(doc);
+    // 200,000 small squares: as landmasses about 30 GB
+    const wxString squares = m_folder + "/squares";
+    {
+        SHPHandle shp = SHPCreate(squares.utf8_str(), SHPT_POLYGON);
+        for (int i = 0; i < 200000; ++i) {
+            const double x0 = (i % 500) * 0.02, y0 = (i / 500) * 0.02;
+            double x[5] = {x0, x0, x0 + 0.01, x0 + 0.01, x0};
+            double y[5] = {y0, y0 + 0.01, y0 + 0.01, y0, y0};
+            SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+            SHPWriteObject(shp, -1, shape);
+            SHPDestroyObject(shape);
+        }
+        SHPClose(shp);
+    }
+    long answer = 0;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, squares + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            Press(import->CurrentMapButton());
+            ClickOk(dialog);   // Landmass, the first kind offered
+            return int(wxID_NONE);
+        }
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            answer = box->GetMessageDialogStyle();
+            return int((answer & wxYES_NO) != 0 ? wxID_NO : wxID_OK);
+        }
+        return int(wxID_OK);
+    });
+    // the other map is the active one; the import goes into the first
+    frame->GetDocumentManager()->ActivateView(doc->GetFirstView(), true);
+    PumpFor(100);
+    PostNewMap(5);
+    PumpUntil([&] { return !script.messages.empty(); }, 60000);
+    PumpFor(300);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("200000 items")) << script.messages[0];
+    EXPECT_TRUE(script.messages[0].Contains("memory")) << script.messages[0];
+    EXPECT_EQ(DocumentCount(), 2u) << "both maps are open";
+    EXPECT_TRUE(SavedBytes(doc) == before);
+    EXPECT_TRUE(SavedBytes(other) == otherBefore);
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+    EXPECT_TRUE(frame->IsShown());
 }
 
 } // namespace

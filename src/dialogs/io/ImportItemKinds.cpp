@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <wx/intl.h>
 #include "io/SVGPathTokenizer.h"
@@ -65,7 +66,7 @@ bool IsOpenPathKind(ItemType type)
 
 wxString ImportFixed(double value, int decimals)
 {
-    char buffer[64];
+    char buffer[400];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return result.ec == std::errc() ? wxString(buffer, result.ptr - buffer) : wxString("0");
@@ -89,4 +90,43 @@ int ImportLeadingInteger(const wxString& text)
     if (std::from_chars(first, last, value).ec != std::errc())
         return 0;
     return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+wxString ImportWholePart(double value)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? wxString("nan") : value > 0 ? wxString("inf") : wxString("-inf");
+    const double whole = std::trunc(value);
+    return ImportFixed(whole == 0.0 ? 0.0 : whole, 0);
+}
+
+double ImportMaxPercent(double width, double height)
+{
+    const double side = std::max(std::fabs(width), std::fabs(height));
+    if (!std::isfinite(side))
+        return 0.0;
+    if (side <= 0.0)
+        return kImportLargestPercent;
+    return std::min(kImportLargestPercent, 100.0 * kImportLargestMapSide / side);
+}
+
+wxString ImportPercentText(double percent)
+{
+    if (percent >= 0.01 || percent <= 0.0)
+        return ImportFixed(percent, 2);
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::general, 3);
+    return result.ec == std::errc() ? wxString(buffer, result.ptr - buffer) : wxString("0");
+}
+
+wxString ImportScaleRangeMessage(double largest)
+{
+    if (!(largest > 0.0))
+        return wxString::Format(_("The drawing is too large for any map of at most %s x %s pixels, at any scale."),
+                                ImportFixed(kImportLargestMapSide, 0), ImportFixed(kImportLargestMapSide, 0));
+    return wxString::Format(_("The import scale must be above 0%% and at most %s%%: at more the drawing would not "
+                              "fit into the largest map of %s x %s pixels."),
+                            ImportPercentText(largest), ImportFixed(kImportLargestMapSide, 0),
+                            ImportFixed(kImportLargestMapSide, 0));
 }

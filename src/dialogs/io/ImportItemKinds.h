@@ -24,3 +24,18 @@ wxString ImportFixed(double value, int decimals);
 double ImportLeadingNumber(const wxString& text);
 // The whole number (optional sign and digits) at the start of text (after blanks), 0 when none.
 int ImportLeadingInteger(const wxString& text);
+// The whole part of value, as "%d" writes an int, for any double: no conversion to int, so sizes
+// past the int range, infinities and NaN are shown as they are ("inf", "nan").
+wxString ImportWholePart(double value);
+
+// The largest side, in pixels, of a map (the new-map dialog's limit); an import scaled past it
+// could not be held by any map.
+constexpr double kImportLargestMapSide = 20000.0;
+// The largest percentage the import takes for a drawing of that size: its longer side then just
+// fills the largest map. A drawing without extent takes up to kImportLargestPercent.
+constexpr double kImportLargestPercent = 2000000.0;
+double ImportMaxPercent(double width, double height);
+// A percentage for the message: two decimals, or enough significant digits when that shows 0.
+wxString ImportPercentText(double percent);
+// The refusal of a percentage outside (0, largest], with the range.
+wxString ImportScaleRangeMessage(double largest);

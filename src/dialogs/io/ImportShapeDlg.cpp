@@ -26,6 +26,28 @@ enum {
 
 const char* const kAreaKinds[] = {"Landmass", "Region", "Water", "Boundary"};
 const char* const kLineKinds[] = {"River", "Road", "Railroad", "Travel Route", "Path", "Stream"};
+
+// The longer side of the map the dialog opens on: a file in degrees (a whole country, the world)
+// then fills a map one can work on rather than a few pixels of it.
+constexpr double kOpeningMapSide = 2000.0;
+
+// The whole part of a side, then scaled by the whole percentage, both in double: the file's
+// bounds may be of any size.
+double ScaledSide(float side, int percent)
+{
+    return std::trunc(double(side)) * percent / 100.0;
+}
+
+// The whole percentage at which the bounds' longer side fills the opening map, at least 1; 100
+// when the bounds have no finite extent.
+int OpeningPercent(const Gdiplus::RectF& bounds)
+{
+    const double side = std::max(double(bounds.Width), double(bounds.Height));
+    if (!std::isfinite(side) || side <= 0.0)
+        return 100;
+    const double percent = std::floor(100.0 * kOpeningMapSide / side);
+    return int(std::clamp(percent, 1.0, kImportLargestPercent));
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CImportShapeDlg, wxDialog)
@@ -150,8 +172,9 @@ void CImportShapeDlg::ApplyColorTheme()
 void CImportShapeDlg::SetShapeBounds(Gdiplus::RectF bounds)
 {
     m_shapeBounds = bounds;
-    m_widthField->SetValue(wxString::Format("%d", int(bounds.Width)));
-    m_heightField->SetValue(wxString::Format("%d", int(bounds.Height)));
+    m_scalePercent = OpeningPercent(bounds);
+    m_widthField->SetValue(ImportWholePart(ScaledSide(bounds.Width, m_scalePercent)));
+    m_heightField->SetValue(ImportWholePart(ScaledSide(bounds.Height, m_scalePercent)));
     m_percentField->SetValue(wxString::Format("%d%%", m_scalePercent));
     m_percentField->Enable(true);
     const double north = double(bounds.Y) + double(bounds.Height);
@@ -219,10 +242,8 @@ void CImportShapeDlg::OnTextctrl2TextUpdated(wxCommandEvent&)
     if (value == m_scalePercent)
         return;
     m_scalePercent = value;
-    const long long width = int(m_shapeBounds.Width);
-    const long long height = int(m_shapeBounds.Height);
-    m_widthField->SetValue(wxString::Format("%d", int(width * value / 100)));
-    m_heightField->SetValue(wxString::Format("%d", int(height * value / 100)));
+    m_widthField->SetValue(ImportWholePart(ScaledSide(m_shapeBounds.Width, value)));
+    m_heightField->SetValue(ImportWholePart(ScaledSide(m_shapeBounds.Height, value)));
 }
 
 void CImportShapeDlg::OnRadiobutton3Selected(wxCommandEvent&)

@@ -1,5 +1,6 @@
 // CItem: construction, copies, destruction and the plain accessors.
 #include "items/core/Item.h"
+#include "items/core/DeferredPreRender.h"
 
 #include <atomic>
 #include <cstring>
@@ -225,6 +226,8 @@ void CItem::CopyCommon(const CItem& source)
 
 CItem::~CItem()
 {
+    if (CDeferredPreRenders* batch = CDeferredPreRenders::Active())
+        batch->Forget(this);
     delete clickPath;
     delete previewSegment;
 }

@@ -6,6 +6,7 @@
 
 #include "gdiplus/KeptPixels.h"
 #include "items/core/Item.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "properties/PropertyOutline.h"
@@ -53,6 +54,10 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
 {
     if (renderBitmap == nullptr)
         return;
+    if (CDeferredPreRenders* batch = CDeferredPreRenders::Active()) {
+        batch->NoteItem(this);
+        return;
+    }
     const RectF bounds = GetBounds(false);
     Bitmap*& bitmap = *renderBitmap;
     INT width = 0, height = 0;

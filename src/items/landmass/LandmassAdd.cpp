@@ -1,10 +1,16 @@
 // CLandmassItem: adding a finished item. The landmass keeps its own copy: in a nested parent
 // under the item, joined into touching open paths of its kind (Merge) when one of them takes it,
 // or appended to its list; it works out the area to redraw and refreshes its combined bitmap.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include "archive/AppServices.h"
 #include "items/annotation/LineItem.h"
 #include "items/city/BridgeItem.h"
 #include "items/city/CityWallItem.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/paths/PathItem.h"
@@ -160,6 +166,151 @@ bool JoinInto(CItem* target, CItem* other)
     return true;
 }
 
+// The children of one kind of a landmass by the cells of a grid their bounds cover: during a
+// batch of adds (an import) the children whose bounds hold an end of the new item are found
+// without asking every child. Kept for the kinds whose hit test starts with the item's bounds
+// (rivers, roads, dungeon paths and streams), where a child outside its bounds is never hit;
+// selected children (whose hit test may follow the selection box) are always asked.
+class CEndIndex : public CBatchCache
+{
+public:
+    static bool Serves(ItemType kind)
+    {
+        return kind == ITEM_RIVER || kind == ITEM_ROAD || kind == ITEM_PATH || kind == ITEM_STREAM;
+    }
+
+    // Takes in the children appended since the last call; starts over when the list changed
+    // otherwise.
+    void Sync(const std::vector<CItem*>& list)
+    {
+        if (m_count > list.size() || (m_count > 0 && list[m_count - 1] != m_last)) {
+            m_entries.clear();
+            m_cells.clear();
+            m_always.clear();
+            m_count = 0;
+        }
+        for (size_t i = m_count; i < list.size(); ++i)
+            Insert(list[i]);
+        Resync(list);
+    }
+    void Resync(const std::vector<CItem*>& list)
+    {
+        m_count = list.size();
+        m_last = list.empty() ? nullptr : list.back();
+    }
+
+    // The children whose noted bounds hold a or b, or that are always asked, in list order.
+    std::vector<CItem*> Candidates(PointF a, PointF b) const
+    {
+        std::vector<std::pair<std::uint64_t, CItem*>> found;
+        const auto take = [&](CItem* item) {
+            const auto it = m_entries.find(item);
+            if (it != m_entries.end())
+                found.emplace_back(it->second.order, item);
+        };
+        for (CItem* item : m_always)
+            take(item);
+        for (const PointF& p : {a, b}) {
+            const auto cell = m_cells.find(Key(Cell(p.X), Cell(p.Y)));
+            if (cell == m_cells.end())
+                continue;
+            for (CItem* item : cell->second) {
+                const auto it = m_entries.find(item);
+                if (it != m_entries.end() && !it->second.always && InBounds(it->second.bounds, p))
+                    take(item);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        std::vector<CItem*> out;
+        out.reserve(found.size());
+        for (const auto& f : found)
+            out.push_back(f.second);
+        return out;
+    }
+
+    // The child's bounds changed (it took in another): noted again, its place kept.
+    void Update(CItem* item)
+    {
+        const auto it = m_entries.find(item);
+        if (it == m_entries.end())
+            return;
+        const std::uint64_t order = it->second.order;
+        Remove(item);
+        Insert(item, order);
+    }
+    void Remove(CItem* item)
+    {
+        const auto it = m_entries.find(item);
+        if (it == m_entries.end())
+            return;
+        for (std::int64_t key : it->second.cells) {
+            auto cell = m_cells.find(key);
+            if (cell != m_cells.end())
+                cell->second.erase(std::remove(cell->second.begin(), cell->second.end(), item), cell->second.end());
+        }
+        if (it->second.always)
+            m_always.erase(std::remove(m_always.begin(), m_always.end(), item), m_always.end());
+        m_entries.erase(it);
+    }
+
+private:
+    static constexpr double kCell = 128.0;
+    static constexpr std::int64_t kMostCells = 4096;   // a child over more is always asked
+
+    struct Entry {
+        RectF bounds;
+        std::uint64_t order = 0;
+        bool always = false;
+        std::vector<std::int64_t> cells;
+    };
+
+    static std::int64_t Cell(double v) { return static_cast<std::int64_t>(std::floor(v / kCell)); }
+    static std::int64_t Key(std::int64_t x, std::int64_t y) { return x * 4294967311LL + y; }
+    // The hit test's own bounds check, half open.
+    static bool InBounds(const RectF& r, PointF p)
+    {
+        return r.X <= p.X && p.X < r.X + r.Width && r.Y <= p.Y && p.Y < r.Y + r.Height;
+    }
+
+    void Insert(CItem* item) { Insert(item, m_nextOrder++); }
+    void Insert(CItem* item, std::uint64_t order)
+    {
+        Entry entry;
+        entry.order = order;
+        entry.bounds = item->GetBounds(false);
+        const RectF& r = entry.bounds;
+        const double far = 1.0e12;
+        const bool finite = std::fabs(r.X) < far && std::fabs(r.Y) < far && r.Width >= 0 && r.Height >= 0 &&
+                            r.Width < far && r.Height < far;
+        std::int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+        if (finite) {
+            x0 = Cell(r.X);
+            x1 = Cell(double(r.X) + r.Width);
+            y0 = Cell(r.Y);
+            y1 = Cell(double(r.Y) + r.Height);
+        }
+        entry.always = item->IsSelected() || !finite || (x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells;
+        if (entry.always) {
+            m_always.push_back(item);
+        } else {
+            for (std::int64_t x = x0; x <= x1; ++x)
+                for (std::int64_t y = y0; y <= y1; ++y) {
+                    entry.cells.push_back(Key(x, y));
+                    m_cells[Key(x, y)].push_back(item);
+                }
+        }
+        m_entries[item] = std::move(entry);
+    }
+
+    std::unordered_map<CItem*, Entry> m_entries;
+    std::unordered_map<std::int64_t, std::vector<CItem*>> m_cells;
+    std::vector<CItem*> m_always;
+    size_t m_count = 0;
+    CItem* m_last = nullptr;
+    std::uint64_t m_nextOrder = 0;
+};
+
 } // namespace
 
 bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
@@ -169,10 +320,23 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
     std::vector<CItem*>& list = lists[kind];
     const PointF start = copy->GetStartingPoint();
     const PointF end = EndPointOf(copy);
+    // The children to ask, in list order: those whose bounds hold an end (through the batch's
+    // index) or, outside a batch or for kinds whose hit test reaches past the bounds, every one.
+    CEndIndex* index = nullptr;
+    if (CDeferredPreRenders* batch = CDeferredPreRenders::Active(); batch != nullptr && CEndIndex::Serves(kind)) {
+        const void* key = &list;
+        index = static_cast<CEndIndex*>(batch->Cache(key));
+        if (index == nullptr) {
+            auto made = std::make_unique<CEndIndex>();
+            index = made.get();
+            batch->KeepCache(key, std::move(made));
+        }
+        index->Sync(list);
+    }
+    const std::vector<CItem*> asked = index != nullptr ? index->Candidates(start, end) : list;
     CItem* first = nullptr;
-    size_t firstIndex = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        CItem* child = list[i];
+    CItem* absorbing = nullptr;
+    for (CItem* child : asked) {
         if (!child->ContainsPoint(start, appData) && !child->ContainsPoint(end, appData))
             continue;
         if (first == nullptr) {
@@ -185,15 +349,19 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             if (!took)
                 continue;
             first = child;
-            firstIndex = i;
             TouchChildBox(child);
             rect = first->GetBounds(false);
             continue;
         }
         // The second touching child absorbs the first; at most two take part.
         if (child->Merge(first, BooleanPathUnion, nullptr)) {
+            absorbing = child;
+            const size_t firstIndex = size_t(std::find(list.begin(), list.end(), first) - list.begin());
+            const size_t i = size_t(std::find(list.begin(), list.end(), child) - list.begin());
             TouchChildBox(child);
             RemoveFromSelection(first);
+            if (index != nullptr)
+                index->Remove(first);
             delete first;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(firstIndex));
             auto* removed = new CLayersItem();
@@ -210,6 +378,13 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             }
         }
         break;
+    }
+    if (index != nullptr) {
+        if (absorbing != nullptr)
+            index->Update(absorbing);
+        else if (first != nullptr)
+            index->Update(first);
+        index->Resync(list);
     }
     return first != nullptr;
 }
@@ -303,6 +478,14 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
         }
     }
 
+    // In a batch of many adds (an import) the landmass's own renders are noted like its children's.
+    CDeferredPreRenders* batch = CDeferredPreRenders::Active();
+    const auto renderSelf = [this, batch] {
+        if (batch != nullptr)
+            batch->NoteItem(this);
+        else
+            PreRenderItem(false, wxString(), kEmpty);
+    };
     bool riverWhole = false;
     if (kind == ITEM_RIVER && !handed) {
         if (newChild != nullptr) {
@@ -310,7 +493,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
                 river->BuildRiverPath();
             newChild->PreRenderItem(false, wxString(), kEmpty);
             rect = copy->GetBounds(false);
-            PreRenderItem(false, wxString(), kEmpty);
+            renderSelf();
         }
         for (CItem* lake : lists[ITEM_WATER])
             lake->PreRenderItem(false, wxString(), kEmpty);
@@ -318,13 +501,16 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
         riverWhole = rect.X + rect.Width > l.X && rect.Y + rect.Height > l.Y && l.X + l.Width > rect.X &&
                      l.Y + l.Height > rect.Y;
         if (riverWhole)
-            PreRenderItem(false, wxString(), kEmpty);
+            renderSelf();
     }
     if (newChild != nullptr && rule.light && newChild->IsLightBlockingCapable())
         AddLightSourceUpdate(&rect);
     if (newChild != nullptr && rule.autoLabel)
         AddNewChildAutoLabel(newChild, rect);
-    PreRenderCombined(false, wxString(), rect, riverWhole);
+    if (batch != nullptr)
+        batch->NoteCombined(this, riverWhole);
+    else
+        PreRenderCombined(false, wxString(), rect, riverWhole);
     if (dirty != nullptr && rule.written)
         *dirty = rect;
     if (copy != newChild)

@@ -6,6 +6,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/Theme.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/map/ImportProperties.h"
 #include "view/VLTView.h"
@@ -13,18 +14,36 @@
 
 using namespace Gdiplus;
 
-void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
-                                std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap)
+bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
+                                std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap,
+                                const std::function<bool(std::size_t, std::size_t)>& step)
 {
     if (m_pDoc == nullptr || m_pDocVars == nullptr || Landmasses() == nullptr || Landmasses()->empty())
-        return;
+        return true;
     auto& landmasses = *Landmasses();
     // 1. the theme, copied
     const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
     bool landmassAdded = false;
+    // Each join re-renders the item it grows and the landmass over it: with thousands of lines
+    // joined into a few items that is quadratic. The renders wait for the last entry instead.
+    std::unique_ptr<CDeferredPreRenders> renders(m_importShortcuts ? new CDeferredPreRenders() : nullptr);
+    // Likewise the area to redraw: its rectangles are gathered and joined into the dirty region
+    // at once (one union after another costs the square of their number).
+    struct Gathering {
+        CVLTView* view;
+        ~Gathering()
+        {
+            if (view != nullptr)
+                view->GatherDirtyRects(false);
+        }
+    } gathering{m_importShortcuts && intoCurrentMap ? this : nullptr};
+    if (gathering.view != nullptr)
+        GatherDirtyRects(true);
 
     // 2. one item per entry marked for import
     for (size_t i = 0; i < entries.size(); ++i) {
+        if (step && !step(i, entries.size()))
+            return false;
         const CImportProperties& entry = entries[i];
         if (!entry.m_import)
             continue;
@@ -89,10 +108,15 @@ void CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
             AddToDirtyRegion(item->GetBounds(false));
     }
 
+    if (renders != nullptr)
+        renders->Flush();
     // 4. one Paste step with every item of the map
     if (intoCurrentMap)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_PASTE, GetDirtyBounds(), GetVectorAllIDs());
     // 5. the shoreline follows new coasts
     if (landmassAdded)
         ReCalculateShoreline(RectF(0.0f, 0.0f, 0.0f, 0.0f));
+    if (step)
+        step(entries.size(), entries.size());
+    return true;
 }

@@ -271,9 +271,12 @@ TEST_F(ImportShapeDlgTest, BoundsOffsetAndTheChosenKind)
     EXPECT_EQ(Kinds(), (std::vector<wxString>{"Landmass", "Region", "Water", "Boundary"}));
     const int result = RunModal(m_dialog.get(), [&] {
         MaybeScreenshot("shape-import");
-        EXPECT_EQ(m_dialog->WidthField()->GetValue(), "20");
-        EXPECT_EQ(m_dialog->HeightField()->GetValue(), "10");
-        EXPECT_EQ(m_dialog->PercentField()->GetValue(), "100%");
+        // opened on the whole percentage at which the 20 degrees fill a map 2000 pixels wide; the
+        // fields scale the whole degrees (20 and 10)
+        EXPECT_EQ(m_dialog->WidthField()->GetValue(), "2000");
+        EXPECT_EQ(m_dialog->HeightField()->GetValue(), "1000");
+        EXPECT_EQ(m_dialog->PercentField()->GetValue(), "10000%");
+        EXPECT_EQ(m_dialog->GetImportScale(), 10000.0);
         EXPECT_EQ(m_dialog->XBoundsField()->GetValue(), "-10.500000");
         EXPECT_EQ(m_dialog->YBoundsField()->GetValue(), "50.750000");
         EXPECT_EQ(m_dialog->XOffsetField()->GetValue(), "-10.50");

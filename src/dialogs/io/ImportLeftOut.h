@@ -1,0 +1,26 @@
+#pragma once
+// What an import leaves out of the map, told to the user in one message: the drawing elements of
+// an SVG file other than paths, the elliptical arcs within its paths, and the shape types of a
+// shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
+#include <map>
+#include <string>
+#include <wx/string.h>
+#include "io/SHPPathsParser.h"
+
+struct CImportLeftOut
+{
+    std::map<std::string, int> elements;   // drawing elements other than "path", by name
+    int arcs = 0;                          // arc commands (A, a) in the paths' data
+
+    bool IsEmpty() const { return elements.empty() && arcs == 0; }
+};
+
+// Reads the SVG file (UTF-8 name) for what the path reader does not import; an unreadable file
+// gives nothing.
+CImportLeftOut ScanSvgLeftOut(const std::string& fileName);
+// One sentence naming each left-out kind with its count; empty when nothing was left out.
+wxString ImportLeftOutMessage(const CImportLeftOut& leftOut);
+
+// The shapes of a shape type that imports nothing ("points", "polylines with Z values", ...);
+// empty for polylines and polygons, which are imported.
+wxString ShapeTypeLeftOut(SHPType type);

@@ -1,0 +1,45 @@
+#include "items/core/DeferredPreRender.h"
+
+#include <vector>
+#include "items/core/Item.h"
+
+CDeferredPreRenders* CDeferredPreRenders::s_active = nullptr;
+
+CDeferredPreRenders::CDeferredPreRenders()
+{
+    if (s_active == nullptr)
+        s_active = this;
+}
+
+CDeferredPreRenders::~CDeferredPreRenders()
+{
+    if (s_active == this)
+        s_active = nullptr;
+}
+
+void CDeferredPreRenders::NoteCombined(CItem* parent, bool riverWhole)
+{
+    m_parents.insert(parent);
+    m_riverWhole = m_riverWhole || riverWhole;
+}
+
+void CDeferredPreRenders::Forget(CItem* item)
+{
+    m_items.erase(item);
+    m_parents.erase(item);
+}
+
+void CDeferredPreRenders::Flush()
+{
+    if (s_active == this)
+        s_active = nullptr;
+    m_caches.clear();
+    const std::vector<CItem*> items(m_items.begin(), m_items.end());
+    const std::vector<CItem*> parents(m_parents.begin(), m_parents.end());
+    m_items.clear();
+    m_parents.clear();
+    for (CItem* item : items)
+        item->PreRenderItem(false, wxString(), Gdiplus::RectF());
+    for (CItem* parent : parents)
+        parent->PreRenderCombined(false, wxString(), Gdiplus::RectF(), m_riverWhole);
+}
