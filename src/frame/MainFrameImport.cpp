@@ -372,7 +372,9 @@ void CMainFrameWx::NewMapSVGImport()
     const std::string fileName = utf8.data() != nullptr ? std::string(utf8.data()) : std::string();
     CSVGPathsParser parser(fileName);
     if (!parser.IsOk()) {
-        ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+        // a file the reader refused has been told about by the reader, with its reason
+        if (!parser.IsRefused())
+            ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
     std::vector<GraphicsPath*>* paths = parser.GetPaths();
@@ -442,7 +444,9 @@ void CMainFrameWx::NewMapShapeFile(int)
     const wxScopedCharBuffer utf8 = path.utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
     if (!reader.IsOk()) {
-        ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+        // a file the reader refused has been told about by the reader, with its reason
+        if (!reader.IsRefused())
+            ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
         return;
     }
     const RectF layer = reader.GetLayerBounds();

@@ -383,6 +383,31 @@ TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
         EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
 }
 
+// A file whose coordinates no map can hold is refused by its reader with one message that says
+// why, and nothing is imported.
+TEST_F(NewMapImport, AFileTheReaderRefusesIsToldOnceWithItsReason)
+{
+    OpenMap();
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    for (const char* file : {"FarPoints.svg", "NanVertex.shp"}) {
+        SCOPED_TRACE(file);
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/" + file);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(wxString(file).EndsWith(".svg") ? 4 : 5);
+        PumpUntil([&] { return !script.messages.empty(); });
+        PumpFor(300);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("cannot be imported")) << script.messages[0];
+        EXPECT_EQ(DocumentCount(), 1u);
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+    }
+}
+
 TEST_F(NewMapImport, AMalformedDrawingOffersWhatWasReadBeforeTheError)
 {
     OpenMap();
@@ -612,7 +637,7 @@ struct ImportCase {
 };
 
 // The percentage is refused past what the largest map holds, with the range in the message; a
-// drawing of points near the float range is placed without overflow at a scale that fits.
+// drawing of points near the float range is refused by its reader with its reason.
 TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
 {
     OpenMap();
@@ -627,8 +652,9 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         {"Coast.svg", "5000.5", false, false, "5000.00%"},
         {"Coast.svg", "-5", false, false, "above 0%"},
         {"Coast.svg", "150", false, true, nullptr},
-        {"/huge.svg", "100", true, false, "3.33e-33%"},
-        {"/huge.svg", "1e-34", true, true, nullptr},
+        // points near the float range are refused by the reader, whatever the scale
+        {"/huge.svg", "100", true, false, "cannot be imported"},
+        {"/huge.svg", "1e-34", true, false, "cannot be imported"},
         {"/regions.shp", "99999999999", false, false, "190476.19%"},
         {"/regions.shp", "190477", false, false, "190476.19%"},
         {"/regions.shp", "190476", false, true, nullptr},
@@ -674,7 +700,9 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         } else {
             ASSERT_EQ(script.messages.size(), 1u);
             EXPECT_TRUE(script.messages[0].Contains(c.told)) << script.messages[0];
-            EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
+            // a scale refused names the largest map; a file refused by its reader, its coordinates
+            if (wxString(c.told) != "cannot be imported")
+                EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
         }
         if (added()) {
             // 6e38 at 1e-34 % is 600 pixels, from the map's origin
@@ -691,8 +719,8 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
     const wxString wide = m_folder + "/wide";
     {
         SHPHandle shp = SHPCreate(wide.utf8_str(), SHPT_ARC);
-        double x[2] = {0, 1e12};
-        double y[2] = {0, 5e11};
+        double x[2] = {0, 9e8};   // near the largest coordinate the reader takes
+        double y[2] = {0, 4.5e8};
         SHPObject* line = SHPCreateSimpleObject(SHPT_ARC, 2, x, y, nullptr);
         SHPWriteObject(shp, -1, line);
         SHPDestroyObject(line);
@@ -708,8 +736,8 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
     const Opening cases[] = {
         // 2000 / 8.866875 = 225.55..; the fields show the whole degrees scaled (8 and 2)
         {wxString(VLT_TEST_DATA_DIR) + "/io/nc.shp", "22555%", "1804", "451", wxSize(2000, 611)},
-        // 1e12 x 5e11 (as floats) at the least whole percentage, 1 %
-        {wide + ".shp", "1%", "9999999959", "4999999979", wxSize(0, 0)},
+        // 9e8 x 4.5e8 at the least whole percentage, 1 %
+        {wide + ".shp", "1%", "9000000", "4500000", wxSize(0, 0)},
     };
     for (const Opening& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
@@ -755,8 +783,8 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
         if (c.proposed.x > 0) {
             EXPECT_EQ(proposed, c.proposed);
         } else {
-            ASSERT_EQ(script.messages.size(), 1u) << "1e12 pixels fit no map";
-            EXPECT_TRUE(script.messages[0].Contains("at most 2e-06%")) << script.messages[0];
+            ASSERT_EQ(script.messages.size(), 1u) << "9e8 pixels fit no map";
+            EXPECT_TRUE(script.messages[0].Contains("at most 0.00222%")) << script.messages[0];
         }
     }
 }

@@ -175,8 +175,9 @@ struct ImportSame : MapViewFixture {
             joined += plain.counts[k];
         // every import but the one of one river ends with a landmass (not a child of the base)
         const size_t lineCount = before.records.size() + imported.records.size() - 1;
-        if (lineCount > 10)
+        if (lineCount > 10) {
             EXPECT_LT(joined, lineCount) << "some lines were joined";
+        }
     }
     int firstId = 0;
 };
