@@ -36,10 +36,14 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // The view's picture against the map drawn straight from the document (a line a fraction of
+    // a pixel apart allowed), and against every cached bitmap made again and composed whole.
     void ExpectAsDrawnAgain(const char* step)
     {
+        const stale::Difference direct = AgainstDirectRender();
+        EXPECT_EQ(direct.pixels, 0) << step << ", against the map drawn directly: " << direct.Text();
         const stale::Difference d = AgainstFullRender();
-        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+        EXPECT_EQ(d.pixels, 0) << step << ", against a full re-render: " << d.Text();
     }
 };
 
@@ -136,14 +140,66 @@ TEST_F(ScreenStale, ARoofStyleChangeIsDrawnAtOnce)
     Choose(TOOL_BUILDING, kDefaults);
     Drag(PointF(100, 100), PointF(220, 180));
     ASSERT_EQ(List(ITEM_BUILDING).size(), 1u);
-    SelectWithCtrl({PointF(160, 140)});
-    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
     for (RoofType roof : {ROOF_TYPE_MANSARD, ROOF_TYPE_HIP, ROOF_TYPE_GABLE}) {
+        SelectWithCtrl({PointF(160, 140)});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
         std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
         static_cast<CBuildingProperties&>(*record).m_roof.SetType(roof);
         Send(*record);
         EXPECT_EQ(static_cast<CBuildingProperties*>(List(ITEM_BUILDING).front()->GetProperties())->m_roof.GetType(),
                   roof);
         ExpectAsDrawnAgain("roof style");
+        // back to the building tool, the pointer over the map
+        Choose(TOOL_BUILDING, kDefaults);
+        for (const PointF& p : {PointF(300, 300), PointF(160, 140), PointF(320, 200)})
+            MoveTo(p);
+        ExpectAsDrawnAgain("roof style, the building tool over the map");
     }
+}
+
+// A room with a free-standing wall and a light beside the wall: the wall's shadow stays drawn
+// as the light's radius grows past the room.
+TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
+{
+    Open();
+    CToolSettings* room = Choose(TOOL_ROOM);
+    room->ShapeKind = 3;
+    for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
+        Click(p);
+    PumpFor(200);
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
+    Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
+    Choose(TOOL_LIGHT, kDefaults);
+    Drag(PointF(130, 180), PointF(150, 200));
+    MaybeScreenshot("stale-light-placed");
+    ExpectAsDrawnAgain("the light");
+    std::vector<CItem*> lights;
+    Base()->GetAllChildrenVector(&lights);
+    std::erase_if(lights, [](CItem* item) { return item->GetItemType() != ITEM_LIGHT_SOURCE; });
+    for (CItem* area : List(ITEM_CLOSED_AREA))
+        area->GetAllChildrenVector(&lights);
+    std::erase_if(lights, [](CItem* item) { return item->GetItemType() != ITEM_LIGHT_SOURCE; });
+    ASSERT_EQ(lights.size(), 1u);
+    const RectF box = lights.front()->GetBounds(false);
+    SelectWithCtrl({PointF(box.X + box.Width / 2, box.Y + box.Height / 2)});
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    for (double radius : {250.0, 600.0, 250.0}) {
+        std::unique_ptr<CItemProperties> record(lights.front()->GetProperties()->Clone());
+        static_cast<CLightSourceProperties&>(*record).SetSpread(radius);
+        Send(*record);
+        MaybeScreenshot(wxString::Format("stale-light-%d", int(radius)));
+        ExpectAsDrawnAgain("Radius");
+    }
+}
+
+// A stream drawn through a cave: where it crosses the cave's outline the picture is the one a
+// full redraw gives.
+TEST_F(ScreenStale, AStreamThroughACaveIsDrawnAsAFullRedrawDrawsIt)
+{
+    Open();
+    Draw(TOOL_CAVE, {PointF(60, 120), PointF(300, 100), PointF(320, 300), PointF(80, 320), PointF(60, 120)});
+    ASSERT_EQ(List(ITEM_CAVE).size(), 1u);
+    Draw(TOOL_STREAM, {PointF(20, 200), PointF(180, 210), PointF(340, 220)}, kDefaults);
+    MaybeScreenshot("stale-stream");
+    ExpectAsDrawnAgain("the stream");
 }

@@ -4,6 +4,7 @@
 // again: every item's cached bitmap made afresh, every landmass composed whole, the back buffer
 // composed whole.
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,12 +46,15 @@ inline std::vector<std::uint32_t> Pixels(Gdiplus::Bitmap* bitmap, int* width = n
 struct Difference {
     long pixels = 0;
     int left = 0, top = 0, right = -1, bottom = -1;
+    std::uint32_t shown = 0, fresh = 0;  // the first differing pixel in either picture
     std::string Text() const
     {
         if (pixels == 0)
             return "no pixel differs";
+        char first[64];
+        std::snprintf(first, sizeof first, " (first: %08X against %08X)", shown, fresh);
         return std::to_string(pixels) + " pixels differ, within (" + std::to_string(left) + ", " +
-               std::to_string(top) + ") - (" + std::to_string(right) + ", " + std::to_string(bottom) + ")";
+               std::to_string(top) + ") - (" + std::to_string(right) + ", " + std::to_string(bottom) + ")" + first;
     }
 };
 
@@ -74,6 +78,8 @@ inline Difference Compare(const std::vector<std::uint32_t>& a, const std::vector
         if (d.pixels == 0) {
             d.left = d.right = x;
             d.top = d.bottom = y;
+            d.shown = a[i];
+            d.fresh = b[i];
         }
         d.left = std::min(d.left, x);
         d.right = std::max(d.right, x);
@@ -100,6 +106,56 @@ inline void MaybeSave(const std::vector<std::uint32_t>& pixels, int width, const
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// As Compare, where a pixel of either picture counts as differing only when no pixel of the other
+// within `reach` pixels is within the tolerance of it: a line drawn a fraction of a pixel
+// apart (an item's cached bitmap sits at whole pixels) differs in no pixel, a line missing or
+// added does.
+inline Difference CompareNear(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width,
+                              int tolerance = 40, int reach = 1)
+{
+    Difference d;
+    if (a.size() != b.size() || width <= 0) {
+        d.pixels = -1;
+        return d;
+    }
+    const int height = int(a.size() / size_t(width));
+    const auto close = [tolerance](std::uint32_t p, std::uint32_t q) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    };
+    const auto matched = [&](const std::vector<std::uint32_t>& from, const std::vector<std::uint32_t>& in, int x,
+                             int y) {
+        const std::uint32_t p = from[size_t(y) * size_t(width) + size_t(x)];
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u >= 0 && v >= 0 && u < width && v < height && close(p, in[size_t(v) * size_t(width) + size_t(u)]))
+                    return true;
+            }
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            if (close(a[i], b[i]) || (matched(a, b, x, y) && matched(b, a, x, y)))
+                continue;
+            if (d.pixels == 0) {
+                d.left = d.right = x;
+                d.top = d.bottom = y;
+                d.shown = a[i];
+                d.fresh = b[i];
+            }
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+            ++d.pixels;
+        }
+    return d;
 }
 
 class Fixture : public MapFrameFixture
@@ -233,6 +289,33 @@ protected:
         }
         if (shown.empty())
             d.pixels = -1;
+        return d;
+    }
+
+    // What the view shows now against the whole map drawn straight from the document, as an
+    // export draws it (no cached bitmap taking part).
+    Difference AgainstDirectRender()
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
+        const wxSize size = view->GetMapSize();
+        Gdiplus::Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+        {
+            Gdiplus::Graphics graphics(&direct);
+            graphics.Clear(Gdiplus::Color(0u));
+            view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false);
+        }
+        const std::vector<std::uint32_t> drawn = Pixels(&direct);
+        Difference d = CompareNear(shown, drawn, width);
+        if (shown.empty())
+            d.pixels = -1;
+        if (d.pixels != 0) {
+            const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            MaybeSave(shown, width, name + "-shown");
+            MaybeSave(drawn, width, name + "-direct");
+        }
         return d;
     }
 
