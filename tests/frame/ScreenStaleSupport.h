@@ -270,8 +270,10 @@ protected:
     }
 
     // What the view shows now (the back buffer once the pending paint ran), against what drawing
-    // the whole document again shows. The view is left drawn afresh.
-    Difference AgainstFullRender()
+    // the whole document again shows. The view is left drawn afresh. With near, a pixel that a
+    // neighbour in the other picture matches does not count (a shadow's edge cut a little
+    // otherwise by the changed rectangle's clip).
+    Difference AgainstFullRender(bool near = false)
     {
         window->Update();
         Settle();
@@ -281,7 +283,7 @@ protected:
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         Settle();
         const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
-        Difference d = Compare(shown, fresh, width);
+        Difference d = near ? CompareNear(shown, fresh, width, 24, 1) : Compare(shown, fresh, width);
         if (d.pixels != 0) {
             const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             MaybeSave(shown, width, name + "-shown");
