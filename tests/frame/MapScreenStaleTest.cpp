@@ -4,6 +4,8 @@
 #include <memory>
 #include "ScreenStaleSupport.h"
 #include "properties/city/BuildingProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/WallProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "view/PropertiesEventRecord.h"
 
@@ -162,6 +164,13 @@ TEST_F(ScreenStale, ARoofStyleChangeIsDrawnAtOnce)
 TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
 {
     Open();
+    // the room and the wall block light, as their panels' "Light Blocking" boxes set it
+    CRoomProperties roomLook = doc->m_defaultRecords.m_room;
+    roomLook.SetLightBlocking(true);
+    view->SetItemProperties(&roomLook, nullptr);
+    CWallProperties wallLook = doc->m_defaultRecords.m_wall;
+    wallLook.SetLightBlocking(true);
+    view->SetItemProperties(&wallLook, nullptr);
     CToolSettings* room = Choose(TOOL_ROOM);
     room->ShapeKind = 3;
     for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
