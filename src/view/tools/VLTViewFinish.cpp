@@ -240,12 +240,13 @@ void CVLTView::FinishDrawnItem(ToolSubType tool, bool reduce, double range)
     if (row->slots >= 1)
         args.slot = m_pDoc->NewBitmapHolder();
     const bool created = row->create(item, args);
-    if (created && FinishItem(item, nullptr, false, nullptr) != nullptr)
-        return;
-    // Joined onto an existing item: this drawing's slots leave the end of the list again, and the
-    // temporary item keeps no address of them.
-    for (int i = 0; i < row->slots; ++i)
-        m_pDoc->DeleteLastBitmapHolder();
+    const bool inserted = created && FinishItem(item, nullptr, false, nullptr) != nullptr;
+    // Joined onto an existing item: this drawing's slots leave the end of the list again.
+    if (!inserted)
+        for (int i = 0; i < row->slots; ++i)
+            m_pDoc->DeleteLastBitmapHolder();
+    // Either way the temporary item keeps no address of them: the map's new item owns them now,
+    // and the next drawing's pre-renders would otherwise overwrite that item's bitmap.
     for (Bitmap** given : {args.slot, args.earlier}) {
         if (given == nullptr)
             continue;

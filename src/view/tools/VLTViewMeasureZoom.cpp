@@ -15,9 +15,11 @@ using namespace Gdiplus;
 
 namespace {
 
-// The zoom and the map point under the fingers when the current gesture began.
+// The zoom and the map point under the fingers when the current gesture began, and the view it
+// began in (none between gestures).
 double startZoom = 1.0;
 PointF startZoomPoint(0.0f, 0.0f);
+const CVLTView* zoomGestureView = nullptr;
 
 // The map point the last zoom step kept, the window point it was kept at, and the view it was
 // kept in: the next step at the same place keeps the same point, so that the whole-pixel scroll
@@ -129,10 +131,20 @@ void CVLTView::ProcessZoom(PointF point, bool zoomIn)
 
 void CVLTView::OnGestureZoom(wxZoomGestureEvent& event)
 {
+    // The toolkit also reports a gesture's end (factor 1 at the window's corner) on plain mouse
+    // input, a right click among them: only a gesture that began in this view zooms it, and its
+    // end changes nothing the last update did not.
     if (event.IsGestureStart()) {
         const wxPoint at = event.GetPosition();
         startZoomPoint = ViewToMapCoordinates(PointF(float(at.x), float(at.y)));
         startZoom = m_zoomToolSettings.ZoomFactor;
+        zoomGestureView = this;
+    }
+    if (zoomGestureView != this)
+        return;
+    if (event.IsGestureEnd()) {
+        zoomGestureView = nullptr;
+        return;
     }
     double z = startZoom * event.GetZoomFactor();
     if (z < 0.051)

@@ -51,6 +51,8 @@ RectF BoxWithReach(RectF r, double reach)
 
 bool g_prevRotateHandle = false;
 double g_prevRotation = 0.0;
+// The view the current rotate gesture began in (none between gestures).
+const CVLTView* g_rotateGestureView = nullptr;
 } // namespace
 
 bool CVLTView::IsMultiselectionTransformAllowed()
@@ -458,13 +460,23 @@ void CVLTView::UpdateSelectionRotate(double a)
 
 void CVLTView::OnGestureRotate(wxRotateGestureEvent& event)
 {
+    // As the zoom gesture: the toolkit reports an end (angle 0) on plain mouse input too. Only a
+    // gesture that began in this view turns the selection, and only by an angle it made.
     const double g = event.GetRotationAngle();
-    if (event.IsGestureStart())
+    if (event.IsGestureStart()) {
         g_prevRotation = g;
+        g_rotateGestureView = this;
+    }
+    if (g_rotateGestureView != this)
+        return;
+    if (event.IsGestureEnd())
+        g_rotateGestureView = nullptr;
     const double d = (g - g_prevRotation) * 180.0 / M_PI;
+    g_prevRotation = g;
+    if (d == 0.0 || !std::isfinite(d))
+        return;
     UpdateSelectionRotate(d);
     GetAppData()->m_scaleToolSettings.RotationAngle = d;
     // TODO: the main frame's own transform tool record takes the angle too once it keeps one.
     PostSelectionChangeEvent(false);
-    g_prevRotation = g;
 }

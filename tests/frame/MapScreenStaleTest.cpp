@@ -1,0 +1,214 @@
+// What the view shows after a user's steps in a shown frame (items drawn, edited, undone) is what
+// drawing the whole document again shows: no item's part is lost from the screen by another
+// item's update.
+#include <memory>
+#include "ScreenStaleSupport.h"
+#include "properties/city/BuildingProperties.h"
+#include "properties/dungeon/RoomProperties.h"
+#include "properties/dungeon/WallProperties.h"
+#include "properties/dungeon/LightSourceProperties.h"
+#include "view/PropertiesEventRecord.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+class ScreenStale : public stale::Fixture
+{
+protected:
+    // The select tool, and a click on each point with Ctrl held (the first without).
+    void SelectWithCtrl(const std::vector<PointF>& at)
+    {
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        window->SetFocus();
+        for (size_t i = 0; i < at.size(); ++i)
+            Click(at[i], wxMOUSE_BTN_LEFT, i == 0 ? 0 : wxMOD_CONTROL);
+    }
+    // What a properties panel does: the record sent to the frame with the selected ids.
+    void Send(CItemProperties& record)
+    {
+        std::vector<int> ids = view->GetVectorSelectedIDs();
+        CPropertiesRecordRef ref(&record);
+        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
+        event.SetInt(int(record.GetItemType()));
+        event.SetEventObject(&ref);
+        event.SetClientData(&ids);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(100);
+        Settle();
+    }
+    // The view's picture against the map drawn straight from the document (a line a fraction of
+    // a pixel apart allowed), and against every cached bitmap made again and composed whole.
+    void ExpectAsDrawnAgain(const char* step)
+    {
+        const stale::Difference direct = AgainstDirectRender();
+        EXPECT_EQ(direct.pixels, 0) << step << ", against the map drawn directly: " << direct.Text();
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << step << ", against a full re-render: " << d.Text();
+    }
+};
+
+} // namespace
+
+// A road drawn across another one: the first road's part inside the new road's box stays drawn.
+TEST_F(ScreenStale, ARoadDrawnAcrossAnotherLeavesItDrawn)
+{
+    Open();
+    Draw(TOOL_ROAD, {PointF(150, 100), PointF(150, 500)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    Draw(TOOL_ROAD, {PointF(40, 200), PointF(280, 200)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 2u);
+    MaybeScreenshot("stale-roads");
+    // as after Fit and Actual Pixels
+    Menu(8101);
+    Menu(8100);
+    ExpectAsDrawnAgain("the second road");
+}
+
+// Items placed over a street (a bridge on it, mountains along it) and buildings beside it whose
+// outline grows: the street stays drawn under all of them.
+TEST_F(ScreenStale, AStreetStaysDrawnUnderWhatIsPlacedOnAndBesideIt)
+{
+    Open();
+    Draw(TOOL_ROAD, {PointF(40, 300), PointF(300, 300)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+
+    Choose(TOOL_BUILDING, kDefaults);
+    const std::vector<RectF> lots{RectF(60, 240, 50, 45), RectF(160, 240, 50, 45), RectF(60, 320, 50, 45),
+                                  RectF(160, 320, 50, 45)};
+    for (const RectF& lot : lots)
+        Drag(PointF(lot.X, lot.Y), PointF(lot.GetRight(), lot.GetBottom()));
+    ASSERT_EQ(List(ITEM_BUILDING).size(), 4u);
+    ExpectAsDrawnAgain("four buildings");
+
+    std::vector<PointF> centres;
+    for (const RectF& lot : lots)
+        centres.emplace_back(lot.X + lot.Width / 2, lot.Y + lot.Height / 2);
+    SelectWithCtrl(centres);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
+    std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
+    static_cast<CBuildingProperties&>(*record).m_outline.SetSize(6);
+    Send(*record);
+    EXPECT_EQ(static_cast<CBuildingProperties*>(List(ITEM_BUILDING).back()->GetProperties())->m_outline.GetSize(), 6);
+    MaybeScreenshot("stale-buildings");
+    ExpectAsDrawnAgain("Outline Size 6");
+
+    Draw(TOOL_BRIDGE, {PointF(240, 300), PointF(290, 300)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u);
+    MaybeScreenshot("stale-bridge");
+    ExpectAsDrawnAgain("the bridge");
+}
+
+TEST_F(ScreenStale, MountainsAlongARoadLeaveItDrawn)
+{
+    Open();
+    Draw(TOOL_ROAD, {PointF(40, 300), PointF(300, 300)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    Choose(TOOL_FEATURE, kDefaults);
+    GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_ALONG_PATH;
+    GetViewHost().tools.feature.PenType = PEN_LINE;
+    Click(PointF(40, 280));
+    Click(PointF(300, 280));
+    Click(PointF(300, 280), wxMOUSE_BTN_RIGHT);
+    EXPECT_FALSE(List(ITEM_FEATURE).empty());
+    MaybeScreenshot("stale-mountains");
+    ExpectAsDrawnAgain("the mountains");
+}
+
+// Spiral stairs placed at a corridor's mouth, then taken back and put again.
+TEST_F(ScreenStale, ACorridorStaysDrawnUnderStairsAndTheirUndoAndRedo)
+{
+    Open();
+    Draw(TOOL_CORRIDOR, {PointF(60, 400), PointF(260, 400)});
+    ASSERT_EQ(List(ITEM_CORRIDOR).size(), 1u);
+    Choose(TOOL_STAIRS, kDefaults);
+    GetViewHost().tools.stairs.StairKind = STAIR_TYPE_SPIRAL;
+    window->SetFocus();
+    Drag(PointF(250, 400), PointF(280, 400));
+    Click(PointF(280, 370));
+    Click(PointF(250, 430));
+    MaybeScreenshot("stale-stairs");
+    ExpectAsDrawnAgain("the stairs");
+    Menu(8023);
+    ExpectAsDrawnAgain("undo");
+    Menu(8024);
+    ExpectAsDrawnAgain("redo");
+}
+
+TEST_F(ScreenStale, ARoofStyleChangeIsDrawnAtOnce)
+{
+    Open();
+    Choose(TOOL_BUILDING, kDefaults);
+    Drag(PointF(100, 100), PointF(220, 180));
+    ASSERT_EQ(List(ITEM_BUILDING).size(), 1u);
+    for (RoofType roof : {ROOF_TYPE_MANSARD, ROOF_TYPE_HIP, ROOF_TYPE_GABLE}) {
+        SelectWithCtrl({PointF(160, 140)});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
+        static_cast<CBuildingProperties&>(*record).m_roof.SetType(roof);
+        Send(*record);
+        EXPECT_EQ(static_cast<CBuildingProperties*>(List(ITEM_BUILDING).front()->GetProperties())->m_roof.GetType(),
+                  roof);
+        ExpectAsDrawnAgain("roof style");
+        // back to the building tool, the pointer over the map
+        Choose(TOOL_BUILDING, kDefaults);
+        for (const PointF& p : {PointF(300, 300), PointF(160, 140), PointF(320, 200)})
+            MoveTo(p);
+        ExpectAsDrawnAgain("roof style, the building tool over the map");
+    }
+}
+
+// A room with a free-standing wall and a light beside the wall: the wall's shadow stays drawn
+// as the light's radius grows past the room.
+TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
+{
+    Open();
+    // the room and the wall block light, as their panels' "Light Blocking" boxes set it
+    CRoomProperties roomLook = doc->m_defaultRecords.m_room;
+    roomLook.SetLightBlocking(true);
+    view->SetItemProperties(&roomLook, nullptr);
+    CWallProperties wallLook = doc->m_defaultRecords.m_wall;
+    wallLook.SetLightBlocking(true);
+    view->SetItemProperties(&wallLook, nullptr);
+    CToolSettings* room = Choose(TOOL_ROOM);
+    room->ShapeKind = 3;
+    for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
+        Click(p);
+    PumpFor(200);
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
+    Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
+    Choose(TOOL_LIGHT, kDefaults);
+    Drag(PointF(130, 180), PointF(150, 200));
+    MaybeScreenshot("stale-light-placed");
+    ExpectAsDrawnAgain("the light");
+    std::vector<CItem*> lights;
+    Base()->GetAllChildrenVector(&lights);
+    std::erase_if(lights, [](CItem* item) { return item->GetItemType() != ITEM_LIGHT_SOURCE; });
+    for (CItem* area : List(ITEM_CLOSED_AREA))
+        area->GetAllChildrenVector(&lights);
+    std::erase_if(lights, [](CItem* item) { return item->GetItemType() != ITEM_LIGHT_SOURCE; });
+    ASSERT_EQ(lights.size(), 1u);
+    const RectF box = lights.front()->GetBounds(false);
+    SelectWithCtrl({PointF(box.X + box.Width / 2, box.Y + box.Height / 2)});
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    for (double radius : {250.0, 600.0, 250.0}) {
+        std::unique_ptr<CItemProperties> record(lights.front()->GetProperties()->Clone());
+        static_cast<CLightSourceProperties&>(*record).SetSpread(radius);
+        Send(*record);
+        MaybeScreenshot(wxString::Format("stale-light-%d", int(radius)));
+        ExpectAsDrawnAgain("Radius");
+    }
+}
+
+// A stream drawn through a cave: where it crosses the cave's outline the picture is the one a
+// full redraw gives.
+TEST_F(ScreenStale, AStreamThroughACaveIsDrawnAsAFullRedrawDrawsIt)
+{
+    Open();
+    Draw(TOOL_CAVE, {PointF(60, 120), PointF(300, 100), PointF(320, 300), PointF(80, 320), PointF(60, 120)});
+    ASSERT_EQ(List(ITEM_CAVE).size(), 1u);
+    Draw(TOOL_STREAM, {PointF(20, 200), PointF(180, 210), PointF(340, 220)}, kDefaults);
+    MaybeScreenshot("stale-stream");
+    ExpectAsDrawnAgain("the stream");
+}

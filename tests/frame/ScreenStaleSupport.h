@@ -1,0 +1,330 @@
+#pragma once
+// A map drawn with the pointer in a shown frame (the creation tools, the simulator's clicks, a
+// right click to finish), and the view's picture checked against drawing the whole document
+// again: every item's cached bitmap made afresh, every landmass composed whole, the back buffer
+// composed whole.
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include "FrameDriving.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/landmass/LandmassItem.h"
+#include "view/ViewHost.h"
+
+namespace stale {
+
+// The back buffer's pixels, row by row (premultiplied ARGB).
+inline std::vector<std::uint32_t> Pixels(Gdiplus::Bitmap* bitmap, int* width = nullptr)
+{
+    std::vector<std::uint32_t> out;
+    if (bitmap == nullptr)
+        return out;
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    if (width != nullptr)
+        *width = w;
+    Gdiplus::BitmapData data;
+    const Gdiplus::Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return out;
+    for (INT y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data.Scan0) +
+                                                                std::ptrdiff_t(y) * data.Stride);
+        out.insert(out.end(), row, row + w);
+    }
+    bitmap->UnlockBits(&data);
+    return out;
+}
+
+// How two pictures of the map differ: the pixels whose channels differ by more than the
+// tolerance (anti-aliasing at a clip's edge), and the box that holds them.
+struct Difference {
+    long pixels = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+    std::uint32_t shown = 0, fresh = 0;  // the first differing pixel in either picture
+    std::string Text() const
+    {
+        if (pixels == 0)
+            return "no pixel differs";
+        char first[64];
+        std::snprintf(first, sizeof first, " (first: %08X against %08X)", shown, fresh);
+        return std::to_string(pixels) + " pixels differ, within (" + std::to_string(left) + ", " +
+               std::to_string(top) + ") - (" + std::to_string(right) + ", " + std::to_string(bottom) + ")" + first;
+    }
+};
+
+inline Difference Compare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width,
+                          int tolerance = 24)
+{
+    Difference d;
+    if (a.size() != b.size() || width <= 0) {
+        d.pixels = -1;
+        return d;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        bool differs = false;
+        for (int shift = 0; shift < 32 && !differs; shift += 8)
+            differs = std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > tolerance;
+        if (!differs)
+            continue;
+        const int x = int(i % size_t(width)), y = int(i / size_t(width));
+        if (d.pixels == 0) {
+            d.left = d.right = x;
+            d.top = d.bottom = y;
+            d.shown = a[i];
+            d.fresh = b[i];
+        }
+        d.left = std::min(d.left, x);
+        d.right = std::max(d.right, x);
+        d.top = std::min(d.top, y);
+        d.bottom = std::max(d.bottom, y);
+        ++d.pixels;
+    }
+    return d;
+}
+
+// Writes the picture as <name>.png under $VLT_SHOT_DIR when it is set (to look at a failure).
+inline void MaybeSave(const std::vector<std::uint32_t>& pixels, int width, const wxString& name)
+{
+    wxString folder;
+    if (!wxGetEnv("VLT_SHOT_DIR", &folder) || folder.empty() || width <= 0 || pixels.empty())
+        return;
+    const int height = int(pixels.size() / size_t(width));
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
+            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// As Compare, where a pixel of either picture counts as differing only when no pixel of the other
+// within `reach` pixels is within the tolerance of it: a line drawn a fraction of a pixel
+// apart (an item's cached bitmap sits at whole pixels) differs in no pixel, a line missing or
+// added does.
+inline Difference CompareNear(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width,
+                              int tolerance = 40, int reach = 1)
+{
+    Difference d;
+    if (a.size() != b.size() || width <= 0) {
+        d.pixels = -1;
+        return d;
+    }
+    const int height = int(a.size() / size_t(width));
+    const auto close = [tolerance](std::uint32_t p, std::uint32_t q) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    };
+    const auto matched = [&](const std::vector<std::uint32_t>& from, const std::vector<std::uint32_t>& in, int x,
+                             int y) {
+        const std::uint32_t p = from[size_t(y) * size_t(width) + size_t(x)];
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u >= 0 && v >= 0 && u < width && v < height && close(p, in[size_t(v) * size_t(width) + size_t(u)]))
+                    return true;
+            }
+        return false;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            if (close(a[i], b[i]) || (matched(a, b, x, y) && matched(b, a, x, y)))
+                continue;
+            if (d.pixels == 0) {
+                d.left = d.right = x;
+                d.top = d.bottom = y;
+                d.shown = a[i];
+                d.fresh = b[i];
+            }
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+            ++d.pixels;
+        }
+    return d;
+}
+
+class Fixture : public MapFrameFixture
+{
+protected:
+    void Open(int width = 1000, int height = 800)
+    {
+        frame = MakeMapFrame();
+        // room for the map beside the docked windows
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        PumpFor(100);
+        doc = NewBlankMap(frame, width, height);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        // one map pixel to a screen pixel, the map's corner in the window's
+        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+    }
+    CLandmassItem* Base() { return doc->DocVarsGetPointer()->m_landmasses.front(); }
+    std::vector<CItem*>& List(ItemType kind) { return Base()->lists[kind]; }
+
+    wxPoint OnScreen(Gdiplus::PointF map)
+    {
+        const Gdiplus::PointF origin = view->ViewToMapCoordinates(Gdiplus::PointF(0, 0));
+        const double z = view->GetZoom();
+        return window->ClientToScreen(
+            wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
+    }
+    void MoveTo(Gdiplus::PointF map)
+    {
+        const wxPoint screen = OnScreen(map);
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+        PumpFor(40);
+    }
+    void Click(Gdiplus::PointF map, wxMouseButton button = wxMOUSE_BTN_LEFT, int modifiers = 0)
+    {
+        MoveTo(map);
+        wxUIActionSimulator sim;
+        // a context menu, should one open, is closed again
+        wxTimer escape;
+        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        if (modifiers & wxMOD_CONTROL)
+            sim.KeyDown(WXK_CONTROL);
+        if (button == wxMOUSE_BTN_RIGHT) {
+            escape.StartOnce(400);
+            sim.MouseClick(button);
+            PumpFor(500);
+        } else {
+            LeftClickAndSettle();
+        }
+        if (modifiers & wxMOD_CONTROL)
+            sim.KeyUp(WXK_CONTROL);
+        escape.Stop();
+        PumpFor(30);
+    }
+    // A press here, moves to there and a release, as a user drags.
+    void Drag(Gdiplus::PointF from, Gdiplus::PointF to, int steps = 6)
+    {
+        MoveTo(from);
+        wxUIActionSimulator sim;
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = float(i) / float(steps);
+            const wxPoint screen = OnScreen(Gdiplus::PointF(from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t));
+            sim.MouseMove(screen);
+            PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    }
+    // The tool chosen as from its tool bar, its pen the straight line.
+    // With kDefaults the tool keeps the settings a new user finds.
+    static constexpr int kDefaults = -1;
+    CToolSettings* Choose(ToolSubType tool, int pen = PEN_LINE)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, true, false);
+        PumpFor(50);
+        CToolSettings* settings = GetViewHost().tools.Of(tool);
+        if (settings != nullptr && pen != kDefaults) {
+            settings->PenType = MapPenType(pen);
+            settings->Merge = false;
+            settings->DrawMode = 0;
+            settings->Following = false;
+            settings->SnapToEdge = false;
+        }
+        window->SetFocus();
+        return settings;
+    }
+    // Clicks the points with the tool and finishes with a right click on the last one.
+    void Draw(ToolSubType tool, const std::vector<Gdiplus::PointF>& points, int pen = PEN_LINE)
+    {
+        Choose(tool, pen);
+        for (const Gdiplus::PointF& p : points)
+            Click(p);
+        Click(points.back(), wxMOUSE_BTN_RIGHT);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(100);
+        Settle();
+    }
+
+    // What the view shows now (the back buffer once the pending paint ran), against what drawing
+    // the whole document again shows. The view is left drawn afresh. With near, a pixel that a
+    // neighbour in the other picture matches does not count (a shadow's edge cut a little
+    // otherwise by the changed rectangle's clip).
+    Difference AgainstFullRender(bool near = false)
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+        Settle();
+        const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
+        Difference d = near ? CompareNear(shown, fresh, width, 24, 1) : Compare(shown, fresh, width);
+        if (d.pixels != 0) {
+            const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            MaybeSave(shown, width, name + "-shown");
+            MaybeSave(fresh, width, name + "-fresh");
+        }
+        if (shown.empty())
+            d.pixels = -1;
+        return d;
+    }
+
+    // What the view shows now against the whole map drawn straight from the document, as an
+    // export draws it (no cached bitmap taking part).
+    Difference AgainstDirectRender()
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
+        const wxSize size = view->GetMapSize();
+        Gdiplus::Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+        {
+            Gdiplus::Graphics graphics(&direct);
+            graphics.Clear(Gdiplus::Color(0u));
+            view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false);
+        }
+        const std::vector<std::uint32_t> drawn = Pixels(&direct);
+        Difference d = CompareNear(shown, drawn, width);
+        if (shown.empty())
+            d.pixels = -1;
+        if (d.pixels != 0) {
+            const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            MaybeSave(shown, width, name + "-shown");
+            MaybeSave(drawn, width, name + "-direct");
+        }
+        return d;
+    }
+
+    RecordingFrame* frame = nullptr;
+    CVizOdirazaDoc* doc = nullptr;
+    CVLTView* view = nullptr;
+    wxWindow* window = nullptr;
+};
+
+} // namespace stale
