@@ -1,0 +1,237 @@
+// Undo and redo give back the whole map: after a run of edits made with the pointer and the keys,
+// undoing them all and redoing them all shows, after every redo, the document's bytes, the layers
+// tree and the map's pixels that the state had before it was undone.
+#include <random>
+#include <sstream>
+#include "BarsOnAMap.h"
+#include "archive/XMLArchive.h"
+#include "controls/CustomTreeCtrl.h"
+#include "frame/MainFrameEvents.h"
+#include "items/core/LayersItem.h"
+#include "windows/LayersWnd.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+}
+
+namespace {
+
+using Gdiplus::PointF;
+using namespace barsonamap;
+
+std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    ar.Close();
+    return out;
+}
+
+} // namespace
+
+class UndoRedoLayers : public BarsOnAMap
+{
+protected:
+    struct State {
+        std::vector<std::uint8_t> bytes;
+        std::string tree;
+        wxImage pixels;
+    };
+
+    CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
+
+    // The tree as "label(eye)" lines, two spaces per level, expanded nodes marked "+"; an item
+    // node whose address names no item of the map is marked "<stale>".
+    std::string TreeDump()
+    {
+        std::ostringstream out;
+        Dump(Tree()->GetRootItem(), 0, out);
+        return out.str();
+    }
+    void Dump(wxTreeItemId node, int depth, std::ostringstream& out)
+    {
+        CCustomTreeCtrl* tree = Tree();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(c, &entry);
+            const bool item = entry.GetItemPosition() >= 0 && entry.GetRootType() != LAYER_ROOT_GRID &&
+                              entry.GetRootType() != LAYER_ROOT_SHORELINES && entry.GetItemType() != ITEM_NONE;
+            const bool stale = item && ResolveLayersRecord(entry, *doc->DocVarsGetPointer()) == nullptr;
+            out << std::string(std::size_t(depth) * 2, ' ') << tree->GetItemText(c) << "(" << tree->GetItemState(c)
+                << ")" << (tree->IsExpanded(c) ? "+" : "") << (stale ? " <stale>" : "") << "\n";
+            Dump(c, depth + 1, out);
+        }
+    }
+    wxTreeItemId FindNode(const wxString& label, wxTreeItemId from = wxTreeItemId())
+    {
+        CCustomTreeCtrl* tree = Tree();
+        if (!from.IsOk())
+            from = tree->GetRootItem();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(from, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+            if (tree->GetItemText(c) == label)
+                return c;
+            if (wxTreeItemId found = FindNode(label, c); found.IsOk())
+                return found;
+        }
+        return wxTreeItemId();
+    }
+    wxPoint LabelPoint(wxTreeItemId node)
+    {
+        Tree()->EnsureVisible(node);
+        Settle();
+        wxRect rect;
+        Tree()->GetBoundingRect(node, rect, true);
+        return Tree()->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
+    }
+    wxPoint EyePoint(wxTreeItemId node)
+    {
+        Tree()->EnsureVisible(node);
+        Settle();
+        wxRect rect;
+        Tree()->GetBoundingRect(node, rect, false);
+        const int y = rect.y + rect.height / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < Tree()->GetClientSize().x; ++x) {
+            int flags = 0;
+            if (Tree()->HitTest(wxPoint(x, y), flags) == node && (flags & wxTREE_HITTEST_ONITEMSTATEICON)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        EXPECT_GE(first, 0) << "no eye on the row";
+        return Tree()->ClientToScreen(wxPoint((first + last) / 2, y));
+    }
+    // Every branch of the tree opened with a click on its button, as a user who looks for a row.
+    void ExpandAll()
+    {
+        Tree()->ExpandAll();
+        Settle();
+    }
+
+    void Key(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator().Char(key, modifiers);
+        PumpFor(80);
+        Settle();
+    }
+    void ClickMap(PointF at)
+    {
+        ClickScreen(OnScreen(at));
+        PumpFor(400);   // presses a double-click time apart
+    }
+    void Tool(ToolSubType tool, ToolType type)
+    {
+        frame->ToolSelection(tool, type, true, false);
+        Settle();
+    }
+    // The map's window at rest: the select tool, nothing selected, the pointer over the tree.
+    void AtRest()
+    {
+        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
+        window->SetFocus();
+        Key('d', wxMOD_CONTROL);
+        MoveTo(Tree()->ClientToScreen(wxPoint(Tree()->GetClientSize().x - 4, Tree()->GetClientSize().y - 4)));
+        PumpFor(300);
+        Settle();
+    }
+    State Record()
+    {
+        AtRest();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        return State {DocumentBytes(doc->DocVarsGetPointer()), TreeDump(), viewtest::ReadScreen(area)};
+    }
+    void ExpectState(const State& expected, const std::string& what)
+    {
+        const State now = Record();
+        EXPECT_TRUE(now.bytes == expected.bytes) << what << ": the document's bytes differ";
+        EXPECT_EQ(now.tree, expected.tree) << what;
+        const long differing = viewtest::DifferingPixels(now.pixels, expected.pixels);
+        EXPECT_EQ(differing, 0) << what << ": the map's pixels differ";
+        wxString shots;
+        if (differing != 0 && wxGetEnv("VLT_SHOT_DIR", &shots)) {
+            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+                wxImage::AddHandler(new wxPNGHandler);
+            now.pixels.SaveFile(shots + "/" + what + "-now.png", wxBITMAP_TYPE_PNG);
+            expected.pixels.SaveFile(shots + "/" + what + "-expected.png", wxBITMAP_TYPE_PNG);
+        }
+        EXPECT_EQ(now.tree.find("<stale>"), std::string::npos) << what << "\n" << now.tree;
+    }
+
+    void Road(std::initializer_list<PointF> points)
+    {
+        Tool(TOOL_ROAD, TOOL_TYPE_CREATE);
+        for (PointF p : points)
+            ClickMap(p);
+    }
+    void Label(PointF at, const char* text)
+    {
+        Tool(TOOL_LABEL, TOOL_TYPE_CREATE);
+        ClickMap(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(100);
+        ClickMap(PointF(960, 760));
+    }
+};
+
+TEST_F(UndoRedoLayers, TenEditsUndoneAndRedoneGiveBackTheMapTheTreeAndThePicture)
+{
+    Open();
+    ExpandAll();
+    std::vector<State> states {Record()};
+    // a region, two labels, four roads
+    Tool(TOOL_REGION, TOOL_TYPE_CREATE);
+    for (PointF p : {PointF(100, 100), PointF(400, 110), PointF(380, 400), PointF(120, 380)})
+        ClickMap(p);
+    states.push_back(Record());
+    ASSERT_EQ(Items(ITEM_REGION).size(), 1u);
+    Label(PointF(500, 150), "North");
+    states.push_back(Record());
+    Label(PointF(500, 450), "South");
+    states.push_back(Record());
+    ASSERT_EQ(Items(ITEM_LABEL).size(), 2u);
+    const PointF roads[4][3] = {{{50, 500}, {300, 560}, {600, 520}},
+                                {{80, 650}, {350, 700}, {700, 640}},
+                                {{600, 80}, {700, 250}, {900, 300}},
+                                {{650, 450}, {800, 600}, {950, 560}}};
+    for (const auto& road : roads) {
+        Road({road[0], road[1], road[2]});
+        states.push_back(Record());
+    }
+    ASSERT_EQ(Items(ITEM_ROAD).size(), 4u);
+    ExpandAll();
+    // the region hidden with its eye
+    const wxTreeItemId region = FindNode(Items(ITEM_REGION).front()->GetProperties()->m_name.GetName());
+    ASSERT_TRUE(region.IsOk()) << TreeDump();
+    ClickScreen(EyePoint(region));
+    states.push_back(Record());
+    EXPECT_FALSE(Items(ITEM_REGION).front()->GetVisibility());
+    // a road locked, another moved forward, each chosen in the tree
+    ClickScreen(LabelPoint(FindNode(Items(ITEM_ROAD)[1]->GetProperties()->m_name.GetName())));
+    window->SetFocus();
+    Key('2', wxMOD_CONTROL);
+    states.push_back(Record());
+    ClickScreen(LabelPoint(FindNode(Items(ITEM_ROAD)[0]->GetProperties()->m_name.GetName())));
+    window->SetFocus();
+    Key('f', wxMOD_CONTROL);
+    states.push_back(Record());
+    ASSERT_EQ(states.size(), 11u);
+    for (std::size_t i = 1; i < states.size(); ++i)
+        ASSERT_FALSE(states[i].bytes == states[i - 1].bytes) << "edit " << i << " changed nothing";
+
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        window->SetFocus();
+        Key('z', wxMOD_CONTROL);
+        ExpectState(states[i], "undo to state " + std::to_string(i));
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        window->SetFocus();
+        Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        ExpectState(states[i], "redo to state " + std::to_string(i));
+    }
+}
