@@ -9,6 +9,7 @@
 #include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
+#include "controls/CustomTreeCtrl.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
@@ -67,6 +68,13 @@ Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
     const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
     const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
     return Gdiplus::RectF(left, top, right - left, bottom - top);
+}
+
+// The tree's expansion goes with the snapshot the map is about to leave.
+void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
+{
+    if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
+        doc->GetUpdateMgr()->KeepLayersExpansion(frame->m_layersWnd->GetTreeCtrl()->GetExpandedState());
 }
 
 } // namespace
@@ -154,6 +162,7 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.undoTarget, params.undoAction);
+    KeepLayersExpansion(this, doc);
     doc->DocVarsUndo();
     RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
                          params.dirty);
@@ -180,6 +189,7 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.redoTarget, params.redoAction);
+    KeepLayersExpansion(this, doc);
     doc->DocVarsRedo();
     RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
                          theme, size, layers, params.dirty);
@@ -258,7 +268,6 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     if (layersChange) {
         wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
         OnUpdateLayers(update);
-        view->AddMapOverlaysToLayers();
         SetTreeExpandedState(vars->GetLayersExpansionState());
     }
 }

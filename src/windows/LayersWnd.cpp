@@ -1,5 +1,7 @@
 #include "windows/LayersWnd.h"
 
+#include <functional>
+#include <set>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/intl.h>
@@ -326,10 +328,62 @@ void CLayersWnd::AddOverlayToTree(CLayersItem* entry)
     const wxTreeItemId root = GetOverlayTreeRoot(entry->GetRootType(), entry->GetVisible());
     if (!root.IsOk() || entry->GetItemPosition() < 0 || entry->GetRootType() == LAYER_ROOT_PROJECTION)
         return;
-    const wxTreeItemId node = m_tree->AppendItem(root, entry->GetItemName());
+    // The entry at a place the root already lists takes that node (a rebuild lists the overlays
+    // at once, the view's own listing of them may follow): the tree never shows one twice.
+    wxTreeItemId node;
+    wxTreeItemIdValue cookie;
+    int place = 0;
+    for (wxTreeItemId child = m_tree->GetFirstChild(root, cookie); child.IsOk();
+         child = m_tree->GetNextSibling(child), ++place) {
+        if (place == entry->GetItemPosition()) {
+            node = child;
+            break;
+        }
+    }
+    if (node.IsOk()) {
+        m_tree->SetItemText(node, entry->GetItemName());
+        SetEye(node, entry->GetVisible() != 0 ? 1 : 0);
+        return;
+    }
+    node = m_tree->AppendItem(root, entry->GetItemName());
     SetEye(node, 0);
     if (entry->GetVisible() != 0)
         SetEye(node, 1);
+}
+
+std::vector<wxString> CLayersWnd::GetExpandedPaths() const
+{
+    std::vector<wxString> paths;
+    const std::function<void(wxTreeItemId, const wxString&)> walk = [&](wxTreeItemId node, const wxString& above) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            const wxString path = above + "\n" + m_tree->GetItemText(child);
+            if (m_tree->ItemHasChildren(child) && m_tree->IsExpanded(child)) {
+                paths.push_back(path);
+                walk(child, path);
+            }
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem(), wxString());
+    return paths;
+}
+
+void CLayersWnd::ExpandPaths(const std::vector<wxString>& paths)
+{
+    const std::set<wxString> open(paths.begin(), paths.end());
+    const std::function<void(wxTreeItemId, const wxString&)> walk = [&](wxTreeItemId node, const wxString& above) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            const wxString path = above + "\n" + m_tree->GetItemText(child);
+            if (m_tree->ItemHasChildren(child) && open.count(path) != 0) {
+                m_tree->Expand(child);
+                walk(child, path);
+            }
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem(), wxString());
 }
 
 wxString CLayersWnd::GetBranchNameFromType(ItemType kind)

@@ -104,6 +104,10 @@ public:
     void SetSelectedItems(std::vector<CLayersItem>* entries);
     std::vector<bool> GetTreeExpandedState();
     void SetTreeExpandedState(std::vector<bool> state);
+    // The open nodes as paths of labels, and opening the nodes of such paths again, so that a
+    // tree rebuilt from the map shows what was open before.
+    std::vector<wxString> GetExpandedPaths() const;
+    void ExpandPaths(const std::vector<wxString>& paths);
 
     // ---------------------------------------------------------------- moves and commands
     void MoveMapItem(wxTreeItemId moved, wxTreeItemId insertAfter, bool last);

@@ -140,15 +140,18 @@ protected:
         PumpFor(300);
         Settle();
     }
-    State Record()
+    // The state as the user leaves it, the tree opened wide to look at it.
+    State Record(bool open = true)
     {
         AtRest();
+        if (open)
+            ExpandAll();
         const wxRect area(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
         return State {DocumentBytes(doc->DocVarsGetPointer()), TreeDump(), viewtest::ReadScreen(area)};
     }
     void ExpectState(const State& expected, const std::string& what)
     {
-        const State now = Record();
+        const State now = Record(false);
         EXPECT_TRUE(now.bytes == expected.bytes) << what << ": the document's bytes differ";
         EXPECT_EQ(now.tree, expected.tree) << what;
         const long differing = viewtest::DifferingPixels(now.pixels, expected.pixels);
