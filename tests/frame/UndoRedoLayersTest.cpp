@@ -1,9 +1,14 @@
 // Undo and redo give back the whole map: after a run of edits made with the pointer and the keys,
 // undoing them all and redoing them all shows, after every redo, the document's bytes, the layers
 // tree and the map's pixels that the state had before it was undone.
+#include "VltPaths.h"
 #include <random>
 #include <sstream>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/treectrl.h>
 #include "BarsOnAMap.h"
+#include "dialogs/io/SVGImportDlg.h"
 #include "archive/XMLArchive.h"
 #include "controls/CustomTreeCtrl.h"
 #include "frame/MainFrameEvents.h"
@@ -238,3 +243,99 @@ TEST_F(UndoRedoLayers, TenEditsUndoneAndRedoneGiveBackTheMapTheTreeAndThePicture
         ExpectState(states[i], "redo to state " + std::to_string(i));
     }
 }
+
+// ---------------------------------------------------------------- the tree after an import
+
+namespace {
+
+void Press(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
+{
+    import->PathList()->DeselectAll();
+    import->PathList()->SetSelection(row);
+    wxCommandEvent event(wxEVT_LISTBOX, import->PathList()->GetId());
+    event.SetEventObject(import->PathList());
+    import->PathList()->GetEventHandler()->ProcessEvent(event);
+    import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
+}
+
+} // namespace
+
+struct ImportCase {
+    const char* name;
+    int newMapKind;   // the frame's new-map event: 4 an SVG drawing
+    const char* file;
+};
+
+class TreeAfterImport : public UndoRedoLayers, public ::testing::WithParamInterface<ImportCase>
+{
+};
+
+// The tree lists the map's items and overlays after the import, its undo and its redo, with what
+// the user had open still open.
+TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
+{
+    const ImportCase& c = GetParam();
+    Open();
+    Road({PointF(100, 500), PointF(300, 560), PointF(500, 520)});
+    AtRest();
+    ExpandAll();
+    const std::string before = TreeDump();
+    for (const char* root : {"Shorelines(", "Grid(", "Projection(", "Border("})
+        ASSERT_NE(before.find("\n" + std::string(root)), std::string::npos) << before;
+    const std::size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/" + c.file);
+            return int(wxID_NONE);
+        }
+        if (auto* svg = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            Press(svg->CurrentMapButton());
+            ChooseSvgKind(svg, 1, ITEM_RIVER);
+            return int(wxID_OK);
+        }
+        return int(wxID_OK);
+    });
+    wxCommandEvent event(UWM_NEW_MAP, 0);
+    event.SetInt(c.newMapKind);
+    frame->GetEventHandler()->AddPendingEvent(event);
+    ASSERT_TRUE(PumpUntil([&] { return doc->DocVarsGetPointer()->m_landmasses.size() > landmasses; }, 20000))
+        << "dialogs: " << wxJoin(wxArrayString(script.seen.size(), script.seen.data()), ',') << " " << (script.messages.empty() ? wxString() : script.messages.front());
+    Settle();
+    ASSERT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 1u) << "into the open map";
+
+    const auto check = [&](const std::string& what) {
+        const std::string tree = TreeDump();
+        for (const char* root : {"Shorelines(", "Grid(", "Projection(", "Border("})
+            EXPECT_NE(tree.find("\n" + std::string(root)), std::string::npos) << what << ": no " << root << "\n" << tree;
+        EXPECT_EQ(tree.find("<stale>"), std::string::npos) << what << "\n" << tree;
+        // what was open stays open: the canvas, its roads, the overlay roots
+        for (const char* open : {"Canvas(1)+", "  Roads(1)+", "Shorelines(0)+", "Grid(0)+"})
+            EXPECT_NE(tree.find(open), std::string::npos) << what << ": " << open << " closed\n" << tree;
+        // one node for each landmass the map holds besides the base
+        const wxTreeItemId branch = FindNode("Landmasses");
+        ASSERT_TRUE(branch.IsOk()) << what << "\n" << tree;
+        EXPECT_EQ(Tree()->GetChildrenCount(branch, false), doc->DocVarsGetPointer()->m_landmasses.size() - 1) << what;
+    };
+    check("after the import");
+    window->SetFocus();
+    Key('z', wxMOD_CONTROL);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+    EXPECT_EQ(FindNode("Landmasses").IsOk(), landmasses > 1);
+    EXPECT_EQ(TreeDump().find("<stale>"), std::string::npos) << TreeDump();
+    window->SetFocus();
+    Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+    check("after undo and redo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TreeAfterImport,
+                         ::testing::Values(ImportCase {"Svg", 4, "Coast.svg"}),
+                         [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
