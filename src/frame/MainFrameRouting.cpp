@@ -544,6 +544,7 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     if (CBordersOverlay* borders = view->GetBordersOverlay())
         overlay(-1, LAYER_ROOT_BORDER, borders->GetVisible(), wxString());
     m_layersWnd->ExpandPaths(open);
+    m_layersWnd->ShowLocks(*vars);
 }
 
 void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)

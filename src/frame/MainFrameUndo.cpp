@@ -269,5 +269,7 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
         wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
         OnUpdateLayers(update);
         SetTreeExpandedState(vars->GetLayersExpansionState());
+    } else if (m_layersWnd != nullptr && (action == UNDO_ACTION_LOCK || target == UNDO_TARGET_SELECTION_16)) {
+        m_layersWnd->ShowLocks(*vars);
     }
 }

@@ -8,6 +8,9 @@
 #include <wx/sizer.h>
 
 #include "controls/CustomTreeCtrl.h"
+#include "controls/ResourceImages.h"
+#include "frame/MainFrameEvents.h"
+#include "items/core/Item.h"
 #include "windows/LayersTreeEvents.h"
 #include "windows/LayersWndLabels.h"
 
@@ -162,6 +165,13 @@ CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_tree->Bind(wxEVT_LEFT_DOWN, &CLayersWnd::OnTreeLeftDown, this);
     m_tree->Bind(wxEVT_LEFT_UP, &CLayersWnd::OnTreeLeftUp, this);
     m_tree->SetDoubleBuffered(true);
+    // A locked item's row shows the lock the map's hint shows on a locked item.
+    const wxBitmap lock = LoadResourceImage("/Item Hints/LockedItem");
+    if (lock.IsOk()) {
+        auto* images = new wxImageList(lock.GetWidth(), lock.GetHeight(), true, 1);
+        images->Add(lock);
+        m_tree->AssignImageList(images);
+    }
 
     GetSizer()->Fit(this);
     InitDialog();
@@ -349,6 +359,28 @@ void CLayersWnd::AddOverlayToTree(CLayersItem* entry)
     SetEye(node, 0);
     if (entry->GetVisible() != 0)
         SetEye(node, 1);
+}
+
+void CLayersWnd::ShowLocks(CDocVars& vars)
+{
+    const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            CLayersItem entry;
+            GetItemParentage(child, &entry);
+            const bool onMap = entry.GetRootType() == LAYER_ROOT_NONE || entry.GetRootType() == LAYER_ROOT_CANVAS;
+            CItem* item = onMap && entry.GetItemPosition() >= 0 && entry.GetItemType() != ITEM_NONE
+                              ? ResolveLayersRecord(entry, vars)
+                              : nullptr;
+            const int image = item != nullptr && item->GetLockStatus() ? 0 : -1;
+            if (m_tree->GetItemImage(child) != image)
+                m_tree->SetItemImage(child, image);
+            if (m_tree->ItemHasChildren(child))
+                walk(child);
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem());
 }
 
 std::vector<wxString> CLayersWnd::GetExpandedPaths() const

@@ -26,6 +26,7 @@
 #include "items/core/LayersItem.h"
 
 class CCustomTreeCtrl;
+class CDocVars;
 class CItem;
 class CLandmassItem;
 class wxBitmapButton;
@@ -107,6 +108,8 @@ public:
     // The open nodes as paths of labels, and opening the nodes of such paths again, so that a
     // tree rebuilt from the map shows what was open before.
     std::vector<wxString> GetExpandedPaths() const;
+    // Each item row shows a lock while its item is locked in place.
+    void ShowLocks(CDocVars& vars);
     void ExpandPaths(const std::vector<wxString>& paths);
 
     // ---------------------------------------------------------------- moves and commands

@@ -2,9 +2,12 @@
 // undoing them all and redoing them all shows, after every redo, the document's bytes, the layers
 // tree and the map's pixels that the state had before it was undone.
 #include "VltPaths.h"
+#include <map>
 #include <random>
 #include <sstream>
+#include <wx/eventfilter.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/treectrl.h>
 #include "BarsOnAMap.h"
@@ -339,3 +342,87 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
 INSTANTIATE_TEST_SUITE_P(Files, TreeAfterImport,
                          ::testing::Values(ImportCase {"Svg", 4, "Coast.svg"}),
                          [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- the tree's context menu
+
+namespace {
+
+// The popup menu the program opens while it exists, and a user's choice in it: the states of
+// its commands are read once it is open, the command chosen, and the menu closed with Escape.
+class PopupChoice : public wxEventFilter
+{
+public:
+    explicit PopupChoice(int choose) : m_choose(choose) { wxEvtHandler::AddFilter(this); }
+    ~PopupChoice() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_MENU_OPEN && !opened) {
+            auto& open = static_cast<wxMenuEvent&>(event);
+            if (wxMenu* menu = open.GetMenu(); menu != nullptr && menu->FindItem(8063) != nullptr) {
+                opened = true;
+                wxTheApp->CallAfter([this, menu] { Choose(menu); });
+            }
+        }
+        return Event_Skip;
+    }
+    bool opened = false;
+    std::map<int, bool> enabled;
+
+private:
+    void Choose(wxMenu* menu)
+    {
+        PumpFor(100);
+        for (int id : {int(wxID_CUT), int(wxID_COPY), 8030, 8063, 8067})
+            if (wxMenuItem* item = menu->FindItem(id))
+                enabled[id] = item->IsEnabled();
+        if (m_choose != 0 && enabled[m_choose])
+            menu->SendEvent(m_choose, menu->FindItem(m_choose)->IsCheckable() ? 1 : -1);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    }
+    int m_choose;
+};
+
+} // namespace
+
+// A right click on a road's row offers the map's commands for that road, and Lock In Place
+// chosen there locks it, as the Edit menu does; the row then shows the lock.
+TEST_F(UndoRedoLayers, TheTreesMenuOffersTheCommandsOfTheClickedItemAndLocksIt)
+{
+    Open();
+    Road({PointF(100, 500), PointF(300, 560), PointF(500, 520)});
+    AtRest();
+    Road({PointF(100, 200), PointF(300, 260), PointF(500, 220)});
+    AtRest();
+    ExpandAll();
+    ASSERT_EQ(Items(ITEM_ROAD).size(), 2u);
+    CItem* road = Items(ITEM_ROAD)[1];
+    const wxTreeItemId node = FindNode(road->GetProperties()->m_name.GetName());
+    ASSERT_TRUE(node.IsOk()) << TreeDump();
+    EXPECT_EQ(Tree()->GetItemImage(node), -1) << "no lock shown on a free road";
+    // the right click itself picks the row, as it does on the map
+    PopupChoice popup(8063);
+    MoveTo(LabelPoint(node));
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    PumpUntil([&] { return popup.opened && !popup.enabled.empty(); }, 5000);
+    Settle();
+    ASSERT_TRUE(popup.opened) << "no menu on the row";
+    EXPECT_TRUE(Tree()->IsSelected(node));
+    for (int id : {int(wxID_CUT), int(wxID_COPY), 8030, 8063, 8067})
+        EXPECT_TRUE(popup.enabled[id]) << "command " << id << " is disabled for the selected road";
+    road = Items(ITEM_ROAD)[1];
+    EXPECT_TRUE(road->GetLockStatus()) << "Lock In Place did nothing";
+    EXPECT_EQ(doc->GetUndoString(), "Undo Lock Road");
+    const wxTreeItemId locked = FindNode(road->GetProperties()->m_name.GetName());
+    ASSERT_TRUE(locked.IsOk());
+    EXPECT_EQ(Tree()->GetItemImage(locked), 0) << "the row shows the lock";
+    EXPECT_EQ(Tree()->GetItemImage(FindNode(Items(ITEM_ROAD)[0]->GetProperties()->m_name.GetName())), -1);
+    // undone, the row shows the road free again; redone, locked again
+    window->SetFocus();
+    Key('z', wxMOD_CONTROL);
+    EXPECT_FALSE(Items(ITEM_ROAD)[1]->GetLockStatus());
+    EXPECT_EQ(Tree()->GetItemImage(FindNode(Items(ITEM_ROAD)[1]->GetProperties()->m_name.GetName())), -1);
+    window->SetFocus();
+    Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_TRUE(Items(ITEM_ROAD)[1]->GetLockStatus());
+    EXPECT_EQ(Tree()->GetItemImage(FindNode(Items(ITEM_ROAD)[1]->GetProperties()->m_name.GetName())), 0);
+}
