@@ -11,6 +11,7 @@
 #include "windows/LayersWnd.h"
 #include "controls/CustomTreeCtrl.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -68,6 +69,22 @@ Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
     const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
     const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
     return Gdiplus::RectF(left, top, right - left, bottom - top);
+}
+
+// The ids of the items below the parent whose bitmap slot holds no picture, added to the list.
+void AddUndrawnIds(CParentItem* parent, std::vector<int>& ids)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child == nullptr)
+            continue;
+        Gdiplus::Bitmap** slot = child->GetRenderBitmapSlot();
+        if (slot != nullptr && *slot == nullptr)
+            ids.push_back(child->GetItemID());
+        if (auto* nested = dynamic_cast<CParentItem*>(child))
+            AddUndrawnIds(nested, ids);
+    }
 }
 
 // The tree's expansion goes with the snapshot the map is about to leave.
@@ -248,6 +265,10 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     view->ForcedDeselectAllItems(true);
     view->SetAllItemsAutoLabelOptions(vars->m_autoLabelOptions, false);
 
+    // An item the reload made anew holds no picture yet: it is redrawn whatever ids the step names
+    // (an added item's step may name none).
+    for (CLandmassItem* landmass : vars->m_landmasses)
+        AddUndrawnIds(landmass, ids);
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)

@@ -95,11 +95,7 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
         geometryDirty = true;
         PreRenderItem(false, wxString(), rect);
     };
-    // An item whose slot holds no bitmap (one an undo or redo brought back) has nothing cached to
-    // keep: it is drawn whatever the step names.
-    const bool nothingCached = renderBitmap != nullptr && *renderBitmap == nullptr;
-    if (ids == nullptr || nothingCached || itemType == ITEM_WATER ||
-        (action == UNDO_ACTION_ADD_BRANCH && pathType == PATH_KIND_OPEN)) {
+    if (ids == nullptr || itemType == ITEM_WATER || (action == UNDO_ACTION_ADD_BRANCH && pathType == PATH_KIND_OPEN)) {
         fullRender();
         return;
     }

@@ -1,7 +1,6 @@
 #include "items/landmass/ChildListStorage.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "archive/XMLArchive.h"
 #include "items/core/Item.h"
@@ -78,29 +77,6 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
     }
     int count = 0;
     ar.LoadChildrenCount(count);
-    // A snapshot names its children by id: a child still in the list is loaded into its own
-    // object, brought to its place, so that a reordered list keeps its objects and what they
-    // hold (their rendered bitmaps); only the ids the snapshot lacks are dropped, at the end.
-    // The ids of the list are gathered only when a record is not at or next to its place.
-    std::unordered_set<int> present;
-    bool gathered = false;
-    const auto moveHere = [&](std::size_t i, int id) {
-        if (!gathered) {
-            for (std::size_t j = i; j < list.size(); ++j)
-                present.insert(list[j]->GetItemID());
-            gathered = true;
-        }
-        if (present.count(id) == 0)
-            return false;
-        for (std::size_t j = i + 1; j < list.size(); ++j) {
-            if (list[j]->GetItemID() == id) {
-                std::rotate(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + static_cast<std::ptrdiff_t>(j),
-                            list.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-                return true;
-            }
-        }
-        return false;
-    };
     size_t i = 0;
     for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
         int id = -1;
@@ -110,7 +86,10 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
             list[i]->Serialize(ar, major, minor, identity);
             continue;
         }
-        if (identity && i < list.size() && moveHere(i, id)) {
+        if (i + 1 < list.size() && list[i + 1]->GetItemID() == id) {
+            CItem* skipped = list[i];
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            drop(skipped);
             list[i]->Serialize(ar, major, minor, identity);
             continue;
         }

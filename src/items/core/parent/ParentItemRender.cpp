@@ -117,8 +117,6 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
         renderOwn = pathType == PATH_KIND_OPEN || Listed(ids, itemID);
     else
         renderOwn = Listed(ids, itemID);
-    if (!renderOwn && itemType != ITEM_LANDMASS && renderBitmap != nullptr && *renderBitmap == nullptr)
-        renderOwn = true;   // nothing cached to keep (a parent an undo or redo brought back)
     if (!renderOwn) {
         if (itemType == ITEM_LANDMASS)
             renderOwn = target == UNDO_TARGET_RIVER || target == UNDO_TARGET_NONE;
