@@ -97,6 +97,7 @@ void CUpdateMgr::Allocate(int depth)
         Release(slot);
     m_slots.assign(static_cast<std::size_t>(depth), Slot());
     m_records.assign(static_cast<std::size_t>(depth), UndoRedoParams());
+    m_expansions.assign(static_cast<std::size_t>(depth), std::vector<bool>());
 }
 
 ArchiveBytes CUpdateMgr::GetSlotBytes(int slot) const
@@ -289,6 +290,8 @@ void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
     for (int i = 1; i < m_depth; ++i)
         Release(m_slots[static_cast<std::size_t>(i)]);
     m_records[0] = UndoRedoParams();
+    for (std::vector<bool>& kept : m_expansions)
+        kept.clear();
     vars->SetUndoRedoParams(m_records[0]);
     UpdateUndoRedoAvailability();
 }
@@ -301,6 +304,7 @@ void CUpdateMgr::DocVarsUpdate(CDocVars* vars)
     m_newest = Next(m_current);
     Write(vars, m_newest, m_current);
     UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
+    m_expansions[static_cast<std::size_t>(m_newest)].clear();
     record.undoTarget = params.undoTarget;
     record.undoAction = params.undoAction;
     record.dirty = params.dirty;
@@ -331,6 +335,7 @@ void CUpdateMgr::DocVarsUndo(CDocVars* vars)
     UpdateUndoRedoAvailability();
     Read(vars, m_current);
     vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
+    RestoreLayersExpansion(vars);
 }
 
 void CUpdateMgr::DocVarsRedo(CDocVars* vars)
@@ -340,6 +345,19 @@ void CUpdateMgr::DocVarsRedo(CDocVars* vars)
     UpdateUndoRedoAvailability();
     Read(vars, m_current);
     vars->SetUndoRedoParams(m_records[static_cast<std::size_t>(m_current)]);
+    RestoreLayersExpansion(vars);
+}
+
+void CUpdateMgr::KeepLayersExpansion(std::vector<bool> state)
+{
+    m_expansions[static_cast<std::size_t>(m_current)] = std::move(state);
+}
+
+void CUpdateMgr::RestoreLayersExpansion(CDocVars* vars) const
+{
+    const std::vector<bool>& kept = m_expansions[static_cast<std::size_t>(m_current)];
+    if (!kept.empty())
+        vars->SetLayersExpansionState(kept);
 }
 
 void CUpdateMgr::DocVarsRevert(CDocVars* vars)

@@ -58,6 +58,10 @@ public:
     // vars back to the current snapshot (an edit given up before it was recorded); the history
     // stays as it is.
     void DocVarsRevert(CDocVars* vars);
+    // The layers tree's expansion as it stands while the map shows the current snapshot, kept
+    // with that snapshot when the map leaves it (a new step, an undo, a redo); coming back to
+    // the snapshot by undo or redo gives it back as the variables' expansion state.
+    void KeepLayersExpansion(std::vector<bool> state);
     // Sets the availability flags of the document manager's current map document; true when
     // there is one.
     bool UpdateUndoRedoAvailability();
@@ -115,12 +119,14 @@ private:
     // Waits for the filing under way, if any (and passes on what it threw).
     void Settle() const;
     void Read(CDocVars* vars, int slot);
+    void RestoreLayersExpansion(CDocVars* vars) const;
     // The slot's blocks that no other slot holds go back to the spare blocks.
     void Release(Slot& slot);
     std::shared_ptr<Block> NewBlock();
 
     std::vector<Slot> m_slots;
     std::vector<UndoRedoParams> m_records;
+    std::vector<std::vector<bool>> m_expansions;
     int m_depth = 0;
     CTileImageList* m_artwork = nullptr;
     CTileImageList* m_textures = nullptr;

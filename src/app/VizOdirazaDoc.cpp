@@ -668,13 +668,18 @@ void CVizOdirazaDoc::DocVarsUpdate(UndoRedoTarget target, UndoRedoAction action,
     params.redoAction = UNDO_ACTION_NONE;
     params.dirty = Gdiplus::RectF(rect.X - 1, rect.Y - 1, rect.Width + 2, rect.Height + 2);
     params.itemIds = ids;
+    // The tree still shows the state this step leaves: its expansion goes with that snapshot.
+    CCustomTreeCtrl* tree = nullptr;
+    if (CWxMyApp* app = GetVltApp())
+        if (CMainFrameWx* frame = app->GetMainFrame())
+            if (frame->m_layersWnd != nullptr)
+                tree = frame->m_layersWnd->GetTreeCtrl();
+    if (tree != nullptr)
+        m_updateMgr.KeepLayersExpansion(tree->GetExpandedState());
     m_updateMgr.DocVarsUpdate(&m_docVars);
     // Steps that change the layers tree keep its expansion state, to rebuild it after undo.
-    if (UndoStepChangesLayersTree(target, action))
-        if (CWxMyApp* app = GetVltApp())
-            if (CMainFrameWx* frame = app->GetMainFrame())
-                if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
-                    m_docVars.SetLayersExpansionState(frame->m_layersWnd->GetTreeCtrl()->GetExpandedState());
+    if (UndoStepChangesLayersTree(target, action) && tree != nullptr)
+        m_docVars.SetLayersExpansionState(tree->GetExpandedState());
     Modify(true);
 }
 

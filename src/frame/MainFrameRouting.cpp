@@ -37,6 +37,10 @@
 #include "view/PropertiesEventRecord.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
+#include "items/landmass/Shoreline.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
 
 namespace {
 
@@ -511,12 +515,39 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     if (m_layersWnd == nullptr)
         return;
     ++m_layersRebuilds;
+    // The whole tree is listed again from the map, its items and its overlays, and what was open
+    // stays open.
+    const std::vector<wxString> open = m_layersWnd->GetExpandedPaths();
     m_layersWnd->ClearTree(false);
-    CVizOdirazaDoc* doc = DocOf(GetCurrentView());
+    CVLTView* view = GetCurrentView();
+    CVizOdirazaDoc* doc = DocOf(view);
     if (doc == nullptr)
         return;
-    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+    CDocVars* vars = doc->DocVarsGetPointer();
+    for (CLandmassItem* landmass : vars->m_landmasses)
         m_layersWnd->AddLandmasstoTree(landmass);
+    const auto overlay = [this](int position, LayerRoot root, bool visible, const wxString& name) {
+        CLayersItem entry;
+        entry.SetItemPosition(position);
+        entry.SetRootType(root);
+        entry.SetVisible(visible);
+        entry.SetItemName(name);
+        m_layersWnd->AddOverlayToTree(&entry);
+    };
+    if (vars->m_shoreline) {
+        const auto styles = vars->m_shoreline->GetAllShorelineOptions();
+        for (std::size_t i = 0; i < styles.size(); ++i)
+            overlay(int(i), LAYER_ROOT_SHORELINES, styles[i].m_edge.GetShow(), wxString::Format("Shoreline %d", int(i) + 1));
+    }
+    if (CGridOverlay* grids = view->GetGridOverlay())
+        for (int i = 0; i < grids->GetNumberofGrids(); ++i)
+            overlay(i, LAYER_ROOT_GRID, grids->GetVisible(i), wxString::Format("Grid %d", i + 1));
+    if (CProjectionOverlay* projection = view->GetProjectionOverlay())
+        overlay(-1, LAYER_ROOT_PROJECTION, projection->GetVisible(), wxString());
+    if (CBordersOverlay* borders = view->GetBordersOverlay())
+        overlay(-1, LAYER_ROOT_BORDER, borders->GetVisible(), wxString());
+    m_layersWnd->ExpandPaths(open);
+    m_layersWnd->ShowLocks(*vars);
 }
 
 void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)

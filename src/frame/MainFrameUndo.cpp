@@ -9,7 +9,9 @@
 #include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
+#include "controls/CustomTreeCtrl.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -67,6 +69,29 @@ Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
     const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
     const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
     return Gdiplus::RectF(left, top, right - left, bottom - top);
+}
+
+// The ids of the items below the parent whose bitmap slot holds no picture, added to the list.
+void AddUndrawnIds(CParentItem* parent, std::vector<int>& ids)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child == nullptr)
+            continue;
+        Gdiplus::Bitmap** slot = child->GetRenderBitmapSlot();
+        if (slot != nullptr && *slot == nullptr)
+            ids.push_back(child->GetItemID());
+        if (auto* nested = dynamic_cast<CParentItem*>(child))
+            AddUndrawnIds(nested, ids);
+    }
+}
+
+// The tree's expansion goes with the snapshot the map is about to leave.
+void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
+{
+    if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
+        doc->GetUpdateMgr()->KeepLayersExpansion(frame->m_layersWnd->GetTreeCtrl()->GetExpandedState());
 }
 
 } // namespace
@@ -154,6 +179,7 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.undoTarget, params.undoAction);
+    KeepLayersExpansion(this, doc);
     doc->DocVarsUndo();
     RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
                          params.dirty);
@@ -180,6 +206,7 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     const UndoRedoParams params = vars->GetUndoRedoParams();
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.redoTarget, params.redoAction);
+    KeepLayersExpansion(this, doc);
     doc->DocVarsRedo();
     RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
                          theme, size, layers, params.dirty);
@@ -238,6 +265,10 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     view->ForcedDeselectAllItems(true);
     view->SetAllItemsAutoLabelOptions(vars->m_autoLabelOptions, false);
 
+    // An item the reload made anew holds no picture yet: it is redrawn whatever ids the step names
+    // (an added item's step may name none).
+    for (CLandmassItem* landmass : vars->m_landmasses)
+        AddUndrawnIds(landmass, ids);
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)
@@ -258,7 +289,8 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     if (layersChange) {
         wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
         OnUpdateLayers(update);
-        view->AddMapOverlaysToLayers();
         SetTreeExpandedState(vars->GetLayersExpansionState());
+    } else if (m_layersWnd != nullptr && (action == UNDO_ACTION_LOCK || target == UNDO_TARGET_SELECTION_16)) {
+        m_layersWnd->ShowLocks(*vars);
     }
 }

@@ -1,11 +1,16 @@
 #include "windows/LayersWnd.h"
 
+#include <functional>
+#include <set>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
 #include "controls/CustomTreeCtrl.h"
+#include "controls/ResourceImages.h"
+#include "frame/MainFrameEvents.h"
+#include "items/core/Item.h"
 #include "windows/LayersTreeEvents.h"
 #include "windows/LayersWndLabels.h"
 
@@ -160,6 +165,13 @@ CLayersWnd::CLayersWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_tree->Bind(wxEVT_LEFT_DOWN, &CLayersWnd::OnTreeLeftDown, this);
     m_tree->Bind(wxEVT_LEFT_UP, &CLayersWnd::OnTreeLeftUp, this);
     m_tree->SetDoubleBuffered(true);
+    // A locked item's row shows the lock the map's hint shows on a locked item.
+    const wxBitmap lock = LoadResourceImage("/Item Hints/LockedItem");
+    if (lock.IsOk()) {
+        auto* images = new wxImageList(lock.GetWidth(), lock.GetHeight(), true, 1);
+        images->Add(lock);
+        m_tree->AssignImageList(images);
+    }
 
     GetSizer()->Fit(this);
     InitDialog();
@@ -326,10 +338,84 @@ void CLayersWnd::AddOverlayToTree(CLayersItem* entry)
     const wxTreeItemId root = GetOverlayTreeRoot(entry->GetRootType(), entry->GetVisible());
     if (!root.IsOk() || entry->GetItemPosition() < 0 || entry->GetRootType() == LAYER_ROOT_PROJECTION)
         return;
-    const wxTreeItemId node = m_tree->AppendItem(root, entry->GetItemName());
+    // The entry at a place the root already lists takes that node (a rebuild lists the overlays
+    // at once, the view's own listing of them may follow): the tree never shows one twice.
+    wxTreeItemId node;
+    wxTreeItemIdValue cookie;
+    int place = 0;
+    for (wxTreeItemId child = m_tree->GetFirstChild(root, cookie); child.IsOk();
+         child = m_tree->GetNextSibling(child), ++place) {
+        if (place == entry->GetItemPosition()) {
+            node = child;
+            break;
+        }
+    }
+    if (node.IsOk()) {
+        m_tree->SetItemText(node, entry->GetItemName());
+        SetEye(node, entry->GetVisible() != 0 ? 1 : 0);
+        return;
+    }
+    node = m_tree->AppendItem(root, entry->GetItemName());
     SetEye(node, 0);
     if (entry->GetVisible() != 0)
         SetEye(node, 1);
+}
+
+void CLayersWnd::ShowLocks(CDocVars& vars)
+{
+    const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            CLayersItem entry;
+            GetItemParentage(child, &entry);
+            const bool onMap = entry.GetRootType() == LAYER_ROOT_NONE || entry.GetRootType() == LAYER_ROOT_CANVAS;
+            CItem* item = onMap && entry.GetItemPosition() >= 0 && entry.GetItemType() != ITEM_NONE
+                              ? ResolveLayersRecord(entry, vars)
+                              : nullptr;
+            const int image = item != nullptr && item->GetLockStatus() ? 0 : -1;
+            if (m_tree->GetItemImage(child) != image)
+                m_tree->SetItemImage(child, image);
+            if (m_tree->ItemHasChildren(child))
+                walk(child);
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem());
+}
+
+std::vector<wxString> CLayersWnd::GetExpandedPaths() const
+{
+    std::vector<wxString> paths;
+    const std::function<void(wxTreeItemId, const wxString&)> walk = [&](wxTreeItemId node, const wxString& above) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            const wxString path = above + "\n" + m_tree->GetItemText(child);
+            if (m_tree->ItemHasChildren(child) && m_tree->IsExpanded(child)) {
+                paths.push_back(path);
+                walk(child, path);
+            }
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem(), wxString());
+    return paths;
+}
+
+void CLayersWnd::ExpandPaths(const std::vector<wxString>& paths)
+{
+    const std::set<wxString> open(paths.begin(), paths.end());
+    const std::function<void(wxTreeItemId, const wxString&)> walk = [&](wxTreeItemId node, const wxString& above) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
+            const wxString path = above + "\n" + m_tree->GetItemText(child);
+            if (m_tree->ItemHasChildren(child) && open.count(path) != 0) {
+                m_tree->Expand(child);
+                walk(child, path);
+            }
+        }
+    };
+    if (m_tree->GetRootItem().IsOk())
+        walk(m_tree->GetRootItem(), wxString());
 }
 
 wxString CLayersWnd::GetBranchNameFromType(ItemType kind)

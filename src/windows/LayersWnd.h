@@ -26,6 +26,7 @@
 #include "items/core/LayersItem.h"
 
 class CCustomTreeCtrl;
+class CDocVars;
 class CItem;
 class CLandmassItem;
 class wxBitmapButton;
@@ -104,6 +105,12 @@ public:
     void SetSelectedItems(std::vector<CLayersItem>* entries);
     std::vector<bool> GetTreeExpandedState();
     void SetTreeExpandedState(std::vector<bool> state);
+    // The open nodes as paths of labels, and opening the nodes of such paths again, so that a
+    // tree rebuilt from the map shows what was open before.
+    std::vector<wxString> GetExpandedPaths() const;
+    // Each item row shows a lock while its item is locked in place.
+    void ShowLocks(CDocVars& vars);
+    void ExpandPaths(const std::vector<wxString>& paths);
 
     // ---------------------------------------------------------------- moves and commands
     void MoveMapItem(wxTreeItemId moved, wxTreeItemId insertAfter, bool last);

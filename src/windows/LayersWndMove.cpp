@@ -312,6 +312,10 @@ void CLayersWnd::OnContextMenu(wxContextMenuEvent& event)
     wxMenu* menu = CMainFrameWx::CreateMainContextMenu();
     if (menu == nullptr)
         return;
+    // The click's selection reaches the map through queued events: they are handled before the
+    // menu asks the map which commands apply, so that its commands find the clicked item selected.
+    if (wxTheApp != nullptr)
+        wxTheApp->ProcessPendingEvents();
     PopupMenu(menu, point);
     delete menu;
 }

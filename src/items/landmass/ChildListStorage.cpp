@@ -103,6 +103,10 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
             delete child;
             break;
         }
+        // A child made anew from a snapshot takes the bitmap slots its record names; what they
+        // hold was drawn for an object since dropped, so it is drawn again from the record.
+        if (identity)
+            child->ClearOffScreenBitmaps();
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(i, list.size())), child);
     }
     if (!ar.IsOk())

@@ -21,6 +21,7 @@
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
 #include "windows/LayersTreeEvents.h"
+#include "windows/LayersWnd.h"
 
 using namespace Gdiplus;
 
@@ -177,6 +178,9 @@ void CVLTView::LockSelection(bool properties)
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
     if (properties)
         PostToFrame(UWM_ITEM_SELECTION, 0);
+    else if (auto* frame = dynamic_cast<CMainFrameWx*>(GetViewHost().frame);
+             frame != nullptr && frame->m_layersWnd != nullptr && m_pDocVars != nullptr)
+        frame->m_layersWnd->ShowLocks(*m_pDocVars);
 }
 
 void CVLTView::OnMenuLockClick(wxCommandEvent&)
