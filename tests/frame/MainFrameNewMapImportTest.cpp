@@ -701,8 +701,9 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
             ASSERT_EQ(script.messages.size(), 1u);
             EXPECT_TRUE(script.messages[0].Contains(c.told)) << script.messages[0];
             // a scale refused names the largest map; a file refused by its reader, its coordinates
-            if (wxString(c.told) != "cannot be imported")
+            if (wxString(c.told) != "cannot be imported") {
                 EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
+            }
         }
         if (added()) {
             // 6e38 at 1e-34 % is 600 pixels, from the map's origin
