@@ -156,6 +156,21 @@ protected:
         return std::make_unique<CProgramCopy>(exe, args, m_env);
     }
     std::string Map(const char* name) const { return (m_home + "/" + name).ToStdString(); }
+    // Whether the copy came up on the map: its frame shows the map (its title names the active
+    // map) with no dialog or splash over it; why not, in a failure's words.
+    ::testing::AssertionResult UpOnMap(CProgramCopy& copy, const char* map) const
+    {
+        std::vector<ShownWindow> windows;
+        const wxString title = wxString(map) + " - Veltrana";
+        const bool up = WaitFor(120, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() || (Has(windows, "normal", title) && !Has(windows, "dialog") && !Has(windows, "splash"));
+        });
+        if (up && !copy.Ended())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the copy did not come up: " << copy.Describe() << ", "
+                                             << Listing(windows);
+    }
     // The recent files the first copy stored as it ended.
     std::vector<std::string> StoredRecentFiles() const
     {
@@ -188,16 +203,8 @@ TEST_F(TwoCopies, SecondHandsItsFileToTheFirstAndEndsWithZero)
 {
     auto first = Start(VLT_APP_EXE, {Map("alpha.vlt")});
     ASSERT_TRUE(first->Started());
-    // the first copy is up when its frame shows the map (its title names the active map) with
-    // no dialog or splash over it
+    ASSERT_TRUE(UpOnMap(*first, "alpha.vlt"));
     std::vector<ShownWindow> windows;
-    const bool up = WaitFor(120, [&] {
-        windows = ShownWindows(first->Pid());
-        return first->Ended() || (Has(windows, "normal", "alpha.vlt - Veltrana") && !Has(windows, "dialog") &&
-                                  !Has(windows, "splash"));
-    });
-    ASSERT_TRUE(up && !first->Ended()) << "the first copy did not come up: " << first->Describe() << ", "
-                                       << Listing(windows);
 
     // through the link, another executable name: the same user's one instance takes the file
     auto second = Start(m_link, {Map("beta.vlt")});
@@ -291,14 +298,7 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
 {
     auto first = Start(VLT_APP_EXE, {Map("alpha.vlt")});
     ASSERT_TRUE(first->Started());
-    std::vector<ShownWindow> windows;
-    const bool up = WaitFor(120, [&] {
-        windows = ShownWindows(first->Pid());
-        return first->Ended() || (Has(windows, "normal", "alpha.vlt - Veltrana") && !Has(windows, "dialog") &&
-                                  !Has(windows, "splash"));
-    });
-    ASSERT_TRUE(up && !first->Ended()) << "the copy did not come up: " << first->Describe() << ", "
-                                       << Listing(windows);
+    ASSERT_TRUE(UpOnMap(*first, "alpha.vlt"));
     kill(first->Pid(), SIGKILL);
     ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
     EXPECT_TRUE(first->EndedBySignal(SIGKILL)) << first->Describe();
