@@ -17,26 +17,6 @@ using namespace viewtest;
 
 namespace {
 
-std::vector<std::uint32_t> PixelsOf(Bitmap* bitmap, int* width)
-{
-    std::vector<std::uint32_t> pixels;
-    *width = 0;
-    if (bitmap == nullptr)
-        return pixels;
-    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
-    *width = w;
-    BitmapData data;
-    Rect all(0, 0, w, h);
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
-        return pixels;
-    pixels.resize(size_t(w) * size_t(h));
-    for (INT y = 0; y < h; ++y)
-        std::memcpy(&pixels[size_t(y) * size_t(w)], static_cast<const std::uint8_t*>(data.Scan0) + y * data.Stride,
-                    size_t(w) * 4);
-    bitmap->UnlockBits(&data);
-    return pixels;
-}
-
 struct Outcome {
     std::vector<std::uint8_t> bytes;
     UndoRedoParams step;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <unistd.h>
@@ -32,6 +34,29 @@
 class CTileImageList;
 
 namespace viewtest {
+
+// A bitmap's premultiplied pixels row by row and its width (nothing, width 0, for no bitmap or
+// one that cannot be read).
+inline std::vector<std::uint32_t> PixelsOf(Gdiplus::Bitmap* bitmap, int* width)
+{
+    using namespace Gdiplus;
+    std::vector<std::uint32_t> pixels;
+    *width = 0;
+    if (bitmap == nullptr)
+        return pixels;
+    const INT w = INT(bitmap->GetWidth()), h = INT(bitmap->GetHeight());
+    *width = w;
+    BitmapData data;
+    Rect all(0, 0, w, h);
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return pixels;
+    pixels.resize(size_t(w) * size_t(h));
+    for (INT y = 0; y < h; ++y)
+        std::memcpy(&pixels[size_t(y) * size_t(w)], static_cast<const std::uint8_t*>(data.Scan0) + y * data.Stride,
+                    size_t(w) * 4);
+    bitmap->UnlockBits(&data);
+    return pixels;
+}
 
 // The pixels of a screen rectangle as the X server holds them, and whether a window of another
 // process lies over it (ScreenPixels.cpp).
