@@ -704,15 +704,16 @@ namespace {
 
 // Asks for the file of an export; its type comes from the typed extension, else from the chosen
 // filter (whose order is that of FileType), whose extension is then added.
-bool AskExportPath(wxWindow* parent, const wxString& name, wxString* path, FileType* type)
+bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, FileType* type)
 {
-    wxFileDialog files(parent, _("Export"), wxString(), name,
+    wxFileDialog files(parent, _("Export"), parent->FileDialogFolder(), name,
                        "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg;*.jpeg|TIFF (*.tif)|*.tif;*.tiff|BMP (*.bmp)|*.bmp|"
                        "GIF (*.gif)|*.gif|SVG (*.svg)|*.svg",
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (files.ShowModal() != wxID_OK)
         return false;
     *path = files.GetPath();
+    parent->NoteFileDialogFolder(*path);
     const wxString ext = wxFileName(*path).GetExt().Lower();
     const FileType typed = ExportTypeOfPath(*path);
     if (!ext.empty() && (typed != FILE_TYPE_PNG || ext == "png")) {

@@ -29,10 +29,11 @@ void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)
     const int dot = name.Find('.', true);
     if (dot != wxNOT_FOUND)
         name = name.Left(dot);
-    wxFileDialog files(this, wxFileSelectorPromptStr, wxString(), name + _(" Notes"), "html (*.html)|*.html||",
+    wxFileDialog files(this, wxFileSelectorPromptStr, FileDialogFolder(), name + _(" Notes"), "html (*.html)|*.html||",
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (files.ShowModal() != wxID_OK)
         return;
+    NoteFileDialogFolder(files.GetPath());
     const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
     wxString notes;
     for (std::size_t i = 0; i < landmasses.size(); ++i)

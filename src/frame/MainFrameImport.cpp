@@ -362,11 +362,12 @@ void CMainFrameWx::NewMapSVGImport()
 {
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = GetCurrentDocument();
-    wxFileDialog files(nullptr, _("Select a file"), wxString(), wxString(), "SVG (*.svg)|*.svg||",
+    wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "SVG (*.svg)|*.svg||",
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (files.ShowModal() != wxID_OK)
         return;
     const wxString path = files.GetPath();
+    NoteFileDialogFolder(path);
     const wxString name = wxFileName(path).GetName();
     const wxScopedCharBuffer utf8 = path.utf8_str();
     const std::string fileName = utf8.data() != nullptr ? std::string(utf8.data()) : std::string();
@@ -435,11 +436,12 @@ void CMainFrameWx::NewMapShapeFile(int)
 {
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = GetCurrentDocument();
-    wxFileDialog files(nullptr, _("Select a file"), wxString(), wxString(), "Shape File (*.shp)|*.shp||",
+    wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "Shape File (*.shp)|*.shp||",
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (files.ShowModal() != wxID_OK)
         return;
     const wxString path = files.GetPath();
+    NoteFileDialogFolder(path);
     const wxFileName file(path);
     const wxScopedCharBuffer utf8 = path.utf8_str();
     CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());

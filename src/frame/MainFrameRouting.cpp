@@ -1114,6 +1114,24 @@ long CMainFrameWx::LaunchOpener(const wxString& path, std::function<void()> fail
     return started;
 }
 
+wxString CMainFrameWx::FileDialogFolder() const
+{
+    wxDocManager* manager = GetDocumentManager();
+    if (manager != nullptr)
+        if (wxDocument* doc = manager->GetCurrentDocument(); doc != nullptr && doc->GetDocumentSaved()) {
+            const wxString folder = wxPathOnly(doc->GetFilename());
+            if (!folder.empty() && wxDirExists(folder))
+                return folder;
+        }
+    return manager != nullptr ? manager->GetLastDirectory() : wxString();
+}
+
+void CMainFrameWx::NoteFileDialogFolder(const wxString& path)
+{
+    if (wxDocManager* manager = GetDocumentManager(); manager != nullptr && !path.empty())
+        manager->SetLastDirectory(wxPathOnly(path));
+}
+
 void CMainFrameWx::OpenShippedDocument(const wxString& path)
 {
     wxWeakRef<CMainFrameWx> frame(this);

@@ -181,6 +181,10 @@ public:
     // Opens a document that ships with the program; when nothing on this computer opens it, the
     // user is told so and where the file is.
     void OpenShippedDocument(const wxString& path);
+    // Where a file dialog of an export or an import starts: the current map's folder when it has
+    // been saved, else the folder last used for maps; NoteFileDialogFolder keeps the chosen one.
+    wxString FileDialogFolder() const;
+    void NoteFileDialogFolder(const wxString& path);
     // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
     static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
 

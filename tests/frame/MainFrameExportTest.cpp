@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include "FrameDriving.h"
 #include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
@@ -245,3 +246,39 @@ TEST_F(ExportFrameTest, AnImagePastTheLibrarysSideIsToldWithItsLimitAndTheTiles)
 }
 
 } // namespace
+
+// The export's file dialog starts in the saved map's folder; the imports' start where the last
+// file dialog of the program was left, when the map in front has no folder of its own.
+TEST_F(ExportFrameTest, FileDialogsStartInTheMapsFolderOrTheLastUsedOne)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    const wxString mapFolder = m_folder + "/maps";
+    const wxString exports = m_folder + "/exports";
+    wxFileName::Mkdir(mapFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(exports, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(doc->OnSaveDocument(mapFolder + "/coast.vlt"));
+    doc->SetFilename(mapFolder + "/coast.vlt", true);
+    doc->SetDocumentSaved(true);
+    const auto startFolder = [&](int command) {
+        wxString folder;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+                folder = files->GetDirectory();
+            return int(wxID_CANCEL);
+        });
+        Command(frame, command);
+        // the imports ask for their file from a queued event
+        PumpUntil([&] { return !script.seen.empty(); }, 3000);
+        return folder;
+    };
+    EXPECT_EQ(startFolder(8012), mapFolder) << "Export > Map";
+    EXPECT_EQ(startFolder(8015), mapFolder) << "Export > Location Notes";
+    // an unsaved map: the folder the user last chose a file in
+    Export(frame, 8012, exports + "/whole.png");
+    CVizOdirazaDoc* unsaved = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(unsaved, nullptr);
+    EXPECT_EQ(startFolder(8017), exports) << "Import > SVG";
+    EXPECT_EQ(startFolder(8018), exports) << "Import > Shape Files";
+}
