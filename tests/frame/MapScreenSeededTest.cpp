@@ -118,10 +118,16 @@ protected:
 
 } // namespace
 
-TEST_F(ScreenSeeded, RandomStepsShowAsAFullReRender)
+// Seed 1 once found a redone building drawn as first added (its slot held that picture); seed 2,
+// a bridge that wiped what lay under it.
+class ScreenSeededRuns : public ScreenSeeded, public ::testing::WithParamInterface<unsigned>
+{
+};
+
+TEST_P(ScreenSeededRuns, RandomStepsShowAsAFullReRender)
 {
     Open(800, 600);
-    std::mt19937 random(2);
+    std::mt19937 random(GetParam());
     const auto any = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
     const auto point = [&] { return PointF(std::round(any(20, 560)), std::round(any(20, 580))); };
     const ToolSubType open[] = {TOOL_ROAD, TOOL_RAILROAD, TOOL_SEA_ROUTE, TOOL_STREAM, TOOL_CORRIDOR,
@@ -201,3 +207,5 @@ TEST_F(ScreenSeeded, RandomStepsShowAsAFullReRender)
     }
     EXPECT_GT(Items().size(), 10u) << "the run drew a mixed map";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ScreenSeededRuns, ::testing::Values(1u, 2u));
