@@ -166,27 +166,80 @@ void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool fla
 
 // ---------------------------------------------------------------- lists
 
+wxTreeItemId CCustomTreeCtrl::ChildAt(const wxTreeItemId& parent, size_t index) const
+{
+    // The generic tree control's child cookie is the index of the next child.
+    wxTreeItemIdValue cookie = reinterpret_cast<wxTreeItemIdValue>(index);
+    return GetNextChild(parent, cookie);
+}
+
+bool CCustomTreeCtrl::PlaceAmongSiblings(const wxTreeItemId& parent, const wxTreeItemId& item, size_t& index)
+{
+    auto& places = m_siblingPlaces[parent.GetID()];
+    const auto known = places.find(item.GetID());
+    if (known != places.end() && ChildAt(parent, known->second) == item) {
+        index = known->second;
+        return true;
+    }
+    // unknown or moved since: the parent's children are numbered again
+    places.clear();
+    wxTreeItemIdValue cookie;
+    size_t at = 0;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie))
+        places[child.GetID()] = at++;
+    const auto found = places.find(item.GetID());
+    if (found == places.end() || ChildAt(parent, found->second) != item)
+        return false;
+    index = found->second;
+    return true;
+}
+
+wxTreeItemId CCustomTreeCtrl::NearestSelectedPrevSibling(const wxTreeItemId& item, bool& first)
+{
+    first = false;
+    const wxTreeItemId parent = GetItemParent(item);
+    if (!parent.IsOk()) {
+        first = true;
+        return wxTreeItemId();
+    }
+    size_t index = 0;
+    if (PlaceAmongSiblings(parent, item, index)) {
+        first = index == 0;
+        while (index-- > 0) {
+            const wxTreeItemId sibling = ChildAt(parent, index);
+            if (IsSelected(sibling))
+                return sibling;
+        }
+        return wxTreeItemId();
+    }
+    // (a tree whose children cannot be numbered: the siblings are walked one by one)
+    first = !GetPrevSibling(item).IsOk();
+    for (wxTreeItemId s = GetPrevSibling(item); s.IsOk(); s = GetPrevSibling(s)) {
+        if (IsSelected(s))
+            return s;
+    }
+    return wxTreeItemId();
+}
+
 void CCustomTreeCtrl::AddToSelectionList(wxTreeItemId item)
 {
     if (!item.IsOk())
         return;
-    if (!IsListed(item)) {
+    // The list holds each item once, most often added after the last: it is searched from its end.
+    const auto listed = [this](const wxTreeItemId& wanted) {
+        const auto at = std::find(m_selectionList.rbegin(), m_selectionList.rend(), wanted);
+        return at == m_selectionList.rend() ? m_selectionList.end() : std::prev(at.base());
+    };
+    if (listed(item) == m_selectionList.end()) {
         if (m_selectionList.empty()) {
             m_selectionList.push_back(item);
-        } else if (!GetItemParent(item).IsOk() || !GetPrevSibling(item).IsOk()) {
-            m_selectionList.insert(m_selectionList.begin(), item);
         } else {
-            wxTreeItemId selected;
-            for (wxTreeItemId s = GetPrevSibling(item); s.IsOk(); s = GetPrevSibling(s)) {
-                if (IsSelected(s)) {
-                    selected = s;
-                    break;
-                }
-            }
-            if (!selected.IsOk()) {
+            bool first = false;
+            const wxTreeItemId selected = NearestSelectedPrevSibling(item, first);
+            if (first || !selected.IsOk()) {
                 m_selectionList.insert(m_selectionList.begin(), item);
             } else {
-                const auto at = std::find(m_selectionList.begin(), m_selectionList.end(), selected);
+                const auto at = listed(selected);
                 if (at != m_selectionList.end())
                     m_selectionList.insert(at + 1, item);
                 else
@@ -628,6 +681,7 @@ void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
     // The owner deletes and rebuilds branches: forget the item so that no later step reads it.
     const wxTreeItemId item = event.GetItem();
     RemoveFromList(item);
+    m_siblingPlaces.clear();
     m_dragList.erase(std::remove(m_dragList.begin(), m_dragList.end(), item), m_dragList.end());
     if (m_anchor == item)
         m_anchor.Unset();

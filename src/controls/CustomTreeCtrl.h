@@ -8,6 +8,7 @@
 //
 // Items at depth 2 or 4 (the root at depth 0) are group items: listing or unlisting one selects
 // or deselects its direct children too, and range selection passes over them.
+#include <unordered_map>
 #include <vector>
 #include <wx/timer.h>
 #include "controls/TreeCheckCtrl.h"
@@ -97,6 +98,14 @@ private:
     wxTreeItemId GetGrandparent(const wxTreeItemId& item) const;
     bool IsListed(const wxTreeItemId& item) const;
     void RemoveFromList(const wxTreeItemId& item);
+    // The child of the parent at the index, reached directly.
+    wxTreeItemId ChildAt(const wxTreeItemId& parent, size_t index) const;
+    // The item's index among its parent's children (numbered once per parent and checked on each
+    // use, so that a change of the tree is seen); false when it cannot be found so.
+    bool PlaceAmongSiblings(const wxTreeItemId& parent, const wxTreeItemId& item, size_t& index);
+    // The nearest previous sibling the toolkit reports selected, invalid when none; first tells
+    // whether the item is first among its siblings or has no parent.
+    wxTreeItemId NearestSelectedPrevSibling(const wxTreeItemId& item, bool& first);
     void SetSelected(const wxTreeItemId& item, bool select);
     // Deselects the selected parents (below the root) of the listed items.
     void DeselectListedParents();
@@ -119,6 +128,8 @@ private:
     wxTreeItemId m_anchor;
     std::vector<wxTreeItemId> m_selectionList;
     std::vector<wxTreeItemId> m_dragList;
+    // Per parent, the index of each child as last numbered (a hint, checked before use).
+    std::unordered_map<void*, std::unordered_map<void*, size_t>> m_siblingPlaces;
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     AutoScrollTimer* m_autoScrollTimer = nullptr;

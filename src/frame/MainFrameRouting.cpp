@@ -21,6 +21,7 @@
 #include "dialogs/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneWindows.h"
+#include "gdiplus/KeptPixels.h"
 #include "toolbars/PointsEditToolbar.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
@@ -803,6 +804,9 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     m_auiManager.Update();
     wxCommandEvent empty(UWM_MINIMAP_UPDATE, 0);
     OnMiniMapUpdate(empty);
+    // No bitmap of a map is left (the mini map has let the last image go): the memory kept for
+    // the next map's big bitmaps goes back to the system.
+    Gdiplus::FreeKeptPixels();
 }
 
 void CMainFrameWx::OnViewInit(wxCommandEvent&)

@@ -1,0 +1,55 @@
+// The kept pixel memory of big bitmaps (back buffer, canvas, combined pictures) is given back to
+// the system once the last map is closed; while a map stays open it is kept for the next one.
+#include "FrameDriving.h"
+#include "gdiplus/KeptPixels.h"
+
+namespace {
+
+// File > Close on the current map, answering No to any question.
+void CloseCurrentMap(CMainFrameWx* frame)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const std::size_t before = manager->GetDocumentsVector().size();
+    DialogScript script([](wxDialog*) { return int(wxID_NO); });
+    wxCommandEvent event(wxEVT_MENU, wxID_CLOSE);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    PumpUntil([&] { return manager->GetDocumentsVector().size() < before; });
+    Settle();
+}
+
+TEST_F(MapFrameFixture, ClosingTheLastMapGivesTheKeptPixelMemoryBack)
+{
+    Gdiplus::FreeKeptPixels();
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    // a map big enough for its canvas to be made over kept memory, drawn on the window
+    ASSERT_NE(NewBlankMap(frame, 2000, 1600, 1), nullptr);
+    PumpFor(300);
+    ASSERT_NE(NewBlankMap(frame, 2000, 1600, 2), nullptr);
+    PumpFor(300);
+
+    // one of two maps closed: its memory is kept for the next map
+    CloseCurrentMap(frame);
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+    EXPECT_GT(Gdiplus::KeptPixels().bytes, 0u) << "the closed map's big bitmaps went to the kept memory";
+    CVLTView* left = frame->GetCurrentView();
+    ASSERT_NE(left, nullptr);
+    left->GetFrame()->Refresh();
+    PumpFor(300);
+
+    // the last map closed: nothing is kept
+    CloseCurrentMap(frame);
+    ASSERT_TRUE(manager->GetDocumentsVector().empty());
+    EXPECT_EQ(Gdiplus::KeptPixels().bytes, 0u);
+    EXPECT_EQ(Gdiplus::KeptPixels().pieces, 0u);
+
+    // a map opened afterwards makes its bitmaps again and gives them back when it closes
+    ASSERT_NE(NewBlankMap(frame, 2000, 1600, 3), nullptr);
+    PumpFor(300);
+    CloseCurrentMap(frame);
+    ASSERT_TRUE(manager->GetDocumentsVector().empty());
+    EXPECT_EQ(Gdiplus::KeptPixels().bytes, 0u);
+}
+
+} // namespace
