@@ -146,8 +146,9 @@ protected:
         for (size_t i = 0; i < listed.size(); ++i)
             differing += listed[i] != expected[i] ? 1 : 0;
         EXPECT_EQ(differing, 0u) << name << ": listed nodes out of order";
-        if (!picks.empty())
+        if (!picks.empty()) {
             EXPECT_TRUE(SelectedNow() == selected) << name << ": the tree's selected nodes";
+        }
     }
 
     void Reset()
