@@ -436,3 +436,164 @@ TEST_F(UndoRedoLayers, TheTreesMenuOffersTheCommandsOfTheClickedItemAndLocksIt)
     EXPECT_TRUE(Items(ITEM_ROAD)[1]->GetLockStatus());
     EXPECT_EQ(Tree()->GetItemImage(FindNode(Items(ITEM_ROAD)[1]->GetProperties()->m_name.GetName())), 0);
 }
+
+// ---------------------------------------------------------------- a seeded walk
+
+namespace {
+
+// A 900 x 700 map of seeded roads, regions and labels on its base landmass, saved to the path.
+bool WriteWalkMap(const wxString& path, unsigned seed)
+{
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(900, 700);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(900, 700));
+    vars->m_landmasses.push_back(base);
+    std::mt19937 random(seed);
+    const auto at = [&] {
+        return PointF(float(60 + random() % 700), float(60 + random() % 500));
+    };
+    for (int i = 0; i < 12; ++i) {
+        const PointF p = at();
+        const float s = float(40 + random() % 120);
+        if (i % 3 == 0) {
+            auto* road = new CRoadItem();
+            road->SetPolyline({p, PointF(p.X + s, p.Y + s * 0.3f), PointF(p.X + s * 1.5f, p.Y - s * 0.4f)});
+            road->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_ROAD)->push_back(road);
+        } else if (i % 3 == 1) {
+            auto* label = new CLabelItem();
+            label->SetText(wxString::Format("Place %d", i));
+            label->SetPosition(p, true);
+            label->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        } else {
+            const PointF corners[] = {p, {p.X + s, p.Y + s * 0.2f}, {p.X + s * 0.7f, p.Y + s}, {p.X, p.Y + s * 0.8f}};
+            Gdiplus::GraphicsPath outline;
+            outline.AddLines(corners, 4);
+            outline.CloseFigure();
+            CItem* region = CreateChildOfKind(ITEM_REGION);
+            region->SetBothItemPaths(&outline, &outline);
+            region->SetStartingPoint(corners[0]);
+            region->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
+        }
+    }
+    return doc.DoSaveDocument(path);
+}
+
+} // namespace
+
+class UndoRedoWalk : public UndoRedoLayers
+{
+protected:
+    void TearDown() override
+    {
+        GetVltApp()->SetMainFrameForTesting(nullptr);
+        UndoRedoLayers::TearDown();
+    }
+    void OpenFile(const wxString& path)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1700, 1000));
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_TRUE(PumpUntil([&] { return view != nullptr && view->IsInitialized(); }));
+        Settle();
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        SetMainFrameTargetForTesting(frame);
+        // the items' removals and additions reach the layers tree through the program's main frame
+        GetVltApp()->SetMainFrameForTesting(frame);
+        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
+        MoveTo(Tree()->ClientToScreen(wxPoint(Tree()->GetClientSize().x - 4, Tree()->GetClientSize().y - 4)));
+        PumpFor(300);
+        Settle();
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+        Settle();
+    }
+    // The state with nothing selected (Edit, Deselect), the tree opened wide or as it is.
+    State Now(bool open)
+    {
+        Menu(8029);
+        if (open)
+            ExpandAll();
+        Settle();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        return State {DocumentBytes(doc->DocVarsGetPointer()), TreeDump(), viewtest::ReadScreen(area)};
+    }
+    // The item rows of the tree (rows under a branch of the canvas, with no rows of their own).
+    std::vector<wxTreeItemId> ItemRows()
+    {
+        std::vector<wxTreeItemId> rows;
+        const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId c = Tree()->GetFirstChild(node, cookie); c.IsOk(); c = Tree()->GetNextSibling(c)) {
+                CLayersItem entry;
+                frame->m_layersWnd->GetItemParentage(c, &entry);
+                if (entry.GetItemPosition() >= 0 && entry.GetItemType() != ITEM_NONE &&
+                    (entry.GetRootType() == LAYER_ROOT_NONE || entry.GetRootType() == LAYER_ROOT_CANVAS))
+                    rows.push_back(c);
+                walk(c);
+            }
+        };
+        walk(Tree()->GetRootItem());
+        return rows;
+    }
+};
+
+// An order command that finds its item already at the end it moves towards moves nothing and
+// records no step: the undo that follows takes back the edit before it.
+TEST_F(UndoRedoWalk, AnOrderCommandThatMovesNothingRecordsNoStep)
+{
+    const wxString path = m_folder + "/order.vlt";
+    ASSERT_TRUE(WriteWalkMap(path, 7));
+    OpenFile(path);
+    if (HasFatalFailure())
+        return;
+    const auto regionRow = [&](bool last) {
+        wxTreeItemId found;
+        int position = last ? -1 : 1 << 30;
+        for (const wxTreeItemId& row : ItemRows()) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            if (entry.GetItemType() == ITEM_REGION && (last ? entry.GetItemPosition() > position : entry.GetItemPosition() < position)) {
+                position = entry.GetItemPosition();
+                found = row;
+            }
+        }
+        return found;
+    };
+    const auto select = [&](wxTreeItemId row) {
+        ASSERT_TRUE(row.IsOk());
+        Tree()->UnselectAll();
+        Tree()->SelectItem(row);
+        Settle();
+    };
+    const std::vector<std::uint8_t> start = DocumentBytes(doc->DocVarsGetPointer());
+    select(regionRow(false));
+    Menu(8037);   // rotate clockwise: a step
+    const std::vector<std::uint8_t> rotated = DocumentBytes(doc->DocVarsGetPointer());
+    ASSERT_NE(rotated, start);
+    const wxString undoText = doc->GetUndoString();
+    // the front-most region moved forward and sent to the front: nothing moves
+    const struct { bool last; int command; } cases[] = {{true, 8056}, {true, 8058}};
+    for (const auto& c : cases) {
+        select(regionRow(c.last));
+        Menu(c.command);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == rotated) << "command " << c.command;
+        EXPECT_EQ(doc->GetUndoString(), undoText) << "command " << c.command;
+    }
+    Menu(8029);
+    Menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == start) << "the undo takes back the rotation";
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+}
