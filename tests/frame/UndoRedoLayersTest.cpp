@@ -520,6 +520,14 @@ protected:
         frame->ProcessWindowEvent(event);
         Settle();
     }
+    // Whether the menus show the command enabled, as their update handlers decide.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return !update.GetSetEnabled() || update.GetEnabled();
+    }
     // The state with nothing selected (Edit, Deselect), the tree opened wide or as it is.
     State Now(bool open)
     {
@@ -550,22 +558,98 @@ protected:
     }
 };
 
-// An order command that finds its item already at the end it moves towards moves nothing and
-// records no step: the undo that follows takes back the edit before it.
-TEST_F(UndoRedoWalk, AnOrderCommandThatMovesNothingRecordsNoStep)
+// A hundred seeded steps of edits made through the layers tree and the menus, undos and redos:
+// after every undo and redo the map, the tree and the picture are those the state had.
+TEST_F(UndoRedoWalk, SeededEditsUndosAndRedosGiveBackEveryState)
+{
+    const unsigned seed = 20261230;
+    const wxString path = m_folder + "/walk.vlt";
+    ASSERT_TRUE(WriteWalkMap(path, seed));
+    OpenFile(path);
+    if (HasFatalFailure())
+        return;
+    std::mt19937 random(seed);
+    std::vector<State> states {Now(true)};
+    std::size_t at = 0;
+    // the edits: layer order, lock, flip, rotate, delete, copy and paste, hide or show
+    const int commands[] = {8056, 8057, 8058, 8059, 8063, 8035, 8037, 8030, 8026, 0};
+    int edits = 0, undos = 0, redos = 0;
+    for (int step = 0; step < 100; ++step) {
+        const int roll = int(random() % 4);
+        const std::string where = "step " + std::to_string(step) + " (seed " + std::to_string(seed) + ")";
+        if (roll == 0 && at > 0) {
+            Menu(8023);
+            --at;
+            ++undos;
+            ExpectState(states[at], where + ": undo to state " + std::to_string(at));
+            continue;
+        }
+        if (roll == 1 && at + 1 < states.size()) {
+            Menu(8024);
+            ++at;
+            ++redos;
+            ExpectState(states[at], where + ": redo to state " + std::to_string(at));
+            continue;
+        }
+        const std::vector<wxTreeItemId> rows = ItemRows();
+        if (rows.empty())
+            continue;
+        const wxTreeItemId row = rows[random() % rows.size()];
+        const int command = commands[random() % std::size(commands)];
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        const wxString undoBefore = doc->GetUndoString();
+        if (command == 0) {
+            // the row's eye clicked: the tree turns it, then the layers window hears of it
+            wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, Tree(), row);
+            Tree()->GetEventHandler()->ProcessEvent(click);
+            Settle();
+        } else {
+            Tree()->UnselectAll();
+            Tree()->SelectItem(row);
+            Settle();
+            // only a command the menu shows enabled can be chosen
+            if (!Enabled(command))
+                continue;
+            Menu(command);
+            if (command == 8026)
+                Menu(wxID_PASTE);
+        }
+        if (DocumentBytes(doc->DocVarsGetPointer()) == before) {
+            // nothing to do for that row (a lone label flipped): no step either
+            EXPECT_EQ(doc->GetUndoString(), undoBefore) << where << ": command " << command << " changed nothing";
+            continue;
+        }
+        states.resize(at + 1);
+        states.push_back(Now(true));
+        EXPECT_EQ(states.back().tree.find("<stale>"), std::string::npos)
+            << where << ": command " << command << " on " << Tree()->GetItemText(row) << ", regions " << Items(ITEM_REGION).size() << ", roads " << Items(ITEM_ROAD).size() << "\n" << states.back().tree;
+        ++at;
+        ++edits;
+    }
+    EXPECT_GT(edits, 20);
+    EXPECT_GT(undos, 10);
+    EXPECT_GT(redos, 10);
+}
+
+// A command that finds nothing to change records no step: the front-most region moved forward
+// or sent to the front, a lone label flipped (it keeps its place and its text). The undo that
+// follows takes back the edit before them.
+TEST_F(UndoRedoWalk, ACommandThatChangesNothingRecordsNoStep)
 {
     const wxString path = m_folder + "/order.vlt";
     ASSERT_TRUE(WriteWalkMap(path, 7));
     OpenFile(path);
     if (HasFatalFailure())
         return;
-    const auto regionRow = [&](bool last) {
+    // the row of that kind with the highest (front) or lowest item position
+    const auto rowOf = [&](ItemType kind, bool front) {
         wxTreeItemId found;
-        int position = last ? -1 : 1 << 30;
+        int position = front ? -1 : 1 << 30;
         for (const wxTreeItemId& row : ItemRows()) {
             CLayersItem entry;
             frame->m_layersWnd->GetItemParentage(row, &entry);
-            if (entry.GetItemType() == ITEM_REGION && (last ? entry.GetItemPosition() > position : entry.GetItemPosition() < position)) {
+            if (entry.GetItemType() == kind &&
+                (front ? entry.GetItemPosition() > position : entry.GetItemPosition() < position)) {
                 position = entry.GetItemPosition();
                 found = row;
             }
@@ -574,20 +658,23 @@ TEST_F(UndoRedoWalk, AnOrderCommandThatMovesNothingRecordsNoStep)
     };
     const auto select = [&](wxTreeItemId row) {
         ASSERT_TRUE(row.IsOk());
+        Menu(8029);
         Tree()->UnselectAll();
         Tree()->SelectItem(row);
         Settle();
     };
     const std::vector<std::uint8_t> start = DocumentBytes(doc->DocVarsGetPointer());
-    select(regionRow(false));
-    Menu(8037);   // rotate clockwise: a step
+    select(rowOf(ITEM_REGION, false));
+    Menu(8037);   // the back-most region rotated clockwise: a step
     const std::vector<std::uint8_t> rotated = DocumentBytes(doc->DocVarsGetPointer());
-    ASSERT_NE(rotated, start);
+    ASSERT_FALSE(rotated == start);
     const wxString undoText = doc->GetUndoString();
-    // the front-most region moved forward and sent to the front: nothing moves
-    const struct { bool last; int command; } cases[] = {{true, 8056}, {true, 8058}};
+    const struct {
+        ItemType kind;
+        int command;
+    } cases[] = {{ITEM_REGION, 8056}, {ITEM_REGION, 8058}, {ITEM_LABEL, 8035}};
     for (const auto& c : cases) {
-        select(regionRow(c.last));
+        select(rowOf(c.kind, true));
         Menu(c.command);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == rotated) << "command " << c.command;
         EXPECT_EQ(doc->GetUndoString(), undoText) << "command " << c.command;
