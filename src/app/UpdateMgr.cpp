@@ -113,6 +113,30 @@ ArchiveBytes CUpdateMgr::GetSlotBytes(int slot) const
     return bytes;
 }
 
+bool CUpdateMgr::HoldsCurrent(CDocVars* vars) const
+{
+    if (vars == nullptr || m_current < 0 || m_current >= m_depth)
+        return false;
+    ArchiveBytes now;
+    {
+        CXMLArchive ar(now, true);
+        vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+        ar.Close();
+        now.resize(ar.GetStoredSize());
+    }
+    Settle();
+    const Slot& s = m_slots[static_cast<std::size_t>(m_current)];
+    if (s.size != now.size())
+        return false;
+    std::size_t at = 0;
+    for (const auto& block : s.blocks) {
+        if (block->size > now.size() - at || std::memcmp(block->bytes.get(), now.data() + at, block->size) != 0)
+            return false;
+        at += block->size;
+    }
+    return at == now.size();
+}
+
 const void* CUpdateMgr::GetSlotIdentity(int slot) const
 {
     return slot >= 0 && slot < m_depth ? &m_slots[static_cast<std::size_t>(slot)] : nullptr;

@@ -66,6 +66,10 @@ public:
     // there is one.
     bool UpdateUndoRedoAvailability();
 
+    // Whether vars store exactly the bytes of the current snapshot: an edit that turns out to
+    // change nothing then records no step. Stores vars apart, leaving the slots and the scratch
+    // buffer as they are.
+    bool HoldsCurrent(CDocVars* vars) const;
     bool CanUndo() const { return m_current != m_oldest; }
     bool CanRedo() const { return m_current != m_newest; }
     int GetDepth() const { return m_depth; }

@@ -436,3 +436,251 @@ TEST_F(UndoRedoLayers, TheTreesMenuOffersTheCommandsOfTheClickedItemAndLocksIt)
     EXPECT_TRUE(Items(ITEM_ROAD)[1]->GetLockStatus());
     EXPECT_EQ(Tree()->GetItemImage(FindNode(Items(ITEM_ROAD)[1]->GetProperties()->m_name.GetName())), 0);
 }
+
+// ---------------------------------------------------------------- a seeded walk
+
+namespace {
+
+// A 900 x 700 map of seeded roads, regions and labels on its base landmass, saved to the path.
+bool WriteWalkMap(const wxString& path, unsigned seed)
+{
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(900, 700);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(900, 700));
+    vars->m_landmasses.push_back(base);
+    std::mt19937 random(seed);
+    const auto at = [&] {
+        return PointF(float(60 + random() % 700), float(60 + random() % 500));
+    };
+    for (int i = 0; i < 12; ++i) {
+        const PointF p = at();
+        const float s = float(40 + random() % 120);
+        if (i % 3 == 0) {
+            auto* road = new CRoadItem();
+            road->SetPolyline({p, PointF(p.X + s, p.Y + s * 0.3f), PointF(p.X + s * 1.5f, p.Y - s * 0.4f)});
+            road->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_ROAD)->push_back(road);
+        } else if (i % 3 == 1) {
+            auto* label = new CLabelItem();
+            label->SetText(wxString::Format("Place %d", i));
+            label->SetPosition(p, true);
+            label->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        } else {
+            const PointF corners[] = {p, {p.X + s, p.Y + s * 0.2f}, {p.X + s * 0.7f, p.Y + s}, {p.X, p.Y + s * 0.8f}};
+            Gdiplus::GraphicsPath outline;
+            outline.AddLines(corners, 4);
+            outline.CloseFigure();
+            CItem* region = CreateChildOfKind(ITEM_REGION);
+            region->SetBothItemPaths(&outline, &outline);
+            region->SetStartingPoint(corners[0]);
+            region->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
+        }
+    }
+    return doc.DoSaveDocument(path);
+}
+
+} // namespace
+
+class UndoRedoWalk : public UndoRedoLayers
+{
+protected:
+    void TearDown() override
+    {
+        GetVltApp()->SetMainFrameForTesting(nullptr);
+        UndoRedoLayers::TearDown();
+    }
+    void OpenFile(const wxString& path)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1700, 1000));
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_TRUE(PumpUntil([&] { return view != nullptr && view->IsInitialized(); }));
+        Settle();
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        SetMainFrameTargetForTesting(frame);
+        // the items' removals and additions reach the layers tree through the program's main frame
+        GetVltApp()->SetMainFrameForTesting(frame);
+        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
+        MoveTo(Tree()->ClientToScreen(wxPoint(Tree()->GetClientSize().x - 4, Tree()->GetClientSize().y - 4)));
+        PumpFor(300);
+        Settle();
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+        Settle();
+    }
+    // Whether the menus show the command enabled, as their update handlers decide.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return !update.GetSetEnabled() || update.GetEnabled();
+    }
+    // The state with nothing selected (Edit, Deselect), the tree opened wide or as it is.
+    State Now(bool open)
+    {
+        Menu(8029);
+        if (open)
+            ExpandAll();
+        Settle();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        return State {DocumentBytes(doc->DocVarsGetPointer()), TreeDump(), viewtest::ReadScreen(area)};
+    }
+    // The item rows of the tree (rows under a branch of the canvas, with no rows of their own).
+    std::vector<wxTreeItemId> ItemRows()
+    {
+        std::vector<wxTreeItemId> rows;
+        const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId c = Tree()->GetFirstChild(node, cookie); c.IsOk(); c = Tree()->GetNextSibling(c)) {
+                CLayersItem entry;
+                frame->m_layersWnd->GetItemParentage(c, &entry);
+                if (entry.GetItemPosition() >= 0 && entry.GetItemType() != ITEM_NONE &&
+                    (entry.GetRootType() == LAYER_ROOT_NONE || entry.GetRootType() == LAYER_ROOT_CANVAS))
+                    rows.push_back(c);
+                walk(c);
+            }
+        };
+        walk(Tree()->GetRootItem());
+        return rows;
+    }
+};
+
+// A hundred seeded steps of edits made through the layers tree and the menus, undos and redos:
+// after every undo and redo the map, the tree and the picture are those the state had.
+TEST_F(UndoRedoWalk, SeededEditsUndosAndRedosGiveBackEveryState)
+{
+    const unsigned seed = 20261230;
+    const wxString path = m_folder + "/walk.vlt";
+    ASSERT_TRUE(WriteWalkMap(path, seed));
+    OpenFile(path);
+    if (HasFatalFailure())
+        return;
+    std::mt19937 random(seed);
+    std::vector<State> states {Now(true)};
+    std::size_t at = 0;
+    // the edits: layer order, lock, flip, rotate, delete, copy and paste, hide or show
+    const int commands[] = {8056, 8057, 8058, 8059, 8063, 8035, 8037, 8030, 8026, 0};
+    int edits = 0, undos = 0, redos = 0;
+    for (int step = 0; step < 100; ++step) {
+        const int roll = int(random() % 4);
+        const std::string where = "step " + std::to_string(step) + " (seed " + std::to_string(seed) + ")";
+        if (roll == 0 && at > 0) {
+            Menu(8023);
+            --at;
+            ++undos;
+            ExpectState(states[at], where + ": undo to state " + std::to_string(at));
+            continue;
+        }
+        if (roll == 1 && at + 1 < states.size()) {
+            Menu(8024);
+            ++at;
+            ++redos;
+            ExpectState(states[at], where + ": redo to state " + std::to_string(at));
+            continue;
+        }
+        const std::vector<wxTreeItemId> rows = ItemRows();
+        if (rows.empty())
+            continue;
+        const wxTreeItemId row = rows[random() % rows.size()];
+        const int command = commands[random() % std::size(commands)];
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        const wxString undoBefore = doc->GetUndoString();
+        if (command == 0) {
+            // the row's eye clicked: the tree turns it, then the layers window hears of it
+            wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, Tree(), row);
+            Tree()->GetEventHandler()->ProcessEvent(click);
+            Settle();
+        } else {
+            Tree()->UnselectAll();
+            Tree()->SelectItem(row);
+            Settle();
+            // only a command the menu shows enabled can be chosen
+            if (!Enabled(command))
+                continue;
+            Menu(command);
+            if (command == 8026)
+                Menu(wxID_PASTE);
+        }
+        if (DocumentBytes(doc->DocVarsGetPointer()) == before) {
+            // nothing to do for that row (a lone label flipped): no step either
+            EXPECT_EQ(doc->GetUndoString(), undoBefore) << where << ": command " << command << " changed nothing";
+            continue;
+        }
+        states.resize(at + 1);
+        states.push_back(Now(true));
+        EXPECT_EQ(states.back().tree.find("<stale>"), std::string::npos)
+            << where << ": command " << command << " on " << Tree()->GetItemText(row) << ", regions " << Items(ITEM_REGION).size() << ", roads " << Items(ITEM_ROAD).size() << "\n" << states.back().tree;
+        ++at;
+        ++edits;
+    }
+    EXPECT_GT(edits, 20);
+    EXPECT_GT(undos, 10);
+    EXPECT_GT(redos, 10);
+}
+
+// A command that finds nothing to change records no step: the front-most region moved forward
+// or sent to the front, a lone label flipped (it keeps its place and its text). The undo that
+// follows takes back the edit before them.
+TEST_F(UndoRedoWalk, ACommandThatChangesNothingRecordsNoStep)
+{
+    const wxString path = m_folder + "/order.vlt";
+    ASSERT_TRUE(WriteWalkMap(path, 7));
+    OpenFile(path);
+    if (HasFatalFailure())
+        return;
+    // the row of that kind with the highest (front) or lowest item position
+    const auto rowOf = [&](ItemType kind, bool front) {
+        wxTreeItemId found;
+        int position = front ? -1 : 1 << 30;
+        for (const wxTreeItemId& row : ItemRows()) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            if (entry.GetItemType() == kind &&
+                (front ? entry.GetItemPosition() > position : entry.GetItemPosition() < position)) {
+                position = entry.GetItemPosition();
+                found = row;
+            }
+        }
+        return found;
+    };
+    const auto select = [&](wxTreeItemId row) {
+        ASSERT_TRUE(row.IsOk());
+        Menu(8029);
+        Tree()->UnselectAll();
+        Tree()->SelectItem(row);
+        Settle();
+    };
+    const std::vector<std::uint8_t> start = DocumentBytes(doc->DocVarsGetPointer());
+    select(rowOf(ITEM_REGION, false));
+    Menu(8037);   // the back-most region rotated clockwise: a step
+    const std::vector<std::uint8_t> rotated = DocumentBytes(doc->DocVarsGetPointer());
+    ASSERT_FALSE(rotated == start);
+    const wxString undoText = doc->GetUndoString();
+    const struct {
+        ItemType kind;
+        int command;
+    } cases[] = {{ITEM_REGION, 8056}, {ITEM_REGION, 8058}, {ITEM_LABEL, 8035}};
+    for (const auto& c : cases) {
+        select(rowOf(c.kind, true));
+        Menu(c.command);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == rotated) << "command " << c.command;
+        EXPECT_EQ(doc->GetUndoString(), undoText) << "command " << c.command;
+    }
+    Menu(8029);
+    Menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == start) << "the undo takes back the rotation";
+    EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
+}

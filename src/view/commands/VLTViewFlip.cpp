@@ -155,10 +155,14 @@ void CVLTView::FlipSelection(bool horizontal)
     const RectF undo = GetDirtyBounds();
     const std::vector<int> ids = GetVectorSelectedIDs();
     const UndoRedoAction action = horizontal ? UNDO_ACTION_HORIZONTAL_FLIP : UNDO_ACTION_VERTICAL_FLIP;
-    if (n == 1)
+    // A flip that leaves the map as it was (a lone label keeps its place and its text) records
+    // no step: an undo step that changes nothing would make the next undo seem to do nothing.
+    if (m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars)) {
+    } else if (n == 1) {
         m_pDoc->DocVarsUpdate(kind, action, undo, ids);
-    else
+    } else {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, action, undo, ids);
+    }
 
     RectF box;
     bool first = true;

@@ -39,9 +39,14 @@ void CVLTView::ChangeSelectionOrder(int move)
     CLayersItem branch;
     branch.SetLandmassPosition(found);
     ItemType kind = ITEM_NONE;
+    // An item already at the end it would move towards stays, and no step is recorded: an undo
+    // step that changes nothing would make the next undo seem to do nothing.
+    const bool towardsFront = move == ORDER_FORWARD || move == ORDER_FRONT;
     if (landmass->IsSelected()) {
-        AddToDirtyRegion(landmass->GetBoundsWithShoreline(GetShownShorelineReach()));
         const int i = found;
+        if (towardsFront ? i >= n - 1 : i < 2)
+            return;
+        AddToDirtyRegion(landmass->GetBoundsWithShoreline(GetShownShorelineReach()));
         bool moved = false;
         if ((move == ORDER_FORWARD || move == ORDER_FRONT) && i < n - 1) {
             if (move == ORDER_FORWARD)
@@ -59,6 +64,8 @@ void CVLTView::ChangeSelectionOrder(int move)
         }
         kind = moved ? ITEM_LANDMASS : ITEM_NONE;
     } else {
+        if (towardsFront ? landmass->IsChildInFront() : landmass->IsChildInBack())
+            return;
         RectF rect;
         switch (move) {
         case ORDER_FORWARD: rect = landmass->BringChildForward(); break;
