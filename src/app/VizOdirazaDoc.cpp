@@ -31,8 +31,8 @@ CVizOdirazaDoc::CVizOdirazaDoc()
 {
     m_toolItems.emplace_back(new CMeasureToolItem());
     m_toolItems.emplace_back(new CPartitionItem());
-    // The child kinds come from the landmass's factory, which makes the kinds whose own classes
-    // are still missing as its stand-ins.
+    // One tool item of each kind a tool draws: the landmass of its own class, every other kind
+    // from the factory that loads stored children, each as its own item class.
     static const ItemType kChildKinds[] = {
         ITEM_LABEL, ITEM_FEATURE, ITEM_LINK, ITEM_LINE, ITEM_SHAPE, ITEM_LIGHT_SOURCE, ITEM_WINDROSE,
         ITEM_LEGEND, ITEM_LANDMASS, ITEM_REGION, ITEM_BOUNDARY, ITEM_WATER, ITEM_RIVER, ITEM_ROAD,

@@ -4,9 +4,22 @@
 // action hint and the print settings, composes the layers' cached bitmaps into the back buffer
 // inside the dirty region and paints it scaled into the window, and renders the whole map, a
 // selection or an area at any scale for print and export.
-// Sources: VLTView.cpp (state, life cycle, selection, re-rendering), VLTViewZoom.cpp (zoom,
-// wheel, scroll), VLTViewScreen.cpp (screen update, composition, previews), VLTViewRender.cpp
-// (whole-map, selection and area rendering, printing).
+// Its members live in src/view/VLTView*.cpp (each file's first lines say what it holds):
+//  view/      VLTView (state, life cycle, selection, overlay entries, re-rendering), Zoom (zoom,
+//             wheel, scrolling), Screen (screen update, composition, previews), Selection
+//             (selection boxes, hover highlight), Render (rendering at any scale, printing),
+//             Interaction (coordinates, selection queries, status bar), RightClick (right-click
+//             and box selection, Select All), LayersBridge (requests of the layers tree), Update
+//             (repaint and undo bookkeeping after a command), EventTable.
+//  commands/  the menu commands, one group a file: Clipboard, Paste, PastePlacement, Delete,
+//             Insert (FinishItem), Import, Align, Flip, Order, Group (group, lock, colligate,
+//             rename, notes, relink), Merge, Reduce, Resize, Props, PropsClipboard, MapSettings,
+//             OverlayCommands, Rulers, Guidelines, Names, Print, ZoomCommands.
+//  tools/     mouse and keys: Mouse (dispatch, context menus), Keys, ArrowKeys, LabelKeys, Snap,
+//             Tools (tool switch), ToolSettings, Select, Transform, PointsEdit, SegmentActions,
+//             and per tool PathTool, RiverTool, LandmassTool, LabelTool, LinkTool, FeatureTool,
+//             Features (stamping), PlacedTools, MeasureZoom, Partition; Finish and LeftUp (ending
+//             what a creation tool drew).
 #include <functional>
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include <wx/sizer.h>
 #include "archive/Theme.h"
-#include "panels/PropPanelStandIns.h"
+#include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"
 #include "panels/annotation/LinePropPanel.h"

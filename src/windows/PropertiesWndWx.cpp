@@ -9,7 +9,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
-#include "panels/PropPanelStandIns.h"
+#include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/annotation/LinkPropPanel.h"

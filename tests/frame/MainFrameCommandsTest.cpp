@@ -17,7 +17,7 @@
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneWindows.h"
 #include "controls/CustomTreeCtrl.h"
-#include "panels/PropPanelStandIns.h"
+#include "panels/AllPropPanels.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "windows/ToolWnd.h"

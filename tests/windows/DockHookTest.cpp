@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 
 #include "WindowsTestSupport.h"
-#include "panels/PropPanelStandIns.h"
+#include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "windows/AuiDockHook.h"
 #include "windows/PropertiesWndWx.h"

@@ -13,7 +13,7 @@
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
 #include "items/art/TileImageList.h"
-#include "panels/PropPanelStandIns.h"
+#include "panels/AllPropPanels.h"
 #include "controls/ResourceImages.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"

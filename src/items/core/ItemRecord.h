@@ -1,7 +1,8 @@
 #pragma once
-// The outer shape every stored item shares: the object group of the item's kind holding the
-// common record, then (when given) the item's own path and always its click path. Kinds whose own record is not built yet
-// store this much, so that a parent's lists keep their children, kinds and order.
+// Pieces of the stored item records. Every kind writes its own record, storing its paths with
+// SerializeOwnedPath. SerializeKindGroup writes the least a record holds: the object group of the
+// item's kind with the common record, then (when given) the item's own path and its click path;
+// no kind of the program stores only this (the generic items of the tests do).
 #include "gdiplus/GdiplusTypes.h"
 
 class CItem;

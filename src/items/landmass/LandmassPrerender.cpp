@@ -628,8 +628,8 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         };
         if (step.kind == ITEM_CORRIDOR) {
             // The corridors and closed areas that merge their walls, as one group under the rest of
-            // both rows. TODO: their children are drawn afresh; compose each one's combined bitmap
-            // instead once the combined pre-render can leave the area's own bitmap out of it.
+            // both rows. Their children are drawn afresh: each one's combined bitmap holds the
+            // area's own picture too, which the merged walls replace.
             const std::vector<CItem*> group = mergedareas::ShownMerged(lists[ITEM_CORRIDOR], lists[ITEM_CLOSED_AREA]);
             std::vector<CItem*> painted;
             for (CItem* area : group)

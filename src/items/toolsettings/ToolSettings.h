@@ -2,8 +2,9 @@
 // Tool settings records: plain values copied whole, without virtual operations. Every record
 // begins with the fields of CToolSettings in the same order; code that handles records of any
 // tool receives a CToolSettings* and copies only as many fields as its own record type holds.
-// The records the view context carries (zoom, points edit, select and transform) are here;
-// TODO: the tool bars add the records of the remaining tools on this same base.
+// Here are the base, the records the view context carries (zoom, points edit, select and
+// transform) and those of the closed-area and river tools; every other tool's record derives
+// from the same base in the headers beside this one (landmass, draw, dungeon, route, city ...).
 #include <cstdint>
 
 #include "items/core/ItemEnums.h"

@@ -663,7 +663,9 @@ bool CVLTView::FinishPartitioningOpenPathItem()
         return false;
     }
     if (kind == ITEM_CORRIDOR || kind == ITEM_WALL || kind == ITEM_CITY_WALL) {
-        // TODO: a corridor's copy also takes the feature library once corridors keep one.
+        // Parents of their own: the copy gets a bitmap cell for its children's combined picture
+        // too. No feature library is handed over (these parents keep none; their features bring
+        // their own from the clone).
         if (auto* nested = dynamic_cast<CParentItem*>(copy.get()))
             nested->AssignRenderBitmap(holder, m_pDoc->NewBitmapHolder());
         else

@@ -476,7 +476,8 @@ void CVLTView::OnGestureRotate(wxRotateGestureEvent& event)
     if (d == 0.0 || !std::isfinite(d))
         return;
     UpdateSelectionRotate(d);
+    // The view context's record keeps the last step's angle; the main frame's transform tool
+    // record (what the tool bar is filled from) is not changed by the gesture.
     GetAppData()->m_scaleToolSettings.RotationAngle = d;
-    // TODO: the main frame's own transform tool record takes the angle too once it keeps one.
     PostSelectionChangeEvent(false);
 }
