@@ -664,8 +664,8 @@ bool CVLTView::FinishPartitioningOpenPathItem()
     }
     if (kind == ITEM_CORRIDOR || kind == ITEM_WALL || kind == ITEM_CITY_WALL) {
         // Parents of their own: the copy gets a bitmap cell for its children's combined picture
-        // too. No feature library is handed over (these parents keep none; their features bring
-        // their own from the clone).
+        // too. It needs no library handed over: the clone keeps the original's artwork and
+        // texture libraries (a corridor's), and its features theirs.
         if (auto* nested = dynamic_cast<CParentItem*>(copy.get()))
             nested->AssignRenderBitmap(holder, m_pDoc->NewBitmapHolder());
         else
