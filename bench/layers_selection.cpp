@@ -5,6 +5,7 @@
 // and the layers window's whole pass over the band's entries (finding the nodes, opening their
 // branches, listing them).
 #include <benchmark/benchmark.h>
+#include "BenchMapScene.h"
 #include "RatioReporter.h"
 
 #include <wx/app.h>
@@ -126,21 +127,10 @@ void LayersSelectBand(benchmark::State& state)
     state.counters["listed"] = double(tree->GetSelectionList().size());
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The layers window with 10,000 roads under one branch, and the benchmarks registered; false when
+// the tree does not hold the branch.
+bool Prepare()
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
-
     frame = new wxFrame(nullptr, wxID_ANY, "layers", wxPoint(0, 0), wxSize(800, 700));
     wxTheApp->SetTopWindow(frame);
     layers = new CLayersWnd(frame, CLayersWnd::kWindowId, wxPoint(0, 0), wxSize(320, 680));
@@ -168,7 +158,7 @@ int main(int argc, char** argv)
             roads = item;
     if (!roads.IsOk()) {
         std::fprintf(stderr, "the roads' branch is missing\n");
-        return 1;
+        return false;
     }
     wxTreeItemIdValue cookie;
     int index = 0;
@@ -191,9 +181,11 @@ int main(int argc, char** argv)
                         benchmark::RegisterBenchmark("TreeListBandOldRule", TreeListBandOldRule)->Arg(0)->Arg(1),
                         benchmark::RegisterBenchmark("LayersSelectBand", LayersSelectBand)})
         bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
 
+void Ratios(CRatioReporter& reporter)
+{
     reporter.PrintRatio("band of 1,000 of 10,000 / the sibling-by-sibling listing", "TreeListBand/0",
                         "TreeListBandOldRule/0");
     reporter.PrintRatio("every tenth of 10,000 / the sibling-by-sibling listing", "TreeListBand/1",
@@ -206,8 +198,11 @@ int main(int argc, char** argv)
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
     base.reset();
-    (void)token;
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithToolkit(argc, argv, Prepare, Ratios);
 }
