@@ -3,18 +3,18 @@
 #include <vector>
 #include "items/core/Item.h"
 
-CDeferredPreRenders* CDeferredPreRenders::s_active = nullptr;
+std::atomic<CDeferredPreRenders*> CDeferredPreRenders::s_active {nullptr};
 
 CDeferredPreRenders::CDeferredPreRenders()
 {
-    if (s_active == nullptr)
-        s_active = this;
+    CDeferredPreRenders* none = nullptr;
+    s_active.compare_exchange_strong(none, this, std::memory_order_acq_rel);
 }
 
 CDeferredPreRenders::~CDeferredPreRenders()
 {
-    if (s_active == this)
-        s_active = nullptr;
+    CDeferredPreRenders* self = this;
+    s_active.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
 void CDeferredPreRenders::NoteCombined(CItem* parent, bool riverWhole)

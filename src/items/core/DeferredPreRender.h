@@ -3,9 +3,11 @@
 // lines into a few items): while a CDeferredPreRenders lives, an item's pre-render only notes the
 // item, and a landmass notes that its combined bitmap is due; Flush then renders each noted item
 // once and each noted landmass whole. What the items hold (paths, bounds, outlines) is not touched,
-// so every join decides as it would with the renders done at once. One at a time, on the
-// interface thread.
+// so every join decides as it would with the renders done at once. One at a time, for the thread
+// that made it.
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -30,8 +32,13 @@ public:
     // Renders every noted item, then every noted parent's combined bitmap whole.
     void Flush();
 
-    // The live batch, or null.
-    static CDeferredPreRenders* Active() { return s_active; }
+    // The live batch of the calling thread, or null: renders on other threads (the first render's
+    // workers, say) are never put off or noted.
+    static CDeferredPreRenders* Active()
+    {
+        CDeferredPreRenders* batch = s_active.load(std::memory_order_acquire);
+        return batch != nullptr && batch->m_thread == std::this_thread::get_id() ? batch : nullptr;
+    }
     void NoteItem(CItem* item) { m_items.insert(item); }
     void NoteCombined(CItem* parent, bool riverWhole);
     // An item deleted while noted.
@@ -45,7 +52,8 @@ public:
     void KeepCache(const void* key, std::unique_ptr<CBatchCache> cache) { m_caches[key] = std::move(cache); }
 
 private:
-    static CDeferredPreRenders* s_active;
+    static std::atomic<CDeferredPreRenders*> s_active;
+    std::thread::id m_thread = std::this_thread::get_id();
     std::unordered_set<CItem*> m_items;
     std::unordered_set<CItem*> m_parents;
     bool m_riverWhole = false;
