@@ -193,6 +193,8 @@ private:
     wxTreeItemId FindEntryNode(const CLayersItem& entry) const;
     void SetEye(wxTreeItemId node, int state);
     int Eye(wxTreeItemId node) const;
+    // A kind's branch shows its eye while any of its entries shows (nothing for other nodes).
+    void UpdateBranchEye(wxTreeItemId branch);
     bool HasKids(wxTreeItemId node) const;
     wxTreeItemId SearchTopLevelByName(const wxString& name) const;
 

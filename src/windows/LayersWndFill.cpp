@@ -179,8 +179,9 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         m_branchCache.kind = kind;
         m_branchCache.branch = branch;
     }
-    // The branch is set hidden, then visible with a visible entry: it ends as the entry.
-    SetEye(branch, visible);
+    // A hidden entry leaves the branch's eye: it shows while any of its entries shows.
+    if (visible)
+        SetEye(branch, 1);
     wxTreeItemId node;
     const int position = entry.GetItemPosition();
     if (kind == ITEM_FEATURE && position == 0) {
@@ -366,9 +367,8 @@ void CLayersWnd::RepopulateSubBranch(CLayersItem* entries, int count)
     for (int i = 0; i < count; ++i) {
         const wxTreeItemId node = m_tree->AppendItem(branch, CutName(entries[i]));
         SetEye(node, entries[i].GetVisible() != 0 ? 1 : 0);
-        if (entries[i].GetVisible() != 0)
-            SetEye(branch, 1);
     }
+    UpdateBranchEye(branch);
     m_updating = false;
 }
 
@@ -422,6 +422,8 @@ void CLayersWnd::DeleteNodeAndEmptyParent(wxTreeItemId node)
     m_tree->Delete(node);
     if (parent.IsOk() && parent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(parent))
         m_tree->Delete(parent);
+    else
+        UpdateBranchEye(parent);
 }
 
 void CLayersWnd::RemoveEntry(const CLayersItem& entry)

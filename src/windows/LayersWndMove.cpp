@@ -234,7 +234,10 @@ wxTreeItemId CLayersWnd::MoveTreeItem(wxTreeItemId moved, wxTreeItemId insertAft
         m_tree->Delete(moved);
         if (oldParent.IsOk() && oldParent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(oldParent))
             m_tree->Delete(oldParent);
+        else
+            UpdateBranchEye(oldParent);
     }
+    UpdateBranchEye(parent);
     return made;
 }
 

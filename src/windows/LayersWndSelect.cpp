@@ -136,20 +136,7 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
         SendVisibilityUpdateForBranch(node, entry);
     } else {
         Post(UWM_LAYERS_VISIBLE_CHANGE, 1, new CLayersItem(entry));
-        // The branch above shows its eye while any of its entries shows, as a rebuilt tree has it.
-        const wxTreeItemId branch = m_tree->GetItemParent(node);
-        CLayersItem above;
-        if (branch.IsOk() && branch != FindCanvasRoot()) {
-            GetItemParentage(branch, &above);
-            if (above.GetItemPosition() == -1 && above.GetRootType() == LAYER_ROOT_NONE) {
-                bool shown = false;
-                wxTreeItemIdValue cookie;
-                for (wxTreeItemId c = m_tree->GetFirstChild(branch, cookie); c.IsOk() && !shown;
-                     c = m_tree->GetNextSibling(c))
-                    shown = Eye(c) == 1;
-                SetEye(branch, shown ? 1 : 0);
-            }
-        }
+        UpdateBranchEye(m_tree->GetItemParent(node));
     }
 }
 
@@ -191,6 +178,7 @@ void CLayersWnd::UpdateItemLayersVisibility(std::vector<CLayersItem>* entries)
         if (node.IsOk()) {
             SetEye(node, state);
             SetEyesBelow(node, state);
+            UpdateBranchEye(m_tree->GetItemParent(node));
         }
     }
     m_tree->Thaw();

@@ -560,9 +560,11 @@ protected:
 
 // A hundred seeded steps of edits made through the layers tree and the menus, undos and redos:
 // after every undo and redo the map, the tree and the picture are those the state had.
-TEST_F(UndoRedoWalk, SeededEditsUndosAndRedosGiveBackEveryState)
+class UndoRedoSeededWalk : public UndoRedoWalk, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(UndoRedoSeededWalk, SeededEditsUndosAndRedosGiveBackEveryState)
 {
-    const unsigned seed = 20261230;
+    const unsigned seed = GetParam();
     const wxString path = m_folder + "/walk.vlt";
     ASSERT_TRUE(WriteWalkMap(path, seed));
     OpenFile(path);
@@ -630,6 +632,10 @@ TEST_F(UndoRedoWalk, SeededEditsUndosAndRedosGiveBackEveryState)
     EXPECT_GT(undos, 10);
     EXPECT_GT(redos, 10);
 }
+
+// Seed 11 hides the only region and a last label: the branches' eyes after the rebuilds of undo
+// and redo must read as before.
+INSTANTIATE_TEST_SUITE_P(Seeds, UndoRedoSeededWalk, ::testing::Values(20261230u, 11u));
 
 // A command that finds nothing to change records no step: the front-most region moved forward
 // or sent to the front, a lone label flipped (it keeps its place and its text). The undo that

@@ -69,7 +69,7 @@ TEST_F(LayersStructure, RebuildShowsTheMapInListOrder)
                       "    Isle(1)\n"
                       "      Closed Areas(1)\n"
                       "        Room(1)\n"
-                      "          Walls(0)\n"
+                      "          Walls(1)\n"
                       "            W0(1)\n"
                       "            W1(0)\n"
                       "  Roads(1)\n"
@@ -213,8 +213,8 @@ TEST_F(LayersStructure, EyesOfAddedEntriesAndBranches)
     road.SetItemName("hidden");
     road.SetVisible(false);
     m_wnd->AddSingleItemToTree(&road, true);
-    EXPECT_EQ(Dump(), "Canvas(-)\n  Roads(0)\n    shown(1)\n    hidden(0)\n")
-        << "the branch shows the entry added last";
+    EXPECT_EQ(Dump(), "Canvas(-)\n  Roads(1)\n    shown(1)\n    hidden(0)\n")
+        << "the branch shows while any of its entries shows";
 
     CLayersItem landmass = ItemEntry(1, ITEM_LANDMASS, -1);
     landmass.SetItemName("Shown isle");
@@ -223,8 +223,23 @@ TEST_F(LayersStructure, EyesOfAddedEntriesAndBranches)
     landmass.SetItemName("Hidden isle");
     landmass.SetVisible(false);
     m_wnd->AddSingleItemToTree(&landmass, true);
-    EXPECT_EQ(Dump(Node({"Canvas"})), "Landmasses(1)\n  Shown isle(1)\n  Hidden isle(0)\nRoads(0)\n  shown(1)\n  hidden(0)\n")
+    EXPECT_EQ(Dump(Node({"Canvas"})), "Landmasses(1)\n  Shown isle(1)\n  Hidden isle(0)\nRoads(1)\n  shown(1)\n  hidden(0)\n")
         << "a hidden landmass leaves the Landmasses eye";
+
+    // A branch of hidden entries only is hidden; its eye follows the entries as they change.
+    CLayersItem lake = ItemEntry(0, ITEM_WATER, -1);
+    lake.SetItemName("dry");
+    lake.SetVisible(false);
+    m_wnd->AddSingleItemToTree(&lake, true);
+    EXPECT_EQ(m_tree->GetItemState(Node({"Canvas", "Water"})), 0);
+    std::vector<CLayersItem> hideShown {ItemEntry(0, ITEM_ROAD, 0)};
+    hideShown[0].SetVisible(false);
+    m_wnd->UpdateItemLayersVisibility(&hideShown);
+    EXPECT_EQ(m_tree->GetItemState(Node({"Canvas", "Roads"})), 0) << "its last shown entry hidden from the view";
+    std::vector<CLayersItem> showHidden {ItemEntry(0, ITEM_ROAD, 1)};
+    showHidden[0].SetVisible(true);
+    m_wnd->UpdateItemLayersVisibility(&showHidden);
+    EXPECT_EQ(m_tree->GetItemState(Node({"Canvas", "Roads"})), 1);
 
     // Many entries under one freeze.
     std::vector<CLayersItem> many;
