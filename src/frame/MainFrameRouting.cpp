@@ -764,8 +764,11 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
             map->SetFocus();
         UpdateToolBarOptions(type, tool);
         ToolSelection(tool, type, false, false);
-        if (!doc->GetTitle().empty())
-            SetTitle(doc->GetTitle() + " - Veltrana");
+        // a map opened from its file has no title of its own: its name is the file's
+        wxString name = doc->GetUserReadableName();
+        if (doc->IsModified())
+            name += "*";
+        SetTitle(name + " - Veltrana");
     }
     OnUpdateZoom(event);
 }
