@@ -334,5 +334,6 @@ void CMainFrameWx::CreateControls()
     // 12. to 14.
     DragAcceptFiles(true);
     m_auiManager.GetPane(m_toolOptionsWnd).BestSize(m_toolOptionsWnd->GetBestSize());
+    FitPanesToTheirControls();
     m_auiManager.Update();
 }
