@@ -1,6 +1,6 @@
-// View > "Tools" brings the floating tools palette back: shown when it was hidden, moved below the
-// menus when it lay over them or outside the frame, never hidden by a second use, and ticked while
-// it is shown.
+// View > "Tools" brings the tools palette back: shown when it was hidden (docked or floating); a
+// floating one is moved below the menus when it lay over them or outside the frame; never hidden
+// by a second use, and ticked while it is shown.
 #include <wx/aui/aui.h>
 #include <wx/menu.h>
 #include "FrameDriving.h"
