@@ -136,6 +136,19 @@ TEST_F(SizeLayout, LargeIconsInTheDefaultLayoutKeepThePaletteBesideTheMap)
     const wxRect area(map->GetScreenPosition(), map->GetSize());
     EXPECT_FALSE(area.Intersects(frame->m_toolWnd->GetScreenRect())) << "the palette lies beside the map";
     ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "large icons, the default layout");
+    const int largePalette = frame->m_toolWnd->GetSize().x;
+
+    // Settings > Reset Workspace keeps the sizes the large buttons need
+    {
+        DialogScript yes([](wxDialog*) { return int(wxID_YES); });
+        Command(frame, 8122);
+        Settle();
+        PumpFor(200);
+        ASSERT_EQ(yes.messages.size(), 1u);
+    }
+    EXPECT_TRUE(palette.IsDocked());
+    EXPECT_EQ(frame->m_toolWnd->GetSize().x, largePalette) << "after Reset Workspace";
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "large icons, the workspace reset");
 
     // and back to small: the palette shrinks again
     ChooseMenuSize(frame, UI_SIZE_SMALL);
