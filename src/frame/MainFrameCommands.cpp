@@ -524,6 +524,8 @@ void CMainFrameWx::OnMenuResetWorkspaceClick(wxCommandEvent&)
         m_auiManager.GetPane(m_toolWnd).Show();
     if (m_tutorialWnd != nullptr)
         m_auiManager.GetPane(m_tutorialWnd).Show(m_appSettings.tutorialMode);
+    // the default layout was saved at the small size: the panes keep what the sizes in force need
+    FitPanesToTheirControls();
     m_auiManager.Update();
     SetCursor(wxCursor(wxCURSOR_ARROW));
 }

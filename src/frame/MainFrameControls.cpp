@@ -245,6 +245,8 @@ void CMainFrameWx::CreateControls()
     m_toolWnd = new CToolWnd(this, 6000, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_toolWnd->SetUISize(menuSize);
     m_toolWnd->SetExtraStyle(0);
+    // docked at the frame's left edge, beside the map window, so that it never lies over the map;
+    // the user may float it
     m_auiManager.AddPane(m_toolWnd, wxAuiPaneInfo()
                                         .ToolbarPane()
                                         .Name("Map Tools")
@@ -252,7 +254,6 @@ void CMainFrameWx::CreateControls()
                                         .Layer(10)
                                         .Row(0)
                                         .Position(0)
-                                        .Float()
                                         .FloatingPosition(800, 200)
                                         .MinSize(150, 500)
                                         .GripperTop(true)
@@ -333,5 +334,6 @@ void CMainFrameWx::CreateControls()
     // 12. to 14.
     DragAcceptFiles(true);
     m_auiManager.GetPane(m_toolOptionsWnd).BestSize(m_toolOptionsWnd->GetBestSize());
+    FitPanesToTheirControls();
     m_auiManager.Update();
 }

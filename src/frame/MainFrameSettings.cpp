@@ -2,6 +2,7 @@
 // application settings, art and help commands.
 #include "frame/MainFrameWx.h"
 
+#include <algorithm>
 #include <iterator>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -393,7 +394,29 @@ void CMainFrameWx::SetUISizes()
         m_presetPaletteWnd->SetUISize(menuSize, m_appSettings.presetUISize);
     if (m_toolOptionsWnd != nullptr)
         m_auiManager.GetPane(m_toolOptionsWnd).BestSize(m_toolOptionsWnd->GetBestSize());
+    FitPanesToTheirControls();
     m_auiManager.Update();
+}
+
+void CMainFrameWx::FitPanesToTheirControls()
+{
+    // the tools palette's pane takes the size of its buttons (docked, the dock follows it)
+    if (m_toolWnd != nullptr) {
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(m_toolWnd);
+        if (pane.IsOk() && m_toolWnd->GetSizer() != nullptr) {
+            const wxSize fit = m_toolWnd->GetSizer()->ComputeFittingClientSize(m_toolWnd);
+            pane.BestSize(fit).MinSize(m_toolWnd->GetSizer()->GetMinSize());
+        }
+    }
+    // the right panes are at least as wide as the presets' row of buttons beside "Apply"
+    if (m_presetPaletteWnd != nullptr) {
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(m_presetPaletteWnd);
+        if (pane.IsOk()) {
+            m_presetPaletteWnd->InvalidateBestSize();
+            const int needed = std::max(kSidePaneWidth, m_presetPaletteWnd->GetBestSize().x);
+            pane.MinSize(needed, pane.min_size.y);
+        }
+    }
 }
 
 void CMainFrameWx::OnMenuSizeSettingClick(wxCommandEvent&)
@@ -408,12 +431,14 @@ void CMainFrameWx::OnMenuSizeSettingClick(wxCommandEvent&)
     m_appSettings.presetUISize = dialog.GetPresetUISize();
     SetToolbarSizedBitmaps(m_appSettings.menuToolUISize);
     SetToolbarButtonBitmaps();
+    // The layout stored with the old sizes is dropped (the frame stores the one in force when it
+    // closes), but the panes stay where the user put them and keep their widths: only the sizes
+    // that the new buttons need change (SetUISizes).
     if (wxConfigBase* config = wxConfigBase::Get(true))
         config->DeleteEntry("/" + CFG_AUI_PERSPECTIVE);
-    m_auiManager.LoadPerspective(m_defaultPerspective, false);
     m_auiManager.Update();
     SetUISizes();
-    if (GetCurrentView() != nullptr && m_toolWnd != nullptr) {
+    if (GetCurrentView() != nullptr && m_toolWnd != nullptr && !m_auiManager.GetPane(m_toolWnd).IsShown()) {
         m_auiManager.GetPane(m_toolWnd).Show();
         m_auiManager.Update();
     }

@@ -91,6 +91,9 @@ wxDECLARE_EVENT(UWM_VIEW_STARTUP, wxCommandEvent);
 // The configuration key of the stored pane layout, "GUI/AUI".
 extern const wxString CFG_AUI_PERSPECTIVE;
 
+// The narrowest the side panes (mini map, layers, presets, properties) may be made.
+inline constexpr int kSidePaneWidth = 310;
+
 class CMainFrameWx : public wxDocParentFrameAny<wxAuiMDIParentFrame>
 {
 public:
@@ -239,6 +242,8 @@ public:
     void ShowToolPresetKind();
     // Applies the interface sizes of the settings to the tool bar images and the panes.
     void SetUISizes();
+    // The panes' best and least sizes taken from their controls at the interface size in force.
+    void FitPanesToTheirControls();
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);
     void BooleanMerge(BooleanPathOperation operation);
     wxString GetViewCurrentColorPalette();

@@ -273,6 +273,9 @@ TEST_F(MapFrameFixture, MiniMapPressRecentresTheMap)
 TEST_F(MapFrameFixture, MiniMapSharesTheViewsImageAndTakesItsChangedArea)
 {
     CMainFrameWx* frame = MakeMapFrame();
+    // room for the map window beside the docked panes
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    PumpFor(100);
     CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 900);
     ASSERT_NE(doc, nullptr);
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());

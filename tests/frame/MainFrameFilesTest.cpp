@@ -69,7 +69,7 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
     }
 }
 
-TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndReturnToTheDefaultLayout)
+TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndKeepThePaneLayout)
 {
     CMainFrameWx* frame = MakeMapFrame();
     wxConfigBase::Get()->Write("/" + CFG_AUI_PERSPECTIVE, "stored");
@@ -104,7 +104,7 @@ TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndReturnToTheDefaultLayout)
     EXPECT_EQ(now.presetUISize, UI_SIZE_MEDIUM);
     EXPECT_EQ(frame->GetToolbarBitmap(0).GetSize(), wxSize(kButtonImageLarge, kButtonImageLarge));
     EXPECT_FALSE(wxConfigBase::Get()->HasEntry("/" + CFG_AUI_PERSPECTIVE)) << "the stored layout is gone";
-    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown()) << "the default layout";
+    EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown()) << "the closed pane stays closed";
 }
 
 TEST_F(MapFrameFixture, DroppedMapsOpenAndOneImageIsOfferedWhileAMapIsOpen)

@@ -210,6 +210,9 @@ TEST_F(MapFrameFixture, ZoomToolClicksKeepTheMapPointUnderThePointer)
 TEST_F(MapFrameFixture, TheZoomBoxFollowsEveryRoadAndANewMapTakesTheKeys)
 {
     CMainFrameWx* frame = MakeMapFrame();
+    // room for the map window beside the docked panes
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    PumpFor(100);
     CVizOdirazaDoc* doc = NewBlankMap(frame, 2400, 1600);
     ASSERT_NE(doc, nullptr);
     CVLTView* view = frame->GetCurrentView();

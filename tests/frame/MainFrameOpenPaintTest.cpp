@@ -396,6 +396,7 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     const wxString path = m_folder + "/open-paints.vlt";
     ASSERT_TRUE(WriteMap(path));
     CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1400, 900));  // room for the map window beside the docked panes
     Settle();
     // a first open makes what the frame makes once (panels, the tools palette shown)
     ASSERT_NE(Open(path), nullptr);

@@ -76,7 +76,7 @@ TEST_F(FrameFixture, PanesToolBarsAndStatusBar)
     for (const Expected& e : {Expected {"File Toolbar", true, false}, Expected {"Edit Toolbar", true, false},
                               Expected {"View Toolbar", true, false}, Expected {"Map Toolbar", true, false},
                               Expected {"Tool Toolbar", true, false}, Expected {"Tool Options Window", true, false},
-                              Expected {"Map Tools", false, true}, Expected {"Mini Map", true, false},
+                              Expected {"Map Tools", false, false}, Expected {"Mini Map", true, false},
                               Expected {"Layers", true, false}, Expected {"Presets", true, false},
                               Expected {"Properties", true, false}, Expected {"Tutorial Window", false, true}}) {
         const wxAuiPaneInfo& pane = aui.GetPane(e.name);
@@ -87,6 +87,9 @@ TEST_F(FrameFixture, PanesToolBarsAndStatusBar)
     EXPECT_EQ(aui.GetPane("File Toolbar").dock_direction, wxAUI_DOCK_TOP);
     EXPECT_EQ(aui.GetPane("Tool Options Window").dock_row, 1);
     EXPECT_EQ(aui.GetPane("Mini Map").dock_direction, wxAUI_DOCK_LEFT);
+    // the tools palette docks at the frame's left edge, outside the mini map and layers
+    EXPECT_EQ(aui.GetPane("Map Tools").dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_GT(aui.GetPane("Map Tools").dock_layer, aui.GetPane("Mini Map").dock_layer);
     EXPECT_EQ(aui.GetPane("Mini Map").dock_proportion, 1);
     EXPECT_EQ(aui.GetPane("Presets").dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_EQ(aui.GetPane("Mini Map").window, static_cast<wxWindow*>(frame->m_miniMapWnd));

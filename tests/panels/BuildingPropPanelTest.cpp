@@ -104,6 +104,9 @@ protected:
     // select tool on; its buildings stand on its one landmass besides the base.
     void OpenCitySample()
     {
+        // room for the sample's buildings in the map window beside the docked panes
+        frame->SetSize(wxRect(0, 0, 1800, 1050));
+        PumpFor(100);
         doc = frame->OpenSampleMap(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
         ASSERT_NE(doc, nullptr);
         view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());

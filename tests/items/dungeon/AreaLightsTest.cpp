@@ -1,6 +1,10 @@
 // The light masks of the combined bitmap: shadows of light-blocking features and walls (and of
 // nothing else), doors that let light through the wall, a cave's outline that does not stop
 // light, a corridor's columns, and unmasked lights while dragging.
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "items/dungeon/AreaRenderTestSupport.h"
@@ -276,4 +280,92 @@ TEST(AreaLights, ACorridorsColumnsThrowShadowsInTheCombinedBitmapOnly)
     }
     EXPECT_LT(combined[1], combined[0]);
     EXPECT_EQ(printed[1], printed[0]);
+}
+
+// A free-standing blocking wall in rooms of several sizes, lit from seeded places with radii up to
+// far past the room: every floor point is lit exactly where the light reaches it and the straight
+// line from the light misses the wall (brute force over a grid of points; points within a few
+// pixels of a shadow's edge, the light's edge or the wall are left out).
+TEST(AreaLights, AWallsShadowMatchesTheSightLinesWhateverTheRadius)
+{
+    std::mt19937 random(20261230);
+    const auto uniform = [&random](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    // the distance from p to the segment a-b
+    const auto distance = [](PointF p, PointF a, PointF b) {
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+    };
+    // the distance between the segments p-q and a-b (zero where they cross)
+    const auto between = [&distance](PointF p, PointF q, PointF a, PointF b) {
+        const auto side = [](PointF o, PointF u, PointF v) {
+            return (u.X - o.X) * double(v.Y - o.Y) - (u.Y - o.Y) * double(v.X - o.X);
+        };
+        const double d1 = side(p, q, a), d2 = side(p, q, b), d3 = side(a, b, p), d4 = side(a, b, q);
+        if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)))
+            return 0.0;
+        return std::min({distance(a, p, q), distance(b, p, q), distance(p, a, b), distance(q, a, b)});
+    };
+    int checked = 0;
+    for (int run = 0; run < 24; ++run) {
+        const RectF box(100, 100, uniform(160, 420), uniform(160, 420));
+        // a wall 10 thick well inside the room, and a light beside it
+        const PointF a(uniform(box.X + 40, box.GetRight() - 40), uniform(box.Y + 40, box.GetBottom() - 40));
+        PointF b = a;
+        while (std::hypot(b.X - a.X, b.Y - a.Y) < 40)
+            b = PointF(uniform(box.X + 40, box.GetRight() - 40), uniform(box.Y + 40, box.GetBottom() - 40));
+        PointF light = a;
+        while (distance(light, a, b) < 25)
+            light = PointF(uniform(box.X + 20, box.GetRight() - 20), uniform(box.Y + 20, box.GetBottom() - 20));
+        const float radius = std::array<float, 5>{120, 250, 400, 600, 1200}[size_t(run % 5)];
+        const RectF reach(light.X - radius, light.Y - radius, 2 * radius, 2 * radius);
+
+        Cells cells;
+        CRoomItem room;
+        MakeRoom(room, box, &cells);
+        room.children.lightSources.push_back(Flat(ITEM_LIGHT_SOURCE, reach, &cells));
+        auto* wall = new CWallItem();
+        wall->properties.m_size = 10;
+        wall->properties.m_outline.SetSize(0);
+        wall->properties.SetLightBlocking(true);
+        wall->SetPolyline({a, b});
+        wall->CreateWall(nullptr, cells.Make(), cells.Make());
+        room.children.walls.push_back(wall);
+        room.PreRenderCombined(false, wxString(), kWhole, false);
+
+        const std::string where = "room " + std::to_string(int(box.Width)) + "x" + std::to_string(int(box.Height)) +
+                                  ", wall (" + std::to_string(int(a.X)) + "," + std::to_string(int(a.Y)) + ")-(" +
+                                  std::to_string(int(b.X)) + "," + std::to_string(int(b.Y)) + "), light (" +
+                                  std::to_string(int(light.X)) + "," + std::to_string(int(light.Y)) + ") radius " +
+                                  std::to_string(int(radius));
+        int wrong = 0;
+        std::string first;
+        for (float y = box.Y + 15; y < box.GetBottom() - 15; y += 6)
+            for (float x = box.X + 15; x < box.GetRight() - 15; x += 6) {
+                const PointF p(x, y);
+                const bool inReach = x > reach.X + 3 && x < reach.GetRight() - 3 && y > reach.Y + 3 &&
+                                     y < reach.GetBottom() - 3;
+                const bool outOfReach = x < reach.X - 3 || x > reach.GetRight() + 3 || y < reach.Y - 3 ||
+                                        y > reach.GetBottom() + 3;
+                if ((!inReach && !outOfReach) || distance(p, a, b) < 10)
+                    continue;
+                const double sight = between(light, p, a, b);
+                // hidden: the sight line crosses the wall's middle line away from its ends
+                const bool hidden = sight == 0.0 && distance(a, light, p) > 9 && distance(b, light, p) > 9;
+                const bool seen = sight > 9;
+                if (!hidden && !seen)
+                    continue;
+                const bool expected = inReach && seen;
+                ++checked;
+                if (Lit(room, x, y) != expected && wrong++ == 0)
+                    first = "(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ") " +
+                            (expected ? "dark" : "lit");
+            }
+        EXPECT_EQ(wrong, 0) << where << ", first " << first;
+    }
+    EXPECT_GT(checked, 10000);
 }

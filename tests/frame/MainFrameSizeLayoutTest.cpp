@@ -1,0 +1,170 @@
+// Settings > Size Settings keeps the user's pane layout: the tools palette stays where the user
+// put it, the panes keep their widths, and every pane grows to what its controls need at the new
+// size (the presets' "Apply" box stays readable beside the bigger buttons).
+#include <wx/aui/aui.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/config.h>
+#include "FrameDriving.h"
+#include "dialogs/SizeSettingsDlg.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+#include "windows/LayersWnd.h"
+#include "windows/PresetPaletteWnd.h"
+#include "windows/PropertiesWndWx.h"
+#include "windows/ToolWnd.h"
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    PumpFor(150);
+}
+
+// The "Apply" box shown on the presets' page, and the buttons in its row.
+wxCheckBox* ShownApply(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* box = dynamic_cast<wxCheckBox*>(child); box != nullptr && box->IsShownOnScreen() &&
+                                                          box->GetLabel() == "Apply")
+            return box;
+        if (wxCheckBox* found = ShownApply(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The box's label is readable: the box has its whole width, inside its page, and no button of its
+// row lies over it.
+void ExpectApplyReadable(wxCheckBox* box, const char* when)
+{
+    ASSERT_NE(box, nullptr) << when;
+    const wxRect rect = box->GetRect();
+    EXPECT_GE(rect.width, box->GetBestSize().x) << when;
+    EXPECT_LE(rect.GetRight(), box->GetParent()->GetClientSize().x) << when;
+    for (wxWindow* sibling : box->GetParent()->GetChildren())
+        if (dynamic_cast<wxBitmapButton*>(sibling) != nullptr && sibling->IsShown())
+            EXPECT_FALSE(sibling->GetRect().Intersects(rect))
+                << when << ": a button at " << sibling->GetRect().x << " over the box ending at " << rect.GetRight();
+}
+
+class SizeLayout : public MapFrameFixture
+{
+protected:
+    void ChooseMenuSize(CMainFrameWx* frame, UISize size)
+    {
+        DialogScript ok([&](wxDialog* dialog) {
+            if (auto* sizes = dynamic_cast<CSizeSettingsDlg*>(dialog))
+                sizes->SetUISizes(size, sizes->GetFeatureUISize(), sizes->GetPresetUISize());
+            return int(wxID_OK);
+        });
+        Command(frame, 8121);
+        Settle();
+        PumpFor(200);
+    }
+};
+
+} // namespace
+
+TEST_F(SizeLayout, LargeIconsKeepTheUsersLayoutAndShowApply)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    wxAuiManager& aui = frame->GetAuiManager();
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "small icons");
+
+    // the user's layout: the right panes widened, the tools palette floated to the frame's right
+    // part, the layers pane closed
+    wxString layout = aui.SavePerspective();
+    const int at = layout.Find("dock_size(2,0,0)=");
+    ASSERT_NE(at, wxNOT_FOUND) << layout;
+    const int end = layout.find('|', at);
+    layout = layout.substr(0, at) + "dock_size(2,0,0)=460" + layout.substr(end);
+    ASSERT_TRUE(aui.LoadPerspective(layout, true));
+    wxAuiPaneInfo& palette = aui.GetPane(frame->m_toolWnd);
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    palette.Float().FloatingPosition(client.x + 900, client.y + 140);
+    aui.GetPane(frame->m_layersWnd).Hide();
+    aui.Update();
+    Settle();
+    PumpFor(200);
+    ASSERT_TRUE(palette.IsFloating());
+    ASSERT_NE(palette.frame, nullptr);
+    const wxPoint floatedAt = palette.frame->GetScreenPosition();
+    const int presetsWidth = frame->m_presetPaletteWnd->GetSize().x;
+    const int propertiesWidth = frame->m_propertiesWnd->GetSize().x;
+    ASSERT_GE(presetsWidth, 440);
+
+    ChooseMenuSize(frame, UI_SIZE_LARGE);
+    ASSERT_EQ(frame->GetAppSettings().menuToolUISize, UI_SIZE_LARGE);
+    MaybeScreenshot("size-large-kept-layout");
+    EXPECT_TRUE(palette.IsFloating()) << "the palette stays floating";
+    ASSERT_NE(palette.frame, nullptr);
+    EXPECT_EQ(palette.frame->GetScreenPosition(), floatedAt) << "where the user put it";
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetSize().x, presetsWidth) << "the right panes keep their width";
+    EXPECT_EQ(frame->m_propertiesWnd->GetSize().x, propertiesWidth);
+    EXPECT_FALSE(aui.GetPane(frame->m_layersWnd).IsShown()) << "a closed pane stays closed";
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "large icons, the widened pane");
+}
+
+// In the default layout the docked palette grows with its buttons and stays beside the map; the
+// right panes grow as far as the presets' row of large buttons needs.
+TEST_F(SizeLayout, LargeIconsInTheDefaultLayoutKeepThePaletteBesideTheMap)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    wxAuiManager& aui = frame->GetAuiManager();
+    ASSERT_TRUE(aui.GetPane(frame->m_toolWnd).IsDocked());
+    const wxSize smallPalette = frame->m_toolWnd->GetSize();
+
+    ChooseMenuSize(frame, UI_SIZE_LARGE);
+    MaybeScreenshot("size-large-default-layout");
+    wxAuiPaneInfo& palette = aui.GetPane(frame->m_toolWnd);
+    EXPECT_TRUE(palette.IsDocked());
+    EXPECT_GT(frame->m_toolWnd->GetSize().x, smallPalette.x) << "the palette grew with its buttons";
+    EXPECT_GE(frame->m_toolWnd->GetSize().x, frame->m_toolWnd->GetBestSize().x);
+    wxWindow* map = frame->GetCurrentView()->GetScrolledWindow();
+    const wxRect area(map->GetScreenPosition(), map->GetSize());
+    EXPECT_FALSE(area.Intersects(frame->m_toolWnd->GetScreenRect())) << "the palette lies beside the map";
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "large icons, the default layout");
+    const int largePalette = frame->m_toolWnd->GetSize().x;
+
+    // Settings > Reset Workspace keeps the sizes the large buttons need
+    {
+        DialogScript yes([](wxDialog*) { return int(wxID_YES); });
+        Command(frame, 8122);
+        Settle();
+        PumpFor(200);
+        ASSERT_EQ(yes.messages.size(), 1u);
+    }
+    EXPECT_TRUE(palette.IsDocked());
+    EXPECT_EQ(frame->m_toolWnd->GetSize().x, largePalette) << "after Reset Workspace";
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "large icons, the workspace reset");
+
+    // and back to small: the palette shrinks again
+    ChooseMenuSize(frame, UI_SIZE_SMALL);
+    EXPECT_EQ(frame->m_toolWnd->GetSize().x, smallPalette.x);
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "small icons again");
+}
+
+// Started with large icons: the presets' "Apply" box is readable from the start.
+TEST_F(SizeLayout, AStartWithLargeIconsShowsApply)
+{
+    CAppSettings settings;
+    settings.menuToolUISize = UI_SIZE_LARGE;
+    CMainFrameWx* frame = MakeMapFrame(settings);
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "a start with large icons");
+}
