@@ -18,6 +18,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"
+#include "io/PngWriter.h"
 #include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
@@ -239,6 +240,21 @@ bool EncodeTiff(Bitmap* bitmap, double ppi, Bytes* out)
     return true;
 }
 
+// PNG through the band encoder, from one read lock of the whole bitmap (locks of parts, one
+// after another, do not read back exactly the pixels drawn).
+bool EncodePngBands(Bitmap* bitmap, double ppi, Bytes* out)
+{
+    const int w = int(bitmap->GetWidth()), h = int(bitmap->GetHeight());
+    BitmapData data;
+    Rect rect(0, 0, w, h);
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+        return false;
+    out->clear();
+    const bool ok = pngwriter::EncodePng(w, h, static_cast<const BYTE*>(data.Scan0), data.Stride, ppi, out);
+    bitmap->UnlockBits(&data);
+    return ok;
+}
+
 // The file's bytes in the request's format, with its resolution where the format has a field
 // for it (GIF has none).
 bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out)
@@ -246,6 +262,8 @@ bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out
     const double ppi = request.resolution > 0.0 && std::isfinite(request.resolution) ? request.resolution : 0.0;
     if (request.type == FILE_TYPE_TIFF)
         return EncodeTiff(bitmap, ppi, out);
+    if (request.type == FILE_TYPE_PNG)
+        return EncodePngBands(bitmap, ppi, out);
     CLSID clsid{};
     if (GetEncoderClsid(ToGdiplusString(ExportMimeType(request.type)).c_str(), &clsid) < 0)
         return false;
