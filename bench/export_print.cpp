@@ -311,12 +311,18 @@ void EncodeLibrary(benchmark::State& state)
     CLSID png{};
     GetEncoderClsid(ToGdiplusString("image/png").c_str(), &png);
     std::vector<BYTE> bytes;
+    long before = 0;
     for (auto _ : state) {
-        bytes.clear();
+        state.PauseTiming();
+        bytes = std::vector<BYTE>();
+        ResetPeak();
+        before = StatusKb("VmRSS:");
+        state.ResumeTiming();
         if (g_drawn->Save(&bytes, &png) != Ok)
             state.SkipWithError("the library's encoder failed");
     }
     state.counters["MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+    SetPeakCounters(state, before, 4.0 * kSide * kSide);
 }
 
 // Ours: level, filter, threads (0: all).
@@ -332,14 +338,20 @@ void EncodeOurs(benchmark::State& state)
     Rect all(0, 0, kSide, kSide);
     g_drawn->LockBits(&all, ImageLockModeRead, PixelFormat32bppARGB, &data);
     std::vector<std::uint8_t> bytes;
+    long before = 0;
     for (auto _ : state) {
-        bytes.clear();
+        state.PauseTiming();
+        bytes = std::vector<std::uint8_t>();
+        ResetPeak();
+        before = StatusKb("VmRSS:");
+        state.ResumeTiming();
         if (!pngwriter::EncodePng(kSide, kSide, static_cast<const BYTE*>(data.Scan0), data.Stride, 0.0, &bytes,
                                   options))
             state.SkipWithError("our encoder failed");
     }
     g_drawn->UnlockBits(&data);
     state.counters["MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+    SetPeakCounters(state, before, 4.0 * kSide * kSide);
 }
 
 // libspng at a zlib level, on the same pixels in its own byte order.
@@ -400,6 +412,24 @@ void PrintPage(benchmark::State& state)
         if (!g_open.view->PrintPage(&dc, 4, page, ppi))
             state.SkipWithError("the page did not print");
         dc.SelectObject(wxNullBitmap);
+    }
+}
+
+// The same page's drawing alone (CVLTView::RenderPrintPage), without the hand-over to the page.
+void PrintPageRender(benchmark::State& state)
+{
+    if (!Scene(state, 0))
+        return;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(1500);
+    print.SetTilingHeight(1500);
+    g_open.view->SetPrintSettings(print);
+    for (auto _ : state) {
+        wxSize destination;
+        std::unique_ptr<Bitmap> bitmap(g_open.view->RenderPrintPage(4, wxSize(2480, 3508), wxSize(300, 300), &destination));
+        if (!bitmap)
+            state.SkipWithError("the page did not render");
     }
 }
 
@@ -518,6 +548,7 @@ int main(int argc, char** argv)
     for (int level : {2, 6})
         timed(benchmark::RegisterBenchmark("EncodeSpng", EncodeSpng)->Arg(level)->Iterations(1));
     timed(benchmark::RegisterBenchmark("PrintPage", PrintPage));
+    timed(benchmark::RegisterBenchmark("PrintPageRender", PrintPageRender));
     timed(benchmark::RegisterBenchmark("FullRepaint", FullRepaint));
     timed(benchmark::RegisterBenchmark("SvgExport", SvgExport));
     timed(benchmark::RegisterBenchmark("WriteBytes", WriteBytes));

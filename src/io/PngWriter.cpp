@@ -117,13 +117,24 @@ bool CompressBand(const Bytes& raw, bool last, const Options& options, Bytes& sc
     return ok;
 }
 
-// A row of blue, green, red, alpha as red, green, blue, alpha.
-void ToRgba(const std::uint8_t* from, std::size_t n, std::uint8_t* to)
+// A row of blue, green, red, alpha as red, green, blue, alpha; the colours through the table of
+// straight values when they are premultiplied.
+void ToRgba(const std::uint8_t* from, std::size_t n, const std::uint8_t* straight, std::uint8_t* to)
 {
+    if (straight == nullptr) {
+        for (std::size_t i = 0; i < n; i += 4) {
+            to[i] = from[i + 2];
+            to[i + 1] = from[i + 1];
+            to[i + 2] = from[i];
+            to[i + 3] = from[i + 3];
+        }
+        return;
+    }
     for (std::size_t i = 0; i < n; i += 4) {
-        to[i] = from[i + 2];
-        to[i + 1] = from[i + 1];
-        to[i + 2] = from[i];
+        const std::uint8_t* t = straight + std::size_t(from[i + 3]) * 256;
+        to[i] = t[from[i + 2]];
+        to[i + 1] = t[from[i + 1]];
+        to[i + 2] = t[from[i]];
         to[i + 3] = from[i + 3];
     }
 }
@@ -131,7 +142,7 @@ void ToRgba(const std::uint8_t* from, std::size_t n, std::uint8_t* to)
 } // namespace
 
 bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t stride, double ppi, Bytes* out,
-               const Options& options)
+               const Options& options, const std::uint8_t* straight)
 {
     if (width <= 0 || height <= 0 || out == nullptr || scan0 == nullptr)
         return false;
@@ -155,11 +166,11 @@ bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t 
             // The row above the band too: the filters look at it (zeros above the first).
             Bytes prev(rowBytes, 0), row(rowBytes);
             if (y0 > 0)
-                ToRgba(scan0 + stride * (y0 - 1), rowBytes, prev.data());
+                ToRgba(scan0 + stride * (y0 - 1), rowBytes, straight, prev.data());
             Bytes raw((rowBytes + 1) * std::size_t(y1 - y0));
             Bytes trial(options.filter == Filter::Adaptive ? rowBytes + 1 : 0);
             for (int y = y0; y < y1; ++y) {
-                ToRgba(scan0 + stride * y, rowBytes, row.data());
+                ToRgba(scan0 + stride * y, rowBytes, straight, row.data());
                 std::uint8_t* dest = raw.data() + (rowBytes + 1) * std::size_t(y - y0);
                 if (options.filter != Filter::Adaptive) {
                     FilterRow(options.filter, row.data(), prev.data(), rowBytes, dest);

@@ -21,10 +21,13 @@ struct Options {
     int threads = 0;               // 0: one a core
 };
 
-// Encodes a width x height image of 8-bit blue, green, red, alpha rows (straight alpha) stride
-// bytes apart from scan0; ppi > 0 writes a pHYs chunk (pixels per metre). Appends the file's
-// bytes to out; false (out as it was) when memory ran out.
+// Encodes a width x height image of 8-bit blue, green, red, alpha rows stride bytes apart from
+// scan0; ppi > 0 writes a pHYs chunk (pixels per metre). The alpha is straight, or premultiplied
+// into the colours when straight is given: then a colour c under alpha a is written as
+// straight[a * 256 + c]. Appends the file's bytes to out; false (out as it was) when memory ran
+// out.
 bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t stride, double ppi,
-               std::vector<std::uint8_t>* out, const Options& options = Options());
+               std::vector<std::uint8_t>* out, const Options& options = Options(),
+               const std::uint8_t* straight = nullptr);
 
 } // namespace pngwriter
