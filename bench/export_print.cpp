@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#if VLT_BENCH_SPNG
 #include <spng.h>
+#endif
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -354,6 +356,7 @@ void EncodeOurs(benchmark::State& state)
     SetPeakCounters(state, before, 4.0 * kSide * kSide);
 }
 
+#if VLT_BENCH_SPNG
 // libspng at a zlib level, on the same pixels in its own byte order.
 void EncodeSpng(benchmark::State& state)
 {
@@ -394,6 +397,7 @@ void EncodeSpng(benchmark::State& state)
     }
     state.counters["MB"] = double(size) / (1024.0 * 1024.0);
 }
+#endif
 
 void PrintPage(benchmark::State& state)
 {
@@ -545,8 +549,10 @@ int main(int argc, char** argv)
     for (const auto& args : std::vector<std::vector<int64_t>>{{1, 2, 0}, {2, 2, 0}, {2, 5, 0}, {3, 5, 0}, {6, 5, 0},
                                                                {2, 2, 1}, {6, 5, 1}})
         timed(benchmark::RegisterBenchmark("EncodeOurs", EncodeOurs)->Args(args)->Iterations(1));
+#if VLT_BENCH_SPNG
     for (int level : {2, 6})
         timed(benchmark::RegisterBenchmark("EncodeSpng", EncodeSpng)->Arg(level)->Iterations(1));
+#endif
     timed(benchmark::RegisterBenchmark("PrintPage", PrintPage));
     timed(benchmark::RegisterBenchmark("PrintPageRender", PrintPageRender));
     timed(benchmark::RegisterBenchmark("FullRepaint", FullRepaint));

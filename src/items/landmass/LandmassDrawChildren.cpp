@@ -51,9 +51,9 @@ bool IsOnlyBit(unsigned long long mask, ItemType kind)
     return std::popcount(mask) == 1 && HasBit(mask, kind);
 }
 
-// Whether a plain child of those bounds may touch the part of the graphics that can still be drawn on (scaled
-// map pixels): a print page's tile is a small part of the map, and the children wholly outside
-// it need not be drawn. Bounds that are not finite always draw.
+// Whether a plain child of those bounds may touch the part of the graphics that can still be
+// drawn on (scaled map pixels): a print page's tile is a small part of the map, and the children
+// wholly outside it need not be drawn. Bounds that are not finite always draw.
 bool MeetsVisible(const RectF& b, const RectF& visible, REAL s)
 {
     if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.Width) || !std::isfinite(b.Height))
