@@ -21,8 +21,12 @@ PACKAGES=(
   # build, tests, benchmarks, fuzzing
   cmake ninja-build g++ lld pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang libclang-rt-14-dev
-  # tests: a decimal-comma locale built with localedef, SVG exports rendered for comparison
+  # tests: a decimal-comma locale built with localedef, SVG exports rendered for comparison (the
+  # export benchmark's reference too)
   locales librsvg2-bin
+  # the export benchmark measures libspng's PNG encoder beside ours, and rsvg-convert's peak
+  # memory through time(1)
+  libspng-dev time
   # printing: the toolkit's printer list, and printed PDFs counted and rendered in tests
   libgtk-3-dev poppler-utils
   # the print test presses Print in the toolkit's print dialog

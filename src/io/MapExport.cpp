@@ -18,6 +18,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"
+#include "io/PngWriter.h"
 #include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
@@ -239,6 +240,77 @@ bool EncodeTiff(Bitmap* bitmap, double ppi, Bytes* out)
     return true;
 }
 
+// The straight colour the graphics library gives for each premultiplied colour c under alpha a,
+// at [a * 256 + c]: read once from the library itself, so that our PNG holds exactly the pixels
+// its own encoder would write. Empty when it could not be read.
+const std::vector<BYTE>& LibraryStraightColours()
+{
+    static const std::vector<BYTE> table = [] {
+        std::vector<BYTE> t;
+        Bitmap probe(256, 256, PixelFormat32bppPARGB);
+        BitmapData data;
+        Rect all(0, 0, 256, 256);
+        if (probe.GetLastStatus() != Ok ||
+            probe.LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+            return t;
+        for (int a = 0; a < 256; ++a) {
+            BYTE* row = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(a) * data.Stride;
+            for (int c = 0; c < 256; ++c) {
+                const BYTE v = BYTE(std::min(c, a));
+                row[4 * c] = row[4 * c + 1] = row[4 * c + 2] = v;
+                row[4 * c + 3] = BYTE(a);
+            }
+        }
+        if (probe.UnlockBits(&data) != Ok)
+            return t;
+        // Copied as they are onto a straight bitmap's drawing surface, and read back straight.
+        Bitmap straight(256, 256, PixelFormat32bppARGB);
+        {
+            Graphics graphics(&straight);
+            if (graphics.GetLastStatus() != Ok)
+                return t;
+            graphics.SetCompositingMode(CompositingModeSourceCopy);
+            graphics.DrawImage(&probe, Rect(0, 0, 256, 256), 0, 0, 256, 256, UnitPixel);
+        }
+        if (straight.LockBits(&all, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+            return t;
+        t.resize(256 * 256);
+        bool same = true;
+        for (int a = 0; a < 256; ++a) {
+            const BYTE* row = static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(a) * data.Stride;
+            for (int c = 0; c < 256; ++c) {
+                t[std::size_t(a) * 256 + std::size_t(c)] = row[4 * c];
+                same = same && row[4 * c + 1] == row[4 * c] && row[4 * c + 2] == row[4 * c] && row[4 * c + 3] == a;
+            }
+        }
+        straight.UnlockBits(&data);
+        if (!same)
+            t.clear();
+        return t;
+    }();
+    return table;
+}
+
+// PNG through the band encoder, straight from the pixels of the bitmap the export drew into (a
+// premultiplied one: its pixels are the drawing surface's own, so no second copy of the image is
+// made), their colours made straight as the library makes them.
+bool EncodePngBands(Bitmap* bitmap, double ppi, Bytes* out)
+{
+    const std::vector<BYTE>& straight = LibraryStraightColours();
+    if (straight.empty())
+        return false;
+    const int w = int(bitmap->GetWidth()), h = int(bitmap->GetHeight());
+    BitmapData data;
+    Rect rect(0, 0, w, h);
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return false;
+    out->clear();
+    const bool ok = pngwriter::EncodePng(w, h, static_cast<const BYTE*>(data.Scan0), data.Stride, ppi, out,
+                                         pngwriter::Options(), straight.data());
+    bitmap->UnlockBits(&data);
+    return ok;
+}
+
 // The file's bytes in the request's format, with its resolution where the format has a field
 // for it (GIF has none).
 bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out)
@@ -246,6 +318,8 @@ bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out
     const double ppi = request.resolution > 0.0 && std::isfinite(request.resolution) ? request.resolution : 0.0;
     if (request.type == FILE_TYPE_TIFF)
         return EncodeTiff(bitmap, ppi, out);
+    if (request.type == FILE_TYPE_PNG)
+        return EncodePngBands(bitmap, ppi, out);
     CLSID clsid{};
     if (GetEncoderClsid(ToGdiplusString(ExportMimeType(request.type)).c_str(), &clsid) < 0)
         return false;
@@ -358,7 +432,10 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
         return ExportResult::TooLarge;
     std::unique_ptr<Bitmap> bitmap;
     try {
-        bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
+        // PNG draws into the drawing surface's own premultiplied form, which its encoder reads
+        // in place; the others into the straight form their encoders take.
+        bitmap = std::make_unique<Bitmap>(rect.width, rect.height,
+                                          request.type == FILE_TYPE_PNG ? PixelFormat32bppPARGB : PixelFormat32bppARGB);
     } catch (const std::bad_alloc&) {
         return ExportResult::NoBitmap;
     }

@@ -345,17 +345,24 @@ bool CVLTView::PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
         return false;
     // The graphics library cannot draw on a printer context: the page goes over as an image.
     const int w = destination.GetWidth(), h = destination.GetHeight();
-    wxImage image(w, h);
+    wxImage image(w, h, false);
     image.InitAlpha();
     BitmapData data;
     Rect rect(0, 0, w, h);
     if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
         return false;
+    // Row by row into the image's own colour and alpha planes.
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        for (int x = 0; x < w; ++x) {
-            image.SetRGB(x, y, row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-            image.SetAlpha(x, y, row[4 * x + 3]);
+        unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+        unsigned char* a = alpha + std::ptrdiff_t(y) * w;
+        for (int x = 0; x < w; ++x, row += 4, c += 3) {
+            c[0] = row[2];
+            c[1] = row[1];
+            c[2] = row[0];
+            a[x] = row[3];
         }
     }
     bitmap->UnlockBits(&data);

@@ -2,6 +2,7 @@
 // files that cannot be written leaving nothing behind.
 #include <gtest/gtest.h>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
+#include <vector>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -669,3 +671,124 @@ TEST(MapExport, AFullDiscKeepsTheOlderFilesAndLeavesNothingOpen)
 }
 
 } // namespace
+
+namespace {
+
+struct PngRead {
+    int width = 0, height = 0, colorType = -1, bitDepth = 0;
+    std::vector<unsigned char> rgba;   // 8-bit red, green, blue, alpha
+    std::vector<std::string> messages; // libpng's warnings and errors
+};
+
+// Any PNG through libpng, expanded to 8-bit RGBA; messages holds what libpng complained about.
+PngRead DecodePng(const std::string& bytes)
+{
+    PngRead result;
+    struct Reader {
+        const std::string* bytes;
+        std::size_t at;
+        PngRead* result;
+    } reader{&bytes, 0, &result};
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &reader,
+        [](png_structp p, png_const_charp m) {
+            static_cast<Reader*>(png_get_error_ptr(p))->result->messages.push_back(m);
+            png_longjmp(p, 1);
+        },
+        [](png_structp p, png_const_charp m) {
+            static_cast<Reader*>(png_get_error_ptr(p))->result->messages.push_back(m);
+        });
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reader, [](png_structp p, png_bytep out, png_size_t n) {
+            auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+            if (r->at + n > r->bytes->size())
+                png_error(p, "read past the end");
+            std::memcpy(out, r->bytes->data() + r->at, n);
+            r->at += n;
+        });
+        png_read_info(png, info);
+        result.width = int(png_get_image_width(png, info));
+        result.height = int(png_get_image_height(png, info));
+        result.colorType = png_get_color_type(png, info);
+        result.bitDepth = png_get_bit_depth(png, info);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        result.rgba.assign(std::size_t(result.width) * result.height * 4, 0);
+        std::vector<png_bytep> rows(std::size_t(result.height));
+        for (int y = 0; y < result.height; ++y)
+            rows[std::size_t(y)] = result.rgba.data() + std::size_t(y) * result.width * 4;
+        png_read_image(png, rows.data());
+        png_read_end(png, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
+}
+
+} // namespace
+
+// The export's PNG against the graphics library's own PNG encoder on the same drawing: libpng
+// reads both without a complaint to exactly the same pixels, over sizes that cut bands in odd
+// places, translucent, transparent and noisy content, and a one-pixel image.
+TEST(MapExport, ThePngDecodesToExactlyThePixelsTheLibrarysEncoderWrites)
+{
+    TempFolder folder;
+    CLSID png{};
+    ASSERT_GE(GetEncoderClsid(ToGdiplusString("image/png").c_str(), &png), 0);
+    const wxSize sizes[] = {{1, 1}, {3, 300}, {517, 389}, {64, 1}};
+    for (const wxSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.GetWidth() << " x " << size.GetHeight());
+        const auto draw = [size](Graphics* graphics) {
+            std::srand(13);
+            for (int i = 0; i < 40; ++i) {
+                SolidBrush brush(Color(BYTE(std::rand() % 256), BYTE(std::rand()), BYTE(std::rand()), BYTE(std::rand())));
+                graphics->FillEllipse(&brush, std::rand() % (size.GetWidth() + 1) - 20,
+                                      std::rand() % (size.GetHeight() + 1) - 20, 3 + std::rand() % 160,
+                                      3 + std::rand() % 160);
+            }
+            // Noise in one corner: every filter gets rows that differ.
+            for (int y = 0; y < std::min(size.GetHeight(), 40); ++y)
+                for (int x = 0; x < std::min(size.GetWidth(), 40); ++x) {
+                    SolidBrush dot(Color(BYTE(std::rand()), BYTE(std::rand()), BYTE(std::rand()), BYTE(std::rand())));
+                    graphics->FillRectangle(&dot, x, y, 1, 1);
+                }
+            return true;
+        };
+        RasterExportRequest request;
+        request.path = folder.File("map.png");
+        request.output = size;
+        request.resolution = 150;
+        ASSERT_EQ(ExportRaster(request, draw), ExportResult::Written);
+        const PngRead ours = DecodePng(ReadBytes(request.path));
+
+        Bitmap reference(size.GetWidth(), size.GetHeight(), PixelFormat32bppARGB);
+        {
+            Graphics graphics(&reference);
+            graphics.Clear(Color(0x00FFFFFFU));
+            draw(&graphics);
+        }
+        std::vector<BYTE> bytes;
+        ASSERT_EQ(reference.Save(&bytes, &png), Ok);
+        const PngRead theirs = DecodePng(std::string(bytes.begin(), bytes.end()));
+
+        EXPECT_TRUE(ours.messages.empty()) << ours.messages.front();
+        ASSERT_TRUE(theirs.messages.empty()) << theirs.messages.front();
+        EXPECT_EQ(ours.width, size.GetWidth());
+        EXPECT_EQ(ours.height, size.GetHeight());
+        EXPECT_EQ(ours.bitDepth, 8);
+        EXPECT_NEAR(PngResolution(request.path), 150, 0.02);
+        ASSERT_EQ(ours.rgba.size(), theirs.rgba.size());
+        std::size_t differ = 0, transparent = 0;
+        for (std::size_t i = 0; i < ours.rgba.size(); ++i)
+            differ += ours.rgba[i] != theirs.rgba[i];
+        for (std::size_t i = 3; i < ours.rgba.size(); i += 4)
+            transparent += ours.rgba[i] == 0;
+        EXPECT_EQ(differ, 0u);
+        if (size.GetWidth() * size.GetHeight() > 10000) {
+            EXPECT_GT(transparent, 0u);
+        }
+    }
+}

@@ -790,3 +790,67 @@ TEST_F(MapViewRender, TiledPagesShowTheirQuadrantInThePreview)
 }
 
 } // namespace
+
+// Every tile of a tiled print is exactly its part of the whole map rendered as the pages render
+// it, with every kind of item on the base landmass and an island, cut by the tiles' edges.
+// Corridors and paths are left out: their edges differ by a few levels between a tile and the
+// whole map even when every child is drawn on every tile (and so do several kinds at print scales
+// that are not whole numbers).
+TEST_F(MapViewRender, EveryPrintTileIsExactlyItsPartOfTheWholePage)
+{
+    mapSize = wxSize(760, 660);
+    Open();
+    allkinds::FillChildren(*base);
+    CLandmassItem* island = AddLandmass(allkinds::kCoast);
+    allkinds::FillChildren(*island);
+    for (CLandmassItem* land : {base, island})
+        for (ItemType kind : {ITEM_CORRIDOR, ITEM_PATH}) {
+            for (CItem* item : land->lists[kind])
+                delete item;
+            land->lists[kind].clear();
+        }
+    const wxSize page(2480, 3508), ppi(300, 300);
+    const double scale = 1.0;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(230);
+    print.SetTilingHeight(190);
+    print.SetPrintScale(scale);
+    view->SetPrintSettings(print);
+    const int W = int(mapSize.GetWidth() * scale), H = int(mapSize.GetHeight() * scale);
+    Bitmap whole(W, H, PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&whole);
+        graphics.SetClip(Rect(0, 0, W, H));
+        view->RenderMap(&graphics, scale, print.GetPrintLayers(), print.GetExportChildren(), ".png", nullptr,
+                        false);
+    }
+    BitmapData all;
+    Rect wholeRect(0, 0, W, H);
+    ASSERT_EQ(Ok, whole.LockBits(&wholeRect, ImageLockModeRead, PixelFormat32bppPARGB, &all));
+    const int pages = view->GetPrintPageCount(page, ppi);
+    ASSERT_GE(pages, 9);
+    long long differing = 0, inked = 0;
+    for (int p = 0; p < pages; ++p) {
+        const wxRect area = view->GetPrintPageArea(p, page, ppi);
+        wxSize destination;
+        std::unique_ptr<Bitmap> tile(view->RenderPrintPage(p, page, ppi, &destination));
+        ASSERT_TRUE(tile) << "page " << p;
+        ASSERT_EQ(area.GetSize(), destination);
+        BitmapData part;
+        Rect partRect(0, 0, area.width, area.height);
+        ASSERT_EQ(Ok, tile->LockBits(&partRect, ImageLockModeRead, PixelFormat32bppPARGB, &part));
+        for (int y = 0; y < area.height; ++y) {
+            const auto* a = static_cast<const uint32_t*>(all.Scan0) + std::ptrdiff_t(y + area.y) * all.Stride / 4 + area.x;
+            const auto* b = static_cast<const uint32_t*>(part.Scan0) + std::ptrdiff_t(y) * part.Stride / 4;
+            for (int x = 0; x < area.width; ++x) {
+                differing += a[x] != b[x];
+                inked += b[x] != 0 && b[x] != 0xFFFFFFFFu;
+            }
+        }
+        tile->UnlockBits(&part);
+    }
+    whole.UnlockBits(&all);
+    EXPECT_EQ(0, differing);
+    EXPECT_GT(inked, W * H / 20);
+}

@@ -3,6 +3,7 @@
 // writer without clips.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <memory>
 
 #include "archive/GlobalFunctions.h"
@@ -48,6 +49,42 @@ bool HasBit(unsigned long long mask, ItemType kind)
 bool IsOnlyBit(unsigned long long mask, ItemType kind)
 {
     return std::popcount(mask) == 1 && HasBit(mask, kind);
+}
+
+// Whether a plain child of those bounds may touch the part of the graphics that can still be
+// drawn on (scaled map pixels): a print page's tile is a small part of the map, and the children
+// wholly outside it need not be drawn. Bounds that are not finite always draw.
+bool MeetsVisible(const RectF& b, const RectF& visible, REAL s)
+{
+    if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.Width) || !std::isfinite(b.Height))
+        return true;
+    // A margin past the bounds, as the partial composes keep one.
+    const REAL margin = 16.0f * s + 2.0f;
+    const RectF scaled(b.X * s - margin, b.Y * s - margin, b.Width * s + 2 * margin, b.Height * s + 2 * margin);
+    return scaled.X <= visible.X + visible.Width && visible.X <= scaled.X + scaled.Width &&
+           scaled.Y <= visible.Y + visible.Height && visible.Y <= scaled.Y + scaled.Height;
+}
+
+// The kinds whose drawing stays within their bounds and depends on no other child, and that maps
+// hold by the thousand. The others always draw: lights reach past their bounds, a lake's cut
+// shapes the rivers beside it, rivers join their tributaries, and boundaries, buildings and
+// bridges draw past their bounds.
+bool CullsByBounds(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_ROAD:
+    case ITEM_RAILROAD:
+    case ITEM_TRAVEL_ROUTE:
+    case ITEM_SHAPE:
+    case ITEM_LINE:
+    case ITEM_FEATURE:
+    case ITEM_LABEL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 using childdraw::DrawItem;
@@ -96,6 +133,9 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     bool drawn = false;
     Region entryClip;
     graphics->GetClip(&entryClip);
+    // The drawable part, before any clip of this landmass's own: only a bounded one culls.
+    RectF visible;
+    const bool cull = !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     GraphicsPath* scaledOutline = outline->Clone();
@@ -151,6 +191,11 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             for (CItem* child : list) {
                 if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
                     continue;
+                if (cull && CullsByBounds(step.kind)) {
+                    FetchForStep(child, step.kind);
+                    if (!MeetsVisible(BoundsForStep(child, step.kind), visible, s))
+                        continue;
+                }
                 if (step.kind == ITEM_LIGHT_SOURCE) {
                     // Each light through its own shadow clip, the step clip back after it.
                     Region lightClip;
