@@ -6,7 +6,9 @@
 //   - DirtyUpdate: the same item moved by hand, its part of the combined bitmap re-rendered and
 //     the dirty region recomposed and repainted;
 //   - FullRepaint: the whole view recomposed and repainted;
-// and the ratios of the first two to the full repaint. Also opening such a map of 1,000 and
+//   - RiverRelease: an arrow press and release on a selection that holds a river;
+//   - Undo: Edit > Undo of one arrow move (the move itself not timed);
+// and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone.
 #include "BenchProgram.h"
@@ -242,6 +244,22 @@ void CloseScene()
     g_scene.items = 0;
 }
 
+// Selects the small item alone (the edits' item; an undo reads the map back, so it is found anew).
+bool SelectMoving()
+{
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    g_scene.view->ForcedDeselectAllItems(false);
+    RectF around = kMovingBox;
+    around.Inflate(4, 4);
+    base->SelectChildren(around, PointF(-1, -1), true);
+    g_scene.moving = g_scene.view->GetFirstSelectedItem();
+    if (g_scene.moving == nullptr || g_scene.view->IsMultiSelection()) {
+        std::fprintf(stderr, "the small item is not the one selected\n");
+        return false;
+    }
+    return true;
+}
+
 bool OpenScene(int count)
 {
     if (g_scene.items == count)
@@ -267,15 +285,8 @@ bool OpenScene(int count)
         return false;
     }
     g_scene.view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
-    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
-    RectF around = kMovingBox;
-    around.Inflate(4, 4);
-    base->SelectChildren(around, PointF(-1, -1), true);
-    g_scene.moving = g_scene.view->GetFirstSelectedItem();
-    if (g_scene.moving == nullptr || g_scene.view->IsMultiSelection()) {
-        std::fprintf(stderr, "the small item is not the one selected\n");
+    if (!SelectMoving())
         return false;
-    }
     g_scene.view->GetScrolledWindow()->SetFocus();
     g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     Pump(300);
@@ -304,6 +315,62 @@ void Edit(benchmark::State& state)
         Key(wxEVT_KEY_UP, code);
         wxTheApp->ProcessPendingEvents();
     }
+}
+
+void RiverRelease(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    std::vector<CItem*>& rivers = *base->GetItemArrayForItem(ITEM_RIVER);
+    if (rivers.empty()) {
+        state.SkipWithError("no river");
+        return;
+    }
+    g_scene.view->ForcedDeselectAllItems(false);
+    RectF around = rivers[rivers.size() / 2]->GetBounds(false);
+    around.Inflate(2, 2);
+    g_scene.view->SelectInRect(around);
+    bool river = false;
+    for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
+        river = river || item->GetItemType() == ITEM_RIVER;
+    if (!river) {
+        state.SkipWithError("the river is not selected");
+        return;
+    }
+    for (auto _ : state) {
+        const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
+        g_scene.right = !g_scene.right;
+        Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        wxTheApp->ProcessPendingEvents();
+    }
+    SelectMoving();
+}
+
+void Undo(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!SelectMoving()) {
+            state.SkipWithError("no item to move");
+            break;
+        }
+        Key(wxEVT_KEY_DOWN, WXK_RIGHT);
+        Key(wxEVT_KEY_UP, WXK_RIGHT);
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+        wxCommandEvent undo(wxEVT_MENU, 8023);
+        g_scene.frame->GetEventHandler()->ProcessEvent(undo);
+        wxTheApp->ProcessPendingEvents();
+    }
+    SelectMoving();
 }
 
 void DirtyUpdate(benchmark::State& state)
@@ -432,7 +499,8 @@ int main(int argc, char** argv)
 
     for (int size : kSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
-                            benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
+                            benchmark::RegisterBenchmark("FullRepaint", FullRepaint), benchmark::RegisterBenchmark("RiverRelease", RiverRelease),
+                            benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
     for (int size : kOpenSizes)
@@ -455,6 +523,8 @@ int main(int argc, char** argv)
         reporter.PrintRatio(("one edit / full repaint" + label).c_str(), "Edit/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("dirty update of one item / full repaint" + label).c_str(), "DirtyUpdate/" + n,
                             "FullRepaint/" + n);
+        reporter.PrintRatio(("river release / full repaint" + label).c_str(), "RiverRelease/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("undo of one arrow move / full repaint" + label).c_str(), "Undo/" + n, "FullRepaint/" + n);
     }
     const auto growth = [&](const char* name) {
         const double a = reporter.RealTime(std::string(name) + "/10000"),
@@ -465,6 +535,7 @@ int main(int argc, char** argv)
     growth("Edit");
     growth("DirtyUpdate");
     growth("FullRepaint");
+    growth("Undo");
 
     CloseScene();
     frame->Destroy();
