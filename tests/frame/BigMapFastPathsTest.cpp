@@ -131,6 +131,8 @@ protected:
     void SelectIn(RectF area)
     {
         view->ForcedDeselectAllItems(true);
+        // a box dragged from its corner: inside an island it takes the island's children
+        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
         view->SelectInRect(area);
         Settle();
     }
@@ -212,6 +214,57 @@ TEST_F(BigMapFastPaths, CentroidsStayTrueAndUndoGivesBackTheSavedBytes)
             EXPECT_EQ(CentroidsThatDiffer(), "") << where;
         }
         EXPECT_GT(undos + redos, 2);
+    }
+}
+
+// A river from a lake across an island's coast, nudged with the arrow keys (the release draws it
+// again with its mouths, the lake it leaves and the coast it cuts): the view shows what drawing
+// the whole map again shows, after each run of presses.
+TEST_F(BigMapFastPaths, ARiverNudgedShowsWhatAFullRenderShows)
+{
+    Open(800, 600);
+    if (HasFatalFailure())
+        return;
+    Draw(TOOL_LANDMASS, {PointF(100, 100), PointF(600, 90), PointF(650, 450), PointF(120, 480), PointF(100, 100)});
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
+    const auto give = [&](ItemType kind, CItem* item) {
+        item->SetItemID(CItem::GetNewUniqueID());
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        island->lists[kind].push_back(item);
+    };
+    CItem* lake = CreateChildOfKind(ITEM_WATER);
+    GraphicsPath shore;
+    shore.AddEllipse(RectF(240, 190, 120, 110));
+    lake->SetBothItemPaths(&shore, &shore);
+    give(ITEM_WATER, lake);
+    auto* river = new CRiverItem();
+    river->properties.m_size = 3;
+    river->properties.m_endSize = 9;
+    river->SetPolyline({PointF(300, 250), PointF(450, 280), PointF(560, 330), PointF(700, 380)});
+    give(ITEM_RIVER, river);
+    auto* road = new CRoadItem();
+    road->SetPolyline({PointF(150, 420), PointF(620, 200)});
+    give(ITEM_ROAD, road);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(layers);
+    Settle();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    const struct {
+        int code, presses;
+    } runs[] = {{WXK_RIGHT, 3}, {WXK_UP, 2}, {WXK_LEFT, 8}, {WXK_DOWN, 5}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE("key " + std::to_string(run.code));
+        RectF around = river->GetBounds(false);
+        around.Inflate(3, 3);
+        SelectIn(around);
+        ASSERT_TRUE(river->IsSelected());
+        Nudge(run.code, run.presses);
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
     }
 }
 
