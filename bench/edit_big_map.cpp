@@ -8,6 +8,8 @@
 //   - FullRepaint: the whole view recomposed and repainted;
 //   - RiverRelease: an arrow press and release on a selection that holds a river;
 //   - Undo: Edit > Undo of one arrow move (the move itself not timed);
+//   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
+//     selection's events (the properties window, the layers tree) run;
 // and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone.
@@ -373,6 +375,37 @@ void Undo(benchmark::State& state)
     SelectMoving();
 }
 
+void SelectBand(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (!OpenScene(count)) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    // full-width bands holding about 1,000 of the items, taken in turn (the first iteration's
+    // selection is never the next one's)
+    const float height = std::min(float(kMap), float(kMap) * 1300.0f / float(count));
+    const RectF bands[] = {RectF(0.0f, float(kMap) - height, float(kMap), height),
+                           RectF(0.0f, float(kMap) / 2 - height, float(kMap), height)};
+    size_t selected = 0, turn = 0;
+    for (auto _ : state) {
+        const RectF band = bands[turn++ % 2];
+        state.PauseTiming();
+        g_scene.view->ForcedDeselectAllItems(true);
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+        g_scene.view->SelectAll(band);
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        state.PauseTiming();
+        selected = g_scene.view->GetVectorSelectedIDs().size();
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = double(selected);
+    SelectMoving();
+}
+
 void DirtyUpdate(benchmark::State& state)
 {
     if (!OpenScene(int(state.range(0)))) {
@@ -410,6 +443,61 @@ void FullRepaint(benchmark::State& state)
 // command does, timed until the view is made and the event queue has run dry (frame, layers,
 // first render); against reading the same file into a document alone. Argument: the number of
 // mixed items, or 0 for the map of one long coastline.
+// Resident memory of the process in bytes (VmRSS), 0 when unknown.
+double ResidentBytes()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb * 1024.0;
+}
+
+// What an open map of count items holds: the resident memory its open adds (after a first open
+// and close of it, so that fonts, caches and the allocator's pools are warm) against its file's
+// size.
+void PrintMemoryOfOpenMap(int count)
+{
+    CloseScene();
+    if (!OpenScene(count))
+        return;
+    CloseScene();
+    Pump(300);
+    const double before = ResidentBytes();
+    if (!OpenScene(count))
+        return;
+    Pump(300);
+    const double after = ResidentBytes();
+    // what holds it: the full-map bitmaps (the view's back buffer, the base landmass's own and
+    // combined pictures) and the children's cached pictures
+    const auto bytesOf = [](Gdiplus::Bitmap* const* slot) {
+        return slot != nullptr && *slot != nullptr ? double((*slot)->GetWidth()) * (*slot)->GetHeight() * 4.0 : 0.0;
+    };
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    Gdiplus::Bitmap* back = g_scene.view->GetViewBitmap();
+    double children = 0.0;
+    std::vector<CItem*> all;
+    base->GetAllChildrenVector(&all);
+    for (CItem* child : all)
+        children += bytesOf(child->GetRenderBitmapSlot()) + bytesOf(child->GetCombinedBitmapSlot());
+    std::printf("  back buffer %.0f MB, base own %.0f MB, base combined %.0f MB, %zu children's pictures %.0f MB\n",
+                back != nullptr ? double(back->GetWidth()) * back->GetHeight() * 4.0 / 1e6 : 0.0,
+                bytesOf(base->GetRenderBitmapSlot()) / 1e6, bytesOf(base->GetCombinedBitmapSlot()) / 1e6, all.size(),
+                children / 1e6);
+    struct stat file {};
+    if (stat(MapPath(count).mb_str(), &file) != 0 || file.st_size <= 0 || before <= 0)
+        return;
+    std::printf("%-56s %8.1f  (%.0f MB for a %.1f MB file)\n",
+                ("resident memory the open map adds / .vlt size (" + std::to_string(count) + ")").c_str(),
+                (after - before) / double(file.st_size), (after - before) / 1e6, double(file.st_size) / 1e6);
+    CloseScene();
+}
+
 // The map of the benchmark's argument: count mixed items, or (0) the one long coastline.
 bool MapOf(benchmark::State& state, wxString& path)
 {
@@ -500,7 +588,7 @@ int main(int argc, char** argv)
     for (int size : kSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
                             benchmark::RegisterBenchmark("FullRepaint", FullRepaint), benchmark::RegisterBenchmark("RiverRelease", RiverRelease),
-                            benchmark::RegisterBenchmark("Undo", Undo)})
+                            benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
     for (int size : kOpenSizes)
@@ -525,6 +613,8 @@ int main(int argc, char** argv)
                             "FullRepaint/" + n);
         reporter.PrintRatio(("river release / full repaint" + label).c_str(), "RiverRelease/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("undo of one arrow move / full repaint" + label).c_str(), "Undo/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("select ~1,000 and show them / full repaint" + label).c_str(), "SelectBand/" + n,
+                            "FullRepaint/" + n);
     }
     const auto growth = [&](const char* name) {
         const double a = reporter.RealTime(std::string(name) + "/10000"),
@@ -536,6 +626,9 @@ int main(int argc, char** argv)
     growth("DirtyUpdate");
     growth("FullRepaint");
     growth("Undo");
+    // with --benchmark_filter=none only this is measured
+    for (int size : {10000})
+        PrintMemoryOfOpenMap(size);
 
     CloseScene();
     frame->Destroy();
