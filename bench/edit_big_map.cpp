@@ -6,7 +6,11 @@
 //   - DirtyUpdate: the same item moved by hand, its part of the combined bitmap re-rendered and
 //     the dirty region recomposed and repainted;
 //   - FullRepaint: the whole view recomposed and repainted;
-// and the ratios of the first two to the full repaint. Also opening such a map of 1,000 and
+//   - RiverRelease: an arrow press and release on a selection that holds a river;
+//   - Undo: Edit > Undo of one arrow move (the move itself not timed);
+//   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
+//     selection's events (the properties window, the layers tree) run;
+// and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone.
 #include "BenchProgram.h"
@@ -242,6 +246,22 @@ void CloseScene()
     g_scene.items = 0;
 }
 
+// Selects the small item alone (the edits' item; an undo reads the map back, so it is found anew).
+bool SelectMoving()
+{
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    g_scene.view->ForcedDeselectAllItems(false);
+    RectF around = kMovingBox;
+    around.Inflate(4, 4);
+    base->SelectChildren(around, PointF(-1, -1), true);
+    g_scene.moving = g_scene.view->GetFirstSelectedItem();
+    if (g_scene.moving == nullptr || g_scene.view->IsMultiSelection()) {
+        std::fprintf(stderr, "the small item is not the one selected\n");
+        return false;
+    }
+    return true;
+}
+
 bool OpenScene(int count)
 {
     if (g_scene.items == count)
@@ -267,15 +287,8 @@ bool OpenScene(int count)
         return false;
     }
     g_scene.view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
-    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
-    RectF around = kMovingBox;
-    around.Inflate(4, 4);
-    base->SelectChildren(around, PointF(-1, -1), true);
-    g_scene.moving = g_scene.view->GetFirstSelectedItem();
-    if (g_scene.moving == nullptr || g_scene.view->IsMultiSelection()) {
-        std::fprintf(stderr, "the small item is not the one selected\n");
+    if (!SelectMoving())
         return false;
-    }
     g_scene.view->GetScrolledWindow()->SetFocus();
     g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
     Pump(300);
@@ -304,6 +317,93 @@ void Edit(benchmark::State& state)
         Key(wxEVT_KEY_UP, code);
         wxTheApp->ProcessPendingEvents();
     }
+}
+
+void RiverRelease(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    std::vector<CItem*>& rivers = *base->GetItemArrayForItem(ITEM_RIVER);
+    if (rivers.empty()) {
+        state.SkipWithError("no river");
+        return;
+    }
+    g_scene.view->ForcedDeselectAllItems(false);
+    RectF around = rivers[rivers.size() / 2]->GetBounds(false);
+    around.Inflate(2, 2);
+    g_scene.view->SelectInRect(around);
+    bool river = false;
+    for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
+        river = river || item->GetItemType() == ITEM_RIVER;
+    if (!river) {
+        state.SkipWithError("the river is not selected");
+        return;
+    }
+    for (auto _ : state) {
+        const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
+        g_scene.right = !g_scene.right;
+        Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        wxTheApp->ProcessPendingEvents();
+    }
+    SelectMoving();
+}
+
+void Undo(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!SelectMoving()) {
+            state.SkipWithError("no item to move");
+            break;
+        }
+        Key(wxEVT_KEY_DOWN, WXK_RIGHT);
+        Key(wxEVT_KEY_UP, WXK_RIGHT);
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+        wxCommandEvent undo(wxEVT_MENU, 8023);
+        g_scene.frame->GetEventHandler()->ProcessEvent(undo);
+        wxTheApp->ProcessPendingEvents();
+    }
+    SelectMoving();
+}
+
+void SelectBand(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    if (!OpenScene(count)) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    // full-width bands holding about 1,000 of the items, taken in turn (the first iteration's
+    // selection is never the next one's)
+    const float height = std::min(float(kMap), float(kMap) * 1300.0f / float(count));
+    const RectF bands[] = {RectF(0.0f, float(kMap) - height, float(kMap), height),
+                           RectF(0.0f, float(kMap) / 2 - height, float(kMap), height)};
+    size_t selected = 0, turn = 0;
+    for (auto _ : state) {
+        const RectF band = bands[turn++ % 2];
+        state.PauseTiming();
+        g_scene.view->ForcedDeselectAllItems(true);
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+        g_scene.view->SelectAll(band);
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        state.PauseTiming();
+        selected = g_scene.view->GetVectorSelectedIDs().size();
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = double(selected);
+    SelectMoving();
 }
 
 void DirtyUpdate(benchmark::State& state)
@@ -343,6 +443,61 @@ void FullRepaint(benchmark::State& state)
 // command does, timed until the view is made and the event queue has run dry (frame, layers,
 // first render); against reading the same file into a document alone. Argument: the number of
 // mixed items, or 0 for the map of one long coastline.
+// Resident memory of the process in bytes (VmRSS), 0 when unknown.
+double ResidentBytes()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb * 1024.0;
+}
+
+// What an open map of count items holds: the resident memory its open adds (after a first open
+// and close of it, so that fonts, caches and the allocator's pools are warm) against its file's
+// size.
+void PrintMemoryOfOpenMap(int count)
+{
+    CloseScene();
+    if (!OpenScene(count))
+        return;
+    CloseScene();
+    Pump(300);
+    const double before = ResidentBytes();
+    if (!OpenScene(count))
+        return;
+    Pump(300);
+    const double after = ResidentBytes();
+    // what holds it: the full-map bitmaps (the view's back buffer, the base landmass's own and
+    // combined pictures) and the children's cached pictures
+    const auto bytesOf = [](Gdiplus::Bitmap* const* slot) {
+        return slot != nullptr && *slot != nullptr ? double((*slot)->GetWidth()) * (*slot)->GetHeight() * 4.0 : 0.0;
+    };
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    Gdiplus::Bitmap* back = g_scene.view->GetViewBitmap();
+    double children = 0.0;
+    std::vector<CItem*> all;
+    base->GetAllChildrenVector(&all);
+    for (CItem* child : all)
+        children += bytesOf(child->GetRenderBitmapSlot()) + bytesOf(child->GetCombinedBitmapSlot());
+    std::printf("  back buffer %.0f MB, base own %.0f MB, base combined %.0f MB, %zu children's pictures %.0f MB\n",
+                back != nullptr ? double(back->GetWidth()) * back->GetHeight() * 4.0 / 1e6 : 0.0,
+                bytesOf(base->GetRenderBitmapSlot()) / 1e6, bytesOf(base->GetCombinedBitmapSlot()) / 1e6, all.size(),
+                children / 1e6);
+    struct stat file {};
+    if (stat(MapPath(count).mb_str(), &file) != 0 || file.st_size <= 0 || before <= 0)
+        return;
+    std::printf("%-56s %8.1f  (%.0f MB for a %.1f MB file)\n",
+                ("resident memory the open map adds / .vlt size (" + std::to_string(count) + ")").c_str(),
+                (after - before) / double(file.st_size), (after - before) / 1e6, double(file.st_size) / 1e6);
+    CloseScene();
+}
+
 // The map of the benchmark's argument: count mixed items, or (0) the one long coastline.
 bool MapOf(benchmark::State& state, wxString& path)
 {
@@ -432,7 +587,8 @@ int main(int argc, char** argv)
 
     for (int size : kSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
-                            benchmark::RegisterBenchmark("FullRepaint", FullRepaint)})
+                            benchmark::RegisterBenchmark("FullRepaint", FullRepaint), benchmark::RegisterBenchmark("RiverRelease", RiverRelease),
+                            benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
     for (int size : kOpenSizes)
@@ -455,6 +611,10 @@ int main(int argc, char** argv)
         reporter.PrintRatio(("one edit / full repaint" + label).c_str(), "Edit/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("dirty update of one item / full repaint" + label).c_str(), "DirtyUpdate/" + n,
                             "FullRepaint/" + n);
+        reporter.PrintRatio(("river release / full repaint" + label).c_str(), "RiverRelease/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("undo of one arrow move / full repaint" + label).c_str(), "Undo/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("select ~1,000 and show them / full repaint" + label).c_str(), "SelectBand/" + n,
+                            "FullRepaint/" + n);
     }
     const auto growth = [&](const char* name) {
         const double a = reporter.RealTime(std::string(name) + "/10000"),
@@ -465,6 +625,10 @@ int main(int argc, char** argv)
     growth("Edit");
     growth("DirtyUpdate");
     growth("FullRepaint");
+    growth("Undo");
+    // with --benchmark_filter=none only this is measured
+    for (int size : {10000})
+        PrintMemoryOfOpenMap(size);
 
     CloseScene();
     frame->Destroy();

@@ -194,6 +194,38 @@ bool CCustomTreeCtrl::PlaceAmongSiblings(const wxTreeItemId& parent, const wxTre
     return true;
 }
 
+bool CCustomTreeCtrl::IndexAmongSiblings(const wxTreeItemId& item, size_t& index) const
+{
+    const wxTreeItemId parent = item.IsOk() ? GetItemParent(item) : wxTreeItemId();
+    if (!parent.IsOk())
+        return false;
+    // the numbering is a cache: asking does not change the tree
+    if (const_cast<CCustomTreeCtrl*>(this)->PlaceAmongSiblings(parent, item, index))
+        return true;
+    index = 0;
+    for (wxTreeItemId s = wxTreeCheckCtrl::GetPrevSibling(item); s.IsOk(); s = wxTreeCheckCtrl::GetPrevSibling(s))
+        ++index;
+    return true;
+}
+
+wxTreeItemId CCustomTreeCtrl::GetNextSibling(const wxTreeItemId& item) const
+{
+    const wxTreeItemId parent = item.IsOk() ? GetItemParent(item) : wxTreeItemId();
+    size_t index = 0;
+    if (parent.IsOk() && const_cast<CCustomTreeCtrl*>(this)->PlaceAmongSiblings(parent, item, index))
+        return ChildAt(parent, index + 1);
+    return wxTreeCheckCtrl::GetNextSibling(item);
+}
+
+wxTreeItemId CCustomTreeCtrl::GetPrevSibling(const wxTreeItemId& item) const
+{
+    const wxTreeItemId parent = item.IsOk() ? GetItemParent(item) : wxTreeItemId();
+    size_t index = 0;
+    if (parent.IsOk() && const_cast<CCustomTreeCtrl*>(this)->PlaceAmongSiblings(parent, item, index))
+        return index == 0 ? wxTreeItemId() : ChildAt(parent, index - 1);
+    return wxTreeCheckCtrl::GetPrevSibling(item);
+}
+
 wxTreeItemId CCustomTreeCtrl::NearestSelectedPrevSibling(const wxTreeItemId& item, bool& first)
 {
     first = false;

@@ -60,6 +60,13 @@ public:
     // selected parents below the root) when asked. The anchor stays.
     void ClearList(bool deselect);
     std::vector<wxTreeItemId> GetSelectionList() const { return m_selectionList; }
+    // The toolkit finds an item's siblings by searching its parent's children for it; these
+    // reach them by the item's index, numbered once per parent, so that walking n siblings
+    // costs n steps and not n * n. The answers are the toolkit's.
+    wxTreeItemId GetNextSibling(const wxTreeItemId& item) const override;
+    wxTreeItemId GetPrevSibling(const wxTreeItemId& item) const override;
+    // The item's index among its parent's children; false when it has no parent.
+    bool IndexAmongSiblings(const wxTreeItemId& item, size_t& index) const;
     std::vector<wxTreeItemId> GetDraggingList() const { return m_dragList; }
     bool IsItemDragging() const { return m_dragging; }
     // Sets the flag and copies the selection list into the drag list; ending a drag then

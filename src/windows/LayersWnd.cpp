@@ -271,6 +271,9 @@ wxTreeItemId CLayersWnd::ChildAt(wxTreeItemId node, int place) const
 
 int CLayersWnd::PlaceOf(wxTreeItemId node) const
 {
+    size_t index = 0;
+    if (m_tree->IndexAmongSiblings(node, index))
+        return int(index);
     int place = 0;
     for (wxTreeItemId s = m_tree->GetPrevSibling(node); s.IsOk(); s = m_tree->GetPrevSibling(s))
         ++place;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 #include "ShownFrameFixture.h"
@@ -385,4 +386,69 @@ TEST_F(CustomTreeCtrlTest, AutoScrollRunsOnlyWhileADragHoldsTheEdge)
     m_tree->ProcessWindowEvent(leave);
     EXPECT_EQ(nullptr, m_tree->GetAutoScrollTimer());
     m_tree->SetItemDragging(false);
+}
+
+// Siblings reached by their numbered index answer as the toolkit's own search does, through
+// seeded insertions (first, after an item, last), deletions of items and of whole groups, and
+// sorting, with the numbering asked for between the changes so that a stale one would show.
+TEST_F(CustomTreeCtrlTest, SiblingsByIndexAnswerAsTheToolkitDoes)
+{
+    std::mt19937 random(17);
+    std::vector<wxTreeItemId> groups{m_regions, m_roads, m_regions2};
+    std::vector<wxTreeItemId> items{m_a, m_b, m_c, m_d, m_e, m_f};
+    int compared = 0;
+    const auto check = [&](const std::string& where) {
+        std::vector<wxTreeItemId> all = items;
+        all.insert(all.end(), groups.begin(), groups.end());
+        all.push_back(m_land);
+        all.push_back(m_land2);
+        all.push_back(m_root);
+        for (const wxTreeItemId& item : all) {
+            EXPECT_EQ(m_tree->GetNextSibling(item), m_tree->wxTreeCtrl::GetNextSibling(item)) << where;
+            EXPECT_EQ(m_tree->GetPrevSibling(item), m_tree->wxTreeCtrl::GetPrevSibling(item)) << where;
+            size_t index = 0;
+            if (m_tree->IndexAmongSiblings(item, index)) {
+                size_t walked = 0;
+                for (wxTreeItemId s = m_tree->wxTreeCtrl::GetPrevSibling(item); s.IsOk();
+                     s = m_tree->wxTreeCtrl::GetPrevSibling(s))
+                    ++walked;
+                EXPECT_EQ(index, walked) << where;
+            } else {
+                EXPECT_FALSE(m_tree->GetItemParent(item).IsOk()) << where;
+            }
+            ++compared;
+        }
+    };
+    check("start");
+    for (int step = 0; step < 120; ++step) {
+        const std::string where = "step " + std::to_string(step);
+        const int what = int(random() % 10);
+        const wxTreeItemId group = groups[random() % groups.size()];
+        if (what < 5 || items.size() < 4) {
+            const wxString label = wxString::Format("item %d", step);
+            const size_t children = m_tree->GetChildrenCount(group, false);
+            wxTreeItemId made;
+            if (what == 0 || children == 0)
+                made = m_tree->PrependItem(group, label);
+            else if (what == 1)
+                made = m_tree->AppendItem(group, label);
+            else
+                made = m_tree->InsertItem(group, random() % children, label);
+            items.push_back(made);
+        } else if (what < 8) {
+            const size_t at = random() % items.size();
+            m_tree->Delete(items[at]);
+            items.erase(items.begin() + std::ptrdiff_t(at));
+        } else if (what == 8) {
+            m_tree->SortChildren(group);
+        } else {
+            // a whole group emptied
+            for (size_t i = items.size(); i-- > 0;)
+                if (m_tree->GetItemParent(items[i]) == group)
+                    items.erase(items.begin() + std::ptrdiff_t(i));
+            m_tree->DeleteChildren(group);
+        }
+        check(where);
+    }
+    EXPECT_GT(compared, 1000);
 }

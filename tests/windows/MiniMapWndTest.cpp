@@ -586,3 +586,65 @@ TEST_F(MiniMapWndTest, ThePaneAfterASequenceOfEditsShowsWhatRepaintingEveryUpdat
     FireTimer();
     EXPECT_TRUE(BytesOf(m_map->GetThumbnail()) == thumbnail);
 }
+
+// Small edits of a big map, each changing a part of the same shared image (as the view's back
+// buffer changes) and rebuilding at once or through the timer: the thumbnail after them is the
+// one a full rebuild of the final image makes, byte for byte, drawn plainly and in bands.
+TEST_F(MiniMapWndTest, TheThumbnailAfterSmallEditsEqualsAFullRebuild)
+{
+    for (const int bands : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "bands " << bands);
+        CMiniMapWnd::SetThumbnailBands(bands);
+        const int w = 1600, h = 1200;
+        auto image = SeededImage(w, h, Fill::Noise, 9);
+        ASSERT_TRUE(image);
+        BYTE* pixels = KeptPixelsOf(image.get());
+        ASSERT_NE(pixels, nullptr);
+        const auto freshPane = [&] {
+            m_top->m_aui.DetachPane(m_map);
+            m_map->Destroy();
+            CMiniMapWnd::ResetThrottle();
+            m_map = new CMiniMapWnd(m_top);
+            m_top->m_aui.AddPane(m_map, wxAuiPaneInfo().Name("Mini Map").Caption("Mini Map").Center());
+            m_top->m_aui.Update();
+            Pump(20);
+        };
+        freshPane();
+        g_now += 1000;
+        Send(image, false, Rect(0, 0, 100, 100), 1.0, RectF(0, 0, 0, 0));
+        FireTimer();
+        uint32_t state = 77u + uint32_t(bands);
+        const auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return state >> 8;
+        };
+        for (int edit = 0; edit < 14; ++edit) {
+            // a small opaque patch anywhere, an edge included
+            const int pw = 1 + int(next() % 60), ph = 1 + int(next() % 60);
+            const int x = edit == 3 ? w - pw : int(next() % unsigned(w - pw)), y = edit == 5 ? 0 : int(next() % unsigned(h - ph));
+            const uint32_t colour = 0xff000000u | next();
+            for (int row = y; row < y + ph; ++row)
+                for (int col = x; col < x + pw; ++col)
+                    std::memcpy(pixels + (size_t(row) * size_t(w) + size_t(col)) * 4, &colour, 4);
+            const bool soon = next() % 3 == 0;
+            g_now += soon ? 10 : 300;
+            Send(image, false, Rect(0, 0, 100, 100), 1.0, RectF(float(x), float(y), float(pw), float(ph)));
+            if (m_map->GetRefreshTimer().IsRunning() && next() % 2 == 0)
+                FireTimer();
+        }
+        if (m_map->GetRefreshTimer().IsRunning())
+            FireTimer();
+        const std::vector<BYTE> edited = BytesOf(m_map->GetThumbnail());
+        ASSERT_FALSE(edited.empty());
+        freshPane();
+        g_now += 1000;
+        Send(image, false, Rect(0, 0, 100, 100), 1.0, RectF(0, 0, 0, 0));
+        FireTimer();
+        const std::vector<BYTE> full = BytesOf(m_map->GetThumbnail());
+        size_t differ = 0;
+        for (size_t i = 0; i < std::min(full.size(), edited.size()); ++i)
+            differ += full[i] != edited[i];
+        EXPECT_EQ(edited.size(), full.size());
+        EXPECT_EQ(differ, 0u);
+    }
+}

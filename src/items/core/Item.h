@@ -629,6 +629,16 @@ private:
     };
     FlatBoundsMemo flatBoundsMemo[2];  // one for each path an item measures most
 
+    // The last centroids FindCentroid measured, keyed by the path's stamp and the item's path
+    // kind (an open path is widened first), so that an unchanged path is measured once.
+    struct CentroidMemo
+    {
+        std::uint64_t stamp = 0;  // no path has stamp 0
+        int pathKind = -1;
+        Gdiplus::PointF centre;
+    };
+    CentroidMemo centroidMemo[2];
+
 protected:
     // Marks a parent's hand-down of its context to its children on this thread: the children's
     // writes inside it are not counted (the parent records what it gave).
@@ -653,6 +663,10 @@ protected:
     Gdiplus::RectF FlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
     // The same, always measured from a flattened copy.
     Gdiplus::RectF MeasureFlatPathBounds(Gdiplus::GraphicsPath* path, bool unrotated);
+public:
+    // The centroid CItem::FindCentroid answers, always measured afresh (no memo asked).
+    Gdiplus::PointF MeasureCentroid(Gdiplus::GraphicsPath* path);
+protected:
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is
     // placed, else the path's last point); false when p lies within half a pixel of it.

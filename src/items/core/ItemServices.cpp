@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/AreaCentroid.h"
+#include "items/core/CentroidMemo.h"
 #include "items/core/Item.h"
 #include "items/core/DirtyRect.h"
 #include "properties/dungeon/WallProperties.h"
@@ -31,6 +32,29 @@ int CItem::GetNumberPoints()
 }
 
 PointF CItem::FindCentroid(GraphicsPath* path)
+{
+    GraphicsPath* source = path != nullptr ? path : GetItemPath();
+    if (source == nullptr)
+        return kUnsetPoint;
+    const std::uint64_t stamp = source->GetStamp();
+    const int kind = static_cast<int>(pathType);
+    for (const CentroidMemo& memo : centroidMemo)
+        if (memo.stamp == stamp && memo.pathKind == kind)
+            return memo.centre;
+    // A path with the same content measured before (by this item or one read back from a
+    // snapshot) gives the same centroid.
+    const centroidmemo::Key key = centroidmemo::KeyOf(*source, kind);
+    PointF centre;
+    if (!centroidmemo::Find(key, centre)) {
+        centre = MeasureCentroid(source);
+        centroidmemo::Keep(key, centre);
+    }
+    centroidMemo[1] = centroidMemo[0];
+    centroidMemo[0] = CentroidMemo{stamp, kind, centre};
+    return centre;
+}
+
+PointF CItem::MeasureCentroid(GraphicsPath* path)
 {
     GraphicsPath* source = path != nullptr ? path : GetItemPath();
     if (source == nullptr)

@@ -3,6 +3,7 @@
 #include "archive/AppServices.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -73,6 +74,13 @@ RectF CLandmassItem::Transform(Matrix* matrix, bool withChildren, bool render, b
             for (CItem* child : selectedChildren) {
                 if (child->GetLockStatus() && !child->IsChildSelected())
                     continue;
+                if (child->GetItemType() == ITEM_RIVER) {
+                    RectF before;
+                    if (RiverArea(child, before))
+                        AddDirtyRect(riverRunArea, before);
+                    else
+                        riverRunUnsure = true;
+                }
                 child->SetAppData(appData);
                 AddDirtyRect(result, child->Transform(matrix, true, render, third));
                 TouchChildBox(child);
@@ -182,6 +190,23 @@ ItemType CLandmassItem::EditMerge(RectF* dirty, BooleanPathOperation operation, 
     return kind;
 }
 
+bool CLandmassItem::RiverArea(CItem* river, RectF& area)
+{
+    auto* water = dynamic_cast<CRiverItem*>(river);
+    if (water == nullptr || water->geometryDirty || water->GetRiverOutline() == nullptr)
+        return false;
+    area = river->GetRotatedBounds();
+    GraphicsPath* outline = water->GetRiverOutline();
+    if (outline->GetPointCount() > 0) {
+        RectF built;
+        outline->GetBounds(&built);
+        AddDirtyRect(area, built);
+    }
+    // the coast's band the mouth cuts and the edge's smoothing
+    area.Inflate(4.0f, 4.0f);
+    return true;
+}
+
 RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
                                     std::vector<CItem*>* landmasses, int landmass, bool reparent)
 {
@@ -189,6 +214,11 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     WriteAppData().m_nToolSubType = tool;
     WriteAppData().m_bDragging = false;
     RectF dirty = kEmpty;
+    // where the moved rivers stood during this run; the next run starts afresh
+    RectF riverArea = riverRunArea;
+    bool riverUnsure = riverRunUnsure || IsEmptyRect(riverRunArea);
+    riverRunArea = kEmpty;
+    riverRunUnsure = false;
     const auto clearLightRect = [this] {
         for (int& v : dragRenderRect)
             v = 0;
@@ -219,12 +249,19 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         return dirty;
     }
     bool riverRendered = false, labelsMoved = false, ownRendered = false;
+    // What the pixels of the release change: as dirty, but a part that reports nothing changed
+    // (an empty rectangle at the origin) adds nothing.
+    RectF changed = kEmpty;
+    const auto add = [&](const RectF& r) {
+        AddDirtyRect(dirty, r);
+        changed = UniteDirty(changed, r);
+    };
     std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
     for (CItem* child : children) {
         child->SetAppData(appData);
         TouchChildBox(child);
         if (child->IsChildSelected()) {
-            AddDirtyRect(dirty, child->FinishDragging(tool, action, moved, nullptr, landmass, reparent));
+            add(child->FinishDragging(tool, action, moved, nullptr, landmass, reparent));
             if (!child->IsChildSelected())
                 RemoveFromSelection(child);
             continue;
@@ -236,8 +273,13 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             r = child->GetRotatedBounds();
             child->PreRenderItem(false, wxString(), kEmpty);
             riverRendered = true;
+            RectF now;
+            if (RiverArea(child, now))
+                AddDirtyRect(riverArea, now);
+            else
+                riverUnsure = true;
         }
-        AddDirtyRect(dirty, r);
+        add(r);
         if (child->GetItemType() == ITEM_LABEL || child->GetItemType() == ITEM_FEATURE)
             labelsMoved = true;
     }
@@ -247,7 +289,7 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
                 continue;
             lake->SetAppData(appData);
             lake->PreRenderItem(false, wxString(), kEmpty);
-            AddDirtyRect(dirty, lake->GetBounds(false));
+            add(lake->GetBounds(false));
         }
         if (Overlap(GetBounds(false), dirty)) {
             PreRenderItem(false, wxString(), kEmpty);
@@ -261,14 +303,16 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
                 CItem* item = list[i];
                 RectF r = kEmpty;
                 if (item->IsSelected() && AddItemToChangeParentArray(moved, landmasses, item, landmass, &r, reparent)) {
-                    AddDirtyRect(dirty, r);
+                    add(r);
                     continue;  // the item left the list; the next one moved up
                 }
                 ++i;
             }
         }
     }
+    bool lightsAdded = false;
     if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0) {
+        lightsAdded = true;
         const RectF pending(static_cast<REAL>(dragRenderRect[0]), static_cast<REAL>(dragRenderRect[1]),
                             static_cast<REAL>(dragRenderRect[2]), static_cast<REAL>(dragRenderRect[3]));
         for (CItem* light : lists[ITEM_LIGHT_SOURCE])
@@ -281,7 +325,13 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
             RecomputeBoundingBox();
         }
-        PreRenderCombined(false, wxString(), riverRendered ? kEmpty : dirty, ownRendered);
+        // A river drawn again changes its water, its mouths in the coast and the lakes it
+        // re-rendered: composed where it stood and stands and over those lakes; the whole
+        // landmass when a river's water was not known or lights took part.
+        RectF compose = dirty;
+        if (riverRendered)
+            compose = riverUnsure || lightsAdded ? kEmpty : UniteDirty(changed, riverArea);
+        PreRenderCombined(false, wxString(), compose, ownRendered);
     }
     clearLightRect();
     return dirty;

@@ -284,6 +284,14 @@ private:
     std::unique_ptr<CChildBoxes> dangleBoxes;
     bool childIndexUsed = true;
     bool composeWholeNext = false;
+    // Where the selected rivers stood (their water and mouths) since the last release, for the
+    // compose of the release that draws them again; riverRunUnsure when one's water was not
+    // known (the release then composes the whole landmass).
+    Gdiplus::RectF riverRunArea;
+    bool riverRunUnsure = false;
+    // The river's rectangle with its built water (mouths run into the coast), grown for the
+    // coast's cut; false when its water is not built for where it stands.
+    static bool RiverArea(CItem* river, Gdiplus::RectF& area);
 
     // The bounds a child is tested with in its layer of the combined compose.
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);

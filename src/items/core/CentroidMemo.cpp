@@ -1,0 +1,129 @@
+#include "items/core/CentroidMemo.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace centroidmemo {
+namespace {
+
+struct KeyHash
+{
+    std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.a ^ (key.b >> 1)); }
+};
+
+// Each shard forgets all it holds once it passes its bound: a map of 100,000 items keeps
+// a few megabytes at most.
+constexpr std::size_t kShards = 16;
+constexpr std::size_t kPerShard = 16384;
+
+struct Shard
+{
+    std::mutex lock;
+    std::unordered_map<Key, PointF, KeyHash> centres;
+};
+
+std::array<Shard, kShards>& Shards()
+{
+    static std::array<Shard, kShards> shards;
+    return shards;
+}
+
+Shard& ShardOf(const Key& key)
+{
+    return Shards()[static_cast<std::size_t>(key.a >> 60) % kShards];
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t word, std::uint64_t multiplier)
+{
+    h ^= word;
+    h *= multiplier;
+    return h ^ (h >> 29);
+}
+
+std::uint64_t Finish(std::uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 33);
+}
+
+} // namespace
+
+Key KeyOf(const GraphicsPath& path, int pathKind)
+{
+    const INT count = path.GetPointCount();
+    std::vector<PointF> points(static_cast<size_t>(std::max(count, 0)));
+    std::vector<BYTE> types(points.size());
+    if (count > 0) {
+        path.GetPathPoints(points.data(), count);
+        path.GetPathTypes(types.data(), count);
+    }
+    std::uint64_t a = 0x9e3779b97f4a7c15ULL, b = 0x243f6a8885a308d3ULL;
+    const auto add = [&](std::uint64_t word) {
+        a = Mix(a, word, 0x100000001b3ULL * 0x9e3779b1ULL + 1);
+        b = Mix(b, word + 0x632be59bd9b4e019ULL, 0xbf58476d1ce4e5b9ULL);
+    };
+    add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(pathKind)));
+    add(static_cast<std::uint64_t>(path.GetFillMode()));
+    add(static_cast<std::uint64_t>(count));
+    for (const PointF& p : points) {
+        std::uint32_t x = 0, y = 0;
+        std::memcpy(&x, &p.X, sizeof x);
+        std::memcpy(&y, &p.Y, sizeof y);
+        add((static_cast<std::uint64_t>(x) << 32) | y);
+    }
+    for (size_t i = 0; i < types.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, types.data() + i, std::min<size_t>(8, types.size() - i));
+        add(word);
+    }
+    return Key{Finish(a), Finish(b)};
+}
+
+bool Find(const Key& key, PointF& centre)
+{
+    Shard& shard = ShardOf(key);
+    std::lock_guard<std::mutex> hold(shard.lock);
+    const auto it = shard.centres.find(key);
+    if (it == shard.centres.end())
+        return false;
+    centre = it->second;
+    return true;
+}
+
+void Keep(const Key& key, PointF centre)
+{
+    Shard& shard = ShardOf(key);
+    std::lock_guard<std::mutex> hold(shard.lock);
+    if (shard.centres.size() >= kPerShard)
+        shard.centres.clear();
+    shard.centres[key] = centre;
+}
+
+void Clear()
+{
+    for (Shard& shard : Shards()) {
+        std::lock_guard<std::mutex> hold(shard.lock);
+        shard.centres.clear();
+    }
+}
+
+std::size_t Size()
+{
+    std::size_t size = 0;
+    for (Shard& shard : Shards()) {
+        std::lock_guard<std::mutex> hold(shard.lock);
+        size += shard.centres.size();
+    }
+    return size;
+}
+
+} // namespace centroidmemo

@@ -1,0 +1,271 @@
+// The shortcuts that keep a big map fast give what the long way gives: the centroids an item keeps
+// equal the ones measured afresh and an undo gives back the saved bytes; after a river moves,
+// the view shows what a full re-render shows; the mini map after edits equals its full rebuild.
+#include <cstring>
+#include <random>
+#include "ScreenStaleSupport.h"
+#include "archive/XMLArchive.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    ar.Close();
+    return out;
+}
+
+class BigMapFastPaths : public stale::Fixture
+{
+protected:
+    float Rand(int range) { return float(random() % unsigned(range)); }
+    PointF Place(float margin) { return PointF(20 + Rand(int(kWidth - margin - 20)), 20 + Rand(int(kHeight - margin - 20))); }
+
+    template <class T>
+    T* Add(ItemType kind, T* item)
+    {
+        item->SetItemID(CItem::GetNewUniqueID());
+        Base()->GetItemArrayForItem(kind)->push_back(item);
+        return item;
+    }
+    std::vector<PointF> Course(PointF from, int points, float step)
+    {
+        std::vector<PointF> course{from};
+        for (int i = 1; i < points; ++i) {
+            const PointF last = course.back();
+            course.emplace_back(std::min(float(kWidth - 4), last.X + step * 0.5f + Rand(int(step))),
+                                std::min(float(kHeight - 4), std::max(4.0f, last.Y + Rand(int(step)) - step * 0.5f)));
+        }
+        return course;
+    }
+    CItem* AddArea(ItemType kind, RectF r)
+    {
+        CItem* area = CreateChildOfKind(kind);
+        const PointF corners[] = {{r.X, r.Y},
+                                  {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
+                                  {r.X + r.Width, r.Y + r.Height * 0.4f},
+                                  {r.X + r.Width * 0.8f, r.Y + r.Height},
+                                  {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
+        GraphicsPath outline;
+        outline.AddLines(corners, 5);
+        outline.CloseFigure();
+        area->SetBothItemPaths(&outline, &outline);
+        area->SetStartingPoint(corners[0]);
+        return Add(kind, area);
+    }
+    CRiverItem* AddRiver(const std::vector<PointF>& course)
+    {
+        auto* river = new CRiverItem();
+        river->properties.m_size = 2;
+        river->properties.m_endSize = 6;
+        river->SetPolyline(course);
+        return Add(ITEM_RIVER, river);
+    }
+
+    // A mixed map of count items from the seed (regions, roads, rivers, labels, features and a
+    // few lakes, in the big-map benchmark's shares), drawn afresh and shown.
+    void BuildMixedMap(unsigned seed, int count)
+    {
+        random.seed(seed);
+        static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound"};
+        for (int i = 0; i < count; ++i) {
+            const int kind = i % 20;
+            if (kind < 6) {
+                const PointF p = Place(90);
+                AddArea(ITEM_REGION, RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
+            } else if (kind < 7) {
+                const PointF p = Place(140);
+                AddArea(ITEM_WATER, RectF(p.X, p.Y, 40 + Rand(80), 40 + Rand(80)));
+            } else if (kind < 11) {
+                auto* road = new CRoadItem();
+                road->SetPolyline(Course(Place(200), 4, 40));
+                Add(ITEM_ROAD, road);
+            } else if (kind < 12) {
+                AddRiver(Course(Place(200), 5, 40));
+            } else if (kind < 17) {
+                auto* label = new CLabelItem();
+                label->SetText(names[i % 4]);
+                label->properties.m_font.SetSize(10 + Rand(14));
+                label->SetPosition(Place(160), true);
+                Add(ITEM_LABEL, label);
+            } else {
+                auto* feature = new CFeatureItem();
+                feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+                feature->SetProperties(&doc->m_defaultFeature);
+                feature->SetPosition(Place(80), false);
+                Add(ITEM_FEATURE, feature);
+            }
+        }
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Settle();
+    }
+
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    // Presses of one arrow key and its release with the transform tool, as a user nudges.
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i < presses; ++i)
+            Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        Settle();
+    }
+    void SelectIn(RectF area)
+    {
+        view->ForcedDeselectAllItems(true);
+        // a box dragged from its corner: inside an island it takes the island's children
+        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
+        view->SelectInRect(area);
+        Settle();
+    }
+
+    // Every item whose kept centroid differs from the one measured afresh, as "kind #index" text.
+    std::string CentroidsThatDiffer()
+    {
+        std::string out;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+                for (size_t i = 0; i < landmass->lists[kind].size(); ++i) {
+                    CItem* item = landmass->lists[kind][i];
+                    const PointF kept = item->CItem::FindCentroid(nullptr);
+                    const PointF measured = item->MeasureCentroid(nullptr);
+                    if (std::memcmp(&kept, &measured, sizeof kept) != 0)
+                        out += " kind " + std::to_string(kind) + " #" + std::to_string(i);
+                }
+        return out;
+    }
+
+    static constexpr int kWidth = 1000, kHeight = 800;
+    std::mt19937 random;
+};
+
+// Seeded runs of nudges, rotations, undos and redos on a mixed map: after every step each item's
+// kept centroid equals the one measured afresh (so every change of a path is seen), and every
+// undo or redo gives back the bytes of the state it returns to.
+TEST_F(BigMapFastPaths, CentroidsStayTrueAndUndoGivesBackTheSavedBytes)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(5, 120);
+    ASSERT_EQ(CentroidsThatDiffer(), "");
+    for (unsigned seed : {3u, 8u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        std::vector<std::vector<std::uint8_t>> states{DocumentBytes(doc->DocVarsGetPointer())};
+        size_t at = 0;
+        int undos = 0, redos = 0;
+        for (int step = 0; step < 26; ++step) {
+            const int what = int(random() % 10);
+            std::string where = "step " + std::to_string(step);
+            if (what < 3 && at > 0) {
+                Menu(8023);
+                --at;
+                ++undos;
+                where += " (undo)";
+                EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == states[at]) << where;
+            } else if (what < 5 && at + 1 < states.size()) {
+                Menu(8024);
+                ++at;
+                ++redos;
+                where += " (redo)";
+                EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == states[at]) << where;
+            } else {
+                const PointF corner = Place(260);
+                SelectIn(RectF(corner.X, corner.Y, 160 + Rand(100), 160 + Rand(100)));
+                if (!view->IsItemSelected())
+                    continue;
+                const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+                if (what < 9) {
+                    static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                    Nudge(arrows[random() % 4], 1 + int(random() % 3));
+                    where += " (nudge)";
+                } else {
+                    Menu(8037);
+                    where += " (rotation)";
+                }
+                const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+                if (after == before)
+                    continue;
+                states.resize(at + 1);
+                states.push_back(after);
+                ++at;
+            }
+            EXPECT_EQ(CentroidsThatDiffer(), "") << where;
+        }
+        EXPECT_GT(undos + redos, 2);
+    }
+}
+
+// A river from a lake across an island's coast, nudged with the arrow keys (the release draws it
+// again with its mouths, the lake it leaves and the coast it cuts): the view shows what drawing
+// the whole map again shows, after each run of presses.
+TEST_F(BigMapFastPaths, ARiverNudgedShowsWhatAFullRenderShows)
+{
+    Open(800, 600);
+    if (HasFatalFailure())
+        return;
+    Draw(TOOL_LANDMASS, {PointF(100, 100), PointF(600, 90), PointF(650, 450), PointF(120, 480), PointF(100, 100)});
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
+    const auto give = [&](ItemType kind, CItem* item) {
+        item->SetItemID(CItem::GetNewUniqueID());
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        island->lists[kind].push_back(item);
+    };
+    CItem* lake = CreateChildOfKind(ITEM_WATER);
+    GraphicsPath shore;
+    shore.AddEllipse(RectF(240, 190, 120, 110));
+    lake->SetBothItemPaths(&shore, &shore);
+    give(ITEM_WATER, lake);
+    auto* river = new CRiverItem();
+    river->properties.m_size = 3;
+    river->properties.m_endSize = 9;
+    river->SetPolyline({PointF(300, 250), PointF(450, 280), PointF(560, 330), PointF(700, 380)});
+    give(ITEM_RIVER, river);
+    auto* road = new CRoadItem();
+    road->SetPolyline({PointF(150, 420), PointF(620, 200)});
+    give(ITEM_ROAD, road);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(layers);
+    Settle();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    const struct {
+        int code, presses;
+    } runs[] = {{WXK_RIGHT, 3}, {WXK_UP, 2}, {WXK_LEFT, 8}, {WXK_DOWN, 5}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE("key " + std::to_string(run.code));
+        RectF around = river->GetBounds(false);
+        around.Inflate(3, 3);
+        SelectIn(around);
+        ASSERT_TRUE(river->IsSelected());
+        Nudge(run.code, run.presses);
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+    }
+}
+
+} // namespace
