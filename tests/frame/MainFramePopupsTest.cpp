@@ -8,6 +8,8 @@
 #include <wx/listctrl.h>
 #include "panels/PanelDriving.h"
 #include "controls/CollapsibleSleak.h"
+#include "controls/FontChoice.h"
+#include "items/annotation/LabelItem.h"
 #include "controls/TextureSample.h"
 #include "dialogs/TexturePickerDlg.h"
 #include "items/art/TileImageList.h"
@@ -198,6 +200,26 @@ TEST_F(PanePopups, TheTexturePickerStaysOpenWhileItsSetListIsUsedFitsOnTheScreen
     EXPECT_EQ(texture.GetTextureName(), "Stone Floor.png");
     MaybeScreenshot("texture-picker-closed");
     ExpectPaneAsRepainted("after the pick");
+}
+
+TEST_F(PanePopups, TheFontListClosedOverThePaneLeavesNoGhost)
+{
+    CItem* label = Add(ITEM_LABEL, Gdiplus::RectF(100, 100, 200, 40));
+    static_cast<CLabelItem*>(label)->SetText("Harbour");
+    Select({label});
+    auto* fonts = FindBelow<wxFontChoice>(properties->GetShownPanel());
+    ASSERT_NE(fonts, nullptr);
+    Reveal(fonts);
+    ExpectPaneAsRepainted("before the list opens");
+    // the list opened with a click on the control and closed again with a click beside it
+    ClickAt(fonts, wxPoint(fonts->GetSize().x - 8, fonts->GetSize().y / 2));
+    ASSERT_TRUE(PumpUntil([&] { return fonts->IsPopupShown(); }, 2000));
+    PumpFor(200);
+    MaybeScreenshot("font-list-open");
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return !fonts->IsPopupShown(); }, 2000));
+    ExpectPaneAsRepainted("after the list closed");
+    MaybeScreenshot("font-list-closed");
 }
 
 } // namespace
