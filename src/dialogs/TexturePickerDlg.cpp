@@ -1,5 +1,6 @@
 #include "dialogs/TexturePickerDlg.h"
 
+#include <algorithm>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/imaglist.h>
@@ -7,6 +8,11 @@
 #include <wx/sizer.h>
 #include "frame/MainFrameEvents.h"
 #include "windows/PreviewImageList.h"
+
+#ifdef __WXGTK__
+// The one toolkit property read here, declared as GLib declares it.
+extern "C" void g_object_get(void* object, const char* firstProperty, ...);
+#endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTexturePickerDlg, wxDialog);
 
@@ -114,13 +120,16 @@ void CTexturePickerDlg::CheckCategories()
     HighlightCurrent();
 }
 
-wxPoint CTexturePickerDlg::PlaceAt(const wxRect& anchor, const wxRect& workArea, int pickerHeight)
+wxPoint CTexturePickerDlg::PlaceAt(const wxRect& anchor, const wxRect& workArea, const wxSize& picker)
 {
+    // At the anchor's left edge, moved left as far as needed to end inside the work area (never
+    // past its left edge).
+    const int x = std::max(workArea.x, std::min(anchor.x, workArea.x + workArea.width - picker.x));
     const int anchorEnd = anchor.y + anchor.height;
     const int workEnd = workArea.y + workArea.height;
-    if (anchorEnd + pickerHeight - 1 < workEnd - 1)
-        return wxPoint(anchor.x, anchorEnd - 1);
-    return wxPoint(anchor.x, anchor.y - pickerHeight);
+    if (anchorEnd + picker.y - 1 < workEnd - 1)
+        return wxPoint(x, anchorEnd - 1);
+    return wxPoint(x, anchor.y - picker.y);
 }
 
 bool CTexturePickerDlg::Show(const wxRect& anchor, bool modal)
@@ -130,7 +139,7 @@ bool CTexturePickerDlg::Show(const wxRect& anchor, bool modal)
     if (display == wxNOT_FOUND)
         display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
     const wxRect workArea = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-    const wxPoint at = PlaceAt(anchor, workArea, GetClientSize().y);
+    const wxPoint at = PlaceAt(anchor, workArea, wxSize(GetSize().x, GetClientSize().y));
     const bool first = m_shows == 0;
     ++m_shows;
     m_modal = modal;
@@ -186,9 +195,27 @@ void CTexturePickerDlg::Pick(int texture)
 
 void CTexturePickerDlg::OnActivate(wxActivateEvent& event)
 {
-    if (!event.GetActive())
-        Hide();
     event.Skip();
+    if (event.GetActive())
+        return;
+    // The set choice's open list takes the keyboard from the picker while the user works in it,
+    // which is no leaving of the picker: it hides once the activation has gone elsewhere.
+    CallAfter([this] {
+        if (IsShown() && !IsActive() && !IsSetListOpen())
+            Hide();
+    });
+}
+
+bool CTexturePickerDlg::IsSetListOpen() const
+{
+#ifdef __WXGTK__
+    int open = 0;
+    if (m_setChoice != nullptr && m_setChoice->GetHandle() != nullptr)
+        g_object_get(m_setChoice->GetHandle(), "popup-shown", &open, nullptr);
+    return open != 0;
+#else
+    return false;
+#endif
 }
 
 bool CTexturePickerDlg::SetBackgroundColour(const wxColour& colour)

@@ -3,8 +3,9 @@
 // of the shown set's thumbnails. The owner makes one per texture sample, keeps it hidden and
 // shows it under (or, near the bottom of the screen, over) the sample. A click on a thumbnail
 // queues "UWM_TEXTURE_SELECTION" to the owner (event object the picker, integer texture * 65536
-// + set) and hides the picker; so does activating another window, without a pick. Textures and
-// sets are known by position only: a set is an entry of the owner's list of preview lists.
+// + set) and hides the picker; so does activating another window, without a pick (the set
+// choice's own open list is no other window). Textures and sets are known by position only: a
+// set is an entry of the owner's list of preview lists.
 #include <vector>
 #include <wx/dialog.h>
 
@@ -43,7 +44,9 @@ public:
 
     // Where the picker's top-left goes for an anchor on a work area: below the anchor, over its
     // last row, when the picker's last row stays above the work area's last row; else above.
-    static wxPoint PlaceAt(const wxRect& anchor, const wxRect& workArea, int pickerHeight);
+    // Its left edge is the anchor's, or further left where the picker would end past the work
+    // area's right edge.
+    static wxPoint PlaceAt(const wxRect& anchor, const wxRect& workArea, const wxSize& picker);
 
     void LoadTextureList();
     void CheckCategories();
@@ -66,6 +69,8 @@ private:
     void OnTexturesetComboSelected(wxCommandEvent& event);
     void OnTextureListSelected(wxListEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // Whether the set choice's list is open (it holds the keyboard meanwhile).
+    bool IsSetListOpen() const;
 
     wxChoice* m_setChoice = nullptr;
     wxListCtrl* m_textureList = nullptr;

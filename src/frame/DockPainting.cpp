@@ -35,15 +35,24 @@ bool IsDrawn(const wxAuiDockUIPart& part)
     }
 }
 
+// Whether the pane's window paints all of its area itself: a window without children (the mini
+// map). The toolkit's panels, and windows holding them, are transparent and show the frame's
+// paint of their pane beneath them, between and around their controls.
+bool PaintsItsWholeArea(const wxAuiPaneInfo* pane)
+{
+    return pane != nullptr && pane->window != nullptr && pane->window->GetChildren().empty();
+}
+
 // Whether any pixel the part draws lies in the region. Every part draws inside its rectangle; a
-// pane's border draws only its outline, a ring as wide as the border, and leaves the pane's
-// window inside it alone.
+// pane's border around a window that paints all of its area draws only its outline, a ring as
+// wide as the border, and leaves the window inside it alone.
 bool Touches(const wxAuiDockUIPart& part, const wxRegion& region, int border)
 {
     const wxRect& rect = part.rect;
     if (rect.IsEmpty() || region.Contains(rect) == wxOutRegion)
         return false;
-    if (part.type != wxAuiDockUIPart::typePaneBorder || rect.width <= 2 * border || rect.height <= 2 * border)
+    if (part.type != wxAuiDockUIPart::typePaneBorder || rect.width <= 2 * border || rect.height <= 2 * border ||
+        !PaintsItsWholeArea(part.pane))
         return true;
     const wxRect sides[] = {wxRect(rect.x, rect.y, rect.width, border),
                             wxRect(rect.x, rect.GetBottom() + 1 - border, rect.width, border),

@@ -1,6 +1,7 @@
 // The action hint: its state, measuring and drawing.
 #include "view/ActionHintOverlay.h"
 
+#include <algorithm>
 #include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
@@ -109,7 +110,17 @@ RectF CActionHintOverlay::BuildText(Graphics* graphics, double zoom, PointF scro
     double o = 1.5 * d;
     if ((client.x + client.width - 1) - M.Width - 1.5 * d <= x * zoom - scroll.X)
         o = -1.5 * d - M.Width;
-    const PointF T(REAL(x * zoom + o), REAL(y * zoom - 0.5 * M.Height));
+    // The bubble (the text and 5 px around it, its outline) stays inside the shown map, where
+    // the paints reach: moved right or down where it would start before the area, up where it
+    // would end past it.
+    const double inset = 7.0;
+    const double left = scroll.X + client.x + inset, top = scroll.Y + client.y + inset;
+    const double bottom = scroll.Y + client.y + client.height - inset;
+    double tx = x * zoom + o;
+    double ty = y * zoom - 0.5 * M.Height;
+    tx = std::max(tx, left - M.X);
+    ty = std::max(std::min(ty, bottom - M.Height - M.Y), top - M.Y);
+    const PointF T{REAL(tx), REAL(ty)};
     StringFormat format;
     format.SetAlignment(StringAlignmentNear);
     path->SetFillMode(FillModeWinding);

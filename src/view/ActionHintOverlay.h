@@ -40,6 +40,9 @@ public:
     void ResetPreviousRect() { previousRect = Gdiplus::RectF(); }
     void ResetPreviousHighlightRect() { previousHighlightRect = Gdiplus::RectF(); }
 
+    // `client` is the area the bubble is kept inside, the part of the map the window shows (the
+    // only part a paint of the map reaches), relative to the scroll position: in zoomed map
+    // pixels it starts at scroll + its corner.
     // The map area, in map pixels, that DrawActionHint with the same arguments will cover.
     Gdiplus::RectF GetCurrentBounds(double zoom, Gdiplus::PointF scroll, wxRect client, double contentScale);
     // Draws on a graphics translated so that map pixel (x, y) lands at (x zoom, y zoom); records

@@ -37,6 +37,16 @@ namespace {
 
 const Color kMarginGrey(0xFF808080U);
 
+// The part of the map the window shows (beside the rulers, inside the map), relative to the
+// scroll position: the action hint's bubble stays inside it, where a paint of the map reaches.
+wxRect HintArea(int sx, int sy, int xo, int yo, float rulers, int w, int h, int mapWidth, int mapHeight)
+{
+    const int R = int(rulers);
+    const wxRect shown(sx - xo, sy - yo, w - R, h - R);
+    const wxRect inMap = shown.Intersect(wxRect(0, 0, mapWidth, mapHeight));
+    return wxRect(inMap.x - sx, inMap.y - sy, inMap.width, inMap.height);
+}
+
 std::atomic<bool> g_plainPaint{false};
 
 // The rectangle the paint covers: the window's update region while painting, else the DC's
@@ -297,7 +307,7 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
     case SCREEN_UPDATE_TEMP_ITEM:
         if (m_actionHint.IsValid())
             m_dirtyRegion.Union(m_actionHint.GetCurrentBounds(g.z, PointF(REAL(g.sx), REAL(g.sy)),
-                                                              wxRect(g.ox, g.oy, g.w, g.h), g.s));
+                                                              HintArea(g.sx, g.sy, g.xo, g.yo, g.R, g.w, g.h, g.Ws, g.Hs), g.s));
         break;
     default:
         break;
@@ -635,7 +645,8 @@ void CVLTView::DrawScreen(wxDC* dc)
     DrawSelectionBoxes(&graphics);
     graphics.ResetClip();
     if (!IsAddingItems() && m_actionHint.IsValid())
-        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
+        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)),
+                                    HintArea(g.sx, g.sy, g.xo, g.yo, g.R, g.w, g.h, g.Ws, g.Hs), g.s);
     DrawGuidelinesAndRulers(&graphics, g, clip, false);
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
 
@@ -740,7 +751,8 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
         }
     }
     if (m_actionHint.IsValid())
-        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)), wxRect(g.ox, g.oy, g.w, g.h), g.s);
+        m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)),
+                                    HintArea(g.sx, g.sy, g.xo, g.yo, g.R, g.w, g.h, g.Ws, g.Hs), g.s);
     graphics.ResetClip();
     if (edge)
         DrawGuidelinesAndRulers(&graphics, g, clip, true);

@@ -159,13 +159,17 @@ TEST_F(TexturePickerDlgTest, OpensBelowTheSampleUnlessItWouldReachTheWorkAreasLa
     };
     for (const Case c : {Case {698, 697}, Case {699, 698}, Case {700, 680 - 300}, Case {990, 970 - 300}}) {
         const wxRect anchor(333, c.anchorBottom - 20, 55, 20);
-        EXPECT_EQ(CTexturePickerDlg::PlaceAt(anchor, workArea, 300), wxPoint(333, c.top)) << c.anchorBottom;
+        EXPECT_EQ(CTexturePickerDlg::PlaceAt(anchor, workArea, wxSize(200, 300)), wxPoint(333, c.top)) << c.anchorBottom;
     }
     // a work area that does not start at the top of the screen
-    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(10, 739, 55, 20), wxRect(0, 100, 800, 900), 240), wxPoint(10, 758));
-    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(10, 740, 55, 20), wxRect(0, 100, 800, 900), 240), wxPoint(10, 500));
+    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(10, 739, 55, 20), wxRect(0, 100, 800, 900), wxSize(200, 240)), wxPoint(10, 758));
+    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(10, 740, 55, 20), wxRect(0, 100, 800, 900), wxSize(200, 240)), wxPoint(10, 500));
+    // moved left to end at the work area's right edge, never past its left edge
+    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(1800, 200, 55, 20), workArea, wxSize(200, 300)), wxPoint(1720, 219));
+    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(1720, 200, 55, 20), workArea, wxSize(200, 300)), wxPoint(1720, 219));
+    EXPECT_EQ(CTexturePickerDlg::PlaceAt(wxRect(10, 200, 55, 20), wxRect(5, 0, 150, 1000), wxSize(200, 300)), wxPoint(5, 219));
 
-    // on this screen: under a sample at the top, over one at the bottom, never moved sideways
+    // on this screen: under a sample at the top, over one at the bottom, not moved sideways
     CTexturePickerDlg* picker = MakePicker();
     const int height = picker->GetClientSize().y;
     ASSERT_GT(height, 240);

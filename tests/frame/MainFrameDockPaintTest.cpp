@@ -1,7 +1,9 @@
 // The frame's docking manager paints only its parts (captions, borders, sashes, grippers) that
 // meet a paint's update region: whatever is invalidated, the frame shows the pixels it shows when
 // every paint draws every part, and a repaint of a map or mini map window alone draws none.
+#include <functional>
 #include <vector>
+#include <wx/bmpbuttn.h>
 #include <wx/aui/framemanager.h>   // before dockart.h, which uses its pane record
 #include <wx/aui/dockart.h>
 #include <wx/aui/tabmdi.h>
@@ -184,8 +186,9 @@ TEST_F(DockPaints, WhateverIsInvalidatedTheFrameShowsWhatPaintingEveryPartShows)
         {"one pixel over the mini map's border", {wxRect(mini.x - 1, mini.y + 10, 20, 20)}, true},
         {"one pixel over the mini map's bottom border", {wxRect(mini.x + 10, mini.GetBottom() - 10, 20, 12)}, true},
         {"inside the map's window", {map.Deflate(10, 10)}, false},
-        // the paint's bounding box covers both docks, their captions and the sashes between
-        {"inside two panes far apart", {wxRect(mini.x + 5, mini.y + 5, 20, 20), wxRect(properties.x + 5, properties.GetBottom() - 25, 20, 20)}, false},
+        // the paint's bounding box covers both docks, their captions and the sashes between; the
+        // properties pane holds panels, which show the frame's paint of the pane beneath them
+        {"inside two panes far apart", {wxRect(mini.x + 5, mini.y + 5, 20, 20), wxRect(properties.x + 5, properties.GetBottom() - 25, 20, 20)}, true},
         {"a caption and a pane far from it", {inCaption, wxRect(properties.x + 5, properties.GetBottom() - 25, 20, 20)}, true},
     };
     for (const Case& c : cases) {
@@ -214,6 +217,25 @@ TEST_F(DockPaints, WhateverIsInvalidatedTheFrameShowsWhatPaintingEveryPartShows)
         frame->m_miniMapWnd->Refresh(false);
         const wxImage shot = Capture();
         EXPECT_EQ(manager->GetPartsPainted(), 0u);
+        EXPECT_EQ(DifferingPixels(shot, reference), 0) << FirstDifference(shot, reference);
+    }
+    // a button of the layers pane repainted alone, as when it is enabled: the pane's panel shows
+    // the frame's paint around the button's rounded corners, which is painted again beneath it
+    {
+        std::function<wxWindow*(wxWindow*)> findButton = [&](wxWindow* window) -> wxWindow* {
+            if (dynamic_cast<wxBitmapButton*>(window) != nullptr && window->IsShownOnScreen())
+                return window;
+            for (wxWindow* child : window->GetChildren())
+                if (wxWindow* found = findButton(child))
+                    return found;
+            return nullptr;
+        };
+        wxWindow* button = findButton(frame->m_layersWnd);
+        ASSERT_NE(button, nullptr);
+        manager->ResetPartsPainted();
+        button->Refresh();
+        const wxImage shot = Capture();
+        EXPECT_GT(manager->GetPartsPainted(), 0u);
         EXPECT_EQ(DifferingPixels(shot, reference), 0) << FirstDifference(shot, reference);
     }
 }

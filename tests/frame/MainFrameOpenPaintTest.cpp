@@ -29,7 +29,6 @@ wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
 // Gives the top-level window the input focus (the server's, with no window manager).
 void FocusTopLevel(wxWindow* topLevel);
-long DifferingPixels(const wxImage& a, const wxImage& b);
 }
 
 namespace {
@@ -359,13 +358,8 @@ protected:
 };
 
 // The frame shows the same windows, panes and pixels in both states (points the toolkit places
-// in its own time blanked in both). The pictures after a repaint of the whole frame are the same;
-// the pictures as the opens left them are the same in the given area, and elsewhere differ in a
-// few pixels at most: under load the toolkit now and then leaves the corners of a few rounded
-// buttons (pixels their panel draws under them) as an earlier frame painted them, whichever way
-// the frame painted as it opened, and a repaint mends them. A window the open left unpainted
-// differs in far more.
-void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain, const wxRect& exactArea = wxRect())
+// in its own time blanked in both), as the opens left it and after a repaint of the whole frame.
+void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain)
 {
     ASSERT_TRUE(plain.pixels.IsOk());
     ASSERT_TRUE(shown.pixels.IsOk());
@@ -381,14 +375,10 @@ void ExpectSameFrame(CMainFrameWx* frame, FrameState& shown, FrameState& plain, 
     EXPECT_EQ(DifferingBytes(shown.repainted, plain.repainted), 0)
         << "the frame shows the same pixels either way; "
         << FirstDifference(frame, shown.repainted, plain.repainted);
-    ASSERT_EQ(shown.pixels.GetSize(), plain.pixels.GetSize());
-    EXPECT_LE(viewtest::DifferingPixels(shown.pixels, plain.pixels), 2000)
+    EXPECT_EQ(DifferingBytes(shown.pixels, plain.pixels), 0)
         << "as the opens left it too; " << FirstDifference(frame, shown.pixels, plain.pixels);
-    const wxRect area = exactArea.Intersect(wxRect(shown.pixels.GetSize()));
-    if (!area.IsEmpty()) {
-        EXPECT_EQ(DifferingBytes(shown.pixels.GetSubImage(area), plain.pixels.GetSubImage(area)), 0)
-            << "the area shows the same pixels as the opens left it";
-    }
+    EXPECT_EQ(DifferingBytes(shown.pixels, shown.repainted), 0)
+        << "every window painted its area; " << FirstDifference(frame, shown.pixels, shown.repainted);
 }
 
 TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
@@ -418,10 +408,35 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     EXPECT_GT(plainMapPaints, 1) << "the open painting as it goes paints the map once per layout";
     FrameState held = Capture(frame);
 
-    // the map's window as the held open left it, exactly
-    wxWindow* map = view->GetScrolledWindow();
-    const wxRect mapArea(frame->ScreenToClient(map->GetScreenPosition()), map->GetSize());
-    ExpectSameFrame(frame, held, plain, mapArea);
+    ExpectSameFrame(frame, held, plain);
+}
+
+TEST_F(MapOpenPaints, AnOpenWhileAnotherWindowHasTheFocusLeavesWhatARepaintShows)
+{
+    // the toolkit draws the frame's windows in other colours while another window is active (a
+    // user's other program, a dialog): the open paints in those, and once the frame is active
+    // again it shows what a repaint of all of it shows
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    auto* other = new wxFrame(nullptr, wxID_ANY, "Other", frame->GetPosition() + wxPoint(-300, 0), wxSize(200, 150));
+    other->Show();
+    PumpUntil([other] { return other->IsShownOnScreen(); });
+    viewtest::FocusTopLevel(other);
+    PumpUntil([frame] { return !frame->IsActive(); }, 2000);
+    EXPECT_FALSE(frame->IsActive());
+    ASSERT_NE(Open(path), nullptr);
+    other->Destroy();
+    Settle();
+    FrameState opened = Capture(frame);
+    ASSERT_TRUE(opened.pixels.IsOk());
+    ASSERT_TRUE(opened.repainted.IsOk());
+    Blank(opened.pixels, opened.unplaced);
+    Blank(opened.repainted, opened.unplaced);
+    EXPECT_EQ(DifferingBytes(opened.pixels, opened.repainted), 0)
+        << FirstDifference(frame, opened.pixels, opened.repainted);
+    CloseMaps();
 }
 
 TEST_F(MapOpenPaints, NothingIsHeldWithoutAShownFrameOrWhenAnOpenFails)
