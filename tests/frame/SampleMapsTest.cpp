@@ -31,6 +31,9 @@
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/toolsettings/ToolSettings.h"
+#include "panels/annotation/FeaturePropPanel.h"
+#include "properties/annotation/FeatureProperties.h"
+#include "windows/PropertiesWndWx.h"
 #include "properties/map/CanvasProperties.h"
 
 using namespace Gdiplus;
@@ -331,6 +334,27 @@ size_t CountOf(CVizOdirazaDoc* doc, ItemType kind)
     return count;
 }
 
+// Opens the installed sample through File > Open Sample Map..., the file chosen in the dialog;
+// the map opened, or null.
+CVizOdirazaDoc* OpenSample(CMainFrameWx* frame, const wxString& file)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxString installed = GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS) + file;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, installed);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    const size_t open = manager->GetDocumentsVector().size();
+    Command(frame, 8006);
+    if (!PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }))
+        return nullptr;
+    PumpFor(100);
+    return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+}
+
 } // namespace
 
 // Writes the sample maps into resources/Sample Maps through the model: each starts as File > New
@@ -511,4 +535,37 @@ TEST_F(MapFrameFixture, HelpDocumentThatShipsIsAPdfAndOpens)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened.back(), shipped + "Release Notes.txt");
     EXPECT_FALSE(ReadBytes(opened.back()).empty());
+}
+
+// The feature tool on a map starts with a picture, and the feature panel with a category, that
+// suit the map: mountains on a new (overland) map, dungeon dressing in a dungeon, landmarks in a
+// city.
+TEST_F(MapFrameFixture, TheFeatureToolStartsWithArtForTheKindOfMap)
+{
+    InstallShipped();
+    CMainFrameWx* frame = MakeMapFrame();
+    struct Case {
+        const char* sample;  // null: a new blank map
+        const char* category;
+    };
+    for (const Case& c : {Case {nullptr, "Mountains and Hills"}, Case {Samples()[1].file, "Dungeon Dressing"},
+                          Case {Samples()[2].file, "Landmarks"}}) {
+        SCOPED_TRACE(c.sample != nullptr ? c.sample : "new map");
+        CVizOdirazaDoc* doc = c.sample != nullptr ? OpenSample(frame, c.sample) : NewBlankMap(frame, 800, 600);
+        ASSERT_NE(doc, nullptr);
+        frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+        PumpFor(100);
+        const std::string set = CFeatureProperties().m_image.artSet.ToStdString();
+        EXPECT_EQ(doc->m_defaultFeature.m_image.artSet.ToStdString(), set);
+        EXPECT_EQ(doc->m_defaultFeature.m_image.category.ToStdString(), c.category);
+        CFeaturePropPanel* panel = frame->m_propertiesWnd->GetFeaturePanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->IsShownOnScreen());
+        EXPECT_EQ(panel->m_setChoice->GetStringSelection().ToStdString(), set);
+        EXPECT_EQ(panel->m_categoryChoice->GetStringSelection().ToStdString(), c.category);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        PumpFor(50);
+    }
 }
