@@ -592,8 +592,8 @@ void CVLTView::ResetDefaultFeature()
     CTileImage* image = nullptr;
     if (!m_pFeatureImages->LoadTileImage(name, category, set, &image) || image == nullptr) {
         const int c = m_pFeatureImages->GetIndexFromCategory(category, set);
-        const wxString first = c >= 0 ? m_pFeatureImages->GetNameFromIndex(0, c, m_pFeatureImages->GetIndexFromArtSet(set))
-                                      : wxString();
+        const int a = m_pFeatureImages->GetIndexFromArtSet(set);
+        const wxString first = c >= 0 ? m_pFeatureImages->GetNameFromIndex(0, c, a) : wxString();
         if (first.empty() || !m_pFeatureImages->LoadTileImage(first, category, set, &image))
             image = nullptr;
     }

@@ -40,32 +40,38 @@ struct Look {
 struct ShippedTheme {
     const char* name;
     std::vector<Look> looks;
+    bool seaCanvas;  // the canvas is the sea round the land
 };
 
 const std::vector<ShippedTheme>& Themes()
 {
     static const std::vector<ShippedTheme> themes = {
         {"Overland",
-         {{"Verdant", Color(255, 122, 160, 82), Color(255, 58, 74, 40), Color(255, 86, 140, 190), "Terrain", "Grass.png"},
-          {"Arid", Color(255, 214, 186, 128), Color(255, 120, 90, 50), Color(255, 70, 150, 170), "Terrain", "Sand.png"},
+         {{"Grassland", Color(255, 122, 160, 82), Color(255, 58, 74, 40), Color(255, 86, 140, 190), "Terrain",
+           "Grass.png"},
+          {"Sandy", Color(255, 214, 186, 128), Color(255, 120, 90, 50), Color(255, 70, 150, 170), "Terrain",
+           "Sand.png"},
           {"Highland", Color(255, 150, 142, 130), Color(255, 70, 66, 60), Color(255, 74, 110, 150), "Terrain",
            "Rock.png"},
-          {"Frozen", Color(255, 232, 238, 244), Color(255, 96, 112, 130), Color(255, 140, 180, 214), "Terrain",
-           "Snow.png"}}},
+          {"Snowfield", Color(255, 232, 238, 244), Color(255, 96, 112, 130), Color(255, 140, 180, 214), "Terrain",
+           "Snow.png"}},
+         true},
         {"Dungeon",
          {{"Flagstone", Color(255, 176, 172, 164), Color(255, 40, 38, 36), Color(255, 60, 110, 140), "Floors",
            "Stone Floor.png"},
           {"Timber", Color(255, 168, 120, 74), Color(255, 64, 40, 22), Color(255, 50, 96, 120), "Floors",
            "Wooden Planks.png"},
-          {"Cobbled", Color(255, 140, 136, 128), Color(255, 30, 30, 30), Color(255, 44, 84, 110), "Floors",
-           "Cobbles.png"}}},
+          {"Rough Cobbles", Color(255, 140, 136, 128), Color(255, 30, 30, 30), Color(255, 44, 84, 110), "Floors",
+           "Cobbles.png"}},
+         false},
         {"City",
          {{"Tiled Roofs", Color(255, 178, 86, 60), Color(255, 70, 36, 24), Color(255, 84, 130, 170), "Roofs",
            "Roof Tiles.png"},
           {"Cobbled Streets", Color(255, 150, 144, 132), Color(255, 48, 46, 42), Color(255, 70, 120, 160), "Floors",
            "Cobbles.png"},
           {"Old Parchment", Color(255, 220, 200, 160), Color(255, 96, 70, 40), Color(255, 110, 150, 170), "Paper",
-           "Parchment.png"}}},
+           "Parchment.png"}},
+         false},
     };
     return themes;
 }
@@ -96,30 +102,26 @@ std::vector<ItemType> PresetKinds()
     return kinds;
 }
 
-bool IsWater(ItemType kind)
+bool IsWater(ItemType kind, bool seaCanvas)
 {
-    return kind == ITEM_WATER || kind == ITEM_RIVER || kind == ITEM_POOL || kind == ITEM_STREAM ||
-           kind == ITEM_TRAVEL_ROUTE;
+    return (seaCanvas && kind == ITEM_CANVAS) || kind == ITEM_WATER || kind == ITEM_RIVER || kind == ITEM_POOL ||
+           kind == ITEM_STREAM || kind == ITEM_TRAVEL_ROUTE;
 }
 
 // The record in the look: the colours on whatever the kind has of a fill, an outline, a line
 // colour or a font, and the look's texture shown on its areas.
-template <class Record> void ApplyLook(Record& r, const Look& look, ItemType kind)
+template <class Record> void ApplyLook(Record& r, const Look& look, ItemType kind, bool seaCanvas)
 {
-    const Color fill = IsWater(kind) ? look.water : look.fill;
+    const bool water = IsWater(kind, seaCanvas);
+    const Color fill = water ? look.water : look.fill;
     if constexpr (requires { r.m_fill.SetColor(fill); })
         r.m_fill.SetColor(fill);
     if constexpr (requires { r.m_outline.SetColor(fill); })
         r.m_outline.SetColor(look.ink);
     if constexpr (requires { r.m_texture.SetTextureName(wxString()); }) {
-        if (!IsWater(kind)) {
-            r.m_texture.SetCategoryName(look.category);
-            r.m_texture.SetTextureName(look.texture);
-            r.m_texture.SetShow(true);
-        } else {
-            r.m_texture.SetCategoryName("Terrain");
-            r.m_texture.SetTextureName("Water.png");
-        }
+        r.m_texture.SetCategoryName(water ? "Terrain" : look.category);
+        r.m_texture.SetTextureName(water ? "Water.png" : look.texture);
+        r.m_texture.SetShow(true);
     }
     if constexpr (requires { r.m_stepFill.SetColor(fill); })
         r.m_stepFill.SetColor(fill);
@@ -182,7 +184,7 @@ TEST(ShippedThemes, DISABLED_WriteShippedThemes)
             for (const Look& look : theme.looks) {
                 CPreset preset;
                 preset.m_itemType = kind;
-                VisitKindRecord(preset, kind, [&](auto& record) { ApplyLook(record, look, kind); });
+                VisitKindRecord(preset, kind, [&](auto& record) { ApplyLook(record, look, kind, theme.seaCanvas); });
                 CXMLArchive ar(folder + "/" + look.name + GetPresetExtensionFromItemType(kind, false), VLT_FILE_XML,
                                true);
                 ASSERT_TRUE(ar.IsOk());

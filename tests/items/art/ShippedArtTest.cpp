@@ -190,7 +190,8 @@ TEST(ShippedArt, EveryShippedArtworkFileReadsWithASize)
         wxString name;
         const char* markers;
     };
-    for (const Set& set : {Set {CFeatureProperties().m_image.artSet, "Other Symbols"}, Set {"Colour Drawings", "Markers"}}) {
+    const Set sets[] = {{CFeatureProperties().m_image.artSet, "Other Symbols"}, {"Colour Drawings", "Markers"}};
+    for (const Set& set : sets) {
         std::vector<const char*> categories = common;
         categories.push_back(set.markers);
         for (const char* category : categories)
