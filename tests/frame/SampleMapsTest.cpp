@@ -337,6 +337,16 @@ void BuildOverland(CVizOdirazaDoc* doc)
     GameFeature("Trees and Forests", "Forest.svg", PointF(75, 800), 0.6);
     GameFeature("Settlements", "Town.svg", PointF(75, 855), 0.5);
     ToolPath(TOOL_ROAD, {{50, 900}, {100, 900}});
+    // each sample's name is its text in the legend
+    for (CItem* item : *sea->GetItemArrayForItem(ITEM_LEGEND)) {
+        auto* legend = static_cast<CLegendItem*>(item);
+        const wxString names[] = {"Mountains", "Forest", "Town"};
+        std::vector<CItem*>& samples = *legend->GetItemArrayForItem(ITEM_FEATURE);
+        for (size_t i = 0; i < samples.size() && i < std::size(names); ++i)
+            samples[i]->GetProperties()->m_name.SetName(names[i]);
+        for (CItem* road : *legend->GetItemArrayForItem(ITEM_ROAD))
+            road->GetProperties()->m_name.SetName("Road");
+    }
     GridAndBorder();
 }
 

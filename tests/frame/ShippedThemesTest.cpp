@@ -121,7 +121,8 @@ template <class Record> void ApplyLook(Record& r, const Look& look, ItemType kin
     if constexpr (requires { r.m_texture.SetTextureName(wxString()); }) {
         r.m_texture.SetCategoryName(water ? "Terrain" : look.category);
         r.m_texture.SetTextureName(water ? "Water.png" : look.texture);
-        r.m_texture.SetShow(true);
+        // rivers and streams keep their own colour: the texture would grey them to a road's look
+        r.m_texture.SetShow(kind != ITEM_RIVER && kind != ITEM_STREAM);
     }
     if constexpr (requires { r.m_stepFill.SetColor(fill); })
         r.m_stepFill.SetColor(fill);
