@@ -10,6 +10,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/PartitionItem.h"
+#include "properties/annotation/FeatureProperties.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/core/LayersItem.h"
@@ -555,12 +556,48 @@ std::vector<CShorelineOptions> CVLTView::GetAllShorelineOptions() const
     return m_pDocVars->m_shoreline->GetAllShorelineOptions();
 }
 
+namespace {
+
+// The category, and the picture in it, of the default art set that suits the map the items
+// make: dungeon areas make a dungeon, city blocks a city, anything else (an empty map too) is
+// overland.
+std::pair<wxString, wxString> FittingFeatureArt(CDocVars* vars)
+{
+    std::size_t dungeon = 0, city = 0;
+    if (vars != nullptr)
+        for (CLandmassItem* landmass : vars->m_landmasses) {
+            const auto count = [landmass](ItemType type) {
+                const std::vector<CItem*>* list = landmass->GetItemArrayForItem(type);
+                return list != nullptr ? list->size() : std::size_t(0);
+            };
+            dungeon += count(ITEM_CLOSED_AREA) + count(ITEM_CORRIDOR) + count(ITEM_CAVE);
+            city += count(ITEM_BUILDING) + count(ITEM_PLOT) + count(ITEM_CITY_WALL);
+        }
+    if (dungeon > 0 && dungeon >= city)
+        return {"Dungeon Dressing", "Chest.svg"};
+    if (city > 0)
+        return {"Landmarks", "Fountain.svg"};
+    return {"Mountains and Hills", "Mountains.svg"};
+}
+
+} // namespace
+
 void CVLTView::ResetDefaultFeature()
 {
     if (m_pFeatureImages == nullptr || m_pDoc == nullptr)
         return;
+    // the picture that suits the map, else the first of its category, else the library's first
+    const wxString set = CFeatureProperties().m_image.artSet;
+    const auto [category, name] = FittingFeatureArt(m_pDocVars);
     CTileImage* image = nullptr;
-    if (!m_pFeatureImages->LoadTileImage(0, &image) || image == nullptr)
+    if (!m_pFeatureImages->LoadTileImage(name, category, set, &image) || image == nullptr) {
+        const int c = m_pFeatureImages->GetIndexFromCategory(category, set);
+        const int a = m_pFeatureImages->GetIndexFromArtSet(set);
+        const wxString first = c >= 0 ? m_pFeatureImages->GetNameFromIndex(0, c, a) : wxString();
+        if (first.empty() || !m_pFeatureImages->LoadTileImage(first, category, set, &image))
+            image = nullptr;
+    }
+    if (image == nullptr && (!m_pFeatureImages->LoadTileImage(0, &image) || image == nullptr))
         return;
     m_pDoc->m_defaultFeature.m_image.artSet = image->GetArtSet();
     m_pDoc->m_defaultFeature.m_image.category = image->GetCategory();

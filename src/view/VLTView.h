@@ -184,7 +184,9 @@ public:
     void ForcedDeselectAllItems(bool notify);
     void SetAllItemsAutoLabelOptions(CAutoLabelOptions options, bool rerender);
     std::vector<CShorelineOptions> GetAllShorelineOptions() const;
-    // The first image of the feature library becomes the feature tool's artwork.
+    // The picture that suits the kind of map the items make (mountains for an overland map,
+    // dungeon dressing for a dungeon, landmarks for a city) becomes the feature tool's artwork;
+    // without it the first of its category, else the first image of the feature library.
     void ResetDefaultFeature();
     void OnSetCursor(wxSetCursorEvent& event);
 

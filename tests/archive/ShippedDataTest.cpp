@@ -102,14 +102,16 @@ TEST_F(ShippedData, TheShippedResourcesFillTheArtFolders)
     const wxString saved = GetDataPath();
     SetDataPath(data);
     EXPECT_GT(InstallShippedData(VLT_RESOURCES_DIR, data), 0);
-    for (const VLTFolders folder : {VLT_FOLDER_FEATURES, VLT_FOLDER_TEXTURES, VLT_FOLDER_BORDERS,
-                                    VLT_FOLDER_BACKGROUNDS, VLT_FOLDER_COLOR_PALETTES}) {
+    for (const VLTFolders folder : {VLT_FOLDER_FEATURES, VLT_FOLDER_TEXTURES, VLT_FOLDER_BORDERS, VLT_FOLDER_BACKGROUNDS,
+                                    VLT_FOLDER_COLOR_PALETTES, VLT_FOLDER_THEMES, VLT_FOLDER_TEMPLATES}) {
         const fs::path path(std::string(GetVLTFolder(folder).utf8_str()));
         EXPECT_TRUE(fs::is_directory(path) && !fs::is_empty(path)) << path;
     }
     SetDataPath(saved);
     EXPECT_TRUE(wxFileExists(data + "/Textures/Cartography/Dots.png"));
     EXPECT_TRUE(wxFileExists(data + "/Features/Zovud Uzudazo Dediz/Other Symbols/Fire.png"));
+    EXPECT_TRUE(wxFileExists(data + "/Features/Colour Drawings/Markers/Pin.svg"));
+    EXPECT_TRUE(wxFileExists(data + "/Templates/Overland Map.vltt"));
 }
 // Each shipped palette reads as the main frame reads it at start-up: the XML form, a count, then
 // that many colours, all opaque.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <mutex>
+#include <wx/ffile.h>
 
 #include "VltPaths.h"
 #include "archive/Defaults.h"
@@ -17,6 +19,7 @@
 #include "geometry/Utilities.h"
 #include "items/ItemsTestSupport.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/art/SVGImage.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "properties/annotation/FeatureProperties.h"
@@ -172,12 +175,36 @@ TEST(ShippedArt, EveryShippedArtworkFileReadsWithASize)
             EXPECT_GT(image->GetWidth(), 0.0);
             EXPECT_GT(image->GetHeight(), 0.0);
             EXPECT_GT(OpaquePixels(image), 0);
+            // a drawing the renderer refused stands in with the missing-art square
+            std::lock_guard<std::recursive_mutex> hold(image->GetLock());
+            if (image->GetVector() != nullptr) {
+                EXPECT_FALSE(image->GetVector()->IsMissing()) << image->GetVector()->GetFailure();
+            }
         }
     }
-    const wxString set = CFeatureProperties().m_image.artSet;
-    for (const char* category : {"Mountains and Hills", "Trees and Forests", "Settlements", "Dungeon Dressing",
-                                 "Water and Ships", "Other Symbols"})
-        EXPECT_GE(shipped.features.GetIndexFromCategory(category, set), 0) << category;
+    // enough drawings for an overland, a dungeon and a city map, in both art sets
+    EXPECT_GE(shipped.features.GetCount(), 150u);
+    const std::vector<const char*> common = {"Mountains and Hills", "Trees and Forests", "Settlements", "Landmarks",
+                                             "Water and Ships",     "Dungeon Dressing",  "Creatures"};
+    struct Set {
+        wxString name;
+        const char* markers;
+    };
+    const Set sets[] = {{CFeatureProperties().m_image.artSet, "Other Symbols"}, {"Colour Drawings", "Markers"}};
+    for (const Set& set : sets) {
+        std::vector<const char*> categories = common;
+        categories.push_back(set.markers);
+        for (const char* category : categories)
+            EXPECT_GE(shipped.features.GetIndexFromCategory(category, set.name), 0)
+                << set.name.utf8_str() << ": " << category;
+    }
+    // each set's licence ships beside it and the credits name it
+    wxString credits;
+    ASSERT_TRUE(wxFFile(wxString((kResources / "CREDITS.txt").string())).ReadAll(&credits));
+    for (const char* licence : {"LICENSE-game-icons.txt", "LICENSE-fluent-emoji-flat.txt"}) {
+        EXPECT_TRUE(fs::is_regular_file(kResources / "Features" / licence)) << licence;
+        EXPECT_TRUE(credits.Contains(licence)) << licence;
+    }
 
     // canvas backgrounds are read as plain bitmaps, the two the panels fall back on among them
     std::set<std::string> backgrounds;
