@@ -7,6 +7,7 @@
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
@@ -25,6 +26,14 @@ const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 
 bool IsUnset(PointF p) { return p.X == -1.0f || p.Y == -1.0f; }
+
+// A centre line whose points crowd below a pixel (pixel in map units) replaced by its copy
+// reduced to the scale of the narrowest band along it: the bands cost by their crossings.
+void ReduceDenseFigure(std::unique_ptr<GraphicsPath>& figure, double pixel, double width)
+{
+    if (GraphicsPath* reduced = denseoutline::Reduced(figure.get(), pixel, denseoutline::BandCell(width, pixel)))
+        figure.reset(reduced);
+}
 
 PointF Mid(PointF a, PointF b) { return PointF((a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f); }
 
@@ -581,6 +590,8 @@ void CRiverItem::BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* k
         std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
         const double ws = std::max(1.0, WidthAt(startWidths, i, properties.m_size) - h - 1.0);
         const double we = std::max(1.0, WidthAt(endWidths, i, properties.m_endSize) - h - 1.0);
+        if (!ends.sampled)
+            ReduceDenseFigure(centre[i], 1.0, std::min(ws, we));
         if (dashed) {
             pen.SetWidth(static_cast<REAL>(ws));
             Widen(copy.get(), &pen, false, 0.25);
@@ -869,6 +880,8 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             segmentEnds = EndsOf(parent, clicks, n);
         for (size_t i = 0; i < n; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
+            if (scale > 0.0)
+                ReduceDenseFigure(centre[i], 1.0 / scale, std::min(s, e) * 6 / 12 - 3);
             dashPen.SetWidth(static_cast<REAL>(s));
             std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
             if (!dashed) {
