@@ -880,10 +880,11 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             segmentEnds = EndsOf(parent, clicks, n);
         for (size_t i = 0; i < n; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
-            if (scale > 0.0)
-                ReduceDenseFigure(centre[i], 1.0 / scale, std::min(s, e) * 6 / 12 - 3);
+            const double pixel = scale > 0.0 ? 1.0 / scale : 0.0;
             dashPen.SetWidth(static_cast<REAL>(s));
             std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
+            // the water band is what shows: its line kept to a sixteenth of its width
+            ReduceDenseFigure(copy, pixel, std::min(s, e) / 2);
             if (!dashed) {
                 // The centre line sampled once for all its bands (the water area built after too).
                 SegmentEnds& caps = segmentEnds[i];
@@ -906,6 +907,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             water.AddPath(copy.get(), FALSE);
             if (properties.m_showShorelines && !dashed) {
                 std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
+                ReduceDenseFigure(band, pixel, std::min(s, e) * 6 / 12 - 3);
                 if (!share)
                     OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound,
                                1.0, nullptr);
@@ -913,8 +915,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
                     OffsetPathAlong(band.get(), segmentEnds[i].points, segmentEnds[i].normals, s * 6 / 12 - 3,
                                     e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0, nullptr);
                 shore.AddPath(band.get(), FALSE);
-                if (s >= 15)
+                if (s >= 15) {
+                    ReduceDenseFigure(centre[i], pixel, 0.0);
                     wideCentre.AddPath(centre[i].get(), FALSE);
+                }
             }
         }
         const RectF b = GetBounds(false);
