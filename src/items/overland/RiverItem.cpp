@@ -374,6 +374,21 @@ int CRiverItem::GetSelectedPath(PointF point)
     return -1;
 }
 
+bool CRiverItem::ContainsPoint(CAppData data)
+{
+    const ToolSubType tool = data.GetTool();
+    const bool plain = !(selected && (tool == TOOL_POINTS_EDIT || tool == TOOL_TRANSFORM));
+    PointF last;
+    if (plain && centrePath->GetPointCount() > 0 && centrePath->GetLastPoint(&last) == Ok &&
+        last.Equals(data.m_ptDown)) {
+        const RectF b = GetBounds(false);
+        const PointF p = data.m_ptDown;
+        if (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height)
+            return true;
+    }
+    return CItem::ContainsPoint(data);
+}
+
 void CRiverItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     Pen pen(Color(0xFFFF0000), 1.0f);

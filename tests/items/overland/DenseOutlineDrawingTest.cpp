@@ -15,13 +15,17 @@
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-enum class Kind { Region, Water, River };
-const char* Name(Kind kind) { return kind == Kind::Region ? "region" : kind == Kind::Water ? "water" : "river"; }
+enum class Kind { Region, Water, River, Road };
+const char* Name(Kind kind)
+{
+    return kind == Kind::Region ? "region" : kind == Kind::Water ? "water" : kind == Kind::River ? "river" : "road";
+}
 
 constexpr double kCentre = 60.0;
 
@@ -67,10 +71,12 @@ struct Made {
             item = std::make_unique<CRegionItem>();
         else if (kind == Kind::Water)
             item = std::make_unique<CLakeItem>();
-        else
+        else if (kind == Kind::River)
             item = std::make_unique<CRiverItem>();
+        else
+            item = std::make_unique<CRoadItem>();
         GraphicsPath path, control;
-        if (kind == Kind::River) {
+        if (kind == Kind::River || kind == Kind::Road) {
             path.AddLines(points.data(), INT(points.size()));
             control.AddLines(points.data(), INT(points.size()));
         } else {
@@ -163,6 +169,20 @@ int Unmatched(Bitmap* a, Bitmap* b, int near, int far, int reach = 1)
     return unmatched;
 }
 
+// The pixels painted at all, black on clear.
+std::unique_ptr<Bitmap> Footprint(Bitmap* a)
+{
+    const int w = int(a->GetWidth()), h = int(a->GetHeight());
+    auto out = std::make_unique<Bitmap>(w, h, PixelFormat32bppARGB);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color c;
+            a->GetPixel(x, y, &c);
+            out->SetPixel(x, y, Color(c.GetA() > 0 ? 0xFF000000 : 0x00000000));
+        }
+    return out;
+}
+
 struct ReductionOff {
     ReductionOff() { denseoutline::SetAllowed(false); }
     ~ReductionOff() { denseoutline::SetAllowed(true); }
@@ -183,7 +203,7 @@ TEST(DenseOutlines, EverydayItemsDrawExactlyAsTheFullDrawing)
         Kind kind;
         std::vector<PointF> points;
     };
-    const std::vector<Case> cases = {{Kind::Region, WavyRing()}, {Kind::Water, WavyRing()}, {Kind::River, Wave()}};
+    const std::vector<Case> cases = {{Kind::Region, WavyRing()}, {Kind::Water, WavyRing()}, {Kind::River, Wave()}, {Kind::Road, Wave()}};
     for (const Case& c : cases) {
         for (double zoom : {1.0, 0.5, 3.0}) {
             SCOPED_TRACE(testing::Message() << Name(c.kind) << " at zoom " << zoom);
@@ -214,7 +234,7 @@ TEST(DenseOutlines, EverydayItemsDrawExactlyAsTheFullDrawing)
 TEST(DenseOutlines, ADenseZigzagDrawsCloseToTheFullDrawing)
 {
     NoServices services;
-    for (Kind kind : {Kind::Region, Kind::Water, Kind::River}) {
+    for (Kind kind : {Kind::Region, Kind::Water, Kind::River, Kind::Road}) {
         SCOPED_TRACE(Name(kind));
         // 0.08 px between every other point: several to each cell
         const std::vector<PointF> points = Zigzag(1500, 10.0);
@@ -227,8 +247,15 @@ TEST(DenseOutlines, ADenseZigzagDrawsCloseToTheFullDrawing)
         Made plain(kind, points);
         ASSERT_NE(made.bitmap, nullptr);
         ASSERT_NE(plain.bitmap, nullptr);
-        const bool river = kind == Kind::River;
         const int size = int(made.bitmap->GetWidth() * made.bitmap->GetHeight());
+        if (kind == Kind::Road) {
+            // A road's body is filled alternately where its bands overlap: a zigzag's overlaps
+            // make a pattern of parities that any change of the line rearranges. What it paints
+            // at all stays within a pixel.
+            EXPECT_LE(Unmatched(Footprint(made.bitmap).get(), Footprint(plain.bitmap).get(), 0, 0) * 200, size);
+            continue;
+        }
+        const bool river = kind == Kind::River;
         EXPECT_LE(Unmatched(made.bitmap, plain.bitmap, 16, 32, river ? 2 : 1) * (river ? 100 : 200), size);
         const std::vector<int> d = Differences(made.bitmap, plain.bitmap);
         int large = 0;
@@ -245,7 +272,7 @@ TEST(DenseOutlines, AHundredThousandPointZigzagIsDrawn)
 {
     NoServices services;
     const std::vector<PointF> points = Zigzag(100000);
-    for (Kind kind : {Kind::Region, Kind::Water, Kind::River}) {
+    for (Kind kind : {Kind::Region, Kind::Water, Kind::River, Kind::Road}) {
         SCOPED_TRACE(Name(kind));
         Made big(kind, points);
         Made small(kind, Zigzag(1500));
