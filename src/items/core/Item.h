@@ -483,6 +483,10 @@ public:
     // Deletes the bitmaps held in the combined-bitmap slot, then the render-bitmap slot, and
     // empties the slots (unassigned slots are passed over).
     void ClearOffScreenBitmaps();
+    // A render that ran out of memory: its bitmaps given back (the item is left out of the
+    // picture until drawn again) and the user told, once while renders keep failing (on the main
+    // thread only).
+    void RenderRanOutOfMemory();
     // Strokes path with the outline pen: drawn when the outline is shown, while dragging, while
     // the item is point-edited, or when forced; a hidden outline, a drag or point editing make
     // it the thin dragging pen.

@@ -2,8 +2,14 @@
 // from bitmaps), which undo steps make an item draw it again, and the outline pen of closed items
 // with its thin variant for drags and point editing.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <new>
 
+#include <wx/intl.h>
+#include <wx/thread.h>
+
+#include "archive/AppServices.h"
 #include "gdiplus/KeptPixels.h"
 #include "items/core/Item.h"
 #include "items/core/DeferredPreRender.h"
@@ -20,7 +26,19 @@ const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 // The largest cached bitmap: the raster surfaces' side limit, and at most 2^28 pixels (1 GiB).
 constexpr double kMaxBitmapPixels = double(1 << 28);
 
+// Told once while renders keep running out of memory; a render that succeeds arms it again.
+std::atomic<bool> g_outOfMemoryTold{false};
+
 } // namespace
+
+void CItem::RenderRanOutOfMemory()
+{
+    // the render's own bitmaps are given back: the item is left out of the picture
+    ClearOffScreenBitmaps();
+    if (wxThread::IsMain() && !g_outOfMemoryTold.exchange(true))
+        AppServices().ShowMessage(_("There was not enough memory to draw the map: some items are left out of the "
+                                    "picture. Save your work, close other maps or programs, and draw again."));
+}
 
 bool CachedBitmapSize(const RectF& bounds, INT& width, INT& height)
 {
@@ -74,22 +92,40 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         partial = true;
     } else {
         delete bitmap;
-        // a big item's bitmap (an island's) reuses kept pixel memory of its size
-        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+        bitmap = nullptr;
+        try {
+            // a big item's bitmap (an island's) reuses kept pixel memory of its size
+            bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+        } catch (const std::bad_alloc&) {
+            RenderRanOutOfMemory();
+            return;
+        }
     }
 
-    Graphics graphics(bitmap);
-    SetGraphicsQuality(&graphics, appData.m_previewQuality);
-    if (partial && bounds.Width > rect.Width && bounds.Height > rect.Height) {
-        const RectF clip(rect.X - std::trunc(bounds.X), rect.Y - std::trunc(bounds.Y), rect.Width, rect.Height);
-        graphics.SetClip(clip, CombineModeReplace);
-        graphics.Clear(Color(0x00FFFFFF));
-    } else {
-        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
-        if (partial)
+    bool outOfMemory = false;
+    {
+        Graphics graphics(bitmap);
+        SetGraphicsQuality(&graphics, appData.m_previewQuality);
+        if (partial && bounds.Width > rect.Width && bounds.Height > rect.Height) {
+            const RectF clip(rect.X - std::trunc(bounds.X), rect.Y - std::trunc(bounds.Y), rect.Width, rect.Height);
+            graphics.SetClip(clip, CombineModeReplace);
             graphics.Clear(Color(0x00FFFFFF));
+        } else {
+            graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)),
+                             CombineModeReplace);
+            if (partial)
+                graphics.Clear(Color(0x00FFFFFF));
+        }
+        try {
+            Draw(&graphics, live, true, 1.0);
+            g_outOfMemoryTold = false;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
     }
-    Draw(&graphics, live, true, 1.0);
+    // the bitmap is given back once nothing draws into it
+    if (outOfMemory)
+        RenderRanOutOfMemory();
 }
 
 void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}
@@ -98,7 +134,11 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
 {
     const auto fullRender = [&] {
         geometryDirty = true;
-        PreRenderItem(false, wxString(), rect);
+        try {
+            PreRenderItem(false, wxString(), rect);
+        } catch (const std::bad_alloc&) {
+            RenderRanOutOfMemory();
+        }
     };
     if (ids == nullptr || itemType == ITEM_WATER || (action == UNDO_ACTION_ADD_BRANCH && pathType == PATH_KIND_OPEN)) {
         fullRender();
@@ -115,8 +155,13 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
         }
     }
     // A moved door, window or tower changes the walls of every item that receives the call.
-    if (action == UNDO_ACTION_MOVE && (target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER))
-        PreRenderItem(false, wxString(), rect);
+    if (action == UNDO_ACTION_MOVE && (target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER)) {
+        try {
+            PreRenderItem(false, wxString(), rect);
+        } catch (const std::bad_alloc&) {
+            RenderRanOutOfMemory();
+        }
+    }
 }
 
 void CItem::DrawItemOutline(Graphics* graphics, GraphicsPath* path, const CPropertyOutline& outline, double scale,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "archive/XMLArchive.h"
 #include "geometry/LayerPieces.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemRecord.h"
 #include "properties/map/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
@@ -116,6 +118,10 @@ void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const
     const bool textured = texture.GetShow() && textureImageList != nullptr;
     const PointF centroid = textured ? FindCentroid(nullptr) : PointF();
     const RectF turned = textured ? GetBounds(true) : RectF();
+    // the mask's band along a crowded outline, built on the outline reduced to the band's scale
+    std::unique_ptr<GraphicsPath> reduced(denseoutline::Reduced(path, 1.0, denseoutline::BandCell(spread * 0.5, 1.0)));
+    if (reduced != nullptr)
+        path = reduced.get();
     DrawLayerPieces(graphics, std::trunc(o.X), std::trunc(o.Y), width, height, SoftLayerReach(spread),
                     [&](const LayerPiece& piece, Bitmap* layer, Graphics* fillGraphics) {
                         SetGraphicsQuality(fillGraphics, appData.m_previewQuality);
@@ -266,6 +272,11 @@ GraphicsPath* CClosedAreaItem::DrawingPath(double zoom, bool ownBitmap, RectF bo
         m.Translate(-bounds.X, -bounds.Y);
     m.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
     p->Transform(&m);
+    // points crowded below a pixel at this zoom: drawn through the reduced copy
+    if (GraphicsPath* reduced = denseoutline::Reduced(p, 1.0)) {
+        delete p;
+        p = reduced;
+    }
     return p;
 }
 

@@ -6,6 +6,7 @@
 
 #include "archive/AppServices.h"
 #include "io/SvgGraphics.h"
+#include "items/core/DenseOutline.h"
 #include "items/overland/RiverItem.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyShadow.h"
@@ -203,6 +204,9 @@ void CLakeItem::BuildLakeShrunkPath()
     up.Scale(4.0f, 4.0f);
     down.Scale(0.25f, 0.25f);
     fine->Transform(&up);
+    // a shore crowded below a pixel is shrunk through its reduced copy (one pixel is 4 units here)
+    if (GraphicsPath* reduced = denseoutline::Reduced(fine.get(), 4.0))
+        fine.reset(reduced);
     GetPerimeterPathFromPath(fine.get(), shrunkPath, PERIMETER_INNER, 1.5 * 4);
     shrunkPath->Transform(&down);
     geometryDirty = false;
@@ -276,7 +280,10 @@ void CLakeItem::BuildRings(GraphicsPath* s, const CPropertyEdge& edge, double zo
     out.push_back(s->Clone());
     const int n = ClampLevel(edge.GetLevel()), r = ClampReach(edge.GetReach());
     auto ring = [&](double width) {
-        GraphicsPath* band = s->Clone();
+        // a crowded shore is widened through its copy reduced to the ring's scale
+        GraphicsPath* band = denseoutline::Reduced(s, 1.0, denseoutline::BandCell(width, 1.0));
+        if (band == nullptr)
+            band = s->Clone();
         Pen pen(Color(0xFF000000), static_cast<REAL>(width));
         SetRoundPen(pen);
         CUtilities u;
@@ -378,8 +385,14 @@ void CLakeItem::DrawShoreline(Graphics* g, GraphicsPath* s, const RectF& w, cons
 void CLakeItem::DrawOutlineOpen(Graphics* g, GraphicsPath* s, Pen* pen, Matrix* toBitmap, bool intoBitmap,
                                 double zoom)
 {
-    std::unique_ptr<GraphicsPath> band(s->Clone());
-    Pen wide(Color(0xFF000000), static_cast<REAL>((properties.m_outline.GetSize() + 2) * zoom));
+    // The clip runs a zoom's pixel beyond the stroke on each side: a crowded shore's band is
+    // built on a copy reduced to cells within half of that.
+    const double reach = (properties.m_outline.GetSize() + 2) * zoom;
+    std::unique_ptr<GraphicsPath> band(
+        denseoutline::Reduced(s, 1.0, std::min(denseoutline::BandCell(reach, 1.0), std::max(zoom, 0.5) / 2)));
+    if (band == nullptr)
+        band.reset(s->Clone());
+    Pen wide(Color(0xFF000000), static_cast<REAL>(reach));
     SetRoundPen(wide);
     Widen(band.get(), &wide, true, 0.25);
     Region o(band.get());

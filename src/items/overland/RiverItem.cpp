@@ -7,6 +7,7 @@
 #include "archive/AppServices.h"
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
@@ -25,6 +26,14 @@ const PointF kUnset(-1.0f, -1.0f);
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 
 bool IsUnset(PointF p) { return p.X == -1.0f || p.Y == -1.0f; }
+
+// A centre line whose points crowd below a pixel (pixel in map units) replaced by its copy
+// reduced to the scale of the narrowest band along it: the bands cost by their crossings.
+void ReduceDenseFigure(std::unique_ptr<GraphicsPath>& figure, double pixel, double width)
+{
+    if (GraphicsPath* reduced = denseoutline::Reduced(figure.get(), pixel, denseoutline::BandCell(width, pixel)))
+        figure.reset(reduced);
+}
 
 PointF Mid(PointF a, PointF b) { return PointF((a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f); }
 
@@ -365,6 +374,21 @@ int CRiverItem::GetSelectedPath(PointF point)
     return -1;
 }
 
+bool CRiverItem::ContainsPoint(CAppData data)
+{
+    const ToolSubType tool = data.GetTool();
+    const bool plain = !(selected && (tool == TOOL_POINTS_EDIT || tool == TOOL_TRANSFORM));
+    PointF last;
+    if (plain && centrePath->GetPointCount() > 0 && centrePath->GetLastPoint(&last) == Ok &&
+        last.Equals(data.m_ptDown)) {
+        const RectF b = GetBounds(false);
+        const PointF p = data.m_ptDown;
+        if (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height)
+            return true;
+    }
+    return CItem::ContainsPoint(data);
+}
+
 void CRiverItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     Pen pen(Color(0xFFFF0000), 1.0f);
@@ -581,6 +605,8 @@ void CRiverItem::BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* k
         std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
         const double ws = std::max(1.0, WidthAt(startWidths, i, properties.m_size) - h - 1.0);
         const double we = std::max(1.0, WidthAt(endWidths, i, properties.m_endSize) - h - 1.0);
+        if (!ends.sampled)
+            ReduceDenseFigure(centre[i], 1.0, std::min(ws, we));
         if (dashed) {
             pen.SetWidth(static_cast<REAL>(ws));
             Widen(copy.get(), &pen, false, 0.25);
@@ -869,8 +895,11 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             segmentEnds = EndsOf(parent, clicks, n);
         for (size_t i = 0; i < n; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
+            const double pixel = scale > 0.0 ? 1.0 / scale : 0.0;
             dashPen.SetWidth(static_cast<REAL>(s));
             std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
+            // the water band is what shows: its line kept to a sixteenth of its width
+            ReduceDenseFigure(copy, pixel, std::min(s, e) / 2);
             if (!dashed) {
                 // The centre line sampled once for all its bands (the water area built after too).
                 SegmentEnds& caps = segmentEnds[i];
@@ -893,6 +922,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             water.AddPath(copy.get(), FALSE);
             if (properties.m_showShorelines && !dashed) {
                 std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
+                ReduceDenseFigure(band, pixel, std::min(s, e) * 6 / 12 - 3);
                 if (!share)
                     OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound,
                                1.0, nullptr);
@@ -900,8 +930,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
                     OffsetPathAlong(band.get(), segmentEnds[i].points, segmentEnds[i].normals, s * 6 / 12 - 3,
                                     e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0, nullptr);
                 shore.AddPath(band.get(), FALSE);
-                if (s >= 15)
+                if (s >= 15) {
+                    ReduceDenseFigure(centre[i], pixel, 0.0);
                     wideCentre.AddPath(centre[i].get(), FALSE);
+                }
             }
         }
         const RectF b = GetBounds(false);

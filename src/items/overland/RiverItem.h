@@ -48,6 +48,11 @@ public:
     void SetPathStartWidths(std::vector<int> widths) override { startWidths = std::move(widths); }
     void SetPathEndWidths(std::vector<int> widths) override { endWidths = std::move(widths); }
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
+    // The base test; the centre line's last point is held at once (every band covers its line's
+    // end), so a line of many parts joined one after another does not build the perimeter of the
+    // whole river for each part.
+    bool ContainsPoint(CAppData data) override;
+    using CItem::ContainsPoint;
     Gdiplus::GraphicsPath* GetItemPath() override { return centrePath; }
     void MoveBezier(Gdiplus::PointF point) override;
     // The segment whose outline holds the point or passes within 5 screen pixels of it; -1 none.

@@ -6,6 +6,7 @@
 
 #include "archive/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
@@ -523,6 +524,16 @@ void CRoadItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             work->GetBounds(&previewBounds);
         else
             previewBounds = kEmpty;
+    }
+    // A centre line crowded below a pixel, or zigzagging finer than its band, is drawn through its
+    // copy reduced to a sixteenth of the narrowest band: the band's edges cost by their crossings.
+    if (scale > 0.0) {
+        double narrowest = properties.m_size;
+        for (int w : widths)
+            narrowest = std::min(narrowest, double(w));
+        if (GraphicsPath* reduced =
+                denseoutline::Reduced(work.get(), 1.0 / scale, denseoutline::BandCell(narrowest / 2, 1.0 / scale)))
+            work.reset(reduced);
     }
     GraphicsPath body(FillModeAlternate);
     BuildBody(work.get(), &body);
