@@ -29,6 +29,7 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     constexpr RangeBox kBox = RangeBox::VeltranaError;
     CWallProperties& w = record.walls;
     FloorAndWallSections built;
+    const size_t firstColour = core.colours.size();
 
     // Texture of the floor
     const bool angleNoNumberPutBack = options.angleNoNumberPutBack;
@@ -130,8 +131,10 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     core.checks.push_back({columns.show, columnControls, [&w] { return w.m_showNotches; },
                            [&w](bool v) { w.m_showNotches = v, w.m_flags |= W::FLAG_SHOW_NOTCHES; },
                            FlagBit(w.m_flags, W::FLAG_SHOW_NOTCHES), -1});
-    core.colours.push_back({wallColor, [&w] { return w.m_fill.GetColor(); },
-                            [&w](Gdiplus::Color c) { w.m_fill.SetColor(c); }, FlagBit(w.m_fill.m_flags, F::FLAG_COLOR)});
+    // the wall's colour, the item's main colour, stands first among the sections' colour fields
+    core.colours.insert(core.colours.begin() + long(firstColour),
+                        {wallColor, [&w] { return w.m_fill.GetColor(); },
+                         [&w](Gdiplus::Color c) { w.m_fill.SetColor(c); }, FlagBit(w.m_fill.m_flags, F::FLAG_COLOR)});
     core.colours.push_back({outlineColor, [&w] { return w.m_outline.GetColor(); },
                             [&w](Gdiplus::Color c) { w.m_outline.SetColor(c); },
                             FlagBit(w.m_outline.m_flags, O::FLAG_COLOR)});
