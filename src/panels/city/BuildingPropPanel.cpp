@@ -14,6 +14,7 @@
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/city/RoofStyles.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBuildingPropPanel, wxPanel);
 
@@ -125,19 +126,11 @@ void CBuildingPropPanel::CreateControls()
     L::AddCells(lightRow, {lightLabel, lightSource});
     pane->Layout();
 
-    // Outline
-    wxCollapsibleSleak* outline = core.MakeSection(top, ID_OUTLINE, _("Outline"));
-    pane = outline->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(outline, 5);
-    wxWindow* outlineColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(pane, ID_OUTLINE_COLOR);
-    wxWindow* outlineSizeLabel = L::MakeLabel(pane, "Size");
-    wxComboSlider* outlineSize = core.MakeNumber(pane, ID_OUTLINE_SIZE, 65, 1, 30, "px");
-    wxWindow* outlineOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* outlineOpacity = core.MakeNumber(pane, ID_OUTLINE_OPACITY, 65, 1, 100, "%");
-    L::AddCells(grid, {outlineColorLabel, outlineColor, nullptr, nullptr, nullptr});
-    L::AddCells(grid, {outlineSizeLabel, outlineSize, nullptr, outlineOpacityLabel, outlineOpacity});
-    pane->Layout();
+    const panel::Behaviour shown{.group = 1};
+    panel::AddStroke(core, top, panel::StrokeOf<CPropertyOutline>(m_properties.m_outline),
+                     {.section = ID_OUTLINE, .title = "Outline", .color = {ID_OUTLINE_COLOR}, .sizeText = "Size",
+                      .size = {ID_OUTLINE_SIZE, 65, 1, 30}, .opacity = {ID_OUTLINE_OPACITY, 65, 1, 100},
+                      .behaviour = shown});
 
     // Texture: the outer texture and, under a "Mansard" roof, the inner one
     m_texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
@@ -147,7 +140,7 @@ void CBuildingPropPanel::CreateControls()
     auto* outerSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Outer"));
     textureBox->Add(outerSizer, 0, wxEXPAND | wxALL, 5);
     box = outerSizer->GetStaticBox();
-    grid = new wxFlexGridSizer(5, 0, 0);
+    auto* grid = new wxFlexGridSizer(5, 0, 0);
     outerSizer->Add(grid, 0, wxALL, 0);
     wxWindow* outerLabel = L::MakeLabel(box, "Texture");
     CTextureSample* outerSample = core.MakeTexture(box, ID_TEXTURE_SAMPLE, &m_outerTexturePicker);
@@ -193,23 +186,13 @@ void CBuildingPropPanel::CreateControls()
     L::AddCells(grid, {innerOpacityLabel, innerOpacity, nullptr, innerBlendLabel, innerBlend});
     pane->Layout();
 
-    // Solid Fill
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
+    panel::AddSolidFill(core, top, m_properties.m_fill,
+                        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                         .behaviour = shown});
 
     // ---- the record behind the controls
     CBuildingProperties& r = m_properties;
     using T = CPropertyTexture;
-    using O = CPropertyOutline;
-    using F = CPropertySolidFill;
     using R = CPropertyRoof;
     const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto value, auto store,
                             auto flagged) {
@@ -227,7 +210,7 @@ void CBuildingPropPanel::CreateControls()
                              FlagBit(t.m_flags, T::FLAG_ANGLE), wxString::FromUTF8("%d°"), "%0.2f"},
         };
     };
-    core.numbers = {
+    const std::vector<PanelNumberField> numbers{
         integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
                 [&r](double v) {
                     r.m_size = int(v);
@@ -236,39 +219,29 @@ void CBuildingPropPanel::CreateControls()
                 FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
         integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
                 [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
     };
     for (const auto& fields : {textureFields(r.m_outerTexture, outerOpacity, outerScale, outerAngle),
                                textureFields(r.m_innerTexture, innerOpacity, innerScale, innerAngle)})
         core.numbers.insert(core.numbers.end(), fields.begin(), fields.end());
-    core.numbers.push_back(integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                                   [&r](double v) { r.m_fill.SetOpacity(int(v)); },
-                                   FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)));
+    core.numbers.insert(core.numbers.end(), numbers.begin(), numbers.end());
 
     const std::vector<wxWindow*> innerDependents{innerLabel,      innerSample,      innerColorLabel, innerColor,
                                                  innerAngleLabel, innerAngle,       innerScaleLabel, innerScale,
                                                  innerOpacityLabel, innerOpacity,   innerBlendLabel, innerBlend};
     m_innerControls = innerDependents;
     m_innerControls.push_back(innerShow);
-    enum { ROOF, OUTLINE, TEXTURE, FILL };
-    core.sections = {
+    const int ROOF = int(core.sections.size());
+    const int TEXTURE = ROOF + 1;
+    core.sections.insert(core.sections.end(), {
         {roof, {styleLabel, m_roofStyle, lineColorLabel, lineColor, lineSizeLabel, lineSize},
          [&r] { return r.m_roof.GetShow(); }, [&r](bool v) { r.m_roof.SetShow(v); },
          FlagBit(r.m_roof.m_flags, R::FLAG_SHOW), 1},
-        {outline, {outlineColorLabel, outlineColor, outlineSizeLabel, outlineSize, outlineOpacityLabel, outlineOpacity},
-         [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
         {m_texture,
          {outerLabel, outerSample, outerColorLabel, outerColor, outerAngleLabel, outerAngle, outerScaleLabel, outerScale,
           outerOpacityLabel, outerOpacity, outerBlendLabel, outerBlend},
          [&r] { return r.m_outerTexture.GetShow(); }, [&r](bool v) { r.m_outerTexture.SetShow(v); },
          FlagBit(r.m_outerTexture.m_flags, T::FLAG_SHOW), 1},
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-    };
+    });
     core.checks = {
         {shade, {lightLabel, lightSource}, [&r] { return r.m_roof.GetShade(); },
          [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), ROOF},
@@ -304,11 +277,10 @@ void CBuildingPropPanel::CreateControls()
         return PanelColourField{control, [&sub] { return sub.GetColor(); },
                                 [&sub](Gdiplus::Color c) { sub.SetColor(c); }, FlagBit(sub.m_flags, bit)};
     };
-    core.colours = {
-        colour(lineColor, r.m_roof, R::FLAG_COLOR),       colour(outlineColor, r.m_outline, O::FLAG_COLOR),
-        colour(fillColor, r.m_fill, F::FLAG_COLOR),       colour(outerColor, r.m_outerTexture, T::FLAG_COLOR),
-        colour(innerColor, r.m_innerTexture, T::FLAG_COLOR),
-    };
+    // the roof line's colour first, as the item's main colour
+    core.colours.insert(core.colours.begin(), colour(lineColor, r.m_roof, R::FLAG_COLOR));
+    core.colours.insert(core.colours.end(), {colour(outerColor, r.m_outerTexture, T::FLAG_COLOR),
+                                             colour(innerColor, r.m_innerTexture, T::FLAG_COLOR)});
     core.textures = {
         {outerSample, m_outerTexturePicker, [&r] { return r.m_outerTexture; },
          [&r](const T& t) { r.m_outerTexture = t; }},
