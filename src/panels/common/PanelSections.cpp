@@ -299,9 +299,11 @@ TextureBox AddTextureBox(CPropPanelCore& core, const Built& host, SubRecord<CPro
     built.controls = std::move(made.controls);
     if (spec.picker != nullptr)
         *spec.picker = built.picker;
-    core.checks.push_back({built.show, built.controls, [t] { return t.Read().GetShow(); },
-                           [t](bool v) { t.Edit([v](T& x) { x.SetShow(v); }); }, t.Flag(T::FLAG_SHOW), host.index,
-                           spec.enabledWhenMixed});
+    PanelCheckField check{built.show, built.controls, [t] { return t.Read().GetShow(); },
+                          [t](bool v) { t.Edit([v](T& x) { x.SetShow(v); }); }, t.Flag(T::FLAG_SHOW), host.index,
+                          spec.enabledWhenMixed};
+    check.keepWhileOff = spec.keepWhileOff;
+    core.checks.push_back(std::move(check));
     return built;
 }
 

@@ -186,6 +186,8 @@ struct TextureBoxSpec {
     CTexturePickerDlg** picker = nullptr;
     // The box's controls stay enabled while "Show" stands for differing values.
     bool enabledWhenMixed = false;
+    // Showing a record sets "Show" only while the host section is on.
+    bool keepWhileOff = false;
     RangeBox rangeBox = RangeBox::Veltrana;
 };
 struct TextureBox : ShowBox, TextureParts {
