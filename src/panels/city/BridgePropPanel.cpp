@@ -50,13 +50,6 @@ enum : int {
     ID_POSTS_OUTLINE_COLOR
 };
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const wxString& label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 wxCheckBoxState StateOf(bool value)
 {
     return value ? wxCHK_CHECKED : wxCHK_UNCHECKED;
@@ -84,7 +77,7 @@ void CBridgePropPanel::CreateControls()
     L::AddCells(block, {L::MakeLabel(this, "Color"), color, L::MakeLabel(this, "Width"), width});
     auto* shadeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(shadeRow, 0, wxLEFT | wxRIGHT, 5);
-    wxCheckBox* shade = MakeCheck(this, ID_SHADE, "Shade");
+    wxCheckBox* shade = panel::MakeCheck(this, ID_SHADE, "Shade");
     L::AddCells(shadeRow, {shade});
 
     // ---- the sections, each with the record behind it
@@ -100,8 +93,7 @@ void CBridgePropPanel::CreateControls()
                                FlagBit(r.m_flags, bit));
     };
     const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto parts) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::get<0>(parts), std::get<1>(parts), std::get<2>(parts)};
+        return panel::Integer(control, min, max, format, std::get<0>(parts), std::get<1>(parts), std::get<2>(parts));
     };
     const auto flag = [&r](bool B::*member, unsigned int bit) {
         return std::make_tuple([&r, member] { return r.*member; },
@@ -149,7 +141,7 @@ void CBridgePropPanel::CreateControls()
     wxColourPickerInvalidCtrl* planksColor = core.MakeColour(pane, ID_PLANKS_COLOR);
     wxWindow* planksWidthLabel = L::MakeLabel(pane, "Width");
     wxComboSlider* planksWidth = core.MakeNumber(pane, ID_PLANKS_WIDTH, 65, 4, 40, "px");
-    wxCheckBox* planksAuto = MakeCheck(pane, ID_PLANKS_AUTO, "Auto");
+    wxCheckBox* planksAuto = panel::MakeCheck(pane, ID_PLANKS_AUTO, "Auto");
     L::AddCells(planksGrid, {planksColorLabel, planksColor, nullptr, nullptr});
     L::AddCells(planksGrid, {planksWidthLabel, planksWidth, nullptr, planksAuto});
     pane->Layout();

@@ -56,13 +56,6 @@ enum : int {
     ID_FILL_OPACITY
 };
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 bool Mansard(const CBuildingProperties& record)
 {
     return record.m_roof.GetType() == ROOF_TYPE_MANSARD;
@@ -115,7 +108,7 @@ void CBuildingPropPanel::CreateControls()
     auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
     roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
     box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = MakeCheck(box, ID_ROOF_SHADE, "Show");
+    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
     shadeSizer->Add(shade, 0, wxALL, 0);
     auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
     shadeSizer->Add(lightRow, 0, wxALL, 0);
@@ -154,7 +147,7 @@ void CBuildingPropPanel::CreateControls()
     wxComboSlider* outerOpacity = core.MakeNumber(box, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
     wxWindow* outerBlendLabel = L::MakeLabel(box, "Blend", ID_TEXTURE_BLEND_LABEL);
     wxWindow* outerBlend = core.MakeBlendChoice(box, ID_TEXTURE_BLEND);
-    wxCheckBox* wrap = MakeCheck(box, ID_TEXTURE_WRAP, "Wrap");
+    wxCheckBox* wrap = panel::MakeCheck(box, ID_TEXTURE_WRAP, "Wrap");
     m_wrap = wrap;
     L::AddCells(grid, {outerLabel, outerSample, nullptr, outerColorLabel, outerColor});
     L::AddCells(grid, {outerAngleLabel, outerAngle, nullptr, outerScaleLabel, outerScale});
@@ -165,7 +158,7 @@ void CBuildingPropPanel::CreateControls()
     textureBox->Add(innerSizer, 0, wxEXPAND | wxALL, 5);
     m_innerBox = innerSizer->GetStaticBox();
     box = m_innerBox;
-    wxCheckBox* innerShow = MakeCheck(box, ID_INNER_SHOW, "Show");
+    wxCheckBox* innerShow = panel::MakeCheck(box, ID_INNER_SHOW, "Show");
     innerSizer->Add(innerShow, 0, wxALL, 0);
     grid = new wxFlexGridSizer(5, 0, 0);
     innerSizer->Add(grid, 0, wxALL, 0);
@@ -194,31 +187,26 @@ void CBuildingPropPanel::CreateControls()
     CBuildingProperties& r = m_properties;
     using T = CPropertyTexture;
     using R = CPropertyRoof;
-    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto value, auto store,
-                            auto flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, value, store, flagged};
-    };
-    const auto textureFields = [&integer](T& t, wxComboSlider* opacity, wxComboSlider* scale, wxComboSlider* angle) {
+    const auto textureFields = [](T& t, wxComboSlider* opacity, wxComboSlider* scale, wxComboSlider* angle) {
         return std::vector<PanelNumberField>{
-            integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
-                    [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
-            integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
-                    [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
+            panel::Integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
+                           [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
+            panel::Integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
+                           [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
             PanelNumberField{angle, 0, 360, wxString::FromUTF8("%0.2f°"), NumberRead::Decimal, true,
                              RangeBox::Veltrana, [&t] { return t.GetAngle(); }, [&t](double v) { t.SetAngle(v); },
                              FlagBit(t.m_flags, T::FLAG_ANGLE), wxString::FromUTF8("%d°"), "%0.2f"},
         };
     };
     const std::vector<PanelNumberField> numbers{
-        integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) {
-                    r.m_size = int(v);
-                    r.m_flags |= CBuildingProperties::FLAG_SIZE;
-                },
-                FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
-        integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
+        panel::Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) {
+                           r.m_size = int(v);
+                           r.m_flags |= CBuildingProperties::FLAG_SIZE;
+                       },
+                       FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
+        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
+                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     };
     for (const auto& fields : {textureFields(r.m_outerTexture, outerOpacity, outerScale, outerAngle),
                                textureFields(r.m_innerTexture, innerOpacity, innerScale, innerAngle)})

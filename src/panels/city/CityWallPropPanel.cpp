@@ -12,6 +12,7 @@
 #include "controls/ComboSlider.h"
 #include "panels/city/WallEdgeSection.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCityWallPropPanel, wxPanel);
 
@@ -40,28 +41,6 @@ enum : int {
 using T = CPropertyTexture;
 using E = CPropertyWallEdge;
 using R = CPropertyRoof;
-
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
-wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*> entries)
-{
-    auto* choice = new wxChoice(parent, id);
-    for (const char* entry : entries)
-        choice->Append(wxGetTranslation(entry));
-    return choice;
-}
-
-PanelNumberField Integer(wxComboSlider* control, int min, int max, const char* format, std::function<double()> value,
-                         std::function<void(double)> store, std::function<bool()> flagged)
-{
-    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-}
 
 } // namespace
 
@@ -115,25 +94,25 @@ void CCityWallPropPanel::CreateControls()
     auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
     roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
     box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = MakeCheck(box, ID_ROOF_SHADE, "Show");
+    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
     shadeSizer->Add(shade, 0, wxALL, 0);
     auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
     shadeSizer->Add(lightRow, 0, wxALL, 0);
     wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    wxChoice* lightSource = MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
+    wxChoice* lightSource = panel::MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
     L::AddCells(lightRow, {lightLabel, lightSource});
     pane->Layout();
 
     // ---- the record behind the controls (sections in the order Texture, Roof, Inner, Outer)
     core.numbers.insert(core.numbers.end(), {
-        Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) {
-                    r.m_size = int(v);
-                    r.m_flags |= CCityWallProperties::FLAG_SIZE;
-                },
-                FlagBit(r.m_flags, CCityWallProperties::FLAG_SIZE)),
-        Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
+        panel::Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) {
+                           r.m_size = int(v);
+                           r.m_flags |= CCityWallProperties::FLAG_SIZE;
+                       },
+                       FlagBit(r.m_flags, CCityWallProperties::FLAG_SIZE)),
+        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
+                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     });
     core.choices.insert(core.choices.begin(),
                         {lightSource, lightSource, [&r] { return int(r.m_roof.GetShadeAngle()); },

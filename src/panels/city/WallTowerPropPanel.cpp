@@ -11,6 +11,7 @@
 #include "controls/ComboSlider.h"
 #include "panels/city/WallEdgeSection.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWallTowerPropPanel, wxPanel);
 
@@ -53,28 +54,6 @@ enum : int {
 using T = CPropertyTexture;
 using R = CPropertyRoof;
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
-wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*> entries)
-{
-    auto* choice = new wxChoice(parent, id);
-    for (const char* entry : entries)
-        choice->Append(wxGetTranslation(entry));
-    return choice;
-}
-
-PanelNumberField Integer(wxComboSlider* control, int min, int max, const char* format, std::function<double()> value,
-                         std::function<void(double)> store, std::function<bool()> flagged)
-{
-    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-}
-
 bool Checked(wxCheckBox* box)
 {
     return box->Get3StateValue() == wxCHK_CHECKED;
@@ -112,7 +91,7 @@ void CWallTowerPropPanel::CreateControls()
          .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},
          .picker = &m_texturePicker});
     wxWindow* pane = texture.section->GetPane();
-    wxCheckBox* wrap = MakeCheck(pane, ID_TEXTURE_WRAP, "Wrap");
+    wxCheckBox* wrap = panel::MakeCheck(pane, ID_TEXTURE_WRAP, "Wrap");
     auto* wrapRow = new wxBoxSizer(wxHORIZONTAL);
     pane->GetSizer()->Add(wrapRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
     wrapRow->Add(wrap, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -134,12 +113,12 @@ void CWallTowerPropPanel::CreateControls()
     auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
     roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
     box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = MakeCheck(box, ID_ROOF_SHADE, "Show");
+    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
     shadeSizer->Add(shade, 0, wxALL, 0);
     auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
     shadeSizer->Add(lightRow, 0, wxALL, 0);
     wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    wxChoice* lightSource = MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
+    wxChoice* lightSource = panel::MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
     lightSource->SetSelection(0);
     L::AddCells(lightRow, {lightLabel, lightSource});
     pane->Layout();
@@ -167,14 +146,14 @@ void CWallTowerPropPanel::CreateControls()
     };
 
     core.numbers.insert(core.numbers.end(), {
-        Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) {
-                    r.m_size = int(v);
-                    r.m_flags |= CWallTowerProperties::FLAG_SIZE;
-                },
-                FlagBit(r.m_flags, CWallTowerProperties::FLAG_SIZE)),
-        Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
+        panel::Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) {
+                           r.m_size = int(v);
+                           r.m_flags |= CWallTowerProperties::FLAG_SIZE;
+                       },
+                       FlagBit(r.m_flags, CWallTowerProperties::FLAG_SIZE)),
+        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
+                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     });
     // the tower's own colour first, as the item's main colour
     core.colours.insert(core.colours.begin(), {

@@ -24,7 +24,6 @@ namespace {
 
 using L = CPropPanelCore;
 
-const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 // The line styles in OutlineStyle order, shown as they stand (never translated).
 const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
 
@@ -184,12 +183,35 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
 
 } // namespace
 
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format,
+                         std::function<double()> value, std::function<void(double)> store,
+                         std::function<bool()> flagged, RangeBox box)
+{
+    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
+                            box, std::move(value), std::move(store), std::move(flagged)};
+}
+
+wxCheckBox* MakeCheck(wxWindow* parent, int id, const wxString& label)
+{
+    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
+    box->Set3StateValue(wxCHK_UNCHECKED);
+    return box;
+}
+
+wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*> entries)
+{
+    auto* choice = new wxChoice(parent, id);
+    for (const char* entry : entries)
+        choice->Append(wxGetTranslation(entry));
+    return choice;
+}
+
 PanelNumberField IntegerField(wxComboSlider* control, const Number& spec, const wxString& units, RangeBox box,
                               std::function<double()> value, std::function<void(double)> store,
                               std::function<bool()> flagged)
 {
-    PanelNumberField field{control, double(spec.min), double(spec.max), units == "%" ? "%d%%" : "%d " + units,
-                           NumberRead::Integer, true, box, std::move(value), std::move(store), std::move(flagged)};
+    PanelNumberField field = Integer(control, spec.min, spec.max, units == "%" ? "%d%%" : "%d " + units,
+                                     std::move(value), std::move(store), std::move(flagged), box);
     if (spec.adjust)
         spec.adjust(field);
     return field;

@@ -8,6 +8,7 @@
 // read and written back as a copy. Each returns its header, its controls and its index among the
 // core's sections. A label id below 0 takes the static id; a control id below 0 leaves it out.
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
@@ -22,6 +23,7 @@ class CPropertyTexture;
 class CTexturePickerDlg;
 class CTextureSample;
 class wxCheckBox;
+class wxChoice;
 class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
 class wxComboSlider;
@@ -268,6 +270,19 @@ StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& 
 
 // A texture's angle shown with two decimals as a record is loaded as well.
 void LoadTwoDecimals(PanelNumberField& field);
+
+// The degree sign of angle fields.
+inline const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
+
+// The number descriptor of an integer field with its display format and range box.
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format,
+                         std::function<double()> value, std::function<void(double)> store,
+                         std::function<bool()> flagged, RangeBox box = RangeBox::Veltrana);
+
+// A 3-state check box, unchecked.
+wxCheckBox* MakeCheck(wxWindow* parent, int id, const wxString& label);
+// A choice of the entries, translated.
+wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*> entries);
 
 // The number descriptor of an integer field: "%d px" or "%d%%" by its units.
 PanelNumberField IntegerField(wxComboSlider* control, const Number& spec, const wxString& units, RangeBox box,

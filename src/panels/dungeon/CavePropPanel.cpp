@@ -41,7 +41,6 @@ enum : int {
     ID_OUTER = ID_INNER + 7
 };
 
-
 } // namespace
 
 CCavePropPanel::CCavePropPanel() : TPropPanel(ITEM_CAVE) {}
@@ -92,18 +91,12 @@ void CCavePropPanel::CreateControls()
     // ---- the record behind the controls
     using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-    };
     core.numbers.insert(core.numbers.begin(), {
-        integer(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
-                [&r](double v) { r.m_opacity = int(v), r.m_flags |= CCaveProperties::FLAG_OPACITY; },
-                FlagBit(r.m_flags, CCaveProperties::FLAG_OPACITY)),
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
+                       [&r](double v) { r.m_opacity = int(v), r.m_flags |= CCaveProperties::FLAG_OPACITY; },
+                       FlagBit(r.m_flags, CCaveProperties::FLAG_OPACITY)),
+        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
     });
     core.sections.insert(core.sections.begin(), {
         {outline, {outlineSizeLabel, outlineSize, outlineColorLabel, outlineColor},

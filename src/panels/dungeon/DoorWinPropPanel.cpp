@@ -73,13 +73,6 @@ bool NeedsBody(int style)
     return style == DOOR_WIN_STYLE_PLAIN || style == DOOR_WIN_STYLE_VERTICAL_SPLIT;
 }
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 } // namespace
 
 CDoorWinPropPanel::CDoorWinPropPanel() : TPropPanel(ITEM_DOOR_WINDOW) {}
@@ -116,10 +109,10 @@ void CDoorWinPropPanel::CreateControls()
     gridRow->Add(lightBlock, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // open and its flips, then the hidden "Follow Curve"
-    wxCheckBox* open = MakeCheck(this, ID_OPEN, "Open");
-    wxCheckBox* flipHinge = MakeCheck(this, ID_FLIP_HINGE, "Flip Hinge");
-    wxCheckBox* flipOpen = MakeCheck(this, ID_FLIP_OPEN, "Flip Open");
-    wxCheckBox* follow = MakeCheck(this, ID_FOLLOW, "Follow Curve");
+    wxCheckBox* open = panel::MakeCheck(this, ID_OPEN, "Open");
+    wxCheckBox* flipHinge = panel::MakeCheck(this, ID_FLIP_HINGE, "Flip Hinge");
+    wxCheckBox* flipOpen = panel::MakeCheck(this, ID_FLIP_OPEN, "Flip Open");
+    wxCheckBox* follow = panel::MakeCheck(this, ID_FOLLOW, "Follow Curve");
     follow->Hide();
     for (std::initializer_list<wxWindow*> cells : {std::initializer_list<wxWindow*>{open},
                                                     std::initializer_list<wxWindow*>{flipHinge, flipOpen},
@@ -172,16 +165,10 @@ void CDoorWinPropPanel::CreateControls()
     // ---- the record behind the controls
     using D = CDoorWinProperties;
     using O = CPropertyOutline;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-    };
     core.numbers.insert(core.numbers.begin(),
-                        integer(width, 1, 1000, "%d px", [&r] { return double(r.m_size); },
-                                [&r](double v) { r.m_size = int(v), r.m_flags |= D::FLAG_SIZE; },
-                                FlagBit(r.m_flags, D::FLAG_SIZE)));
+                        panel::Integer(width, 1, 1000, "%d px", [&r] { return double(r.m_size); },
+                                       [&r](double v) { r.m_size = int(v), r.m_flags |= D::FLAG_SIZE; },
+                                       FlagBit(r.m_flags, D::FLAG_SIZE)));
     core.choices.insert(core.choices.begin(), {
         {style, style, [&r] { return int(r.m_doorStyle); },
          [this](int index) {

@@ -110,21 +110,15 @@ void CWallPropPanel::CreateControls()
     // ---- the record behind the controls
     using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-    };
     core.numbers.insert(core.numbers.end(), {
-        integer(size, 1, 300, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) { r.m_size = int(v), r.m_flags |= CWallProperties::FLAG_SIZE; },
-                FlagBit(r.m_flags, CWallProperties::FLAG_SIZE)),
-        integer(outlineSize, 1, 60, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        integer(columnsSize, 1, 60, "%d px", [&r] { return double(r.m_notchSize); },
-                [&r](double v) { r.m_notchSize = int(v), r.m_flags |= CWallProperties::FLAG_NOTCH_SIZE; },
-                FlagBit(r.m_flags, CWallProperties::FLAG_NOTCH_SIZE)),
+        panel::Integer(size, 1, 300, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) { r.m_size = int(v), r.m_flags |= CWallProperties::FLAG_SIZE; },
+                       FlagBit(r.m_flags, CWallProperties::FLAG_SIZE)),
+        panel::Integer(outlineSize, 1, 60, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(columnsSize, 1, 60, "%d px", [&r] { return double(r.m_notchSize); },
+                       [&r](double v) { r.m_notchSize = int(v), r.m_flags |= CWallProperties::FLAG_NOTCH_SIZE; },
+                       FlagBit(r.m_flags, CWallProperties::FLAG_NOTCH_SIZE)),
     });
     core.choices.push_back(
         {shape, shape, [&r] { return int(r.m_notchShape); },

@@ -9,6 +9,7 @@
 #include "controls/LineStyleCombo.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 #include "panels/common/PanelSizes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRiverPropPanel, wxPanel);
@@ -70,13 +71,6 @@ LineControls MakeLine(CPropPanelCore& core, wxCollapsibleSleak* section, int fir
     L::AddCells(grid, {sizeLabel, size, nullptr, opacityLabel, opacity});
     pane->Layout();
     return {{colorLabel, color, sizeLabel, size, opacityLabel, opacity}, color, size, opacity};
-}
-
-PanelNumberField Integer(wxComboSlider* control, int min, int max, const char* format, std::function<double()> value,
-                         std::function<void(double)> store, std::function<bool()> flagged)
-{
-    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
 }
 
 } // namespace
@@ -155,27 +149,27 @@ void CRiverPropPanel::CreateControls()
     using F = CPropertySolidFill;
     // in the order their focus loss is bound
     core.numbers = {
-        Integer(startSize, 1, 40, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) { r.m_size = int(v), r.m_flags |= R::FLAG_SIZE; }, FlagBit(r.m_flags, R::FLAG_SIZE)),
-        Integer(endSize, 1, 40, "%d px", [&r] { return double(r.m_endSize); },
-                [&r](double v) { r.m_endSize = int(v), r.m_flags |= R::FLAG_END_SIZE; },
-                FlagBit(r.m_flags, R::FLAG_END_SIZE)),
-        Integer(outline.size, 1, 5, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        Integer(outline.opacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        Integer(shore.size, 1, 5, "%d px", [&r] { return double(r.m_shorelineSize); },
-                [&r](double v) { r.m_shorelineSize = int(v), r.m_flags |= R::FLAG_SHORELINE_SIZE; },
-                FlagBit(r.m_flags, R::FLAG_SHORELINE_SIZE)),
-        Integer(shore.opacity, 1, 100, "%d%%", [&r] { return double(r.m_shorelineOpacity); },
-                [&r](double v) { r.m_shorelineOpacity = int(v), r.m_flags |= R::FLAG_SHORELINE_OPACITY; },
-                FlagBit(r.m_flags, R::FLAG_SHORELINE_OPACITY)),
-        Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
+        panel::Integer(startSize, 1, 40, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) { r.m_size = int(v), r.m_flags |= R::FLAG_SIZE; }, FlagBit(r.m_flags, R::FLAG_SIZE)),
+        panel::Integer(endSize, 1, 40, "%d px", [&r] { return double(r.m_endSize); },
+                       [&r](double v) { r.m_endSize = int(v), r.m_flags |= R::FLAG_END_SIZE; },
+                       FlagBit(r.m_flags, R::FLAG_END_SIZE)),
+        panel::Integer(outline.size, 1, 5, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(outline.opacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
+                       [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
+        panel::Integer(shore.size, 1, 5, "%d px", [&r] { return double(r.m_shorelineSize); },
+                       [&r](double v) { r.m_shorelineSize = int(v), r.m_flags |= R::FLAG_SHORELINE_SIZE; },
+                       FlagBit(r.m_flags, R::FLAG_SHORELINE_SIZE)),
+        panel::Integer(shore.opacity, 1, 100, "%d%%", [&r] { return double(r.m_shorelineOpacity); },
+                       [&r](double v) { r.m_shorelineOpacity = int(v), r.m_flags |= R::FLAG_SHORELINE_OPACITY; },
+                       FlagBit(r.m_flags, R::FLAG_SHORELINE_OPACITY)),
+        panel::Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
+                       [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
+        panel::Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
+                       [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
+        panel::Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
+                       [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
     };
     core.choices = {
         {style, style, [&r] { return int(r.m_fill.GetStyle()); }, [&r](int v) { r.m_fill.SetStyle(OutlineStyle(v)); },
