@@ -13,6 +13,7 @@
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/city/RoofStyles.h"
+#include "panels/city/RoofSection.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
 
@@ -87,37 +88,12 @@ void CBuildingPropPanel::CreateControls()
     m_size = size;
     L::AddCells(sizeRow, {m_sizeLabel, size});
 
-    // Roof: style, line and shade
-    wxCollapsibleSleak* roof = core.MakeSection(top, ID_ROOF, _("Roof"));
-    wxWindow* pane = roof->GetPane();
-    auto* roofBox = new wxBoxSizer(wxVERTICAL);
-    pane->SetSizer(roofBox);
-    auto* styleRow = new wxBoxSizer(wxHORIZONTAL);
-    roofBox->Add(styleRow, 0, wxALL, 0);
-    wxWindow* styleLabel = L::MakeLabel(pane, "Style");
-    m_roofStyle = new wxChoice(pane, ID_ROOF_STYLE);
-    L::AddCells(styleRow, {styleLabel, m_roofStyle});
-    auto* lineSizer = new wxStaticBoxSizer(wxHORIZONTAL, pane, _("Line"));
-    roofBox->Add(lineSizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = lineSizer->GetStaticBox();
-    wxWindow* lineColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* lineColor = core.MakeColour(box, ID_ROOF_COLOR);
-    wxWindow* lineSizeLabel = L::MakeLabel(box, "Size");
-    wxComboSlider* lineSize = core.MakeNumber(box, ID_ROOF_SIZE, 65, 1, 10, "px");
-    L::AddCells(lineSizer, {lineColorLabel, lineColor, nullptr, lineSizeLabel, lineSize});
-    auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
-    roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
-    box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
-    shadeSizer->Add(shade, 0, wxALL, 0);
-    auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
-    shadeSizer->Add(lightRow, 0, wxALL, 0);
-    wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    auto* lightSource = new wxChoice(box, ID_ROOF_LIGHT_SOURCE);
-    for (const char* direction : {"Top left", "Top right", "Bottom left", "Bottom right"})
-        lightSource->Append(wxGetTranslation(direction));
-    L::AddCells(lightRow, {lightLabel, lightSource});
-    pane->Layout();
+    // Roof: style, line and shade; the roof line's colour is the item's main colour, the first
+    const city::RoofSection roof = city::AddRoof(core, top, m_properties.m_roof,
+                                                 {.section = ID_ROOF, .style = ID_ROOF_STYLE, .lineColor = ID_ROOF_COLOR,
+                                                  .lineSize = ID_ROOF_SIZE, .shade = ID_ROOF_SHADE,
+                                                  .lightSource = ID_ROOF_LIGHT_SOURCE, .group = 1});
+    m_roofStyle = roof.style;
 
     const panel::Behaviour shown{.group = 1};
     panel::AddStroke(core, top, panel::StrokeOf<CPropertyOutline>(m_properties.m_outline),
@@ -127,12 +103,12 @@ void CBuildingPropPanel::CreateControls()
 
     // Texture: the outer texture and, under a "Mansard" roof, the inner one
     m_texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = m_texture->GetPane();
+    wxWindow* pane = m_texture->GetPane();
     auto* textureBox = new wxBoxSizer(wxVERTICAL);
     pane->SetSizer(textureBox);
     auto* outerSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Outer"));
     textureBox->Add(outerSizer, 0, wxEXPAND | wxALL, 5);
-    box = outerSizer->GetStaticBox();
+    wxWindow* box = outerSizer->GetStaticBox();
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     outerSizer->Add(grid, 0, wxALL, 0);
     wxWindow* outerLabel = L::MakeLabel(box, "Texture");
@@ -205,8 +181,6 @@ void CBuildingPropPanel::CreateControls()
                            r.m_flags |= CBuildingProperties::FLAG_SIZE;
                        },
                        FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
-        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     };
     for (const auto& fields : {textureFields(r.m_outerTexture, outerOpacity, outerScale, outerAngle),
                                textureFields(r.m_innerTexture, innerOpacity, innerScale, innerAngle)})
@@ -218,12 +192,8 @@ void CBuildingPropPanel::CreateControls()
                                                  innerOpacityLabel, innerOpacity,   innerBlendLabel, innerBlend};
     m_innerControls = innerDependents;
     m_innerControls.push_back(innerShow);
-    const int ROOF = int(core.sections.size());
-    const int TEXTURE = ROOF + 1;
+    const int TEXTURE = int(core.sections.size());
     core.sections.insert(core.sections.end(), {
-        {roof, {styleLabel, m_roofStyle, lineColorLabel, lineColor, lineSizeLabel, lineSize},
-         [&r] { return r.m_roof.GetShow(); }, [&r](bool v) { r.m_roof.SetShow(v); },
-         FlagBit(r.m_roof.m_flags, R::FLAG_SHOW), 1},
         {m_texture,
          {outerLabel, outerSample, outerColorLabel, outerColor, outerAngleLabel, outerAngle, outerScaleLabel, outerScale,
           outerOpacityLabel, outerOpacity, outerBlendLabel, outerBlend},
@@ -231,8 +201,8 @@ void CBuildingPropPanel::CreateControls()
          FlagBit(r.m_outerTexture.m_flags, T::FLAG_SHOW), 1},
     });
     core.checks = {
-        {shade, {lightLabel, lightSource}, [&r] { return r.m_roof.GetShade(); },
-         [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), ROOF},
+        {roof.shade, {roof.lightLabel, roof.lightSource}, [&r] { return r.m_roof.GetShade(); },
+         [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), roof.index},
         {wrap, {}, [&r] { return r.m_outerTexture.GetWrap(); }, [&r](bool v) { r.m_outerTexture.SetWrap(v); },
          FlagBit(r.m_outerTexture.m_flags, T::FLAG_WRAP), TEXTURE},
         {innerShow, innerDependents, [&r] { return r.m_innerTexture.GetShow(); },
@@ -243,7 +213,7 @@ void CBuildingPropPanel::CreateControls()
         return PanelChoiceField{static_cast<wxChoice*>(window), window, [&t] { return int(t.GetBlendMode()); },
                                 [&t](int v) { t.SetBlendMode(BlendMode(v)); }, FlagBit(t.m_flags, T::FLAG_BLEND_MODE)};
     };
-    core.choices = {
+    core.choices.insert(core.choices.end(), {
         {m_roofStyle, m_roofStyle,
          [this] {
              // none before the first kind fills the list
@@ -255,18 +225,14 @@ void CBuildingPropPanel::CreateControls()
              ShowInner(Mansard(m_properties));
              RelayoutTexture();
          }},
-        {lightSource, lightSource, [&r] { return int(r.m_roof.GetShadeAngle()); },
-         [&r](int v) { r.m_roof.SetShadeAngle(LightSourceAngle(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE_ANGLE)},
         blendOf(outerBlend, r.m_outerTexture),
         blendOf(innerBlend, r.m_innerTexture),
-    };
+    });
 
     const auto colour = [](wxColourPickerInvalidCtrl* control, auto& sub, unsigned int bit) {
         return PanelColourField{control, [&sub] { return sub.GetColor(); },
                                 [&sub](Gdiplus::Color c) { sub.SetColor(c); }, FlagBit(sub.m_flags, bit)};
     };
-    // the roof line's colour first, as the item's main colour
-    core.colours.insert(core.colours.begin(), colour(lineColor, r.m_roof, R::FLAG_COLOR));
     core.colours.insert(core.colours.end(), {colour(outerColor, r.m_outerTexture, T::FLAG_COLOR),
                                              colour(innerColor, r.m_innerTexture, T::FLAG_COLOR)});
     core.textures = {

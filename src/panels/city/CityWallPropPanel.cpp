@@ -11,6 +11,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/city/WallEdgeSection.h"
+#include "panels/city/RoofSection.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
 
@@ -40,7 +41,6 @@ enum : int {
 
 using T = CPropertyTexture;
 using E = CPropertyWallEdge;
-using R = CPropertyRoof;
 
 } // namespace
 
@@ -78,30 +78,14 @@ void CCityWallPropPanel::CreateControls()
                        .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Scale, panel::TextureCell::Blend}, .picker = &m_texturePicker});
 
-    // Roof: the line, and the shade group that this panel keeps disabled
-    wxCollapsibleSleak* roof = core.MakeSection(top, ID_ROOF, _("Roof"));
-    wxWindow* pane = roof->GetPane();
-    auto* roofBox = new wxBoxSizer(wxVERTICAL);
-    pane->SetSizer(roofBox);
-    auto* lineSizer = new wxStaticBoxSizer(wxHORIZONTAL, pane, _("Line"));
-    roofBox->Add(lineSizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = lineSizer->GetStaticBox();
-    wxWindow* lineColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* lineColor = core.MakeColour(box, ID_ROOF_COLOR);
-    wxWindow* lineSizeLabel = L::MakeLabel(box, "Size");
-    wxComboSlider* lineSize = core.MakeNumber(box, ID_ROOF_SIZE, 65, 1, 10, "px");
-    L::AddCells(lineSizer, {lineColorLabel, lineColor, nullptr, lineSizeLabel, lineSize});
-    auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
-    roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
-    box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
-    shadeSizer->Add(shade, 0, wxALL, 0);
-    auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
-    shadeSizer->Add(lightRow, 0, wxALL, 0);
-    wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    wxChoice* lightSource = panel::MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
-    L::AddCells(lightRow, {lightLabel, lightSource});
-    pane->Layout();
+    // Roof: the line, and the shade group that this panel keeps disabled: the shade takes no part
+    // in showing, enabling or locking, only the light source's selection follows the record
+    const city::RoofSection roof = city::AddRoof(core, top, r.m_roof,
+                                                 {.section = ID_ROOF, .lineColor = ID_ROOF_COLOR, .lineSize = ID_ROOF_SIZE,
+                                                  .shade = ID_ROOF_SHADE, .lightSource = ID_ROOF_LIGHT_SOURCE});
+    wxCheckBox* shade = roof.shade;
+    wxWindow* lightLabel = roof.lightLabel;
+    wxChoice* lightSource = roof.lightSource;
 
     // ---- the record behind the controls (sections in the order Texture, Roof, Inner, Outer)
     core.numbers.insert(core.numbers.end(), {
@@ -111,29 +95,15 @@ void CCityWallPropPanel::CreateControls()
                            r.m_flags |= CCityWallProperties::FLAG_SIZE;
                        },
                        FlagBit(r.m_flags, CCityWallProperties::FLAG_SIZE)),
-        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     });
-    core.choices.insert(core.choices.begin(),
-                        {lightSource, lightSource, [&r] { return int(r.m_roof.GetShadeAngle()); },
-                         [&r](int v) { r.m_roof.SetShadeAngle(LightSourceAngle(v)); },
-                         FlagBit(r.m_roof.m_flags, R::FLAG_SHADE_ANGLE)});
     // the wall's own colour first, as the item's main colour
-    core.colours.insert(core.colours.begin(), {
-        {color, [&r] { return r.m_color; },
-         [&r](Gdiplus::Color c) {
-             r.m_color = c;
-             r.m_flags |= CCityWallProperties::FLAG_COLOR;
-         },
-         FlagBit(r.m_flags, CCityWallProperties::FLAG_COLOR)},
-        {lineColor, [&r] { return r.m_roof.GetColor(); }, [&r](Gdiplus::Color c) { r.m_roof.SetColor(c); },
-         FlagBit(r.m_roof.m_flags, R::FLAG_COLOR)},
-    });
-    // The shade group takes no part in showing, enabling or locking: only the light source's
-    // selection follows the record.
-    core.sections.push_back(
-        {roof, {lineColorLabel, lineColor, lineSizeLabel, lineSize}, [&r] { return r.m_roof.GetShow(); },
-         [&r](bool v) { r.m_roof.SetShow(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHOW)});
+    core.colours.insert(core.colours.begin(),
+                        {color, [&r] { return r.m_color; },
+                         [&r](Gdiplus::Color c) {
+                             r.m_color = c;
+                             r.m_flags |= CCityWallProperties::FLAG_COLOR;
+                         },
+                         FlagBit(r.m_flags, CCityWallProperties::FLAG_COLOR)});
 
     BuildEdge(top, INNER_EDGE_BLOCK, _("Inner Edge"), r.m_innerEdge, &m_innerEdgePicker);
     BuildEdge(top, INNER_EDGE_BLOCK + OUTER_OFFSET, _("Outer Edge"), r.m_outerEdge, &m_outerEdgePicker);

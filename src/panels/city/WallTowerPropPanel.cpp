@@ -10,6 +10,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "panels/city/WallEdgeSection.h"
+#include "panels/city/RoofSection.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
 
@@ -98,40 +99,14 @@ void CWallTowerPropPanel::CreateControls()
     pane->Layout();
 
     // Roof: the line, the shade and its light source
-    wxCollapsibleSleak* roof = core.MakeSection(top, ID_ROOF, _("Roof"));
-    pane = roof->GetPane();
-    auto* roofBox = new wxBoxSizer(wxVERTICAL);
-    pane->SetSizer(roofBox);
-    auto* lineSizer = new wxStaticBoxSizer(wxHORIZONTAL, pane, _("Line"));
-    roofBox->Add(lineSizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = lineSizer->GetStaticBox();
-    wxWindow* lineColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* lineColor = core.MakeColour(box, ID_ROOF_COLOR);
-    wxWindow* lineSizeLabel = L::MakeLabel(box, "Size");
-    wxComboSlider* lineSize = core.MakeNumber(box, ID_ROOF_SIZE, 65, 1, 10, "px");
-    L::AddCells(lineSizer, {lineColorLabel, lineColor, nullptr, lineSizeLabel, lineSize});
-    auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
-    roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
-    box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = panel::MakeCheck(box, ID_ROOF_SHADE, "Show");
-    shadeSizer->Add(shade, 0, wxALL, 0);
-    auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
-    shadeSizer->Add(lightRow, 0, wxALL, 0);
-    wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    wxChoice* lightSource = panel::MakeChoice(box, ID_ROOF_LIGHT_SOURCE, {"Top left", "Top right", "Bottom left", "Bottom right"});
-    lightSource->SetSelection(0);
-    L::AddCells(lightRow, {lightLabel, lightSource});
-    pane->Layout();
-    m_lightSource = {lightLabel, lightSource};
+    const city::RoofSection roof = city::AddRoof(core, top, r.m_roof,
+                                                 {.section = ID_ROOF, .lineColor = ID_ROOF_COLOR, .lineSize = ID_ROOF_SIZE,
+                                                  .shade = ID_ROOF_SHADE, .lightSource = ID_ROOF_LIGHT_SOURCE});
+    roof.lightSource->SetSelection(0);
+    m_lightSource = {roof.lightLabel, roof.lightSource};
+    core.sections[size_t(roof.index)].clicked = [this](bool on) { EnableLightSource(on); };
 
     // ---- the record behind the controls
-    const int TEXTURE = texture.index;
-    const int ROOF = int(core.sections.size());
-    core.sections.push_back({roof, {lineSizeLabel, lineSize, lineColorLabel, lineColor},
-                             [&r] { return r.m_roof.GetShow(); }, [&r](bool v) { r.m_roof.SetShow(v); },
-                             FlagBit(r.m_roof.m_flags, R::FLAG_SHOW), 0, false,
-                             [this](bool on) { EnableLightSource(on); }});
-
     // Edge: shape, colour and size, its texture and its outline
     const city::WallEdgeSection edge =
         city::AddWallEdge(core, top, r.m_wallEdge, ID_EDGE, _("Edge"), &m_edgeTexturePicker);
@@ -152,27 +127,20 @@ void CWallTowerPropPanel::CreateControls()
                            r.m_flags |= CWallTowerProperties::FLAG_SIZE;
                        },
                        FlagBit(r.m_flags, CWallTowerProperties::FLAG_SIZE)),
-        panel::Integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                       [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
     });
     // the tower's own colour first, as the item's main colour
-    core.colours.insert(core.colours.begin(), {
-        {color, [&r] { return r.m_color; },
-         [&r](Gdiplus::Color c) {
-             r.m_color = c;
-             r.m_flags |= CWallTowerProperties::FLAG_COLOR;
-         },
-         FlagBit(r.m_flags, CWallTowerProperties::FLAG_COLOR)},
-        {lineColor, [&r] { return r.m_roof.GetColor(); }, [&r](Gdiplus::Color c) { r.m_roof.SetColor(c); },
-         FlagBit(r.m_roof.m_flags, R::FLAG_COLOR)},
-    });
-    core.choices.push_back({lightSource, lightSource, [&r] { return int(r.m_roof.GetShadeAngle()); },
-                            [&r](int v) { r.m_roof.SetShadeAngle(LightSourceAngle(v)); },
-                            FlagBit(r.m_roof.m_flags, R::FLAG_SHADE_ANGLE)});
+    core.colours.insert(core.colours.begin(),
+                        {color, [&r] { return r.m_color; },
+                         [&r](Gdiplus::Color c) {
+                             r.m_color = c;
+                             r.m_flags |= CWallTowerProperties::FLAG_COLOR;
+                         },
+                         FlagBit(r.m_flags, CWallTowerProperties::FLAG_COLOR)});
     core.checks.push_back({wrap, {}, [&r] { return r.m_texture.GetWrap(); }, [&r](bool v) { r.m_texture.SetWrap(v); },
-                           FlagBit(r.m_texture.m_flags, T::FLAG_WRAP), TEXTURE});
-    core.checks.push_back({shade, m_lightSource, [&r] { return r.m_roof.GetShade(); },
-                           [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), ROOF});
+                           FlagBit(r.m_texture.m_flags, T::FLAG_WRAP), texture.index});
+    core.checks.push_back({roof.shade, m_lightSource, [&r] { return r.m_roof.GetShade(); },
+                           [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE),
+                           roof.index});
     core.topLevel = {color, size};
     core.Finish();
 
