@@ -268,6 +268,40 @@ struct StrokeSection : Built {
 };
 StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& stroke, const StrokeSpec& spec);
 
+// ---- The layers of a filled shape: "Outline" (a stroke: "Color", then "Size" 1 to 30 px and
+// "Opacity"), "Texture" (all four cells, the angle shown with two decimals as loaded) and "Solid
+// Fill", with ids one after another from the outline section's id in the order of LayerIds.
+enum LayerIds : int {
+    LAYER_OUTLINE,
+    LAYER_OUTLINE_COLOR,
+    LAYER_OUTLINE_SIZE,
+    LAYER_OUTLINE_OPACITY,
+    LAYER_TEXTURE,
+    LAYER_TEXTURE_SAMPLE,
+    LAYER_TEXTURE_COLOR,
+    LAYER_TEXTURE_ANGLE,
+    LAYER_TEXTURE_SCALE,
+    LAYER_TEXTURE_OPACITY,
+    LAYER_TEXTURE_BLEND_LABEL,
+    LAYER_TEXTURE_BLEND,
+    LAYER_FILL,
+    LAYER_FILL_COLOR,
+    LAYER_FILL_OPACITY
+};
+struct LayersSpec {
+    int firstId = 0;
+    int angleWidth = 73;
+    CTexturePickerDlg** picker = nullptr;
+    Behaviour behaviour = {};
+};
+struct Layers {
+    StrokeSection outline;
+    TextureSection texture;
+    SolidFillSection fill;
+};
+Layers AddLayers(CPropPanelCore& core, wxSizer* top, CPropertyOutline& outline, CPropertyTexture& texture,
+                 CPropertySolidFill& fill, const LayersSpec& spec);
+
 // A texture's angle shown with two decimals as a record is loaded as well.
 void LoadTwoDecimals(PanelNumberField& field);
 
