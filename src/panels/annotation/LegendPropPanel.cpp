@@ -240,14 +240,14 @@ void CLegendPropPanel::CreateControls()
     textureShown.sendUnchanged = true;
     const panel::TextureSection boxTextureSection = panel::AddTexture(
         core, top, {[&r] { return r.GetTextureProperties(); }, [&r](const CPropertyTexture& t) { r.SetTextureProperties(t); }},
-        {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+        {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
          .angle = {ID_TEXTURE_ANGLE, 73, 0, 360, -1, [](PanelNumberField& f) { f.read = NumberRead::Integer; }},
          .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
          .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL}, .picker = &m_texturePicker, .behaviour = textureShown});
     m_textureSection = boxTextureSection.section;
     const panel::SolidFillSection fillSection = panel::AddSolidFill(
         core, top, {[&r] { return r.GetFillProperties(); }, [&r](const CPropertySolidFill& f) { r.SetFillProperties(f); }},
-        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 1, 100}, .behaviour = shown});
+        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100}, .behaviour = shown});
     m_fillSection = fillSection.section;
 
     // ---- the record behind the controls: every edit goes through a copy of its sub-record,

@@ -126,7 +126,7 @@ void CBridgePropPanel::CreateControls()
 
     // Texture
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .angle = {ID_TEXTURE_ANGLE, 73, 0, 360}, .scale = {ID_TEXTURE_SCALE, 65, 10, 200},
                        .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},
@@ -165,8 +165,8 @@ void CBridgePropPanel::CreateControls()
     const panel::TextureBox railingTexture = panel::AddTextureBox(
         core, {railing, railingControls, RAILING}, r.m_railingTexture,
         {.box = {.show = ID_RAILING_TEXTURE_SHOW, .showBorder = 5},
-         .sample = {ID_RAILING_TEXTURE_SAMPLE},
-         .color = {ID_RAILING_TEXTURE_COLOR},
+         .sample = ID_RAILING_TEXTURE_SAMPLE,
+         .color = ID_RAILING_TEXTURE_COLOR,
          .angle = {ID_RAILING_TEXTURE_ANGLE, 73, 0, 360},
          .scale = {ID_RAILING_TEXTURE_SCALE, 65, 10, 200},
          .blend = {ID_RAILING_TEXTURE_BLEND, ID_RAILING_TEXTURE_BLEND_LABEL},

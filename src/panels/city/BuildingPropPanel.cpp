@@ -97,7 +97,7 @@ void CBuildingPropPanel::CreateControls()
 
     const panel::Behaviour shown{.group = 1};
     panel::AddStroke(core, top, panel::StrokeOf<CPropertyOutline>(m_properties.m_outline),
-                     {.section = ID_OUTLINE, .title = "Outline", .color = {ID_OUTLINE_COLOR}, .sizeText = "Size",
+                     {.section = ID_OUTLINE, .title = "Outline", .color = ID_OUTLINE_COLOR, .sizeText = "Size",
                       .size = {ID_OUTLINE_SIZE, 65, 1, 30}, .opacity = {ID_OUTLINE_OPACITY, 65, 1, 100},
                       .behaviour = shown});
 
@@ -156,7 +156,7 @@ void CBuildingPropPanel::CreateControls()
     pane->Layout();
 
     panel::AddSolidFill(core, top, m_properties.m_fill,
-                        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
                          .behaviour = shown});
 
     // ---- the record behind the controls

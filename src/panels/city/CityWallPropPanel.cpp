@@ -74,7 +74,7 @@ void CCityWallPropPanel::CreateControls()
 
     // Texture
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Scale, panel::TextureCell::Blend}, .picker = &m_texturePicker});
 

@@ -56,8 +56,8 @@ WallEdgeSection AddWallEdge(CPropPanelCore& core, wxSizer* top, CPropertyWallEdg
     built.texture = panel::AddTextureBox(
         core, built, {[&e] { return e.GetTexture(); }, [&e](const T& t) { e.SetTexture(t); }},
         {.box = {.show = id(EDGE_TEXTURE_SHOW)},
-         .sample = {id(EDGE_TEXTURE_SAMPLE)},
-         .color = {id(EDGE_TEXTURE_COLOR)},
+         .sample = id(EDGE_TEXTURE_SAMPLE),
+         .color = id(EDGE_TEXTURE_COLOR),
          .scale = {id(EDGE_TEXTURE_SCALE), 65, 10, 200},
          .opacity = {id(EDGE_TEXTURE_OPACITY), 65, 1, 100},
          .blend = {id(EDGE_TEXTURE_BLEND), id(EDGE_TEXTURE_BLEND_LABEL)},

@@ -86,7 +86,7 @@ void CWallTowerPropPanel::CreateControls()
     // Texture, with its "Wrap" below
     const panel::TextureSection texture = panel::AddTexture(
         core, top, r.m_texture,
-        {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+        {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
          .angle = {ID_TEXTURE_ANGLE, 73, 0, 360}, .scale = {ID_TEXTURE_SCALE, 65, 10, 200},
          .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
          .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},

@@ -223,19 +223,19 @@ Layers AddLayers(CPropPanelCore& core, wxSizer* top, CPropertyOutline& outline, 
     const auto id = [&spec](int offset) { return spec.firstId + offset; };
     Layers built;
     built.outline = AddStroke(core, top, StrokeOf<CPropertyOutline>(outline),
-                              {.section = id(LAYER_OUTLINE), .title = "Outline", .color = {id(LAYER_OUTLINE_COLOR)},
+                              {.section = id(LAYER_OUTLINE), .title = "Outline", .color = id(LAYER_OUTLINE_COLOR),
                                .sizeText = "Size", .size = {id(LAYER_OUTLINE_SIZE), 65, 1, 30},
                                .opacity = {id(LAYER_OUTLINE_OPACITY), 65, 1, 100}, .behaviour = spec.behaviour});
     built.texture = AddTexture(core, top, texture,
-                               {.section = id(LAYER_TEXTURE), .sample = {id(LAYER_TEXTURE_SAMPLE)},
-                                .color = {id(LAYER_TEXTURE_COLOR)},
+                               {.section = id(LAYER_TEXTURE), .sample = id(LAYER_TEXTURE_SAMPLE),
+                                .color = id(LAYER_TEXTURE_COLOR),
                                 .angle = {id(LAYER_TEXTURE_ANGLE), spec.angleWidth, 0, 360, -1, LoadTwoDecimals},
                                 .scale = {id(LAYER_TEXTURE_SCALE), 65, 10, 200},
                                 .opacity = {id(LAYER_TEXTURE_OPACITY), 65, 1, 100},
                                 .blend = {id(LAYER_TEXTURE_BLEND), id(LAYER_TEXTURE_BLEND_LABEL)},
                                 .picker = spec.picker, .behaviour = spec.behaviour});
     built.fill = AddSolidFill(core, top, fill,
-                              {.section = id(LAYER_FILL), .color = {id(LAYER_FILL_COLOR)},
+                              {.section = id(LAYER_FILL), .color = id(LAYER_FILL_COLOR),
                                .opacity = {id(LAYER_FILL_OPACITY), 65, 1, 100}, .behaviour = spec.behaviour});
     return built;
 }

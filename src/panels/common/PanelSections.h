@@ -94,10 +94,11 @@ struct Number {
     std::function<void(PanelNumberField&)> adjust = {};
 };
 
-// A control with its label.
+// A control with its label (a bare id: the label takes the static id).
 struct Control {
-    int id = -1;
-    int label = -1;
+    Control(int id_ = -1, int label_ = -1) : id(id_), label(label_) {}
+    int id;
+    int label;
 };
 
 // What a builder made: the header, the controls it enables (labels included, in screen order),

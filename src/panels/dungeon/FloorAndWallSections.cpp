@@ -35,7 +35,7 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     const bool angleNoNumberPutBack = options.angleNoNumberPutBack;
     const panel::TextureSection texture = panel::AddTexture(
         core, top, record.texture,
-        {.section = id(TEXTURE), .sample = {id(TEXTURE_SAMPLE)}, .color = {id(TEXTURE_COLOR)},
+        {.section = id(TEXTURE), .sample = id(TEXTURE_SAMPLE), .color = id(TEXTURE_COLOR),
          .angle = {id(TEXTURE_ANGLE), 73, 0, 360, -1,
                    [angleNoNumberPutBack](PanelNumberField& f) { f.noNumberRewrites = angleNoNumberPutBack; }},
          .scale = {id(TEXTURE_SCALE), 65, 10, 200},
@@ -69,8 +69,8 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     const panel::TextureBox wallTexture = panel::AddTextureBox(
         core, host, w.m_texture,
         {.box = {.box = id(WALL_TEXTURE_BOX), .show = id(WALL_TEXTURE_SHOW)},
-         .sample = {id(WALL_TEXTURE_SAMPLE)},
-         .color = {id(WALL_TEXTURE_COLOR)},
+         .sample = id(WALL_TEXTURE_SAMPLE),
+         .color = id(WALL_TEXTURE_COLOR),
          .scale = {id(WALL_TEXTURE_SCALE), 65, 10, 200},
          .blend = {id(WALL_TEXTURE_BLEND), id(WALL_TEXTURE_BLEND_LABEL)},
          .picker = wallTexturePicker,
@@ -99,7 +99,7 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     // Inner and Outer Stroke
     const auto stroke = [&](int strokeId, const char* title, CPropertyShadow& record) {
         return panel::AddStroke(core, top, panel::StrokeOf<CPropertyShadow>(record),
-                                {.section = strokeId, .title = title, .color = {strokeId + 1},
+                                {.section = strokeId, .title = title, .color = strokeId + 1,
                                  .size = {strokeId + 2, 73, 10, 180}, .opacity = {strokeId + 3, 65, 1, 100},
                                  .behaviour = {.box = kBox}});
     };

@@ -72,15 +72,15 @@ void CPoolPropPanel::CreateControls()
          FlagBit(w.m_flags, W::FLAG_SHOW)}};
     const panel::StrokeSection edge =
         panel::AddStroke(core, top, rim,
-                         {.section = ID_EDGE, .title = "Edge", .color = {ID_EDGE_COLOR}, .sizeText = "Size",
+                         {.section = ID_EDGE, .title = "Edge", .color = ID_EDGE_COLOR, .sizeText = "Size",
                           .size = {ID_EDGE_SIZE, 73, 1, 180}, .opacity = {ID_EDGE_OPACITY, 65, 1, 100},
                           .behaviour = shown});
     panel::AddTextureBox(core, edge, w.m_texture,
                          {.box = {.show = ID_EDGE_TEXTURE_SHOW},
-                          .sample = {ID_EDGE_TEXTURE_SAMPLE},
-                          .color = {ID_EDGE_TEXTURE_COLOR},
+                          .sample = ID_EDGE_TEXTURE_SAMPLE,
+                          .color = ID_EDGE_TEXTURE_COLOR,
                           .scale = {ID_EDGE_TEXTURE_SCALE, 65, 10, 200},
-                          .blend = {ID_EDGE_TEXTURE_BLEND},
+                          .blend = ID_EDGE_TEXTURE_BLEND,
                           .picker = &m_edgeTexturePicker});
     const panel::ShowBox outline = panel::AddShowBox(edge, {.show = ID_EDGE_OUTLINE_SHOW, .title = "Outline"});
     auto* outlineRow = new wxBoxSizer(wxHORIZONTAL);
@@ -98,12 +98,12 @@ void CPoolPropPanel::CreateControls()
 
     // Texture of the water, Solid Fill and Soft Edge
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .angle = {ID_TEXTURE_ANGLE, 73, 0, 360}, .scale = {ID_TEXTURE_SCALE, 65, 10, 200},
-                       .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100}, .blend = {ID_TEXTURE_BLEND},
+                       .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100}, .blend = ID_TEXTURE_BLEND,
                        .picker = &m_texturePicker, .behaviour = shown});
     panel::AddSolidFill(core, top, r.m_fill,
-                        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
                          .behaviour = shown});
     // a bare number until the field is left
     panel::AddSoftEdge(core, top, r.m_softEdge,

@@ -69,7 +69,7 @@ void CWallPropPanel::CreateControls()
     // Texture
     CWallProperties& r = m_properties;
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Scale, panel::TextureCell::Blend}, .picker = &m_texturePicker});
 
@@ -102,7 +102,7 @@ void CWallPropPanel::CreateControls()
     // Stroke: leaving its fields corrects only a value out of range, under the error icon
     const auto leaveToText = [](PanelNumberField& f) { f.leaveStores = false; };
     panel::AddStroke(core, top, panel::StrokeOf<CPropertyShadow>(r.m_stroke),
-                     {.section = ID_STROKE, .title = "Stroke", .color = {ID_STROKE_COLOR},
+                     {.section = ID_STROKE, .title = "Stroke", .color = ID_STROKE_COLOR,
                       .size = {ID_STROKE_SPREAD, 73, 10, 180, -1, leaveToText},
                       .opacity = {ID_STROKE_OPACITY, 65, 1, 100, -1, leaveToText},
                       .behaviour = {.box = RangeBox::VeltranaError}});

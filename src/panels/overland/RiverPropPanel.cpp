@@ -123,13 +123,13 @@ void CRiverPropPanel::CreateControls()
 
     const panel::Behaviour shown{.group = 1};
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
                        .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity, panel::TextureCell::Blend},
                        .picker = &m_texturePicker, .behaviour = shown});
     panel::AddSolidFill(core, top, r.m_fill,
-                        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
                          .behaviour = shown});
 
     // the style pictures stand as they are: the combo draws line samples, not the texts

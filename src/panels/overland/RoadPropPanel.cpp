@@ -118,7 +118,7 @@ void CRoadPropPanel::CreateControls()
     using O = CPropertyOutline;
     const panel::Behaviour shown{.group = 1};
     panel::AddSolidFill(core, top, r.m_fill,
-                        {.section = ID_FILL, .color = {ID_FILL_COLOR}, .opacity = {ID_FILL_OPACITY, 65, 10, 100},
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 10, 100},
                          .behaviour = shown});
     const auto line = [&](int id, const wxString& title, CPropertyOutline& record) {
         wxCollapsibleSleak* section = core.MakeSection(top, id, title);
@@ -141,7 +141,7 @@ void CRoadPropPanel::CreateControls()
     const OutlineControls outline = line(ID_OUTLINE, _("Outline"), r.m_outline);
     const OutlineControls center = line(ID_CENTER, _("Center Line"), r.m_centerLine);
     panel::AddTexture(core, top, r.m_texture,
-                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE}, .color = {ID_TEXTURE_COLOR},
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
                        .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
                        .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
                        .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity, panel::TextureCell::Blend},

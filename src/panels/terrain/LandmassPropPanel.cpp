@@ -84,13 +84,13 @@ void CLandmassPropPanel::CreateControls()
                                       .size = {11214, 65, 10, 140}, .opacity = {11215, 65, 1, 100},
                                       .behaviour = shown});
     m_texture = panel::AddTexture(core, top, r.m_texture,
-                                  {.section = 11216, .sample = {11217}, .color = {11218},
+                                  {.section = 11216, .sample = 11217, .color = 11218,
                                    .angle = {11219, 73, 0, 360, -1, panel::LoadTwoDecimals},
                                    .scale = {11220, 65, 10, 200}, .opacity = {11221, 65, 1, 100},
                                    .blend = {11223, 11222}, .openLabels = true, .behaviour = shown});
     BuildBackgroundImage(top);
     m_fill = panel::AddSolidFill(core, top, r.m_fill,
-                                 {.section = 11231, .color = {11232}, .opacity = {11233, 65, 1, 100}, .behaviour = shown});
+                                 {.section = 11231, .color = 11232, .opacity = {11233, 65, 1, 100}, .behaviour = shown});
 
     // this panel's range box
     for (PanelNumberField& field : core.numbers)
