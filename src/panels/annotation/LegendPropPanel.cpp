@@ -17,6 +17,7 @@
 #include "controls/ResourceImages.h"
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
+#include "panels/common/PanelSections.h"
 #include "dialogs/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLegendPropPanel, wxPanel);
@@ -230,52 +231,34 @@ void CLegendPropPanel::CreateControls()
                 {{bOpacityLabel, true}, {bOpacity, false}, {nullptr, false}, {bBlendLabel, true}, {bBlend, false}});
     pane->Layout();
 
-    // Texture: the box texture
-    m_textureSection = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = m_textureSection->GetPane();
-    grid = L::PaneGrid(m_textureSection, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture");
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* angleLabel = L::MakeLabel(pane, "Angle");
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, degrees);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale");
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
-    L::AddCells(grid, {opacityLabel, opacity, nullptr, blendLabel, blend});
-    pane->Layout();
-
-    // Solid Fill
-    m_fillSection = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = m_fillSection->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
+    // Texture (the box texture) and Solid Fill, each edited through a copy assigned back whole;
+    // angles read whole degrees, are stored as doubles and shown with two decimals
+    CLegendProperties& r = m_properties;
+    const panel::Behaviour shown{.group = 1, .box = RangeBox::VeltranaError};
+    // a Texture click that leaves its show as it was still sends
+    panel::Behaviour textureShown = shown;
+    textureShown.sendUnchanged = true;
+    const panel::TextureSection boxTextureSection = panel::AddTexture(
+        core, top, {[&r] { return r.GetTextureProperties(); }, [&r](const CPropertyTexture& t) { r.SetTextureProperties(t); }},
+        {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
+         .angle = {ID_TEXTURE_ANGLE, 73, 0, 360, -1, [](PanelNumberField& f) { f.read = NumberRead::Integer; }},
+         .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
+         .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL}, .picker = &m_texturePicker, .behaviour = textureShown});
+    m_textureSection = boxTextureSection.section;
+    const panel::SolidFillSection fillSection = panel::AddSolidFill(
+        core, top, {[&r] { return r.GetFillProperties(); }, [&r](const CPropertySolidFill& f) { r.SetFillProperties(f); }},
+        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100}, .behaviour = shown});
+    m_fillSection = fillSection.section;
 
     // ---- the record behind the controls: every edit goes through a copy of its sub-record,
     // assigned back whole (the border texture through the border)
-    CLegendProperties& r = m_properties;
     using T = CPropertyTexture;
     using O = CPropertyOutline;
-    using F = CPropertySolidFill;
     using Font = CPropertyFont;
     struct Sub {
         std::function<T()> get;
         std::function<void(const T&)> set;
     };
-    const Sub boxTexture{[&r] { return r.GetTextureProperties(); },
-                         [&r](const T& t) { r.SetTextureProperties(t); }};
     const Sub borderTexture{[&r] { return r.GetBorderProperties().GetTexture(); },
                             [&r](const T& t) {
                                 O b = r.GetBorderProperties();
@@ -286,11 +269,6 @@ void CLegendPropPanel::CreateControls()
         O b = r.GetBorderProperties();
         change(b);
         r.SetBorderProperties(b);
-    };
-    const auto fillEdit = [&r](const std::function<void(F&)>& change) {
-        F f = r.GetFillProperties();
-        change(f);
-        r.SetFillProperties(f);
     };
     const auto textureEdit = [](const Sub& sub, const std::function<void(T&)>& change) {
         T t = sub.get();
@@ -320,26 +298,23 @@ void CLegendPropPanel::CreateControls()
                     [sub] { return sub.get().IsEditingAllowed(T::FLAG_OPACITY); }),
         };
     };
-    core.numbers = {
+    core.numbers.insert(core.numbers.end(), {
         integer(borderSize, 2, 200, "%d px", [&r] { return double(r.GetBorderProperties().GetSize()); },
                 [borderEdit](double v) { borderEdit([v](O& b) { b.SetSize(int(v)); }); },
                 [&r] { return r.GetBorderProperties().IsEditingAllowed(O::FLAG_SIZE); }),
         integer(borderOpacity, 1, 100, "%d%%", [&r] { return double(r.GetBorderProperties().GetOpacity()); },
                 [borderEdit](double v) { borderEdit([v](O& b) { b.SetOpacity(int(v)); }); },
                 [&r] { return r.GetBorderProperties().IsEditingAllowed(O::FLAG_OPACITY); }),
-    };
-    for (const auto& fields : {textureFields(borderTexture, bAngle, bScale, bOpacity),
-                               textureFields(boxTexture, angle, scale, opacity)})
-        core.numbers.insert(core.numbers.end(), fields.begin(), fields.end());
-    core.numbers.push_back(integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.GetFillProperties().GetOpacity()); },
-                                   [fillEdit](double v) { fillEdit([v](F& f) { f.SetOpacity(int(v)); }); },
-                                   [&r] { return r.GetFillProperties().IsEditingAllowed(F::FLAG_OPACITY); }));
+    });
+    const std::vector<PanelNumberField> borderTextureFields = textureFields(borderTexture, bAngle, bScale, bOpacity);
+    core.numbers.insert(core.numbers.end(), borderTextureFields.begin(), borderTextureFields.end());
 
     const std::vector<wxWindow*> borderTextureControls{bTextureLabel, bSample,       bColorLabel, bColor,
                                                        bAngleLabel,   bAngle,        bScaleLabel, bScale,
                                                        bOpacityLabel, bOpacity,      bBlendLabel, bBlend};
-    enum { FONT, BORDER, TEXTURE, FILL };
-    core.sections = {
+    const int FONT = int(core.sections.size());
+    const int BORDER = FONT + 1;
+    core.sections.insert(core.sections.end(), {
         // the label show alone drives the header, never undetermined and never refused
         {m_fontSection,
          {m_fontChoice, m_fontSize, fontColor, m_bold, m_italic, m_underline, m_alignLeft, m_alignCenter, m_alignRight},
@@ -348,19 +323,7 @@ void CLegendPropPanel::CreateControls()
          [&r] { return r.GetBorderProperties().GetShow(); },
          [borderEdit](bool v) { borderEdit([v](O& b) { b.SetShow(v); }); },
          [&r] { return r.GetBorderProperties().IsEditingAllowed(O::FLAG_SHOW); }, 1},
-        {m_textureSection,
-         {textureLabel, sample, textureColorLabel, textureColor, angleLabel, angle, scaleLabel, scale, opacityLabel,
-          opacity, blendLabel, blend},
-         [&r] { return r.GetTextureProperties().GetShow(); },
-         [boxTexture, textureEdit](bool v) { textureEdit(boxTexture, [v](T& t) { t.SetShow(v); }); },
-         [&r] { return r.GetTextureProperties().IsEditingAllowed(T::FLAG_SHOW); }, 1},
-        {m_fillSection, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity},
-         [&r] { return r.GetFillProperties().GetShow(); },
-         [fillEdit](bool v) { fillEdit([v](F& f) { f.SetShow(v); }); },
-         [&r] { return r.GetFillProperties().IsEditingAllowed(F::FLAG_SHOW); }, 1},
-    };
-    // a Texture click that leaves its show as it was still sends
-    core.sections[TEXTURE].sendUnchanged = true;
+    });
     core.sections[FONT].clicked = [this](bool on) { EnableFontCaptions(on); };
     core.sections[BORDER].clicked = [this](bool on) {
         if (on)
@@ -378,7 +341,7 @@ void CLegendPropPanel::CreateControls()
                                 },
                                 [sub] { return sub.get().IsEditingAllowed(T::FLAG_BLEND_MODE); }};
     };
-    core.choices = {blendOf(bBlend, borderTexture), blendOf(blend, boxTexture)};
+    core.choices.insert(core.choices.begin(), blendOf(bBlend, borderTexture));
     const auto textureColour = [textureEdit](wxColourPickerInvalidCtrl* control, const Sub& sub) {
         return PanelColourField{control, [sub] { return sub.get().GetColor(); },
                                 [sub, textureEdit](Gdiplus::Color c) {
@@ -386,7 +349,7 @@ void CLegendPropPanel::CreateControls()
                                 },
                                 [sub] { return sub.get().IsEditingAllowed(T::FLAG_COLOR); }};
     };
-    core.colours = {
+    core.colours.insert(core.colours.begin(), {
         {fontColor, [&r] { return r.GetFontProperties().GetColor(); },
          [this](Gdiplus::Color c) { ChangeFont([c](Font& f) { f.SetColor(c); }); },
          [&r] { return r.GetFontProperties().IsEditingAllowed(Font::FLAG_COLOR); }},
@@ -394,16 +357,9 @@ void CLegendPropPanel::CreateControls()
          [borderEdit](Gdiplus::Color c) { borderEdit([c](O& b) { b.SetColor(c); }); },
          [&r] { return r.GetBorderProperties().IsEditingAllowed(O::FLAG_COLOR); }},
         textureColour(bColor, borderTexture),
-        textureColour(textureColor, boxTexture),
-        {fillColor, [&r] { return r.GetFillProperties().GetColor(); },
-         [fillEdit](Gdiplus::Color c) { fillEdit([c](F& f) { f.SetColor(c); }); },
-         [&r] { return r.GetFillProperties().IsEditingAllowed(F::FLAG_COLOR); }},
-    };
+    });
     // the border texture's sample first, as the record is shown
-    core.textures = {
-        {bSample, m_borderTexturePicker, borderTexture.get, borderTexture.set},
-        {sample, m_texturePicker, boxTexture.get, boxTexture.set},
-    };
+    core.textures.insert(core.textures.begin(), {bSample, m_borderTexturePicker, borderTexture.get, borderTexture.set});
     core.Finish();
     core.preview->SetBackgroundColor(0xFFFFFF);
     core.preview->SetPreviewParameters(&m_properties, wxEmptyString, false);

@@ -9,8 +9,8 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
-#include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBridgePropPanel, wxPanel);
 
@@ -50,13 +50,6 @@ enum : int {
     ID_POSTS_OUTLINE_COLOR
 };
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const wxString& label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 wxCheckBoxState StateOf(bool value)
 {
     return value ? wxCHK_CHECKED : wxCHK_UNCHECKED;
@@ -75,7 +68,6 @@ void CBridgePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
     using L = CPropPanelCore;
-    const wxString degrees = wxString::FromUTF8("°");
 
     wxSizer* top = core.BuildFrame(ID_BLOCK);
     auto* block = new wxFlexGridSizer(4, 0, 0);
@@ -85,41 +77,76 @@ void CBridgePropPanel::CreateControls()
     L::AddCells(block, {L::MakeLabel(this, "Color"), color, L::MakeLabel(this, "Width"), width});
     auto* shadeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(shadeRow, 0, wxLEFT | wxRIGHT, 5);
-    wxCheckBox* shade = MakeCheck(this, ID_SHADE, "Shade");
+    wxCheckBox* shade = panel::MakeCheck(this, ID_SHADE, "Shade");
     L::AddCells(shadeRow, {shade});
 
+    // ---- the sections, each with the record behind it
+    CBridgeProperties& r = m_properties;
+    using B = CBridgeProperties;
+    using T = CPropertyTexture;
+    const auto main = [&r](auto member, unsigned int bit) {
+        return std::make_tuple([&r, member] { return double(r.*member); },
+                               [&r, member, bit](double v) {
+                                   r.*member = int(v);
+                                   r.m_flags |= bit;
+                               },
+                               FlagBit(r.m_flags, bit));
+    };
+    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto parts) {
+        return panel::Integer(control, min, max, format, std::get<0>(parts), std::get<1>(parts), std::get<2>(parts));
+    };
+    const auto flag = [&r](bool B::*member, unsigned int bit) {
+        return std::make_tuple([&r, member] { return r.*member; },
+                               [&r, member, bit](bool v) {
+                                   r.*member = v;
+                                   r.m_flags |= bit;
+                               },
+                               FlagBit(r.m_flags, bit));
+    };
+    // registers the section; its index among the core's sections
+    const auto section = [&core](wxCollapsibleSleak* header, std::vector<wxWindow*> controls, auto parts) {
+        core.sections.push_back(
+            PanelSection{header, std::move(controls), std::get<0>(parts), std::get<1>(parts), std::get<2>(parts)});
+        return int(core.sections.size()) - 1;
+    };
+    const auto check = [](wxCheckBox* box, std::vector<wxWindow*> dependents, auto parts, int in) {
+        return PanelCheckField{box, std::move(dependents), std::get<0>(parts), std::get<1>(parts), std::get<2>(parts),
+                               in};
+    };
+    const auto colour = [&r](wxColourPickerInvalidCtrl* control, Gdiplus::Color B::*member, unsigned int bit) {
+        return PanelColourField{control, [&r, member] { return r.*member; },
+                                [&r, member, bit](Gdiplus::Color c) {
+                                    r.*member = c;
+                                    r.m_flags |= bit;
+                                },
+                                FlagBit(r.m_flags, bit)};
+    };
+    // the bridge's own colour first, as the item's main colour
+    core.colours.push_back(colour(color, &B::m_color, B::FLAG_COLOR));
+
     // Texture
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    wxWindow* pane = texture->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture");
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* angleLabel = L::MakeLabel(pane, "Angle");
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, degrees);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale");
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
-    L::AddCells(grid, {blendLabel, blend});
-    pane->Layout();
+    panel::AddTexture(core, top, r.m_texture,
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
+                       .angle = {ID_TEXTURE_ANGLE, 73, 0, 360}, .scale = {ID_TEXTURE_SCALE, 65, 10, 200},
+                       .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+                       .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},
+                       .picker = &m_texturePicker});
 
     // Planks
     wxCollapsibleSleak* planks = core.MakeSection(top, ID_PLANKS, _("Planks"));
-    pane = planks->GetPane();
+    wxWindow* pane = planks->GetPane();
     auto* planksGrid = new wxFlexGridSizer(4, 0, 0);
     pane->SetSizer(planksGrid);
     wxWindow* planksColorLabel = L::MakeLabel(pane, "Line Color");
     wxColourPickerInvalidCtrl* planksColor = core.MakeColour(pane, ID_PLANKS_COLOR);
     wxWindow* planksWidthLabel = L::MakeLabel(pane, "Width");
     wxComboSlider* planksWidth = core.MakeNumber(pane, ID_PLANKS_WIDTH, 65, 4, 40, "px");
-    wxCheckBox* planksAuto = MakeCheck(pane, ID_PLANKS_AUTO, "Auto");
+    wxCheckBox* planksAuto = panel::MakeCheck(pane, ID_PLANKS_AUTO, "Auto");
     L::AddCells(planksGrid, {planksColorLabel, planksColor, nullptr, nullptr});
     L::AddCells(planksGrid, {planksWidthLabel, planksWidth, nullptr, planksAuto});
     pane->Layout();
+    const int PLANKS = section(planks, {planksColorLabel, planksColor, planksWidthLabel, planksWidth},
+                               flag(&B::m_planksShow, B::FLAG_PLANKS_SHOW));
 
     // Railing, with its texture box
     wxCollapsibleSleak* railing = core.MakeSection(top, ID_RAILING, _("Railing"));
@@ -133,26 +160,18 @@ void CBridgePropPanel::CreateControls()
     wxWindow* railingSizeLabel = L::MakeLabel(pane, "Size");
     wxComboSlider* railingSize = core.MakeNumber(pane, ID_RAILING_SIZE, 65, 2, 30, "px");
     L::AddCells(railingRow, {railingColorLabel, railingColor, nullptr, railingSizeLabel, railingSize});
-    auto* railingTextureSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Texture"));
-    railingBox->Add(railingTextureSizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = railingTextureSizer->GetStaticBox();
-    wxCheckBox* railingTextureShow = MakeCheck(box, ID_RAILING_TEXTURE_SHOW, "Show");
-    railingTextureSizer->Add(railingTextureShow, 0, wxALL, 5);
-    auto* boxGrid = new wxFlexGridSizer(5, 0, 0);
-    railingTextureSizer->Add(boxGrid, 0, wxALL, 0);
-    wxWindow* railingTextureLabel = L::MakeLabel(box, "Texture");
-    CTextureSample* railingSample = core.MakeTexture(box, ID_RAILING_TEXTURE_SAMPLE, &m_railingTexturePicker);
-    wxWindow* railingTextureColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* railingTextureColor = core.MakeColour(box, ID_RAILING_TEXTURE_COLOR);
-    wxWindow* railingAngleLabel = L::MakeLabel(box, "Angle");
-    wxComboSlider* railingAngle = core.MakeNumber(box, ID_RAILING_TEXTURE_ANGLE, 73, 0, 360, degrees);
-    wxWindow* railingScaleLabel = L::MakeLabel(box, "Scale");
-    wxComboSlider* railingScale = core.MakeNumber(box, ID_RAILING_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* railingBlendLabel = L::MakeLabel(box, "Blend", ID_RAILING_TEXTURE_BLEND_LABEL);
-    wxWindow* railingBlend = core.MakeBlendChoice(box, ID_RAILING_TEXTURE_BLEND);
-    L::AddCells(boxGrid, {railingTextureLabel, railingSample, nullptr, railingTextureColorLabel, railingTextureColor});
-    L::AddCells(boxGrid, {railingAngleLabel, railingAngle, nullptr, railingScaleLabel, railingScale});
-    L::AddCells(boxGrid, {railingBlendLabel, railingBlend});
+    const std::vector<wxWindow*> railingControls{railingColorLabel, railingColor, railingSizeLabel, railingSize};
+    const int RAILING = section(railing, railingControls, flag(&B::m_railingShow, B::FLAG_RAILING_SHOW));
+    const panel::TextureBox railingTexture = panel::AddTextureBox(
+        core, {railing, railingControls, RAILING}, r.m_railingTexture,
+        {.box = {.show = ID_RAILING_TEXTURE_SHOW, .showBorder = 5},
+         .sample = ID_RAILING_TEXTURE_SAMPLE,
+         .color = ID_RAILING_TEXTURE_COLOR,
+         .angle = {ID_RAILING_TEXTURE_ANGLE, 73, 0, 360},
+         .scale = {ID_RAILING_TEXTURE_SCALE, 65, 10, 200},
+         .blend = {ID_RAILING_TEXTURE_BLEND, ID_RAILING_TEXTURE_BLEND_LABEL},
+         .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},
+         .picker = &m_railingTexturePicker});
     pane->Layout();
 
     // Posts, with their outline box
@@ -174,104 +193,34 @@ void CBridgePropPanel::CreateControls()
     wxComboSlider* postsSize = core.MakeNumber(pane, ID_POSTS_SIZE, 65, 4, 20, "px");
     L::AddCells(postsGrid, {postsColorLabel, postsColor, nullptr, nullptr, nullptr});
     L::AddCells(postsGrid, {postsShapeLabel, postsShape, nullptr, postsSizeLabel, postsSize});
-    auto* outlineSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Outline"));
-    postsBox->Add(outlineSizer, 0, wxEXPAND | wxALL, 5);
-    box = outlineSizer->GetStaticBox();
-    wxCheckBox* outlineShow = MakeCheck(box, ID_POSTS_OUTLINE_SHOW, "Show");
-    outlineSizer->Add(outlineShow, 0, wxALL, 5);
+    const panel::Built postsBuilt{posts, {}, -1};
+    const panel::ShowBox outline =
+        panel::AddShowBox(postsBuilt, {.show = ID_POSTS_OUTLINE_SHOW, .title = "Outline", .showBorder = 5});
     auto* outlineRow = new wxBoxSizer(wxHORIZONTAL);
-    outlineSizer->Add(outlineRow, 0, wxALL, 0);
-    wxWindow* outlineColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(box, ID_POSTS_OUTLINE_COLOR);
+    outline.sizer->Add(outlineRow, 0, wxALL, 0);
+    wxWindow* outlineColorLabel = L::MakeLabel(outline.box, "Color");
+    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(outline.box, ID_POSTS_OUTLINE_COLOR);
     L::AddCells(outlineRow, {outlineColorLabel, outlineColor});
     pane->Layout();
+    const int POSTS =
+        section(posts, {postsColorLabel, postsColor, postsShapeLabel, postsShape, postsSizeLabel, postsSize},
+                flag(&B::m_postsShow, B::FLAG_POSTS_SHOW));
 
-    // ---- the record behind the controls
-    CBridgeProperties& r = m_properties;
-    using B = CBridgeProperties;
-    using T = CPropertyTexture;
-    const auto main = [&r](auto member, unsigned int bit) {
-        return std::make_tuple([&r, member] { return double(r.*member); },
-                               [&r, member, bit](double v) {
-                                   r.*member = int(v);
-                                   r.m_flags |= bit;
-                               },
-                               FlagBit(r.m_flags, bit));
-    };
-    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto parts) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::get<0>(parts), std::get<1>(parts), std::get<2>(parts)};
-    };
-    const auto textureAngle = [](wxComboSlider* control, T& t) {
-        return PanelNumberField{control,
-                                0,
-                                360,
-                                wxString::FromUTF8("%0.2f°"),
-                                NumberRead::Decimal,
-                                true,
-                                RangeBox::Veltrana,
-                                [&t] { return t.GetAngle(); },
-                                [&t](double v) { t.SetAngle(v); },
-                                FlagBit(t.m_flags, T::FLAG_ANGLE),
-                                wxString::FromUTF8("%d°")};
-    };
-    const auto textureScale = [](wxComboSlider* control, T& t) {
-        return PanelNumberField{control, 10, 200, "%d%%", NumberRead::Integer, true, RangeBox::Veltrana,
-                                [&t] { return double(t.GetScale()); }, [&t](double v) { t.SetScale(int(v)); },
-                                FlagBit(t.m_flags, T::FLAG_SCALE)};
-    };
-    core.numbers = {
+    core.numbers.insert(core.numbers.end(), {
         integer(width, 10, 200, "%d px", main(&B::m_size, B::FLAG_SIZE)),
-        textureScale(scale, r.m_texture),
-        textureAngle(angle, r.m_texture),
         integer(planksWidth, 4, 40, "%d px", main(&B::m_planksWidth, B::FLAG_PLANKS_WIDTH)),
         integer(railingSize, 2, 30, "%d px", main(&B::m_railingWidth, B::FLAG_RAILING_WIDTH)),
-        textureScale(railingScale, r.m_railingTexture),
-        textureAngle(railingAngle, r.m_railingTexture),
         integer(postsSize, 4, 20, "%d px", main(&B::m_postsWidth, B::FLAG_POSTS_WIDTH)),
-    };
-
-    const auto flag = [&r](bool B::*member, unsigned int bit) {
-        return std::make_tuple([&r, member] { return r.*member; },
-                               [&r, member, bit](bool v) {
-                                   r.*member = v;
-                                   r.m_flags |= bit;
-                               },
-                               FlagBit(r.m_flags, bit));
-    };
-    const auto section = [](wxCollapsibleSleak* header, std::vector<wxWindow*> controls, auto parts) {
-        return PanelSection{header, std::move(controls), std::get<0>(parts), std::get<1>(parts), std::get<2>(parts)};
-    };
-    const auto check = [](wxCheckBox* box, std::vector<wxWindow*> dependents, auto parts, int in) {
-        return PanelCheckField{box, std::move(dependents), std::get<0>(parts), std::get<1>(parts), std::get<2>(parts),
-                               in};
-    };
-    enum { TEXTURE, PLANKS, RAILING, POSTS };
-    const std::vector<wxWindow*> railingTextureControls{
-        railingTextureLabel, railingSample, railingTextureColorLabel, railingTextureColor, railingScaleLabel,
-        railingScale,        railingAngleLabel, railingAngle,       railingBlendLabel,       railingBlend};
-    core.sections = {
-        {texture,
-         {textureLabel, sample, textureColorLabel, textureColor, scaleLabel, scale, angleLabel, angle, blendLabel,
-          blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW)},
-        section(planks, {planksColorLabel, planksColor, planksWidthLabel, planksWidth},
-                flag(&B::m_planksShow, B::FLAG_PLANKS_SHOW)),
-        section(railing, {railingColorLabel, railingColor, railingSizeLabel, railingSize},
-                flag(&B::m_railingShow, B::FLAG_RAILING_SHOW)),
-        section(posts, {postsColorLabel, postsColor, postsShapeLabel, postsShape, postsSizeLabel, postsSize},
-                flag(&B::m_postsShow, B::FLAG_POSTS_SHOW)),
-    };
+    });
     // Switched on, "Auto" shows the record's value whatever its bit, and the width follows it.
-    core.sections[PLANKS].clicked = [this, planksAuto, planksWidthLabel, planksWidth](bool on) {
+    core.sections[size_t(PLANKS)].clicked = [this, planksAuto, planksWidthLabel, planksWidth](bool on) {
         if (!on)
             return;
         planksAuto->Set3StateValue(StateOf(m_properties.m_planksAutoWidth));
         planksWidthLabel->Enable(!m_properties.m_planksAutoWidth);
         planksWidth->Enable(!m_properties.m_planksAutoWidth);
     };
-    core.sections[RAILING].clicked = [this, railing, railingTextureShow](bool on) {
+    core.sections[size_t(RAILING)].clicked = [this, railing, railingTextureShow = railingTexture.show](bool on) {
         railing->SetCheckState(StateOf(on));
         railing->Refresh();
         if (!on)
@@ -281,7 +230,8 @@ void CBridgePropPanel::CreateControls()
                                                                             : wxCHK_UNDETERMINED);
     };
     // Switched on, the outline colour follows the box as it stands.
-    core.sections[POSTS].clicked = [posts, outlineShow, outlineColorLabel, outlineColor](bool on) {
+    core.sections[size_t(POSTS)].clicked = [posts, outlineShow = outline.show, outlineColorLabel,
+                                            outlineColor](bool on) {
         posts->SetCheckState(StateOf(on));
         posts->Refresh();
         if (!on)
@@ -295,56 +245,24 @@ void CBridgePropPanel::CreateControls()
                                       flag(&B::m_planksAutoWidth, B::FLAG_PLANKS_AUTO_WIDTH), PLANKS);
     autoWidth.inverted = true;
     autoWidth.enabledWhenMixed = true;
-    core.checks = {
+    core.checks.insert(core.checks.end(), {
         check(shade, {}, flag(&B::m_shadowing, B::FLAG_SHADOWING), -1),
         autoWidth,
-        {railingTextureShow, railingTextureControls, [&r] { return r.m_railingTexture.GetShow(); },
-         [&r](bool v) { r.m_railingTexture.SetShow(v); }, FlagBit(r.m_railingTexture.m_flags, T::FLAG_SHOW), RAILING},
-        check(outlineShow, {outlineColorLabel, outlineColor},
+        check(outline.show, {outlineColorLabel, outlineColor},
               flag(&B::m_postsShowOutline, B::FLAG_POSTS_SHOW_OUTLINE), POSTS),
-    };
-
-    const auto colour = [&r](wxColourPickerInvalidCtrl* control, Gdiplus::Color B::*member, unsigned int bit) {
-        return PanelColourField{control, [&r, member] { return r.*member; },
-                                [&r, member, bit](Gdiplus::Color c) {
-                                    r.*member = c;
-                                    r.m_flags |= bit;
-                                },
-                                FlagBit(r.m_flags, bit)};
-    };
-    const auto textureColour = [](wxColourPickerInvalidCtrl* control, T& t) {
-        return PanelColourField{control, [&t] { return t.GetColor(); }, [&t](Gdiplus::Color c) { t.SetColor(c); },
-                                FlagBit(t.m_flags, T::FLAG_COLOR)};
-    };
-    core.colours = {
-        colour(color, &B::m_color, B::FLAG_COLOR),
-        textureColour(textureColor, r.m_texture),
+    });
+    core.colours.insert(core.colours.end(), {
         colour(railingColor, &B::m_railingColor, B::FLAG_RAILING_COLOR),
-        textureColour(railingTextureColor, r.m_railingTexture),
         colour(postsColor, &B::m_postsColor, B::FLAG_POSTS_COLOR),
         colour(planksColor, &B::m_planksColor, B::FLAG_PLANKS_COLOR),
         colour(outlineColor, &B::m_postsOutlineColor, B::FLAG_POSTS_OUTLINE_COLOR),
-    };
-
-    const auto blendOf = [](wxWindow* window, T& t) {
-        return PanelChoiceField{static_cast<wxChoice*>(window), window, [&t] { return int(t.GetBlendMode()); },
-                                [&t](int v) { t.SetBlendMode(BlendMode(v)); }, FlagBit(t.m_flags, T::FLAG_BLEND_MODE)};
-    };
-    core.choices = {
-        blendOf(blend, r.m_texture),
-        blendOf(railingBlend, r.m_railingTexture),
-        {postsShape, postsShape, [&r] { return int(r.m_postsShape); },
-         [&r](int v) {
-             r.m_postsShape = BridgePostShape(v);
-             r.m_flags |= B::FLAG_POSTS_SHAPE;
-         },
-         FlagBit(r.m_flags, B::FLAG_POSTS_SHAPE)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-        {railingSample, m_railingTexturePicker, [&r] { return r.m_railingTexture; },
-         [&r](const T& t) { r.m_railingTexture = t; }},
-    };
+    });
+    core.choices.push_back({postsShape, postsShape, [&r] { return int(r.m_postsShape); },
+                            [&r](int v) {
+                                r.m_postsShape = BridgePostShape(v);
+                                r.m_flags |= B::FLAG_POSTS_SHAPE;
+                            },
+                            FlagBit(r.m_flags, B::FLAG_POSTS_SHAPE)});
     // Only locking changes these.
     core.topLevel = {width, color, shade};
     core.Finish();

@@ -13,7 +13,9 @@
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/city/RoofStyles.h"
+#include "panels/city/RoofSection.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBuildingPropPanel, wxPanel);
 
@@ -55,13 +57,6 @@ enum : int {
     ID_FILL_OPACITY
 };
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 bool Mansard(const CBuildingProperties& record)
 {
     return record.m_roof.GetType() == ROOF_TYPE_MANSARD;
@@ -93,61 +88,28 @@ void CBuildingPropPanel::CreateControls()
     m_size = size;
     L::AddCells(sizeRow, {m_sizeLabel, size});
 
-    // Roof: style, line and shade
-    wxCollapsibleSleak* roof = core.MakeSection(top, ID_ROOF, _("Roof"));
-    wxWindow* pane = roof->GetPane();
-    auto* roofBox = new wxBoxSizer(wxVERTICAL);
-    pane->SetSizer(roofBox);
-    auto* styleRow = new wxBoxSizer(wxHORIZONTAL);
-    roofBox->Add(styleRow, 0, wxALL, 0);
-    wxWindow* styleLabel = L::MakeLabel(pane, "Style");
-    m_roofStyle = new wxChoice(pane, ID_ROOF_STYLE);
-    L::AddCells(styleRow, {styleLabel, m_roofStyle});
-    auto* lineSizer = new wxStaticBoxSizer(wxHORIZONTAL, pane, _("Line"));
-    roofBox->Add(lineSizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = lineSizer->GetStaticBox();
-    wxWindow* lineColorLabel = L::MakeLabel(box, "Color");
-    wxColourPickerInvalidCtrl* lineColor = core.MakeColour(box, ID_ROOF_COLOR);
-    wxWindow* lineSizeLabel = L::MakeLabel(box, "Size");
-    wxComboSlider* lineSize = core.MakeNumber(box, ID_ROOF_SIZE, 65, 1, 10, "px");
-    L::AddCells(lineSizer, {lineColorLabel, lineColor, nullptr, lineSizeLabel, lineSize});
-    auto* shadeSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Shade"));
-    roofBox->Add(shadeSizer, 0, wxEXPAND | wxALL, 5);
-    box = shadeSizer->GetStaticBox();
-    wxCheckBox* shade = MakeCheck(box, ID_ROOF_SHADE, "Show");
-    shadeSizer->Add(shade, 0, wxALL, 0);
-    auto* lightRow = new wxBoxSizer(wxHORIZONTAL);
-    shadeSizer->Add(lightRow, 0, wxALL, 0);
-    wxWindow* lightLabel = L::MakeLabel(box, "Light Source");
-    auto* lightSource = new wxChoice(box, ID_ROOF_LIGHT_SOURCE);
-    for (const char* direction : {"Top left", "Top right", "Bottom left", "Bottom right"})
-        lightSource->Append(wxGetTranslation(direction));
-    L::AddCells(lightRow, {lightLabel, lightSource});
-    pane->Layout();
+    // Roof: style, line and shade; the roof line's colour is the item's main colour, the first
+    const city::RoofSection roof = city::AddRoof(core, top, m_properties.m_roof,
+                                                 {.section = ID_ROOF, .style = ID_ROOF_STYLE, .lineColor = ID_ROOF_COLOR,
+                                                  .lineSize = ID_ROOF_SIZE, .shade = ID_ROOF_SHADE,
+                                                  .lightSource = ID_ROOF_LIGHT_SOURCE, .group = 1});
+    m_roofStyle = roof.style;
 
-    // Outline
-    wxCollapsibleSleak* outline = core.MakeSection(top, ID_OUTLINE, _("Outline"));
-    pane = outline->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(outline, 5);
-    wxWindow* outlineColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(pane, ID_OUTLINE_COLOR);
-    wxWindow* outlineSizeLabel = L::MakeLabel(pane, "Size");
-    wxComboSlider* outlineSize = core.MakeNumber(pane, ID_OUTLINE_SIZE, 65, 1, 30, "px");
-    wxWindow* outlineOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* outlineOpacity = core.MakeNumber(pane, ID_OUTLINE_OPACITY, 65, 1, 100, "%");
-    L::AddCells(grid, {outlineColorLabel, outlineColor, nullptr, nullptr, nullptr});
-    L::AddCells(grid, {outlineSizeLabel, outlineSize, nullptr, outlineOpacityLabel, outlineOpacity});
-    pane->Layout();
+    const panel::Behaviour shown{.group = 1};
+    panel::AddStroke(core, top, panel::StrokeOf<CPropertyOutline>(m_properties.m_outline),
+                     {.section = ID_OUTLINE, .title = "Outline", .color = ID_OUTLINE_COLOR, .sizeText = "Size",
+                      .size = {ID_OUTLINE_SIZE, 65, 1, 30}, .opacity = {ID_OUTLINE_OPACITY, 65, 1, 100},
+                      .behaviour = shown});
 
     // Texture: the outer texture and, under a "Mansard" roof, the inner one
     m_texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = m_texture->GetPane();
+    wxWindow* pane = m_texture->GetPane();
     auto* textureBox = new wxBoxSizer(wxVERTICAL);
     pane->SetSizer(textureBox);
     auto* outerSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Outer"));
     textureBox->Add(outerSizer, 0, wxEXPAND | wxALL, 5);
-    box = outerSizer->GetStaticBox();
-    grid = new wxFlexGridSizer(5, 0, 0);
+    wxWindow* box = outerSizer->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(5, 0, 0);
     outerSizer->Add(grid, 0, wxALL, 0);
     wxWindow* outerLabel = L::MakeLabel(box, "Texture");
     CTextureSample* outerSample = core.MakeTexture(box, ID_TEXTURE_SAMPLE, &m_outerTexturePicker);
@@ -161,7 +123,7 @@ void CBuildingPropPanel::CreateControls()
     wxComboSlider* outerOpacity = core.MakeNumber(box, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
     wxWindow* outerBlendLabel = L::MakeLabel(box, "Blend", ID_TEXTURE_BLEND_LABEL);
     wxWindow* outerBlend = core.MakeBlendChoice(box, ID_TEXTURE_BLEND);
-    wxCheckBox* wrap = MakeCheck(box, ID_TEXTURE_WRAP, "Wrap");
+    wxCheckBox* wrap = panel::MakeCheck(box, ID_TEXTURE_WRAP, "Wrap");
     m_wrap = wrap;
     L::AddCells(grid, {outerLabel, outerSample, nullptr, outerColorLabel, outerColor});
     L::AddCells(grid, {outerAngleLabel, outerAngle, nullptr, outerScaleLabel, outerScale});
@@ -172,7 +134,7 @@ void CBuildingPropPanel::CreateControls()
     textureBox->Add(innerSizer, 0, wxEXPAND | wxALL, 5);
     m_innerBox = innerSizer->GetStaticBox();
     box = m_innerBox;
-    wxCheckBox* innerShow = MakeCheck(box, ID_INNER_SHOW, "Show");
+    wxCheckBox* innerShow = panel::MakeCheck(box, ID_INNER_SHOW, "Show");
     innerSizer->Add(innerShow, 0, wxALL, 0);
     grid = new wxFlexGridSizer(5, 0, 0);
     innerSizer->Add(grid, 0, wxALL, 0);
@@ -193,85 +155,54 @@ void CBuildingPropPanel::CreateControls()
     L::AddCells(grid, {innerOpacityLabel, innerOpacity, nullptr, innerBlendLabel, innerBlend});
     pane->Layout();
 
-    // Solid Fill
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
+    panel::AddSolidFill(core, top, m_properties.m_fill,
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                         .behaviour = shown});
 
     // ---- the record behind the controls
     CBuildingProperties& r = m_properties;
     using T = CPropertyTexture;
-    using O = CPropertyOutline;
-    using F = CPropertySolidFill;
     using R = CPropertyRoof;
-    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto value, auto store,
-                            auto flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, value, store, flagged};
-    };
-    const auto textureFields = [&integer](T& t, wxComboSlider* opacity, wxComboSlider* scale, wxComboSlider* angle) {
+    const auto textureFields = [](T& t, wxComboSlider* opacity, wxComboSlider* scale, wxComboSlider* angle) {
         return std::vector<PanelNumberField>{
-            integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
-                    [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
-            integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
-                    [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
+            panel::Integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
+                           [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
+            panel::Integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
+                           [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
             PanelNumberField{angle, 0, 360, wxString::FromUTF8("%0.2f°"), NumberRead::Decimal, true,
                              RangeBox::Veltrana, [&t] { return t.GetAngle(); }, [&t](double v) { t.SetAngle(v); },
                              FlagBit(t.m_flags, T::FLAG_ANGLE), wxString::FromUTF8("%d°"), "%0.2f"},
         };
     };
-    core.numbers = {
-        integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) {
-                    r.m_size = int(v);
-                    r.m_flags |= CBuildingProperties::FLAG_SIZE;
-                },
-                FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
-        integer(lineSize, 1, 10, "%d px", [&r] { return double(r.m_roof.GetSize()); },
-                [&r](double v) { r.m_roof.SetSize(int(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SIZE)),
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
+    const std::vector<PanelNumberField> numbers{
+        panel::Integer(size, 20, 200, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) {
+                           r.m_size = int(v);
+                           r.m_flags |= CBuildingProperties::FLAG_SIZE;
+                       },
+                       FlagBit(r.m_flags, CBuildingProperties::FLAG_SIZE)),
     };
     for (const auto& fields : {textureFields(r.m_outerTexture, outerOpacity, outerScale, outerAngle),
                                textureFields(r.m_innerTexture, innerOpacity, innerScale, innerAngle)})
         core.numbers.insert(core.numbers.end(), fields.begin(), fields.end());
-    core.numbers.push_back(integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                                   [&r](double v) { r.m_fill.SetOpacity(int(v)); },
-                                   FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)));
+    core.numbers.insert(core.numbers.end(), numbers.begin(), numbers.end());
 
     const std::vector<wxWindow*> innerDependents{innerLabel,      innerSample,      innerColorLabel, innerColor,
                                                  innerAngleLabel, innerAngle,       innerScaleLabel, innerScale,
                                                  innerOpacityLabel, innerOpacity,   innerBlendLabel, innerBlend};
     m_innerControls = innerDependents;
     m_innerControls.push_back(innerShow);
-    enum { ROOF, OUTLINE, TEXTURE, FILL };
-    core.sections = {
-        {roof, {styleLabel, m_roofStyle, lineColorLabel, lineColor, lineSizeLabel, lineSize},
-         [&r] { return r.m_roof.GetShow(); }, [&r](bool v) { r.m_roof.SetShow(v); },
-         FlagBit(r.m_roof.m_flags, R::FLAG_SHOW), 1},
-        {outline, {outlineColorLabel, outlineColor, outlineSizeLabel, outlineSize, outlineOpacityLabel, outlineOpacity},
-         [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
+    const int TEXTURE = int(core.sections.size());
+    core.sections.insert(core.sections.end(), {
         {m_texture,
          {outerLabel, outerSample, outerColorLabel, outerColor, outerAngleLabel, outerAngle, outerScaleLabel, outerScale,
           outerOpacityLabel, outerOpacity, outerBlendLabel, outerBlend},
          [&r] { return r.m_outerTexture.GetShow(); }, [&r](bool v) { r.m_outerTexture.SetShow(v); },
          FlagBit(r.m_outerTexture.m_flags, T::FLAG_SHOW), 1},
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-    };
+    });
     core.checks = {
-        {shade, {lightLabel, lightSource}, [&r] { return r.m_roof.GetShade(); },
-         [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), ROOF},
+        {roof.shade, {roof.lightLabel, roof.lightSource}, [&r] { return r.m_roof.GetShade(); },
+         [&r](bool v) { r.m_roof.SetShade(v); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE), roof.index},
         {wrap, {}, [&r] { return r.m_outerTexture.GetWrap(); }, [&r](bool v) { r.m_outerTexture.SetWrap(v); },
          FlagBit(r.m_outerTexture.m_flags, T::FLAG_WRAP), TEXTURE},
         {innerShow, innerDependents, [&r] { return r.m_innerTexture.GetShow(); },
@@ -282,7 +213,7 @@ void CBuildingPropPanel::CreateControls()
         return PanelChoiceField{static_cast<wxChoice*>(window), window, [&t] { return int(t.GetBlendMode()); },
                                 [&t](int v) { t.SetBlendMode(BlendMode(v)); }, FlagBit(t.m_flags, T::FLAG_BLEND_MODE)};
     };
-    core.choices = {
+    core.choices.insert(core.choices.end(), {
         {m_roofStyle, m_roofStyle,
          [this] {
              // none before the first kind fills the list
@@ -294,21 +225,16 @@ void CBuildingPropPanel::CreateControls()
              ShowInner(Mansard(m_properties));
              RelayoutTexture();
          }},
-        {lightSource, lightSource, [&r] { return int(r.m_roof.GetShadeAngle()); },
-         [&r](int v) { r.m_roof.SetShadeAngle(LightSourceAngle(v)); }, FlagBit(r.m_roof.m_flags, R::FLAG_SHADE_ANGLE)},
         blendOf(outerBlend, r.m_outerTexture),
         blendOf(innerBlend, r.m_innerTexture),
-    };
+    });
 
     const auto colour = [](wxColourPickerInvalidCtrl* control, auto& sub, unsigned int bit) {
         return PanelColourField{control, [&sub] { return sub.GetColor(); },
                                 [&sub](Gdiplus::Color c) { sub.SetColor(c); }, FlagBit(sub.m_flags, bit)};
     };
-    core.colours = {
-        colour(lineColor, r.m_roof, R::FLAG_COLOR),       colour(outlineColor, r.m_outline, O::FLAG_COLOR),
-        colour(fillColor, r.m_fill, F::FLAG_COLOR),       colour(outerColor, r.m_outerTexture, T::FLAG_COLOR),
-        colour(innerColor, r.m_innerTexture, T::FLAG_COLOR),
-    };
+    core.colours.insert(core.colours.end(), {colour(outerColor, r.m_outerTexture, T::FLAG_COLOR),
+                                             colour(innerColor, r.m_innerTexture, T::FLAG_COLOR)});
     core.textures = {
         {outerSample, m_outerTexturePicker, [&r] { return r.m_outerTexture; },
          [&r](const T& t) { r.m_outerTexture = t; }},

@@ -12,24 +12,8 @@ class CTexturePickerDlg;
 class CCityWallPropPanel : public TPropPanel<CCityWallPropPanel, CCityWallProperties>
 {
 public:
-    // The edge controls' ids from the edge section on, in the order of the inner edge's block;
+    // The edge controls' ids run from the inner edge's block in the order of city::WallEdgeIds;
     // the outer edge's ids are the inner ones plus OUTER_OFFSET.
-    enum EdgeId : int {
-        EDGE_SECTION,
-        EDGE_SHAPE,
-        EDGE_COLOR,
-        EDGE_SIZE,
-        EDGE_TEXTURE_SHOW,
-        EDGE_TEXTURE_SAMPLE,
-        EDGE_TEXTURE_COLOR,
-        EDGE_TEXTURE_SCALE,
-        EDGE_TEXTURE_OPACITY,
-        EDGE_TEXTURE_BLEND_LABEL,
-        EDGE_TEXTURE_BLEND,
-        EDGE_OUTLINE_SHOW,
-        EDGE_OUTLINE_COLOR,
-        EDGE_ID_COUNT
-    };
     static constexpr int INNER_EDGE_BLOCK = 10017;
     static constexpr int OUTER_OFFSET = 13;
 

@@ -1,35 +1,13 @@
 #include "panels/city/PlotPropPanel.h"
 
-#include <wx/choice.h>
-#include <wx/sizer.h>
-#include <wx/textctrl.h>
-
-#include "controls/CollapsibleSleak.h"
-#include "controls/ColourPickerInvalidCtrl.h"
-#include "controls/ComboSlider.h"
-#include "controls/TextureSample.h"
-#include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPlotPropPanel, wxPanel);
 
 namespace {
 
 enum : int {
-    ID_OUTLINE = 12602,
-    ID_OUTLINE_COLOR,
-    ID_OUTLINE_SIZE,
-    ID_OUTLINE_OPACITY,
-    ID_TEXTURE,
-    ID_TEXTURE_SAMPLE,
-    ID_TEXTURE_COLOR,
-    ID_TEXTURE_ANGLE,
-    ID_TEXTURE_SCALE,
-    ID_TEXTURE_OPACITY,
-    ID_TEXTURE_BLEND_LABEL,
-    ID_TEXTURE_BLEND,
-    ID_FILL,
-    ID_FILL_COLOR,
-    ID_FILL_OPACITY
+    ID_OUTLINE = 12602   // then the layers' ids
 };
 
 } // namespace
@@ -43,122 +21,11 @@ bool CPlotPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 void CPlotPropPanel::CreateControls()
 {
-    CPropPanelCore& core = m_core;
-    using L = CPropPanelCore;
-
     // "Save Preset" 12600 and the name 12601; the preview and the caption take the static id
-    wxSizer* top = core.BuildFrame(PanelFrameIds{-1, 12600, -1, 12601});
-
-    // Outline
-    wxCollapsibleSleak* outline = core.MakeSection(top, ID_OUTLINE, _("Outline"));
-    wxWindow* pane = outline->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(outline, 5);
-    wxWindow* outlineColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(pane, ID_OUTLINE_COLOR);
-    wxWindow* outlineSizeLabel = L::MakeLabel(pane, "Size");
-    wxComboSlider* outlineSize = core.MakeNumber(pane, ID_OUTLINE_SIZE, 65, 1, 30, "px");
-    wxWindow* outlineOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* outlineOpacity = core.MakeNumber(pane, ID_OUTLINE_OPACITY, 65, 1, 100, "%");
-    L::AddCells(grid, {outlineColorLabel, outlineColor, nullptr, nullptr, nullptr});
-    L::AddCells(grid, {outlineSizeLabel, outlineSize, nullptr, outlineOpacityLabel, outlineOpacity});
-    pane->Layout();
-
-    // Texture
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = texture->GetPane();
-    grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture");
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* angleLabel = L::MakeLabel(pane, "Angle");
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 65, 0, 360, wxString::FromUTF8("°"));
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale");
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
-    L::AddCells(grid, {opacityLabel, opacity, nullptr, blendLabel, blend});
-    pane->Layout();
-
-    // Solid Fill
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
-
-    // ---- the record behind the controls
-    CPlotProperties& r = m_properties;
-    using T = CPropertyTexture;
-    using O = CPropertyOutline;
-    using F = CPropertySolidFill;
-    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, auto value, auto store,
-                            auto flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, value, store, flagged};
-    };
-    PanelNumberField angleField{angle,
-                                0,
-                                360,
-                                wxString::FromUTF8("%0.2f°"),
-                                NumberRead::Decimal,
-                                true,
-                                RangeBox::Veltrana,
-                                [&r] { return r.m_texture.GetAngle(); },
-                                [&r](double v) { r.m_texture.SetAngle(v); },
-                                FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE),
-                                wxString::FromUTF8("%d°"),
-                                "%0.2f"};
-    core.numbers = {
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        angleField,
-        integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
-    };
-    core.sections = {
-        {outline, {outlineColorLabel, outlineColor, outlineSizeLabel, outlineSize, outlineOpacityLabel, outlineOpacity},
-         [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
-        {texture,
-         {textureLabel, sample, textureColorLabel, textureColor, angleLabel, angle, scaleLabel, scale, opacityLabel,
-          opacity, blendLabel, blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 1},
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-    };
-    core.choices = {
-        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
-    core.colours = {
-        {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
-    core.Finish();
+    wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, 12600, -1, 12601});
+    panel::AddLayers(m_core, top, m_properties.m_outline, m_properties.m_texture, m_properties.m_fill,
+                     {.firstId = ID_OUTLINE, .angleWidth = 65, .picker = &m_texturePicker, .behaviour = {.group = 1}});
+    m_core.Finish();
 }
 
 void CPlotPropPanel::UpdateProperties(PropertyChangeSource)

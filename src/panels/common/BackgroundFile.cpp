@@ -1,6 +1,8 @@
 #include "panels/common/BackgroundFile.h"
 
 #include <wx/filefn.h>
+#include <wx/filepicker.h>
+#include <wx/textctrl.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -10,6 +12,7 @@
 #include "dialogs/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
+#include "properties/PropertyImage.h"
 
 namespace {
 
@@ -79,4 +82,29 @@ std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked,
     if (!CopyToBackgrounds(picked, name, target))
         return std::nullopt;
     return BackgroundFileChoice{name, target, ext};
+}
+
+void ShowBackgroundSwitched(CPropertyImage& image, wxTextCtrl* fileName, bool on, const wxString& defaultName,
+                            const wxString& defaultExt)
+{
+    if (!on) {
+        fileName->ChangeValue(wxEmptyString);
+        return;
+    }
+    if (image.GetFileName().empty()) {
+        image.SetFileName(GetVLTFolder(VLT_FOLDER_BACKGROUNDS) + defaultName + defaultExt);
+        image.SetFileExt(defaultExt);
+        fileName->ChangeValue(defaultName + defaultExt);
+    } else {
+        fileName->ChangeValue(image.GetFileTitle());
+    }
+}
+
+void TakeBackgroundFile(CPropertyImage& image, wxTextCtrl* fileName, wxFilePickerCtrl* picker,
+                        const BackgroundFileChoice& chosen)
+{
+    fileName->SetValue(chosen.name);
+    picker->SetPath(chosen.name);
+    image.SetFileName(chosen.path);
+    image.SetFileExt(chosen.ext);
 }

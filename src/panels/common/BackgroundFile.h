@@ -12,7 +12,10 @@
 #include <optional>
 #include <wx/string.h>
 
+class CPropertyImage;
 class CQuestionDlg;
+class wxFilePickerCtrl;
+class wxTextCtrl;
 
 // The file a panel takes: the name it shows (the file's name without extension), the path it
 // stores and the extension it stores (lower case, without its dot).
@@ -32,3 +35,12 @@ wxString BackgroundFileQuestion();
 // no file is taken (the overwrite refused, a failed copy).
 std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked, bool& askAboutFolder,
                                                          bool& copyToFolder, CQuestionDlg& question);
+
+// The image section switched: off blanks the file field (the path stays in the record); on, an
+// image without a file takes the panel's default picture (defaultName with defaultExt, in the
+// Backgrounds data folder), and the field shows the file's title.
+void ShowBackgroundSwitched(CPropertyImage& image, wxTextCtrl* fileName, bool on, const wxString& defaultName,
+                            const wxString& defaultExt);
+// Takes a chosen file into the image and shows it in the field and the picker.
+void TakeBackgroundFile(CPropertyImage& image, wxTextCtrl* fileName, wxFilePickerCtrl* picker,
+                        const BackgroundFileChoice& chosen);

@@ -1,14 +1,13 @@
 #include "panels/dungeon/CavePropPanel.h"
 
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
-#include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCavePropPanel, wxPanel);
 
@@ -41,8 +40,6 @@ enum : int {
     ID_INNER,
     ID_OUTER = ID_INNER + 7
 };
-
-const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 
 } // namespace
 
@@ -80,109 +77,49 @@ void CCavePropPanel::CreateControls()
     pane->Layout();
 
     // Texture
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = texture->GetPane();
-    grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* angleLabel = L::MakeLabel(pane, "Angle", ID_TEXTURE_ANGLE_LABEL);
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, kDegree);
-    angle->FitToText("360.00" + kDegree);   // the shown value has two decimals
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
-    L::AddCells(grid, {blendLabel, blend});
-    pane->Layout();
+    CCaveProperties& r = m_properties;
+    panel::AddTexture(core, top, r.m_texture,
+                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE, ID_TEXTURE_LABEL},
+                       .color = {ID_TEXTURE_COLOR, ID_TEXTURE_COLOR_LABEL},
+                       // shown without the degree sign, which leaving the field writes
+                       .angle = {ID_TEXTURE_ANGLE, 73, 0, 360, ID_TEXTURE_ANGLE_LABEL, panel::LoadTwoDecimals},
+                       .scale = {ID_TEXTURE_SCALE, 65, 10, 200, ID_TEXTURE_SCALE_LABEL},
+                       .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+                       .cells = {panel::TextureCell::Angle, panel::TextureCell::Scale, panel::TextureCell::Blend},
+                       .picker = &m_texturePicker});
 
     // ---- the record behind the controls
-    CCaveProperties& r = m_properties;
-    using T = CPropertyTexture;
     using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    using S = CPropertyShadow;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-    };
-    core.numbers = {
-        integer(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
-                [&r](double v) { r.m_opacity = int(v), r.m_flags |= CCaveProperties::FLAG_OPACITY; },
-                FlagBit(r.m_flags, CCaveProperties::FLAG_OPACITY)),
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        // shown without the degree sign, which leaving the field writes
-        PanelNumberField{angle, 0, 360, "%0.2f" + kDegree, NumberRead::Decimal, true, RangeBox::Veltrana,
-                         [&r] { return r.m_texture.GetAngle(); }, [&r](double v) { r.m_texture.SetAngle(v); },
-                         FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE), "%d" + kDegree, "%0.2f"},
-    };
-    auto* blendChoice = static_cast<wxChoice*>(blend);
-    core.choices = {
-        {blendChoice, blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
-    core.sections = {
+    core.numbers.insert(core.numbers.begin(), {
+        panel::Integer(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
+                       [&r](double v) { r.m_opacity = int(v), r.m_flags |= CCaveProperties::FLAG_OPACITY; },
+                       FlagBit(r.m_flags, CCaveProperties::FLAG_OPACITY)),
+        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+    });
+    core.sections.insert(core.sections.begin(), {
         {outline, {outlineSizeLabel, outlineSize, outlineColorLabel, outlineColor},
          [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
          FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 0},
-        {texture,
-         {textureLabel, sample, scaleLabel, scale, textureColorLabel, textureColor, angleLabel, angle, blendLabel,
-          blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 0},
-    };
-    core.colours = {
+    });
+    // the cave's own colour first, as the item's main colour
+    core.colours.insert(core.colours.begin(), {
         {color, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
          FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
         {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
          FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-    };
+    });
 
     // Inner and Outer Stroke: colour, spread 10 to 180 px, opacity 10 to 100 %
-    const auto stroke = [&](int id, const wxString& label, CPropertyShadow& shadow) {
-        wxCollapsibleSleak* section = core.MakeSection(top, id, label);
-        wxWindow* strokePane = section->GetPane();
-        wxFlexGridSizer* strokeGrid = L::PaneGrid(section, 5);
-        wxWindow* colorLabel = L::MakeLabel(strokePane, "Color", id + 1);
-        wxColourPickerInvalidCtrl* strokeColor = core.MakeColour(strokePane, id + 2);
-        wxWindow* spreadLabel = L::MakeLabel(strokePane, "Spread", id + 3);
-        wxComboSlider* spread = core.MakeNumber(strokePane, id + 4, 65, 10, 180, "px");
-        wxWindow* opacityLabel = L::MakeLabel(strokePane, "Opacity", id + 5);
-        wxComboSlider* strokeOpacity = core.MakeNumber(strokePane, id + 6, 65, 10, 100, "%");
-        L::AddCells(strokeGrid, {colorLabel, strokeColor, nullptr, nullptr, nullptr});
-        L::AddCells(strokeGrid, {spreadLabel, spread, nullptr, opacityLabel, strokeOpacity});
-        strokePane->Layout();
-        core.numbers.push_back(integer(spread, 10, 180, "%d px", [&shadow] { return double(shadow.GetSize()); },
-                                       [&shadow](double v) { shadow.SetSize(int(v)); },
-                                       FlagBit(shadow.m_flags, S::FLAG_SIZE)));
-        core.numbers.push_back(integer(strokeOpacity, 10, 100, "%d%%",
-                                       [&shadow] { return double(shadow.GetOpacity()); },
-                                       [&shadow](double v) { shadow.SetOpacity(int(v)); },
-                                       FlagBit(shadow.m_flags, S::FLAG_OPACITY)));
-        core.colours.push_back({strokeColor, [&shadow] { return shadow.GetColor(); },
-                                [&shadow](Gdiplus::Color c) { shadow.SetColor(c); },
-                                FlagBit(shadow.m_flags, S::FLAG_COLOR)});
-        core.sections.push_back({section,
-                                 {spreadLabel, spread, opacityLabel, strokeOpacity, colorLabel, strokeColor},
-                                 [&shadow] { return shadow.GetShow(); }, [&shadow](bool v) { shadow.SetShow(v); },
-                                 FlagBit(shadow.m_flags, S::FLAG_SHOW), 0});
+    const auto stroke = [&](int id, const char* title, CPropertyShadow& shadow) {
+        panel::AddStroke(core, top, panel::StrokeOf<CPropertyShadow>(shadow),
+                         {.section = id, .title = title, .color = {id + 2, id + 1}, .size = {id + 4, 65, 10, 180, id + 3},
+                          .opacity = {id + 6, 65, 10, 100, id + 5}});
     };
-    stroke(ID_INNER, _("Inner Stroke"), r.m_innerStroke);
-    stroke(ID_OUTER, _("Outer Stroke"), r.m_outerStroke);
+    stroke(ID_INNER, "Inner Stroke", r.m_innerStroke);
+    stroke(ID_OUTER, "Outer Stroke", r.m_outerStroke);
 
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
     core.topLevel = {opacity, color};
     core.Finish();
 }

@@ -10,8 +10,8 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
-#include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDoorWinPropPanel, wxPanel);
 
@@ -73,13 +73,6 @@ bool NeedsBody(int style)
     return style == DOOR_WIN_STYLE_PLAIN || style == DOOR_WIN_STYLE_VERTICAL_SPLIT;
 }
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 } // namespace
 
 CDoorWinPropPanel::CDoorWinPropPanel() : TPropPanel(ITEM_DOOR_WINDOW) {}
@@ -116,10 +109,10 @@ void CDoorWinPropPanel::CreateControls()
     gridRow->Add(lightBlock, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // open and its flips, then the hidden "Follow Curve"
-    wxCheckBox* open = MakeCheck(this, ID_OPEN, "Open");
-    wxCheckBox* flipHinge = MakeCheck(this, ID_FLIP_HINGE, "Flip Hinge");
-    wxCheckBox* flipOpen = MakeCheck(this, ID_FLIP_OPEN, "Flip Open");
-    wxCheckBox* follow = MakeCheck(this, ID_FOLLOW, "Follow Curve");
+    wxCheckBox* open = panel::MakeCheck(this, ID_OPEN, "Open");
+    wxCheckBox* flipHinge = panel::MakeCheck(this, ID_FLIP_HINGE, "Flip Hinge");
+    wxCheckBox* flipOpen = panel::MakeCheck(this, ID_FLIP_OPEN, "Flip Open");
+    wxCheckBox* follow = panel::MakeCheck(this, ID_FOLLOW, "Follow Curve");
     follow->Hide();
     for (std::initializer_list<wxWindow*> cells : {std::initializer_list<wxWindow*>{open},
                                                     std::initializer_list<wxWindow*>{flipHinge, flipOpen},
@@ -147,47 +140,36 @@ void CDoorWinPropPanel::CreateControls()
     L::AddCells(fillRow, {fillColorLabel, fillColor});
     pane->Layout();
 
+    CDoorWinProperties& r = m_properties;
+    using F = CPropertySolidFill;
+    core.sections.push_back({m_fill, {fillColorLabel, fillColor}, [&r] { return r.m_fill.GetShow(); },
+                             [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW)});
+    core.sections.back().keepOn = [this] { return IsLastVisiblePart(m_outlineBox->IsChecked(), m_texture); };
+    core.colours.push_back({fillColor, [&r] { return r.m_fill.GetColor(); },
+                            [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); }, FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)});
+
     // Texture
-    m_texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = m_texture->GetPane();
-    grid = L::PaneGrid(m_texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {scaleLabel, scale, nullptr, opacityLabel, opacity});
-    L::AddCells(grid, {blendLabel, blend});
-    pane->Layout();
+    const panel::TextureSection texture = panel::AddTexture(
+        core, top, r.m_texture,
+        {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE, ID_TEXTURE_LABEL},
+         .color = {ID_TEXTURE_COLOR, ID_TEXTURE_COLOR_LABEL}, .scale = {ID_TEXTURE_SCALE, 65, 10, 200, ID_TEXTURE_SCALE_LABEL},
+         .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100, ID_TEXTURE_OPACITY_LABEL},
+         .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+         .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity, panel::TextureCell::Blend},
+         .picker = &m_texturePicker});
+    m_texture = texture.section;
+    core.sections[size_t(texture.index)].keepOn = [this] {
+        return IsLastVisiblePart(m_outlineBox->IsChecked(), m_fill);
+    };
 
     // ---- the record behind the controls
-    CDoorWinProperties& r = m_properties;
     using D = CDoorWinProperties;
-    using T = CPropertyTexture;
-    using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-    };
-    core.numbers = {
-        integer(width, 1, 1000, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) { r.m_size = int(v), r.m_flags |= D::FLAG_SIZE; }, FlagBit(r.m_flags, D::FLAG_SIZE)),
-        integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-    };
-    auto* blendChoice = static_cast<wxChoice*>(blend);
-    core.choices = {
+    core.numbers.insert(core.numbers.begin(),
+                        panel::Integer(width, 1, 1000, "%d px", [&r] { return double(r.m_size); },
+                                       [&r](double v) { r.m_size = int(v), r.m_flags |= D::FLAG_SIZE; },
+                                       FlagBit(r.m_flags, D::FLAG_SIZE)));
+    core.choices.insert(core.choices.begin(), {
         {style, style, [&r] { return int(r.m_doorStyle); },
          [this](int index) {
              // a body that would show nothing gets its outline back, before the style changes
@@ -201,9 +183,7 @@ void CDoorWinPropPanel::CreateControls()
         {thickness, thickness, [&r] { return int(r.m_doorDepth); },
          [&r](int v) { r.m_doorDepth = DoorWinDepth(v), r.m_flags |= D::FLAG_DOOR_DEPTH; },
          FlagBit(r.m_flags, D::FLAG_DOOR_DEPTH)},
-        {blendChoice, blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
+    });
     const auto check = [](wxCheckBox* box, bool& field, unsigned int bit, auto& flags) {
         return PanelCheckField{box, {}, [&field] { return field; },
                                [&field, &flags, bit](bool v) { field = v, flags |= bit; }, FlagBit(flags, bit)};
@@ -217,28 +197,9 @@ void CDoorWinPropPanel::CreateControls()
     // the flips are offered only while the opening is open
     core.checks[1].dependents = {flipHinge, flipOpen};
     core.checks[1].changed = [this] { UpdatePropertiesPanel(); };
-    core.sections = {
-        {m_fill, {fillColorLabel, fillColor}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW)},
-        {m_texture,
-         {textureLabel, sample, textureColorLabel, textureColor, scaleLabel, scale, opacityLabel, opacity, blendLabel,
-          blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW)},
-    };
-    core.sections[0].keepOn = [this] { return IsLastVisiblePart(m_outlineBox->IsChecked(), m_texture); };
-    core.sections[1].keepOn = [this] { return IsLastVisiblePart(m_outlineBox->IsChecked(), m_fill); };
-    core.colours = {
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-        {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
+    core.colours.push_back({outlineColor, [&r] { return r.m_outline.GetColor(); },
+                            [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
+                            FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)});
     core.light = {lightBlock, [&r] { return r.IsLightBlocking(); }, [&r](bool v) { r.SetLightBlocking(v); },
                   FlagBit(r.m_flags, CItemProperties::FLAG_LIGHT_BLOCKING)};
     core.topLevel = {style,     width,    thickness,    follow,        open,        flipHinge,

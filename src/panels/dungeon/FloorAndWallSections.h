@@ -1,8 +1,9 @@
 #pragma once
 // The sections rooms and corridors share: the floor's "Texture", the "Wall" (colour and size, then
-// the boxes "Outline", "Texture" and "Columns") and the "Inner Stroke" and "Outer Stroke". The
-// builder lays them out on the panel below what the panel built itself and registers their
-// controls with the panel's machinery, tied to the record's texture, walls and strokes. The ids
+// the boxes "Outline", "Texture" and "Columns") and the "Inner Stroke" and "Outer Stroke", composed
+// of the shared sections (panels/common/PanelSections) and the wall's own rows. The builder lays
+// them out on the panel below what the panel built itself and registers their controls with the
+// panel's machinery, tied to the record's texture, walls and strokes. The ids
 // follow one another from the floor texture section's id, in the order of FloorAndWallIds.
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLightSourcePropPanel, wxPanel);
 
@@ -23,8 +24,6 @@ enum : int {
     ID_BEAM_WIDTH,
     ID_ROTATION
 };
-
-const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 
 } // namespace
 
@@ -54,13 +53,13 @@ void CLightSourcePropPanel::CreateControls()
     wxComboSlider* radius = core.MakeNumber(this, ID_RADIUS, 73, 10, 4000, "px");
     radius->FitToText("4000.00 px");   // the shown value has two decimals
     wxWindow* angleLabel = L::MakeLabel(this, "Angle");
-    wxComboSlider* angle = core.MakeNumber(this, ID_ANGLE, 73, 5, 360, kDegree);
-    angle->FitToText("360.00" + kDegree);
+    wxComboSlider* angle = core.MakeNumber(this, ID_ANGLE, 73, 5, 360, panel::kDegree);
+    angle->FitToText("360.00" + panel::kDegree);
     wxWindow* beamWidthLabel = L::MakeLabel(this, "Beam Width");
     wxComboSlider* beamWidth = core.MakeNumber(this, ID_BEAM_WIDTH, 65, 1, 100, "%");
     wxWindow* rotationLabel = L::MakeLabel(this, "Rotation");
-    wxComboSlider* rotation = core.MakeNumber(this, ID_ROTATION, 73, 0, 360, kDegree);
-    rotation->FitToText("360.00" + kDegree);
+    wxComboSlider* rotation = core.MakeNumber(this, ID_ROTATION, 73, 0, 360, panel::kDegree);
+    rotation->FitToText("360.00" + panel::kDegree);
     L::AddCells(grid, {colorLabel, color, nullptr, nullptr});
     L::AddCells(grid, {intensityLabel, intensity, radiusLabel, radius});
     L::AddCells(grid, {angleLabel, angle, nullptr, nullptr});
@@ -88,16 +87,16 @@ void CLightSourcePropPanel::CreateControls()
     radiusField.typingTolerance = radiusField.leavingTolerance = 0.01;
     // the angle rule follows every stored angle, typed or corrected on leaving
     PanelNumberField angleField =
-        field(angle, 5, 360, "%0.2f" + kDegree, NumberRead::Decimal, [&r] { return r.GetAngle(); },
+        field(angle, 5, 360, "%0.2f" + panel::kDegree, NumberRead::Decimal, [&r] { return r.GetAngle(); },
               [this](double v) {
                   m_properties.SetAngle(v);
                   ApplyAngleRule();
               },
-              FlagBit(r.m_flags, R::FLAG_ANGLE), "%d" + kDegree, "%0.2f");
+              FlagBit(r.m_flags, R::FLAG_ANGLE), "%d" + panel::kDegree, "%0.2f");
     angleField.typingTolerance = 0.01;
     PanelNumberField rotationField =
-        field(rotation, 0, 360, "%0.2f" + kDegree, NumberRead::Decimal, [&r] { return r.GetRotation(); },
-              [&r](double v) { r.SetRotation(v); }, FlagBit(r.m_flags, R::FLAG_ROTATION), "%d" + kDegree, "%0.2f");
+        field(rotation, 0, 360, "%0.2f" + panel::kDegree, NumberRead::Decimal, [&r] { return r.GetRotation(); },
+              [&r](double v) { r.SetRotation(v); }, FlagBit(r.m_flags, R::FLAG_ROTATION), "%d" + panel::kDegree, "%0.2f");
     rotationField.leavingTolerance = 0.01;
     core.numbers = {
         field(intensity, 1, 100, "%d%%", NumberRead::Integer, [&r] { return double(r.GetIntensity()); },

@@ -11,6 +11,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStairPropPanel, wxPanel);
 
@@ -53,13 +54,6 @@ enum : int {
     ID_RAILING_TEXTURE_BLEND
 };
 
-wxCheckBox* MakeCheck(wxWindow* parent, int id, const char* label)
-{
-    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    box->Set3StateValue(wxCHK_UNCHECKED);
-    return box;
-}
-
 // The controls of a texture box: its "Show" box, then the grid of swatch, colour, scale, opacity
 // and blend with their labels.
 struct TextureBox {
@@ -80,7 +74,7 @@ TextureBox MakeTextureBox(CPropPanelCore& core, wxWindow* pane, wxSizer* into, i
     into->Add(sizer, 0, wxEXPAND | wxALL, 5);
     wxWindow* box = sizer->GetStaticBox();
     TextureBox t;
-    t.show = MakeCheck(box, firstId, "Show");
+    t.show = panel::MakeCheck(box, firstId, "Show");
     sizer->Add(t.show, 0, wxALL, 3);
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxALL, 0);
@@ -123,9 +117,9 @@ void CStairPropPanel::CreateControls()
 
     auto* checkRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(checkRow, 0, wxLEFT | wxRIGHT, 5);
-    wxCheckBox* landings = MakeCheck(this, ID_LANDINGS, "Landings");
-    wxCheckBox* depthShade = MakeCheck(this, ID_DEPTH_SHADE, "Shade");
-    wxCheckBox* invert = MakeCheck(this, ID_INVERT, "Invert");
+    wxCheckBox* landings = panel::MakeCheck(this, ID_LANDINGS, "Landings");
+    wxCheckBox* depthShade = panel::MakeCheck(this, ID_DEPTH_SHADE, "Shade");
+    wxCheckBox* invert = panel::MakeCheck(this, ID_INVERT, "Invert");
     L::AddCells(checkRow, {landings, depthShade, invert});
 
     // Steps: no header check box
@@ -137,7 +131,7 @@ void CStairPropPanel::CreateControls()
     stepsBox->Add(grid, 0, wxALL, 0);
     wxColourPickerInvalidCtrl* stepColor = core.MakeColour(pane, ID_STEP_COLOR);
     wxComboSlider* stepSize = core.MakeNumber(pane, ID_STEP_SIZE, 73, 10, 120, "px");
-    wxCheckBox* stepShade = MakeCheck(pane, ID_STEP_SHADE, "Shade");
+    wxCheckBox* stepShade = panel::MakeCheck(pane, ID_STEP_SHADE, "Shade");
     L::AddCells(grid, {L::MakeLabel(pane, "Color"), stepColor, nullptr, nullptr});
     L::AddCells(grid, {L::MakeLabel(pane, "Size"), stepSize, nullptr, stepShade});
 
@@ -151,14 +145,14 @@ void CStairPropPanel::CreateControls()
 
     TextureBox step = MakeTextureBox(core, pane, stepsBox, ID_STEP_TEXTURE, ID_STEP_TEXTURE_BLEND_LABEL, &m_stepPicker);
     wxWindow* stepBox = step.show->GetParent();
-    wxCheckBox* stagger = MakeCheck(stepBox, ID_STEP_TEXTURE_STAGGER, "Stagger");
+    wxCheckBox* stagger = panel::MakeCheck(stepBox, ID_STEP_TEXTURE_STAGGER, "Stagger");
     step.show->GetContainingSizer()->Add(stagger, 0, wxALL, 3);
 
     auto* arrowSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Direction Arrow"));
     m_arrowSizer = arrowSizer;
     stepsBox->Add(arrowSizer, 0, wxEXPAND | wxALL, 5);
     m_arrowBox = arrowSizer->GetStaticBox();
-    m_arrowShow = MakeCheck(m_arrowBox, ID_ARROW, "Show");
+    m_arrowShow = panel::MakeCheck(m_arrowBox, ID_ARROW, "Show");
     arrowSizer->Add(m_arrowShow, 0, wxALL, 3);
     auto* arrowRow = new wxBoxSizer(wxHORIZONTAL);
     arrowSizer->Add(arrowRow, 0, wxALL, 0);
@@ -189,29 +183,23 @@ void CStairPropPanel::CreateControls()
     using T = CPropertyTexture;
     using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
+    const auto mainInt = [&r](wxComboSlider* control, int min, int max, int& field, unsigned int bit) {
+        return panel::Integer(control, min, max, "%d px", [&field] { return double(field); },
+                              [&field, &r, bit](double v) { field = int(v), r.m_flags |= bit; }, FlagBit(r.m_flags, bit));
     };
-    const auto mainInt = [&integer, &r](wxComboSlider* control, int min, int max, int& field, unsigned int bit) {
-        return integer(control, min, max, "%d px", [&field] { return double(field); },
-                       [&field, &r, bit](double v) { field = int(v), r.m_flags |= bit; }, FlagBit(r.m_flags, bit));
-    };
-    const auto textureNumbers = [&integer](T& t, wxComboSlider* scale, wxComboSlider* opacity) {
+    const auto textureNumbers = [](T& t, wxComboSlider* scale, wxComboSlider* opacity) {
         return std::vector<PanelNumberField>{
-            integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
-                    [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
-            integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
-                    [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
+            panel::Integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
+                           [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
+            panel::Integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
+                           [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
         };
     };
     core.numbers = {
         mainInt(width, 10, 600, r.m_size, S::FLAG_SIZE),
         mainInt(stepSize, 10, 120, r.m_treadWidth, S::FLAG_TREAD_WIDTH),
-        integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_stepOutline.GetSize()); },
-                [&r](double v) { r.m_stepOutline.SetSize(int(v)); }, FlagBit(r.m_stepOutline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_stepOutline.GetSize()); },
+                       [&r](double v) { r.m_stepOutline.SetSize(int(v)); }, FlagBit(r.m_stepOutline.m_flags, O::FLAG_SIZE)),
         mainInt(railingSize, 2, 30, r.m_railingWidth, S::FLAG_RAILING_WIDTH),
     };
     for (const auto& fields : {textureNumbers(r.m_stepTexture, step.scale, step.opacity),

@@ -348,26 +348,12 @@ void CCanvasPropPanel::EnableFitted()
 
 void CCanvasPropPanel::OnBackgroundImageSwitched(bool on)
 {
-    CPropertyImage& image = m_properties.m_image;
-    if (!on) {
-        m_fileName->ChangeValue(wxEmptyString);   // the path stays in the record
-        return;
-    }
-    if (image.GetFileName().empty()) {
-        image.SetFileName(GetVLTFolder(VLT_FOLDER_BACKGROUNDS) + gDefaultImage + gDefaultImageExt);
-        image.SetFileExt(gDefaultImageExt);
-        m_fileName->ChangeValue(gDefaultImage + gDefaultImageExt);
-    } else {
-        m_fileName->ChangeValue(image.GetFileTitle());
-    }
+    ShowBackgroundSwitched(m_properties.m_image, m_fileName, on, gDefaultImage, gDefaultImageExt);
 }
 
 void CCanvasPropPanel::SetNewBackgroundFile(const wxString& name, const wxString& path, const wxString& ext)
 {
-    m_fileName->SetValue(name);
-    m_filePicker->SetPath(name);
-    m_properties.m_image.SetFileName(path);
-    m_properties.m_image.SetFileExt(ext);
+    TakeBackgroundFile(m_properties.m_image, m_fileName, m_filePicker, {name, path, ext});
 }
 
 void CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged(wxFileDirPickerEvent&)

@@ -11,6 +11,7 @@
 #include "controls/LineStyleCombo.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLakePropPanel, wxPanel);
 
@@ -75,20 +76,11 @@ enum : size_t { OUTLINE, SHORELINE, TEXTURE, FILL };
 
 const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
 const char* const kShorelineTypes[] = {"Outline", "Shade", "Shadeline", "Sketch", "Stroke"};
-const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 
 CLineStyleCombo* MakeStyleCombo(wxWindow* parent, int id)
 {
     return new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), 0, nullptr,
                                wxCB_READONLY);
-}
-
-PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format,
-                         std::function<double()> value, std::function<void(double)> store,
-                         std::function<bool()> flagged)
-{
-    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
 }
 
 } // namespace
@@ -138,7 +130,7 @@ void CLakePropPanel::CreateControls()
     wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
     wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
     wxWindow* angleLabel = L::MakeLabel(pane, "Angle", ID_TEXTURE_ANGLE_LABEL);
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, kDegree);
+    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, panel::kDegree);
     wxWindow* scaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
     wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
     wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
@@ -236,32 +228,32 @@ void CLakePropPanel::CreateControls()
     };
     const auto edgeOutlineBit = [&e](unsigned int bit) { return [&e, bit] { return e.GetOutline().IsEditingAllowed(bit); }; };
 
-    PanelNumberField angleField{angle, 0, 360, "%0.2f" + kDegree, NumberRead::Decimal, true, RangeBox::Veltrana,
+    PanelNumberField angleField{angle, 0, 360, "%0.2f" + panel::kDegree, NumberRead::Decimal, true, RangeBox::Veltrana,
                                 [&r] { return r.m_texture.GetAngle(); }, [&r](double v) { r.m_texture.SetAngle(v); },
-                                FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE), "%d" + kDegree};
+                                FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE), "%d" + panel::kDegree};
     // in the order their focus loss is bound
     core.numbers = {
-        Integer(outlineSize, 1, 10, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        Integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        Integer(reach, 1, 300, "%d px", [&e] { return double(e.GetReach()); },
-                [&e](double v) { e.SetReach(int(v)); }, FlagBit(e.m_flags, E::FLAG_REACH)),
-        Integer(shoreScale, 1, 200, "%d%%", [&e] { return double(e.GetScale()); },
-                [&e](double v) { e.SetScale(int(v)); }, FlagBit(e.m_flags, E::FLAG_SCALE)),
-        Integer(shoreOpacity, 1, 100, "%d%%", [&e] { return double(e.GetOutline().GetOpacity()); },
-                edgeOutline([](O& o, double v) { o.SetOpacity(int(v)); }), edgeOutlineBit(O::FLAG_OPACITY)),
-        Integer(levels, 1, 10, "%d", [&e] { return double(e.GetLevel()); }, [&e](double v) { e.SetLevel(int(v)); },
-                FlagBit(e.m_flags, E::FLAG_LEVEL)),
-        Integer(lineSize, 1, 10, "%d px", [&e] { return double(e.GetOutline().GetSize()); },
-                edgeOutline([](O& o, double v) { o.SetSize(int(v)); }), edgeOutlineBit(O::FLAG_SIZE)),
+        panel::Integer(outlineSize, 1, 10, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
+                       [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
+        panel::Integer(reach, 1, 300, "%d px", [&e] { return double(e.GetReach()); },
+                       [&e](double v) { e.SetReach(int(v)); }, FlagBit(e.m_flags, E::FLAG_REACH)),
+        panel::Integer(shoreScale, 1, 200, "%d%%", [&e] { return double(e.GetScale()); },
+                       [&e](double v) { e.SetScale(int(v)); }, FlagBit(e.m_flags, E::FLAG_SCALE)),
+        panel::Integer(shoreOpacity, 1, 100, "%d%%", [&e] { return double(e.GetOutline().GetOpacity()); },
+                       edgeOutline([](O& o, double v) { o.SetOpacity(int(v)); }), edgeOutlineBit(O::FLAG_OPACITY)),
+        panel::Integer(levels, 1, 10, "%d", [&e] { return double(e.GetLevel()); }, [&e](double v) { e.SetLevel(int(v)); },
+                       FlagBit(e.m_flags, E::FLAG_LEVEL)),
+        panel::Integer(lineSize, 1, 10, "%d px", [&e] { return double(e.GetOutline().GetSize()); },
+                       edgeOutline([](O& o, double v) { o.SetSize(int(v)); }), edgeOutlineBit(O::FLAG_SIZE)),
         angleField,
-        Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
+        panel::Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
+                       [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
+        panel::Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
+                       [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
+        panel::Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
+                       [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
     };
     core.choices = {
         {outlineStyle, outlineStyle, [&r] { return int(r.m_outline.GetStyle()); },

@@ -7,8 +7,8 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
-#include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 #include "panels/common/PanelSizes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRiverPropPanel, wxPanel);
@@ -72,13 +72,6 @@ LineControls MakeLine(CPropPanelCore& core, wxCollapsibleSleak* section, int fir
     return {{colorLabel, color, sizeLabel, size, opacityLabel, opacity}, color, size, opacity};
 }
 
-PanelNumberField Integer(wxComboSlider* control, int min, int max, const char* format, std::function<double()> value,
-                         std::function<void(double)> store, std::function<bool()> flagged)
-{
-    return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                            RangeBox::Veltrana, std::move(value), std::move(store), std::move(flagged)};
-}
-
 } // namespace
 
 CRiverPropPanel::CRiverPropPanel() : TPropPanel(ITEM_RIVER) {}
@@ -108,39 +101,36 @@ void CRiverPropPanel::CreateControls()
     m_endSize = endSize;
     L::AddCells(sizeRow, {L::MakeLabel(this, "Start Size"), startSize, m_endSizeLabel, endSize});
 
+    CRiverProperties& r = m_properties;
+    using R = CRiverProperties;
+    using O = CPropertyOutline;
+    // a dashed water keeps the banks and the shore lines off
+    const auto dashed = [&r] { return r.m_fill.GetStyle() != OUTLINE_STYLE_SOLID; };
     wxCollapsibleSleak* outlineSection = core.MakeSection(top, ID_OUTLINE, _("Outline"));
     const LineControls outline = MakeLine(core, outlineSection, ID_OUTLINE_COLOR);
+    core.sections.push_back({outlineSection, outline.all, [&r] { return r.m_outline.GetShow(); },
+                             [&r](bool v) { r.m_outline.SetShow(v); }, FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1});
+    core.sections.back().refusedWhile = dashed;
+    core.colours.push_back({outline.color, [&r] { return r.m_outline.GetColor(); },
+                            [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
+                            FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)});
     wxCollapsibleSleak* shoreSection = core.MakeSection(top, ID_SHORELINE, _("Shoreline"));
     const LineControls shore = MakeLine(core, shoreSection, ID_SHORELINE_COLOR);
+    core.sections.push_back({shoreSection, shore.all, [&r] { return r.m_showShorelines; },
+                             [&r](bool v) { r.m_showShorelines = v, r.m_flags |= R::FLAG_SHOW_SHORELINES; },
+                             FlagBit(r.m_flags, R::FLAG_SHOW_SHORELINES), 1});
+    core.sections.back().refusedWhile = dashed;
 
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    wxWindow* pane = texture->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture");
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale");
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {scaleLabel, scale, nullptr, opacityLabel, opacity});
-    L::AddCells(grid, {blendLabel, blend});
-    pane->Layout();
-
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
+    const panel::Behaviour shown{.group = 1};
+    panel::AddTexture(core, top, r.m_texture,
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
+                       .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
+                       .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+                       .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity, panel::TextureCell::Blend},
+                       .picker = &m_texturePicker, .behaviour = shown});
+    panel::AddSolidFill(core, top, r.m_fill,
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 1, 100},
+                         .behaviour = shown});
 
     // the style pictures stand as they are: the combo draws line samples, not the texts
     for (const char* entry : kStyleEntries)
@@ -148,73 +138,30 @@ void CRiverPropPanel::CreateControls()
     style->SetSelection(int(m_properties.m_fill.GetStyle()));
 
     // ---- the record behind the controls
-    CRiverProperties& r = m_properties;
-    using R = CRiverProperties;
-    using T = CPropertyTexture;
-    using O = CPropertyOutline;
     using F = CPropertySolidFill;
-    // in the order their focus loss is bound
-    core.numbers = {
-        Integer(startSize, 1, 40, "%d px", [&r] { return double(r.m_size); },
-                [&r](double v) { r.m_size = int(v), r.m_flags |= R::FLAG_SIZE; }, FlagBit(r.m_flags, R::FLAG_SIZE)),
-        Integer(endSize, 1, 40, "%d px", [&r] { return double(r.m_endSize); },
-                [&r](double v) { r.m_endSize = int(v), r.m_flags |= R::FLAG_END_SIZE; },
-                FlagBit(r.m_flags, R::FLAG_END_SIZE)),
-        Integer(outline.size, 1, 5, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        Integer(outline.opacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        Integer(shore.size, 1, 5, "%d px", [&r] { return double(r.m_shorelineSize); },
-                [&r](double v) { r.m_shorelineSize = int(v), r.m_flags |= R::FLAG_SHORELINE_SIZE; },
-                FlagBit(r.m_flags, R::FLAG_SHORELINE_SIZE)),
-        Integer(shore.opacity, 1, 100, "%d%%", [&r] { return double(r.m_shorelineOpacity); },
-                [&r](double v) { r.m_shorelineOpacity = int(v), r.m_flags |= R::FLAG_SHORELINE_OPACITY; },
-                FlagBit(r.m_flags, R::FLAG_SHORELINE_OPACITY)),
-        Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
-    };
-    core.choices = {
-        {style, style, [&r] { return int(r.m_fill.GetStyle()); }, [&r](int v) { r.m_fill.SetStyle(OutlineStyle(v)); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_STYLE), [this] { StyleChosen(); }},
-        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
-    // a dashed water keeps the banks and the shore lines off
-    const auto dashed = [&r] { return r.m_fill.GetStyle() != OUTLINE_STYLE_SOLID; };
-    core.sections = {
-        {outlineSection, outline.all, [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
-        {shoreSection, shore.all, [&r] { return r.m_showShorelines; },
-         [&r](bool v) { r.m_showShorelines = v, r.m_flags |= R::FLAG_SHOW_SHORELINES; },
-         FlagBit(r.m_flags, R::FLAG_SHOW_SHORELINES), 1},
-        {texture,
-         {sample, textureLabel, textureColorLabel, textureColor, scaleLabel, scale, opacityLabel, opacity, blendLabel,
-          blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 1},
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-    };
-    core.sections[OUTLINE].refusedWhile = dashed;
-    core.sections[SHORELINE].refusedWhile = dashed;
-    core.colours = {
-        {outline.color, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-        {shore.color, [&r] { return r.m_shorelineColor; },
-         [&r](Gdiplus::Color c) { r.m_shorelineColor = c, r.m_flags |= R::FLAG_SHORELINE_COLOR; },
-         FlagBit(r.m_flags, R::FLAG_SHORELINE_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
+    core.numbers.insert(core.numbers.begin(), {
+        panel::Integer(startSize, 1, 40, "%d px", [&r] { return double(r.m_size); },
+                       [&r](double v) { r.m_size = int(v), r.m_flags |= R::FLAG_SIZE; }, FlagBit(r.m_flags, R::FLAG_SIZE)),
+        panel::Integer(endSize, 1, 40, "%d px", [&r] { return double(r.m_endSize); },
+                       [&r](double v) { r.m_endSize = int(v), r.m_flags |= R::FLAG_END_SIZE; },
+                       FlagBit(r.m_flags, R::FLAG_END_SIZE)),
+        panel::Integer(outline.size, 1, 5, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
+        panel::Integer(outline.opacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
+                       [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
+        panel::Integer(shore.size, 1, 5, "%d px", [&r] { return double(r.m_shorelineSize); },
+                       [&r](double v) { r.m_shorelineSize = int(v), r.m_flags |= R::FLAG_SHORELINE_SIZE; },
+                       FlagBit(r.m_flags, R::FLAG_SHORELINE_SIZE)),
+        panel::Integer(shore.opacity, 1, 100, "%d%%", [&r] { return double(r.m_shorelineOpacity); },
+                       [&r](double v) { r.m_shorelineOpacity = int(v), r.m_flags |= R::FLAG_SHORELINE_OPACITY; },
+                       FlagBit(r.m_flags, R::FLAG_SHORELINE_OPACITY)),
+    });
+    core.choices.insert(core.choices.begin(), {style, style, [&r] { return int(r.m_fill.GetStyle()); },
+                                               [&r](int v) { r.m_fill.SetStyle(OutlineStyle(v)); },
+                                               FlagBit(r.m_fill.m_flags, F::FLAG_STYLE), [this] { StyleChosen(); }});
+    core.colours.push_back({shore.color, [&r] { return r.m_shorelineColor; },
+                            [&r](Gdiplus::Color c) { r.m_shorelineColor = c, r.m_flags |= R::FLAG_SHORELINE_COLOR; },
+                            FlagBit(r.m_flags, R::FLAG_SHORELINE_COLOR)});
     core.topLevel = {style, startSize, endSize};
     core.Finish();
 }

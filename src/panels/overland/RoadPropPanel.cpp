@@ -7,7 +7,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
-#include "controls/TextureSample.h"
+#include "panels/common/PanelSections.h"
 #include "panels/common/PanelBits.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRoadPropPanel, wxPanel);
@@ -113,110 +113,53 @@ void CRoadPropPanel::CreateControls()
     wxComboSlider* size = core.MakeNumber(this, ID_SIZE, 65, 1, 200, "px");
     L::AddCells(styleGrid, {L::MakeLabel(this, "Style"), bodyStyle, L::MakeLabel(this, "Size"), size});
 
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    wxWindow* pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 10, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
-
-    wxCollapsibleSleak* outlineSection = core.MakeSection(top, ID_OUTLINE, _("Outline"));
-    const OutlineControls outline = MakeOutline(core, outlineSection, ID_OUTLINE_COLOR);
-    wxCollapsibleSleak* centerSection = core.MakeSection(top, ID_CENTER, _("Center Line"));
-    const OutlineControls center = MakeOutline(core, centerSection, ID_CENTER_COLOR);
-
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    pane = texture->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture");
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale");
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {scaleLabel, scale, nullptr, opacityLabel, opacity});
-    L::AddCells(grid, {blendLabel, blend});
-    pane->Layout();
+    // the sections in their order: Solid Fill, Outline, Center Line, Texture
+    CRoadProperties& r = m_properties;
+    using O = CPropertyOutline;
+    const panel::Behaviour shown{.group = 1};
+    panel::AddSolidFill(core, top, r.m_fill,
+                        {.section = ID_FILL, .color = ID_FILL_COLOR, .opacity = {ID_FILL_OPACITY, 65, 10, 100},
+                         .behaviour = shown});
+    const auto line = [&](int id, const wxString& title, CPropertyOutline& record) {
+        wxCollapsibleSleak* section = core.MakeSection(top, id, title);
+        const OutlineControls controls = MakeOutline(core, section, id + 1);
+        CPropertyOutline& o = record;
+        core.sections.push_back({section, controls.All(), [&o] { return o.GetShow(); },
+                                 [&o](bool v) { o.SetShow(v); }, FlagBit(o.m_flags, O::FLAG_SHOW), 1});
+        core.numbers.push_back(panel::Integer(controls.size, 1, 200, "%d px", [&o] { return double(o.GetSize()); },
+                                              [&o](double v) { o.SetSize(int(v)); }, FlagBit(o.m_flags, O::FLAG_SIZE)));
+        core.numbers.push_back(panel::Integer(controls.opacity, 10, 100, "%d%%",
+                                              [&o] { return double(o.GetOpacity()); },
+                                              [&o](double v) { o.SetOpacity(int(v)); },
+                                              FlagBit(o.m_flags, O::FLAG_OPACITY)));
+        core.choices.push_back({controls.style, controls.style, [&o] { return int(o.GetStyle()); },
+                                [&o](int v) { o.SetStyle(OutlineStyle(v)); }, FlagBit(o.m_flags, O::FLAG_STYLE)});
+        core.colours.push_back({controls.color, [&o] { return o.GetColor(); },
+                                [&o](Gdiplus::Color c) { o.SetColor(c); }, FlagBit(o.m_flags, O::FLAG_COLOR)});
+        return controls;
+    };
+    const OutlineControls outline = line(ID_OUTLINE, _("Outline"), r.m_outline);
+    const OutlineControls center = line(ID_CENTER, _("Center Line"), r.m_centerLine);
+    panel::AddTexture(core, top, r.m_texture,
+                      {.section = ID_TEXTURE, .sample = ID_TEXTURE_SAMPLE, .color = ID_TEXTURE_COLOR,
+                       .scale = {ID_TEXTURE_SCALE, 65, 10, 200}, .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100},
+                       .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+                       .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity, panel::TextureCell::Blend},
+                       .picker = &m_texturePicker, .behaviour = shown});
 
     FillStyles(bodyStyle, int(m_properties.m_fill.GetStyle()));
     FillStyles(outline.style, int(m_properties.m_outline.GetStyle()));
     FillStyles(center.style, int(m_properties.m_centerLine.GetStyle()));
 
-    // ---- the record behind the controls
-    CRoadProperties& r = m_properties;
-    using T = CPropertyTexture;
-    using O = CPropertyOutline;
+    // ---- the body's own values
     using F = CPropertySolidFill;
-    const auto number = [](wxComboSlider* control, double min, double max, const char* format, auto value,
-                           auto store, std::function<bool()> flagged) {
-        return PanelNumberField{control, min,   max,   format, NumberRead::Integer, true, RangeBox::Veltrana,
-                                value,   store, flagged};
-    };
-    core.numbers = {
-        number(size, 1, 200, "%d px", [&r] { return double(r.m_size); },
-               [&r](double v) { r.m_size = int(v), r.m_flags |= CRoadProperties::FLAG_SIZE; },
-               FlagBit(r.m_flags, CRoadProperties::FLAG_SIZE)),
-        number(fillOpacity, 10, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-               [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
-        number(outline.size, 1, 200, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-               [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        number(outline.opacity, 10, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-               [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        number(center.size, 1, 200, "%d px", [&r] { return double(r.m_centerLine.GetSize()); },
-               [&r](double v) { r.m_centerLine.SetSize(int(v)); }, FlagBit(r.m_centerLine.m_flags, O::FLAG_SIZE)),
-        number(center.opacity, 10, 100, "%d%%", [&r] { return double(r.m_centerLine.GetOpacity()); },
-               [&r](double v) { r.m_centerLine.SetOpacity(int(v)); },
-               FlagBit(r.m_centerLine.m_flags, O::FLAG_OPACITY)),
-        number(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-               [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        number(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-               [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-    };
-    core.choices = {
-        {bodyStyle, bodyStyle, [&r] { return int(r.m_fill.GetStyle()); },
-         [&r](int v) { r.m_fill.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_STYLE)},
-        {outline.style, outline.style, [&r] { return int(r.m_outline.GetStyle()); },
-         [&r](int v) { r.m_outline.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_STYLE)},
-        {center.style, center.style, [&r] { return int(r.m_centerLine.GetStyle()); },
-         [&r](int v) { r.m_centerLine.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_centerLine.m_flags, O::FLAG_STYLE)},
-        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
-    core.sections = {
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-        {outlineSection, outline.All(), [&r] { return r.m_outline.GetShow(); },
-         [&r](bool v) { r.m_outline.SetShow(v); }, FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
-        {centerSection, center.All(), [&r] { return r.m_centerLine.GetShow(); },
-         [&r](bool v) { r.m_centerLine.SetShow(v); }, FlagBit(r.m_centerLine.m_flags, O::FLAG_SHOW), 1},
-        {texture,
-         {textureLabel, sample, textureColorLabel, textureColor, scaleLabel, scale, opacityLabel, opacity, blendLabel,
-          blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 1},
-    };
-    core.colours = {
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-        {outline.color, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-        {center.color, [&r] { return r.m_centerLine.GetColor(); },
-         [&r](Gdiplus::Color c) { r.m_centerLine.SetColor(c); }, FlagBit(r.m_centerLine.m_flags, O::FLAG_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
+    core.numbers.insert(core.numbers.begin(),
+                        panel::Integer(size, 1, 200, "%d px", [&r] { return double(r.m_size); },
+                                       [&r](double v) { r.m_size = int(v), r.m_flags |= CRoadProperties::FLAG_SIZE; },
+                                       FlagBit(r.m_flags, CRoadProperties::FLAG_SIZE)));
+    core.choices.insert(core.choices.begin(),
+                        {bodyStyle, bodyStyle, [&r] { return int(r.m_fill.GetStyle()); },
+                         [&r](int v) { r.m_fill.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_STYLE)});
     core.topLevel = {bodyStyle, size};
     core.Finish();
 }

@@ -21,17 +21,22 @@ void CBoundaryPropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});
     CBoundaryProperties& r = m_properties;
-    terrain::SectionOptions line;
-    line.showHeader = false;
-    m_outline = terrain::BuildOutline(m_core, top, r.m_outline,
-                                      {9103, 9104, 9105, 9106, 9107, 9108, 9109, 9110, 9111}, 10, line);
-    m_innerStroke = terrain::BuildInnerStroke(m_core, top, r.m_shadow, {9112, 9113, 9114, 9115, 9116, 9117, 9118}, 80);
-    m_texture = terrain::BuildTexture(m_core, top, r.m_texture,
-                                      {9119, 9120, 9121, 9122, 9123, 9124, 9125, 9126, 9127, 9128, 9129, 9130, 9131},
-                                      true);
-    m_fill = terrain::BuildSolidFill(m_core, top, r.m_fill, {9132, 9133, 9134, 9135, 9136});
+    m_outline = panel::AddOutline(m_core, top, r.m_outline,
+                                  {.section = 9103, .color = {9105, 9104}, .style = {9107, 9106},
+                                   .size = {9109, 65, 1, 10, 9108}, .opacity = {9111, 65, 1, 100, 9110},
+                                   .behaviour = {.showHeader = false}});
+    m_innerStroke = panel::AddStroke(m_core, top, panel::StrokeOf<CPropertyShadow>(r.m_shadow),
+                                     {.section = 9112, .title = "Inner Stroke", .color = {9114, 9113},
+                                      .size = {9116, 65, 10, 80, 9115}, .opacity = {9118, 65, 1, 100, 9117}});
+    m_texture = panel::AddTexture(m_core, top, r.m_texture,
+                                  {.section = 9119, .sample = {9121, 9120}, .color = {9123, 9122},
+                                   .angle = {9125, 73, 0, 360, 9124, panel::LoadTwoDecimals},
+                                   .scale = {9127, 65, 10, 200, 9126}, .opacity = {9129, 65, 1, 100, 9128},
+                                   .blend = {9131, 9130}, .openLabels = true});
+    m_fill = panel::AddSolidFill(m_core, top, r.m_fill,
+                                 {.section = 9132, .color = {9134, 9133}, .opacity = {9136, 65, 1, 100, 9135}});
     m_core.Finish();
-    terrain::SelectStyle(m_outline.style, int(r.m_outline.GetStyle()));
+    panel::SelectStyle(m_outline.style, int(r.m_outline.GetStyle()));
     m_outline.section->ShowCheckbox(false);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "panels/common/PropPanel.h"
-#include "panels/terrain/TerrainSections.h"
+#include "panels/common/PanelSections.h"
 #include "properties/overland/BoundaryProperties.h"
 
 class CBoundaryPropPanel : public TPropPanel<CBoundaryPropPanel, CBoundaryProperties>
@@ -26,10 +26,10 @@ public:
     void CreateControls();
 
 private:
-    terrain::OutlineSection m_outline;
-    terrain::InnerStrokeSection m_innerStroke;
-    terrain::TextureSection m_texture;
-    terrain::SolidFillSection m_fill;
+    panel::OutlineSection m_outline;
+    panel::StrokeSection m_innerStroke;
+    panel::TextureSection m_texture;
+    panel::SolidFillSection m_fill;
 
     wxDECLARE_DYNAMIC_CLASS(CBoundaryPropPanel);
 };

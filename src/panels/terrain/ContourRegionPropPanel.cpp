@@ -72,20 +72,25 @@ void CContourRegionPropPanel::CreateControls()
     CPropPanelCore& core = m_core;
     wxSizer* top = core.BuildFrame(PanelFrameIds{-1, ID_SAVE, ID_NAME_LABEL, ID_NAME});
     CContourRegionProperties& r = m_properties;
-    terrain::SectionOptions wide;
-    wide.width = kSectionWidth;
-    m_outline = terrain::BuildOutline(core, top, r.m_outline,
-                                      {16728, 16729, 16730, 16731, 16732, 16733, 16734, 16735, 16736}, 10, wide);
-    m_texture = terrain::BuildTexture(
-        core, top, r.m_texture,
-        {16737, 16738, 16739, 16740, 16741, 16742, 16743, 16744, 16745, 16746, 16747, 16748, 16749}, true, wide);
+    const panel::Behaviour wide{.width = kSectionWidth};
+    m_outline = panel::AddOutline(core, top, r.m_outline,
+                                  {.section = 16728, .color = {16730, 16729}, .style = {16732, 16731},
+                                   .size = {16734, 65, 1, 10, 16733}, .opacity = {16736, 65, 1, 100, 16735},
+                                   .behaviour = wide});
+    m_texture = panel::AddTexture(core, top, r.m_texture,
+                                  {.section = 16737, .sample = {16739, 16738}, .color = {16741, 16740},
+                                   .angle = {16743, 73, 0, 360, 16742, panel::LoadTwoDecimals},
+                                   .scale = {16745, 65, 10, 200, 16744}, .opacity = {16747, 65, 1, 100, 16746},
+                                   .blend = {16749, 16748}, .openLabels = true, .behaviour = wide});
     BuildContours(top);
-    m_fill = terrain::BuildSolidFill(core, top, r.m_fill, {16750, 16751, 16752, 16753, 16754}, wide);
-    m_softEdge = terrain::BuildSoftEdge(core, top, r.m_softEdge, {16755, 16756, 16757});
+    m_fill = panel::AddSolidFill(core, top, r.m_fill,
+                                 {.section = 16750, .color = {16752, 16751}, .opacity = {16754, 65, 1, 100, 16753},
+                                  .behaviour = wide});
+    m_softEdge = panel::AddSoftEdge(core, top, r.m_softEdge, {.section = 16755, .spread = {16757, 73, 10, 300, 16756}});
     // the colour buttons of the Color group sit inside its titled box
     core.themeDepth = 2;
     core.Finish();
-    terrain::SelectStyle(m_outline.style, int(r.m_outline.GetStyle()));
+    panel::SelectStyle(m_outline.style, int(r.m_outline.GetStyle()));
     m_contours->ShowCheckbox(false);
 }
 

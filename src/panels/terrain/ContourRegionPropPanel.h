@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "panels/common/PropPanel.h"
-#include "panels/terrain/TerrainSections.h"
+#include "panels/common/PanelSections.h"
 #include "properties/overland/ContourRegionProperties.h"
 
 class CLineStyleCombo;
@@ -49,10 +49,10 @@ private:
     void OnLevelChosen(wxCommandEvent& event);
     void OnProgressive(wxCommandEvent& event);
 
-    terrain::OutlineSection m_outline;
-    terrain::TextureSection m_texture;
-    terrain::SolidFillSection m_fill;
-    terrain::SoftEdgeSection m_softEdge;
+    panel::OutlineSection m_outline;
+    panel::TextureSection m_texture;
+    panel::SolidFillSection m_fill;
+    panel::SoftEdgeSection m_softEdge;
     wxCollapsibleSleak* m_contours = nullptr;
     wxChoice* m_levelChoice = nullptr;
     wxColourPickerInvalidCtrl* m_shadeColour = nullptr;

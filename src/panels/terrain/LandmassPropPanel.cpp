@@ -75,16 +75,22 @@ void CLandmassPropPanel::CreateControls()
                                             },
                                             FlagBit(r.m_flags, CLandmassProperties::FLAG_OPACITY)});
 
-    const terrain::SectionOptions shown{kShownGroup};
-    m_outline = terrain::BuildOutline(core, top, r.m_outline, {11205, 11206, 11207, -1, -1, 11208, 11209, 11210, 11211},
-                                      10, shown);
-    m_innerStroke =
-        terrain::BuildInnerStroke(core, top, r.m_shadow, {11212, 11234, 11213, -1, 11214, -1, 11215}, 140, shown);
-    m_texture = terrain::BuildTexture(core, top, r.m_texture,
-                                      {11216, -1, 11217, -1, 11218, -1, 11219, -1, 11220, -1, 11221, 11222, 11223},
-                                      true, shown);
+    const panel::Behaviour shown{.group = kShownGroup};
+    m_outline = panel::AddOutline(core, top, r.m_outline,
+                                  {.section = 11205, .color = {11207, 11206}, .size = {11209, 65, 1, 10, 11208},
+                                   .opacity = {11211, 65, 1, 100, 11210}, .behaviour = shown});
+    m_innerStroke = panel::AddStroke(core, top, panel::StrokeOf<CPropertyShadow>(r.m_shadow),
+                                     {.section = 11212, .title = "Inner Stroke", .color = {11213, 11234},
+                                      .size = {11214, 65, 10, 140}, .opacity = {11215, 65, 1, 100},
+                                      .behaviour = shown});
+    m_texture = panel::AddTexture(core, top, r.m_texture,
+                                  {.section = 11216, .sample = 11217, .color = 11218,
+                                   .angle = {11219, 73, 0, 360, -1, panel::LoadTwoDecimals},
+                                   .scale = {11220, 65, 10, 200}, .opacity = {11221, 65, 1, 100},
+                                   .blend = {11223, 11222}, .openLabels = true, .behaviour = shown});
     BuildBackgroundImage(top);
-    m_fill = terrain::BuildSolidFill(core, top, r.m_fill, {11231, -1, 11232, -1, 11233}, shown);
+    m_fill = panel::AddSolidFill(core, top, r.m_fill,
+                                 {.section = 11231, .color = 11232, .opacity = {11233, 65, 1, 100}, .behaviour = shown});
 
     // this panel's range box
     for (PanelNumberField& field : core.numbers)
@@ -210,26 +216,12 @@ void CLandmassPropPanel::UpdateProperties()
 
 void CLandmassPropPanel::OnBackgroundImageSwitched(bool on)
 {
-    CPropertyImage& image = m_properties.m_image;
-    if (!on) {
-        m_fileName->ChangeValue(wxEmptyString);   // the path stays in the record
-        return;
-    }
-    if (image.GetFileName().empty()) {
-        image.SetFileName(GetVLTFolder(VLT_FOLDER_BACKGROUNDS) + gDefaultImage + gDefaultImageExt);
-        image.SetFileExt(gDefaultImageExt);
-        m_fileName->ChangeValue(gDefaultImage + gDefaultImageExt);
-    } else {
-        m_fileName->ChangeValue(image.GetFileTitle());
-    }
+    ShowBackgroundSwitched(m_properties.m_image, m_fileName, on, gDefaultImage, gDefaultImageExt);
 }
 
 void CLandmassPropPanel::SetNewBackgroundFile(const wxString& name, const wxString& path, const wxString& ext)
 {
-    m_fileName->SetValue(name);
-    m_filePicker->SetPath(name);
-    m_properties.m_image.SetFileName(path);
-    m_properties.m_image.SetFileExt(ext);
+    TakeBackgroundFile(m_properties.m_image, m_fileName, m_filePicker, {name, path, ext});
 }
 
 void CLandmassPropPanel::OnBackgroundFilePicked(wxFileDirPickerEvent&)

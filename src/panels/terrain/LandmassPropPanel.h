@@ -10,7 +10,7 @@
 
 #include "dialogs/QuestionDlg.h"
 #include "panels/common/PropPanel.h"
-#include "panels/terrain/TerrainSections.h"
+#include "panels/common/PanelSections.h"
 #include "properties/overland/LandmassProperties.h"
 
 class wxFileDirPickerEvent;
@@ -59,10 +59,10 @@ private:
     // Saves a copy without the background image.
     void OnSavePreset(wxCommandEvent& event);
 
-    terrain::OutlineSection m_outline;
-    terrain::InnerStrokeSection m_innerStroke;
-    terrain::TextureSection m_texture;
-    terrain::SolidFillSection m_fill;
+    panel::OutlineSection m_outline;
+    panel::StrokeSection m_innerStroke;
+    panel::TextureSection m_texture;
+    panel::SolidFillSection m_fill;
     wxCollapsibleSleak* m_imageSection = nullptr;
     wxTextCtrl* m_fileName = nullptr;
     wxFilePickerCtrl* m_filePicker = nullptr;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "panels/common/PropPanel.h"
-#include "panels/terrain/TerrainSections.h"
+#include "panels/common/PanelSections.h"
 #include "properties/overland/RegionProperties.h"
 
 class CRegionPropPanel : public TPropPanel<CRegionPropPanel, CRegionProperties>
@@ -27,10 +27,10 @@ public:
     void CreateControls();
 
 private:
-    terrain::OutlineSection m_outline;
-    terrain::TextureSection m_texture;
-    terrain::SolidFillSection m_fill;
-    terrain::SoftEdgeSection m_softEdge;
+    panel::OutlineSection m_outline;
+    panel::TextureSection m_texture;
+    panel::SolidFillSection m_fill;
+    panel::SoftEdgeSection m_softEdge;
 
     wxDECLARE_DYNAMIC_CLASS(CRegionPropPanel);
 };
