@@ -569,6 +569,9 @@ private:
     void OnMenuUndoUpdate(wxUpdateUIEvent& event);
     void OnMenuRedoClick(wxCommandEvent& event);
     void OnMenuRedoUpdate(wxUpdateUIEvent& event);
+    // Sets the Edit menu's Undo and Redo labels ahead of its opening: a label that grows while the
+    // menu opens is not given room, and runs into its shortcut.
+    void KeepUndoRedoLabels();
     // new maps
     void OnNewMap(wxCommandEvent& event);
     void OnMenuNewfromselClick(wxCommandEvent& event);

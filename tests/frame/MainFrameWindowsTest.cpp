@@ -33,3 +33,35 @@ TEST_F(MapFrameFixture, EscapeEndingAToolShowsTheSelectBar)
         EXPECT_EQ(shown, 0) << "another bar stays shown beside the select bar";
     }
 }
+
+
+namespace viewtest {
+wxImage ReadScreen(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+}
+
+// The Edit menu as the user opens it after an undo step with a long name: drawn as a second
+// opening draws it (the label already long when the menu was laid out), the label clear of its
+// shortcut.
+TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    doc->DocVarsUpdate(ITEM_REGION, UNDO_ACTION_VISIBILITY_CHANGE, Gdiplus::RectF(), {});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change Region");
+    Settle();
+    const wxRect frameRect = frame->GetScreenRect();
+    const wxRect area(frameRect.x, frameRect.y, 600, 300);
+    std::vector<wxImage> openings;
+    for (int k = 0; k < 2; ++k) {
+        // a click on the menu bar's "Edit"
+        MovePointerAndSettle(wxPoint(frameRect.x + 60, frameRect.y + 12));
+        wxUIActionSimulator().MouseClick();
+        PumpFor(400);
+        openings.push_back(viewtest::ReadScreen(area));
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        PumpFor(300);
+    }
+    EXPECT_EQ(viewtest::DifferingPixels(openings[0], openings[1]), 0);
+}
