@@ -186,7 +186,7 @@ public:
     wxString FileDialogFolder() const;
     void NoteFileDialogFolder(const wxString& path);
     // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
-    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
+    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path, const wxString& title);
 
     // ---- controls, menus and images
     void CreateControls();
