@@ -65,3 +65,89 @@ TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
     }
     EXPECT_EQ(viewtest::DifferingPixels(openings[0], openings[1]), 0);
 }
+
+#include <dlfcn.h>
+#include <wx/timer.h>
+
+namespace {
+
+// The toolkit's warnings and criticals (GLib's log, the toolkit's domains) while it exists.
+class ToolkitCriticals
+{
+public:
+    ToolkitCriticals()
+    {
+        m_set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
+        m_remove = reinterpret_cast<RemoveHandler>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
+        if (m_set == nullptr || m_remove == nullptr)
+            return;
+        constexpr int kWarningsAndCriticals = (1 << 3) | (1 << 4) | (1 << 1) | (1 << 0);
+        for (const char* domain : kDomains)
+            m_ids.push_back(m_set(domain, kWarningsAndCriticals, &ToolkitCriticals::Catch, this));
+    }
+    ~ToolkitCriticals()
+    {
+        for (size_t i = 0; i < m_ids.size(); ++i)
+            m_remove(kDomains[i], m_ids[i]);
+    }
+    bool Installed() const { return m_ids.size() == std::size(kDomains); }
+    std::vector<std::string> lines;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, void*);
+    using SetHandler = unsigned (*)(const char*, int, Handler, void*);
+    using RemoveHandler = void (*)(const char*, unsigned);
+    static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib-GObject", "GLib"};
+    static void Catch(const char* domain, int, const char* message, void* self)
+    {
+        static_cast<ToolkitCriticals*>(self)->lines.push_back(std::string(domain) + ": " + message);
+    }
+    SetHandler m_set = nullptr;
+    RemoveHandler m_remove = nullptr;
+    std::vector<unsigned> m_ids;
+};
+
+void WindowsMenuCommand(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+// A map made, tools chosen, the tool options and properties panes shown and the map's and the
+// program's dialogs opened and closed: the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
+{
+    ToolkitCriticals criticals;
+    ASSERT_TRUE(criticals.Installed());
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    Settle();
+    for (ToolSubType tool : {TOOL_LANDMASS, TOOL_RIVER, TOOL_LABEL, TOOL_ROOM, TOOL_BUILDING})
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
+    Settle();
+    // each dialog is shown, laid out and painted, then closed as its close box does
+    wxTimer closer;
+    wxWeakRef<wxDialog> shown;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (shown)
+            shown->EndModal(wxID_CANCEL);
+    });
+    std::vector<wxString> opened;
+    DialogScript script([&](wxDialog* dialog) {
+        opened.push_back(dialog->GetClassInfo()->GetClassName());
+        shown = dialog;
+        closer.StartOnce(300);
+        return int(wxID_NONE);
+    });
+    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8121, 8135, 8146, 8149}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    EXPECT_GE(opened.size(), 8u);
+    EXPECT_TRUE(criticals.lines.empty()) << criticals.lines.size() << " lines, the first: " << criticals.lines[0];
+}
