@@ -151,3 +151,111 @@ TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
     EXPECT_GE(opened.size(), 8u);
     EXPECT_TRUE(criticals.lines.empty()) << criticals.lines.size() << " lines, the first: " << criticals.lines[0];
 }
+
+#include <wx/combobox.h>
+#include "controls/ComboSlider.h"
+#include "windows/PropertiesWndWx.h"
+
+namespace {
+
+// The number fields below the window whose longest value with its unit the field's entry cannot
+// show whole: each as "where: shown text (needed > has)". A slider field's longest values are
+// its range's ends with its units and the value it shows; a number list's are its entries.
+void CollectClippedFields(wxWindow* window, const wxString& where, int inset, int listInset,
+                          std::vector<std::string>& clipped)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() && !dynamic_cast<wxDialog*>(window))
+            continue;
+        if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
+            wxTextCtrl* entry = field->GetTextCtrl();
+            std::vector<wxString> texts{field->GetValue()};
+            if (field->GetMin() != 0 || field->GetMax() != 0) {
+                texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
+                texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
+            }
+            // the entry fills the field beside the drop button; a field not on screen gets its least
+            // size when its sizer shows it
+            const int width = field->IsShownOnScreen() ? field->GetSize().x : field->GetEffectiveMinSize().x;
+            const int room = width - field->GetButtonSize().x;
+            for (const wxString& text : texts) {
+                const int needed = entry->GetTextExtent(text).x + inset;
+                if (needed > room)
+                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, field->GetId(), text, needed,
+                                                       room).utf8_string());
+            }
+            continue;
+        }
+        if (auto* list = dynamic_cast<wxComboBox*>(child)) {
+            for (const wxString& text : list->GetStrings()) {
+                if (text.empty() || !wxIsdigit(text[0]))
+                    continue;
+                const int needed = list->GetTextExtent(text).x + listInset;
+                const int width = list->IsShownOnScreen() ? list->GetSize().x : list->GetEffectiveMinSize().x;
+                if (needed > width)
+                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, list->GetId(), text, needed,
+                                                       width).utf8_string());
+            }
+            continue;
+        }
+        CollectClippedFields(child, where, inset, listInset, clipped);
+    }
+}
+
+} // namespace
+
+// Every creation and editing tool chosen (its bar and panel show its defaults), every item's
+// panel, and the map's and the program's dialogs: each number field shows its longest value in
+// its unit whole.
+TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    Settle();
+    // the room a field's entry (a list: the list with its button) needs beside a text: the
+    // toolkit's answer for a field just made (a drawn field answers with more than its text
+    // needs, see ComboSliderTest)
+    auto* probe = new wxComboSlider(frame, wxID_ANY, "");
+    const int inset = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    auto* listProbe = new wxComboBox(frame, wxID_ANY, "");
+    const int listInset = listProbe->GetSizeFromTextSize(100).x - 100;
+    listProbe->Destroy();
+    std::vector<std::string> clipped;
+    CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
+    for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_CREATE, false, false);
+    for (int tool : {TOOL_TRANSFORM, TOOL_POINTS_EDIT, TOOL_ZOOM, TOOL_MEASURE, TOOL_PARTITION, TOOL_SELECT})
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_EDIT, false, false);
+    Settle();
+    for (int index = 0; index <= CToolOptionsWndWx::BAR_BRIDGE; ++index)
+        if (wxWindow* bar = bars->GetBar(index))
+            CollectClippedFields(bar, bar->GetName(), inset, listInset, clipped);
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+    for (int kind = ITEM_CANVAS; kind <= ITEM_TOOL_BOX_SELECT; ++kind)
+        if (wxWindow* panel = properties->GetPanel(kind))
+            CollectClippedFields(panel, wxString::Format("panel %d", kind), inset, listInset, clipped);
+
+    wxTimer closer;
+    wxWeakRef<wxDialog> shown;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (shown) {
+            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), inset, listInset, clipped);
+            shown->EndModal(wxID_CANCEL);
+        }
+    });
+    DialogScript script([&](wxDialog* dialog) {
+        shown = dialog;
+        closer.StartOnce(300);
+        return int(wxID_NONE);
+    });
+    for (int id : {8071, 8073, 8080, 8082, 8084, 8108, 8135}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    EXPECT_GE(script.seen.size(), 7u);
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
