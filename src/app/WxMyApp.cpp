@@ -98,10 +98,16 @@ class CMapChildFrame : public TThemeKept<MapChildFrameBase>
 {
 public:
     CMapChildFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent, long style)
-        : TThemeKept<MapChildFrameBase>(doc, view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300),
-                                        style, "frame")
     {
+        // made here, not by the base's constructor, so that the override below already holds
+        // when the window is realized during its creation
+        Create(doc, view, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 300), style, "frame");
     }
+
+    // The tab is a child window, though the toolkit's class for it is a top-level one: the
+    // top-level realizing (decorations, icons, resize grip) treats the child's widget as a
+    // window and fails its casts on the error stream.
+    void GTKHandleRealized() override { wxNonOwnedWindow::GTKHandleRealized(); }
 };
 }
 

@@ -198,7 +198,8 @@ bool wxCollapsibleSleak::Layout()
     if (IsCollapsed())
         Refresh();
     else
-        m_pane->SetSize(1, header.y, size.x - 2, size.y - header.y - 1, wxSIZE_AUTO);
+        // a section not yet laid out can be smaller than its header: the pane gets no negative size
+        m_pane->SetSize(1, header.y, std::max(0, size.x - 2), std::max(0, size.y - header.y - 1), wxSIZE_AUTO);
     return true;
 }
 

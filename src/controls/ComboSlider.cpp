@@ -1,7 +1,9 @@
 #include "controls/ComboSlider.h"
+#include <algorithm>
 #include <climits>
 #include <wx/combobox.h>
 #include <wx/intl.h>
+#include <wx/textctrl.h>
 #include "controls/SliderFrame.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxComboSlider, wxComboCtrl);
@@ -142,18 +144,47 @@ wxPoint wxComboSlider::PopupPosition(const wxPoint& origin, const wxSize& client
     return wxPoint(origin.x + client.x - popupClientWidth - 2, origin.y + client.y - 1);
 }
 
+int wxComboSlider::WidthForText(const wxString& text)
+{
+    const wxTextCtrl* entry = GetTextCtrl();
+    if (entry == nullptr)
+        return GetTextExtent(text).x + GetButtonSize().x + 12;
+    // the entry's size for the text, beside the drop button
+    return entry->GetSizeFromTextSize(entry->GetTextExtent(text).x).x + GetButtonSize().x;
+}
+
 void wxComboSlider::FitToText(const wxString& longest)
 {
-    const int needed = GetTextExtent(longest).x + GetButtonSize().x + 12;
-    if (needed > GetSize().x) {
+    const int needed = WidthForText(longest);
+    // never narrower than the field is or was made at least
+    if (needed > std::max(GetSize().x, GetMinSize().x)) {
         SetMinSize(wxSize(needed, -1));
         SetSize(wxSize(needed, -1));
     }
 }
 
+void wxComboSlider::FitRange()
+{
+    if (!m_rangeSet)
+        return;
+    const wxString low = wxString::Format("%d ", m_min) + m_units;
+    const wxString high = wxString::Format("%d ", m_max) + m_units;
+    FitToText(GetTextExtent(low).x > GetTextExtent(high).x ? low : high);
+}
+
 void wxComboSlider::SetRange(int min, int max)
 {
     CallSlider({true, min, max});
+    m_rangeSet = true;
+    m_min = min;
+    m_max = max;
+    FitRange();
+}
+
+void wxComboSlider::SetUnits(const wxString& units)
+{
+    m_units = units;
+    FitRange();
 }
 
 void wxComboSlider::DropHideSlider(bool hide)

@@ -20,12 +20,19 @@ public:
                   const wxString& name = wxASCII_STR(wxComboBoxNameStr));
     ~wxComboSlider() override;
 
+    // The range and the units also widen the field to show its longest whole number with its
+    // units (FitToText); a field that shows decimals is fitted to them by its owner.
     void SetRange(int min, int max);
-    void SetUnits(const wxString& units) { m_units = units; }
+    void SetUnits(const wxString& units);
     const wxString& GetUnits() const { return m_units; }
+    int GetMin() const { return m_min; }
+    int GetMax() const { return m_max; }
     // Grows the field (its least width too) to show the text whole beside the drop button: this
-    // toolkit's entries and buttons are wider than the widths the layouts state allow for.
+    // toolkit's entries and buttons are wider than the widths the layouts state allow for. The
+    // entry's room for a text is the toolkit's own answer (its padding and frame included).
     void FitToText(const wxString& longest);
+    // The width the field needs to show the text whole.
+    int WidthForText(const wxString& text);
     // hide false toggles the popup; hide true always closes it and focuses the field.
     void DropHideSlider(bool hide);
     bool IsSliderShown() const { return m_shown; }
@@ -72,6 +79,7 @@ private:
     void OnTextUpdated(wxCommandEvent& event);
     void OnSliderScroll(wxScrollEvent& event);
     void OnHideSlider(wxCommandEvent& event);
+    void FitRange();
 
     // The popup (a top-level window with its own slider) is made when first needed: making and
     // destroying one per field was most of the cost of building and closing the panels.
@@ -84,6 +92,9 @@ private:
     wxColour m_popupForeground;
     bool m_shown = false;
     wxString m_units;
+    bool m_rangeSet = false;
+    int m_min = 0;
+    int m_max = 0;
 
     wxDECLARE_DYNAMIC_CLASS(wxComboSlider);
     wxDECLARE_EVENT_TABLE();

@@ -8,6 +8,7 @@
 #include "controls/FontEnumerator.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
+#include "gdiplus/text/FontFamilies.h"
 #include "geometry/Utilities.h"
 
 wxBEGIN_EVENT_TABLE(wxFontChoice, wxOwnerDrawnComboBox)
@@ -60,7 +61,11 @@ void wxFontChoice::OnSelectionChanged(wxCommandEvent& event)
 
 void wxFontChoice::SelectFont(const wxString& name)
 {
-    const int index = FindString(name, false);
+    int index = FindString(name, false);
+    // A name the list does not hold (Arial, "Sans") shows the family it is drawn in, not the
+    // first name: the list would show a face the text does not have.
+    if (index == wxNOT_FOUND && !name.empty())
+        index = FindString(wxString(DrawnFontFamily(name.ToStdWstring())), false);
     SetSelection(index == wxNOT_FOUND ? 0 : index);
 }
 

@@ -21,7 +21,8 @@ public:
 
     // A negative index shows an empty control over item 0; an empty list selects nothing.
     void SetSelection(int n) override;
-    // Selects the name found case-insensitively, else the first name.
+    // Selects the name found case-insensitively, else the family the name is drawn in (an alias or
+    // a name missing from the list), else the first name.
     void SelectFont(const wxString& name);
     // The selected item's name (item 0's while the control shows nothing); empty when nothing is
     // selected.

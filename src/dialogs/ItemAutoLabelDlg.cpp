@@ -1,5 +1,6 @@
 #include "dialogs/ItemAutoLabelDlg.h"
 
+#include <algorithm>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -147,6 +148,11 @@ void CItemAutoLabelDlg::CreateControls()
     grid->Add(new wxStaticText(m_labelBox, wxID_STATIC, _("Font Size")), 0, cell, 5);
     m_fontSize = new wxComboBox(m_labelBox, ID_FONT_SIZE, wxEmptyString, wxDefaultPosition, wxSize(55, -1),
                                 FontSizes(), wxCB_DROPDOWN);
+    // wide enough for its longest size beside its button
+    int widest = 0;
+    for (const wxString& entry : m_fontSize->GetStrings())
+        widest = std::max(widest, m_fontSize->GetTextExtent(entry).x);
+    m_fontSize->SetMinSize(wxSize(std::max(55, m_fontSize->GetSizeFromTextSize(widest).x), -1));
     grid->Add(m_fontSize, 0, cell, 5);
     grid->Add(new wxStaticText(m_labelBox, wxID_STATIC, _("Font Color")), 0, cell, 5);
     m_fontColor = new wxColourPickerInvalidCtrl(m_colorTheme, m_colorTemp, m_labelBox, ID_FONT_COLOR, *wxBLACK,

@@ -353,6 +353,7 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
             m_lastZoomFactor = zoom;
         }
     }
+    KeepUndoRedoLabels();
     if (CDataRecovery* recovery = GetAppDataRecovery())
         recovery->AutosaveOnIdle();
 }

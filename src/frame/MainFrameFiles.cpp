@@ -14,10 +14,10 @@
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
 
-bool CMainFrameWx::WriteNotesAsHtml(const wxString& richXml, const wxString& path)
+bool CMainFrameWx::WriteNotesAsHtml(const wxString& richXml, const wxString& path, const wxString& title)
 {
     // A map without notes gives an empty page.
-    return WriteRichXmlAsHtml(richXml, path);
+    return WriteRichXmlAsHtml(richXml, path, title);
 }
 
 void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)
@@ -40,7 +40,7 @@ void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)
         notes = i == 0 ? landmasses[i]->GetAllChildrenNotes()
                        : MergeCombinedNotes(notes, landmasses[i]->GetAllChildrenNotes());
     // A failed write is told: the user would otherwise believe the notes saved.
-    if (!WriteNotesAsHtml(notes, files.GetPath()))
+    if (!WriteNotesAsHtml(notes, files.GetPath(), name + _(" Notes")))
         wxMessageBox(wxString::Format(_("The notes could not be written to %s."), files.GetPath()), "Veltrana",
                      wxOK | wxICON_ERROR | wxCENTRE, nullptr);
 }

@@ -149,6 +149,25 @@ void CMainFrameWx::OnMenuRedoUpdate(wxUpdateUIEvent& event)
     event.Enable(doc->WeHaveRedosLeft() != 0);
 }
 
+void CMainFrameWx::KeepUndoRedoLabels()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (bar == nullptr)
+        return;
+    const auto keep = [this, bar](int id, void (CMainFrameWx::*update)(wxUpdateUIEvent&)) {
+        wxMenuItem* item = bar->FindItem(id);
+        if (item == nullptr)
+            return;
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(this);
+        (this->*update)(event);
+        if (event.GetSetText() && event.GetText() != item->GetItemLabel())
+            item->SetItemLabel(event.GetText());
+    };
+    keep(8023, &CMainFrameWx::OnMenuUndoUpdate);
+    keep(8024, &CMainFrameWx::OnMenuRedoUpdate);
+}
+
 void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
 {
     wxBusyCursor busy;

@@ -189,7 +189,7 @@ public:
     wxString FileDialogFolder() const;
     void NoteFileDialogFolder(const wxString& path);
     // Writes combined notes (rich-text XML) as an HTML file; false when either step fails.
-    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path);
+    static bool WriteNotesAsHtml(const wxString& richXml, const wxString& path, const wxString& title);
 
     // ---- controls, menus and images
     void CreateControls();
@@ -574,6 +574,9 @@ private:
     void OnMenuUndoUpdate(wxUpdateUIEvent& event);
     void OnMenuRedoClick(wxCommandEvent& event);
     void OnMenuRedoUpdate(wxUpdateUIEvent& event);
+    // Sets the Edit menu's Undo and Redo labels ahead of its opening: a label that grows while the
+    // menu opens is not given room, and runs into its shortcut.
+    void KeepUndoRedoLabels();
     // new maps
     void OnNewMap(wxCommandEvent& event);
     void OnMenuNewfromselClick(wxCommandEvent& event);

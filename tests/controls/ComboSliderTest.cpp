@@ -486,3 +486,32 @@ TEST_F(ComboSliderTest, ThemeColoursMatchThePlainCombo)
         PumpEvents(5);
     }
 }
+
+// A field fitted to a text shows it whole: the text's dark columns span as far as in a field with
+// room to spare, whatever width the field was made at.
+TEST_F(ComboSliderTest, AFieldFittedToATextShowsItWhole)
+{
+    const auto drawnSpan = [&](int width, bool fit) {
+        auto* field = new wxComboSlider(m_frame, 600, "", wxPoint(20, 120), wxSize(width, -1));
+        if (fit)
+            field->FitToText("100 px");
+        field->SetValue("100 px");
+        field->GetTextCtrl()->SetInsertionPoint(0);
+        m_frame->SetFocus();
+        PumpEvents(60);
+        const wxImage image = GrabClientArea(field->GetTextCtrl());
+        int left = image.GetWidth(), right = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        field->Destroy();
+        return right - left;
+    };
+    const int whole = drawnSpan(200, false);
+    ASSERT_GT(whole, 20);
+    for (int width : {30, 50, 70})
+        EXPECT_EQ(drawnSpan(width, true), whole) << "made " << width << " wide";
+}

@@ -7,6 +7,8 @@
 #include "ShownFrameFixture.h"
 #include "controls/FontChoice.h"
 #include "controls/FontEnumerator.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
 #include "gdiplus/text/FontFamilies.h"
 
 namespace {
@@ -222,6 +224,51 @@ TEST_F(FontChoiceTest, TheRealListIsTheFontsFamilies)
     EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "Liberation Sans"));
     EXPECT_EQ(items.end(), std::find(items.begin(), items.end(), "Sans"));
     EXPECT_EQ(items.end(), std::find(items.begin(), items.end(), "Monospace"));
+}
+
+namespace {
+
+// A line of text as GDI+ draws it in the named family (the way maps draw labels).
+std::vector<Gdiplus::ARGB> DrawnText(const wxString& face)
+{
+    Gdiplus::Bitmap bitmap(240, 40, PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&bitmap);
+    graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    const std::u16string family = ToGdiplusString(face);
+    Gdiplus::Font font(reinterpret_cast<const WCHAR*>(family.c_str()), 22.0f, Gdiplus::FontStyleRegular,
+                       Gdiplus::UnitPixel);
+    Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+    graphics.DrawString(reinterpret_cast<const WCHAR*>(u"Hamburg Rgafy 30"), -1, &font, Gdiplus::PointF(2, 2),
+                        &black);
+    std::vector<Gdiplus::ARGB> pixels;
+    for (INT y = 0; y < 40; ++y)
+        for (INT x = 0; x < 240; ++x) {
+            Gdiplus::Color colour;
+            bitmap.GetPixel(x, y, &colour);
+            pixels.push_back(colour.GetValue());
+        }
+    return pixels;
+}
+
+} // namespace
+
+// The entry the list shows for a face draws as text in that face draws: a face the list holds
+// is shown itself, an alias or a name it does not hold shows the family it is drawn in (the
+// label default Arial, the editor's "Sans"), not the list's first name.
+TEST_F(FontChoiceTest, TheShownEntryDrawsAsTheFaceItStandsFor)
+{
+    auto* choice = new DrawableFontChoice(m_panel);
+    choice->LoadFontNames();
+    ASSERT_GT(choice->GetCount(), 2u);
+    for (const char* face : {"Arial", "Times New Roman", "Century Schoolbook", "Sans", "serif", "C059",
+                             "DejaVu Serif", "dejavu sans", "No Such Family Xyzzy"}) {
+        SCOPED_TRACE(face);
+        choice->SelectFont(face);
+        ASSERT_FALSE(choice->GetSelectedFont().empty());
+        EXPECT_TRUE(DrawnText(face) == DrawnText(choice->GetSelectedFont()))
+            << "shown as " << choice->GetSelectedFont();
+    }
 }
 
 TEST(FontEnumeratorTest, FlagsFilterAsTheToolkitsEnumerationDoes)

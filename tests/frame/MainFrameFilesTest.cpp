@@ -52,9 +52,12 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
     }
     EXPECT_EQ(proposed, "Untitled-3 Notes");
     EXPECT_TRUE(wxFileExists(good));
+    wxString page;
+    ASSERT_TRUE(wxFFile(good).ReadAll(&page));
+    EXPECT_NE(page.Find("<title>Untitled-3 Notes</title>"), wxNOT_FOUND) << page;
 
     // a folder nobody can write into, the super-user included
-    EXPECT_FALSE(CMainFrameWx::WriteNotesAsHtml(wxString(), "/proc/vlt-notes.html"));
+    EXPECT_FALSE(CMainFrameWx::WriteNotesAsHtml(wxString(), "/proc/vlt-notes.html", "Notes"));
     {
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {

@@ -415,6 +415,19 @@ TEST_F(LabelPanelTest, AFaceDifferingInCaseSelectsItsEntryAndTheLabelTypeDecides
     EXPECT_TRUE(Section(ID_BACKGROUND)->IsShown());
 }
 
+// A new label's face (Arial) is not in the list: the list shows the family the label is drawn
+// in, and the record keeps its face.
+TEST_F(LabelPanelTest, AFaceTheListLacksShowsTheFamilyTheLabelIsDrawnIn)
+{
+    auto* fonts = Control<wxFontChoice>(panel, ID_FONT);
+    CLabelItem* label = AddLabel(100, "North");
+    ASSERT_EQ(Record(label).m_font.GetFace(), "Arial");
+    ASSERT_EQ(fonts->FindString("Arial"), wxNOT_FOUND);
+    Select({label});
+    EXPECT_EQ(fonts->GetSelectedFont(), "Liberation Sans");
+    EXPECT_EQ(panel->m_properties.m_font.GetFace(), "Arial") << "the record keeps its face";
+}
+
 TEST_F(LabelPanelTest, PresetsAreSentAsPresetsUnlessLockedAndAnEqualRecordIsLeftAlone)
 {
     CLabelItem* label = AddLabel(100, "North");

@@ -96,7 +96,7 @@ TEST_F(FeatureToolbarTest, RowsAndTheDefaultRecord)
                                 {F::JITTER_ROTATION, 65, "%", "0%"}};
     for (const FieldRow& f : fields) {
         SCOPED_TRACE(f.text);
-        EXPECT_EQ(Field(f.field)->GetSize().x, f.width);
+        EXPECT_GE(Field(f.field)->GetSize().x, f.width) << "the stated width, or wider for its longest value";
         EXPECT_EQ(Field(f.field)->GetUnits(), f.units);
         EXPECT_EQ(Field(f.field)->GetValue(), f.text);
     }

@@ -577,8 +577,13 @@ void CNotesEditDlg::UpdateButtonsFromTextSelected()
     wxRichTextAttr combined;
     m_editor->GetStyleForRange(range, combined);
     Toggle(ID_BULLETS)->SetValue(combined.GetBulletStyle() != 0);
-    m_fontChoice->SelectFont(style.GetFontFaceName());
-    m_sizeBox->SetSelection(m_sizeBox->FindString(wxString::Format("%d", style.GetFontSize())));
+    // text whose style names no face or size is drawn in the editor's own font: the boxes show it
+    const wxFont editorFont = m_editor->GetFont();
+    const wxString face = style.HasFontFaceName() && !style.GetFontFaceName().empty() ? style.GetFontFaceName()
+                                                                                      : editorFont.GetFaceName();
+    const int size = style.HasFontSize() && style.GetFontSize() > 0 ? style.GetFontSize() : editorFont.GetPointSize();
+    m_fontChoice->SelectFont(face);
+    m_sizeBox->SetSelection(m_sizeBox->FindString(wxString::Format("%d", size)));
     Toggle(ID_BOLD)->SetValue(m_editor->IsSelectionBold());
     Toggle(ID_ITALIC)->SetValue(m_editor->IsSelectionItalics());
     Toggle(ID_UNDERLINE)->SetValue(m_editor->IsSelectionUnderlined());

@@ -3,6 +3,7 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtexthtml.h>
 #include <wx/richtext/richtextxml.h>
+#include <wx/ffile.h>
 #include <wx/sstream.h>
 #include <iostream>
 #include <sstream>
@@ -11,17 +12,21 @@
 
 namespace {
 
+wxString EscapedHtml(wxString text)
+{
+    text.Replace("&", "&amp;");
+    text.Replace("<", "&lt;");
+    text.Replace(">", "&gt;");
+    return text;
+}
+
 // The toolkit's HTML writer puts text out as it stands: "<Piers>" in a note would vanish into the
 // page as an unknown tag. The text is escaped in the buffer before it is written.
 void EscapeForHtml(wxRichTextCompositeObject* object)
 {
     for (wxRichTextObject* child : object->GetChildren()) {
         if (auto* text = dynamic_cast<wxRichTextPlainText*>(child)) {
-            wxString escaped = text->GetText();
-            escaped.Replace("&", "&amp;");
-            escaped.Replace("<", "&lt;");
-            escaped.Replace(">", "&gt;");
-            text->SetText(escaped);
+            text->SetText(EscapedHtml(text->GetText()));
         } else if (auto* composite = dynamic_cast<wxRichTextCompositeObject*>(child)) {
             EscapeForHtml(composite);
         }
@@ -83,7 +88,7 @@ bool SaveRichTextXml(wxRichTextBuffer& buffer, wxOutputStream& stream)
     return stream.IsOk();
 }
 
-bool WriteRichXmlAsHtml(const wxString& richXml, const wxString& path)
+bool WriteRichXmlAsHtml(const wxString& richXml, const wxString& path, const wxString& title)
 {
     wxRichTextBuffer buffer;
     wxRichTextXMLHandler reader;
@@ -92,7 +97,16 @@ bool WriteRichXmlAsHtml(const wxString& richXml, const wxString& path)
         return false;
     EscapeForHtml(&buffer);
     wxRichTextHTMLHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
-    return writer.SaveFile(&buffer, path);
+    // the toolkit's page has an empty head: the title goes into it before the file is written
+    wxStringOutputStream page(nullptr, wxConvUTF8);
+    if (!writer.SaveFile(&buffer, page))
+        return false;
+    wxString html = page.GetString();
+    const wxString titled = "<head><title>" + EscapedHtml(title) + "</title>";
+    if (!html.Replace("<head>", titled, false))
+        return false;
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(html, wxConvUTF8) && file.Close();
 }
 
 wxString RtfNoteToRichXml(const wxString& rtf)

@@ -174,10 +174,10 @@ wxString CNotesListDlg::AskForFile(const wxString& name)
     return files.ShowModal() == wxID_OK ? files.GetPath() : wxString();
 }
 
-void CNotesListDlg::WriteHtml(const wxString& richXml, const wxString& path)
+void CNotesListDlg::WriteHtml(const wxString& richXml, const wxString& path, const wxString& title)
 {
     // a file not written is told: the user would otherwise believe the notes saved
-    if (!WriteRichXmlAsHtml(richXml, path))
+    if (!WriteRichXmlAsHtml(richXml, path, title))
         wxMessageBox(wxString::Format(_("The notes could not be written to %s."), path), "Veltrana",
                      wxOK | wxICON_ERROR, this);
 }
@@ -198,7 +198,7 @@ void CNotesListDlg::ExportNote(int index, const wxString& path)
 {
     const CNotesProperties& note = m_notes[size_t(index)];
     const wxString text = note.m_text.StartsWith("{\\rtf1") ? RtfNoteToRichXml(note.m_text) : note.m_text;
-    WriteHtml(text.Find('<') == wxNOT_FOUND ? wxString() : text, path);
+    WriteHtml(text.Find('<') == wxNOT_FOUND ? wxString() : text, path, note.m_title);
 }
 
 void CNotesListDlg::OnExportAllButtonClick(wxCommandEvent&)
@@ -221,5 +221,5 @@ void CNotesListDlg::ExportAll(const wxString& path)
         else
             AppendNoteToString(combined, note.m_title, text);
     }
-    WriteHtml(combined, path);
+    WriteHtml(combined, path, GetTitle());
 }

@@ -44,7 +44,7 @@ private:
     void UpdateButtons();
     // The HTML file chosen in a save dialog, or empty.
     wxString AskForFile(const wxString& name);
-    void WriteHtml(const wxString& richXml, const wxString& path);
+    void WriteHtml(const wxString& richXml, const wxString& path, const wxString& title);
     void PostEdit(int index, bool existing);
 
     void OnInitDialog(wxInitDialogEvent& event);

@@ -49,6 +49,27 @@ bool SameFamily(const FcChar8* a, const FcChar8* b)
 }
 } // namespace
 
+std::wstring DrawnFontFamily(const std::wstring& name)
+{
+    const std::string utf8(wxString(name).ToUTF8());
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return std::wstring();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::wstring family;
+    FcChar8* value = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch && value)
+        family = wxString::FromUTF8(reinterpret_cast<const char*>(value)).ToStdWstring();
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return family;
+}
+
 bool IsFontFamilyAvailable(const std::wstring& name)
 {
     if (name.empty())

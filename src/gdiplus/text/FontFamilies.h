@@ -22,3 +22,8 @@ std::vector<FontFamilyEntry> ListFontFamilies();
 // whose weak alias leads to a generic family). The one answer for the document, the font lists
 // and the missing-font dialog.
 bool IsFontFamilyAvailable(const std::wstring& name);
+
+// The family fontconfig's current configuration matches a name to, which is the family GDI+
+// draws the name in (Arial gives Liberation Sans, an unknown name the default sans family);
+// empty when nothing matches.
+std::wstring DrawnFontFamily(const std::wstring& name);

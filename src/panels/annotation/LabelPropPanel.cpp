@@ -248,6 +248,7 @@ void CLabelPropPanel::CreateControls()
         m_fontSize->Append(wxString::Format("%d", size));
     for (int size : {50, 56, 60, 66, 70, 76, 80, 86, 90, 96})
         m_fontSize->Append(wxString::Format("%d", size));
+    CPropPanelCore::FitNumberList(m_fontSize);
     m_font->SetPopupMaxHeight(300);
     m_font->SetTrueTypeOnly(true);
     m_font->LoadFontNames();

@@ -368,6 +368,7 @@ void CLegendPropPanel::CreateControls()
 
     for (const wxString& entry : FontSizeEntries())
         m_fontSize->Append(entry);
+    CPropPanelCore::FitNumberList(m_fontSize);
     m_fontChoice->SetPopupMaxHeight(300);
     m_fontChoice->SetTrueTypeOnly(true);
     m_fontChoice->LoadFontNames();

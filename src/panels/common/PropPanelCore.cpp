@@ -1,4 +1,5 @@
 #include "panels/common/PropPanelCore.h"
+#include <wx/combobox.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,18 @@ wxComboSlider* CPropPanelCore::MakeNumber(wxWindow* parent, int id, int width, i
     return field;
 }
 
+void CPropPanelCore::FitNumberList(wxComboBox* list)
+{
+    int widest = 0;
+    for (const wxString& entry : list->GetStrings())
+        widest = std::max(widest, list->GetTextExtent(entry).x);
+    const int needed = list->GetSizeFromTextSize(widest).x;
+    if (needed > list->GetSize().x) {
+        list->SetMinSize(wxSize(needed, -1));
+        list->SetSize(wxSize(needed, -1));
+    }
+}
+
 wxCollapsibleSleak* CPropPanelCore::MakeSection(wxSizer* sizer, int id, const wxString& label)
 {
     auto* section = new wxCollapsibleSleak();
@@ -206,8 +219,13 @@ void CPropPanelCore::Finish()
 {
     if (nameField != nullptr)
         nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
-    for (PanelNumberField& field : numbers)
+    for (PanelNumberField& field : numbers) {
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+        // each field shows its longest value in its display format whole
+        const wxString low = FormatValue(field.format, field.min);
+        const wxString high = FormatValue(field.format, field.max);
+        field.control->FitToText(field.control->GetTextExtent(low).x > field.control->GetTextExtent(high).x ? low : high);
+    }
     m_panel->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnText(e); });
     m_panel->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& e) { OnNameEnter(e); });
     m_panel->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent& e) { OnColour(e); });

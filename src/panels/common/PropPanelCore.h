@@ -38,6 +38,7 @@ class wxCheckBox;
 class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
 class wxComboSlider;
+class wxComboBox;
 class wxCommandEvent;
 class wxFlexGridSizer;
 class wxFocusEvent;
@@ -227,6 +228,8 @@ public:
     wxSizer* BuildFrame(const PanelFrameIds& ids, wxFlexGridSizer** nameGrid = nullptr);
     // A number field with its range and unit text ("px" or "%").
     wxComboSlider* MakeNumber(wxWindow* parent, int id, int width, int min, int max, const wxString& units);
+    // Widens a list of numbers (font sizes) to show its longest entry whole beside its button.
+    static void FitNumberList(wxComboBox* list);
     // A section with its header check box shown, enabled and off, added to the panel's sizer.
     wxCollapsibleSleak* MakeSection(wxSizer* sizer, int id, const wxString& label);
     // A colour button, 55 x 26, with the panel's theme and temperature.

@@ -80,6 +80,9 @@ void CVLTView::OnChar(wxKeyEvent& event)
             auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
             select->SetInt(int(now->m_nToolSubType));
             select->SetExtraLong(long(now->m_nToolType));
+            // the tool is already switched here, so the frame would see no change and keep the
+            // ended tool's bar: it is told to show the select tool's panes anyway
+            select->SetString("1");
             frame->QueueEvent(select);
         }
         return;

@@ -2,6 +2,7 @@
 // what OK and Cancel keep, the tool row's commands and how it follows the text, the list's
 // buttons, deletion and the HTML exports.
 #include <clocale>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -19,6 +20,7 @@
 #include "dialogs/DialogTestSupport.h"
 #include "RtfTestSupport.h"
 #include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/notes/NotesEditDlg.h"
 #include "dialogs/notes/NotesListDlg.h"
@@ -110,6 +112,35 @@ TEST_F(NotesEditDlgTest, AFreshNoteOpensEmptyAndOkStoresAnEmptyDocument)
     EXPECT_TRUE(LoadsAsRichText(stored.m_text.utf8_string(), &text));
     EXPECT_EQ(text, "");
     EXPECT_EQ(stored.m_title, "Untitled 1");
+}
+
+// Text whose style names no face or size is drawn in the editor's own font: the font box shows
+// the family that font is drawn in (not the list's first name) and the size box its size.
+TEST_F(NotesEditDlgTest, AFreshNoteShowsTheFontItsTextIsDrawnIn)
+{
+    CNotesEditDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note", wxDefaultPosition,
+                         wxSize(400, 300), kStyle);
+    wxString face;
+    wxString size;
+    wxFont editorFont;
+    Edit(dialog, NoteWithText(""), [&] {
+        face = dialog.FontChoice()->GetSelectedFont();
+        size = dialog.SizeBox()->GetValue();
+        editorFont = dialog.Editor()->GetFont();
+    }, 9022);
+    // the family fontconfig gives the editor font's face, as the text is drawn
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(editorFont.GetFaceName().utf8_str().data()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* family = nullptr;
+    ASSERT_TRUE(match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch);
+    const wxString drawn = wxString::FromUTF8(reinterpret_cast<const char*>(family));
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    EXPECT_EQ(face, drawn) << "the editor's font is " << editorFont.GetFaceName();
+    EXPECT_EQ(size, wxString::Format("%d", editorFont.GetPointSize()));
 }
 
 TEST_F(NotesEditDlgTest, AnRtfNoteOpensConvertedCancelKeepsItAndOkStoresXml)
@@ -424,10 +455,14 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
     dialog.ExportNote(0, folder + "/one.html");
     const std::string one = ReadFile(folder + "/one.html");
     EXPECT_NE(one.find("First body"), std::string::npos) << one;
-    EXPECT_EQ(one.find("Docks"), std::string::npos) << "one note: its text only";
+    // the page is titled with the note's title; its body holds the note's text only
+    EXPECT_NE(one.find("<title>Docks &amp; &lt;Piers&gt;</title>"), std::string::npos) << one;
+    EXPECT_EQ(one.substr(std::min(one.find("<body"), one.size())).find("Docks"), std::string::npos)
+        << "one note: its text only";
 
     dialog.ExportAll(folder + "/all.html");
     const std::string html = ReadFile(folder + "/all.html");
+    EXPECT_NE(html.find("<title>Harbour Notes</title>"), std::string::npos) << html;
     const size_t first = html.find("Docks &amp; &lt;Piers&gt;");
     const size_t third = html.find("Tower");
     const size_t fourth = html.find("Gate");

@@ -88,7 +88,8 @@ TEST_F(WallTowerToolbarTest, ANewBarDrawsRectanglesWithThePrimitivesPen)
     }
     EXPECT_EQ(m_bar->GetControl(W::POLYGON)->GetToolTipText(), "Polygon Draw");
     EXPECT_EQ(m_bar->GetControl(W::SIDES_LABEL)->GetLabel(), "Sides:");
-    EXPECT_EQ(m_bar->GetControl(W::SIDES)->GetSize().x, 50);
+    // the stated width, or wider where its longest value needs it
+    EXPECT_GE(m_bar->GetControl(W::SIDES)->GetSize().x, 50);
     wxSlider* slider = m_bar->GetSidesField()->GetSliderPopup()->GetSlider();
     EXPECT_EQ(slider->GetMin(), 3);
     EXPECT_EQ(slider->GetMax(), 8);

@@ -1,0 +1,261 @@
+// What the frame's windows show as a user drives them: the tool options bar after Escape, the
+// Edit menu's labels, and no toolkit criticals from the main commands and dialogs.
+#include "FrameDriving.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "windows/ToolWnd.h"
+
+// Escape in the map window ends a creation tool: the palette shows Select and the tool options
+// window shows the select tool's bar, not the bar of the tool that was ended.
+TEST_F(MapFrameFixture, EscapeEndingAToolShowsTheSelectBar)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    CToolOptionsWndWx* host = frame->m_toolOptionsWnd;
+    for (ToolSubType tool : {TOOL_ROAD, TOOL_LABEL, TOOL_ROOM}) {
+        SCOPED_TRACE(int(tool));
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
+        Settle();
+        ASSERT_EQ(frame->GetAppData()->m_nToolSubType, tool);
+        auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        view->GetScrolledWindow()->SetFocus();
+        Settle();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        PumpUntil([frame] { return frame->GetAppData()->m_nToolSubType == TOOL_SELECT; }, 2000);
+        Settle();
+        EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_SELECT);
+        wxWindow* select = host->GetBar(CToolOptionsWndWx::BAR_SELECTION);
+        ASSERT_NE(select, nullptr);
+        EXPECT_TRUE(select->IsShown());
+        int shown = 0;
+        for (wxWindow* bar : host->GetChildren())
+            shown += bar != select && bar->IsShown() ? 1 : 0;
+        EXPECT_EQ(shown, 0) << "another bar stays shown beside the select bar";
+    }
+}
+
+
+namespace viewtest {
+wxImage ReadScreen(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+}
+
+// The Edit menu as the user opens it after an undo step with a long name: drawn as a second
+// opening draws it (the label already long when the menu was laid out), the label clear of its
+// shortcut.
+TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    doc->DocVarsUpdate(ITEM_REGION, UNDO_ACTION_VISIBILITY_CHANGE, Gdiplus::RectF(), {});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change Region");
+    Settle();
+    const wxRect frameRect = frame->GetScreenRect();
+    const wxRect area(frameRect.x, frameRect.y, 600, 300);
+    std::vector<wxImage> openings;
+    for (int k = 0; k < 2; ++k) {
+        // a click on the menu bar's "Edit"
+        MovePointerAndSettle(wxPoint(frameRect.x + 60, frameRect.y + 12));
+        wxUIActionSimulator().MouseClick();
+        PumpFor(400);
+        openings.push_back(viewtest::ReadScreen(area));
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        PumpFor(300);
+    }
+    EXPECT_EQ(viewtest::DifferingPixels(openings[0], openings[1]), 0);
+}
+
+#include <dlfcn.h>
+#include <wx/timer.h>
+
+namespace {
+
+// The toolkit's warnings and criticals (GLib's log, the toolkit's domains) while it exists.
+class ToolkitCriticals
+{
+public:
+    ToolkitCriticals()
+    {
+        m_set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
+        m_remove = reinterpret_cast<RemoveHandler>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
+        if (m_set == nullptr || m_remove == nullptr)
+            return;
+        constexpr int kWarningsAndCriticals = (1 << 3) | (1 << 4) | (1 << 1) | (1 << 0);
+        for (const char* domain : kDomains)
+            m_ids.push_back(m_set(domain, kWarningsAndCriticals, &ToolkitCriticals::Catch, this));
+    }
+    ~ToolkitCriticals()
+    {
+        for (size_t i = 0; i < m_ids.size(); ++i)
+            m_remove(kDomains[i], m_ids[i]);
+    }
+    bool Installed() const { return m_ids.size() == std::size(kDomains); }
+    std::vector<std::string> lines;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, void*);
+    using SetHandler = unsigned (*)(const char*, int, Handler, void*);
+    using RemoveHandler = void (*)(const char*, unsigned);
+    static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib-GObject", "GLib"};
+    static void Catch(const char* domain, int, const char* message, void* self)
+    {
+        static_cast<ToolkitCriticals*>(self)->lines.push_back(std::string(domain) + ": " + message);
+    }
+    SetHandler m_set = nullptr;
+    RemoveHandler m_remove = nullptr;
+    std::vector<unsigned> m_ids;
+};
+
+void WindowsMenuCommand(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+// A map made, tools chosen, the tool options and properties panes shown and the map's and the
+// program's dialogs opened and closed: the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
+{
+    ToolkitCriticals criticals;
+    ASSERT_TRUE(criticals.Installed());
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    Settle();
+    for (ToolSubType tool : {TOOL_LANDMASS, TOOL_RIVER, TOOL_LABEL, TOOL_ROOM, TOOL_BUILDING})
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
+    Settle();
+    // each dialog is shown, laid out and painted, then closed as its close box does
+    wxTimer closer;
+    wxWeakRef<wxDialog> shown;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (shown)
+            shown->EndModal(wxID_CANCEL);
+    });
+    std::vector<wxString> opened;
+    DialogScript script([&](wxDialog* dialog) {
+        opened.push_back(dialog->GetClassInfo()->GetClassName());
+        shown = dialog;
+        closer.StartOnce(300);
+        return int(wxID_NONE);
+    });
+    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8121, 8135, 8146, 8149}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    EXPECT_GE(opened.size(), 8u);
+    EXPECT_TRUE(criticals.lines.empty()) << criticals.lines.size() << " lines, the first: " << criticals.lines[0];
+}
+
+#include <wx/combobox.h>
+#include "controls/ComboSlider.h"
+#include "windows/PropertiesWndWx.h"
+
+namespace {
+
+// The number fields below the window whose longest value with its unit the field's entry cannot
+// show whole: each as "where: shown text (needed > has)". A slider field's longest values are
+// its range's ends with its units and the value it shows; a number list's are its entries.
+void CollectClippedFields(wxWindow* window, const wxString& where, int inset, int listInset,
+                          std::vector<std::string>& clipped)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() && !dynamic_cast<wxDialog*>(window))
+            continue;
+        if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
+            wxTextCtrl* entry = field->GetTextCtrl();
+            std::vector<wxString> texts{field->GetValue()};
+            if (field->GetMin() != 0 || field->GetMax() != 0) {
+                texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
+                texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
+            }
+            // the entry fills the field beside the drop button; a field not on screen gets its least
+            // size when its sizer shows it
+            const int width = field->IsShownOnScreen() ? field->GetSize().x : field->GetEffectiveMinSize().x;
+            const int room = width - field->GetButtonSize().x;
+            for (const wxString& text : texts) {
+                const int needed = entry->GetTextExtent(text).x + inset;
+                if (needed > room)
+                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, field->GetId(), text, needed,
+                                                       room).utf8_string());
+            }
+            continue;
+        }
+        if (auto* list = dynamic_cast<wxComboBox*>(child)) {
+            for (const wxString& text : list->GetStrings()) {
+                if (text.empty() || !wxIsdigit(text[0]))
+                    continue;
+                const int needed = list->GetTextExtent(text).x + listInset;
+                const int width = list->IsShownOnScreen() ? list->GetSize().x : list->GetEffectiveMinSize().x;
+                if (needed > width)
+                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, list->GetId(), text, needed,
+                                                       width).utf8_string());
+            }
+            continue;
+        }
+        CollectClippedFields(child, where, inset, listInset, clipped);
+    }
+}
+
+} // namespace
+
+// Every creation and editing tool chosen (its bar and panel show its defaults), every item's
+// panel, and the map's and the program's dialogs: each number field shows its longest value in
+// its unit whole.
+TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    Settle();
+    // the room a field's entry (a list: the list with its button) needs beside a text: the
+    // toolkit's answer for a field just made (a drawn field answers with more than its text
+    // needs, see ComboSliderTest)
+    auto* probe = new wxComboSlider(frame, wxID_ANY, "");
+    const int inset = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    auto* listProbe = new wxComboBox(frame, wxID_ANY, "");
+    const int listInset = listProbe->GetSizeFromTextSize(100).x - 100;
+    listProbe->Destroy();
+    std::vector<std::string> clipped;
+    CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
+    for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_CREATE, false, false);
+    for (int tool : {TOOL_TRANSFORM, TOOL_POINTS_EDIT, TOOL_ZOOM, TOOL_MEASURE, TOOL_PARTITION, TOOL_SELECT})
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_EDIT, false, false);
+    Settle();
+    for (int index = 0; index <= CToolOptionsWndWx::BAR_BRIDGE; ++index)
+        if (wxWindow* bar = bars->GetBar(index))
+            CollectClippedFields(bar, bar->GetName(), inset, listInset, clipped);
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+    for (int kind = ITEM_CANVAS; kind <= ITEM_TOOL_BOX_SELECT; ++kind)
+        if (wxWindow* panel = properties->GetPanel(kind))
+            CollectClippedFields(panel, wxString::Format("panel %d", kind), inset, listInset, clipped);
+
+    wxTimer closer;
+    wxWeakRef<wxDialog> shown;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (shown) {
+            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), inset, listInset, clipped);
+            shown->EndModal(wxID_CANCEL);
+        }
+    });
+    DialogScript script([&](wxDialog* dialog) {
+        shown = dialog;
+        closer.StartOnce(300);
+        return int(wxID_NONE);
+    });
+    for (int id : {8071, 8073, 8080, 8082, 8084, 8108, 8135}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    EXPECT_GE(script.seen.size(), 7u);
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
