@@ -11,6 +11,7 @@
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
+#include "gdiplus/text/FontFamilies.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/TexturePickerDlg.h"
 #include "items/annotation/LegendItem.h"
@@ -799,7 +800,8 @@ TEST_F(LegendPanelTest, DifferingSelectionsAndTheirEdits)
     TypeInto(NameField(panel), "");
     EXPECT_EQ(first->properties.m_name.GetName(), "Map");
 
-    // a face missing from the list shows the first entry; the record keeps its face
+    // a face missing from the list shows the family it is drawn in (the first entry when the list
+    // lacks that too); the record keeps its face
     CLegendProperties record = panel->m_properties;
     CPropertyFont font = record.GetFontProperties();
     font.SetFace("No Such Face Anywhere");
@@ -807,7 +809,8 @@ TEST_F(LegendPanelTest, DifferingSelectionsAndTheirEdits)
     record.SetFontAlignment(AlignH(3));
     panel->SetProperties(record, nullptr, false);
     auto* faces = Control<wxFontChoice>(panel, ID_FONT_CHOICE);
-    EXPECT_EQ(faces->GetSelection(), 0);
+    const int drawn = faces->FindString(wxString(DrawnFontFamily(L"No Such Face Anywhere")), false);
+    EXPECT_EQ(faces->GetSelection(), drawn == wxNOT_FOUND ? 0 : drawn);
     EXPECT_FALSE(faces->HasNoSelection());
     EXPECT_EQ(panel->m_properties.GetFontProperties().GetFace(), "No Such Face Anywhere");
     // an alignment outside the three releases all
