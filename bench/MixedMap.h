@@ -23,9 +23,15 @@ inline float Rand(int range)
     return float(std::rand() % range);
 }
 
-inline Gdiplus::PointF Place(int side, float margin)
+// A point of the map margin inside its far edges; with clear, outside the clear square at the
+// map's corner (where a benchmark keeps an item of its own).
+inline Gdiplus::PointF Place(int side, float margin, float clear = 0)
 {
-    return Gdiplus::PointF(Rand(int(side - margin)), Rand(int(side - margin)));
+    for (;;) {
+        const Gdiplus::PointF p(Rand(int(side - margin)), Rand(int(side - margin)));
+        if (clear <= 0 || p.X > clear || p.Y > clear)
+            return p;
+    }
 }
 
 inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
@@ -56,6 +62,53 @@ inline std::vector<Gdiplus::PointF> Course(int side, Gdiplus::PointF from, int p
     return course;
 }
 
+// The mixed items from the index first to count on the base landmass (the random sequence seeded
+// by the caller), placed outside the clear corner.
+inline void AddMixedItems(CVizOdirazaDoc& doc, CLandmassItem* base, int side, int count, int first = 0,
+                          float clear = 0)
+{
+    static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound", L"Mirrow Lake",
+                                     L"Gull Rock", L"Ashford", L"The Barrows"};
+    for (int i = first; i < count; ++i) {
+        const int kind = i % 20;
+        CItem* item = nullptr;
+        ItemType type = ITEM_REGION;
+        if (kind < 7) {
+            const Gdiplus::PointF p = Place(side, 100, clear);
+            AddRegion(base, Gdiplus::RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
+            continue;
+        } else if (kind < 11) {
+            auto* road = new CRoadItem();
+            road->SetPolyline(Course(side, Place(side, 200, clear), 4, 40));
+            item = road;
+            type = ITEM_ROAD;
+        } else if (kind < 12) {
+            auto* river = new CRiverItem();
+            river->properties.m_size = 2;
+            river->properties.m_endSize = 6;
+            river->SetPolyline(Course(side, Place(side, 200, clear), 5, 40));
+            item = river;
+            type = ITEM_RIVER;
+        } else if (kind < 17) {
+            auto* label = new CLabelItem();
+            label->SetText(names[i % 8]);
+            label->properties.m_font.SetSize(10 + Rand(14));
+            label->SetPosition(Place(side, 160, clear), true);
+            item = label;
+            type = ITEM_LABEL;
+        } else {
+            auto* feature = new CFeatureItem();
+            feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+            feature->SetProperties(&doc.m_defaultFeature);
+            feature->SetPosition(Place(side, 80, clear), false);
+            item = feature;
+            type = ITEM_FEATURE;
+        }
+        item->SetItemID(CItem::GetNewUniqueID());
+        base->GetItemArrayForItem(type)->push_back(item);
+    }
+}
+
 // Writes a side x side map of count mixed items to path (kept when it is there already).
 inline bool WriteMixedMap(const wxString& path, int side, int count)
 {
@@ -68,46 +121,7 @@ inline bool WriteMixedMap(const wxString& path, int side, int count)
     base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(side, side));
     vars->m_landmasses.push_back(base);
     std::srand(11);
-    static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound", L"Mirrow Lake",
-                                     L"Gull Rock", L"Ashford", L"The Barrows"};
-    for (int i = 0; i < count; ++i) {
-        const int kind = i % 20;
-        CItem* item = nullptr;
-        ItemType type = ITEM_REGION;
-        if (kind < 7) {
-            const Gdiplus::PointF p = Place(side, 100);
-            AddRegion(base, Gdiplus::RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
-            continue;
-        } else if (kind < 11) {
-            auto* road = new CRoadItem();
-            road->SetPolyline(Course(side, Place(side, 200), 4, 40));
-            item = road;
-            type = ITEM_ROAD;
-        } else if (kind < 12) {
-            auto* river = new CRiverItem();
-            river->properties.m_size = 2;
-            river->properties.m_endSize = 6;
-            river->SetPolyline(Course(side, Place(side, 200), 5, 40));
-            item = river;
-            type = ITEM_RIVER;
-        } else if (kind < 17) {
-            auto* label = new CLabelItem();
-            label->SetText(names[i % 8]);
-            label->properties.m_font.SetSize(10 + Rand(14));
-            label->SetPosition(Place(side, 160), true);
-            item = label;
-            type = ITEM_LABEL;
-        } else {
-            auto* feature = new CFeatureItem();
-            feature->SetFeatureType(FEATURE_TYPE_SINGLE);
-            feature->SetProperties(&doc.m_defaultFeature);
-            feature->SetPosition(Place(side, 80), false);
-            item = feature;
-            type = ITEM_FEATURE;
-        }
-        item->SetItemID(CItem::GetNewUniqueID());
-        base->GetItemArrayForItem(type)->push_back(item);
-    }
+    AddMixedItems(doc, base, side, count);
     return doc.DoSaveDocument(path);
 }
 

@@ -15,6 +15,7 @@
 // against reading the document alone.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
+#include "MixedMap.h"
 #include "RatioReporter.h"
 
 #include <sys/stat.h>
@@ -73,94 +74,14 @@ void Pump(int milliseconds)
     }
 }
 
-float Rand(int range)
-{
-    return float(std::rand() % range);
-}
-
-PointF Place(float margin)
-{
-    for (;;) {
-        const PointF p(Rand(int(kMap - margin)), Rand(int(kMap - margin)));
-        if (p.X > kClear || p.Y > kClear)
-            return p;
-    }
-}
-
-template <class T>
-T* Add(CLandmassItem* base, ItemType kind, T* item)
-{
-    item->SetItemID(CItem::GetNewUniqueID());
-    base->GetItemArrayForItem(kind)->push_back(item);
-    return item;
-}
-
-void AddRegion(CLandmassItem* base, RectF r)
-{
-    CItem* region = CreateChildOfKind(ITEM_REGION);
-    const PointF corners[] = {{r.X, r.Y},
-                              {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
-                              {r.X + r.Width, r.Y + r.Height * 0.4f},
-                              {r.X + r.Width * 0.8f, r.Y + r.Height},
-                              {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
-    GraphicsPath outline;
-    outline.AddLines(corners, 5);
-    outline.CloseFigure();
-    region->SetBothItemPaths(&outline, &outline);
-    region->SetStartingPoint(corners[0]);
-    Add(base, ITEM_REGION, region);
-}
-
-std::vector<PointF> Course(PointF from, int points, float step)
-{
-    std::vector<PointF> course{from};
-    for (int i = 1; i < points; ++i) {
-        const PointF last = course.back();
-        course.emplace_back(std::min(float(kMap - 2), last.X + step * 0.5f + Rand(int(step))),
-                            std::min(float(kMap - 2), std::max(2.0f, last.Y + Rand(int(step)) - step * 0.5f)));
-    }
-    return course;
-}
-
-// count mixed items on the base landmass: 35 % regions, 20 % roads, 5 % rivers, 25 % labels,
-// 15 % features, each small, spread over the map from seed 11; the first item, a region box at
-// kMovingBox, is the one the edits move.
+// count mixed items on the base landmass (bench/MixedMap.h); the first item, a region box at
+// kMovingBox, is the one the edits move, and the others keep clear of it.
 void BuildMap(CVizOdirazaDoc* doc, int count)
 {
     CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
     std::srand(11);
-    AddRegion(base, kMovingBox);
-    static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound", L"Mirrow Lake",
-                                     L"Gull Rock", L"Ashford", L"The Barrows"};
-    for (int i = 1; i < count; ++i) {
-        const int kind = i % 20;
-        if (kind < 7) {
-            const PointF p = Place(100);
-            AddRegion(base, RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
-        } else if (kind < 11) {
-            auto* road = new CRoadItem();
-            road->SetPolyline(Course(Place(200), 4, 40));
-            Add(base, ITEM_ROAD, road);
-        } else if (kind < 12) {
-            auto* river = new CRiverItem();
-            river->properties.m_size = 2;
-            river->properties.m_endSize = 6;
-            river->SetPolyline(Course(Place(200), 5, 40));
-            Add(base, ITEM_RIVER, river);
-        } else if (kind < 17) {
-            auto* label = new CLabelItem();
-            label->SetText(names[i % 8]);
-            label->properties.m_font.SetSize(10 + Rand(14));
-            label->SetPosition(Place(160), true);
-            Add(base, ITEM_LABEL, label);
-        } else {
-            auto* feature = new CFeatureItem();
-            feature->SetFeatureType(FEATURE_TYPE_SINGLE);
-            feature->SetProperties(&doc->m_defaultFeature);
-            feature->SetPosition(Place(80), false);
-            Add(base, ITEM_FEATURE, feature);
-        }
-    }
+    mixedmap::AddRegion(base, kMovingBox);
+    mixedmap::AddMixedItems(*doc, base, kMap, count, 1, kClear);
 }
 
 // The scene of one size: the map file written once, then opened in the frame.

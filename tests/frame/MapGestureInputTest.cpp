@@ -60,7 +60,8 @@ TEST_F(GestureInput, DrawingWithThePointerKeepsTheZoomAndAddsOnlyItsOwnStep)
 
     Draw(TOOL_ROAD, {PointF(220, 60), PointF(220, 260)}, kDefaults);
     ExpectUnmoved("Undo Add Road");
-    Draw(TOOL_ROAD, {PointF(300, 120), PointF(224, 200)}, kDefaults);
+    // ends near the first road, clear of its width (4 px from it, a loaded run's pointer joined them)
+    Draw(TOOL_ROAD, {PointF(300, 120), PointF(232, 200)}, kDefaults);
     ExpectUnmoved("Undo Add Road");
     EXPECT_EQ(List(ITEM_ROAD).size(), 2u);
 
