@@ -21,7 +21,7 @@
 #include <unistd.h>
 #include <wx/gdicmn.h>
 #include "gdiplus/GraphicsPath.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/PropertyEnums.h"
 
 namespace {

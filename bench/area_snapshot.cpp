@@ -5,7 +5,7 @@
 #include "ItemBenchSupport.h"
 #include <memory>
 #include <vector>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/StructureItem.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/core/ItemEnums.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"

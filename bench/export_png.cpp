@@ -12,7 +12,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "io/MapExport.h"
 #include "io/SvgGraphics.h"
 #include "items/annotation/ShapeItem.h"

@@ -37,7 +37,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/GdiplusString.h"
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"

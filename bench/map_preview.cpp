@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
 #include "gdiplus/Gdiplus.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/dungeon/PathProperties.h"
 
 namespace {

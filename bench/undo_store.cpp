@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"

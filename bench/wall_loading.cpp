@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/landmass/LandmassItem.h"

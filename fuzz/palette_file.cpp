@@ -2,7 +2,7 @@
 // than the file has elements, and what was read is written and read back unchanged.
 #include "RecordFuzzDriver.h"
 #include <filesystem>
-#include "archive/ColorPaletteFiles.h"
+#include "archive/files/ColorPaletteFiles.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // file. Every folder lies in the private folder.
 #include <cstdio>
 #include "RecordFuzzDriver.h"
-#include "archive/Preset.h"
-#include "archive/Template.h"
+#include "archive/settings/Preset.h"
+#include "archive/settings/Template.h"
 #include "properties/ItemProperties.h"
 
 namespace {

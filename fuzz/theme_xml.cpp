@@ -5,8 +5,8 @@
 // a second round gives the same document and an equal theme.
 #include "RecordFuzzDriver.h"
 #include <type_traits>
-#include "archive/KindRecord.h"
-#include "archive/Theme.h"
+#include "archive/files/KindRecord.h"
+#include "archive/settings/Theme.h"
 #include "properties/ItemProperties.h"
 
 namespace {

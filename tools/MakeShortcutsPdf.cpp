@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include "dialogs/ShortcutsTable.h"
+#include "dialogs/app/ShortcutsTable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/WxMyApp.h"
 #include "archive/AppServices.h"
 #include "app/VizOdirazaDoc.h"
-#include "dialogs/SavePresetDlg.h"
+#include "dialogs/presets/SavePresetDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"
 #include "items/core/AppData.h"

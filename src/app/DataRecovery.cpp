@@ -21,7 +21,7 @@
 #include "archive/AppServices.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 
 namespace {
 const char* const kGroup = "/Autosave";

@@ -1,7 +1,7 @@
 #include "app/DocVars.h"
 
 #include "archive/AppServices.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 

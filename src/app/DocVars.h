@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 #include "app/UndoRedo.h"
-#include "archive/MetadataInfo.h"
-#include "archive/Theme.h"
+#include "archive/files/MetadataInfo.h"
+#include "archive/settings/Theme.h"
 #include "properties/map/AutoLabelOptions.h"
 #include "properties/map/BorderOptions.h"
 #include "properties/map/CanvasProperties.h"

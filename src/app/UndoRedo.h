@@ -3,7 +3,7 @@
 // record kept with every snapshot of the undo ring.
 #include <vector>
 #include <wx/string.h>
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "items/core/ItemEnums.h"
 

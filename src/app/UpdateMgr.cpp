@@ -11,7 +11,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "archive/ParallelRanges.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
 {

@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 #include "app/UndoRedo.h"
-#include "archive/ArchiveBytes.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/ArchiveBytes.h"
+#include "archive/files/XMLArchive.h"
 
 class CDocVars;
 class CTileImageList;

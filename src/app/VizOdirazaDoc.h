@@ -7,8 +7,8 @@
 #include <wx/docview.h>
 #include "app/DocVars.h"
 #include "app/UpdateMgr.h"
-#include "archive/Defaults.h"
-#include "archive/KindRecord.h"
+#include "archive/settings/Defaults.h"
+#include "archive/files/KindRecord.h"
 #include "items/annotation/GuidelineItem.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/map/GuidelineProperties.h"

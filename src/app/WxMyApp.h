@@ -5,8 +5,8 @@
 #include <vector>
 #include <wx/app.h>
 #include <wx/intl.h>
-#include "archive/AdvancedSettings.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AdvancedSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class CDataRecovery;
 class CMainFrameWx;

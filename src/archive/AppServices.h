@@ -5,8 +5,8 @@
 // so the model works and is tested without a window.
 #include <vector>
 #include <wx/string.h>
-#include "archive/ItemType.h"
-#include "archive/VersionInformation.h"
+#include "archive/files/ItemType.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/GdiplusTypes.h"
 
 class wxProgressDialog;

@@ -4,8 +4,8 @@
 // check of names typed by the user that become file names, and two questions to the main frame.
 #include <cstdint>
 #include <wx/string.h>
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 
 // The data folders that GetVLTFolder resolves.
 enum VLTFolders : int {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/InterfaceGlobals.h"
 #include "controls/MixedLook.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 
 const wxColour defaultColor(0, 0, 0, 255);
 

@@ -4,7 +4,7 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/FontEnumerator.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"

@@ -3,7 +3,7 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "items/overland/RailroadItem.h"

@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // state with GetCheck in the same event.
 #include <unordered_map>
 #include <wx/treectrl.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/core/ItemEnums.h"
 
 // The state of an item's two-state image is the layers entry's TreeState: the check-box names.

@@ -6,8 +6,8 @@
 #include <wx/msgdlg.h>
 #include <wx/sstream.h>
 #include "app/VizOdirazaDoc.h"
-#include "archive/NoteFragments.h"
-#include "dialogs/QuestionDlg.h"
+#include "archive/files/NoteFragments.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"

@@ -13,11 +13,11 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 #include <wx/statusbr.h>
-#include "archive/AdvancedSettings.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AdvancedSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/Theme.h"
-#include "archive/VersionInformation.h"
+#include "archive/settings/Theme.h"
+#include "archive/files/VersionInformation.h"
 #include "frame/ThemeAttributes.h"
 #include "frame/WindowPlacement.h"
 #include "geometry/BooleanPath.h"

@@ -2,9 +2,9 @@
 // The frame's pane windows, gathered for the frame.
 #include <wx/panel.h>
 #include <vector>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/PresetStack.h"
+#include "archive/settings/PresetStack.h"
 #include "windows/MiniMapWnd.h"
 #include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "geometry/XorGdi.h"

@@ -14,7 +14,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <zlib.h>
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"

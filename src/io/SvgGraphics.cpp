@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 #include <wx/string.h>
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/brushes/Brush.h"
 #include "gdiplus/GraphicsPath.h"
 #include "gdiplus/brushes/HatchBrush.h"

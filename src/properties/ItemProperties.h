@@ -14,7 +14,7 @@
 //   blocking), own values, sub-records, EndPropertyGroup.
 #include <vector>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "properties/PropertyFlags.h"
 #include "properties/PropertyName.h"

@@ -6,7 +6,7 @@
 // Included by the records' sources only (it brings in the archive).
 #include <wx/string.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/PropertyEnums.h"
 #include "properties/PropertyFlags.h"
 

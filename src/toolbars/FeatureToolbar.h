@@ -6,7 +6,7 @@
 // frame with settings code 34.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/DrawToolSettings.h"
 
 class wxComboSlider;

@@ -4,7 +4,7 @@
 // Following. Every change posts the whole record to the main frame with settings code 33.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/LabelToolSettings.h"
 
 class CMapPenPanel;

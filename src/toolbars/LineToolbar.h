@@ -3,7 +3,7 @@
 // with settings code 22) and the bar of the light source tool, which has no options: an empty
 // panel that only holds the tool's record and never posts it.
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/DrawToolSettings.h"
 #include "items/toolsettings/LightSourceToolSettings.h"
 

@@ -7,7 +7,7 @@
 // range and new; leaving a field puts an out-of-range value back into range without a message.
 #include <optional>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class CPenPreviewStatic;

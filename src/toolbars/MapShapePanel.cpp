@@ -8,9 +8,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 
 namespace MapShape {

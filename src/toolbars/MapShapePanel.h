@@ -8,7 +8,7 @@
 // proportion and the size together then follow the building template and its quarter turn.
 #include <optional>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "properties/PropertyEnums.h"
 

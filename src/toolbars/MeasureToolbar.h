@@ -4,7 +4,7 @@
 // whole record to the main frame with settings code 36.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/DrawToolSettings.h"
 
 class wxBitmapToggleButton;

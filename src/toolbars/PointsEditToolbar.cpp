@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanel.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class CMapPenPanel;

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 
 namespace {
 

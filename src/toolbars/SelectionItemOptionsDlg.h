@@ -6,7 +6,7 @@
 // never changed.
 #include <cstdint>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class wxCheckBox;
 

@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 #include "toolbars/SelectionItemOptionsDlg.h"

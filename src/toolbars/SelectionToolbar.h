@@ -3,7 +3,7 @@
 // and "Item Options" opens the select-by-type dialog. Both settings live in the bar's record,
 // which it sends to the main frame with settings code 41 whenever the user changes them.
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class wxButton;

@@ -8,7 +8,7 @@
 // rule for the pen that drawing with the pen returns to.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "items/toolsettings/ToolSettings.h"
 

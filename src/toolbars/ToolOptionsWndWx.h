@@ -5,7 +5,7 @@
 // frame tells it the current tool with that tool's record, and the facts about the map and the
 // selection that some bars show; the bars post their changes to the frame themselves.
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "items/toolsettings/ToolSettings.h"
 

@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "frame/MainFrameWx.h"

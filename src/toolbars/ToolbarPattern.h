@@ -5,7 +5,7 @@
 #include <functional>
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 
 class CMapShapePanel;

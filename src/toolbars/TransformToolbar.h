@@ -6,7 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class wxBitmapToggleButton;

@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include "app/AppMessages.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 

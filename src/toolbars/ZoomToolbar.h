@@ -3,7 +3,7 @@
 // To Screen". Typed and chosen zooms go to the main frame in the bar's record (settings code
 // 39); text typed but not confirmed with Enter is dropped when the list loses the focus.
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class wxComboBox;

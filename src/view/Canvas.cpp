@@ -14,7 +14,7 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "archive/ParallelRanges.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "properties/overland/LandmassProperties.h"
 #include "properties/overland/RegionProperties.h"

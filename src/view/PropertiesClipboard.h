@@ -3,7 +3,7 @@
 // reused by every copy of that kind) and whether anything was copied. Shared by all open maps.
 #include <map>
 #include <memory>
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "properties/ItemProperties.h"
 
 class CPropertiesClipboard

@@ -31,7 +31,7 @@
 #include "geometry/BooleanPath.h"
 #include "geometry/BoundingMagic.h"
 #include "geometry/BoxIndex.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"
 #include "properties/map/AutoLabelOptions.h"

@@ -6,8 +6,8 @@
 // as in tests of the view, tests fill them in.
 #include <functional>
 #include <vector>
-#include "archive/AdvancedSettings.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AdvancedSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/core/AppData.h"
 #include "items/toolsettings/BuildingToolSettings.h"
 #include "items/toolsettings/BridgeToolSettings.h"

@@ -21,8 +21,8 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "items/core/LayersItem.h"
 
 class CCustomTreeCtrl;

@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 #include <wx/time.h>
 #include "archive/ParallelRanges.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "gdiplus/KeptPixels.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "view/ViewEvents.h"

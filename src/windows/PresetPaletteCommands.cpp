@@ -16,10 +16,10 @@
 #include <wx/utils.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/Preset.h"
-#include "dialogs/FileMessageDialog.h"
-#include "dialogs/MovePresetDlg.h"
-#include "dialogs/NewThemeDlg.h"
+#include "archive/settings/Preset.h"
+#include "dialogs/common/FileMessageDialog.h"
+#include "dialogs/presets/MovePresetDlg.h"
+#include "dialogs/presets/NewThemeDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 

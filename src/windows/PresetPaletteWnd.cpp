@@ -20,7 +20,7 @@
 #include <wx/utils.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/Preset.h"
+#include "archive/settings/Preset.h"
 #include "controls/previews/ItemPreview.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"

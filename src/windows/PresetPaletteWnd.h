@@ -18,9 +18,9 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
-#include "archive/PresetStack.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
+#include "archive/settings/PresetStack.h"
 
 class CItemProperties;
 class CTileImageList;

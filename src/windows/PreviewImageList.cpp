@@ -8,7 +8,7 @@
 #include <wx/imaglist.h>
 #include <wx/log.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "windows/PropertiesWndWx.h"
 
 #include <wx/sizer.h>
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LegendPropPanel.h"

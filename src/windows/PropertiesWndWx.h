@@ -9,8 +9,8 @@
 #include <vector>
 #include <wx/scrolwin.h>
 
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "properties/PropertyEnums.h"
 #include "windows/AuiDockHook.h"
 

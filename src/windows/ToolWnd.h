@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "windows/AuiDockHook.h"
 

@@ -14,7 +14,7 @@
 #include <wx/filename.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/landmass/AllKindsMap.h"
 
 namespace {

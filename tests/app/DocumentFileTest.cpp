@@ -10,7 +10,7 @@
 #include <wx/filename.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/landmass/ChildFactory.h"

@@ -8,7 +8,7 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "controls/FontChoice.h"
-#include "dialogs/MissingFontDlg.h"
+#include "dialogs/app/MissingFontDlg.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"

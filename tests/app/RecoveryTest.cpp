@@ -29,7 +29,7 @@
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "gdiplus/GraphicsPath.h"
 #include "items/annotation/LineItem.h"
 #include "items/landmass/LandmassItem.h"

@@ -12,7 +12,7 @@
 #include <wx/msgdlg.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/AllKindsMap.h"

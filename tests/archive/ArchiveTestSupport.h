@@ -9,7 +9,7 @@
 #include <wx/gdicmn.h>
 #include "archive/AppServices.h"
 #include "gdiplus/GraphicsPath.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ArchiveTempDir

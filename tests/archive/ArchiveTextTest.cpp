@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
-#include "archive/ArchiveText.h"
+#include "archive/files/ArchiveText.h"
 
 TEST(ArchiveText, DoublesPrintAsPrintfG10)
 {

@@ -2,7 +2,7 @@
 // the reading order, damaged files read as far as they go, and failures told to the user.
 #include <filesystem>
 #include "ArchiveTestSupport.h"
-#include "archive/ColorPaletteFiles.h"
+#include "archive/files/ColorPaletteFiles.h"
 #include "archive/GlobalFunctions.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "MemoryCatalogue.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 namespace {
 

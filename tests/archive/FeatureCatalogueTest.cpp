@@ -6,9 +6,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include "ArchiveTestSupport.h"
-#include "archive/ArtFolders.h"
-#include "archive/FeatureCatalogue.h"
-#include "archive/XMLArchive.h"
+#include "archive/art/ArtFolders.h"
+#include "archive/art/FeatureCatalogue.h"
+#include "archive/files/XMLArchive.h"
 #include "items/art/TileImageList.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "archive/AppServices.h"
 #include "archive/InterfaceGlobals.h"
-#include "archive/UFT16String.h"
+#include "archive/files/UFT16String.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
 

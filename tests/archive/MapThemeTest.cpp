@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "PresetTestSupport.h"
-#include "archive/Preset.h"
-#include "archive/Theme.h"
+#include "archive/settings/Preset.h"
+#include "archive/settings/Theme.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <wx/filename.h>
 #include <cstdlib>
 #include <vector>
-#include "archive/MetadataInfo.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/MetadataInfo.h"
+#include "archive/files/XMLArchive.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextxml.h>
 #include <wx/sstream.h>
-#include "archive/NoteFragments.h"
+#include "archive/files/NoteFragments.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/PresetStack.h"
+#include "archive/settings/PresetStack.h"
 
 namespace {
 

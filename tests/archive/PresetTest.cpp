@@ -4,8 +4,8 @@
 #include <tinyxml2.h>
 
 #include "PresetTestSupport.h"
-#include "archive/Preset.h"
-#include "archive/Theme.h"
+#include "archive/settings/Preset.h"
+#include "archive/settings/Theme.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ArchiveTestSupport.h"
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/ItemProperties.h"
 
 class PresetRecordingServices : public ArchiveRecordingServices

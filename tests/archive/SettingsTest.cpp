@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include "archive/AdvancedSettings.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AdvancedSettings.h"
+#include "archive/settings/AppSettings.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 #include "VltPaths.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/ShippedData.h"
-#include "archive/XMLArchive.h"
+#include "archive/art/ShippedData.h"
+#include "archive/files/XMLArchive.h"
 
 namespace fs = std::filesystem;
 

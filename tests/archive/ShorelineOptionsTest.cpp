@@ -4,7 +4,7 @@
 #include <tinyxml2.h>
 
 #include "ArchiveTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "items/landmass/ShorelineOptions.h"
 
 namespace {

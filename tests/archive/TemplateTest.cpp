@@ -7,7 +7,7 @@
 #include <filesystem>
 #include "ArchiveTestSupport.h"
 #include "TemplateTestSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Templates with a distinct value in the fields the template tests look at.
-#include "archive/Template.h"
+#include "archive/settings/Template.h"
 
 // A grid whose every stored field differs from the defaults; `seed` varies it.
 CGridOptions TemplateSampleGrid(int seed);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 
 namespace {
 

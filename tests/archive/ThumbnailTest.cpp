@@ -11,7 +11,7 @@
 #include <functional>
 #include "ArchiveTestSupport.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "gdiplus/Gdiplus.h"
 
 namespace {

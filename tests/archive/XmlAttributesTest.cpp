@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 #include <string>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 TEST(XmlAttributes, NamesOfIds)
 {

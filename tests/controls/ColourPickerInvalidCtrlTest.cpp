@@ -5,9 +5,9 @@
 #include <wx/uiaction.h>
 #include "WindowTestSupport.h"
 #include "archive/AppServices.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "controls/ColourPickerInvalidCtrl.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include "WindowTestSupport.h"
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "controls/SplitButton.h"
 
 namespace {

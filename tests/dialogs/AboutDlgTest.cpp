@@ -12,7 +12,7 @@
 #include "VltPaths.h"
 #include "DialogTestSupport.h"
 #include "archive/GlobalFunctions.h"
-#include "dialogs/AboutDlg.h"
+#include "dialogs/app/AboutDlg.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "DialogTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/AdvancedSettingsDlg.h"
+#include "dialogs/app/AdvancedSettingsDlg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // increment it was given, and what OK and Cancel hand back.
 #include <wx/choice.h>
 #include "DialogTestSupport.h"
-#include "dialogs/AngleOptionsDlg.h"
+#include "dialogs/edit/AngleOptionsDlg.h"
 
 namespace {
 

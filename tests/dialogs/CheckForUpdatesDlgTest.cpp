@@ -15,7 +15,7 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include "DialogTestSupport.h"
-#include "dialogs/CheckForUpdatesDlg.h"
+#include "dialogs/app/CheckForUpdatesDlg.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
 #include "archive/AppServices.h"
-#include "archive/ColorPaletteFiles.h"
+#include "archive/files/ColorPaletteFiles.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/NewThemeDlg.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/presets/NewThemeDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "view/ViewHost.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
-#include "archive/AppTheme.h"
-#include "dialogs/StartupDlg.h"
+#include "archive/settings/AppTheme.h"
+#include "dialogs/app/StartupDlg.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"

@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include "DialogTestSupport.h"
-#include "dialogs/FileMessageDialog.h"
+#include "dialogs/common/FileMessageDialog.h"
 
 namespace {
 

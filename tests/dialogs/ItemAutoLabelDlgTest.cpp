@@ -14,7 +14,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/FontChoice.h"
 #include "controls/TreeCheckCtrl.h"
-#include "dialogs/ItemAutoLabelDlg.h"
+#include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"

@@ -12,8 +12,8 @@
 #include <wx/utils.h>
 #include "DialogTestSupport.h"
 #include "MemoryCatalogue.h"
-#include "dialogs/KBShortcutsDlg.h"
-#include "dialogs/ShortcutsTable.h"
+#include "dialogs/app/KBShortcutsDlg.h"
+#include "dialogs/app/ShortcutsTable.h"
 
 wxImage GrabScreenArea(int x, int y, int width, int height);
 

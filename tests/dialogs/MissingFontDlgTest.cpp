@@ -6,7 +6,7 @@
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
 #include "controls/FontChoice.h"
-#include "dialogs/MissingFontDlg.h"
+#include "dialogs/app/MissingFontDlg.h"
 
 namespace {
 

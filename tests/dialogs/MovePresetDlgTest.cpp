@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 #include "DialogTestSupport.h"
 #include "archive/GlobalFunctions.h"
-#include "dialogs/MovePresetDlg.h"
+#include "dialogs/presets/MovePresetDlg.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "DialogTestSupport.h"
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
-#include "dialogs/NewThemeDlg.h"
+#include "dialogs/presets/NewThemeDlg.h"
 
 namespace {
 

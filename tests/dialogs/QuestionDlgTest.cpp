@@ -5,7 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 #include "DialogTestSupport.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 
 namespace {
 

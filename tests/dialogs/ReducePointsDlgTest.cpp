@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
-#include "dialogs/ReducePointsDlg.h"
+#include "dialogs/edit/ReducePointsDlg.h"
 
 namespace {
 

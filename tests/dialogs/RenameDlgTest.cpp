@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
-#include "dialogs/RenameDlg.h"
+#include "dialogs/common/RenameDlg.h"
 
 namespace {
 

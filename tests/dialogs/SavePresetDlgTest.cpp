@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 #include "DialogTestSupport.h"
 #include "archive/GlobalFunctions.h"
-#include "dialogs/NewThemeDlg.h"
-#include "dialogs/SavePresetDlg.h"
+#include "dialogs/presets/NewThemeDlg.h"
+#include "dialogs/presets/SavePresetDlg.h"
 
 namespace {
 

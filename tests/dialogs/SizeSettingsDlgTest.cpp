@@ -4,7 +4,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include "DialogTestSupport.h"
-#include "dialogs/SizeSettingsDlg.h"
+#include "dialogs/app/SizeSettingsDlg.h"
 
 namespace {
 

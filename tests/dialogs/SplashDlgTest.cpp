@@ -5,7 +5,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 #include "DialogTestSupport.h"
-#include "dialogs/SplashDlg.h"
+#include "dialogs/app/SplashDlg.h"
 
 // Reads the screen through Xlib (tests/controls/ScreenGrab.cpp).
 wxImage GrabScreenArea(int x, int y, int width, int height);

@@ -7,9 +7,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/SplitButton.h"
-#include "dialogs/StartupDlg.h"
+#include "dialogs/app/StartupDlg.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <wx/uiaction.h>
 #include "VltPaths.h"
 #include "DialogTestSupport.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "windows/PreviewImageList.h"
 

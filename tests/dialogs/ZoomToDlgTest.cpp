@@ -7,7 +7,7 @@
 #include "DialogTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/ZoomToDlg.h"
+#include "dialogs/edit/ZoomToDlg.h"
 
 namespace {
 

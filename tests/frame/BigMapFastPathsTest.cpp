@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 #include "ScreenStaleSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"

@@ -12,7 +12,7 @@
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/PaneWindows.h"

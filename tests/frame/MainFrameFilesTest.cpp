@@ -7,8 +7,8 @@
 #include <wx/image.h>
 #include "FrameDriving.h"
 #include "controls/ResourceImages.h"
-#include "dialogs/QuestionDlg.h"
-#include "dialogs/SizeSettingsDlg.h"
+#include "dialogs/common/QuestionDlg.h"
+#include "dialogs/app/SizeSettingsDlg.h"
 #include "properties/map/CanvasProperties.h"
 #include "windows/LayersWnd.h"
 

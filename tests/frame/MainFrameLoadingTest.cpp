@@ -5,7 +5,7 @@
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include "FrameTestSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "windows/PreviewImageList.h"
 
 namespace {

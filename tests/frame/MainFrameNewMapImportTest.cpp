@@ -16,7 +16,7 @@
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "dialogs/io/ImportProgressDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"

@@ -7,8 +7,8 @@
 #include <wx/menu.h>
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
-#include "dialogs/QuestionDlg.h"
-#include "dialogs/StartupDlg.h"
+#include "dialogs/common/QuestionDlg.h"
+#include "dialogs/app/StartupDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/WindowPlacement.h"
 #include "toolbars/ToolOptionsWndWx.h"

@@ -11,7 +11,7 @@
 #include "controls/FontChoice.h"
 #include "items/annotation/LabelItem.h"
 #include "controls/TextureSample.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/art/TileImageList.h"
 
 namespace viewtest {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <wx/filename.h>
 #include "FrameDriving.h"
-#include "archive/Preset.h"
-#include "archive/PresetStack.h"
-#include "archive/XMLArchive.h"
+#include "archive/settings/Preset.h"
+#include "archive/settings/PresetStack.h"
+#include "archive/files/XMLArchive.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "view/VLTView.h"

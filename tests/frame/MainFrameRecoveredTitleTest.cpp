@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 
 namespace {
 

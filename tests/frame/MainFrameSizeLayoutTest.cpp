@@ -6,7 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/config.h>
 #include "FrameDriving.h"
-#include "dialogs/SizeSettingsDlg.h"
+#include "dialogs/app/SizeSettingsDlg.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "windows/LayersWnd.h"

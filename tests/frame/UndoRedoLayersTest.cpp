@@ -14,7 +14,7 @@
 #include "BarsOnAMap.h"
 #include "app/WxMyApp.h"
 #include "dialogs/io/SVGImportDlg.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "controls/CustomTreeCtrl.h"
 #include "frame/MainFrameEvents.h"
 #include "items/core/LayersItem.h"

@@ -10,7 +10,7 @@
 #include "frame/SettingsChangeEvent.h"
 #include "controls/CustomTreeCtrl.h"
 #include "dialogs/art/RelinkImageDlg.h"
-#include "dialogs/RenameDlg.h"
+#include "dialogs/common/RenameDlg.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;

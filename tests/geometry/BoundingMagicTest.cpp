@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <vector>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/BoundingMagic.h"
 

@@ -20,7 +20,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
 #include "io/MapExport.h"

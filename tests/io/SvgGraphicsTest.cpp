@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <wx/filename.h>
 #include "DecimalCommaLocale.h"
-#include "archive/VersionInformation.h"
+#include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "io/SvgGraphics.h"
 

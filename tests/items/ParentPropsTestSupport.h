@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "archive/AppServices.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/city/BuildingItem.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/ItemTestSupport.h"

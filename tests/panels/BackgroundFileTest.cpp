@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 
 #include "frame/FrameDriving.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "frame/SettingsChangeEvent.h"
 #include "panels/common/BackgroundFile.h"
 

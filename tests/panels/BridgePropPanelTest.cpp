@@ -2,11 +2,11 @@
 // width shown only where it stands for the whole selection, the debounce and range checks, the
 // sections with their dependent boxes, the tool flag, locking and the two texture pickers.
 #include "PanelDriving.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "controls/SliderFrame.h"
 #include "items/city/BridgeItem.h"
 #include "panels/city/BridgePropPanel.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

@@ -9,10 +9,10 @@
 
 #include "controls/ResourceImages.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/city/BuildingItem.h"
 #include "panels/city/BuildingPropPanel.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

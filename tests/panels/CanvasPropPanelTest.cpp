@@ -13,8 +13,8 @@
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/QuestionDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/common/QuestionDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
 #include "panels/map/CanvasPropPanel.h"

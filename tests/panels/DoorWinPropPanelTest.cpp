@@ -7,8 +7,8 @@
 
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "panels/dungeon/DoorWinPropPanel.h"
 

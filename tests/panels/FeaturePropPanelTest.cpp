@@ -18,11 +18,11 @@
 
 #include "PanelDriving.h"
 #include "ScreenGrab.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
 #include "panels/annotation/FeaturePropPanel.h"

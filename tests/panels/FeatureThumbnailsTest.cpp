@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/imaglist.h>
-#include "archive/FeatureCatalogue.h"
+#include "archive/art/FeatureCatalogue.h"
 #include "panels/annotation/FeatureThumbnails.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "items/LabelPlacement.h"
 #include "items/annotation/LabelItem.h"
 #include "panels/annotation/LabelPropPanel.h"

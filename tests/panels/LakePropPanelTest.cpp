@@ -11,7 +11,7 @@
 #include "controls/LineStyleCombo.h"
 #include "controls/SliderFrame.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/overland/LakeItem.h"
 #include "panels/overland/LakePropPanel.h"
 

@@ -14,14 +14,14 @@
 #include "TerrainPanelDriving.h"
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/Preset.h"
+#include "archive/settings/Preset.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/QuestionDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/common/QuestionDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "items/landmass/LandmassItem.h"
 #include "panels/terrain/LandmassPropPanel.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 template <>
 struct TerrainKind<CLandmassPropPanel> {

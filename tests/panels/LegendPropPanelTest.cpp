@@ -13,7 +13,7 @@
 #include "controls/ResourceImages.h"
 #include "gdiplus/text/FontFamilies.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/annotation/LegendItem.h"
 #include "panels/annotation/LegendPropPanel.h"
 

@@ -5,7 +5,7 @@
 #include <wx/statbox.h>
 
 #include "PanelDriving.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/LineStyleCombo.h"
 #include "items/annotation/LineItem.h"
 #include "panels/annotation/LinePropPanel.h"

@@ -2,7 +2,7 @@
 // the dialog answered unshown, is the map a user makes by typing the size into the shown dialog.
 #include "PanelDriving.h"
 #include "app/DocVars.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/Canvas.h"
 

@@ -4,9 +4,9 @@
 // results read from the paths.
 #include "PanelDriving.h"
 #include "archive/AppServices.h"
-#include "archive/Preset.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "archive/settings/Preset.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/dungeon/paths/PathItem.h"
 #include "panels/dungeon/PathPropPanel.h"
 

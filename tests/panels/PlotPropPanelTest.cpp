@@ -5,7 +5,7 @@
 #include "PanelDriving.h"
 #include "items/city/PlotItem.h"
 #include "panels/city/PlotPropPanel.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

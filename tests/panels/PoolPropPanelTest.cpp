@@ -8,7 +8,7 @@
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "items/dungeon/PoolItem.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "panels/dungeon/PoolPropPanel.h"
 
 using namespace Gdiplus;

@@ -3,7 +3,7 @@
 // spacing, blank fields of differing values, locking and presets, with the results read from
 // the railroads.
 #include "PanelDriving.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "controls/LineStyleCombo.h"
 #include "items/overland/RailroadItem.h"
 #include "panels/overland/RailroadPropPanel.h"

@@ -5,12 +5,12 @@
 // picks and the lock, with the results read from the rivers.
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/SliderFrame.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "items/overland/RiverItem.h"
 #include "panels/overland/RiverPropPanel.h"

@@ -1,7 +1,7 @@
 // The road panel in the frame's properties window on a map with roads: its ranges, style combos,
 // blend choice, four sections that keep one of them on, mixed values, locking and collapsing.
 #include "PanelDriving.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "controls/LineStyleCombo.h"
 #include "items/overland/RoadItem.h"
 #include "panels/overland/RoadPropPanel.h"

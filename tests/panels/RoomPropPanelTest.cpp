@@ -4,10 +4,10 @@
 // headers, presets, locking, texture picks and names, with the results read from the rooms.
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/common/TypedNumber.h"
 #include "items/dungeon/RoomItem.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "panels/dungeon/RoomPropPanel.h"
 #include "controls/SliderFrame.h"
 

@@ -10,7 +10,7 @@
 #include "PanelDriving.h"
 #include "controls/SliderFrame.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/annotation/ShapeItem.h"
 #include "panels/annotation/ShapePropPanel.h"
 

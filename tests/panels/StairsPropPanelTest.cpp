@@ -6,9 +6,9 @@
 
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
-#include "archive/Theme.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "archive/settings/Theme.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
 #include "items/dungeon/fixtures/StairsItem.h"

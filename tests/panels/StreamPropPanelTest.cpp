@@ -6,9 +6,9 @@
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TypedNumber.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/common/TypedNumber.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/dungeon/paths/StreamItem.h"
 #include "panels/dungeon/StreamPropPanel.h"
 #include "properties/dungeon/StreamProperties.h"

@@ -8,7 +8,7 @@
 
 #include "PanelDriving.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/city/BridgeItem.h"
 #include "items/city/CityWallItem.h"
 #include "items/dungeon/CorridorItem.h"

@@ -9,7 +9,7 @@
 
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/dungeon/ZoneItem.h"
 #include "items/overland/BoundaryItem.h"
 #include "items/overland/RegionItem.h"

@@ -11,7 +11,7 @@
 
 #include "TerrainPanelDriving.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 
 using namespace Gdiplus;
 

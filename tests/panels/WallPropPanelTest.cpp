@@ -7,7 +7,7 @@
 
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
-#include "dialogs/ColorPaletteDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/dungeon/WallItem.h"
 #include "panels/dungeon/WallPropPanel.h"
 

@@ -6,10 +6,10 @@
 #include <wx/clrpicker.h>
 
 #include "PanelDriving.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "controls/SliderFrame.h"
-#include "dialogs/ColorPaletteDlg.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/city/CityWallItem.h"
 #include "items/city/WallTowerItem.h"
 #include "panels/city/WallTowerPropPanel.h"

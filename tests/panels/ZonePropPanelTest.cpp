@@ -5,7 +5,7 @@
 
 #include "TerrainPanelDriving.h"
 #include "archive/AppServices.h"
-#include "archive/Preset.h"
+#include "archive/settings/Preset.h"
 
 using namespace Gdiplus;
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/ItemProperties.h"
 #include "properties/PropertyEdge.h"
 #include "properties/PropertyImage.h"

@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 namespace records_test {
 

@@ -1,6 +1,6 @@
 #include "items/landmass/KindStandInItem.h"
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 
 using namespace Gdiplus;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 #include "archive/AppServices.h"
 #include "items/landmass/ChildListStorage.h"

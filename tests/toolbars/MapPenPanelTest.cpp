@@ -11,7 +11,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include "BarTestHelpers.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
 #include "controls/previews/PenPreviewStatic.h"

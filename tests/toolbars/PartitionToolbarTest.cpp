@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/statline.h>
 #include "BarTestHelpers.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "toolbars/MapPenPanel.h"
 #include "toolbars/PartitionToolbar.h"
 

@@ -8,7 +8,7 @@
 #include <wx/tglbtn.h>
 #include "ToolbarTestSupport.h"
 #include "WindowSnapshot.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "controls/ResourceImages.h"
 #include "items/toolsettings/DrawToolSettings.h"
 #include "items/toolsettings/LegendToolSettings.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 #include "ToolbarTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "items/toolsettings/DrawToolSettings.h"
 #include "items/toolsettings/LabelToolSettings.h"
 #include "items/toolsettings/LegendToolSettings.h"

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "ToolbarTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/SelectionItemOptionsDlg.h"

@@ -4,7 +4,7 @@
 // steps 1 and 10, and the selection handles' margin.
 #include <wx/uiaction.h>
 #include "ViewTestSupport.h"
-#include "archive/KindRecord.h"
+#include "archive/files/KindRecord.h"
 #include "frame/EventRecord.h"
 #include "items/core/Item.h"
 #include "items/landmass/Shoreline.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/map/ImportProperties.h"
 
 using namespace Gdiplus;

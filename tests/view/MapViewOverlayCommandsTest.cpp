@@ -3,7 +3,7 @@
 // outside the projection leave their item unchanged and are reported) and the metadata.
 #include <cmath>
 #include "ViewCommandSupport.h"
-#include "dialogs/MetadataDlg.h"
+#include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"

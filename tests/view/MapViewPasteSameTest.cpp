@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "frame/MainFrameEvents.h"
 #include "items/landmass/AllKindsMap.h"
 

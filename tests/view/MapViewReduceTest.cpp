@@ -3,7 +3,7 @@
 // enabled.
 #include "ViewCommandSupport.h"
 #include <wx/textctrl.h>
-#include "dialogs/ReducePointsDlg.h"
+#include "dialogs/edit/ReducePointsDlg.h"
 
 using namespace Gdiplus;
 using namespace viewtest;

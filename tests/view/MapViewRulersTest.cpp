@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include "controls/ComboSlider.h"
 #include "controls/TreeCheckCtrl.h"
-#include "dialogs/ItemAutoLabelDlg.h"
+#include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "view/overlays/RulerOverlay.h"

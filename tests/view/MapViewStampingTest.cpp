@@ -11,7 +11,7 @@
 #include <wx/imagpng.h>
 #include <wx/uiaction.h>
 #include "ViewTestSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImageList.h"
 

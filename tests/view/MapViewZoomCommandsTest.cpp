@@ -2,7 +2,7 @@
 // kept in single precision, actual pixels and fit to screen, with and without rulers.
 #include "ViewCommandSupport.h"
 #include "controls/ComboSlider.h"
-#include "dialogs/ZoomToDlg.h"
+#include "dialogs/edit/ZoomToDlg.h"
 #include <wx/settings.h>
 #include "view/overlays/RulerOverlay.h"
 

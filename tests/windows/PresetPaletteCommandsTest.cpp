@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include "PresetPaletteTestSupport.h"
-#include "dialogs/FileMessageDialog.h"
-#include "dialogs/MovePresetDlg.h"
-#include "dialogs/NewThemeDlg.h"
+#include "dialogs/common/FileMessageDialog.h"
+#include "dialogs/presets/MovePresetDlg.h"
+#include "dialogs/presets/NewThemeDlg.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <wx/textctrl.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/Preset.h"
-#include "archive/XMLArchive.h"
+#include "archive/settings/Preset.h"
+#include "archive/files/XMLArchive.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "WindowsTestSupport.h"

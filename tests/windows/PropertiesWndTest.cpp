@@ -6,7 +6,7 @@
 
 #include "WindowSnapshot.h"
 #include "WindowsTestSupport.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"

@@ -5,7 +5,7 @@
 // exactly as the kind looks on a map.
 #include <wx/gdicmn.h>
 #include <wx/string.h>
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "geometry/Utilities.h"
 

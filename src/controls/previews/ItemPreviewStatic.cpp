@@ -1,7 +1,7 @@
 #include "controls/previews/ItemPreviewStatic.h"
 
 #include <wx/dcclient.h>
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/previews/ItemPreview.h"
 #include "gdiplus/Gdiplus.h"
 #include "properties/ItemProperties.h"

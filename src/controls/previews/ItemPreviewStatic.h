@@ -5,7 +5,7 @@
 // new size.
 #include <wx/thread.h>
 #include <wx/window.h>
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "geometry/Utilities.h"
 

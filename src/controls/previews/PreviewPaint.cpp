@@ -1,6 +1,6 @@
 #include "controls/previews/PreviewPaint.h"
 #include <wx/dc.h>
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/WindowGraphics.h"
 

@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include "archive/ArtFolders.h"
+#include "archive/art/ArtFolders.h"
 #include "archive/GlobalFunctions.h"
 
 namespace {

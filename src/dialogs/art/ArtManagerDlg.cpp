@@ -16,10 +16,10 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/ResourceImages.h"
 #include "controls/TreeCheckCtrl.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 
 wxBEGIN_EVENT_TABLE(CArtManagerDlg, wxDialog)
     EVT_INIT_DIALOG(CArtManagerDlg::OnInitDialog)

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
-#include "archive/ArtFolders.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/art/ArtFolders.h"
 #include "dialogs/art/ArtFileOperations.h"
 
 class wxBitmapButton;

@@ -15,7 +15,7 @@
 #include <wx/textctrl.h>
 #include "archive/GlobalFunctions.h"
 #include "controls/TreeCheckCtrl.h"
-#include "dialogs/FileMessageDialog.h"
+#include "dialogs/common/FileMessageDialog.h"
 #include "dialogs/art/MoveArtFileDlg.h"
 
 namespace {

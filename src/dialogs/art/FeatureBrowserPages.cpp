@@ -14,7 +14,7 @@
 #include <wx/wupdlock.h>
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 #include <wx/dialog.h>
 
-#include "archive/AppSettings.h"
-#include "archive/FeatureCatalogue.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/art/FeatureCatalogue.h"
 #include "panels/annotation/FeatureThumbnails.h"
 
 class CTileImageList;

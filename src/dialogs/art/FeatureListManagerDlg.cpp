@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/wupdlock.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "dialogs/art/NewListNameDlg.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <wx/dir.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include "archive/ArtFolders.h"
+#include "archive/art/ArtFolders.h"
 #include "archive/GlobalFunctions.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMoveArtFileDialog, wxDialog);
 

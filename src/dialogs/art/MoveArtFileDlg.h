@@ -4,7 +4,7 @@
 // texture folder. The caller's positions are preselected; OK hands back the chosen folder's path.
 // Nothing on disk is examined or changed here.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class wxButton;
 class wxChoice;

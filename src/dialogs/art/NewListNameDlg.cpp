@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "archive/GlobalFunctions.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 
 CNewListDlg::CNewListDlg(AppColorTheme theme, wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)

@@ -2,7 +2,7 @@
 // Asks for the name of a new feature list. OK accepts a name that may become a file name in the
 // FeatureLists folder and names no list file there yet; the dialog makes no file itself.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class wxButton;
 class wxTextCtrl;

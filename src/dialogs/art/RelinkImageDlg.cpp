@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/CustomTreeCtrl.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRelinkImageDlg, wxDialog);
 

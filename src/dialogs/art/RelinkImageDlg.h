@@ -6,8 +6,8 @@
 // when nothing was chosen.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
-#include "archive/ArtFolders.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/art/ArtFolders.h"
 #include "properties/annotation/FeatureListEntry.h"
 
 class wxButton;

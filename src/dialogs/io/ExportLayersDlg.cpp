@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // every layer selected; bits that no box stands for stay set.
 #include <cstdint>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class wxCheckBox;
 

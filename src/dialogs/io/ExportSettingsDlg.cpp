@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "controls/previews/ExportPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
 

@@ -5,7 +5,7 @@
 // fields are checked on every change of their text: a value outside its limits is ignored and the
 // field keeps what was typed.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "io/ExportSettings.h"
 
 class CExportPreviewStatic;

@@ -2,7 +2,7 @@
 // The item kinds the import dialogs offer, with their display names (translated where shown), and
 // the numbers and texts both dialogs show and read without regard to the user's locale.
 #include <wx/string.h>
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 struct ImportItemKind
 {

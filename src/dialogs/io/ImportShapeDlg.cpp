@@ -9,7 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "dialogs/io/ImportItemKinds.h"
 
 namespace {

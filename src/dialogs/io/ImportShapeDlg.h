@@ -4,8 +4,8 @@
 // scale percentage (or a fit into the current map) and the start offset, the longitude and
 // latitude that become the map's top-left corner.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "io/SHPPathsParser.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/io/LengthUnits.h"
 
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>

@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "controls/previews/PrintPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
 

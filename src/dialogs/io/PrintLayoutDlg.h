@@ -8,7 +8,7 @@
 // their text and show no message: a value the dialog refuses leaves the last accepted one.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "io/PrintSettings.h"
 #include "properties/map/MapProperties.h"
 

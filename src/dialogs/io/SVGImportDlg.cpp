@@ -12,7 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "dialogs/io/ImportItemKinds.h"
 
 namespace {

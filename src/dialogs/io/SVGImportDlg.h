@@ -6,8 +6,8 @@
 #include <vector>
 #include <wx/dialog.h>
 #include <wx/treebase.h>
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "io/SVGPathsParser.h"
 #include "properties/map/ImportProperties.h"

@@ -12,9 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
 

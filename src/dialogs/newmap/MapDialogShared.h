@@ -3,7 +3,7 @@
 // the chosen theme entry, the dark colours and the minimum-size notice.
 #include <wx/arrstr.h>
 #include <wx/string.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class CTheme;
 class CMapPreviewStatic;

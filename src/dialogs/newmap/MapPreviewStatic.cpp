@@ -1,8 +1,8 @@
 #include "dialogs/newmap/MapPreviewStatic.h"
 #include <memory>
 #include <wx/dcclient.h>
-#include "archive/Theme.h"
-#include "archive/Thumbnails.h"
+#include "archive/settings/Theme.h"
+#include "archive/art/Thumbnails.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"

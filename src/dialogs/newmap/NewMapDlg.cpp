@@ -14,13 +14,13 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
-#include "archive/Theme.h"
-#include "archive/Thumbnails.h"
+#include "archive/settings/Theme.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/newmap/MapDialogShared.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // outside itself.
 #include <memory>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "dialogs/newmap/MapCreationTypes.h"
 #include "properties/map/MapProperties.h"
 

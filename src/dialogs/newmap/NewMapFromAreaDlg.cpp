@@ -10,7 +10,7 @@
 #include "dialogs/newmap/MapDialogShared.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "controls/previews/MapAreaPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 namespace {
 

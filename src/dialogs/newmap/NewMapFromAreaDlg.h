@@ -3,7 +3,7 @@
 // over a picture of the source map, by dragging its frame or by typing offsets and size, and the
 // new map's size is chosen as a scale of the area or in pixels (the two are coupled).
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 
 class CMapAreaPreviewStatic;

@@ -12,11 +12,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/MapDialogShared.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // its previews and where the canvas properties come from. Results are read after wxID_OK.
 #include <memory>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class CMapPreviewStatic;
 class CTheme;

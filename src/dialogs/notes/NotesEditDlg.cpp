@@ -15,11 +15,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
-#include "dialogs/DialogColours.h"
+#include "dialogs/common/DialogColours.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "dialogs/notes/RTFToWxXML.h"
 #include "dialogs/notes/StdInputStreamAdapter.h"

@@ -3,7 +3,7 @@
 // control under a row of clipboard, font, style, alignment, list, indent and colour buttons. The
 // text is stored as the rich-text control's XML; a note still in RTF is converted on opening.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/annotation/NotesProperties.h"
 
 class wxBitmapButton;

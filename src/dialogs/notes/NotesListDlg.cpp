@@ -5,8 +5,8 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include "archive/NoteFragments.h"
-#include "dialogs/DialogColours.h"
+#include "archive/files/NoteFragments.h"
+#include "dialogs/common/DialogColours.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"

@@ -4,7 +4,7 @@
 // copy of the notes; the opener takes the copy back.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/annotation/NotesProperties.h"
 
 class wxButton;

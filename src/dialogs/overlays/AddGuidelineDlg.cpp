@@ -8,8 +8,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include "controls/ComboSlider.h"
-#include "dialogs/DialogColours.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/DialogColours.h"
+#include "dialogs/common/TypedNumber.h"
 
 wxBEGIN_EVENT_TABLE(CAddGuidelineDlg, wxDialog)
     EVT_INIT_DIALOG(CAddGuidelineDlg::OnInitDialog)

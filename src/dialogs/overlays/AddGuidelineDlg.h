@@ -4,7 +4,7 @@
 // position lies between 0 and the map side across it; leaving the field or turning the line
 // brings it back inside, past the far edge with a message. The dialog touches no document data.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 
 class wxChoice;
 class wxComboSlider;

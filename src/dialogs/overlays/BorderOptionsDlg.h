@@ -6,7 +6,7 @@
 // shown. Numbers typed out of range are corrected, with a message, when their field is left.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/map/BorderOptions.h"
 
 class CBorderPreviewStatic;

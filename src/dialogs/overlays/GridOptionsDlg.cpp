@@ -12,15 +12,15 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/FontChoice.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/GridPreviewStatic.h"
-#include "dialogs/DialogColours.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/DialogColours.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 

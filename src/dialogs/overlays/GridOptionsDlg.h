@@ -5,7 +5,7 @@
 // after OK.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/map/GridOptions.h"
 
 class CGridPreviewStatic;

@@ -7,8 +7,8 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
-#include "dialogs/DialogColours.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/DialogColours.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 
 wxBEGIN_EVENT_TABLE(CGuidelineOptionsDlg, wxDialog)

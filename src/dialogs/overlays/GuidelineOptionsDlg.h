@@ -3,7 +3,7 @@
 // copy of the map's guideline record. A value whose flag bit is clear is shown as undecided (an
 // empty field, no style sample, the colour button's mixed look) and stays so until it is edited.
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/map/GuidelineProperties.h"
 
 class CLineStyleCombo;

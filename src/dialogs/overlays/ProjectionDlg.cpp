@@ -19,8 +19,8 @@
 #include "controls/FontChoice.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/ProjectionPreviewStatic.h"
-#include "dialogs/DialogColours.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/DialogColours.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // degree labels, with a live preview. The opener reads the record back after OK.
 #include <optional>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "properties/map/ProjectionOptions.h"
 
 class CLineStyleCombo;

@@ -9,7 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
@@ -17,9 +17,9 @@
 #include "controls/TextureSample.h"
 #include "controls/TreeCheckCtrl.h"
 #include "controls/previews/ShorelinePreviewStatic.h"
-#include "dialogs/DialogColours.h"
-#include "dialogs/TexturePickerDlg.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/DialogColours.h"
+#include "dialogs/edit/TexturePickerDlg.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"

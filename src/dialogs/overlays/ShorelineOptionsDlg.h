@@ -6,7 +6,7 @@
 // message, when their field is left.
 #include <vector>
 #include <wx/dialog.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/landmass/ShorelineOptions.h"
 #include "properties/map/CanvasProperties.h"
 

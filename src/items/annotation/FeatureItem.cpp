@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/annotation/FeatureScatterIndex.h"

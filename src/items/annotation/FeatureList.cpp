@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 void CFeatureList::AddFeatureListEntry(CFeatureListEntry entry)
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 using namespace Gdiplus;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemRecord.h"
 #include "properties/PropertySolidFill.h"
 

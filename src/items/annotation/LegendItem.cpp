@@ -1,7 +1,7 @@
 // CLegendItem: the sample vectors, copies and storage.
 #include "items/annotation/LegendItem.h"
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LegendSelectionRecords.h"
 #include "items/core/ItemRecord.h"

@@ -3,7 +3,7 @@
 // record of a kind.
 #include <utility>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/overland/ContourRegionProperties.h"
 #include "properties/annotation/FeatureProperties.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/BaseProjection.h"
 #include "properties/PropertySolidFill.h"
 

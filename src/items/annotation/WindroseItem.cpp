@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Region.h"
 #include "geometry/Angles.h"
 #include "items/core/ItemRecord.h"

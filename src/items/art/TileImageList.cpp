@@ -6,7 +6,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include "archive/ArtFolders.h"
+#include "archive/art/ArtFolders.h"
 #include "archive/GlobalFunctions.h"
 #include "items/art/TileImage.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/BuildingOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"

@@ -1,5 +1,5 @@
 // Storage of the city wall: its object group, its segments, its record and its towers.
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/CityWallItem.h"
 #include "items/city/WallTowerItem.h"
 

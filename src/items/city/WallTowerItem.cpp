@@ -6,7 +6,7 @@
 
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/PropertySolidFill.h"

@@ -26,7 +26,7 @@
 #include <wx/string.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/BezierCurve.h"
 #include "geometry/BooleanPath.h"

@@ -1,7 +1,7 @@
 // CItem: the item's notes joined into one rich-text document, each note under its title on a
 // page of its own (exported with the notes of the whole map).
 #include "items/core/Item.h"
-#include "archive/NoteFragments.h"
+#include "archive/files/NoteFragments.h"
 
 namespace {
 

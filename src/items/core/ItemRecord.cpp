@@ -1,6 +1,6 @@
 #include "items/core/ItemRecord.h"
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/Item.h"
 
 void SerializeOwnedPath(CXMLArchive& ar, Gdiplus::GraphicsPath** path)

@@ -7,8 +7,8 @@
 #include <wx/time.h>
 
 #include "items/core/Item.h"
-#include "archive/Theme.h"
-#include "archive/XMLArchive.h"
+#include "archive/settings/Theme.h"
+#include "archive/files/XMLArchive.h"
 #include "geometry/Angles.h"
 #include "properties/ItemProperties.h"
 

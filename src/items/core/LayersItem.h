@@ -4,7 +4,7 @@
 // state and the name. A value record; -1 in a position means none, 0 in a kind none.
 #include <wx/string.h>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "items/core/ItemEnums.h"
 
 class CLayersItem

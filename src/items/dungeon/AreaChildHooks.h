@@ -2,7 +2,7 @@
 // The add hooks that rooms, corridors and caves share: each area class's hook overwrites its
 // view context and hands its own child lists to one of these bodies. The area never adopts the
 // item it is given: it keeps a new object of the child's own class assigned from it.
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "items/core/AppData.h"
 #include "items/core/ItemEnums.h"

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "archive/AppServices.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"

@@ -5,7 +5,7 @@
 // to it.
 #include <vector>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CItem;
 class CParentItem;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "geometry/LayerPieces.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ItemPenSteps.h"

@@ -1,5 +1,5 @@
 // Storage of the free wall: its object group, its segments, its record and its doors and windows.
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/WallItem.h"
 

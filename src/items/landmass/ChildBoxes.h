@@ -14,7 +14,7 @@
 
 #include "gdiplus/GdiplusTypes.h"
 #include "geometry/BoxIndex.h"
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CItem;
 

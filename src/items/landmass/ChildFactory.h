@@ -1,6 +1,6 @@
 #pragma once
 // The class a stored child of a kind is loaded into: a new default item of the kind.
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CItem;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/Item.h"
 #include "items/core/Prefetch.h"
 #include "items/landmass/ChildFactory.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CItem;
 class CTileImageList;

@@ -1,6 +1,6 @@
 // CLandmassItem: whether points and rectangles hit the landmass, its children or its nested
 // parents; selecting children by click or box; the rectangle, marks and cursors of a selection.
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "items/annotation/LegendItem.h"
 #include "items/core/DirtyRect.h"

@@ -2,7 +2,7 @@
 // lists) and its in-place reload, which keeps the objects of children that an undo snapshot
 // still names.
 #include "archive/AppServices.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LegendItem.h"
 #include "items/dungeon/CaveItem.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "archive/KindRecord.h"
+#include "archive/files/KindRecord.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LinkProperties.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 
 wxDEFINE_EVENT(UWM_REDRAW_VIEW, wxCommandEvent);

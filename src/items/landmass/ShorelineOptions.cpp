@@ -1,6 +1,6 @@
 #include "items/landmass/ShorelineOptions.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CShorelineOptions::CShorelineOptions()
 {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "archive/AppServices.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"

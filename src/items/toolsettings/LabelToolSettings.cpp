@@ -1,6 +1,6 @@
 #include "items/toolsettings/LabelToolSettings.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CLabelToolSettings::CLabelToolSettings()
 {

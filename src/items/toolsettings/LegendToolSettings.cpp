@@ -1,6 +1,6 @@
 #include "items/toolsettings/LegendToolSettings.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CLegendToolSettings::CLegendToolSettings()
 {

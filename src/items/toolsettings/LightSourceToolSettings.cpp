@@ -1,6 +1,6 @@
 #include "items/toolsettings/LightSourceToolSettings.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CLightSourceToolSettings::CLightSourceToolSettings()
 {

@@ -1,6 +1,6 @@
 #include "items/toolsettings/ShapedFixtureToolSettings.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "items/toolsettings/StairsToolSettings.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 namespace {
 

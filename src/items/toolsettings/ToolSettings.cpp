@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 namespace {
 

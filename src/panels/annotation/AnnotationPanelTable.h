@@ -5,7 +5,7 @@
 // their rows here, so a panel built later takes its id and kind from the same place.
 #include <string_view>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 enum class PanelCreation {
     DefaultThenCreate,   // default constructor, then Create

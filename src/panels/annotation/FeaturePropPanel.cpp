@@ -20,7 +20,7 @@
 #include <wx/wupdlock.h>
 
 #include "app/WxMyApp.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"

@@ -9,7 +9,7 @@
 #include <vector>
 #include <wx/bitmap.h>
 
-#include "archive/FeatureCatalogue.h"
+#include "archive/art/FeatureCatalogue.h"
 #include "panels/annotation/AnnotationPanelTable.h"
 #include "panels/annotation/FeatureThumbnails.h"
 #include "panels/common/PropPanel.h"

@@ -2,7 +2,7 @@
 
 #include <wx/imaglist.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/Thumbnails.h"
+#include "archive/art/Thumbnails.h"
 
 int FeatureThumbEdge(UISize size, double contentScale)
 {

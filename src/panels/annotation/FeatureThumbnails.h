@@ -2,8 +2,8 @@
 // The thumbnails of the feature catalogue: one toolkit image list per category, in the catalogue's
 // fixed grid, made on first need and kept until the catalogue is built again.
 #include <array>
-#include "archive/AppSettings.h"
-#include "archive/FeatureCatalogue.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/art/FeatureCatalogue.h"
 
 class wxImageList;
 

@@ -14,7 +14,7 @@
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "panels/common/PanelBits.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/common/PanelSections.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLegendPropPanel, wxPanel);
 

@@ -6,7 +6,7 @@
 #include <wx/statline.h>
 #include <wx/textctrl.h>
 
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
 #include "properties/annotation/FeatureProperties.h"

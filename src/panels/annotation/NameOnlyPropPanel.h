@@ -4,7 +4,7 @@
 // alone (no indices, no change source). No timer, preview, lock, presets or images.
 #include <wx/panel.h>
 
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "panels/annotation/AnnotationPanelTable.h"
 #include "panels/common/PropertyChangeSource.h"
 #include "properties/ItemProperties.h"

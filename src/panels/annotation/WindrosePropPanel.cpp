@@ -9,7 +9,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "panels/annotation/LinePropPanel.h"
 #include "panels/common/PanelBits.h"
 

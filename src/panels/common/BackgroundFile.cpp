@@ -9,7 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include "archive/GlobalFunctions.h"
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
 #include "properties/PropertyImage.h"

@@ -6,8 +6,8 @@
 #include <vector>
 #include <wx/panel.h>
 
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "panels/common/PropPanelCore.h"
 
 class CItemProperties;

@@ -19,16 +19,16 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
-#include "archive/AppTheme.h"
-#include "archive/Preset.h"
+#include "archive/settings/AppTheme.h"
+#include "archive/settings/Preset.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/ResourceImages.h"
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TexturePickerDlg.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/edit/TexturePickerDlg.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
 #include "properties/ItemProperties.h"

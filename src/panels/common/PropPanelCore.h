@@ -19,8 +19,8 @@
 #include <wx/string.h>
 #include <wx/timer.h>
 
-#include "archive/AppSettings.h"
-#include "archive/ItemType.h"
+#include "archive/settings/AppSettings.h"
+#include "archive/files/ItemType.h"
 #include "gdiplus/GdiplusTypes.h"
 #include "panels/common/PropertyChangeSource.h"
 #include "properties/ItemProperties.h"

@@ -8,7 +8,7 @@
 // the question box say.
 #include <wx/string.h>
 
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "panels/common/PropPanel.h"
 #include "properties/map/CanvasProperties.h"
 

@@ -6,11 +6,11 @@
 #include <wx/textctrl.h>
 
 #include "archive/GlobalFunctions.h"
-#include "archive/Preset.h"
+#include "archive/settings/Preset.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "panels/common/BackgroundFile.h"
 #include "panels/common/PanelBits.h"
 #include "panels/map/CanvasPropPanel.h"

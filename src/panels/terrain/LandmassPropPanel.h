@@ -8,7 +8,7 @@
 #include <vector>
 #include <wx/string.h>
 
-#include "dialogs/QuestionDlg.h"
+#include "dialogs/common/QuestionDlg.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/LandmassProperties.h"

@@ -1,6 +1,6 @@
 #include "properties/annotation/FeatureProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CFeatureProperties::CFeatureProperties() : CItemProperties(ITEM_FEATURE)

@@ -1,6 +1,6 @@
 #include "properties/annotation/LabelProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLabelProperties::CLabelProperties() : CItemProperties(ITEM_LABEL)

@@ -1,6 +1,6 @@
 #include "properties/annotation/LegendProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLegendProperties::CLegendProperties() : CItemProperties(ITEM_LEGEND)

@@ -1,6 +1,6 @@
 #include "properties/annotation/LineProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLineProperties::CLineProperties() : CItemProperties(ITEM_LINE)

@@ -1,6 +1,6 @@
 #include "properties/annotation/LinkProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLinkProperties::CLinkProperties() : CItemProperties(ITEM_LINK)

@@ -1,6 +1,6 @@
 #include "properties/annotation/NotesProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CNotesProperties::CNotesProperties()

@@ -1,6 +1,6 @@
 #include "properties/annotation/ShapeProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CShapeProperties::CShapeProperties() : CFillOutlineTextureProperties(ITEM_SHAPE)
 {

@@ -1,6 +1,6 @@
 #include "properties/annotation/WindroseProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CWindroseProperties::CWindroseProperties() : CItemProperties(ITEM_WINDROSE)

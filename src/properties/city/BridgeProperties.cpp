@@ -1,6 +1,6 @@
 #include "properties/city/BridgeProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CBridgeProperties::CBridgeProperties() : CItemProperties(ITEM_BRIDGE)

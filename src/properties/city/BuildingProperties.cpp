@@ -1,6 +1,6 @@
 #include "properties/city/BuildingProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CBuildingProperties::CBuildingProperties() : CItemProperties(ITEM_BUILDING)

@@ -1,6 +1,6 @@
 #include "properties/city/CityWallProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CCityWallProperties::CCityWallProperties() : CItemProperties(ITEM_CITY_WALL)

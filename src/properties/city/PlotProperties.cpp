@@ -1,6 +1,6 @@
 #include "properties/city/PlotProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CPlotProperties::CPlotProperties() : CFillOutlineTextureProperties(ITEM_PLOT)
 {

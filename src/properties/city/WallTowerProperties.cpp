@@ -1,6 +1,6 @@
 #include "properties/city/WallTowerProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CWallTowerProperties::CWallTowerProperties() : CItemProperties(ITEM_WALL_TOWER)

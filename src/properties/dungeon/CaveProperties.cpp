@@ -1,6 +1,6 @@
 #include "properties/dungeon/CaveProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CCaveProperties::CCaveProperties() : CItemProperties(ITEM_CAVE)

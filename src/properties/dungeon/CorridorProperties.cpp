@@ -1,6 +1,6 @@
 #include "properties/dungeon/CorridorProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CCorridorProperties::CCorridorProperties() : CItemProperties(ITEM_CORRIDOR)

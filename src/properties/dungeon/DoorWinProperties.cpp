@@ -1,6 +1,6 @@
 #include "properties/dungeon/DoorWinProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CDoorWinProperties::CDoorWinProperties() : CItemProperties(ITEM_DOOR_WINDOW)

@@ -1,6 +1,6 @@
 #include "properties/dungeon/LightSourceProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLightSourceProperties::CLightSourceProperties() : CItemProperties(ITEM_LIGHT_SOURCE)

@@ -1,6 +1,6 @@
 #include "properties/dungeon/PathProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CPathProperties::CPathProperties() : CItemProperties(ITEM_PATH)

@@ -1,6 +1,6 @@
 #include "properties/dungeon/PoolProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "properties/dungeon/RoomProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CRoomProperties::CRoomProperties() : CItemProperties(ITEM_CLOSED_AREA)

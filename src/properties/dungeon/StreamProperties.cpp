@@ -1,6 +1,6 @@
 #include "properties/dungeon/StreamProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CStreamProperties::CStreamProperties() : CItemProperties(ITEM_STREAM)

@@ -1,6 +1,6 @@
 #include "properties/dungeon/StructureProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CStructureProperties::CStructureProperties() : CFillOutlineTextureProperties(ITEM_STRUCTURE)
 {

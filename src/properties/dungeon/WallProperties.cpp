@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CWallProperties::CWallProperties() : CItemProperties(ITEM_WALL)

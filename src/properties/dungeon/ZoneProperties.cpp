@@ -1,6 +1,6 @@
 #include "properties/dungeon/ZoneProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 
 CZoneProperties::CZoneProperties() : CRegionZoneProperties(ITEM_ZONE)
 {

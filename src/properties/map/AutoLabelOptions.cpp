@@ -1,6 +1,6 @@
 #include "properties/map/AutoLabelOptions.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CAutoLabelOptions::CAutoLabelOptions()

@@ -1,6 +1,6 @@
 #pragma once
 // How automatic name labels are drawn for nine item kinds: one per map.
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "properties/PropertyFont.h"
 
 class CDefaults;

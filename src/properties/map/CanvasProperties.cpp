@@ -1,6 +1,6 @@
 #include "properties/map/CanvasProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CCanvasProperties::CCanvasProperties() : CItemProperties(ITEM_CANVAS)

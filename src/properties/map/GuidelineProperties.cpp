@@ -1,6 +1,6 @@
 #include "properties/map/GuidelineProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CGuidelineProperties::CGuidelineProperties() : CItemProperties(ITEM_GUIDELINE)

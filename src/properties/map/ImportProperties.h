@@ -4,7 +4,7 @@
 // import. Not stored; copied memberwise.
 #include <wx/string.h>
 
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CImportProperties {
 public:

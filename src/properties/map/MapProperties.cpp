@@ -1,6 +1,6 @@
 #include "properties/map/MapProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CMapProperties::CMapProperties()

@@ -1,6 +1,6 @@
 #include "properties/overland/BoundaryProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CBoundaryProperties::CBoundaryProperties() : CItemProperties(ITEM_BOUNDARY)

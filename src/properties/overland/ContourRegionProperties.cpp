@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 namespace {

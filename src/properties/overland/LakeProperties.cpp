@@ -1,6 +1,6 @@
 #include "properties/overland/LakeProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLakeProperties::CLakeProperties() : CItemProperties(ITEM_WATER)

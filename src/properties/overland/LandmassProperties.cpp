@@ -1,6 +1,6 @@
 #include "properties/overland/LandmassProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CLandmassProperties::CLandmassProperties() : CItemProperties(ITEM_LANDMASS)

@@ -1,6 +1,6 @@
 #include "properties/overland/RailroadProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CRailroadProperties::CRailroadProperties() : CItemProperties(ITEM_RAILROAD)

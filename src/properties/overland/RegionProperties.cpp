@@ -1,6 +1,6 @@
 #include "properties/overland/RegionProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 void CRegionZoneProperties::CopyFrom(const CRegionZoneProperties& source)

@@ -1,6 +1,6 @@
 #include "properties/overland/RiverProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CRiverProperties::CRiverProperties() : CItemProperties(ITEM_RIVER)

@@ -1,6 +1,6 @@
 #include "properties/overland/RoadProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CRoadProperties::CRoadProperties() : CItemProperties(ITEM_ROAD)

@@ -1,6 +1,6 @@
 #include "properties/overland/SearouteProperties.h"
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
 CSearouteProperties::CSearouteProperties() : CItemProperties(ITEM_TRAVEL_ROUTE)

@@ -6,7 +6,7 @@
 // included; the pen and shape kind of the record are never touched.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/BuildingToolSettings.h"
 
 class CMapShapePanel;

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include "controls/ComboSlider.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 

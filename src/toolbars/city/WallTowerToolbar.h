@@ -5,7 +5,7 @@
 // whole wall tower record; the pen of the record is always the primitive's.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/WallTowerToolSettings.h"
 
 class wxComboSlider;

@@ -8,7 +8,7 @@
 // freehand shape for a primitive first asks the frame to finish the item being drawn.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "items/toolsettings/ToolSettings.h"
 

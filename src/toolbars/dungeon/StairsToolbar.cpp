@@ -8,7 +8,7 @@
 #include <wx/tglbtn.h>
 #include "controls/ComboSlider.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 

@@ -6,7 +6,7 @@
 // type asks for no finish.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/StairsToolSettings.h"
 
 class CPenPreviewStatic;

@@ -7,7 +7,7 @@
 // primitive first asks the frame to finish the zone being drawn (tool 29).
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ShapedFixtureToolSettings.h"
 
 class CMapPenPanel;

@@ -6,7 +6,7 @@
 // "Snap to Edge". Every change posts the bar's whole record to the main frame.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/ToolSettings.h"
 
 class CMapPenPanel;

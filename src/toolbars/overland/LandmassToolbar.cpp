@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include "controls/ComboSlider.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolbarPattern.h"

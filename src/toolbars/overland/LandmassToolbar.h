@@ -5,7 +5,7 @@
 // panel shows for every pen but freehand. Every change posts the whole landmass record.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/LandmassToolSettings.h"
 
 class CMapPenPanel;

@@ -4,7 +4,7 @@
 // shape panel. The travel route bar offers Bezier curve, Line and Freehand; the bridge bar only
 // Line. Every change posts the bar's whole record to the main frame.
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "items/toolsettings/BridgeToolSettings.h"
 #include "items/toolsettings/RouteToolSettings.h"
 

@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 #include "controls/ComboSlider.h"
 #include "controls/previews/PenPreviewStatic.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"

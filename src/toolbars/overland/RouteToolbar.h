@@ -10,7 +10,7 @@
 // back to. Every change posts the bar's whole record to the main frame.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include "archive/AppSettings.h"
+#include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "items/toolsettings/RouteToolSettings.h"
 #include "items/toolsettings/ToolSettings.h"

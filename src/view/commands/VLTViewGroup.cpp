@@ -8,7 +8,7 @@
 #include "archive/InterfaceGlobals.h"
 #include "dialogs/notes/NotesListDlg.h"
 #include "dialogs/art/RelinkImageDlg.h"
-#include "dialogs/RenameDlg.h"
+#include "dialogs/common/RenameDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/core/DeferredPreRender.h"
 #include "items/landmass/LandmassItem.h"

@@ -2,7 +2,7 @@
 // the current theme and the preset stacks; and the overlay setters, which keep the document
 // variables and the drawing objects (the document's and the view's) equal.
 #include <wx/cursor.h>
-#include "archive/PresetStack.h"
+#include "archive/settings/PresetStack.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"

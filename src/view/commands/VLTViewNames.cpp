@@ -3,7 +3,7 @@
 // theme given to every item, and two lookups.
 #include <limits>
 #include "app/VizOdirazaDoc.h"
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 #include "dialogs/notes/NotesEditDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
-#include "dialogs/MetadataDlg.h"
+#include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"

@@ -3,7 +3,7 @@
 // libraries a pasted copy takes, how it is renamed, deselected and re-fitted, and how an imported
 // path becomes an item of the kind. An item kind joins paste and import by its row here (and its
 // class in the child factory).
-#include "archive/ItemType.h"
+#include "archive/files/ItemType.h"
 
 class CItem;
 class CTileImageList;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/VizOdirazaDoc.h"
-#include "archive/KindRecord.h"
+#include "archive/files/KindRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/FeatureItem.h"

@@ -2,7 +2,7 @@
 // of the canvas) moves through the properties clipboard to the selected items, or becomes the
 // default of the creation tool of its kind.
 #include "archive/InterfaceGlobals.h"
-#include "archive/KindRecord.h"
+#include "archive/files/KindRecord.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/dungeon/paths/StreamItem.h"
 #include "items/landmass/LandmassItem.h"

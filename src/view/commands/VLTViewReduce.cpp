@@ -1,7 +1,7 @@
 // Tools > Reduce Points: simplifies the outline of the one selected item with a tolerance from
 // the reduce points dialog, with one undo step and a report of the point counts.
 #include <wx/msgdlg.h>
-#include "dialogs/ReducePointsDlg.h"
+#include "dialogs/edit/ReducePointsDlg.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"

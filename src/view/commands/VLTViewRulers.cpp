@@ -1,6 +1,6 @@
 // The rulers (shown or not, their unit), adding one guideline, deleting them all, the look of
 // all guidelines, and the map's automatic item labels.
-#include "dialogs/ItemAutoLabelDlg.h"
+#include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "items/landmass/LandmassItem.h"

@@ -3,7 +3,7 @@
 // middle of the window there.
 #include <algorithm>
 #include <wx/settings.h>
-#include "dialogs/ZoomToDlg.h"
+#include "dialogs/edit/ZoomToDlg.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"

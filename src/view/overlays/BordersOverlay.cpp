@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
 #include "items/art/TileImage.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/OverlayBitmap.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/AzimuthalEquidistantProjection.h"
 #include "view/overlays/EquirectangularProjection.h"

@@ -5,7 +5,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
-#include "archive/KindRecord.h"
+#include "archive/files/KindRecord.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"

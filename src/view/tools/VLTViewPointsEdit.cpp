@@ -1,7 +1,7 @@
 // The points edit tool: the press handed to the selected item, the point drag, the cursor from
 // the keys and the chosen action, and the release's point operations with their undo steps.
 #include "app/VizOdirazaDoc.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/LandmassItem.h"

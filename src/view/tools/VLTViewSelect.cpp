@@ -3,7 +3,7 @@
 // step.
 #include <cmath>
 #include "app/VizOdirazaDoc.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/LandmassItem.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <wx/event.h>
 #include "app/VizOdirazaDoc.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/LandmassItem.h"

@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include "ArtManagerTestSupport.h"
-#include "archive/ArtFolders.h"
+#include "archive/art/ArtFolders.h"
 #include "dialogs/art/ArtFileOperations.h"
 
 namespace {

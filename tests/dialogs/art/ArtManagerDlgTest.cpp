@@ -3,7 +3,7 @@
 #include <set>
 #include <wx/combobox.h>
 #include "ArtManagerTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 
 namespace {
 

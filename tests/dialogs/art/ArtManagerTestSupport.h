@@ -21,7 +21,7 @@
 #include "../DialogTestSupport.h"
 #include "archive/GlobalFunctions.h"
 #include "controls/TreeCheckCtrl.h"
-#include "dialogs/FileMessageDialog.h"
+#include "dialogs/common/FileMessageDialog.h"
 #include "dialogs/art/ArtFileOperations.h"
 #include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/art/MoveArtFileDlg.h"

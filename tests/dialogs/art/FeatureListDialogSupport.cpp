@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "archive/GlobalFunctions.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 #include "dialogs/art/FillListEditorDlg.h"

@@ -13,7 +13,7 @@
 
 #include "dialogs/DialogTestSupport.h"
 #include "archive/AppServices.h"
-#include "archive/FeatureCatalogue.h"
+#include "archive/art/FeatureCatalogue.h"
 #include "items/art/TileImageList.h"
 #include "panels/annotation/FeatureThumbnails.h"
 

@@ -1,6 +1,6 @@
 #include <memory>
 #include <wx/checkbox.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/io/ExportLayersDlg.h"
 

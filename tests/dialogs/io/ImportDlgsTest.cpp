@@ -9,7 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"

@@ -10,7 +10,7 @@
 #include <wx/imagpng.h>
 #include <wx/frame.h>
 #include "dialogs/DialogTestSupport.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"

@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "dialogs/DialogTestSupport.h"
-#include "archive/AppTheme.h"
-#include "archive/Theme.h"
+#include "archive/settings/AppTheme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/NewMapDlg.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <gtest/gtest.h>
 #include "dialogs/newmap/NewMapModel.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "dialogs/DialogTestSupport.h"
-#include "archive/AppTheme.h"
-#include "archive/Theme.h"
+#include "archive/settings/AppTheme.h"
+#include "archive/settings/Theme.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include "dialogs/DialogTestSupport.h"
-#include "dialogs/TypedNumber.h"
+#include "dialogs/common/TypedNumber.h"
 #include "OverlayTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/GridPreviewStatic.h"
 #include "dialogs/overlays/GridOptionsDlg.h"

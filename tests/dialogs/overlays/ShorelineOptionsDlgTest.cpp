@@ -14,7 +14,7 @@
 #include "controls/TextureSample.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/DialogTestSupport.h"
-#include "dialogs/TexturePickerDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "dialogs/overlays/OverlayDialogDriving.h"
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "frame/MainFrameEvents.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureList.h"
 #include "properties/RecordTestSupport.h"
 

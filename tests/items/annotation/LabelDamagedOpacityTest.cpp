@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "io/ForkedChild.h"
 #include "items/ItemStoreTestSupport.h"
 #include "items/annotation/LabelItem.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/ItemStoreTestSupport.h"
 #include "items/annotation/LabelTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/ItemStoreTestSupport.h"
 #include "items/ItemsTestSupport.h"

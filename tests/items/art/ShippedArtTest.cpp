@@ -14,7 +14,7 @@
 #include <wx/ffile.h>
 
 #include "VltPaths.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "archive/GlobalFunctions.h"
 #include "geometry/Utilities.h"
 #include "items/ItemsTestSupport.h"

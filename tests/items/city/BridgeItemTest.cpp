@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/ExpectRect.h"
 #include "items/city/BridgeTestSupport.h"

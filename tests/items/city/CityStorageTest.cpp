@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/BuildingTestSupport.h"
 #include "items/city/PlotItem.h"
 #include "items/landmass/ChildFactory.h"

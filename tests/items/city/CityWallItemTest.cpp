@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/CityWallTestSupport.h"
 #include "items/landmass/ChildFactory.h"
 

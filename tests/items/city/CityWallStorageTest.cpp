@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/CityWallTestSupport.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"

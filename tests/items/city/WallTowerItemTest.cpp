@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/city/CityWallTestSupport.h"
 
 using namespace Gdiplus;

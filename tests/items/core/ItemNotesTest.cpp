@@ -9,8 +9,8 @@
 #include <tinyxml2.h>
 
 #include "items/ItemStoreTestSupport.h"
-#include "archive/NoteFragments.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/NoteFragments.h"
+#include "archive/files/XMLArchive.h"
 
 using itemstore::RegionItem;
 

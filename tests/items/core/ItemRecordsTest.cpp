@@ -1,7 +1,7 @@
 // The two value records that travel with items: the view context and the layers-tree entry.
 #include <gtest/gtest.h>
 
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "items/core/AppData.h"
 #include "items/core/LayersItem.h"
 

@@ -12,9 +12,9 @@
 #include <tinyxml2.h>
 
 #include "items/ItemStoreTestSupport.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/core/DirtyRect.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 
 using namespace Gdiplus;
 using itemstore::CRecordItem;

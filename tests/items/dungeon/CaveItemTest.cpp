@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/dungeon/DungeonTestSupport.h"
 
 using namespace Gdiplus;

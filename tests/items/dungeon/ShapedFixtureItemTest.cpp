@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/dungeon/PoolItem.h"
 #include "items/dungeon/StructureItem.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/fixtures/LightSourceItem.h"

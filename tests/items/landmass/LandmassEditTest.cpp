@@ -1,7 +1,7 @@
 // Hit tests, selection, transforms, merges and property records of a landmass.
 #include <gtest/gtest.h>
 
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/overland/BoundaryProperties.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "archive/AppServices.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/landmass/BitmapSlots.h"

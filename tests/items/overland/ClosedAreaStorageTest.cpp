@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/ItemTestSupport.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/overland/ClosedAreaTestSupport.h"

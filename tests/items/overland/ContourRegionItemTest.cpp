@@ -2,7 +2,7 @@
 // drawing of bands and lines.
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/ItemTestSupport.h"
 #include "items/overland/ClosedAreaTestSupport.h"
 

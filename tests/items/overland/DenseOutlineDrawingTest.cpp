@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "archive/AppServices.h"
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/core/DenseOutline.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"

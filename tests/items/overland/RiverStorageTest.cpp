@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/overland/RiverItem.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/overland/RailroadItem.h"
 #include "items/overland/RoadItem.h"

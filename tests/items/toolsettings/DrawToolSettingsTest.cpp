@@ -1,7 +1,7 @@
 // The line, shape, measure and partition tool records: their factory values and whole copies.
 #include <gtest/gtest.h>
 
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "items/toolsettings/DrawToolSettings.h"
 
 TEST(DrawToolSettings, FactoryValues)

@@ -11,7 +11,7 @@
 
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/annotation/FeatureProperties.h"
 
 using namespace records_test;

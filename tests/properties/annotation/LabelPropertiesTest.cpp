@@ -9,7 +9,7 @@
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
 #include "properties/RecordPartTable.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/annotation/LabelProperties.h"
 #include "properties/annotation/LegendProperties.h"
 

@@ -6,7 +6,7 @@
 
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/annotation/LineProperties.h"
 
 using namespace records_test;

@@ -7,7 +7,7 @@
 
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/city/BridgeProperties.h"
 
 using namespace records_test;

@@ -7,7 +7,7 @@
 
 #include "properties/FieldTable.h"
 #include "CityRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/city/WallTowerProperties.h"
 

@@ -9,7 +9,7 @@
 #include "HeldWallsTestSupport.h"
 #include "properties/KindRecordTestSupport.h"
 #include "properties/RecordPartTable.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 

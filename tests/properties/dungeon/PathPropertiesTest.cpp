@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "properties/RecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/dungeon/PathProperties.h"
 
 using namespace records_test;

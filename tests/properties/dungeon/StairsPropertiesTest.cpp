@@ -8,7 +8,7 @@
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
 #include "properties/RecordPartTable.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/dungeon/StairsProperties.h"
 
 using namespace records_test;

@@ -7,7 +7,7 @@
 
 #include "properties/KindRecordTestSupport.h"
 #include "properties/RecordPartTable.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StructureProperties.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/map/CanvasProperties.h"
 
 using namespace records_test;

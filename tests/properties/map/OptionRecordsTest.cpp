@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "properties/RecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/map/AutoLabelOptions.h"
 #include "properties/map/ImportProperties.h"
 #include "properties/map/MapProperties.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include "properties/RecordTestSupport.h"
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "properties/map/BorderOptions.h"
 #include "properties/map/GridOptions.h"
 #include "properties/map/ProjectionOptions.h"

@@ -8,7 +8,7 @@
 
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/overland/ContourRegionProperties.h"
 
 using namespace records_test;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/overland/BoundaryProperties.h"
 #include "properties/overland/LakeProperties.h"
 #include "properties/overland/RegionProperties.h"

@@ -7,7 +7,7 @@
 
 #include "properties/FieldTable.h"
 #include "properties/KindRecordTestSupport.h"
-#include "archive/Defaults.h"
+#include "archive/settings/Defaults.h"
 #include "properties/overland/RailroadProperties.h"
 #include "properties/overland/SearouteProperties.h"
 

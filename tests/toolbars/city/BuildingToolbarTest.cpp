@@ -4,7 +4,7 @@
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapShapePanel.h"
 #include "toolbars/ToolOptionsWndWx.h"

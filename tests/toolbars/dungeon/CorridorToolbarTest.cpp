@@ -8,7 +8,7 @@
 #include <wx/choice.h>
 #include <wx/statline.h>
 #include "../overland/RouteBarTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/ToolOptionsWndWx.h"

@@ -8,7 +8,7 @@
 #include <wx/slider.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"

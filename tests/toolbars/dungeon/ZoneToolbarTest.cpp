@@ -8,7 +8,7 @@
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapPenPanel.h"
 #include "toolbars/MapShapePanel.h"

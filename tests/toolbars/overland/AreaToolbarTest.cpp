@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "toolbars/MapPenPanel.h"
 #include "toolbars/ToolOptionsWndWx.h"

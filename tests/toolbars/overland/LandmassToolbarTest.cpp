@@ -7,7 +7,7 @@
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
 #include "controls/ComboSlider.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/SliderFrame.h"
 #include "toolbars/MapPenPanel.h"

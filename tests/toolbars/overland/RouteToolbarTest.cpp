@@ -9,7 +9,7 @@
 #include <wx/tglbtn.h>
 #include "../BarTestHelpers.h"
 #include "RouteBarTestSupport.h"
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/PenPreviewStatic.h"
 #include "toolbars/MapPenPanel.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-#include "archive/XMLArchive.h"
+#include "archive/files/XMLArchive.h"
 #include "gdiplus/Gdiplus.h"
 
 namespace overlay_test {

@@ -1,7 +1,7 @@
 // CParentItem: queries over the items below a parent (ids, selected items, notes, display names)
 // and the one-item point commands (fractal re-rolls, refinement and removal, point reduction)
 // that a parent applies to itself when selected and otherwise passes to a selected child.
-#include "archive/NoteFragments.h"
+#include "archive/files/NoteFragments.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ParentItem.h"
 #include "properties/annotation/LinkProperties.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "archive/AppTheme.h"
+#include "archive/settings/AppTheme.h"
 #include "archive/GlobalFunctions.h"
 #include "items/core/DirtyRect.h"
 #include "items/annotation/LabelItem.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "archive/Theme.h"
+#include "archive/settings/Theme.h"
 #include "items/core/DirtyRect.h"
 #include "items/city/BuildingItem.h"
 #include "items/annotation/FeatureItem.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/MergeTestSupport.h"
-#include "archive/NoteFragments.h"
+#include "archive/files/NoteFragments.h"
 #include "items/core/DirtyRect.h"
 #include "properties/overland/RegionProperties.h"
 

@@ -1,0 +1,235 @@
+#include "dialogs/edit/TexturePickerDlg.h"
+
+#include <algorithm>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+#include "frame/MainFrameEvents.h"
+#include "windows/PreviewImageList.h"
+
+#ifdef __WXGTK__
+// The one toolkit property read here, declared as GLib declares it.
+extern "C" void g_object_get(void* object, const char* firstProperty, ...);
+#endif
+
+wxIMPLEMENT_DYNAMIC_CLASS(CTexturePickerDlg, wxDialog);
+
+bool CTexturePickerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    // The choice's and the list's own command events stay inside the picker.
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
+        return false;
+    CreateControls();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Bind(wxEVT_ACTIVATE, &CTexturePickerDlg::OnActivate, this);
+    return true;
+}
+
+void CTexturePickerDlg::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    m_setChoice = new wxChoice(this, ID_TEXTURESET_CHOICE);
+    sizer->Add(m_setChoice, 0, wxEXPAND | wxALL, 5);
+    m_textureList = new wxListCtrl(this, ID_TEXTURE_LIST, wxDefaultPosition, wxSize(190, 240), wxLC_ICON);
+    sizer->Add(m_textureList, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    if (m_lists != nullptr)
+        for (CPreviewImageList* set : *m_lists)
+            m_setChoice->Append(set != nullptr ? set->GetCategory() : wxString());
+
+    m_setChoice->Bind(wxEVT_CHOICE, &CTexturePickerDlg::OnTexturesetComboSelected, this);
+    m_textureList->Bind(wxEVT_LIST_ITEM_SELECTED, &CTexturePickerDlg::OnTextureListSelected, this);
+}
+
+void CTexturePickerDlg::SetCurrentCategoryIndex(int set)
+{
+    m_shownSet = set;
+    m_currentSet = set;
+    ShowSet(set);
+}
+
+void CTexturePickerDlg::ShowSet(int set)
+{
+    // A set outside the choice shows no entry (the choice would assert on it).
+    m_setChoice->SetSelection(set >= 0 && set < int(m_setChoice->GetCount()) ? set : wxNOT_FOUND);
+    LoadTextureList();
+}
+
+void CTexturePickerDlg::SetCurrentSelection(int texture)
+{
+    m_currentTexture = texture;
+    HighlightCurrent();
+}
+
+void CTexturePickerDlg::HighlightCurrent()
+{
+    // A texture outside the shown list selects nothing.
+    if (m_currentTexture < 0 || m_currentTexture >= m_textureList->GetItemCount())
+        return;
+    m_textureList->EnsureVisible(m_currentTexture);
+    m_textureList->SetItemState(m_currentTexture, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
+void CTexturePickerDlg::LoadTextureList()
+{
+    m_textureList->Freeze();
+    m_textureList->DeleteAllItems();
+    wxImageList* images = nullptr;
+    if (m_lists != nullptr && m_shownSet >= 0 && m_shownSet < int(m_lists->size()) &&
+        (*m_lists)[std::size_t(m_shownSet)] != nullptr) {
+        CPreviewImageList* set = (*m_lists)[std::size_t(m_shownSet)];
+        images = set->GetImageList();
+        if (images != nullptr) {
+            const std::vector<wxString>& names = set->GetImageNames();
+            for (int i = 0; i < images->GetImageCount(); ++i) {
+                wxListItem item;
+                item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+                item.SetId(i);
+                item.SetText(std::size_t(i) < names.size() ? names[std::size_t(i)] : wxString());
+                item.SetImage(i);
+                m_textureList->InsertItem(item);
+            }
+        }
+    }
+    // The preview list keeps its image list; none is left attached for an empty list.
+    m_textureList->SetImageList(images, wxIMAGE_LIST_NORMAL);
+    m_textureList->Thaw();
+}
+
+void CTexturePickerDlg::CheckCategories()
+{
+    const std::size_t count = m_lists != nullptr ? m_lists->size() : 0;
+    bool same = m_setChoice->GetCount() == count;
+    for (std::size_t i = 0; same && i < count; ++i) {
+        const CPreviewImageList* set = (*m_lists)[i];
+        same = m_setChoice->GetString(unsigned(i)) == (set != nullptr ? set->GetCategory() : wxString());
+    }
+    if (same)
+        return;
+    m_setChoice->Clear();
+    for (std::size_t i = 0; i < count; ++i)
+        m_setChoice->Append((*m_lists)[i] != nullptr ? (*m_lists)[i]->GetCategory() : wxString());
+    // The shown set keeps its index, whatever set it names now.
+    m_currentSet = m_shownSet;
+    ShowSet(m_shownSet);
+    HighlightCurrent();
+}
+
+wxPoint CTexturePickerDlg::PlaceAt(const wxRect& anchor, const wxRect& workArea, const wxSize& picker)
+{
+    // At the anchor's left edge, moved left as far as needed to end inside the work area (never
+    // past its left edge).
+    const int x = std::max(workArea.x, std::min(anchor.x, workArea.x + workArea.width - picker.x));
+    const int anchorEnd = anchor.y + anchor.height;
+    const int workEnd = workArea.y + workArea.height;
+    if (anchorEnd + picker.y - 1 < workEnd - 1)
+        return wxPoint(x, anchorEnd - 1);
+    return wxPoint(x, anchor.y - picker.y);
+}
+
+bool CTexturePickerDlg::Show(const wxRect& anchor, bool modal)
+{
+    CheckCategories();
+    int display = wxDisplay::GetFromPoint(anchor.GetTopLeft());
+    if (display == wxNOT_FOUND)
+        display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
+    const wxRect workArea = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxPoint at = PlaceAt(anchor, workArea, wxSize(GetSize().x, GetClientSize().y));
+    const bool first = m_shows == 0;
+    ++m_shows;
+    m_modal = modal;
+    if (first || modal)
+        Move(at);
+    if (modal)
+        return ShowModal() != 0;
+    const bool shown = wxDialog::Show(true);
+    // A window manager maps a window shown again where it last was, whatever position was
+    // asked for while it was hidden: the picker is moved once it is on the screen.
+    Move(at);
+    return shown;
+}
+
+void CTexturePickerDlg::ChooseTexture(int texture, int set)
+{
+    if (set != m_shownSet) {
+        m_shownSet = set;
+        ShowSet(set);
+    }
+    Pick(texture);
+}
+
+void CTexturePickerDlg::OnTexturesetComboSelected(wxCommandEvent&)
+{
+    SetCursor(wxCursor(wxCURSOR_WAIT));
+    m_shownSet = m_setChoice->GetSelection();
+    LoadTextureList();
+    m_textureList->SetFocus();
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CTexturePickerDlg::OnTextureListSelected(wxListEvent& event)
+{
+    Pick(int(event.GetIndex()));
+}
+
+void CTexturePickerDlg::Pick(int texture)
+{
+    if (texture < 0 || m_shownSet < 0)
+        return;
+    // The owner's own texture (also the highlight SetCurrentSelection gives it) is no pick.
+    if (texture == m_currentTexture && m_shownSet == m_currentSet)
+        return;
+    m_currentTexture = texture;
+    wxCommandEvent picked(UWM_TEXTURE_SELECTION, 0);
+    picked.SetEventObject(this);
+    picked.SetInt(texture * 65536 + m_shownSet);
+    if (wxWindow* parent = GetParent())
+        parent->GetEventHandler()->AddPendingEvent(picked);
+    Hide();
+}
+
+void CTexturePickerDlg::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (event.GetActive())
+        return;
+    // The set choice's open list takes the keyboard from the picker while the user works in it,
+    // which is no leaving of the picker: it hides once the activation has gone elsewhere.
+    CallAfter([this] {
+        if (IsShown() && !IsActive() && !IsSetListOpen())
+            Hide();
+    });
+}
+
+bool CTexturePickerDlg::IsSetListOpen() const
+{
+#ifdef __WXGTK__
+    int open = 0;
+    if (m_setChoice != nullptr && m_setChoice->GetHandle() != nullptr)
+        g_object_get(m_setChoice->GetHandle(), "popup-shown", &open, nullptr);
+    return open != 0;
+#else
+    return false;
+#endif
+}
+
+bool CTexturePickerDlg::SetBackgroundColour(const wxColour& colour)
+{
+    if (m_setChoice != nullptr)
+        m_setChoice->SetBackgroundColour(colour);
+    if (m_textureList != nullptr)
+        m_textureList->SetBackgroundColour(colour);
+    return wxDialog::SetBackgroundColour(colour);
+}
+
+bool CTexturePickerDlg::SetForegroundColour(const wxColour& colour)
+{
+    if (m_setChoice != nullptr)
+        m_setChoice->SetForegroundColour(colour);
+    return wxDialog::SetForegroundColour(colour);
+}
