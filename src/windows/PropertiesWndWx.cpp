@@ -1,6 +1,7 @@
 #include "windows/PropertiesWndWx.h"
 
 #include <type_traits>
+#include <utility>
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/sizer.h>
@@ -35,62 +36,6 @@ wxBEGIN_EVENT_TABLE(CPropertiesWndWx, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-struct KindTitles {
-    int kind;
-    const char* selection;
-    const char* tool;
-};
-
-const KindTitles kTitles[] = {
-    {2, "Landmass Properties", "Landmass Tool Properties"},
-    {3, "Region Properties", "Region Tool Properties"},
-    {4, "Boundary Properties", "Boundary Tool Properties"},
-    {5, "Water Properties", "Water Tool Properties"},
-    {6, "River Properties", "River Tool Properties"},
-    {7, "Road Properties", "Road Tool Properties"},
-    {8, "Travel Route Properties", "Travel Route Tool Properties"},
-    {9, "Corridor Properties", "Corridor Tool Properties"},
-    {10, "Closed Area Properties", "Closed Area Tool Properties"},
-    {11, "Cave Properties", "Cave Tool Properties"},
-    {12, "Pool Properties", "Pool Tool Properties"},
-    {13, "Wall Properties", "Wall Tool Properties"},
-    {14, "Structure Properties", "Structure Tool Properties"},
-    {15, "Stair Properties", "Stair Tool Properties"},
-    {16, "Opening Properties", "Opening Tool Properties"},
-    {17, "Path Properties", "Path Tool Properties"},
-    {18, "Stream Properties", "Stream Tool Properties"},
-    {19, "Zone Properties", "Zone Tool Properties"},
-    {20, "Shape Properties", "Shape Tool Properties"},
-    {21, "Railroad Properties", "Railroad Tool Properties"},
-    {22, "Line Properties", "Line Tool Properties"},
-    {23, "Plot Properties", "Plot Tool Properties"},
-    {24, "Building Properties", "Building Tool Properties"},
-    {25, "City Wall Properties", "City Wall Tool Properties"},
-    {26, "Wall Tower Properties", "Wall Tower Tool Properties"},
-    {27, "Bridge Properties", "Bridge Tool Properties"},
-    {28, "Light Source Properties", "Light Source Tool Properties"},
-    {29, "Contour Region Properties", "Contour Region Tool Properties"},
-    {30, "Windrose Properties", "Windrose Tool Properties"},
-    {32, "Legend Properties", "Legend Tool Properties"},
-    {33, "Label Properties", "Label Tool Properties"},
-    {34, "Feature Properties", "Feature Tool Properties"},
-    {35, "Link Properties", "Link Tool Properties"},
-};
-
-// Two-step creation of a panel: texture lists first where the panel takes them.
-template <class Panel>
-Panel* MakePanel(wxWindow* parent, wxWindowID id, bool textures, std::vector<CPreviewImageList*>* previews,
-                 CTileImageList* library)
-{
-    auto* panel = new Panel();
-    if (textures) {
-        panel->m_texturePreviews = previews;
-        panel->m_textureImageList = library;
-    }
-    panel->Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    return panel;
-}
 
 void Finish(wxWindow* panel)
 {
@@ -180,358 +125,59 @@ void CPropertiesWndWx::Adopt(Panel* panel)
     }
 }
 
-CLabelPropPanel* CPropertiesWndWx::GetLabelPanel()
+template <size_t Row>
+wxWindow* CPropertiesWndWx::PanelAt()
 {
-    if (m_pLabelPanel == nullptr)
-        Adopt(m_pLabelPanel = MakePanel<CLabelPropPanel>(this, AnnotationPanel("CLabelPropPanel").windowId, false,
-                                                         m_texturePreviews, m_textureImageList));
-    return m_pLabelPanel;
-}
-
-CCanvasPropPanel* CPropertiesWndWx::GetCanvasPanel()
-{
-    if (m_pCanvasPanel == nullptr)
-        Adopt(m_pCanvasPanel = MakePanel<CCanvasPropPanel>(this, 9699, true, m_texturePreviews, m_textureImageList));
-    return m_pCanvasPanel;
-}
-
-CFeaturePropPanel* CPropertiesWndWx::GetFeaturePanel()
-{
-    if (m_pFeaturePanel == nullptr) {
-        m_pFeaturePanel = new CFeaturePropPanel();
-        m_pFeaturePanel->m_artworkImageList = m_artworkImageList;
-        m_pFeaturePanel->m_uiSize = m_createUISize;
-        m_pFeaturePanel->m_featureUISize = m_createFeatureUISize;
-        m_pFeaturePanel->SetSizedBitmaps();
-        m_pFeaturePanel->Create(this, 10599, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        Adopt(m_pFeaturePanel);
+    using Panel = std::remove_pointer_t<std::tuple_element_t<Row, Panels>>;
+    constexpr const PropPanelRow& row = kPropPanels[Row];
+    Panel*& slot = std::get<Row>(m_panels);
+    if (slot != nullptr)
+        return slot;
+    if constexpr (row.creation == PanelCreation::Constructor) {
+        slot = new Panel(this, row.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    } else if constexpr (row.creation == PanelCreation::LibraryThenCreate) {
+        // the panel is known to the window while it builds its controls
+        slot = new Panel();
+        slot->m_artworkImageList = m_artworkImageList;
+        slot->m_uiSize = m_createUISize;
+        slot->m_featureUISize = m_createFeatureUISize;
+        slot->SetSizedBitmaps();
+        slot->Create(this, row.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    } else {
+        auto* panel = new Panel();
+        if constexpr (row.textures) {
+            panel->m_texturePreviews = m_texturePreviews;
+            panel->m_textureImageList = m_textureImageList;
+        }
+        panel->Create(this, row.windowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        slot = panel;
     }
-    return m_pFeaturePanel;
+    wxASSERT_MSG(wxString(slot->GetClassInfo()->GetClassName()) == wxString(row.panel.data(), row.panel.size()),
+                 "the panel class listed for a row is not the row's");
+    Adopt(slot);
+    return slot;
 }
 
-CNameOnlyPropPanel* CPropertiesWndWx::GetNameOnlyPanel()
+wxWindow* CPropertiesWndWx::PanelInRow(size_t row)
 {
-    if (m_pNameOnlyPanel == nullptr) {
-        m_pNameOnlyPanel = new CNameOnlyPropPanel();
-        m_pNameOnlyPanel->Create(this, AnnotationPanel("CNameOnlyPropPanel").windowId, wxDefaultPosition,
-                                 wxDefaultSize, wxTAB_TRAVERSAL);
-        Adopt(m_pNameOnlyPanel);
-    }
-    return m_pNameOnlyPanel;
-}
-
-CShapePropPanel* CPropertiesWndWx::GetShapePanel()
-{
-    if (m_pShapePanel == nullptr)
-        Adopt(m_pShapePanel = MakePanel<CShapePropPanel>(this, 14399, true, m_texturePreviews, m_textureImageList));
-    return m_pShapePanel;
-}
-
-CLinkPropPanel* CPropertiesWndWx::GetLinkPanel()
-{
-    if (m_pLinkPanel == nullptr)
-        Adopt(m_pLinkPanel = MakePanel<CLinkPropPanel>(this, 11799, false, m_texturePreviews, m_textureImageList));
-    return m_pLinkPanel;
-}
-
-CLinePropPanel* CPropertiesWndWx::GetLinePanel()
-{
-    if (m_pLinePanel == nullptr)
-        Adopt(m_pLinePanel = new CLinePropPanel(this, 11399, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL));
-    return m_pLinePanel;
-}
-
-CLightSourcePropPanel* CPropertiesWndWx::GetLightSourcePanel()
-{
-    if (m_pLightSourcePanel == nullptr)
-        Adopt(m_pLightSourcePanel = new CLightSourcePropPanel(this, 16499, wxDefaultPosition,
-                                                              wxDefaultSize, wxTAB_TRAVERSAL));
-    return m_pLightSourcePanel;
-}
-
-CWindrosePropPanel* CPropertiesWndWx::GetWindrosePanel()
-{
-    if (m_pWindrosePanel == nullptr)
-        Adopt(m_pWindrosePanel = new CWindrosePropPanel(this, 17099, wxDefaultPosition,
-                                                        wxDefaultSize, wxTAB_TRAVERSAL));
-    return m_pWindrosePanel;
-}
-
-CLegendPropPanel* CPropertiesWndWx::GetLegendPanel()
-{
-    if (m_pLegendPanel == nullptr)
-        Adopt(m_pLegendPanel = MakePanel<CLegendPropPanel>(this, 17399, true,
-                                                           m_texturePreviews, m_textureImageList));
-    return m_pLegendPanel;
-}
-
-CLandmassPropPanel* CPropertiesWndWx::GetLandmassPanel()
-{
-    if (m_pLandmassPanel == nullptr)
-        Adopt(m_pLandmassPanel = MakePanel<CLandmassPropPanel>(this, 11199, true,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pLandmassPanel;
-}
-
-CRegionPropPanel* CPropertiesWndWx::GetRegionPanel()
-{
-    if (m_pRegionPanel == nullptr)
-        Adopt(m_pRegionPanel = MakePanel<CRegionPropPanel>(this, 13499, true,
-                                                           m_texturePreviews, m_textureImageList));
-    return m_pRegionPanel;
-}
-
-CBoundaryPropPanel* CPropertiesWndWx::GetBoundaryPanel()
-{
-    if (m_pBoundaryPanel == nullptr)
-        Adopt(m_pBoundaryPanel = MakePanel<CBoundaryPropPanel>(this, 9099, true,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pBoundaryPanel;
-}
-
-CLakePropPanel* CPropertiesWndWx::GetLakePanel()
-{
-    if (m_pLakePanel == nullptr)
-        Adopt(m_pLakePanel = MakePanel<CLakePropPanel>(this, 10999, true, m_texturePreviews, m_textureImageList));
-    return m_pLakePanel;
-}
-
-CRiverPropPanel* CPropertiesWndWx::GetRiverPanel()
-{
-    if (m_pRiverPanel == nullptr)
-        Adopt(m_pRiverPanel = MakePanel<CRiverPropPanel>(this, 13699, true, m_texturePreviews, m_textureImageList));
-    return m_pRiverPanel;
-}
-
-CRoadPropPanel* CPropertiesWndWx::GetRoadPanel()
-{
-    if (m_pRoadPanel == nullptr)
-        Adopt(m_pRoadPanel = MakePanel<CRoadPropPanel>(this, 13899, true, m_texturePreviews, m_textureImageList));
-    return m_pRoadPanel;
-}
-
-CTravelroutePropPanel* CPropertiesWndWx::GetTravelroutePanel()
-{
-    if (m_pTravelroutePanel == nullptr)
-        Adopt(m_pTravelroutePanel = MakePanel<CTravelroutePropPanel>(this, 15499, false,
-                                                                     m_texturePreviews, m_textureImageList));
-    return m_pTravelroutePanel;
-}
-
-CRailroadPropPanel* CPropertiesWndWx::GetRailroadPanel()
-{
-    if (m_pRailroadPanel == nullptr)
-        Adopt(m_pRailroadPanel = MakePanel<CRailroadPropPanel>(this, 13299, false,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pRailroadPanel;
-}
-
-CContourRegionPropPanel* CPropertiesWndWx::GetContourRegionPanel()
-{
-    if (m_pContourRegionPanel == nullptr)
-        Adopt(m_pContourRegionPanel = MakePanel<CContourRegionPropPanel>(this, 16699, true,
-                                                                         m_texturePreviews, m_textureImageList));
-    return m_pContourRegionPanel;
-}
-
-CCavePropPanel* CPropertiesWndWx::GetCavePanel()
-{
-    if (m_pCavePanel == nullptr)
-        Adopt(m_pCavePanel = MakePanel<CCavePropPanel>(this, 9799, true, m_texturePreviews, m_textureImageList));
-    return m_pCavePanel;
-}
-
-CCorridorPropPanel* CPropertiesWndWx::GetCorridorPanel()
-{
-    if (m_pCorridorPanel == nullptr)
-        Adopt(m_pCorridorPanel = MakePanel<CCorridorPropPanel>(this, 10199, true,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pCorridorPanel;
-}
-
-CRoomPropPanel* CPropertiesWndWx::GetRoomPanel()
-{
-    if (m_pRoomPanel == nullptr)
-        Adopt(m_pRoomPanel = MakePanel<CRoomPropPanel>(this, 14099, true, m_texturePreviews, m_textureImageList));
-    return m_pRoomPanel;
-}
-
-CPoolPropPanel* CPropertiesWndWx::GetPoolPanel()
-{
-    if (m_pPoolPanel == nullptr)
-        Adopt(m_pPoolPanel = MakePanel<CPoolPropPanel>(this, 12899, true, m_texturePreviews, m_textureImageList));
-    return m_pPoolPanel;
-}
-
-CStructurePropPanel* CPropertiesWndWx::GetStructurePanel()
-{
-    if (m_pStructurePanel == nullptr)
-        Adopt(m_pStructurePanel = MakePanel<CStructurePropPanel>(this, 14999, true,
-                                                                 m_texturePreviews, m_textureImageList));
-    return m_pStructurePanel;
-}
-
-CWallPropPanel* CPropertiesWndWx::GetWallPanel()
-{
-    if (m_pWallPanel == nullptr)
-        Adopt(m_pWallPanel = MakePanel<CWallPropPanel>(this, 15599, true, m_texturePreviews, m_textureImageList));
-    return m_pWallPanel;
-}
-
-CStairPropPanel* CPropertiesWndWx::GetStairPanel()
-{
-    if (m_pStairPanel == nullptr)
-        Adopt(m_pStairPanel = MakePanel<CStairPropPanel>(this, 14599, true, m_texturePreviews, m_textureImageList));
-    return m_pStairPanel;
-}
-
-CDoorWinPropPanel* CPropertiesWndWx::GetDoorWinPanel()
-{
-    if (m_pDoorWinPanel == nullptr)
-        Adopt(m_pDoorWinPanel = MakePanel<CDoorWinPropPanel>(this, 10399, true,
-                                                             m_texturePreviews, m_textureImageList));
-    return m_pDoorWinPanel;
-}
-
-CZonePropPanel* CPropertiesWndWx::GetZonePanel()
-{
-    if (m_pZonePanel == nullptr)
-        Adopt(m_pZonePanel = MakePanel<CZonePropPanel>(this, 16099, true, m_texturePreviews, m_textureImageList));
-    return m_pZonePanel;
-}
-
-CPathPropPanel* CPropertiesWndWx::GetPathPanel()
-{
-    if (m_pPathPanel == nullptr)
-        Adopt(m_pPathPanel = MakePanel<CPathPropPanel>(this, 12399, true, m_texturePreviews, m_textureImageList));
-    return m_pPathPanel;
-}
-
-CStreamPropPanel* CPropertiesWndWx::GetStreamPanel()
-{
-    if (m_pStreamPanel == nullptr)
-        Adopt(m_pStreamPanel = MakePanel<CStreamPropPanel>(this, 14799, true,
-                                                           m_texturePreviews, m_textureImageList));
-    return m_pStreamPanel;
-}
-
-CPlotPropPanel* CPropertiesWndWx::GetPlotPanel()
-{
-    if (m_pPlotPanel == nullptr)
-        Adopt(m_pPlotPanel = MakePanel<CPlotPropPanel>(this, 12599, true, m_texturePreviews, m_textureImageList));
-    return m_pPlotPanel;
-}
-
-CBuildingPropPanel* CPropertiesWndWx::GetBuildingPanel()
-{
-    if (m_pBuildingPanel == nullptr)
-        Adopt(m_pBuildingPanel = MakePanel<CBuildingPropPanel>(this, 9499, true,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pBuildingPanel;
-}
-
-CCityWallPropPanel* CPropertiesWndWx::GetCityWallPanel()
-{
-    if (m_pCityWallPanel == nullptr)
-        Adopt(m_pCityWallPanel = MakePanel<CCityWallPropPanel>(this, 9999, true,
-                                                               m_texturePreviews, m_textureImageList));
-    return m_pCityWallPanel;
-}
-
-CWallTowerPropPanel* CPropertiesWndWx::GetWallTowerPanel()
-{
-    if (m_pWallTowerPanel == nullptr)
-        Adopt(m_pWallTowerPanel = MakePanel<CWallTowerPropPanel>(this, 15799, true,
-                                                                 m_texturePreviews, m_textureImageList));
-    return m_pWallTowerPanel;
-}
-
-CBridgePropPanel* CPropertiesWndWx::GetBridgePanel()
-{
-    if (m_pBridgePanel == nullptr)
-        Adopt(m_pBridgePanel = MakePanel<CBridgePropPanel>(this, 9299, true,
-                                                           m_texturePreviews, m_textureImageList));
-    return m_pBridgePanel;
+    return [this, row]<size_t... Rows>(std::index_sequence<Rows...>) {
+        wxWindow* panel = nullptr;
+        ((Rows == row ? (void)(panel = PanelAt<Rows>()) : void()), ...);
+        return panel;
+    }(std::make_index_sequence<std::size(kPropPanels)>());
 }
 
 void CPropertiesWndWx::CreateAllPanels()
 {
-    GetLabelPanel();
-    GetCanvasPanel();
-    GetFeaturePanel();
-    GetNameOnlyPanel();
-    GetShapePanel();
-    GetLinkPanel();
-    GetLinePanel();
-    GetLightSourcePanel();
-    GetWindrosePanel();
-    GetLegendPanel();
-    GetLandmassPanel();
-    GetRegionPanel();
-    GetBoundaryPanel();
-    GetLakePanel();
-    GetRiverPanel();
-    GetRoadPanel();
-    GetTravelroutePanel();
-    GetRailroadPanel();
-    GetContourRegionPanel();
-    GetCavePanel();
-    GetCorridorPanel();
-    GetRoomPanel();
-    GetPoolPanel();
-    GetStructurePanel();
-    GetWallPanel();
-    GetStairPanel();
-    GetDoorWinPanel();
-    GetZonePanel();
-    GetPathPanel();
-    GetStreamPanel();
-    GetPlotPanel();
-    GetBuildingPanel();
-    GetCityWallPanel();
-    GetWallTowerPanel();
-    GetBridgePanel();
+    [this]<size_t... Rows>(std::index_sequence<Rows...>) {
+        (PanelAt<Rows>(), ...);
+    }(std::make_index_sequence<std::size(kPropPanels)>());
 }
 
 wxWindow* CPropertiesWndWx::GetPanel(int kind)
 {
-    switch (kind) {
-    case ITEM_CANVAS: return GetCanvasPanel();
-    case ITEM_LANDMASS: return GetLandmassPanel();
-    case ITEM_REGION: return GetRegionPanel();
-    case ITEM_BOUNDARY: return GetBoundaryPanel();
-    case ITEM_WATER: return GetLakePanel();
-    case ITEM_RIVER: return GetRiverPanel();
-    case ITEM_ROAD: return GetRoadPanel();
-    case ITEM_TRAVEL_ROUTE: return GetTravelroutePanel();
-    case ITEM_CORRIDOR: return GetCorridorPanel();
-    case ITEM_CLOSED_AREA: return GetRoomPanel();
-    case ITEM_CAVE: return GetCavePanel();
-    case ITEM_POOL: return GetPoolPanel();
-    case ITEM_WALL: return GetWallPanel();
-    case ITEM_STRUCTURE: return GetStructurePanel();
-    case ITEM_STAIRS: return GetStairPanel();
-    case ITEM_DOOR_WINDOW: return GetDoorWinPanel();
-    case ITEM_PATH: return GetPathPanel();
-    case ITEM_STREAM: return GetStreamPanel();
-    case ITEM_ZONE: return GetZonePanel();
-    case ITEM_SHAPE: return GetShapePanel();
-    case ITEM_RAILROAD: return GetRailroadPanel();
-    case ITEM_LINE: return GetLinePanel();
-    case ITEM_PLOT: return GetPlotPanel();
-    case ITEM_BUILDING: return GetBuildingPanel();
-    case ITEM_CITY_WALL: return GetCityWallPanel();
-    case ITEM_WALL_TOWER: return GetWallTowerPanel();
-    case ITEM_BRIDGE: return GetBridgePanel();
-    case ITEM_LIGHT_SOURCE: return GetLightSourcePanel();
-    case ITEM_CONTOUR_REGION: return GetContourRegionPanel();
-    case ITEM_WINDROSE: return GetWindrosePanel();
-    case ITEM_LEGEND: return GetLegendPanel();
-    case ITEM_LABEL: return GetLabelPanel();
-    case ITEM_FEATURE: return GetFeaturePanel();
-    case ITEM_LINK: return GetLinkPanel();
-    default: return nullptr;
-    }
+    const PropPanelRow* row = PropPanelOfKind(kind);
+    return row == nullptr ? nullptr : PanelInRow(size_t(row - kPropPanels));
 }
 
 wxWindow* CPropertiesWndWx::GetShownPanel() const
@@ -551,25 +197,17 @@ void CPropertiesWndWx::SetPropertyWindow(ItemType kind, bool tool)
         m_mainSizer->Detach(0);
     VisitBuiltPanels([](wxWindow* panel) { panel->Hide(); });
 
-    wxWindow* panel = nullptr;
-    const char* title = nullptr;
-    if (kind == ITEM_CANVAS) {
-        panel = GetCanvasPanel();
-        title = "Canvas Properties";
-    } else {
-        panel = GetPanel(kind);
-        if (kind == ITEM_FEATURE && m_featureType == FEATURE_TYPE_COMBINED)
-            panel = GetNameOnlyPanel();
-        for (const KindTitles& row : kTitles)
-            if (row.kind == kind)
-                title = tool ? row.tool : row.selection;
-    }
+    wxWindow* panel = GetPanel(kind);
+    if (kind == ITEM_FEATURE && m_featureType == FEATURE_TYPE_COMBINED)
+        panel = GetNameOnlyPanel();
+    const PropPanelRow* row = PropPanelOfKind(kind);
+    const char* title = row == nullptr ? nullptr : tool ? row->toolTitle : row->title;
     if (panel == nullptr || title == nullptr) {
         SetLabelForType(wxGetTranslation("Properties"));
         return;
     }
     SetLabelForType(wxGetTranslation(title));
-    const int proportion = panel == m_pFeaturePanel ? 1 : 0;
+    const int proportion = panel == Built<CFeaturePropPanel>() ? 1 : 0;
     m_mainSizer->Insert(0, panel, proportion, wxEXPAND | wxALL, 0);
     panel->Layout();
     panel->Show();
@@ -624,8 +262,9 @@ void CPropertiesWndWx::CollapseNotShown()
 
 void CPropertiesWndWx::CollapseNotShownIn(wxWindow* panel)
 {
-    if (panel != m_pLinkPanel && panel != m_pLinePanel && panel != m_pLightSourcePanel &&
-        panel != m_pTravelroutePanel && panel != m_pRailroadPanel && panel != m_pNameOnlyPanel) {
+    if (panel != Built<CLinkPropPanel>() && panel != Built<CLinePropPanel>() &&
+        panel != Built<CLightSourcePropPanel>() && panel != Built<CTravelroutePropPanel>() &&
+        panel != Built<CRailroadPropPanel>() && panel != Built<CNameOnlyPropPanel>()) {
         std::vector<wxCollapsibleSleak*> sections;
         CollectChildren(panel, sections);
         for (wxCollapsibleSleak* section : sections)
@@ -633,7 +272,9 @@ void CPropertiesWndWx::CollapseNotShownIn(wxWindow* panel)
                 section->Collapse(true);
     }
     const std::pair<wxWindow*, const char*> always[] = {
-        {m_pFeaturePanel, "Options"}, {m_pFeaturePanel, "Fill Path Options"}, {m_pContourRegionPanel, "Contours"}};
+        {Built<CFeaturePropPanel>(), "Options"},
+        {Built<CFeaturePropPanel>(), "Fill Path Options"},
+        {Built<CContourRegionPropPanel>(), "Contours"}};
     for (const auto& [owner, label] : always) {
         if (owner != panel)
             continue;
@@ -652,7 +293,7 @@ void CPropertiesWndWx::SetUISize(UISize toolSize)
     VisitBuiltPanels([this, toolSize](auto* panel) {
         // the name-only panel has no images
         if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
-            if ((wxWindow*)panel == m_pLinkPanel)
+            if ((wxWindow*)panel == Built<CLinkPropPanel>())
                 return;
             panel->m_uiSize = toolSize;
             panel->SetSizedBitmaps();
@@ -667,7 +308,7 @@ void CPropertiesWndWx::SetAppColorTemp(AppColorTemp temperature)
     m_appColorTempSet = true;
     VisitBuiltPanels([this, temperature](auto* panel) {
         if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(panel)>, CNameOnlyPropPanel>) {
-            if ((wxWindow*)panel == m_pLinkPanel)
+            if ((wxWindow*)panel == Built<CLinkPropPanel>())
                 return;
             panel->m_appColorTemp = temperature;
             std::vector<wxColourPickerInvalidCtrl*> buttons;

@@ -1,16 +1,21 @@
 #pragma once
 // The properties window: a dockable scrolled pane owning one property panel per item kind (35,
 // each created hidden the first time it is needed, so that a frame builds only the panels it
-// uses), of which it shows at most one under a title by kind and tool mode.
+// uses), of which it shows at most one under a title by kind and tool mode. Class, kind, id,
+// creation and titles of each panel are its row of kPropPanels (panels/PropPanelTable.h).
 // It routes the records the main frame hands it (a selection's merged record, a creation tool's
 // record, the canvas, presets, fresh defaults, sub-kinds) into the panel of their kind; the
 // panels send their changes to the frame themselves. Sources: PropertiesWndWx.cpp (panels,
 // showing, titles, look, scrolling, docking), PropertiesRouting.cpp (records and presets).
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 #include <wx/scrolwin.h>
 
 #include "archive/settings/AppSettings.h"
 #include "archive/files/ItemType.h"
+#include "panels/PropPanelTable.h"
 #include "properties/PropertyEnums.h"
 #include "windows/AuiDockHook.h"
 
@@ -118,42 +123,52 @@ public:
     template <class F>
     void VisitPanels(F f);
 
-    // Each panel, created (hidden, with the window's look) the first time it is asked for.
-    CLabelPropPanel* GetLabelPanel();
-    CCanvasPropPanel* GetCanvasPanel();
-    CFeaturePropPanel* GetFeaturePanel();
-    CNameOnlyPropPanel* GetNameOnlyPanel();
-    CShapePropPanel* GetShapePanel();
-    CLinkPropPanel* GetLinkPanel();
-    CLinePropPanel* GetLinePanel();
-    CLightSourcePropPanel* GetLightSourcePanel();
-    CWindrosePropPanel* GetWindrosePanel();
-    CLegendPropPanel* GetLegendPanel();
-    CLandmassPropPanel* GetLandmassPanel();
-    CRegionPropPanel* GetRegionPanel();
-    CBoundaryPropPanel* GetBoundaryPanel();
-    CLakePropPanel* GetLakePanel();
-    CRiverPropPanel* GetRiverPanel();
-    CRoadPropPanel* GetRoadPanel();
-    CTravelroutePropPanel* GetTravelroutePanel();
-    CRailroadPropPanel* GetRailroadPanel();
-    CContourRegionPropPanel* GetContourRegionPanel();
-    CCavePropPanel* GetCavePanel();
-    CCorridorPropPanel* GetCorridorPanel();
-    CRoomPropPanel* GetRoomPanel();
-    CPoolPropPanel* GetPoolPanel();
-    CStructurePropPanel* GetStructurePanel();
-    CWallPropPanel* GetWallPanel();
-    CStairPropPanel* GetStairPanel();
-    CDoorWinPropPanel* GetDoorWinPanel();
-    CZonePropPanel* GetZonePanel();
-    CPathPropPanel* GetPathPanel();
-    CStreamPropPanel* GetStreamPanel();
-    CPlotPropPanel* GetPlotPanel();
-    CBuildingPropPanel* GetBuildingPanel();
-    CCityWallPropPanel* GetCityWallPanel();
-    CWallTowerPropPanel* GetWallTowerPanel();
-    CBridgePropPanel* GetBridgePanel();
+    // Each panel, created (hidden, with the window's look) the first time it is asked for; the
+    // named getters are this for each class.
+    template <class Panel>
+    Panel* Get()
+    {
+        constexpr size_t row = RowIn<Panel>(static_cast<Panels*>(nullptr));
+        static_assert(row < std::tuple_size_v<Panels>, "not a property panel");
+        if (std::get<Panel*>(m_panels) == nullptr)
+            PanelInRow(row);
+        return std::get<Panel*>(m_panels);
+    }
+    CLabelPropPanel* GetLabelPanel() { return Get<CLabelPropPanel>(); }
+    CCanvasPropPanel* GetCanvasPanel() { return Get<CCanvasPropPanel>(); }
+    CFeaturePropPanel* GetFeaturePanel() { return Get<CFeaturePropPanel>(); }
+    CNameOnlyPropPanel* GetNameOnlyPanel() { return Get<CNameOnlyPropPanel>(); }
+    CShapePropPanel* GetShapePanel() { return Get<CShapePropPanel>(); }
+    CLinkPropPanel* GetLinkPanel() { return Get<CLinkPropPanel>(); }
+    CLinePropPanel* GetLinePanel() { return Get<CLinePropPanel>(); }
+    CLightSourcePropPanel* GetLightSourcePanel() { return Get<CLightSourcePropPanel>(); }
+    CWindrosePropPanel* GetWindrosePanel() { return Get<CWindrosePropPanel>(); }
+    CLegendPropPanel* GetLegendPanel() { return Get<CLegendPropPanel>(); }
+    CLandmassPropPanel* GetLandmassPanel() { return Get<CLandmassPropPanel>(); }
+    CRegionPropPanel* GetRegionPanel() { return Get<CRegionPropPanel>(); }
+    CBoundaryPropPanel* GetBoundaryPanel() { return Get<CBoundaryPropPanel>(); }
+    CLakePropPanel* GetLakePanel() { return Get<CLakePropPanel>(); }
+    CRiverPropPanel* GetRiverPanel() { return Get<CRiverPropPanel>(); }
+    CRoadPropPanel* GetRoadPanel() { return Get<CRoadPropPanel>(); }
+    CTravelroutePropPanel* GetTravelroutePanel() { return Get<CTravelroutePropPanel>(); }
+    CRailroadPropPanel* GetRailroadPanel() { return Get<CRailroadPropPanel>(); }
+    CContourRegionPropPanel* GetContourRegionPanel() { return Get<CContourRegionPropPanel>(); }
+    CCavePropPanel* GetCavePanel() { return Get<CCavePropPanel>(); }
+    CCorridorPropPanel* GetCorridorPanel() { return Get<CCorridorPropPanel>(); }
+    CRoomPropPanel* GetRoomPanel() { return Get<CRoomPropPanel>(); }
+    CPoolPropPanel* GetPoolPanel() { return Get<CPoolPropPanel>(); }
+    CStructurePropPanel* GetStructurePanel() { return Get<CStructurePropPanel>(); }
+    CWallPropPanel* GetWallPanel() { return Get<CWallPropPanel>(); }
+    CStairPropPanel* GetStairPanel() { return Get<CStairPropPanel>(); }
+    CDoorWinPropPanel* GetDoorWinPanel() { return Get<CDoorWinPropPanel>(); }
+    CZonePropPanel* GetZonePanel() { return Get<CZonePropPanel>(); }
+    CPathPropPanel* GetPathPanel() { return Get<CPathPropPanel>(); }
+    CStreamPropPanel* GetStreamPanel() { return Get<CStreamPropPanel>(); }
+    CPlotPropPanel* GetPlotPanel() { return Get<CPlotPropPanel>(); }
+    CBuildingPropPanel* GetBuildingPanel() { return Get<CBuildingPropPanel>(); }
+    CCityWallPropPanel* GetCityWallPanel() { return Get<CCityWallPropPanel>(); }
+    CWallTowerPropPanel* GetWallTowerPanel() { return Get<CWallTowerPropPanel>(); }
+    CBridgePropPanel* GetBridgePanel() { return Get<CBridgePropPanel>(); }
     // Creates every panel not created yet, in the order of VisitPanels.
     void CreateAllPanels();
 
@@ -169,42 +184,33 @@ private:
     template <class F>
     void VisitBuiltPanels(F f);
 
-    CLabelPropPanel* m_pLabelPanel = nullptr;
-    CCanvasPropPanel* m_pCanvasPanel = nullptr;
-    CFeaturePropPanel* m_pFeaturePanel = nullptr;
-    CNameOnlyPropPanel* m_pNameOnlyPanel = nullptr;
-    CShapePropPanel* m_pShapePanel = nullptr;
-    CLinkPropPanel* m_pLinkPanel = nullptr;
-    CLinePropPanel* m_pLinePanel = nullptr;
-    CLightSourcePropPanel* m_pLightSourcePanel = nullptr;
-    CWindrosePropPanel* m_pWindrosePanel = nullptr;
-    CLegendPropPanel* m_pLegendPanel = nullptr;
-    CLandmassPropPanel* m_pLandmassPanel = nullptr;
-    CRegionPropPanel* m_pRegionPanel = nullptr;
-    CBoundaryPropPanel* m_pBoundaryPanel = nullptr;
-    CLakePropPanel* m_pLakePanel = nullptr;
-    CRiverPropPanel* m_pRiverPanel = nullptr;
-    CRoadPropPanel* m_pRoadPanel = nullptr;
-    CTravelroutePropPanel* m_pTravelroutePanel = nullptr;
-    CRailroadPropPanel* m_pRailroadPanel = nullptr;
-    CContourRegionPropPanel* m_pContourRegionPanel = nullptr;
-    CCavePropPanel* m_pCavePanel = nullptr;
-    CCorridorPropPanel* m_pCorridorPanel = nullptr;
-    CRoomPropPanel* m_pRoomPanel = nullptr;
-    CPoolPropPanel* m_pPoolPanel = nullptr;
-    CStructurePropPanel* m_pStructurePanel = nullptr;
-    CWallPropPanel* m_pWallPanel = nullptr;
-    CStairPropPanel* m_pStairPanel = nullptr;
-    CDoorWinPropPanel* m_pDoorWinPanel = nullptr;
-    CZonePropPanel* m_pZonePanel = nullptr;
-    CPathPropPanel* m_pPathPanel = nullptr;
-    CStreamPropPanel* m_pStreamPanel = nullptr;
-    CPlotPropPanel* m_pPlotPanel = nullptr;
-    CBuildingPropPanel* m_pBuildingPanel = nullptr;
-    CCityWallPropPanel* m_pCityWallPanel = nullptr;
-    CWallTowerPropPanel* m_pWallTowerPanel = nullptr;
-    CBridgePropPanel* m_pBridgePanel = nullptr;
+    // The panels, one for each row of kPropPanels and in its order (each checked against its
+    // row's class when it is created); null until created.
+    using Panels = std::tuple<
+        CLabelPropPanel*, CCanvasPropPanel*, CFeaturePropPanel*, CNameOnlyPropPanel*, CShapePropPanel*,
+        CLinkPropPanel*, CLinePropPanel*, CLightSourcePropPanel*, CWindrosePropPanel*, CLegendPropPanel*,
+        CLandmassPropPanel*, CRegionPropPanel*, CBoundaryPropPanel*, CLakePropPanel*, CRiverPropPanel*,
+        CRoadPropPanel*, CTravelroutePropPanel*, CRailroadPropPanel*, CContourRegionPropPanel*,
+        CCavePropPanel*, CCorridorPropPanel*, CRoomPropPanel*, CPoolPropPanel*, CStructurePropPanel*,
+        CWallPropPanel*, CStairPropPanel*, CDoorWinPropPanel*, CZonePropPanel*, CPathPropPanel*,
+        CStreamPropPanel*, CPlotPropPanel*, CBuildingPropPanel*, CCityWallPropPanel*, CWallTowerPropPanel*,
+        CBridgePropPanel*>;
+    static_assert(std::tuple_size_v<Panels> == std::size(kPropPanels));
+    Panels m_panels{};
 
+    template <class Panel, class... Listed>
+    static constexpr size_t RowIn(std::tuple<Listed*...>*)
+    {
+        size_t row = 0;
+        ((std::is_same_v<Panel, Listed> ? false : (++row, true)) && ...);
+        return row;
+    }
+    // The panel of a row, created if need be.
+    template <size_t Row>
+    wxWindow* PanelAt();
+    wxWindow* PanelInRow(size_t row);
+    template <class Panel>
+    Panel* Built() const { return std::get<Panel*>(m_panels); }
 
     // Loads the record into its kind's panel by the kind's group; whether the panel changed.
     // nameOnly: a feature record goes to the name-only panel while the feature type is 3.
@@ -246,17 +252,5 @@ void CPropertiesWndWx::VisitPanels(F f)
 template <class F>
 void CPropertiesWndWx::VisitBuiltPanels(F f)
 {
-    const auto visit = [&f](auto* panel) {
-        if (panel != nullptr)
-            f(panel);
-    };
-    visit(m_pLabelPanel); visit(m_pCanvasPanel); visit(m_pFeaturePanel); visit(m_pNameOnlyPanel);
-    visit(m_pShapePanel); visit(m_pLinkPanel); visit(m_pLinePanel); visit(m_pLightSourcePanel);
-    visit(m_pWindrosePanel); visit(m_pLegendPanel); visit(m_pLandmassPanel); visit(m_pRegionPanel);
-    visit(m_pBoundaryPanel); visit(m_pLakePanel); visit(m_pRiverPanel); visit(m_pRoadPanel);
-    visit(m_pTravelroutePanel); visit(m_pRailroadPanel); visit(m_pContourRegionPanel); visit(m_pCavePanel);
-    visit(m_pCorridorPanel); visit(m_pRoomPanel); visit(m_pPoolPanel); visit(m_pStructurePanel);
-    visit(m_pWallPanel); visit(m_pStairPanel); visit(m_pDoorWinPanel); visit(m_pZonePanel);
-    visit(m_pPathPanel); visit(m_pStreamPanel); visit(m_pPlotPanel); visit(m_pBuildingPanel);
-    visit(m_pCityWallPanel); visit(m_pWallTowerPanel); visit(m_pBridgePanel);
+    std::apply([&f](auto*... panels) { ((panels != nullptr ? (void)f(panels) : void()), ...); }, m_panels);
 }

@@ -1,18 +1,11 @@
 #pragma once
 // The property panels of labels, wind roses, features and legends and the name-only panel, as the
 // properties window makes and feeds them: record class, item kind, window id, how the window is
-// created, the debounce timer and the event a change goes out as. The panels and the window read
-// their rows here, so a panel built later takes its id and kind from the same place.
+// created, the debounce timer and the event a change goes out as. Kind, id and creation are the
+// panel's row of kPropPanels; the rest is kept here for these five.
 #include <string_view>
 
-#include "archive/files/ItemType.h"
-
-enum class PanelCreation {
-    DefaultThenCreate,   // default constructor, then Create
-    Constructor,         // the constructor takes parent, id, position, size and style and creates the window
-    LibraryThenCreate    // default constructor, the artwork library and two interface sizes given,
-                         // SetSizedBitmaps, then Create
-};
+#include "panels/PropPanelTable.h"
 
 enum class PanelTimer {
     None,
@@ -32,17 +25,20 @@ struct AnnotationPanelRow {
     PanelEvent sends;
 };
 
+// A row completed from the panel's row of kPropPanels.
+consteval AnnotationPanelRow AnnotationRow(std::string_view panel, std::string_view record, PanelTimer timer,
+                                           PanelEvent sends)
+{
+    const PropPanelRow& row = PropPanel(panel);
+    return {panel, record, row.kind, row.windowId, row.creation, timer, sends};
+}
+
 inline constexpr AnnotationPanelRow kAnnotationPanels[] = {
-    {"CLabelPropPanel", "CLabelProperties", ITEM_LABEL, 10799, PanelCreation::DefaultThenCreate,
-     PanelTimer::Debounce, PanelEvent::PropertiesChange},
-    {"CWindrosePropPanel", "CWindroseProperties", ITEM_WINDROSE, 17099, PanelCreation::Constructor,
-     PanelTimer::Debounce, PanelEvent::PropertiesChange},
-    {"CFeaturePropPanel", "CFeatureProperties", ITEM_FEATURE, 10599, PanelCreation::LibraryThenCreate,
-     PanelTimer::HandlersOnly, PanelEvent::PropertiesChange},
-    {"CNameOnlyPropPanel", "CItemProperties", ITEM_FEATURE, 8999, PanelCreation::DefaultThenCreate,
-     PanelTimer::None, PanelEvent::NameChange},
-    {"CLegendPropPanel", "CLegendProperties", ITEM_LEGEND, 17399, PanelCreation::DefaultThenCreate,
-     PanelTimer::Debounce, PanelEvent::PropertiesChange},
+    AnnotationRow("CLabelPropPanel", "CLabelProperties", PanelTimer::Debounce, PanelEvent::PropertiesChange),
+    AnnotationRow("CWindrosePropPanel", "CWindroseProperties", PanelTimer::Debounce, PanelEvent::PropertiesChange),
+    AnnotationRow("CFeaturePropPanel", "CFeatureProperties", PanelTimer::HandlersOnly, PanelEvent::PropertiesChange),
+    AnnotationRow("CNameOnlyPropPanel", "CItemProperties", PanelTimer::None, PanelEvent::NameChange),
+    AnnotationRow("CLegendPropPanel", "CLegendProperties", PanelTimer::Debounce, PanelEvent::PropertiesChange),
 };
 
 // The row of the panel class, looked up while compiling: an unknown name does not compile.

@@ -5,6 +5,7 @@
 // already has keeps its text.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/LineProperties.h"
 
@@ -16,8 +17,9 @@ class CLinePropPanel : public TPropPanel<CLinePropPanel, CLineProperties>
 public:
     // For the toolkit's creation by name only: makes no window.
     CLinePropPanel();
-    CLinePropPanel(wxWindow* parent, wxWindowID id = 11399, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    CLinePropPanel(wxWindow* parent, wxWindowID id = PropPanel("CLinePropPanel").windowId,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties() { m_core.Display(); }
     // The panel keeps every bit of a record it loads.

@@ -7,6 +7,7 @@
 // with its degree sign.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/ShapeProperties.h"
 
@@ -17,8 +18,9 @@ class CShapePropPanel : public TPropPanel<CShapePropPanel, CShapeProperties>
 public:
     CShapePropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 14399, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CShapePropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     // Loads every control from the record by its flag bits.
     void UpdatePanel() { m_core.Display(); }

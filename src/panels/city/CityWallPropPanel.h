@@ -4,6 +4,7 @@
 // light toggle, then the texture, the roof and the inner and outer edges, each switched freely by
 // its header. The two edges are one set of controls built twice; each edge's texture lives
 // inside the edge and is changed as a whole. The roof's shade group is shown but never enabled.
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/CityWallProperties.h"
 
@@ -19,8 +20,9 @@ public:
 
     CCityWallPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 9999, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCityWallPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     // With source 1 (a preset) the width shows from then on, until a record without that mark is
     // taken.

@@ -4,6 +4,7 @@
 // and off by its header; any of them, all four included, may be off.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/CaveProperties.h"
 
@@ -14,8 +15,9 @@ class CCavePropPanel : public TPropPanel<CCavePropPanel, CCaveProperties>
 public:
     CCavePropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 9799, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCavePropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The cave keeps every main flag bit it is given.

@@ -2,6 +2,7 @@
 // The property panel of light sources (item kind 28): name, colour, intensity, radius, angle,
 // beam width and rotation. Beam width and rotation are usable only while the light is not a full
 // circle (angle 360); values out of range are reported under "Invalid Value".
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/LightSourceProperties.h"
 
@@ -10,8 +11,9 @@ class CLightSourcePropPanel : public TPropPanel<CLightSourcePropPanel, CLightSou
 public:
     CLightSourcePropPanel();
     // Builds the window and its controls at once.
-    CLightSourcePropPanel(wxWindow* parent, wxWindowID id = 16499, const wxPoint& pos = wxDefaultPosition,
-                          const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    CLightSourcePropPanel(wxWindow* parent, wxWindowID id = PropPanel("CLightSourcePropPanel").windowId,
+                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                          long style = wxTAB_TRAVERSAL);
 
     void UpdatePanel();
     unsigned long long KeptFlags(const CLightSourceProperties& record, bool toolDefaults) const;

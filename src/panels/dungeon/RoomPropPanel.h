@@ -5,6 +5,7 @@
 // strokes. The "Wall" section has no header check box; no section refuses to be switched off.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/RoomProperties.h"
 
@@ -15,8 +16,9 @@ class CRoomPropPanel : public TPropPanel<CRoomPropPanel, CRoomProperties>
 public:
     CRoomPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 14099, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRoomPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     // Both sources load the controls alike.
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);

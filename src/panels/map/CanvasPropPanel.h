@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "dialogs/common/QuestionDlg.h"
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/map/CanvasProperties.h"
 
@@ -26,8 +27,9 @@ public:
 
     CCanvasPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 9699, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCanvasPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     // Takes the record's texture, fill and image (each by its guarded copy) and reloads; sends
     // nothing.

@@ -7,6 +7,7 @@
 // leaves the end width to the start width until the solid style comes back.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/RiverProperties.h"
 
@@ -18,8 +19,9 @@ class CRiverPropPanel : public TPropPanel<CRiverPropPanel, CRiverProperties>
 public:
     CRiverPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 13699, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRiverPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the two width bits only where the

@@ -6,6 +6,7 @@
 // its controls are enabled follows the stored contour type. Every section may be off.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/ContourRegionProperties.h"
@@ -22,8 +23,9 @@ public:
 
     CContourRegionPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 16699, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CContourRegionPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     unsigned long long KeptFlags(const CContourRegionProperties& record, bool toolDefaults) const;

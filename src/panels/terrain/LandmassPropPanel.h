@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "dialogs/common/QuestionDlg.h"
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/LandmassProperties.h"
@@ -26,8 +27,9 @@ public:
 
     CLandmassPropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 11199, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CLandmassPropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     // As every panel, but the lock is applied on every call.
     bool SetProperties(CLandmassProperties record, std::vector<int>* indices, bool locked);

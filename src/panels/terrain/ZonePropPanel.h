@@ -4,6 +4,7 @@
 // soon as the panel is built.
 #include <vector>
 
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/dungeon/ZoneProperties.h"
@@ -13,8 +14,9 @@ class CZonePropPanel : public TPropPanel<CZonePropPanel, CZoneProperties>
 public:
     CZonePropPanel();
 
-    bool Create(wxWindow* parent, wxWindowID id = 16099, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CZonePropPanel").windowId,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The record's main flag word stands for no value: the panel keeps its own.
