@@ -23,6 +23,9 @@ bool CFontEnumerator::EnumerateFacenames(wxFontEncoding encoding, bool fixedWidt
     for (const FontFamilyEntry& family : ListFontFamilies()) {
         if (fixedWidthOnly && !family.monospace)
             continue;
+        // a family without the Latin letters draws a map's text in another family
+        if (!family.latin)
+            continue;
         const wxString name(family.name);
         if (encoding != wxFONTENCODING_SYSTEM) {
             const wxFont font(wxFontInfo(12).FaceName(name));

@@ -217,7 +217,8 @@ TEST_F(FontChoiceTest, TheRealListIsTheFontsFamilies)
     choice->LoadFontNames();
     std::vector<std::string> expected;
     for (const auto& family : ListFontFamilies())
-        expected.push_back(wxString(family.name).ToStdString());
+        if (family.latin)
+            expected.push_back(wxString(family.name).ToStdString());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, Items(*choice));
     const auto items = Items(*choice);
@@ -271,11 +272,31 @@ TEST_F(FontChoiceTest, TheShownEntryDrawsAsTheFaceItStandsFor)
     }
 }
 
+// Every family the list offers draws text in its own letters: a family without Latin letters
+// ("Droid Sans Fallback") drew them as the fallback family does, so it is not offered.
+TEST_F(FontChoiceTest, EveryOfferedFamilyDrawsInItsOwnLetters)
+{
+    auto* choice = new DrawableFontChoice(m_panel);
+    choice->LoadFontNames();
+    ASSERT_GT(choice->GetCount(), 2u);
+    const wxString fallback(DrawnFontFamily(L"No Such Family Xyzzy"));
+    ASSERT_FALSE(fallback.empty());
+    const std::vector<Gdiplus::ARGB> fallbackText = DrawnText(fallback);
+    for (unsigned i = 0; i < choice->GetCount(); ++i) {
+        const wxString face = choice->GetString(i);
+        if (face == fallback)
+            continue;
+        EXPECT_FALSE(DrawnText(face) == fallbackText) << face << " draws as " << fallback;
+    }
+}
+
 TEST(FontEnumeratorTest, FlagsFilterAsTheToolkitsEnumerationDoes)
 {
     wxArrayString families;
     wxArrayString monospace;
     for (const auto& family : ListFontFamilies()) {
+        if (!family.latin)
+            continue;
         families.Add(wxString(family.name));
         if (family.monospace)
             monospace.Add(wxString(family.name));

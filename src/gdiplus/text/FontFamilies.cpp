@@ -1,6 +1,7 @@
 #include "gdiplus/text/FontFamilies.h"
 
 #include <fontconfig/fontconfig.h>
+#include <map>
 #include <set>
 #include <wx/string.h>
 
@@ -8,20 +9,30 @@ std::vector<FontFamilyEntry> ListFontFamilies()
 {
     std::vector<FontFamilyEntry> families;
     FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, FC_CHARSET, nullptr);
     FcFontSet* fonts = (pattern && objects) ? FcFontList(nullptr, pattern, objects) : nullptr;
     if (fonts) {
-        std::set<std::wstring> seen;
+        std::map<std::wstring, std::size_t> seen;
         for (int i = 0; i < fonts->nfont; ++i) {
             FcChar8* family = nullptr;
             if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch || !family)
                 continue;
             const std::wstring name = wxString::FromUTF8(reinterpret_cast<const char*>(family)).ToStdWstring();
-            if (name.empty() || !seen.insert(name).second)
+            if (name.empty())
                 continue;
+            FcCharSet* chars = nullptr;
+            bool latin = FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch && chars;
+            for (FcChar32 c = 'A'; latin && c <= 'z'; ++c)
+                latin = (c > 'Z' && c < 'a') || FcCharSetHasChar(chars, c);
+            const auto known = seen.find(name);
+            if (known != seen.end()) {
+                families[known->second].latin = families[known->second].latin || latin;
+                continue;
+            }
+            seen.emplace(name, families.size());
             int spacing = FC_PROPORTIONAL;
             FcPatternGetInteger(fonts->fonts[i], FC_SPACING, 0, &spacing);
-            families.push_back({name, spacing >= FC_MONO});
+            families.push_back({name, spacing >= FC_MONO, latin});
         }
         FcFontSetDestroy(fonts);
     }

@@ -9,6 +9,8 @@ struct FontFamilyEntry
 {
     std::wstring name;      // the pattern's first family name
     bool monospace = false; // the pattern's spacing is monospace or char cell
+    bool latin = false;     // some face of the family has the Latin letters (else text in it
+                            // draws its letters in another family)
 };
 
 // One entry per family, repeats dropped, in the order fontconfig lists the fonts (the first
