@@ -16,7 +16,7 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-struct FieldSpec
+struct FieldRow
 {
     const char* label;
     int height;  // -1: one line
@@ -25,7 +25,7 @@ struct FieldSpec
 };
 
 // In record and layout order.
-const FieldSpec kFieldSpecs[CMetadataDlg::FIELD_COUNT] = {
+const FieldRow kFieldRows[CMetadataDlg::FIELD_COUNT] = {
     {wxTRANSLATE("Title"), -1, &CMetadataInfo::GetTitle, &CMetadataInfo::SetTitle},
     {wxTRANSLATE("Description"), 55, &CMetadataInfo::GetDescription, &CMetadataInfo::SetDescription},
     {wxTRANSLATE("Author"), -1, &CMetadataInfo::GetAuthor, &CMetadataInfo::SetAuthor},
@@ -65,7 +65,7 @@ void CMetadataDlg::CreateControls()
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     sizer->Add(grid, 0, wxEXPAND | wxALL, 5);
     for (int i = 0; i < FIELD_COUNT; ++i) {
-        const FieldSpec& row = kFieldSpecs[i];
+        const FieldRow& row = kFieldRows[i];
         grid->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(row.label)), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
         const long style = row.height > 0 ? wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NO_VSCROLL : 0;
@@ -89,14 +89,14 @@ void CMetadataDlg::CreateControls()
 void CMetadataDlg::OnInitDialog(wxInitDialogEvent& event)
 {
     for (int i = 0; i < FIELD_COUNT; ++i)
-        m_fields[i]->ChangeValue((m_info.*kFieldSpecs[i].get)());
+        m_fields[i]->ChangeValue((m_info.*kFieldRows[i].get)());
     event.Skip();
 }
 
 void CMetadataDlg::OnOkClick(wxCommandEvent&)
 {
     for (int i = 0; i < FIELD_COUNT; ++i)
-        (m_info.*kFieldSpecs[i].set)(m_fields[i]->GetValue());
+        (m_info.*kFieldRows[i].set)(m_fields[i]->GetValue());
     EndModal(wxID_OK);
 }
 

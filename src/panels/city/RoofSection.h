@@ -10,7 +10,7 @@ class wxChoice;
 
 namespace city {
 
-struct RoofSpec {
+struct RoofPlan {
     int section = -1;
     int style = -1;   // below 0: no style row
     int lineColor = -1;
@@ -27,6 +27,6 @@ struct RoofSection : panel::Built {
     wxChoice* lightSource = nullptr;
 };
 
-RoofSection AddRoof(CPropPanelCore& core, wxSizer* top, CPropertyRoof& roof, const RoofSpec& spec);
+RoofSection AddRoof(CPropPanelCore& core, wxSizer* top, CPropertyRoof& roof, const RoofPlan& plan);
 
 } // namespace city

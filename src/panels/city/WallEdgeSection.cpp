@@ -37,14 +37,14 @@ WallEdgeSection AddWallEdge(CPropPanelCore& core, wxSizer* top, CPropertyWallEdg
     wxWindow* colorLabel = L::MakeLabel(pane, "Color");
     wxColourPickerInvalidCtrl* color = core.MakeColour(pane, id(EDGE_COLOR));
     wxWindow* sizeLabel = L::MakeLabel(pane, "Size");
-    const panel::Number sizeSpec{id(EDGE_SIZE), 65, 2, 40};
-    wxComboSlider* size = core.MakeNumber(pane, sizeSpec.id, sizeSpec.width, sizeSpec.min, sizeSpec.max, "px");
+    const panel::Number sizePlan{id(EDGE_SIZE), 65, 2, 40};
+    wxComboSlider* size = core.MakeNumber(pane, sizePlan.id, sizePlan.width, sizePlan.min, sizePlan.max, "px");
     L::AddCells(edgeRow, {colorLabel, color, nullptr, sizeLabel, size});
     built.controls = {shapeLabel, shape, colorLabel, color, sizeLabel, size};
     built.index = int(core.sections.size());
     core.sections.push_back({built.section, built.controls, [&e] { return e.GetShow(); },
                              [&e](bool v) { e.SetShow(v); }, FlagBit(e.m_flags, E::FLAG_SHOW)});
-    core.numbers.push_back(panel::IntegerField(size, sizeSpec, "px", RangeBox::Veltrana,
+    core.numbers.push_back(panel::IntegerField(size, sizePlan, "px", RangeBox::Veltrana,
                                                [&e] { return double(e.GetSize()); },
                                                [&e](double v) { e.SetSize(int(v)); }, FlagBit(e.m_flags, E::FLAG_SIZE)));
     core.choices.push_back({shape, shape, [&e] { return int(e.GetShape()); },

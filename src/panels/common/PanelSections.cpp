@@ -36,9 +36,9 @@ wxCollapsibleSleak* Section(CPropPanelCore& core, wxSizer* top, int id, const wx
     return section;
 }
 
-wxComboSlider* MakeNumber(CPropPanelCore& core, wxWindow* parent, const Number& spec, const wxString& units)
+wxComboSlider* MakeNumber(CPropPanelCore& core, wxWindow* parent, const Number& plan, const wxString& units)
 {
-    return core.MakeNumber(parent, spec.id, spec.width, spec.min, spec.max, units);
+    return core.MakeNumber(parent, plan.id, plan.width, plan.min, plan.max, units);
 }
 
 // The section's header: a show value the user switches, or, without one, controls that only
@@ -94,14 +94,14 @@ struct TextureLayout {
 };
 
 TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSizer* grid,
-                            const SubRecord<CPropertyTexture>& t, const TextureLayout& spec)
+                            const SubRecord<CPropertyTexture>& t, const TextureLayout& plan)
 {
     using T = CPropertyTexture;
     TextureControls made;
-    wxWindow* textureLabel = L::MakeLabel(parent, "Texture", spec.sample.label);
-    made.sample = core.MakeTexture(parent, spec.sample.id, &made.picker);
-    wxWindow* colorLabel = L::MakeLabel(parent, "Color", spec.color.label);
-    made.color = core.MakeColour(parent, spec.color.id);
+    wxWindow* textureLabel = L::MakeLabel(parent, "Texture", plan.sample.label);
+    made.sample = core.MakeTexture(parent, plan.sample.id, &made.picker);
+    wxWindow* colorLabel = L::MakeLabel(parent, "Color", plan.color.label);
+    made.color = core.MakeColour(parent, plan.color.id);
     L::AddCells(grid, {textureLabel, made.sample, nullptr, colorLabel, made.color});
     made.controls = {textureLabel, made.sample, colorLabel, made.color};
 
@@ -114,7 +114,7 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
     std::vector<Cell> row;
     const auto flush = [&] {
         for (size_t i = 0; i < row.size(); ++i) {
-            const bool open = spec.openLabels && (row[i].kind == TextureCell::Opacity || row[i].kind == TextureCell::Blend);
+            const bool open = plan.openLabels && (row[i].kind == TextureCell::Opacity || row[i].kind == TextureCell::Blend);
             if (open)
                 AddOpenLabel(grid, row[i].label);
             else
@@ -125,41 +125,41 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
         }
         row.clear();
     };
-    for (const TextureCell cell : spec.cells) {
+    for (const TextureCell cell : plan.cells) {
         wxWindow* label = nullptr;
         wxWindow* control = nullptr;
         switch (cell) {
         case TextureCell::Angle: {
-            label = L::MakeLabel(parent, "Angle", spec.angle.label);
-            made.angle = MakeNumber(core, parent, spec.angle, kDegree);
+            label = L::MakeLabel(parent, "Angle", plan.angle.label);
+            made.angle = MakeNumber(core, parent, plan.angle, kDegree);
             control = made.angle;
-            PanelNumberField field{made.angle, double(spec.angle.min), double(spec.angle.max), "%0.2f" + kDegree,
-                                   NumberRead::Decimal, true, spec.box, [t] { return t.Read().GetAngle(); },
+            PanelNumberField field{made.angle, double(plan.angle.min), double(plan.angle.max), "%0.2f" + kDegree,
+                                   NumberRead::Decimal, true, plan.box, [t] { return t.Read().GetAngle(); },
                                    [t](double v) { t.Edit([v](T& x) { x.SetAngle(v); }); }, t.Flag(T::FLAG_ANGLE),
                                    "%d" + kDegree};
-            if (spec.angle.adjust)
-                spec.angle.adjust(field);
+            if (plan.angle.adjust)
+                plan.angle.adjust(field);
             core.numbers.push_back(std::move(field));
             break;
         }
         case TextureCell::Scale:
         case TextureCell::Opacity: {
             const bool scale = cell == TextureCell::Scale;
-            const Number& number = scale ? spec.scale : spec.opacity;
+            const Number& number = scale ? plan.scale : plan.opacity;
             label = L::MakeLabel(parent, scale ? "Scale" : "Opacity", number.label);
             wxComboSlider* field = MakeNumber(core, parent, number, "%");
             (scale ? made.scale : made.opacity) = field;
             control = field;
             core.numbers.push_back(IntegerField(
-                field, number, "%", spec.box,
+                field, number, "%", plan.box,
                 [t, scale] { return double(scale ? t.Read().GetScale() : t.Read().GetOpacity()); },
                 [t, scale](double v) { t.Edit([v, scale](T& x) { scale ? x.SetScale(int(v)) : x.SetOpacity(int(v)); }); },
                 t.Flag(scale ? T::FLAG_SCALE : T::FLAG_OPACITY)));
             break;
         }
         case TextureCell::Blend:
-            label = L::MakeLabel(parent, "Blend", spec.blend.label);
-            made.blend = core.MakeBlendChoice(parent, spec.blend.id);
+            label = L::MakeLabel(parent, "Blend", plan.blend.label);
+            made.blend = core.MakeBlendChoice(parent, plan.blend.id);
             control = made.blend;
             core.choices.push_back({static_cast<wxChoice*>(made.blend), made.blend,
                                     [t] { return int(t.Read().GetBlendMode()); },
@@ -206,37 +206,37 @@ wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*
     return choice;
 }
 
-PanelNumberField IntegerField(wxComboSlider* control, const Number& spec, const wxString& units, RangeBox box,
+PanelNumberField IntegerField(wxComboSlider* control, const Number& plan, const wxString& units, RangeBox box,
                               std::function<double()> value, std::function<void(double)> store,
                               std::function<bool()> flagged)
 {
-    PanelNumberField field = Integer(control, spec.min, spec.max, units == "%" ? "%d%%" : "%d " + units,
+    PanelNumberField field = Integer(control, plan.min, plan.max, units == "%" ? "%d%%" : "%d " + units,
                                      std::move(value), std::move(store), std::move(flagged), box);
-    if (spec.adjust)
-        spec.adjust(field);
+    if (plan.adjust)
+        plan.adjust(field);
     return field;
 }
 
 Layers AddLayers(CPropPanelCore& core, wxSizer* top, CPropertyOutline& outline, CPropertyTexture& texture,
-                 CPropertySolidFill& fill, const LayersSpec& spec)
+                 CPropertySolidFill& fill, const LayersPlan& plan)
 {
-    const auto id = [&spec](int offset) { return spec.firstId + offset; };
+    const auto id = [&plan](int offset) { return plan.firstId + offset; };
     Layers built;
     built.outline = AddStroke(core, top, StrokeOf<CPropertyOutline>(outline),
                               {.section = id(LAYER_OUTLINE), .title = "Outline", .color = id(LAYER_OUTLINE_COLOR),
                                .sizeText = "Size", .size = {id(LAYER_OUTLINE_SIZE), 65, 1, 30},
-                               .opacity = {id(LAYER_OUTLINE_OPACITY), 65, 1, 100}, .behaviour = spec.behaviour});
+                               .opacity = {id(LAYER_OUTLINE_OPACITY), 65, 1, 100}, .behaviour = plan.behaviour});
     built.texture = AddTexture(core, top, texture,
                                {.section = id(LAYER_TEXTURE), .sample = id(LAYER_TEXTURE_SAMPLE),
                                 .color = id(LAYER_TEXTURE_COLOR),
-                                .angle = {id(LAYER_TEXTURE_ANGLE), spec.angleWidth, 0, 360, -1, LoadTwoDecimals},
+                                .angle = {id(LAYER_TEXTURE_ANGLE), plan.angleWidth, 0, 360, -1, LoadTwoDecimals},
                                 .scale = {id(LAYER_TEXTURE_SCALE), 65, 10, 200},
                                 .opacity = {id(LAYER_TEXTURE_OPACITY), 65, 1, 100},
                                 .blend = {id(LAYER_TEXTURE_BLEND), id(LAYER_TEXTURE_BLEND_LABEL)},
-                                .picker = spec.picker, .behaviour = spec.behaviour});
+                                .picker = plan.picker, .behaviour = plan.behaviour});
     built.fill = AddSolidFill(core, top, fill,
                               {.section = id(LAYER_FILL), .color = id(LAYER_FILL_COLOR),
-                               .opacity = {id(LAYER_FILL_OPACITY), 65, 1, 100}, .behaviour = spec.behaviour});
+                               .opacity = {id(LAYER_FILL_OPACITY), 65, 1, 100}, .behaviour = plan.behaviour});
     return built;
 }
 
@@ -251,28 +251,28 @@ void SelectStyle(CLineStyleCombo* combo, int style)
         combo->SetSelection(style);
 }
 
-OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyOutline> o, const OutlineSpec& spec)
+OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyOutline> o, const OutlinePlan& plan)
 {
     using O = CPropertyOutline;
     OutlineSection built;
-    built.section = Section(core, top, spec.section, _("Outline"), spec.behaviour);
+    built.section = Section(core, top, plan.section, _("Outline"), plan.behaviour);
     wxWindow* pane = built.section->GetPane();
     wxFlexGridSizer* grid = L::PaneGrid(built.section, 5);
-    wxWindow* colorLabel = L::MakeLabel(pane, "Color", spec.color.label);
-    built.color = core.MakeColour(pane, spec.color.id);
+    wxWindow* colorLabel = L::MakeLabel(pane, "Color", plan.color.label);
+    built.color = core.MakeColour(pane, plan.color.id);
     wxWindow* styleLabel = nullptr;
-    if (spec.style.id >= 0) {
-        styleLabel = L::MakeLabel(pane, "Style", spec.style.label);
-        built.style = new CLineStyleCombo(pane, spec.style.id, wxEmptyString, wxDefaultPosition,
-                                          wxSize(spec.styleWidth, -1), 0, nullptr, wxCB_READONLY,
+    if (plan.style.id >= 0) {
+        styleLabel = L::MakeLabel(pane, "Style", plan.style.label);
+        built.style = new CLineStyleCombo(pane, plan.style.id, wxEmptyString, wxDefaultPosition,
+                                          wxSize(plan.styleWidth, -1), 0, nullptr, wxCB_READONLY,
                                           wxDefaultValidator, "comboBox");
         for (const char* entry : kStyleEntries)
             built.style->Append(entry);
     }
-    wxWindow* sizeLabel = L::MakeLabel(pane, "Size", spec.size.label);
-    built.size = MakeNumber(core, pane, spec.size, "px");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", spec.opacity.label);
-    built.opacity = MakeNumber(core, pane, spec.opacity, "%");
+    wxWindow* sizeLabel = L::MakeLabel(pane, "Size", plan.size.label);
+    built.size = MakeNumber(core, pane, plan.size, "px");
+    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", plan.opacity.label);
+    built.opacity = MakeNumber(core, pane, plan.opacity, "%");
     L::AddCells(grid, {colorLabel, built.color, nullptr, styleLabel, built.style});
     L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
     pane->Layout();
@@ -282,11 +282,11 @@ OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
         built.controls.insert(built.controls.end(), {styleLabel, built.style});
     built.controls.insert(built.controls.end(), {sizeLabel, built.size, opacityLabel, built.opacity});
 
-    const RangeBox box = spec.behaviour.box;
-    core.numbers.push_back(IntegerField(built.size, spec.size, "px", box, [o] { return double(o.Read().GetSize()); },
+    const RangeBox box = plan.behaviour.box;
+    core.numbers.push_back(IntegerField(built.size, plan.size, "px", box, [o] { return double(o.Read().GetSize()); },
                                         [o](double v) { o.Edit([v](O& x) { x.SetSize(int(v)); }); },
                                         o.Flag(O::FLAG_SIZE)));
-    core.numbers.push_back(IntegerField(built.opacity, spec.opacity, "%", box,
+    core.numbers.push_back(IntegerField(built.opacity, plan.opacity, "%", box,
                                         [o] { return double(o.Read().GetOpacity()); },
                                         [o](double v) { o.Edit([v](O& x) { x.SetOpacity(int(v)); }); },
                                         o.Flag(O::FLAG_OPACITY)));
@@ -296,139 +296,139 @@ OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
         core.choices.push_back({built.style, built.style, [o] { return int(o.Read().GetStyle()); },
                                 [o](int v) { o.Edit([v](O& x) { x.SetStyle(OutlineStyle(v)); }); },
                                 o.Flag(O::FLAG_STYLE)});
-    Register(core, built, spec.behaviour, ShowOf(o));
+    Register(core, built, plan.behaviour, ShowOf(o));
     return built;
 }
 
-TextureSection AddTexture(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyTexture> t, const TextureSpec& spec)
+TextureSection AddTexture(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyTexture> t, const TexturePlan& plan)
 {
     TextureSection built;
-    built.section = Section(core, top, spec.section, _("Texture"), spec.behaviour);
+    built.section = Section(core, top, plan.section, _("Texture"), plan.behaviour);
     wxWindow* pane = built.section->GetPane();
     wxFlexGridSizer* grid = L::PaneGrid(built.section, 5);
     TextureControls made = MakeTexture(core, pane, grid, t,
-                                       {spec.sample, spec.color, spec.angle, spec.scale, spec.opacity, spec.blend,
-                                        spec.cells, spec.openLabels, spec.behaviour.box});
+                                       {plan.sample, plan.color, plan.angle, plan.scale, plan.opacity, plan.blend,
+                                        plan.cells, plan.openLabels, plan.behaviour.box});
     pane->Layout();
     static_cast<TextureParts&>(built) = made;
     built.controls = std::move(made.controls);
-    if (spec.picker != nullptr)
-        *spec.picker = built.picker;
-    Register(core, built, spec.behaviour, ShowOf(t));
+    if (plan.picker != nullptr)
+        *plan.picker = built.picker;
+    Register(core, built, plan.behaviour, ShowOf(t));
     return built;
 }
 
-ShowBox AddShowBox(const Built& host, const ShowBoxSpec& spec)
+ShowBox AddShowBox(const Built& host, const ShowBoxPlan& plan)
 {
     wxWindow* pane = host.section->GetPane();
-    auto* sizer = new wxStaticBoxSizer(new wxStaticBox(pane, spec.box, wxGetTranslation(spec.title)), wxVERTICAL);
+    auto* sizer = new wxStaticBoxSizer(new wxStaticBox(pane, plan.box, wxGetTranslation(plan.title)), wxVERTICAL);
     pane->GetSizer()->Add(sizer, 0, wxEXPAND | wxALL, 5);
     wxWindow* box = sizer->GetStaticBox();
-    auto* show = new wxCheckBox(box, spec.show, _("Show"), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
-    sizer->Add(show, 0, wxALL, spec.showBorder);
+    auto* show = new wxCheckBox(box, plan.show, _("Show"), wxDefaultPosition, wxDefaultSize, wxCHK_3STATE);
+    sizer->Add(show, 0, wxALL, plan.showBorder);
     return {sizer, box, show};
 }
 
 TextureBox AddTextureBox(CPropPanelCore& core, const Built& host, SubRecord<CPropertyTexture> t,
-                         const TextureBoxSpec& spec)
+                         const TextureBoxPlan& plan)
 {
     using T = CPropertyTexture;
     TextureBox built;
-    static_cast<ShowBox&>(built) = AddShowBox(host, spec.box);
+    static_cast<ShowBox&>(built) = AddShowBox(host, plan.box);
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     built.sizer->Add(grid, 0, wxALL, 0);
     TextureControls made = MakeTexture(core, built.box, grid, t,
-                                       {spec.sample, spec.color, spec.angle, spec.scale, spec.opacity, spec.blend,
-                                        spec.cells, false, spec.rangeBox});
+                                       {plan.sample, plan.color, plan.angle, plan.scale, plan.opacity, plan.blend,
+                                        plan.cells, false, plan.rangeBox});
     static_cast<TextureParts&>(built) = made;
     built.controls = std::move(made.controls);
-    if (spec.picker != nullptr)
-        *spec.picker = built.picker;
+    if (plan.picker != nullptr)
+        *plan.picker = built.picker;
     PanelCheckField check{built.show, built.controls, [t] { return t.Read().GetShow(); },
                           [t](bool v) { t.Edit([v](T& x) { x.SetShow(v); }); }, t.Flag(T::FLAG_SHOW), host.index,
-                          spec.enabledWhenMixed};
-    check.keepWhileOff = spec.keepWhileOff;
+                          plan.enabledWhenMixed};
+    check.keepWhileOff = plan.keepWhileOff;
     core.checks.push_back(std::move(check));
     return built;
 }
 
 SolidFillSection AddSolidFill(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertySolidFill> f,
-                              const SolidFillSpec& spec)
+                              const SolidFillPlan& plan)
 {
     using F = CPropertySolidFill;
     SolidFillSection built;
-    built.section = Section(core, top, spec.section, _("Solid Fill"), spec.behaviour);
+    built.section = Section(core, top, plan.section, _("Solid Fill"), plan.behaviour);
     wxWindow* pane = built.section->GetPane();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pane->SetSizer(row);
-    wxWindow* colorLabel = L::MakeLabel(pane, "Color", spec.color.label);
-    built.color = core.MakeColour(pane, spec.color.id);
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", spec.opacity.label);
-    built.opacity = MakeNumber(core, pane, spec.opacity, "%");
+    wxWindow* colorLabel = L::MakeLabel(pane, "Color", plan.color.label);
+    built.color = core.MakeColour(pane, plan.color.id);
+    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", plan.opacity.label);
+    built.opacity = MakeNumber(core, pane, plan.opacity, "%");
     L::AddCells(row, {colorLabel, built.color, nullptr, opacityLabel, built.opacity});
     pane->Layout();
     built.controls = {colorLabel, built.color, opacityLabel, built.opacity};
 
-    core.numbers.push_back(IntegerField(built.opacity, spec.opacity, "%", spec.behaviour.box,
+    core.numbers.push_back(IntegerField(built.opacity, plan.opacity, "%", plan.behaviour.box,
                                         [f] { return double(f.Read().GetOpacity()); },
                                         [f](double v) { f.Edit([v](F& x) { x.SetOpacity(int(v)); }); },
                                         f.Flag(F::FLAG_OPACITY)));
     core.colours.push_back({built.color, [f] { return f.Read().GetColor(); },
                             [f](Gdiplus::Color c) { f.Edit([c](F& x) { x.SetColor(c); }); }, f.Flag(F::FLAG_COLOR)});
-    Register(core, built, spec.behaviour, ShowOf(f));
+    Register(core, built, plan.behaviour, ShowOf(f));
     return built;
 }
 
 SoftEdgeSection AddSoftEdge(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertySoftEdge> s,
-                            const SoftEdgeSpec& spec)
+                            const SoftEdgePlan& plan)
 {
     using S = CPropertySoftEdge;
     SoftEdgeSection built;
-    built.section = Section(core, top, spec.section, _("Soft Edge"), spec.behaviour);
+    built.section = Section(core, top, plan.section, _("Soft Edge"), plan.behaviour);
     wxWindow* pane = built.section->GetPane();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pane->SetSizer(row);
-    wxWindow* spreadLabel = L::MakeLabel(pane, "Spread", spec.spread.label);
-    built.spread = MakeNumber(core, pane, spec.spread, "px");
+    wxWindow* spreadLabel = L::MakeLabel(pane, "Spread", plan.spread.label);
+    built.spread = MakeNumber(core, pane, plan.spread, "px");
     L::AddCells(row, {spreadLabel, built.spread});
     pane->Layout();
     built.controls = {spreadLabel, built.spread};
 
-    core.numbers.push_back(IntegerField(built.spread, spec.spread, "px", spec.behaviour.box,
+    core.numbers.push_back(IntegerField(built.spread, plan.spread, "px", plan.behaviour.box,
                                         [s] { return double(s.Read().GetSpread()); },
                                         [s](double v) { s.Edit([v](S& x) { x.SetSpread(int(v)); }); },
                                         s.Flag(S::FLAG_SPREAD)));
-    Register(core, built, spec.behaviour, ShowOf(s));
+    Register(core, built, plan.behaviour, ShowOf(s));
     return built;
 }
 
-StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& stroke, const StrokeSpec& spec)
+StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& stroke, const StrokePlan& plan)
 {
     StrokeSection built;
-    built.section = Section(core, top, spec.section, wxGetTranslation(spec.title), spec.behaviour);
+    built.section = Section(core, top, plan.section, wxGetTranslation(plan.title), plan.behaviour);
     wxWindow* pane = built.section->GetPane();
     wxFlexGridSizer* grid = L::PaneGrid(built.section, 5);
-    wxWindow* colorLabel = L::MakeLabel(pane, "Color", spec.color.label);
-    built.color = core.MakeColour(pane, spec.color.id);
-    wxWindow* sizeLabel = L::MakeLabel(pane, spec.sizeText, spec.size.label);
-    built.size = MakeNumber(core, pane, spec.size, "px");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", spec.opacity.label);
-    built.opacity = MakeNumber(core, pane, spec.opacity, "%");
+    wxWindow* colorLabel = L::MakeLabel(pane, "Color", plan.color.label);
+    built.color = core.MakeColour(pane, plan.color.id);
+    wxWindow* sizeLabel = L::MakeLabel(pane, plan.sizeText, plan.size.label);
+    built.size = MakeNumber(core, pane, plan.size, "px");
+    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", plan.opacity.label);
+    built.opacity = MakeNumber(core, pane, plan.opacity, "%");
     L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
     L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
     pane->Layout();
     built.controls = {colorLabel, built.color, sizeLabel, built.size, opacityLabel, built.opacity};
 
-    const RangeBox box = spec.behaviour.box;
+    const RangeBox box = plan.behaviour.box;
     const Field<int> size = stroke.size;
     const Field<int> opacity = stroke.opacity;
-    core.numbers.push_back(IntegerField(built.size, spec.size, "px", box, [size] { return double(size.value()); },
+    core.numbers.push_back(IntegerField(built.size, plan.size, "px", box, [size] { return double(size.value()); },
                                         [size](double v) { size.store(int(v)); }, size.flagged));
-    core.numbers.push_back(IntegerField(built.opacity, spec.opacity, "%", box,
+    core.numbers.push_back(IntegerField(built.opacity, plan.opacity, "%", box,
                                         [opacity] { return double(opacity.value()); },
                                         [opacity](double v) { opacity.store(int(v)); }, opacity.flagged));
     core.colours.push_back({built.color, stroke.color.value, stroke.color.store, stroke.color.flagged});
-    Register(core, built, spec.behaviour, stroke.show);
+    Register(core, built, plan.behaviour, stroke.show);
     return built;
 }
 

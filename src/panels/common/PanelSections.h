@@ -2,7 +2,7 @@
 // The sections many panels share, each declared once: "Outline", "Texture", the static "Texture"
 // box with its "Show" inside another section, "Solid Fill", "Soft Edge" and a stroke (colour, a
 // size and an opacity). A builder creates its section on the panel with the ids, widths, ranges
-// and label ids its spec gives, lays out the controls in creation (tab) order, and registers them
+// and label ids its plan gives, lays out the controls in creation (tab) order, and registers them
 // with the panel's machinery (number fields, colour buttons, choices, textures, the header), tied
 // to the sub-record it edits: a member of the record, or a get/set pair where the sub-record is
 // read and written back as a copy. Each returns its header, its controls and its index among the
@@ -110,7 +110,7 @@ struct Built {
 };
 
 // ---- Outline: "Color" and "Style" (the five line styles, none selected), "Size" and "Opacity".
-struct OutlineSpec {
+struct OutlinePlan {
     int section = -1;
     Control color = {};
     Control style = {};   // id below 0: no style
@@ -126,13 +126,13 @@ struct OutlineSection : Built {
     wxComboSlider* opacity = nullptr;
 };
 OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyOutline> outline,
-                          const OutlineSpec& spec);
+                          const OutlinePlan& plan);
 
 // ---- Texture: "Texture" sample (with its hidden picker) and "Color" on the first row, then the
-// cells in the spec's order two to a row: "Angle" (degrees, two decimals), "Scale", "Opacity",
+// cells in the plan's order two to a row: "Angle" (degrees, two decimals), "Scale", "Opacity",
 // "Blend".
 enum class TextureCell { Angle, Scale, Opacity, Blend };
-struct TextureSpec {
+struct TexturePlan {
     int section = -1;
     Control sample = {};
     Control color = {};
@@ -147,7 +147,7 @@ struct TextureSpec {
     CTexturePickerDlg** picker = nullptr;
     Behaviour behaviour = {};
 };
-// The controls of a texture, null where the spec leaves them out.
+// The controls of a texture, null where the plan leaves them out.
 struct TextureParts {
     CTextureSample* sample = nullptr;
     CTexturePickerDlg* picker = nullptr;
@@ -159,10 +159,10 @@ struct TextureParts {
 };
 struct TextureSection : Built, TextureParts {};
 TextureSection AddTexture(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertyTexture> texture,
-                          const TextureSpec& spec);
+                          const TexturePlan& plan);
 
 // ---- A static box with its 3-state "Show" at the head, below what the host section's pane holds.
-struct ShowBoxSpec {
+struct ShowBoxPlan {
     int box = -1;   // the static box's id (-1: any)
     int show = -1;
     const char* title = "Texture";
@@ -173,12 +173,12 @@ struct ShowBox {
     wxWindow* box = nullptr;
     wxCheckBox* show = nullptr;
 };
-ShowBox AddShowBox(const Built& host, const ShowBoxSpec& spec);
+ShowBox AddShowBox(const Built& host, const ShowBoxPlan& plan);
 
 // ---- The "Texture" box inside a section: "Show", then the texture's cells as in AddTexture
 // ("Scale" and "Blend" unless told). Its "Show" is a sub-part check box of the host section.
-struct TextureBoxSpec {
-    ShowBoxSpec box = {};
+struct TextureBoxPlan {
+    ShowBoxPlan box = {};
     Control sample = {};
     Control color = {};
     Number angle = {.width = 73, .min = 0, .max = 360};
@@ -197,10 +197,10 @@ struct TextureBox : ShowBox, TextureParts {
     std::vector<wxWindow*> controls;   // the controls "Show" switches
 };
 TextureBox AddTextureBox(CPropPanelCore& core, const Built& host, SubRecord<CPropertyTexture> texture,
-                         const TextureBoxSpec& spec);
+                         const TextureBoxPlan& plan);
 
 // ---- Solid Fill: one row, "Color" and "Opacity".
-struct SolidFillSpec {
+struct SolidFillPlan {
     int section = -1;
     Control color = {};
     Number opacity = {};
@@ -211,10 +211,10 @@ struct SolidFillSection : Built {
     wxComboSlider* opacity = nullptr;
 };
 SolidFillSection AddSolidFill(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertySolidFill> fill,
-                              const SolidFillSpec& spec);
+                              const SolidFillPlan& plan);
 
 // ---- Soft Edge: one row, "Spread".
-struct SoftEdgeSpec {
+struct SoftEdgePlan {
     int section = -1;
     Number spread = {.width = 73, .min = 10, .max = 300};
     Behaviour behaviour = {};
@@ -223,7 +223,7 @@ struct SoftEdgeSection : Built {
     wxComboSlider* spread = nullptr;
 };
 SoftEdgeSection AddSoftEdge(CPropPanelCore& core, wxSizer* top, SubRecord<CPropertySoftEdge> softEdge,
-                            const SoftEdgeSpec& spec);
+                            const SoftEdgePlan& plan);
 
 // ---- A stroke: "Color" alone on the first row, then the size ("Size" or "Spread") and "Opacity".
 // The pane's sizer takes further boxes below (AddTextureBox, AddShowBox).
@@ -253,7 +253,7 @@ StrokeRecord StrokeOf(SubRecord<T> s)
             {[s] { return s.Read().GetShow(); }, [s](bool v) { s.Edit([v](T& t) { t.SetShow(v); }); },
              s.Flag(T::FLAG_SHOW)}};
 }
-struct StrokeSpec {
+struct StrokePlan {
     int section = -1;
     const char* title = "Stroke";
     Control color = {};
@@ -267,7 +267,7 @@ struct StrokeSection : Built {
     wxComboSlider* size = nullptr;
     wxComboSlider* opacity = nullptr;
 };
-StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& stroke, const StrokeSpec& spec);
+StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& stroke, const StrokePlan& plan);
 
 // ---- The layers of a filled shape: "Outline" (a stroke: "Color", then "Size" 1 to 30 px and
 // "Opacity"), "Texture" (all four cells, the angle shown with two decimals as loaded) and "Solid
@@ -289,7 +289,7 @@ enum LayerIds : int {
     LAYER_FILL_COLOR,
     LAYER_FILL_OPACITY
 };
-struct LayersSpec {
+struct LayersPlan {
     int firstId = 0;
     int angleWidth = 73;
     CTexturePickerDlg** picker = nullptr;
@@ -301,7 +301,7 @@ struct Layers {
     SolidFillSection fill;
 };
 Layers AddLayers(CPropPanelCore& core, wxSizer* top, CPropertyOutline& outline, CPropertyTexture& texture,
-                 CPropertySolidFill& fill, const LayersSpec& spec);
+                 CPropertySolidFill& fill, const LayersPlan& plan);
 
 // A texture's angle shown with two decimals as a record is loaded as well.
 void LoadTwoDecimals(PanelNumberField& field);
@@ -320,7 +320,7 @@ wxCheckBox* MakeCheck(wxWindow* parent, int id, const wxString& label);
 wxChoice* MakeChoice(wxWindow* parent, int id, std::initializer_list<const char*> entries);
 
 // The number descriptor of an integer field: "%d px" or "%d%%" by its units.
-PanelNumberField IntegerField(wxComboSlider* control, const Number& spec, const wxString& units, RangeBox box,
+PanelNumberField IntegerField(wxComboSlider* control, const Number& plan, const wxString& units, RangeBox box,
                               std::function<double()> value, std::function<void(double)> store,
                               std::function<bool()> flagged);
 

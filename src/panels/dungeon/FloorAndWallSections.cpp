@@ -107,9 +107,9 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     const panel::StrokeSection outer = stroke(id(OUTER), "Outer Stroke", record.outerStroke);
 
     // ---- the wall's own values
-    const auto integer = [](wxComboSlider* control, const panel::Number& spec, std::function<double()> value,
+    const auto integer = [](wxComboSlider* control, const panel::Number& plan, std::function<double()> value,
                             std::function<void(double)> store, std::function<bool()> flagged) {
-        return panel::IntegerField(control, spec, "px", kBox, std::move(value), std::move(store), std::move(flagged));
+        return panel::IntegerField(control, plan, "px", kBox, std::move(value), std::move(store), std::move(flagged));
     };
     core.numbers.push_back(integer(wallSize, {.min = 1, .max = 300}, [&w] { return double(w.m_size); },
                                    [&w](double v) { w.m_size = int(v), w.m_flags |= W::FLAG_SIZE; },

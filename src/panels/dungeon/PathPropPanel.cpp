@@ -31,15 +31,15 @@ void CPathPropPanel::CreateControls()
     wxSizer* top = core.BuildFrame(ID_BLOCK);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(sizeRow, 0, wxLEFT | wxRIGHT, 5);
-    const panel::Number sizeSpec{ID_SIZE, 73, 20, 800};
-    wxComboSlider* size = core.MakeNumber(this, sizeSpec.id, sizeSpec.width, sizeSpec.min, sizeSpec.max, "px");
+    const panel::Number sizePlan{ID_SIZE, 73, 20, 800};
+    wxComboSlider* size = core.MakeNumber(this, sizePlan.id, sizePlan.width, sizePlan.min, sizePlan.max, "px");
     L::AddCells(sizeRow, {L::MakeLabel(this, "Size"), size});
 
     dungeon::BuildPathSections(core, top, {r.m_outline, r.m_texture, r.m_fill, r.m_softEdge},
                                {.firstId = ID_EDGE, .edgeSizeWidth = 73, .fillOpacityMin = 10, .edgeShowBorder = 5,
                                 .texturePicker = &m_texturePicker, .edgeTexturePicker = &m_edgeTexturePicker});
 
-    core.numbers.push_back(panel::IntegerField(size, sizeSpec, "px", RangeBox::Veltrana,
+    core.numbers.push_back(panel::IntegerField(size, sizePlan, "px", RangeBox::Veltrana,
                                                [&r] { return double(r.m_size); },
                                                [&r](double v) { r.m_size = int(v), r.m_flags |= P::FLAG_SIZE; },
                                                FlagBit(r.m_flags, P::FLAG_SIZE)));

@@ -2,7 +2,7 @@
 // The sections paths and streams share: "Edge" (an outline, with its own "Texture" box), the
 // "Texture" fill, "Solid Fill" and "Soft Edge". "Edge", "Texture" and "Solid Fill" keep at least
 // one of them on. The ids follow one another from the edge section's id, in the order of
-// PathSectionIds; the spec holds what the two kinds set apart.
+// PathSectionIds; the plan holds what the two kinds set apart.
 #include "panels/common/PanelSections.h"
 
 class CPropertyOutline;
@@ -46,7 +46,7 @@ struct PathRecord {
     CPropertySoftEdge& softEdge;
 };
 
-struct PathSpec {
+struct PathPlan {
     int firstId = 0;
     int edgeSizeWidth = 73;
     int fillOpacityMin = 1;
@@ -64,6 +64,6 @@ struct PathSections {
     panel::SoftEdgeSection softEdge;
 };
 
-PathSections BuildPathSections(CPropPanelCore& core, wxSizer* top, const PathRecord& record, const PathSpec& spec);
+PathSections BuildPathSections(CPropPanelCore& core, wxSizer* top, const PathRecord& record, const PathPlan& plan);
 
 } // namespace dungeon

@@ -38,11 +38,11 @@ void CStreamPropPanel::CreateControls()
     wxSizer* top = core.BuildFrame(ID_BLOCK, &nameGrid);
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(sizeRow, 0, wxLEFT | wxRIGHT, 5);
-    const panel::Number startSpec{ID_START_SIZE, 68, 20, 800};
-    const panel::Number endSpec{ID_END_SIZE, 68, 20, 800};
-    wxComboSlider* startSize = core.MakeNumber(this, startSpec.id, startSpec.width, startSpec.min, startSpec.max, "px");
+    const panel::Number startPlan{ID_START_SIZE, 68, 20, 800};
+    const panel::Number endPlan{ID_END_SIZE, 68, 20, 800};
+    wxComboSlider* startSize = core.MakeNumber(this, startPlan.id, startPlan.width, startPlan.min, startPlan.max, "px");
     wxWindow* endSizeLabel = L::MakeLabel(this, "End Size");
-    wxComboSlider* endSize = core.MakeNumber(this, endSpec.id, endSpec.width, endSpec.min, endSpec.max, "px");
+    wxComboSlider* endSize = core.MakeNumber(this, endPlan.id, endPlan.width, endPlan.min, endPlan.max, "px");
     L::AddCells(sizeRow, {L::MakeLabel(this, "Start Size"), startSize, endSizeLabel, endSize});
 
     const dungeon::PathSections built = dungeon::BuildPathSections(
@@ -52,11 +52,11 @@ void CStreamPropPanel::CreateControls()
     // water drawn in a line style has no edge to switch
     core.sections[size_t(built.edge.index)].ignoresClicks = [&r] { return r.m_fill.GetStyle() != OUTLINE_STYLE_SOLID; };
 
-    core.numbers.push_back(panel::IntegerField(startSize, startSpec, "px", RangeBox::Veltrana,
+    core.numbers.push_back(panel::IntegerField(startSize, startPlan, "px", RangeBox::Veltrana,
                                                [&r] { return double(r.m_size); },
                                                [&r](double v) { r.m_size = int(v), r.m_flags |= P::FLAG_SIZE; },
                                                FlagBit(r.m_flags, P::FLAG_SIZE)));
-    core.numbers.push_back(panel::IntegerField(endSize, endSpec, "px", RangeBox::Veltrana,
+    core.numbers.push_back(panel::IntegerField(endSize, endPlan, "px", RangeBox::Veltrana,
                                                [&r] { return double(r.m_endSize); },
                                                [&r](double v) { r.m_endSize = int(v), r.m_flags |= P::FLAG_END_SIZE; },
                                                FlagBit(r.m_flags, P::FLAG_END_SIZE)));
