@@ -208,12 +208,10 @@ void SetPeakCounters(benchmark::State& state, long before, double imageBytes)
         state.counters["added/image"] = added / (imageBytes / (1024.0 * 1024.0));
 }
 
-void PngExport(benchmark::State& state)
+// The export of the open map to a PNG file, timed, with the peak memory it adds against the
+// image's own bytes.
+void TimePngExports(benchmark::State& state, const wxString& path, double imageBytes)
 {
-    const int map = int(state.range(0));
-    if (!Scene(state, map))
-        return;
-    const wxString path = wxString(g_home) + "/export.png";
     long before = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -223,7 +221,15 @@ void PngExport(benchmark::State& state)
         if (ExportPng(path) != ExportResult::Written)
             state.SkipWithError("the PNG export failed");
     }
-    SetPeakCounters(state, before, 4.0 * Size().GetWidth() * Size().GetHeight());
+    SetPeakCounters(state, before, imageBytes);
+}
+
+void PngExport(benchmark::State& state)
+{
+    const int map = int(state.range(0));
+    if (!Scene(state, map))
+        return;
+    TimePngExports(state, wxString(g_home) + "/export.png", 4.0 * Size().GetWidth() * Size().GetHeight());
 }
 
 // rsvg-convert on our SVG of the map, to a PNG of the map's size: its time and its peak memory
@@ -512,17 +518,7 @@ void BigPngExport(benchmark::State& state)
 {
     if (!Scene(state, 4))
         return;
-    const wxString path = wxString(g_home) + "/big.png";
-    long before = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetPeak();
-        before = StatusKb("VmRSS:");
-        state.ResumeTiming();
-        if (ExportPng(path) != ExportResult::Written)
-            state.SkipWithError("the PNG export failed");
-    }
-    SetPeakCounters(state, before, 4.0 * kBigSide * kBigSide);
+    TimePngExports(state, wxString(g_home) + "/big.png", 4.0 * kBigSide * kBigSide);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "properties/map/ImportProperties.h"
+#include "ImportedLines.h"
 
 using namespace Gdiplus;
 
@@ -19,29 +19,7 @@ constexpr int kRows = 21;
 constexpr float kCell = 95.0f;
 int g_lines = 1600;
 
-struct Lines {
-    std::vector<GraphicsPath*> paths;
-    std::vector<GraphicsPath*> controls;
-    std::vector<CImportProperties> records;
-    ~Lines()
-    {
-        for (GraphicsPath* p : paths)
-            delete p;
-        for (GraphicsPath* p : controls)
-            delete p;
-    }
-    void Add(const std::vector<PointF>& points, ItemType kind, const wxString& name)
-    {
-        auto* path = new GraphicsPath();
-        path->AddLines(points.data(), int(points.size()));
-        paths.push_back(path);
-        controls.push_back(path->Clone());
-        CImportProperties record;
-        record.m_name = name;
-        record.m_itemType = kind;
-        records.push_back(record);
-    }
-};
+using Lines = ImportedLines;
 
 // The grid's edges, each a line of five points that wanders a little between its two nodes.
 Lines* g_roads = nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "properties/map/ImportProperties.h"
+#include "ImportedLines.h"
 
 using namespace Gdiplus;
 
@@ -18,18 +18,7 @@ namespace {
 constexpr int kMap = 4096;
 const int kParts[] = {12500, 25000, 50000};
 
-struct Parts {
-    std::vector<GraphicsPath*> paths;
-    std::vector<GraphicsPath*> controls;
-    std::vector<CImportProperties> records;
-    ~Parts()
-    {
-        for (GraphicsPath* p : paths)
-            delete p;
-        for (GraphicsPath* p : controls)
-            delete p;
-    }
-};
+using Parts = ImportedLines;
 
 // The line's parts: a wave across the map in rows, each part of three points a few pixels long.
 std::unique_ptr<Parts> LineOf(int count)
@@ -45,14 +34,7 @@ std::unique_ptr<Parts> LineOf(int count)
         if (c.X < a.X)  // the row's end: the part runs on to the start of the next row
             b = PointF((a.X + c.X) / 2, (a.Y + c.Y) / 2);
         const PointF points[] = {a, b, c};
-        auto* path = new GraphicsPath();
-        path->AddLines(points, 3);
-        parts->paths.push_back(path);
-        parts->controls.push_back(path->Clone());
-        CImportProperties record;
-        record.m_name = wxString::Format("River %d", k + 1);
-        record.m_itemType = ITEM_RIVER;
-        parts->records.push_back(record);
+        parts->Add(points, 3, ITEM_RIVER, wxString::Format("River %d", k + 1));
     }
     return parts;
 }
