@@ -383,6 +383,8 @@ void CLayersWnd::AddOverlayToTree(CLayersItem* entry)
 
 void CLayersWnd::ShowLocks(CDocVars& vars)
 {
+    // one translation of the fixed words for the whole walk, not one per node
+    LabelScope scope(this);
     const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {

@@ -594,7 +594,9 @@ void CPresetPaletteWnd::UpdateItemTypeText(int type)
         }
     }
     Layout();
-    Update();
+    // painted with the rest of the frame: a forced paint here drew every damaged window at once,
+    // the map among them, which a selection's own refresh then drew again
+    Refresh(false);
 }
 
 void CPresetPaletteWnd::SetDlgState(bool enabled)

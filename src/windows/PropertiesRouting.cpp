@@ -197,6 +197,15 @@ void CPropertiesWndWx::SetProperties(CItemProperties* record, CTheme, bool toolD
 
 void CPropertiesWndWx::SetCanvasProperties(CCanvasProperties record)
 {
+    // The record the shown canvas panel holds already (an open hands it on at each of its steps)
+    // changes nothing: the panel is not loaded and drawn again, nor what is being typed into it.
+    if (m_shownKind == ITEM_CANVAS) {
+        const CCanvasProperties& shown = GetCanvasPanel()->m_properties;
+        // (the records' comparison leaves the colours' alpha out; the panel keeps it)
+        if (shown == record && shown.m_fill.GetColor().GetValue() == record.m_fill.GetColor().GetValue() &&
+            shown.m_texture.GetColor().GetValue() == record.m_texture.GetColor().GetValue())
+            return;
+    }
     Refresh(true);
     LoadCanvas(GetCanvasPanel(), record);
     SetPropertyWindow(ITEM_CANVAS, false);

@@ -2,6 +2,10 @@
 // applied to the whole selection.
 #include "ViewTestSupport.h"
 
+#include <random>
+
+#include "items/core/CentroidMemo.h"
+
 using namespace Gdiplus;
 using namespace viewtest;
 
@@ -67,6 +71,47 @@ TEST_F(MapViewFlip, CentroidWeighsThePixelScansOfTheSelectionOutlines)
             EXPECT_EQ(centre.X, c.expected.X);
             EXPECT_EQ(centre.Y, c.expected.Y);
         }
+    }
+}
+
+// The centre is kept for the outlines it was measured from: after every change of the selection
+// or of a selected item's place, it is the one measured afresh with nothing kept.
+TEST_F(MapViewFlip, CentroidAfterEachChangeIsTheOneMeasuredAfresh)
+{
+    std::mt19937 random(29);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    for (int i = 0; i < 40; ++i)
+        AddChild(ITEM_REGION, RectF(any(0, 700), any(0, 500), any(2, 90), any(2, 90)));
+    for (int step = 0; step < 24; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 3 == 0) {
+            view->DeselectAllItems(false, false, nullptr);
+            SelectChildrenIn(base, RectF(any(0, 400), any(0, 300), any(50, 500), any(50, 400)));
+        } else if (step % 3 == 1) {
+            // one selected region moved: the selection's outlines change, not what is selected
+            for (CItem* child : base->lists[ITEM_REGION])
+                if (child->IsSelected()) {
+                    Matrix move;
+                    move.Translate(any(-30, 30), any(-30, 30));
+                    child->Transform(&move, false);
+                    break;
+                }
+        } else {
+            // one more region taken in
+            for (CItem* child : base->lists[ITEM_REGION])
+                if (!child->IsSelected()) {
+                    base->AddItemToSelection(child, PointF(-1, -1), *view->GetAppData(), true);
+                    break;
+                }
+        }
+        const PointF kept = view->GetSelectionCentroid();
+        const PointF again = view->GetSelectionCentroid();
+        centroidmemo::Clear();
+        const PointF fresh = view->GetSelectionCentroid();
+        EXPECT_EQ(kept.X, fresh.X);
+        EXPECT_EQ(kept.Y, fresh.Y);
+        EXPECT_EQ(again.X, fresh.X);
+        EXPECT_EQ(again.Y, fresh.Y);
     }
 }
 

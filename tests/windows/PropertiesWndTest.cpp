@@ -2,6 +2,7 @@
 // scrolling, the look setters, and the routing of records, presets, defaults and sub-kinds into
 // the recording panel stand-ins.
 #include <algorithm>
+#include <functional>
 #include <wx/sizer.h>
 
 #include "WindowSnapshot.h"
@@ -673,6 +674,47 @@ TEST_F(PropertiesWndTest, ForcePropsRefreshPutsToolPanelsInToolModeAndShowsNothi
     EXPECT_EQ(m_wnd->GetLabel(), "as before");
     EXPECT_EQ(m_wnd->GetShownPanel(), m_wnd->GetRiverPanel());
     EXPECT_EQ(m_wnd->GetNameOnlyPanel()->m_properties.m_name.GetName(), "");
+}
+
+// The canvas record handed again while its panel shows it (an open hands it on at several of its
+// steps) leaves the panel as it is, what the user is typing into it too; another record reloads it.
+TEST_F(PropertiesWndTest, TheShownCanvasRecordHandedAgainLeavesThePanel)
+{
+    CCanvasProperties canvas;
+    canvas.m_image.SetXOffset(4);
+    m_wnd->SetCanvasProperties(canvas);
+    ASSERT_EQ(m_wnd->GetShownKind(), ITEM_CANVAS);
+    // the X offset field: the first that shows "4 px"
+    wxTextCtrl* xOffset = nullptr;
+    std::function<void(wxWindow*)> find = [&](wxWindow* w) {
+        for (wxWindow* child : w->GetChildren()) {
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text != nullptr && xOffset == nullptr &&
+                                                                text->GetValue() == "4 px")
+                xOffset = text;
+            find(child);
+        }
+    };
+    find(m_wnd->GetCanvasPanel());
+    ASSERT_NE(xOffset, nullptr);
+    // typed, not yet left: the record takes 12 as it is typed
+    xOffset->SetValue("12");
+    ASSERT_EQ(m_wnd->GetCanvasPanel()->m_properties.m_image.GetXOffset(), 12);
+
+    CCanvasProperties same = m_wnd->GetCanvasPanel()->m_properties;
+    m_wnd->SetCanvasProperties(same);
+    EXPECT_EQ(xOffset->GetValue(), "12") << "the same record again: the field keeps what is typed";
+
+    CCanvasProperties alpha = same;
+    alpha.m_fill.SetColor(Gdiplus::Color(7, alpha.m_fill.GetColor().GetR(), alpha.m_fill.GetColor().GetG(),
+                                         alpha.m_fill.GetColor().GetB()));
+    m_wnd->SetCanvasProperties(alpha);
+    EXPECT_EQ(m_wnd->GetCanvasPanel()->m_properties.m_fill.GetColor().GetA(), 7) << "a colour's alpha is taken";
+
+    CCanvasProperties moved = same;
+    moved.m_image.SetXOffset(30);
+    m_wnd->SetCanvasProperties(moved);
+    EXPECT_EQ(xOffset->GetValue(), "30 px") << "another record is shown";
+    EXPECT_EQ(m_wnd->GetCanvasPanel()->m_properties.m_image.GetXOffset(), 30);
 }
 
 TEST_F(PropertiesWndTest, CanvasSubKindsAndListAdvance)

@@ -1,5 +1,6 @@
 // CItem: the transform tool's drag (move, rotate handle, scale handles), applying a matrix, the
 // rotation angle, and the item-level queries of box selection, selection drawing and snapping.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,28 @@ namespace {
 
 const PointF kUnsetPoint(-1.0f, -1.0f);
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// The bounds of the path's points, its curves' control points among them; false without points
+// or with one not finite.
+bool PointsBounds(const GraphicsPath& path, RectF& bounds)
+{
+    const INT count = path.GetPointCount();
+    if (count <= 0)
+        return false;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    path.GetPathPoints(points.data(), count);
+    float left = points[0].X, top = points[0].Y, right = left, bottom = top;
+    for (const PointF& p : points) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return false;
+        left = std::min(left, p.X);
+        right = std::max(right, p.X);
+        top = std::min(top, p.Y);
+        bottom = std::max(bottom, p.Y);
+    }
+    bounds = RectF(left, top, right - left, bottom - top);
+    return true;
+}
 const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 
 // A box narrower or shorter than this is not scaled further down on that axis.
@@ -297,6 +320,19 @@ bool CItem::Intersects(RectF rect)
     if (itemPath == nullptr)
         return false;
     if (pathType == PATH_KIND_CLOSED) {
+        // The filled area lies within the bounds of the path's points (a curve within its control
+        // points): a rectangle clear of them by a margin for rounding meets none of it, and is not
+        // measured.
+        RectF points;
+        const auto plain = [](const RectF& r) {
+            return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height) &&
+                   r.Width >= 0.0f && r.Height >= 0.0f;
+        };
+        if (PointsBounds(*itemPath, points)) {
+            points.Inflate(2.0f, 2.0f);
+            if (plain(points) && plain(rect) && !RectsIntersect(rect, points))
+                return false;
+        }
         Region region(itemPath);
         return region.IsVisible(rect) != FALSE;
     }

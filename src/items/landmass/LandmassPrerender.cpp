@@ -259,6 +259,30 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
     return true;
 }
 
+// Fresh zeroed memory reads as the system's shared zero page until it is written: a child's
+// composite reads the pixels under it first, and its write then copies the page and makes every
+// worker's processor drop its address cache, each page on its own. Writing each page of the band
+// rows a child may touch first (adding nothing to a byte, so every pixel stays as it is) maps it
+// at once. Rows already mapped are marked in `mapped` (the band's rows, from `top`).
+void MapRowsFirst(const BandPlan& plan, const BandDraw& draw, INT top, INT h, std::vector<bool>& mapped)
+{
+    const size_t rowBytes = static_cast<size_t>(plan.width) * 4;
+    constexpr size_t kPage = 4096;
+    const INT first = std::max(draw.top, top), last = std::min(draw.bottom, top + h);
+    for (INT row = first; row < last; ++row) {
+        if (mapped[static_cast<size_t>(row - top)])
+            continue;
+        mapped[static_cast<size_t>(row - top)] = true;
+        BYTE* begin = plan.pixels + static_cast<size_t>(row) * rowBytes;
+        BYTE* end = begin + rowBytes;
+        // the first byte of the row, then the first of each page that starts within it
+        __atomic_fetch_add(begin, BYTE(0), __ATOMIC_RELAXED);
+        for (auto at = (reinterpret_cast<uintptr_t>(begin) / kPage + 1) * kPage; at < reinterpret_cast<uintptr_t>(end);
+             at += kPage)
+            __atomic_fetch_add(reinterpret_cast<BYTE*>(at), BYTE(0), __ATOMIC_RELAXED);
+    }
+}
+
 // Draws the children in the bands; with clear set, the bands' rows are cleared first.
 void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool clear)
 {
@@ -288,10 +312,13 @@ void DrawInBands(const BandPlan& plan, const std::vector<BandDraw>& draws, bool 
         const Region bandClip(rowsBox);
         const Region riverClip(riverBox);
         int clip = -1;  // none set yet; 0 the band's, 1 the rivers'
+        // cleared rows are written already; fresh zeroed memory is mapped as the children come
+        std::vector<bool> mapped(static_cast<size_t>(h), clear || plan.clear);
         for (size_t d = 0; d < draws.size(); ++d) {
             const BandDraw& draw = draws[d];
             if (draw.bottom <= top || draw.top >= top + h)
                 continue;
+            MapRowsFirst(plan, draw, top, h, mapped);
             if (clip != int(draw.river)) {
                 clip = int(draw.river);
                 graphics.SetClip(draw.river ? &riverClip : &bandClip, CombineModeReplace);

@@ -5,6 +5,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/CentroidMemo.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
@@ -33,20 +34,10 @@ RectF GrownByReach(RectF r, double reach)
         r = RectF(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2);
     return r;
 }
-} // namespace
-
-// ---------------------------------------------------------------- centroid and transform
-
-PointF CVLTView::GetSelectionCentroid()
+// The centre of the outlines' pixel scans weighted by their areas; without area, the midpoint of
+// the outlines' first two points.
+PointF ScansCentroid(const GraphicsPath& path)
 {
-    if (Landmasses() == nullptr)
-        return kNoPoint;
-    auto& list = *Landmasses();
-    GraphicsPath path(FillModeAlternate);
-    for (size_t i = 0; i < list.size(); ++i)
-        if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
-            list[i]->GetSelectionPath(&path);
-
     const Region region(&path);
     const Matrix identity;
     const INT count = INT(region.GetRegionScansCount(&identity));
@@ -75,6 +66,31 @@ PointF CVLTView::GetSelectionCentroid()
     if (points == 1)
         return p[0];
     return PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
+}
+
+// The selection's outlines as a kind of path in the centroid memo, apart from every item's.
+constexpr int kSelectionOutlines = -0x5E1EC7;
+} // namespace
+
+// ---------------------------------------------------------------- centroid and transform
+
+PointF CVLTView::GetSelectionCentroid()
+{
+    if (Landmasses() == nullptr)
+        return kNoPoint;
+    auto& list = *Landmasses();
+    GraphicsPath path(FillModeAlternate);
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
+            list[i]->GetSelectionPath(&path);
+    // Every paint of a selection asks for its centre: measured once for the outlines it has.
+    const centroidmemo::Key key = centroidmemo::KeyOf(path, kSelectionOutlines);
+    PointF centre;
+    if (!centroidmemo::Find(key, centre)) {
+        centre = ScansCentroid(path);
+        centroidmemo::Keep(key, centre);
+    }
+    return centre;
 }
 
 void CVLTView::TransformSelection(Matrix* matrix, bool first, bool second)

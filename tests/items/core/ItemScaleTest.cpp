@@ -2,6 +2,7 @@
 // minimum size, applying matrices, the rotation angle and the selection queries.
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,57 @@ TEST(ItemScale, BoxSelectionMeetsTheDrawnArea)
     box->pathType = PATH_KIND_POINT;
     EXPECT_TRUE(box->Intersects(RectF(110, 70, 20, 20)));
     EXPECT_FALSE(box->Intersects(RectF(130, 90, 20, 20)));
+}
+
+// Closed outlines of every sort (curves, thin slivers, rings, points alone, far away) against
+// rectangles near, on and far from them, degenerate ones among them: the box selection's answer
+// is the filled region's, measured in full.
+TEST(ItemScale, BoxSelectionOfClosedOutlinesIsTheRegionsAnswer)
+{
+    std::mt19937 random(41);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (int shape = 0; shape < 60; ++shape) {
+        auto item = std::make_unique<CFakeItem>(ITEM_REGION, PATH_KIND_CLOSED);
+        GraphicsPath& path = *item->itemPath;
+        const float x = any(-50, 300), y = any(-50, 300);
+        switch (shape % 5) {
+        case 0:
+            AddRect(path, x, y, any(0, 80), any(0, 80));
+            break;
+        case 1:   // a curve bulging past its end points
+            path.AddBezier(PointF(x, y), PointF(x + any(-90, 90), y - any(0, 90)),
+                           PointF(x + any(-90, 90), y + any(0, 90)), PointF(x + any(0, 40), y));
+            path.CloseFigure();
+            break;
+        case 2:   // a sliver a fraction of a pixel thick
+            AddRect(path, x, y, any(5, 120), any(0.0f, 0.4f));
+            break;
+        case 3:   // a ring
+            AddRect(path, x, y, 60, 60);
+            AddRect(path, x + 10, y + 10, 40, 40);
+            break;
+        default:  // an ellipse, or a single point
+            if (shape % 10 == 4)
+                path.AddEllipse(RectF(x, y, any(1, 70), any(1, 70)));
+            else
+                AddLine(path, {PointF(x, y)});
+        }
+        for (int r = 0; r < 40; ++r) {
+            RectF rect(x + any(-120, 120), y + any(-120, 120), any(0, 60), any(0, 60));
+            if (r % 13 == 0)
+                rect.Width = 0;   // a click's rectangle
+            if (r % 17 == 0)
+                rect.Height = -any(1, 20);
+            Region region(&path);
+            const bool whole = region.IsVisible(rect) != FALSE;
+            EXPECT_EQ(item->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
+                                                      << rect.Width << " x " << rect.Height;
+            (whole ? met : clear) += 1;
+        }
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_GT(clear, 100);
 }
 
 TEST(ItemScale, SelectionAreaWidensOnlyShortOpenSubpaths)

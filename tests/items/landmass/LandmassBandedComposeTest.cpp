@@ -114,13 +114,15 @@ struct BigBase {
 
     // The combined bitmap's size and bytes after a full re-render on the given workers, after a
     // second whole compose into the same bitmap, and after a third with the children's bitmaps
-    // still to be made.
-    std::vector<std::vector<std::uint8_t>> Render(int workers)
+    // still to be made. With fresh set, the first takes zeroed memory from the system (none kept).
+    std::vector<std::vector<std::uint8_t>> Render(int workers, bool fresh = false)
     {
         concurrentprerender::SetWorkers(workers);
         std::vector<std::vector<std::uint8_t>> out;
         for (int pass = 0; pass < 3; ++pass) {
             if (pass == 0) {
+                if (fresh)
+                    FreeKeptPixels();
                 land.ReRenderAll(RectF(0, 0, 0, 0), nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
             } else {
                 // the third: the children's bitmaps dropped, made again as the compose draws them
@@ -207,6 +209,7 @@ struct LandmassBandedCompose : ::testing::Test {
             EXPECT_TRUE(banded[0] == plain[0]) << "into fresh memory";
             EXPECT_TRUE(banded[1] == plain[1]) << "into the kept bitmap";
             EXPECT_TRUE(banded[2] == plain[2]) << "the children's bitmaps made as they are drawn";
+            EXPECT_TRUE(base.Render(workers, true)[0] == plain[0]) << "into zeroed memory of the system's";
         }
     }
 };
