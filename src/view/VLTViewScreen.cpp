@@ -650,6 +650,12 @@ void CVLTView::DrawScreen(wxDC* dc)
     DrawGuidelinesAndRulers(&graphics, g, clip, false);
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
 
+    // A repaint from the back buffer alone (an expose: a window over the map gone, the scroll
+    // bars shown) composed nothing and may have covered only part of the window: the dirty
+    // region still names what the next update must draw again, the rubber band last drawn
+    // among it.
+    if (m_screenUpdateType == SCREEN_UPDATE_VIEW && !IsDirtyInfinite())
+        return;
     m_dirtyRegion.MakeEmpty();
     if (m_actionHint.IsPreviousRectValid()) {
         m_dirtyRegion.Union(m_actionHint.GetPreviousRect());

@@ -1,13 +1,21 @@
 // What the view shows after a user's steps in a shown frame (items drawn, edited, undone) is what
 // drawing the whole document again shows: no item's part is lost from the screen by another
 // item's update.
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include "ScreenStaleSupport.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "view/PropertiesEventRecord.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+void FocusTopLevel(wxWindow* topLevel);
+}
 
 using namespace Gdiplus;
 
@@ -37,6 +45,44 @@ protected:
         frame->GetEventHandler()->ProcessEvent(event);
         PumpFor(100);
         Settle();
+    }
+    // What the map window shows on the screen.
+    wxImage Shown()
+    {
+        viewtest::FocusTopLevel(frame);
+        Settle();
+        PumpFor(50);
+        return viewtest::ReadScreen(wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()));
+    }
+    // What the map window shows against the same window painted whole again, the tool's rubber
+    // band then drawn where it stands as a move of the pointer draws it.
+    stale::Difference WindowAgainstFullPaint(ToolSubType tool)
+    {
+        const wxImage shown = Shown();
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Settle();
+        if (CItem* band = view->GetToolItemOf(tool)) {
+            view->AddToDirtyRegion(band->GetPreviewBounds(true));
+            view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+        }
+        const wxImage fresh = Shown();
+        const auto pixels = [](const wxImage& image) {
+            std::vector<std::uint32_t> out;
+            const unsigned char* rgb = image.GetData();
+            for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i)
+                out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
+                              rgb[3 * i + 2]);
+            return out;
+        };
+        const std::vector<std::uint32_t> a = pixels(shown), b = pixels(fresh);
+        stale::Difference d = stale::Compare(a, b, shown.GetWidth());
+        if (d.pixels != 0) {
+            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            name.Replace("/", "-");
+            stale::MaybeSave(a, shown.GetWidth(), name + "-window");
+            stale::MaybeSave(b, shown.GetWidth(), name + "-window-fresh");
+        }
+        return d;
     }
     // The view's picture against the map drawn straight from the document (a line a fraction of
     // a pixel apart allowed), and against every cached bitmap made again and composed whole.
@@ -98,6 +144,39 @@ TEST_F(ScreenStale, AStreetStaysDrawnUnderWhatIsPlacedOnAndBesideIt)
     ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u);
     MaybeScreenshot("stale-bridge");
     ExpectAsDrawnAgain("the bridge");
+}
+
+// The street drawn last, just before the buildings beside it are selected and their outline
+// grows, and a bridge put on a street drawn just before it.
+TEST_F(ScreenStale, AStreetDrawnLastStaysDrawnUnderTheBuildingsAndTheBridge)
+{
+    Open();
+    Choose(TOOL_BUILDING, kDefaults);
+    const std::vector<RectF> lots{RectF(60, 240, 50, 45), RectF(160, 240, 50, 45), RectF(60, 320, 50, 45),
+                                  RectF(160, 320, 50, 45)};
+    for (const RectF& lot : lots)
+        Drag(PointF(lot.X, lot.Y), PointF(lot.GetRight(), lot.GetBottom()));
+    ASSERT_EQ(List(ITEM_BUILDING).size(), 4u);
+    Draw(TOOL_ROAD, {PointF(40, 300), PointF(300, 300)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+
+    std::vector<PointF> centres;
+    for (const RectF& lot : lots)
+        centres.emplace_back(lot.X + lot.Width / 2, lot.Y + lot.Height / 2);
+    SelectWithCtrl(centres);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
+    std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
+    static_cast<CBuildingProperties&>(*record).m_outline.SetSize(6);
+    Send(*record);
+    MaybeScreenshot("stale-street-last-buildings");
+    ExpectAsDrawnAgain("Outline Size 6 after the street");
+
+    Draw(TOOL_ROAD, {PointF(40, 500), PointF(300, 500)}, kDefaults);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 2u);
+    Draw(TOOL_BRIDGE, {PointF(140, 500), PointF(200, 500)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u);
+    MaybeScreenshot("stale-street-last-bridge");
+    ExpectAsDrawnAgain("the bridge after the street");
 }
 
 TEST_F(ScreenStale, MountainsAlongARoadLeaveItDrawn)
@@ -200,6 +279,89 @@ TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
         ExpectAsDrawnAgain("Radius");
     }
 }
+
+// A free-standing wall in a room and a light beside it, at a radius inside the room and at one
+// reaching past it, the light placed with its tool at that radius or given it in its panel: the
+// wall still casts its shadow, in the view's picture and on the window once the tool's light has
+// followed the pointer away. The oracle is the floor as it was before the light (behind the wall
+// unchanged, on the open side lit) and the window painted whole again.
+class LightAtRadius : public ScreenStale, public ::testing::WithParamInterface<std::tuple<double, bool>>
+{
+protected:
+    // The back buffer's pixel at a map point (it holds the map at zoom 1).
+    std::uint32_t At(PointF map)
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> pixels = stale::Pixels(view->GetViewBitmap(), &width);
+        return pixels.at(size_t(map.Y) * size_t(width) + size_t(map.X));
+    }
+    static bool Differ(std::uint32_t a, std::uint32_t b)
+    {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(LightAtRadius, AFreeStandingWallCastsItsShadow)
+{
+    const auto [radius, placedAtIt] = GetParam();
+    // the size a new map has, larger than the window
+    Open(3750, 2500);
+    CWallProperties wallLook = doc->m_defaultRecords.m_wall;
+    wallLook.SetLightBlocking(true);
+    view->SetItemProperties(&wallLook, nullptr);
+    CToolSettings* room = Choose(TOOL_ROOM);
+    room->ShapeKind = 3;
+    for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
+        Click(p);
+    PumpFor(200);
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
+    Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
+    const PointF behind(240, 180), open(150, 90);
+    const std::uint32_t floorBehind = At(behind), floorOpen = At(open);
+
+    // the light tool, its light following the pointer, the radius typed into the tool's panel
+    Choose(TOOL_LIGHT, kDefaults);
+    MoveTo(PointF(500, 500));
+    CLightSourceProperties lightLook = doc->m_defaultRecords.m_lightSource;
+    lightLook.SetSpread(placedAtIt ? radius : 100.0);
+    Send(lightLook);
+    Drag(PointF(140, 170), PointF(160, 190));
+    if (!placedAtIt) {
+        SelectWithCtrl({PointF(150, 180)});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        std::vector<CItem*> all;
+        for (CItem* area : List(ITEM_CLOSED_AREA))
+            area->GetAllChildrenVector(&all);
+        const auto light = std::find_if(all.begin(), all.end(),
+                                        [](CItem* item) { return item->GetItemType() == ITEM_LIGHT_SOURCE; });
+        ASSERT_NE(light, all.end());
+        std::unique_ptr<CItemProperties> record((*light)->GetProperties()->Clone());
+        static_cast<CLightSourceProperties&>(*record).SetSpread(radius);
+        Send(*record);
+        Choose(TOOL_LIGHT, kDefaults);
+        MoveTo(PointF(160, 190));
+    }
+    // a corner of the window painted again (a window over it gone, the scroll bars shown), then
+    // the pointer away from the room
+    window->RefreshRect(wxRect(0, 0, 16, 16));
+    window->Update();
+    Settle();
+    MoveTo(PointF(1000, 800));
+    MaybeScreenshot(wxString::Format("stale-light-%d-%d", int(radius), int(placedAtIt)));
+    const stale::Difference onScreen = WindowAgainstFullPaint(TOOL_LIGHT);
+    EXPECT_EQ(onScreen.pixels, 0) << "the window, the tool's light moved away: " << onScreen.Text();
+    EXPECT_TRUE(Differ(At(open), floorOpen)) << "the open side is lit";
+    EXPECT_FALSE(Differ(At(behind), floorBehind)) << "behind the wall lies in its shadow";
+    ExpectAsDrawnAgain("the light");
+}
+
+INSTANTIATE_TEST_SUITE_P(InsideAndPastTheRoom, LightAtRadius,
+                         ::testing::Combine(::testing::Values(250.0, 600.0), ::testing::Bool()));
 
 // A stream drawn through a cave: where it crosses the cave's outline the picture is the one a
 // full redraw gives.
