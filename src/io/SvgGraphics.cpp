@@ -96,8 +96,16 @@ void AppendNumber(std::string& out, float value)
         return;
     }
     const double* pow10 = PowersOfTen() + 50;
-    int e = int(std::floor(std::log10(a)));
+    // The decimal exponent from the binary one (log10 2 < 0.30103), put right by the powers.
+    int binary = 0;
+    std::frexp(a, &binary);
+    int e = int(std::floor(double(binary - 1) * 0.30102999566398120));
+    while (e < 38 && a >= pow10[e + 1])
+        ++e;
+    while (e > -46 && a < pow10[e])
+        --e;
     double scaled = a * pow10[5 - e];
+    // The powers are rounded: a value beside one may land a place off.
     if (scaled < 99999.5) {
         --e;
         scaled = a * pow10[5 - e];
