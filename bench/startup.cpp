@@ -1,17 +1,24 @@
-// Start-up to the first idle event, each in a process of its own started from here and timed to
-// its end: the program (the toolkit, GDI+ and the program's own start, then its main frame made,
-// created and shown as the program makes it, the start-up dialog answered at once as a user
-// closes it) against a minimal toolkit program that shows one frame, in the same run. Both
-// children are this executable, told by their first argument what to be. Also both in this
-// process, the toolkit already started.
+// Start-up, each in a process of its own started from here:
+//   - ProgramFrameShown: the shipped program (the veltrana binary beside this one, with a private
+//     home and the source tree's resources) from its start to the X server's notice that its main
+//     frame is mapped, against MinimalFrameShown: a minimal toolkit program (this executable)
+//     timed the same way to its one frame mapped; both then killed;
+//   - ProgramStart / MinimalProgramStart: to the first idle event and the process's end, the
+//     program's start made here as the program makes it (the toolkit, GDI+, its main frame made,
+//     created and shown, the start-up dialog answered at once as a user closes it) against the
+//     minimal program; both children are this executable, told by their first argument what to be;
+//   - MainFrameToIdle / MinimalFrameToIdle: both in this process, the toolkit already started.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "RatioReporter.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/frame.h>
@@ -85,6 +92,121 @@ void MinimalFrameToIdle(benchmark::State& state)
 }
 
 std::string g_self;
+std::string g_program;  // the shipped binary
+
+// The window's title (WM_NAME), empty when it has none.
+std::string TitleOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::string title;
+    if (reply != nullptr) {
+        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    return title;
+}
+
+int WidthOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const int width = reply != nullptr ? reply->width : 0;
+    std::free(reply);
+    return width;
+}
+
+// Starts the command with a fresh runtime folder (no instance of it is found running) and times it
+// to the mapping of a top-level window of at least minWidth pixels whose title holds "Veltrana";
+// the child is killed then. A negative time when it failed or took over 30 s.
+double TimeToFrameShown(const std::vector<std::string>& command, int minWidth)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0)
+        return -1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
+    char run[] = "/tmp/vlt-bench-run-XXXXXX";
+    if (mkdtemp(run) == nullptr) {
+        xcb_disconnect(connection);
+        return -1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_RUNTIME_DIR", run, 1);
+        setenv("WX_VELTRANA_DATA_DIR", VLT_RESOURCES_DIR, 1);
+        std::vector<char*> args;
+        for (const std::string& a : command)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    double seconds = -1;
+    const int fd = xcb_get_file_descriptor(connection);
+    while (child > 0) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > 30)
+            break;
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (event == nullptr) {
+            if (xcb_connection_has_error(connection) != 0)
+                break;
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(fd, &set);
+            timeval wait{0, 20000};
+            select(fd + 1, &set, nullptr, nullptr, &wait);
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child)
+                break;  // it ended before it showed a frame
+            continue;
+        }
+        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        std::free(event);
+        if (!mapped || WidthOf(connection, window) < minWidth)
+            continue;
+        const std::string title = TitleOf(connection, window);
+        if (std::getenv("VLT_BENCH_VERBOSE") != nullptr)
+            std::fprintf(stderr, "mapped %d \"%s\"\n", WidthOf(connection, window), title.c_str());
+        if (title.find("Veltrana") == std::string::npos)
+            continue;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        break;
+    }
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    xcb_disconnect(connection);
+    wxFileName::Rmdir(run, wxPATH_RMDIR_RECURSIVE);
+    return seconds;
+}
+
+void FrameShown(benchmark::State& state, const std::vector<std::string>& command)
+{
+    for (auto _ : state) {
+        const double seconds = TimeToFrameShown(command, 400);
+        if (seconds < 0) {
+            state.SkipWithError("no frame was shown");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void ProgramFrameShown(benchmark::State& state)
+{
+    FrameShown(state, {g_program});
+}
+
+void MinimalFrameShown(benchmark::State& state)
+{
+    FrameShown(state, {g_self, "--minimal-shown-child"});
+}
 
 // Runs this executable as the child of that kind to its end; its time from the start.
 void Child(benchmark::State& state, const char* kind)
@@ -129,6 +251,19 @@ int ProgramChild(int argc, char** argv)
     _exit(0);
 }
 
+// The minimal program shown and left running until it is killed.
+int MinimalShownChild(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Veltrana", wxDefaultPosition, wxSize(1600, 1000));
+    frame->Show();
+    wxTheApp->OnRun();
+    _exit(0);
+}
+
 int MinimalChild(int argc, char** argv)
 {
     wxApp::SetInstance(new wxApp());
@@ -149,7 +284,10 @@ int main(int argc, char** argv)
         return ProgramChild(1, argv);
     if (argc > 1 && std::string(argv[1]) == "--minimal-child")
         return MinimalChild(1, argv);
+    if (argc > 1 && std::string(argv[1]) == "--minimal-shown-child")
+        return MinimalShownChild(1, argv);
     g_self = argv[0];
+    g_program = wxFileName(wxString::FromUTF8(g_self)).GetPath().utf8_string() + "/veltrana";
     benchmark::Initialize(&argc, argv);
     const std::string home = StartProgramForBench(argc, argv, "/tmp/vlt-bench-startup-XXXXXX");
     if (home.empty())
@@ -159,11 +297,15 @@ int main(int argc, char** argv)
     for (auto* bench : {benchmark::RegisterBenchmark("MainFrameToIdle", MainFrameToIdle),
                         benchmark::RegisterBenchmark("MinimalFrameToIdle", MinimalFrameToIdle)})
         bench->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-    for (auto* bench : {benchmark::RegisterBenchmark("ProgramStart", ProgramStart),
+    for (auto* bench : {benchmark::RegisterBenchmark("ProgramFrameShown", ProgramFrameShown),
+                        benchmark::RegisterBenchmark("MinimalFrameShown", MinimalFrameShown),
+                        benchmark::RegisterBenchmark("ProgramStart", ProgramStart),
                         benchmark::RegisterBenchmark("MinimalProgramStart", MinimalProgramStart)})
         bench->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("the program to its main frame shown / a minimal program's frame (processes)",
+                        "ProgramFrameShown", "MinimalFrameShown");
     reporter.PrintRatio("start-up to the first idle / a minimal program's (processes)", "ProgramStart",
                         "MinimalProgramStart");
     reporter.PrintRatio("main frame to its first idle / a plain frame's (this process)", "MainFrameToIdle",

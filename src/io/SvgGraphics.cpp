@@ -1,8 +1,11 @@
 #include "io/SvgGraphics.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 #include <wx/string.h>
 #include "archive/files/VersionInformation.h"
@@ -61,11 +64,248 @@ Color BrushColor(const Brush* brush)
     return status == Ok ? color : Color(Color::Black);
 }
 
+// to_chars in the general form with a precision is printf's %.6g in the "C" locale.
+void AppendNumberExactly(std::string& out, float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, std::size_t(result.ptr - buffer));
+}
+
+// The powers of ten a float's six leading digits are scaled by (10^-50 to 10^50).
+const double* PowersOfTen()
+{
+    static const auto table = [] {
+        std::array<double, 101> t{};
+        for (int k = -50; k <= 50; ++k)
+            t[std::size_t(k + 50)] = std::pow(10.0, double(k));
+        return t;
+    }();
+    return table.data();
+}
+
+// The same text as AppendNumberExactly, made from the six leading digits rounded in double
+// precision: a float's value scaled by a power of ten is within far less than a millionth of a
+// unit of the exact one, so the rounding only differs where the scaled value lies that near a
+// half, and those (and zeros, infinities and NaN) take the exact way.
+void AppendNumber(std::string& out, float value)
+{
+    const double a = std::fabs(double(value));
+    if (!(a > 0.0) || !std::isfinite(a)) {
+        AppendNumberExactly(out, value);
+        return;
+    }
+    const double* pow10 = PowersOfTen() + 50;
+    // The decimal exponent from the binary one (log10 2 < 0.30103), put right by the powers.
+    int binary = 0;
+    std::frexp(a, &binary);
+    int e = int(std::floor(double(binary - 1) * 0.30102999566398120));
+    while (e < 38 && a >= pow10[e + 1])
+        ++e;
+    while (e > -46 && a < pow10[e])
+        --e;
+    double scaled = a * pow10[5 - e];
+    // The powers are rounded: a value beside one may land a place off.
+    if (scaled < 99999.5) {
+        --e;
+        scaled = a * pow10[5 - e];
+    } else if (scaled >= 999999.5e1) {
+        ++e;
+        scaled = a * pow10[5 - e];
+    }
+    const double whole = std::floor(scaled);
+    if (std::fabs(scaled - whole - 0.5) < 1e-6) {
+        AppendNumberExactly(out, value);
+        return;
+    }
+    long digits = long(whole) + (scaled - whole > 0.5 ? 1 : 0);
+    if (digits >= 1000000) {
+        digits /= 10;
+        ++e;
+    }
+    if (digits < 100000 || digits > 999999) {
+        AppendNumberExactly(out, value);
+        return;
+    }
+    // The digits padded, so that each run of them is copied in one fixed-size move (a loop
+    // here becomes a string move that costs more than all the rest).
+    char d[16] = {};
+    for (int i = 5; i >= 0; --i) {
+        d[i] = char('0' + digits % 10);
+        digits /= 10;
+    }
+    int last = 5;  // the last digit kept: trailing zeros go
+    while (last > 0 && d[last] == '0')
+        --last;
+    char buffer[40];
+    char* p = buffer;
+    if (value < 0)
+        *p++ = '-';
+    if (e >= 0 && e < 6) {
+        std::memcpy(p, d, 8);
+        p += e + 1;
+        if (last > e) {
+            *p++ = '.';
+            std::memcpy(p, d + e + 1, 8);
+            p += last - e;
+        }
+    } else if (e < 0 && e >= -4) {
+        std::memcpy(p, "0.000000", 8);
+        p += 1 - e;
+        std::memcpy(p, d, 8);
+        p += last + 1;
+    } else {
+        *p++ = d[0];
+        if (last > 0) {
+            *p++ = '.';
+            std::memcpy(p, d + 1, 8);
+            p += last;
+        }
+        *p++ = 'e';
+        *p++ = e < 0 ? '-' : '+';
+        const int x = e < 0 ? -e : e;
+        if (x >= 100)
+            *p++ = char('0' + x / 100);
+        *p++ = char('0' + x / 10 % 10);
+        *p++ = char('0' + x % 10);
+    }
+    out.append(buffer, std::size_t(p - buffer));
+}
+
 void AppendPoint(std::string& out, const PointF& p)
 {
-    out += SvgGraphics::FormatNumber(p.X);
+    AppendNumber(out, p.X);
     out += ' ';
-    out += SvgGraphics::FormatNumber(p.Y);
+    AppendNumber(out, p.Y);
+}
+
+// name="value" and a space, appended.
+void AppendAttribute(std::string& out, const char* name, const char* value)
+{
+    out += name;
+    out += "=\"";
+    out += value;
+    out += "\" ";
+}
+
+void AppendAttribute(std::string& out, const char* name, float value)
+{
+    out += name;
+    out += "=\"";
+    AppendNumber(out, value);
+    out += "\" ";
+}
+
+void AppendInteger(std::string& out, int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, std::size_t(result.ptr - buffer));
+}
+
+void AppendColor(std::string& out, const Color& color)
+{
+    if (color.GetValue() <= 0x00FFFFFFu) {
+        out += "transparent";
+        return;
+    }
+    out += "rgb(";
+    AppendInteger(out, color.GetRed());
+    out += ',';
+    AppendInteger(out, color.GetGreen());
+    out += ',';
+    AppendInteger(out, color.GetBlue());
+    out += ')';
+}
+
+void AppendColorAttribute(std::string& out, const char* name, const Color& color)
+{
+    out += name;
+    out += "=\"";
+    AppendColor(out, color);
+    out += "\" ";
+}
+
+void AppendFill(std::string& out, const Brush* brush)
+{
+    const Color color = BrushColor(brush);
+    AppendColorAttribute(out, "fill", color);
+    AppendAttribute(out, "fill-opacity", Opacity(color));
+}
+
+void AppendFillRule(std::string& out, const GraphicsPath* path)
+{
+    // The map fills alternate (even-odd) unless a path says winding; SVG's default is non-zero.
+    const bool winding = path != nullptr && path->GetFillMode() == FillModeWinding;
+    AppendAttribute(out, "fill-rule", winding ? "nonzero" : "evenodd");
+}
+
+void AppendStroke(std::string& out, const Pen* pen)
+{
+    Color color(Color::Black);
+    if (pen->GetPenType() != PenTypeSolidColor || pen->GetColor(&color) != Ok)
+        color = Color(Color::Black);
+    AppendColorAttribute(out, "stroke", color);
+
+    const float width = pen->GetWidth();
+    AppendAttribute(out, "stroke-width", width);
+
+    switch (pen->GetEndCap()) {
+    case LineCapFlat:
+        AppendAttribute(out, "stroke-linecap", "butt");
+        break;
+    case LineCapSquare:
+        AppendAttribute(out, "stroke-linecap", "square");
+        break;
+    case LineCapRound:
+        AppendAttribute(out, "stroke-linecap", "round");
+        break;
+    default:
+        break;
+    }
+
+    switch (pen->GetLineJoin()) {
+    case LineJoinMiter:
+        AppendAttribute(out, "stroke-linejoin", "miter");
+        break;
+    case LineJoinBevel:
+        AppendAttribute(out, "stroke-linejoin", "bevel");
+        break;
+    case LineJoinRound:
+        AppendAttribute(out, "stroke-linejoin", "round");
+        break;
+    default:
+        break;
+    }
+
+    AppendAttribute(out, "stroke-miterlimit", pen->GetMiterLimit() * 0.5f + 4.0f);
+
+    // The dashes as the pen draws them: the library multiplies its dash pattern (its own for the
+    // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
+    if (pen->GetDashStyle() != DashStyleSolid) {
+        const INT count = pen->GetDashPatternCount();
+        std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
+        if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
+            const float unit = width > 0.0f ? width : 1.0f;
+            out += "stroke-dasharray=\"";
+            for (REAL length : pattern) {
+                AppendNumber(out, length * unit);
+                out += ' ';
+            }
+            out += "\" ";
+            const float offset = pen->GetDashOffset() * unit;
+            if (offset != 0.0f)
+                AppendAttribute(out, "stroke-dashoffset", offset);
+        }
+    }
+
+    AppendAttribute(out, "stroke-opacity", Opacity(color));
+}
+
+void AppendUnfilledStroke(std::string& out, const Pen* pen)
+{
+    AppendAttribute(out, "fill", "none");
+    AppendStroke(out, pen);
 }
 
 } // namespace
@@ -92,10 +332,9 @@ void SvgGraphics::TranslateTransform(double dx, double dy)
 
 std::string SvgGraphics::FormatNumber(float value)
 {
-    // to_chars in the general form with a precision is printf's %.6g in the "C" locale.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return std::string(buffer, result.ptr);
+    std::string out;
+    AppendNumber(out, value);
+    return out;
 }
 
 std::string SvgGraphics::attribute(const char* name, const char* value, const char* unit)
@@ -125,96 +364,51 @@ std::string SvgGraphics::attribute(const char* name, float value, const char* un
 
 std::string SvgGraphics::SetColor(const Color& color)
 {
-    if (color.GetValue() <= 0x00FFFFFFu)
-        return "transparent";
-    return "rgb(" + std::to_string(color.GetRed()) + "," + std::to_string(color.GetGreen()) + "," +
-           std::to_string(color.GetBlue()) + ")";
+    std::string out;
+    AppendColor(out, color);
+    return out;
 }
 
 std::string SvgGraphics::GetFillString(const Brush* brush)
 {
-    const Color color = BrushColor(brush);
-    return attribute("fill", SetColor(color)) + attribute("fill-opacity", Opacity(color));
+    std::string out;
+    AppendFill(out, brush);
+    return out;
 }
 
 std::string SvgGraphics::GetSrokeString(const Pen* pen)
 {
-    Color color(Color::Black);
-    if (pen->GetPenType() != PenTypeSolidColor || pen->GetColor(&color) != Ok)
-        color = Color(Color::Black);
-    std::string out = attribute("stroke", SetColor(color));
-
-    const float width = pen->GetWidth();
-    out += attribute("stroke-width", width);
-
-    switch (pen->GetEndCap()) {
-    case LineCapFlat:
-        out += attribute("stroke-linecap", "butt");
-        break;
-    case LineCapSquare:
-        out += attribute("stroke-linecap", "square");
-        break;
-    case LineCapRound:
-        out += attribute("stroke-linecap", "round");
-        break;
-    default:
-        break;
-    }
-
-    switch (pen->GetLineJoin()) {
-    case LineJoinMiter:
-        out += attribute("stroke-linejoin", "miter");
-        break;
-    case LineJoinBevel:
-        out += attribute("stroke-linejoin", "bevel");
-        break;
-    case LineJoinRound:
-        out += attribute("stroke-linejoin", "round");
-        break;
-    default:
-        break;
-    }
-
-    out += attribute("stroke-miterlimit", pen->GetMiterLimit() * 0.5f + 4.0f);
-
-    // The dashes as the pen draws them: the library multiplies its dash pattern (its own for the
-    // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
-    if (pen->GetDashStyle() != DashStyleSolid) {
-        const INT count = pen->GetDashPatternCount();
-        std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
-        if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
-            const float unit = width > 0.0f ? width : 1.0f;
-            std::string value;
-            for (REAL length : pattern) {
-                value += FormatNumber(length * unit);
-                value += ' ';
-            }
-            out += attribute("stroke-dasharray", value);
-            const float offset = pen->GetDashOffset() * unit;
-            if (offset != 0.0f)
-                out += attribute("stroke-dashoffset", offset);
-        }
-    }
-
-    out += attribute("stroke-opacity", Opacity(color));
+    std::string out;
+    AppendStroke(out, pen);
     return out;
 }
 
 std::string SvgGraphics::SetStyle(const Pen* pen)
 {
-    return attribute("fill", "none") + GetSrokeString(pen);
+    std::string out;
+    AppendUnfilledStroke(out, pen);
+    return out;
 }
 
 std::string SvgGraphics::GraphicsPathToSvg(const GraphicsPath* path) const
 {
     std::string out;
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    AppendPathData(out, path, points, types);
+    return out;
+}
+
+void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std::vector<PointF>& points,
+                                 std::vector<BYTE>& types) const
+{
     const INT count = path ? path->GetPointCount() : 0;
     if (count <= 0)
-        return out;
-    std::vector<PointF> points(static_cast<std::size_t>(count));
-    std::vector<BYTE> types(static_cast<std::size_t>(count));
+        return;
+    points.resize(static_cast<std::size_t>(count));
+    types.resize(static_cast<std::size_t>(count));
     if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
-        return out;
+        return;
     // The translation in single precision, added to every point as a translated copy would have.
     const REAL dx = static_cast<REAL>(m_translateX);
     const REAL dy = static_cast<REAL>(m_translateY);
@@ -263,69 +457,88 @@ std::string SvgGraphics::GraphicsPathToSvg(const GraphicsPath* path) const
             ++i;
         }
     }
-    return out;
 }
 
 // ---------------------------------------------------------------- elements
 
-void SvgGraphics::WritePathElement(const std::string& style, const GraphicsPath* path)
+bool SvgGraphics::OpenPathElement(const GraphicsPath* path)
 {
     if (!path || path->GetPointCount() <= 0)
-        return;
+        return false;
     ++m_pathCount;
     m_body += "\t<path ";
-    m_body += style;
-    m_body += attribute("d", GraphicsPathToSvg(path));
-    m_body += attribute("id", "path" + std::to_string(m_pathCount));
-    m_body += "/>\n";
+    return true;
+}
+
+void SvgGraphics::ClosePathElement(const GraphicsPath* path)
+{
+    // The path data straight into the body, then its id.
+    m_body += "d=\"";
+    AppendPathData(m_body, path, m_points, m_types);
+    m_body += "\" id=\"path";
+    AppendInteger(m_body, m_pathCount);
+    m_body += "\" />\n";
 }
 
 std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
 {
-    // The map fills alternate (even-odd) unless a path says winding; SVG's default is non-zero.
-    const bool winding = path != nullptr && path->GetFillMode() == FillModeWinding;
-    return attribute("fill-rule", winding ? "nonzero" : "evenodd");
+    std::string out;
+    AppendFillRule(out, path);
+    return out;
 }
 
 void SvgGraphics::FillCanvas(const Color& color, double x, double y, double width, double height)
 {
     m_body += "\t<rect ";
-    m_body += attribute("x", static_cast<float>(x + m_translateX));
-    m_body += attribute("y", static_cast<float>(y + m_translateY));
-    m_body += attribute("width", static_cast<float>(width));
-    m_body += attribute("height", static_cast<float>(height));
-    m_body += attribute("fill", SetColor(color));
-    m_body += attribute("fill-opacity", Opacity(color));
-    m_body += attribute("stroke", "none");
+    AppendAttribute(m_body, "x", static_cast<float>(x + m_translateX));
+    AppendAttribute(m_body, "y", static_cast<float>(y + m_translateY));
+    AppendAttribute(m_body, "width", static_cast<float>(width));
+    AppendAttribute(m_body, "height", static_cast<float>(height));
+    AppendColorAttribute(m_body, "fill", color);
+    AppendAttribute(m_body, "fill-opacity", Opacity(color));
+    AppendAttribute(m_body, "stroke", "none");
     m_body += "/>\n";
 }
 
 Status SvgGraphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
-    WritePathElement(GetFillString(brush) + GetFillRule(path) + attribute("stroke", "none"), path);
+    if (OpenPathElement(path)) {
+        AppendFill(m_body, brush);
+        AppendFillRule(m_body, path);
+        AppendAttribute(m_body, "stroke", "none");
+        ClosePathElement(path);
+    }
     return Ok;
 }
 
 Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
-    WritePathElement(SetStyle(pen), path);
+    if (OpenPathElement(path)) {
+        AppendUnfilledStroke(m_body, pen);
+        ClosePathElement(path);
+    }
     return Ok;
 }
 
 Status SvgGraphics::DrawFilledPath(const Brush* brush, const Pen* pen, const GraphicsPath* path)
 {
-    WritePathElement(GetFillString(brush) + GetFillRule(path) + GetSrokeString(pen), path);
+    if (OpenPathElement(path)) {
+        AppendFill(m_body, brush);
+        AppendFillRule(m_body, path);
+        AppendStroke(m_body, pen);
+        ClosePathElement(path);
+    }
     return Ok;
 }
 
 void SvgGraphics::DrawLine(const Pen* pen, PointF start, PointF end)
 {
     m_body += "\t<line ";
-    m_body += attribute("x1", static_cast<float>(start.X + m_translateX));
-    m_body += attribute("y1", static_cast<float>(start.Y + m_translateY));
-    m_body += attribute("x2", static_cast<float>(end.X + m_translateX));
-    m_body += attribute("y2", static_cast<float>(end.Y + m_translateY));
-    m_body += SetStyle(pen);
+    AppendAttribute(m_body, "x1", static_cast<float>(start.X + m_translateX));
+    AppendAttribute(m_body, "y1", static_cast<float>(start.Y + m_translateY));
+    AppendAttribute(m_body, "x2", static_cast<float>(end.X + m_translateX));
+    AppendAttribute(m_body, "y2", static_cast<float>(end.Y + m_translateY));
+    AppendUnfilledStroke(m_body, pen);
     m_body += "/>\n";
 }
 
@@ -340,29 +553,30 @@ bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version
     if (!file)
         return false;
 
-    std::string doc;
-    doc.reserve(m_body.size() + 512);
-    doc += "<?xml ";
-    doc += attribute("version", "1.0");
-    doc += attribute("encoding", "UTF-8");
-    doc += attribute("standalone", "no");
-    doc += "?>\n";
-    doc += "<!-- Created with Veltrana version " + versionText + "." + " -->\n\n";
-    doc += "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
-    doc += "<svg \t";
-    doc += attribute("width", m_width, "px");
-    doc += "\n\t";
-    doc += attribute("height", m_height, "px");
-    doc += "\n\t";
-    doc += attribute("xmlns", "http://www.w3.org/2000/svg");
-    doc += "\n\t";
-    doc += attribute("version", "1.1");
-    doc += ">\n";
-    doc += m_body;
-    doc += "</svg>\n";
+    // The frame around the body, each part written as it stands: the body is not copied.
+    std::string head;
+    head += "<?xml ";
+    head += attribute("version", "1.0");
+    head += attribute("encoding", "UTF-8");
+    head += attribute("standalone", "no");
+    head += "?>\n";
+    head += "<!-- Created with Veltrana version " + versionText + "." + " -->\n\n";
+    head += "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n";
+    head += "<svg \t";
+    head += attribute("width", m_width, "px");
+    head += "\n\t";
+    head += attribute("height", m_height, "px");
+    head += "\n\t";
+    head += attribute("xmlns", "http://www.w3.org/2000/svg");
+    head += "\n\t";
+    head += attribute("version", "1.1");
+    head += ">\n";
+    static const char kTail[] = "</svg>\n";
 
     // A short write or a failed close leaves an incomplete file: the caller tells the user.
-    const bool written = std::fwrite(doc.data(), 1, doc.size(), file) == doc.size();
+    const auto put = [file](const char* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; };
+    const bool written = put(head.data(), head.size()) && put(m_body.data(), m_body.size()) &&
+                         put(kTail, sizeof kTail - 1);
     const bool closed = std::fclose(file) == 0;
     return written && closed;
 }

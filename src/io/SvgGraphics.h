@@ -3,6 +3,7 @@
 // each append one SVG element (as text) to a body kept in memory, in call order. WriteSVGFile
 // wraps the body in a fixed SVG 1.1 document frame and writes the file.
 #include <string>
+#include <vector>
 #include "gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
@@ -64,8 +65,13 @@ public:
     static std::string SetStyle(const Gdiplus::Pen* pen);
 
 private:
-    // Appends one path element with the given style attributes; nothing for an empty path.
-    void WritePathElement(const std::string& style, const Gdiplus::GraphicsPath* path);
+    // A path element is opened (false, and nothing written, for an empty path), given its style
+    // attributes by the caller and closed with its data and id.
+    bool OpenPathElement(const Gdiplus::GraphicsPath* path);
+    void ClosePathElement(const Gdiplus::GraphicsPath* path);
+    // The path's data appended to out, points and types as scratch space.
+    void AppendPathData(std::string& out, const Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
+                        std::vector<Gdiplus::BYTE>& types) const;
 
     int m_width;
     int m_height;
@@ -73,4 +79,7 @@ private:
     double m_translateY = 0;
     std::string m_body;
     int m_pathCount = 0;
+    // Scratch space for the points and types of the path being written.
+    std::vector<Gdiplus::PointF> m_points;
+    std::vector<Gdiplus::BYTE> m_types;
 };

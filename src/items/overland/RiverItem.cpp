@@ -622,6 +622,26 @@ void CRiverItem::BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* k
     }
     UnionAll(builtOutline, 0.5, ClipperLib::pftPositive, false);
     geometryDirty = false;
+    builtFrom = BuiltFromNow(parent);
+}
+
+CRiverItem::BuiltFrom CRiverItem::BuiltFromNow(CItem* parent) const
+{
+    BuiltFrom from;
+    from.centre = centrePath->GetStamp();
+    from.clicks = clickPath != nullptr ? clickPath->GetStamp() : 0;
+    from.outline = builtOutline->GetStamp();
+    from.starts = startWidths;
+    from.ends = endWidths;
+    from.outlineShown = properties.m_outline.GetShow();
+    from.outlineSize = properties.m_outline.GetSize();
+    from.fillStyle = static_cast<int>(properties.m_fill.GetStyle());
+    from.parent = parent;
+    if (parent != nullptr) {
+        from.parentPath = parent->GetItemPath() != nullptr ? parent->GetItemPath()->GetStamp() : 0;
+        from.parentPen = parent->GetPenWidth();
+    }
+    return from;
 }
 
 // ---------------------------------------------------------------- delta fans
@@ -980,6 +1000,10 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         }
     }
     if (renderBitmap != nullptr && !drawing && !appData.m_bDragging && !(pointsEdit && IsPointSelected())) {
+        // A page or an export keeps the area the item's own bitmap built while nothing it was
+        // built from has changed: each page would otherwise build it again.
+        if (!intoBitmap && parentFound && !geometryDirty && builtFrom == BuiltFromNow(parent))
+            return;
         if (parentFound && share)
             BuildRiverPath(parent, &segmentEnds);
         else

@@ -8,6 +8,7 @@
 //
 // The centre line, the click path and the two width lists hold one entry per segment, in the
 // same order; every edit that adds or removes a figure adds or removes the widths at that index.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -140,4 +141,20 @@ private:
     std::vector<Gdiplus::GraphicsPath*> segmentOutlines;  // owned
     Gdiplus::GraphicsPath* deltaParent = nullptr;         // not owned
     bool landmassSnapped = false;
+
+    // What the water area was last built from: the stamps of the centre line, the click path and
+    // the area itself as built, the widths, the record's parts the build reads and the parent's
+    // outline (the ends run into it). A drawing that is not the item's own bitmap (a print page,
+    // an export) keeps the area while all of them are the same.
+    struct BuiltFrom {
+        std::uint64_t centre = 0, clicks = 0, outline = 0, parentPath = 0;  // no path has stamp 0
+        std::vector<int> starts, ends;
+        bool outlineShown = false;
+        int outlineSize = 0, fillStyle = 0;
+        const CItem* parent = nullptr;
+        double parentPen = 0.0;
+        bool operator==(const BuiltFrom&) const = default;
+    };
+    BuiltFrom BuiltFromNow(CItem* parent) const;
+    BuiltFrom builtFrom;
 };

@@ -1,0 +1,178 @@
+// The SVG file of a map stays byte for byte what it was: the island of every kind plus seeded
+// regions, roads and rivers (dashed and solid), written at two scales with a translation, and the
+// writer's own elements with numbers of every size. The digests were taken from the writer's
+// output before it was made faster; a change of any byte fails.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <wx/filename.h>
+
+#include "AllKindsMap.h"
+#include "archive/files/VersionInformation.h"
+#include "io/SvgGraphics.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+std::uint64_t Fnv1a(const std::string& bytes)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// The document the writer makes of its body, read back.
+std::string Written(SvgGraphics& svg)
+{
+    char folder[] = "/tmp/vlt-svg-bytes-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return {};
+    const std::string path = std::string(folder) + "/map.svg";
+    std::string bytes;
+    if (svg.WriteSVGFile(wxString::FromUTF8(path), CVersionInformation())) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        bytes = ss.str();
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    return bytes;
+}
+
+std::vector<PointF> Course(std::mt19937& rng, PointF from, int points)
+{
+    std::uniform_real_distribution<float> step(-30.0f, 45.0f);
+    std::vector<PointF> course{from};
+    for (int i = 1; i < points; ++i)
+        course.emplace_back(course.back().X + 20.0f + step(rng) * 0.5f, course.back().Y + step(rng));
+    return course;
+}
+
+// The island of every kind and seeded items of the kinds big maps hold most.
+void AddSeededItems(CLandmassItem& island)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> at(0.0f, 620.0f), size(6.0f, 70.0f);
+    for (int i = 0; i < 60; ++i) {
+        const PointF p(at(rng) + 0.123f, at(rng) * 0.9f + 0.377f);
+        switch (i % 4) {
+        case 0:
+        case 1: {
+            const float w = size(rng), h = size(rng);
+            island.lists[ITEM_REGION].push_back(landtest::MakeChild(ITEM_REGION, RectF(p.X, p.Y, w, h)));
+            break;
+        }
+        case 2: {
+            auto* road = new CRoadItem();
+            road->SetPolyline(Course(rng, p, 4 + i % 3));
+            if (i % 8 == 2)
+                road->properties.m_outline.SetStyle(OUTLINE_STYLE_DASH);
+            road->SetItemID(CItem::GetNewUniqueID());
+            island.lists[ITEM_ROAD].push_back(road);
+            break;
+        }
+        default: {
+            auto* river = new CRiverItem();
+            river->properties.m_size = 2 + i % 5;
+            river->properties.m_endSize = 6 + i % 7;
+            if (i % 8 == 7)
+                river->properties.m_fill.SetStyle(OUTLINE_STYLE_DOT);
+            river->SetPolyline(Course(rng, p, 5));
+            river->SetItemID(CItem::GetNewUniqueID());
+            island.lists[ITEM_RIVER].push_back(river);
+            break;
+        }
+        }
+    }
+}
+
+TEST(LandmassSvgBytes, TheMapsFileIsByteForByteWhatItWas)
+{
+    CLandmassItem island;
+    allkinds::Fill(island);
+    AddSeededItems(island);
+    // Each scale with the digest of its whole file.
+    const struct {
+        double scale;
+        std::uint64_t digest;
+    } cases[] = {{1.0, 0x6d63572f8b2564f0ULL}, {1.37, 0x95fba9a277e248afULL}};
+    for (const auto& c : cases) {
+        SvgGraphics svg(int(700 * c.scale), int(600 * c.scale));
+        svg.StartGroup();
+        static_cast<CItem&>(island).Draw(&svg, c.scale);
+        svg.TranslateTransform(3.25, -1.5);
+        island.DrawLandmassChildren(&svg, c.scale, ~0ULL, true, false);
+        svg.EndGroup();
+        const std::string bytes = Written(svg);
+        ASSERT_GT(bytes.size(), 20000u) << c.scale;
+        EXPECT_EQ(Fnv1a(bytes), c.digest) << "scale " << c.scale;
+    }
+}
+
+// The writer's own elements: every pen cap, join and dash, every brush kind, lines, the canvas,
+// and numbers from the tiny to the huge, negative, with a translation that rounds.
+TEST(LandmassSvgBytes, TheWritersElementsAreByteForByteWhatTheyWere)
+{
+    SvgGraphics svg(321, 123);
+    const float values[] = {0.0f, -0.0f, 1e-7f, 0.000123456f, 0.5f, 1.0f / 3.0f, 2.0f / 3.0f, 99999.5f,
+                            123456.7f, 1e7f, -42.125f, 3.999999f, 1e-30f, 7.25e12f};
+    GraphicsPath mixed;
+    for (size_t i = 0; i + 3 < std::size(values); i += 3) {
+        mixed.StartFigure();
+        mixed.AddLine(PointF(values[i], values[i + 1]), PointF(values[i + 2], values[i + 3]));
+        mixed.AddBezier(PointF(values[i + 1], values[i]), PointF(values[i + 2], 1.5f), PointF(2.5f, values[i + 3]),
+                        PointF(values[i], values[i]));
+        if (i % 2 == 0)
+            mixed.CloseFigure();
+    }
+    GraphicsPath closedBezier;
+    closedBezier.AddEllipse(RectF(10.1f, 20.2f, 30.3f, 40.4f));
+    closedBezier.SetFillMode(FillModeWinding);
+    const LineCap caps[] = {LineCapFlat, LineCapSquare, LineCapRound, LineCapTriangle};
+    const LineJoin joins[] = {LineJoinMiter, LineJoinBevel, LineJoinRound, LineJoinMiterClipped};
+    const DashStyle dashes[] = {DashStyleSolid, DashStyleDash, DashStyleDot, DashStyleDashDot, DashStyleDashDotDot};
+    int k = 0;
+    for (double translate : {0.0, 0.3, -1234.567}) {
+        svg.TranslateTransform(translate, translate / 3);
+        for (DashStyle dash : dashes) {
+            Pen pen(Color(BYTE(37 * k % 256), BYTE(k * 11), BYTE(200 - k), BYTE(k * 7)), 0.25f + float(k) * 0.7f);
+            pen.SetLineCap(caps[k % 4], caps[(k + 1) % 4], DashCapFlat);
+            pen.SetLineJoin(joins[k % 4]);
+            pen.SetMiterLimit(float(k % 5) * 1.3f);
+            pen.SetDashStyle(dash);
+            if (k % 3 == 1)
+                pen.SetDashOffset(1.75f);
+            svg.DrawPath(&pen, &mixed);
+            svg.DrawLine(&pen, PointF(values[k % 14], 2.0f), PointF(5.5f, values[(k + 3) % 14]));
+            ++k;
+        }
+        Pen custom(Color(0x80102030), 0.0f);
+        const REAL pattern[] = {2.5f, 1.0f, 0.333f};
+        custom.SetDashPattern(pattern, 3);
+        svg.DrawPath(&custom, &closedBezier);
+        SolidBrush solid(Color(0x00FFFFFF));
+        HatchBrush hatch(HatchStyleCross, Color(0xFF112233), Color(0xFF445566));
+        LinearGradientBrush linear(PointF(0, 0), PointF(10, 10), Color(0x7F010203), Color(0xFF040506));
+        svg.FillPath(&solid, &mixed);
+        svg.FillPath(&hatch, &closedBezier);
+        svg.DrawFilledPath(&linear, &custom, &closedBezier);
+        svg.FillCanvas(Color(0xC0A0B0C0), 0.5, -0.25, 321.0, 123.0);
+        GraphicsPath empty;
+        svg.FillPath(&solid, &empty);
+    }
+    const std::string bytes = Written(svg);
+    ASSERT_GT(bytes.size(), 2000u);
+    EXPECT_EQ(Fnv1a(bytes), 0x4efb0d894017b228ULL);
+}
+
+} // namespace
