@@ -407,7 +407,9 @@ bool CRiverItem::ContainsPoint(CAppData data)
     if (perimeter == nullptr || perimeter->GetPointCount() == 0 || p.X < around.X - reach ||
         p.Y < around.Y - reach || p.X > around.X + around.Width + reach || p.Y > around.Y + around.Height + reach)
         return false;
-    return perimeter->IsVisible(p) || PathOutlineContainsPoint(const_cast<GraphicsPath*>(perimeter.get()), p, tolerance);
+    // the outline test reads the path only
+    GraphicsPath* outline = const_cast<GraphicsPath*>(perimeter.get());
+    return perimeter->IsVisible(p) || PathOutlineContainsPoint(outline, p, tolerance);
 }
 
 std::shared_ptr<const GraphicsPath> CRiverItem::Perimeter(RectF& bounds)

@@ -83,8 +83,8 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     const std::vector<CItem*> noLabels;
     const auto renderAlone = [&](bool last) {
         concurrentprerender::RenderEach(
-            alone, last ? pointLabels : noLabels, [&](CItem* c) { ReRenderOrGiveBack(c, area, nullptr, action, target); },
-            anyTime, last);
+            alone, last ? pointLabels : noLabels,
+            [&](CItem* c) { ReRenderOrGiveBack(c, area, nullptr, action, target); }, anyTime, last);
         alone.clear();
         if (last)
             pointLabels.clear();
