@@ -15,15 +15,17 @@
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RailroadItem.h"
 #include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-enum Kind { kRegion, kWater, kRiver, kRoad };
-const char* const kKindNames[] = { "Region", "Water", "River", "Road" };
-constexpr int kKinds = 4;
+enum Kind { kRegion, kWater, kRiver, kRoad, kRailroad, kRoute };
+const char* const kKindNames[] = { "Region", "Water", "River", "Road", "Railroad", "Route" };
+constexpr int kKinds = 6;
 constexpr double kCentre = 100.0;
 
 std::vector<PointF> Zigzag(int count)
@@ -50,6 +52,8 @@ CItem* NewOf(Kind kind)
     case kWater: return new CLakeItem();
     case kRiver: return new CRiverItem();
     case kRoad: return new CRoadItem();
+    case kRailroad: return new CRailroadItem();
+    case kRoute: return new CSearouteItem();
     }
     return nullptr;
 }

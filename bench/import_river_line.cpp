@@ -1,7 +1,7 @@
 // Import of one line of many parts as rivers through the view's AddImportedItems into the open
 // map: each part starts where the one before it ends, so each joins the river the parts before it
-// made. 12,500, 25,000 and 50,000 parts; a cost near linear gives ratios near 2 per doubling,
-// printed with the absolute times. Each import starts on a fresh map, made outside the timing.
+// made. 12,500, 25,000, 50,000 and 100,000 parts; a cost near linear gives ratios near 2 per
+// doubling, printed with the absolute times. Each import starts on a fresh map, made outside the timing.
 #include "BenchMapScene.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ using namespace Gdiplus;
 namespace {
 
 constexpr int kMap = 4096;
-const int kParts[] = {12500, 25000, 50000};
+const int kParts[] = {12500, 25000, 50000, 100000};
 
 using Parts = ImportedLines;
 

@@ -225,6 +225,32 @@ void TellLeftOut(const wxString& message)
 }
 } // namespace
 
+namespace {
+// The map made for the import running, until the import has filled and finished it.
+CVizOdirazaDoc* g_madeForImport = nullptr;
+
+// An import's steps, from reading the file to the map drawn: memory running out anywhere in them
+// (the import itself puts the map imported into back) closes the map made for it, if any, and is
+// told; the open maps and the program go on.
+template <class Steps>
+void GuardedImport(CMainFrameWx* frame, const Steps& steps)
+{
+    g_madeForImport = nullptr;
+    try {
+        steps();
+    } catch (const std::bad_alloc&) {
+        if (CVizOdirazaDoc* made = g_madeForImport) {
+            g_madeForImport = nullptr;
+            made->Modify(false);
+            if (auto* manager = dynamic_cast<CVizOdirazaDocManager*>(frame->GetDocumentManager()))
+                manager->CloseDocument(made, true);
+        }
+        TellOutOfMemory();
+    }
+    g_madeForImport = nullptr;
+}
+} // namespace
+
 // A new map from the new-map dialog in import mode, named after the imported file; null when the
 // dialog is cancelled or no map could be made.
 CVizOdirazaDoc* CMainFrameWx::NewImportedMap(const wxString& name, wxSize size, CMapProperties* chosen)
@@ -245,8 +271,10 @@ CVizOdirazaDoc* CMainFrameWx::NewImportedMap(const wxString& name, wxSize size, 
     CVizOdirazaDoc* doc = manager->CreateNewMap();
     if (doc == nullptr)
         return nullptr;
+    g_madeForImport = doc;
     if (GetCurrentView() == nullptr || GetCurrentView()->GetDocument() != doc) {
         // A map without its view cannot be set up: it is closed again.
+        g_madeForImport = nullptr;
         manager->CloseDocument(doc, true);
         return nullptr;
     }
@@ -282,6 +310,7 @@ void CMainFrameWx::FinishImportedMap(CVizOdirazaDoc* doc, CVLTView* view)
         recovery->CreateDocumentInfo(doc);
     view->ReCalculateScroll();
     doc->UpdateAllViews();
+    g_madeForImport = nullptr;
 }
 
 namespace {
@@ -314,6 +343,7 @@ bool FillImportedMap(CMainFrameWx* frame, CVizOdirazaDoc* target, CVLTView* view
     if (RunImportWithProgress(frame, view, records, paths, controls, false, &outOfMemory))
         return true;
     target->Modify(false);
+    g_madeForImport = nullptr;
     if (auto* manager = dynamic_cast<CVizOdirazaDocManager*>(frame->GetDocumentManager()))
         manager->CloseDocument(target, true);
     if (outOfMemory)
@@ -360,191 +390,195 @@ bool CMainFrameWx::ImportIntoCurrentMap(CVLTView* view, CVizOdirazaDoc* doc, con
 
 void CMainFrameWx::NewMapSVGImport()
 {
-    CVLTView* view = GetCurrentView();
-    CVizOdirazaDoc* doc = GetCurrentDocument();
-    wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "SVG (*.svg)|*.svg||",
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (files.ShowModal() != wxID_OK)
-        return;
-    const wxString path = files.GetPath();
-    NoteFileDialogFolder(path);
-    const wxString name = wxFileName(path).GetName();
-    const wxScopedCharBuffer utf8 = path.utf8_str();
-    const std::string fileName = utf8.data() != nullptr ? std::string(utf8.data()) : std::string();
-    CSVGPathsParser parser(fileName);
-    if (!parser.IsOk()) {
-        // a file the reader refused has been told about by the reader, with its reason
-        if (!parser.IsRefused())
-            ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
-        return;
-    }
-    std::vector<GraphicsPath*>* paths = parser.GetPaths();
-    std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
-    const DrawingBounds bounds = BoundsOf(*paths);
-    if (!bounds.Finite()) {
-        ShowAppMessage(wxString::Format(_("The drawing in %s spans more than numbers can hold: it cannot be "
-                                          "imported."),
-                                        path),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    const wxString leftOut = ImportLeftOutMessage(ScanSvgLeftOut(fileName));
-    CSVGImportDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("SVG Import Items"), wxDefaultPosition,
-                         wxSize(400, 300), kDialogStyle);
-    dialog.SetSVGPathNames(parser.GetPathsAttributes());
-    dialog.SetSVGBounds(RectF(0, 0, ShownSide(bounds.Width()), ShownSide(bounds.Height())));
-    dialog.SetImportingExisting(view != nullptr);
-    if (view != nullptr && doc != nullptr)
-        dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const std::vector<CImportProperties> records = dialog.GetSVGProperties();
-    const double percent = dialog.GetImportScale();
-    if (!ScaleAccepted(percent, bounds.Width(), bounds.Height()))
-        return;
-    const double s = percent / 100.0;
-    const bool newMap = dialog.GetTargetMap() || view == nullptr;
-    // the scale keeps the drawing within the largest map, so the sides are whole pixels of it
-    const wxSize proposed(std::max(500, int(std::ceil(bounds.Width() * s))),
-                          std::max(500, int(std::ceil(bounds.Height() * s))));
-    PlacePaths(paths, controls, -bounds.left, -bounds.top, s);
-    if (!AllPointsPlaced(*paths, *controls)) {
-        ShowAppMessage(_("The drawing holds points that cannot be placed on a map: nothing was imported."),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    SimplifyControlPaths(controls);
-    if (!CostAccepted(CostOf(records, *paths)))
-        return;
-    if (!newMap) {
-        if (ImportIntoCurrentMap(view, doc, records, paths, controls))
-            TellLeftOut(leftOut);
-        return;
-    }
-    CMapProperties chosen;
-    CVizOdirazaDoc* target = NewImportedMap(name, proposed, &chosen);
-    if (target == nullptr)
-        return;
-    CVLTView* targetView = GetCurrentView();
-    if (!FillImportedMap(this, target, targetView, records, paths, controls))
-        return;
-    FinishImportedMap(target, targetView);
-    TellLeftOut(leftOut);
+    GuardedImport(this, [&] {
+        CVLTView* view = GetCurrentView();
+        CVizOdirazaDoc* doc = GetCurrentDocument();
+        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "SVG (*.svg)|*.svg||",
+                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (files.ShowModal() != wxID_OK)
+            return;
+        const wxString path = files.GetPath();
+        NoteFileDialogFolder(path);
+        const wxString name = wxFileName(path).GetName();
+        const wxScopedCharBuffer utf8 = path.utf8_str();
+        const std::string fileName = utf8.data() != nullptr ? std::string(utf8.data()) : std::string();
+        CSVGPathsParser parser(fileName);
+        if (!parser.IsOk()) {
+            // a file the reader refused has been told about by the reader, with its reason
+            if (!parser.IsRefused())
+                ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+            return;
+        }
+        std::vector<GraphicsPath*>* paths = parser.GetPaths();
+        std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
+        const DrawingBounds bounds = BoundsOf(*paths);
+        if (!bounds.Finite()) {
+            ShowAppMessage(wxString::Format(_("The drawing in %s spans more than numbers can hold: it cannot be "
+                                              "imported."),
+                                            path),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        const wxString leftOut = ImportLeftOutMessage(ScanSvgLeftOut(fileName));
+        CSVGImportDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("SVG Import Items"), wxDefaultPosition,
+                             wxSize(400, 300), kDialogStyle);
+        dialog.SetSVGPathNames(parser.GetPathsAttributes());
+        dialog.SetSVGBounds(RectF(0, 0, ShownSide(bounds.Width()), ShownSide(bounds.Height())));
+        dialog.SetImportingExisting(view != nullptr);
+        if (view != nullptr && doc != nullptr)
+            dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        const std::vector<CImportProperties> records = dialog.GetSVGProperties();
+        const double percent = dialog.GetImportScale();
+        if (!ScaleAccepted(percent, bounds.Width(), bounds.Height()))
+            return;
+        const double s = percent / 100.0;
+        const bool newMap = dialog.GetTargetMap() || view == nullptr;
+        // the scale keeps the drawing within the largest map, so the sides are whole pixels of it
+        const wxSize proposed(std::max(500, int(std::ceil(bounds.Width() * s))),
+                              std::max(500, int(std::ceil(bounds.Height() * s))));
+        PlacePaths(paths, controls, -bounds.left, -bounds.top, s);
+        if (!AllPointsPlaced(*paths, *controls)) {
+            ShowAppMessage(_("The drawing holds points that cannot be placed on a map: nothing was imported."),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        SimplifyControlPaths(controls);
+        if (!CostAccepted(CostOf(records, *paths)))
+            return;
+        if (!newMap) {
+            if (ImportIntoCurrentMap(view, doc, records, paths, controls))
+                TellLeftOut(leftOut);
+            return;
+        }
+        CMapProperties chosen;
+        CVizOdirazaDoc* target = NewImportedMap(name, proposed, &chosen);
+        if (target == nullptr)
+            return;
+        CVLTView* targetView = GetCurrentView();
+        if (!FillImportedMap(this, target, targetView, records, paths, controls))
+            return;
+        FinishImportedMap(target, targetView);
+        TellLeftOut(leftOut);
+    });
 }
 
 void CMainFrameWx::NewMapShapeFile(int)
 {
-    CVLTView* view = GetCurrentView();
-    CVizOdirazaDoc* doc = GetCurrentDocument();
-    wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "Shape File (*.shp)|*.shp||",
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (files.ShowModal() != wxID_OK)
-        return;
-    const wxString path = files.GetPath();
-    NoteFileDialogFolder(path);
-    const wxFileName file(path);
-    const wxScopedCharBuffer utf8 = path.utf8_str();
-    CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
-    if (!reader.IsOk()) {
-        // a file the reader refused has been told about by the reader, with its reason
-        if (!reader.IsRefused())
-            ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
-        return;
-    }
-    const RectF layer = reader.GetLayerBounds();
-    const double layerWidth = layer.Width;
-    const double layerHeight = layer.Height;
-    if (!std::isfinite(layer.X) || !std::isfinite(layer.Y) || !std::isfinite(layerWidth) ||
-        !std::isfinite(layerHeight)) {
-        ShowAppMessage(wxString::Format(_("The bounds of the shapes in %s are not numbers: the file cannot be "
-                                          "imported."),
-                                        path),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
-                           wxSize(400, 300), kDialogStyle);
-    dialog.SetShapeBounds(layer);
-    dialog.SetShapeType(reader.GetShapeType());
-    dialog.SetImportingExisting(view != nullptr);
-    if (view != nullptr && doc != nullptr)
-        dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString leftOutShapes = ShapeTypeLeftOut(reader.GetShapeType());
-    if (!leftOutShapes.empty()) {
-        ShowAppMessage(wxString::Format(_("The file holds %s, which are not imported: only polylines and polygons "
-                                          "without Z or M values are. Nothing was imported."),
-                                        leftOutShapes),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
-        ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
-        return;
-    }
-    const double percent = dialog.GetImportScale();
-    if (!ScaleAccepted(percent, layerWidth, layerHeight))
-        return;
-    const double s = percent / 100.0;
-    std::vector<GraphicsPath*>* paths = reader.GetPaths();
-    std::vector<GraphicsPath*>* controls = reader.GetControlPaths();
-    const double dx = -(dialog.GetXTranslation() + 180.0);
-    const double dy = -(90.0 - dialog.GetYTranslation());
-    // the layer's corners where the move and the scale put them, before any path is touched
-    const double west = (double(layer.X) + 180.0 + dx) * s;
-    const double north = (90.0 - (double(layer.Y) + layerHeight) + dy) * s;
-    const double farthest = std::max({std::fabs(west), std::fabs(west + layerWidth * s), std::fabs(north),
-                                      std::fabs(north + layerHeight * s)});
-    if (!(farthest <= kFarthestImportedPoint)) {
-        ShowAppMessage(wxString::Format(_("The start offset puts the shapes too far from the map. Choose an offset "
-                                          "within the shapes' bounds: X from %s to %s, Y from %s to %s."),
-                                        ImportFixed(layer.X, 2), ImportFixed(double(layer.X) + layerWidth, 2),
-                                        ImportFixed(double(layer.Y) + layerHeight, 2), ImportFixed(layer.Y, 2)),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    PlacePaths(paths, controls, dx, dy, s);
-    if (!AllPointsPlaced(*paths, *controls)) {
-        ShowAppMessage(_("The file holds points that cannot be placed on a map: nothing was imported."),
-                       wxOK | wxICON_ERROR);
-        return;
-    }
-    SimplifyControlPaths(controls);
-    // within the largest map by the scale's range
-    const int extentWidth = int(std::ceil(layerWidth * s));
-    const int extentHeight = int(std::ceil(layerHeight * s));
-    std::vector<wxString> names = *reader.GetPathNames();
-    if (names.size() < paths->size()) {
-        names.clear();
-        for (size_t i = 0; i < paths->size(); ++i)
-            names.push_back(dialog.GetItemString() + wxString::Format(" %d", int(i + 1)));
-    }
-    std::vector<CImportProperties> records;
-    for (size_t i = 0; i < paths->size(); ++i) {
-        CImportProperties record;
-        record.m_name = names[i];
-        record.m_itemType = dialog.GetItemType();
-        records.push_back(record);
-    }
-    if (!CostAccepted(CostOf(records, *paths)))
-        return;
-    if (!dialog.GetTargetMap() && view != nullptr) {
-        ImportIntoCurrentMap(view, doc, records, paths, controls);
-        return;
-    }
-    CMapProperties chosen;
-    CVizOdirazaDoc* target = NewImportedMap(file.GetName(), wxSize(extentWidth, extentHeight), &chosen);
-    if (target == nullptr)
-        return;
-    CVLTView* targetView = GetCurrentView();
-    const wxSize size = chosen.m_size;
-    // The shapes and their control paths are centred together in the map.
-    const float cx = size.x > extentWidth ? float(size.x - extentWidth) / 2 : 0.0f;
-    const float cy = size.y > extentHeight ? float(size.y - extentHeight) / 2 : 0.0f;
-    TranslatePaths(paths, cx, cy);
-    TranslatePaths(controls, cx, cy);
-    if (!FillImportedMap(this, target, targetView, records, paths, controls))
-        return;
-    FinishImportedMap(target, targetView);
+    GuardedImport(this, [&] {
+        CVLTView* view = GetCurrentView();
+        CVizOdirazaDoc* doc = GetCurrentDocument();
+        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "Shape File (*.shp)|*.shp||",
+                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (files.ShowModal() != wxID_OK)
+            return;
+        const wxString path = files.GetPath();
+        NoteFileDialogFolder(path);
+        const wxFileName file(path);
+        const wxScopedCharBuffer utf8 = path.utf8_str();
+        CSHPPathsParser reader(utf8.data() != nullptr ? std::string(utf8.data()) : std::string());
+        if (!reader.IsOk()) {
+            // a file the reader refused has been told about by the reader, with its reason
+            if (!reader.IsRefused())
+                ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+            return;
+        }
+        const RectF layer = reader.GetLayerBounds();
+        const double layerWidth = layer.Width;
+        const double layerHeight = layer.Height;
+        if (!std::isfinite(layer.X) || !std::isfinite(layer.Y) || !std::isfinite(layerWidth) ||
+            !std::isfinite(layerHeight)) {
+            ShowAppMessage(wxString::Format(_("The bounds of the shapes in %s are not numbers: the file cannot be "
+                                              "imported."),
+                                            path),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
+                               wxSize(400, 300), kDialogStyle);
+        dialog.SetShapeBounds(layer);
+        dialog.SetShapeType(reader.GetShapeType());
+        dialog.SetImportingExisting(view != nullptr);
+        if (view != nullptr && doc != nullptr)
+            dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        const wxString leftOutShapes = ShapeTypeLeftOut(reader.GetShapeType());
+        if (!leftOutShapes.empty()) {
+            ShowAppMessage(wxString::Format(_("The file holds %s, which are not imported: only polylines and polygons "
+                                              "without Z or M values are. Nothing was imported."),
+                                            leftOutShapes),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
+            ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
+            return;
+        }
+        const double percent = dialog.GetImportScale();
+        if (!ScaleAccepted(percent, layerWidth, layerHeight))
+            return;
+        const double s = percent / 100.0;
+        std::vector<GraphicsPath*>* paths = reader.GetPaths();
+        std::vector<GraphicsPath*>* controls = reader.GetControlPaths();
+        const double dx = -(dialog.GetXTranslation() + 180.0);
+        const double dy = -(90.0 - dialog.GetYTranslation());
+        // the layer's corners where the move and the scale put them, before any path is touched
+        const double west = (double(layer.X) + 180.0 + dx) * s;
+        const double north = (90.0 - (double(layer.Y) + layerHeight) + dy) * s;
+        const double farthest = std::max({std::fabs(west), std::fabs(west + layerWidth * s), std::fabs(north),
+                                          std::fabs(north + layerHeight * s)});
+        if (!(farthest <= kFarthestImportedPoint)) {
+            ShowAppMessage(wxString::Format(_("The start offset puts the shapes too far from the map. Choose an offset "
+                                              "within the shapes' bounds: X from %s to %s, Y from %s to %s."),
+                                            ImportFixed(layer.X, 2), ImportFixed(double(layer.X) + layerWidth, 2),
+                                            ImportFixed(double(layer.Y) + layerHeight, 2), ImportFixed(layer.Y, 2)),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        PlacePaths(paths, controls, dx, dy, s);
+        if (!AllPointsPlaced(*paths, *controls)) {
+            ShowAppMessage(_("The file holds points that cannot be placed on a map: nothing was imported."),
+                           wxOK | wxICON_ERROR);
+            return;
+        }
+        SimplifyControlPaths(controls);
+        // within the largest map by the scale's range
+        const int extentWidth = int(std::ceil(layerWidth * s));
+        const int extentHeight = int(std::ceil(layerHeight * s));
+        std::vector<wxString> names = *reader.GetPathNames();
+        if (names.size() < paths->size()) {
+            names.clear();
+            for (size_t i = 0; i < paths->size(); ++i)
+                names.push_back(dialog.GetItemString() + wxString::Format(" %d", int(i + 1)));
+        }
+        std::vector<CImportProperties> records;
+        for (size_t i = 0; i < paths->size(); ++i) {
+            CImportProperties record;
+            record.m_name = names[i];
+            record.m_itemType = dialog.GetItemType();
+            records.push_back(record);
+        }
+        if (!CostAccepted(CostOf(records, *paths)))
+            return;
+        if (!dialog.GetTargetMap() && view != nullptr) {
+            ImportIntoCurrentMap(view, doc, records, paths, controls);
+            return;
+        }
+        CMapProperties chosen;
+        CVizOdirazaDoc* target = NewImportedMap(file.GetName(), wxSize(extentWidth, extentHeight), &chosen);
+        if (target == nullptr)
+            return;
+        CVLTView* targetView = GetCurrentView();
+        const wxSize size = chosen.m_size;
+        // The shapes and their control paths are centred together in the map.
+        const float cx = size.x > extentWidth ? float(size.x - extentWidth) / 2 : 0.0f;
+        const float cy = size.y > extentHeight ? float(size.y - extentHeight) / 2 : 0.0f;
+        TranslatePaths(paths, cx, cy);
+        TranslatePaths(controls, cx, cy);
+        if (!FillImportedMap(this, target, targetView, records, paths, controls))
+            return;
+        FinishImportedMap(target, targetView);
+    });
 }

@@ -1,6 +1,8 @@
 // The map view: state, life cycle, selection, overlay entries and re-rendering.
 #include "view/VLTView.h"
 
+#include <new>
+
 #include <wx/frame.h>
 #include <algorithm>
 #include <limits>
@@ -469,12 +471,25 @@ void CVLTView::ReRenderAll(RectF R, bool all, bool canvas, std::vector<int>* ids
     if (Landmasses() != nullptr) {
         for (CLandmassItem* landmass : *Landmasses()) {
             landmass->SetAppData(*GetAppData());
-            if (ReRenderReaches(landmass, R, all))
+            if (!ReRenderReaches(landmass, R, all))
+                continue;
+            // a landmass whose render runs out of memory gives its bitmaps back and is told; the
+            // others are drawn
+            try {
                 landmass->ReRenderAll(R, ids, action, target);
+            } catch (const std::bad_alloc&) {
+                landmass->RenderRanOutOfMemory();
+            }
         }
     }
-    if (canvas)
-        PreRenderCanvas();
+    if (canvas) {
+        try {
+            PreRenderCanvas();
+        } catch (const std::bad_alloc&) {
+            if (!Landmasses()->empty())
+                Landmasses()->front()->RenderRanOutOfMemory();
+        }
+    }
     AddToDirtyRegion(R);
 }
 

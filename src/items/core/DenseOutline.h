@@ -31,7 +31,8 @@ Gdiplus::GraphicsPath* Reduced(Gdiplus::GraphicsPath* path, double pixel, double
 // The cell for a band of the width (in the path's units) along a line drawn at the pixel size.
 double BandCell(double width, double pixel);
 
-// Turns the reduction off (tests compare against the full drawing) or back on.
+// Turns the reduction off, and every other gathering of crowded points for drawing (tests compare
+// against the full drawing), or back on.
 void SetAllowed(bool allowed);
 bool Allowed();
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <unordered_set>
 
 #include "io/SvgGraphics.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemPenSteps.h"
@@ -21,6 +25,28 @@ void AddRing(GraphicsPath& rings, PointF p, double o)
 {
     rings.AddEllipse(static_cast<REAL>(p.X - o / 2), static_cast<REAL>(p.Y - o / 2), static_cast<REAL>(o),
                      static_cast<REAL>(o));
+}
+
+// The cell of the given size that p lies in, as one key (p's exact position without a size);
+// false when p is out of the keys' reach.
+bool CellKey(PointF p, double cell, std::uint64_t& key)
+{
+    if (!(cell > 0.0)) {
+        if (std::isnan(p.X) || std::isnan(p.Y))
+            return false;
+        const float x = p.X + 0.0f, y = p.Y + 0.0f;  // either zero alike
+        std::uint32_t bx = 0, by = 0;
+        std::memcpy(&bx, &x, sizeof bx);
+        std::memcpy(&by, &y, sizeof by);
+        key = (std::uint64_t(bx) << 32) | by;
+        return true;
+    }
+    const double x = std::floor(double(p.X) / cell), y = std::floor(double(p.Y) / cell);
+    constexpr double kReach = double(1 << 30);
+    if (!(std::fabs(x) < kReach) || !(std::fabs(y) < kReach))
+        return false;
+    key = (std::uint64_t(std::int64_t(x) + kReach) << 32) | std::uint64_t(std::int64_t(y) + kReach);
+    return true;
 }
 
 PointF Along(PointF p, PointF n, double d)
@@ -144,16 +170,23 @@ void CRailroadItem::DrawRailRoadPath(Graphics* g, GraphicsPath* track, GraphicsP
         SetRoundPen(line);
         Pen ring(colour, static_cast<REAL>(size / 3.0));
         SetRoundPen(ring);
-        // Each placed position once.
+        // Each placed position once, in the order first placed: positions within an eighth of the
+        // ring's size of each other draw one ring, so that a line whose every point is placed (an
+        // import) is not clipped by as many crowded rings (the clip costs by their crossings).
         std::vector<PointF> placed;
-        std::vector<BYTE> types;
-        itemfigures::ReadAll(points, placed, types);
-        for (size_t i = placed.size(); i-- > 0;) {
-            const PointF p = placed[i];
-            if (std::find_if(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(i),
-                             [&](const PointF& q) { return itemfigures::Same(p, q); }) !=
-                placed.begin() + static_cast<std::ptrdiff_t>(i))
-                placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(i));
+        {
+            std::vector<PointF> all;
+            std::vector<BYTE> types;
+            itemfigures::ReadAll(points, all, types);
+            placed.reserve(all.size());
+            const double cell = denseoutline::Allowed() ? std::max(0.25, size * 1.5 / 8.0) : 0.0;
+            std::unordered_set<std::uint64_t> seen;
+            seen.reserve(all.size());
+            for (const PointF& p : all) {
+                std::uint64_t key = 0;
+                if (!CellKey(p, cell, key) || seen.insert(key).second)
+                    placed.push_back(p);
+            }
         }
         const double o = size * 1.5;
         GraphicsPath rings;

@@ -41,6 +41,8 @@ public:
 
 protected:
     int RouteSize() const override { return properties.m_size; }
+    // The centre line and the rails' pen.
+    double ThinnestStroke() const override { return properties.m_size * 0.1 + 1.0; }
     CToolSettings& RouteSettings() override { return toolSettings; }
     void SerializeRecord(CXMLArchive& ar) override;
     void DrawRoute(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* route, Gdiplus::GraphicsPath* clicks,

@@ -378,19 +378,77 @@ bool CRiverItem::ContainsPoint(CAppData data)
 {
     const ToolSubType tool = data.GetTool();
     const bool plain = !(selected && (tool == TOOL_POINTS_EDIT || tool == TOOL_TRANSFORM));
-    PointF last;
-    if (plain && centrePath->GetPointCount() > 0 && centrePath->GetLastPoint(&last) == Ok &&
-        last.Equals(data.m_ptDown)) {
-        const RectF b = GetBounds(false);
-        const PointF p = data.m_ptDown;
-        if (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height)
-            return true;
+    if (!plain)
+        return CItem::ContainsPoint(data);
+    if (!ShortcutsAllowed()) {
+        // every test builds the perimeter again (what the kept one is compared with)
+        PointF last;
+        if (centrePath->GetPointCount() > 0 && centrePath->GetLastPoint(&last) == Ok && last.Equals(data.m_ptDown)) {
+            const RectF b = GetBounds(false);
+            const PointF p = data.m_ptDown;
+            if (b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height)
+                return true;
+        }
+        return CItem::ContainsPoint(data);
     }
-    return CItem::ContainsPoint(data);
+    const PointF p = data.m_ptDown;
+    const RectF b = GetBounds(false);
+    if (!(b.X <= p.X && p.X < b.X + b.Width && b.Y <= p.Y && p.Y < b.Y + b.Height))
+        return false;
+    PointF last;
+    if (centrePath->GetPointCount() > 0 && centrePath->GetLastPoint(&last) == Ok && last.Equals(p))
+        return true;
+    // Inside the perimeter or on its outline (within the tolerance): never farther from its
+    // bounds than the tolerance.
+    const double tolerance = 5.0 / itemfigures::Usable(data.GetZoom());
+    RectF around;
+    const std::shared_ptr<const GraphicsPath> perimeter = Perimeter(around);
+    const double reach = tolerance + 1.0;
+    if (perimeter == nullptr || perimeter->GetPointCount() == 0 || p.X < around.X - reach ||
+        p.Y < around.Y - reach || p.X > around.X + around.Width + reach || p.Y > around.Y + around.Height + reach)
+        return false;
+    // the outline test reads the path only
+    GraphicsPath* outline = const_cast<GraphicsPath*>(perimeter.get());
+    return perimeter->IsVisible(p) || PathOutlineContainsPoint(outline, p, tolerance);
+}
+
+std::shared_ptr<const GraphicsPath> CRiverItem::Perimeter(RectF& bounds)
+{
+    const int dash = properties.m_fill.GetStyle();
+    std::lock_guard<std::mutex> hold(perimeterMemo.lock);
+    PerimeterMemo& m = perimeterMemo;
+    if (m.path == nullptr || m.stamp != centrePath->GetStamp() || m.widths != startWidths || m.dash != dash) {
+        auto built = std::make_shared<GraphicsPath>();
+        Pen pen(Color(0xFFFF0000), 1.0f);
+        SetRoundPen(pen);
+        pen.SetDashStyle(static_cast<DashStyle>(dash));
+        GetPerimeterPathOpenPathMultiWidth(built.get(), PERIMETER_OUTER, startWidths, endWidths, &pen);
+        m.bounds = RectF();
+        if (built->GetPointCount() > 0)
+            built->GetBounds(&m.bounds);
+        m.stamp = centrePath->GetStamp();
+        m.widths = startWidths;
+        m.dash = dash;
+        m.path = std::move(built);
+    }
+    bounds = m.bounds;
+    return m.path;
 }
 
 void CRiverItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
+    if (out == nullptr)
+        return;
+    // An empty path is given the kept perimeter; one holding figures already is united with them.
+    if (out->GetPointCount() == 0 && ShortcutsAllowed()) {
+        RectF bounds;
+        const std::shared_ptr<const GraphicsPath> perimeter = Perimeter(bounds);
+        if (perimeter != nullptr && perimeter->GetPointCount() > 0) {
+            out->SetFillMode(perimeter->GetFillMode());
+            out->AddPath(perimeter.get(), FALSE);
+        }
+        return;
+    }
     Pen pen(Color(0xFFFF0000), 1.0f);
     SetRoundPen(pen);
     pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));

@@ -10,6 +10,7 @@
 // same order; every edit that adds or removes a figure adds or removes the widths at that index.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "items/toolsettings/ToolSettings.h"
@@ -50,8 +51,8 @@ public:
     void SetPathEndWidths(std::vector<int> widths) override { endWidths = std::move(widths); }
     void GetPerimeterPath(Gdiplus::GraphicsPath* out, PerimeterPath kind) override;
     // The base test; the centre line's last point is held at once (every band covers its line's
-    // end), so a line of many parts joined one after another does not build the perimeter of the
-    // whole river for each part.
+    // end), and the perimeter it tests is the one kept for the unchanged river, so a line of many
+    // parts joined one after another does not build the perimeter of a whole river for each part.
     bool ContainsPoint(CAppData data) override;
     using CItem::ContainsPoint;
     Gdiplus::GraphicsPath* GetItemPath() override { return centrePath; }
@@ -136,6 +137,21 @@ private:
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);
 
+    // The perimeter last built and its bounds, kept while the centre line (by its stamp), the
+    // widths and the dash style it was built from are unchanged; copies start without one. Items
+    // drawn side by side may ask for it, hence the lock.
+    struct PerimeterMemo {
+        std::mutex lock;
+        std::uint64_t stamp = 0;  // no path has stamp 0
+        std::vector<int> widths;
+        int dash = -1;
+        std::shared_ptr<const Gdiplus::GraphicsPath> path;
+        Gdiplus::RectF bounds;
+    };
+    // The river's perimeter (built when the memo is stale) and its bounds.
+    std::shared_ptr<const Gdiplus::GraphicsPath> Perimeter(Gdiplus::RectF& bounds);
+
+    PerimeterMemo perimeterMemo;
     Gdiplus::GraphicsPath* centrePath;      // owned
     Gdiplus::GraphicsPath* builtOutline;    // owned
     std::vector<Gdiplus::GraphicsPath*> segmentOutlines;  // owned

@@ -1,9 +1,11 @@
 #include "items/overland/SingleRouteItem.h"
 
+#include <cmath>
 #include <memory>
 
 #include "archive/GlobalFunctions.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
@@ -249,5 +251,12 @@ void CSingleRouteItem::Draw(Graphics* g, bool, bool relative, double scale)
         else
             previewBounds = kEmpty;
     }
+    // The strokes cost by the crossings of their edges: a route crowded below a pixel, or
+    // zigzagging finer than its thinnest stroke, is drawn through its copy reduced to a sixteenth
+    // of that stroke (the route is placed in pixels here).
+    if (scale > 0.0 && std::isfinite(scale))
+        if (GraphicsPath* reduced =
+                denseoutline::Reduced(route.get(), 1.0, denseoutline::BandCell(ThinnestStroke() * scale / 2, 1.0)))
+            route.reset(reduced);
     DrawRoute(g, route.get(), clicks.get(), relative, scale);
 }

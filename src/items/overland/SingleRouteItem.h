@@ -50,6 +50,9 @@ protected:
     void FinishRoute(Gdiplus::Bitmap** slot);
 
     virtual int RouteSize() const = 0;
+    // The width of the thinnest stroke drawn along the route at scale 1: a route crowded below
+    // a pixel, or zigzagging finer than that stroke, is drawn through a reduced copy.
+    virtual double ThinnestStroke() const { return RouteSize(); }
     virtual CToolSettings& RouteSettings() = 0;
     virtual void SerializeRecord(CXMLArchive& ar) = 0;
     // Draws the scaled (and placed) route copy with its click copy.

@@ -15,16 +15,31 @@
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
+#include "items/overland/RailroadItem.h"
 #include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-enum class Kind { Region, Water, River, Road };
+enum class Kind { Region, Water, River, Road, Railroad, Route };
 const char* Name(Kind kind)
 {
-    return kind == Kind::Region ? "region" : kind == Kind::Water ? "water" : kind == Kind::River ? "river" : "road";
+    switch (kind) {
+    case Kind::Region: return "region";
+    case Kind::Water: return "water";
+    case Kind::River: return "river";
+    case Kind::Road: return "road";
+    case Kind::Railroad: return "railroad";
+    case Kind::Route: return "travel route";
+    }
+    return "";
+}
+
+bool IsLine(Kind kind)
+{
+    return kind != Kind::Region && kind != Kind::Water;
 }
 
 constexpr double kCentre = 60.0;
@@ -63,8 +78,9 @@ std::vector<PointF> Wave()
 }
 
 // An item made as an import makes it: the default theme's look, both paths, its own bitmap.
+// A railroad is drawn in the given style (the theme's when none is given).
 struct Made {
-    Made(Kind kind, const std::vector<PointF>& points)
+    Made(Kind kind, const std::vector<PointF>& points, int railroadStyle = -1)
     {
         static CTheme theme;
         if (kind == Kind::Region)
@@ -73,10 +89,14 @@ struct Made {
             item = std::make_unique<CLakeItem>();
         else if (kind == Kind::River)
             item = std::make_unique<CRiverItem>();
-        else
+        else if (kind == Kind::Road)
             item = std::make_unique<CRoadItem>();
+        else if (kind == Kind::Railroad)
+            item = std::make_unique<CRailroadItem>();
+        else
+            item = std::make_unique<CSearouteItem>();
         GraphicsPath path, control;
-        if (kind == Kind::River || kind == Kind::Road) {
+        if (IsLine(kind)) {
             path.AddLines(points.data(), INT(points.size()));
             control.AddLines(points.data(), INT(points.size()));
         } else {
@@ -85,6 +105,11 @@ struct Made {
         }
         if (CItemProperties* look = theme.GetItemThemeProperty(item->GetItemType()))
             item->SetProperties(look);
+        if (auto* railroad = dynamic_cast<CRailroadItem*>(item.get()); railroad != nullptr && railroadStyle >= 0) {
+            CRailroadProperties styled = railroad->properties;
+            styled.m_style = RailroadStyle(railroadStyle);
+            railroad->SetProperties(&styled);
+        }
         item->AssignRenderBitmap(&bitmap);
         item->SetBothItemPaths(&path, &control);
         item->PreRenderItem(false, wxString(), RectF());
@@ -202,17 +227,21 @@ TEST(DenseOutlines, EverydayItemsDrawExactlyAsTheFullDrawing)
     struct Case {
         Kind kind;
         std::vector<PointF> points;
+        int railroadStyle = -1;
     };
-    const std::vector<Case> cases = {{Kind::Region, WavyRing()}, {Kind::Water, WavyRing()}, {Kind::River, Wave()}, {Kind::Road, Wave()}};
+    const std::vector<Case> cases = {{Kind::Region, WavyRing()}, {Kind::Water, WavyRing()}, {Kind::River, Wave()},
+                                     {Kind::Road, Wave()},       {Kind::Railroad, Wave()}, {Kind::Route, Wave()},
+                                     {Kind::Railroad, Wave(), RAILROAD_STYLE_MULTI},
+                                     {Kind::Railroad, Wave(), RAILROAD_STYLE_SUBWAY}};
     for (const Case& c : cases) {
         for (double zoom : {1.0, 0.5, 3.0}) {
-            SCOPED_TRACE(testing::Message() << Name(c.kind) << " at zoom " << zoom);
+            SCOPED_TRACE(testing::Message() << Name(c.kind) << " style " << c.railroadStyle << " at zoom " << zoom);
             std::unique_ptr<Bitmap> reduced, full;
-            Made made(c.kind, c.points);
+            Made made(c.kind, c.points, c.railroadStyle);
             reduced = DrawnAt(made.item.get(), zoom, int(640 * zoom), int(640 * zoom));
             {
                 ReductionOff off;
-                Made plain(c.kind, c.points);
+                Made plain(c.kind, c.points, c.railroadStyle);
                 full = DrawnAt(plain.item.get(), zoom, int(640 * zoom), int(640 * zoom));
                 if (zoom == 1.0) {
                     ASSERT_NE(made.bitmap, nullptr);
@@ -266,13 +295,53 @@ TEST(DenseOutlines, ADenseZigzagDrawsCloseToTheFullDrawing)
     }
 }
 
+// Railroads (in the plain, banded and station styles) and travel routes against the full
+// drawing of a small dense zigzag, in their own bitmaps and drawn at zoom 8. Their ties, dashes
+// and stations are spaced along the line's length, which the reduction shortens, so they fall
+// elsewhere along the zigzag's teeth: what the strokes paint at all is matched within a pixel,
+// all but 0.5 % of it, and their colours within two pixels, all but 2 %.
+TEST(DenseOutlines, ADenseZigzagRouteDrawsCloseToTheFullDrawing)
+{
+    NoServices services;
+    struct Case {
+        Kind kind;
+        int railroadStyle;
+    };
+    for (const Case c : {Case{Kind::Railroad, -1}, Case{Kind::Railroad, RAILROAD_STYLE_MULTI},
+                         Case{Kind::Railroad, RAILROAD_STYLE_SUBWAY}, Case{Kind::Route, -1}}) {
+        // the full drawing clips the line by a ring at each point: fewer of them for the stations
+        const bool stations = c.railroadStyle == RAILROAD_STYLE_SUBWAY;
+        const std::vector<PointF> points = Zigzag(stations ? 300 : 1500, 10.0);
+        Made made(c.kind, points, c.railroadStyle);
+        std::unique_ptr<Bitmap> reduced = DrawnAt(made.item.get(), 8.0, 900, 900);
+        ReductionOff off;
+        Made plain(c.kind, points, c.railroadStyle);
+        std::unique_ptr<Bitmap> full = DrawnAt(plain.item.get(), 8.0, 900, 900);
+        ASSERT_NE(made.bitmap, nullptr);
+        ASSERT_NE(plain.bitmap, nullptr);
+        struct Pair {
+            const char* what;
+            Bitmap* reduced;
+            Bitmap* full;
+        };
+        for (const Pair& p : {Pair{"its own bitmap", made.bitmap, plain.bitmap}, Pair{"at zoom 8", reduced.get(), full.get()}}) {
+            SCOPED_TRACE(testing::Message() << Name(c.kind) << " style " << c.railroadStyle << ", " << p.what);
+            const int size = int(p.full->GetWidth() * p.full->GetHeight());
+            const int unpainted = Unmatched(Footprint(p.reduced).get(), Footprint(p.full).get(), 0, 0);
+            EXPECT_LE(unpainted * 200, size) << unpainted << " of " << size;
+            const int recoloured = Unmatched(p.reduced, p.full, 16, 32, 2);
+            EXPECT_LE(recoloured * 50, size) << recoloured << " of " << size;
+        }
+    }
+}
+
 // The reviewers' item: 100,000 points of the zigzag. Its own bitmap is drawn, the band is painted and the middle filled as in the small one, and the stored points are the
 // ones given.
 TEST(DenseOutlines, AHundredThousandPointZigzagIsDrawn)
 {
     NoServices services;
     const std::vector<PointF> points = Zigzag(100000);
-    for (Kind kind : {Kind::Region, Kind::Water, Kind::River, Kind::Road}) {
+    for (Kind kind : {Kind::Region, Kind::Water, Kind::River, Kind::Road, Kind::Railroad, Kind::Route}) {
         SCOPED_TRACE(Name(kind));
         Made big(kind, points);
         Made small(kind, Zigzag(1500));
@@ -298,5 +367,35 @@ TEST(DenseOutlines, AHundredThousandPointZigzagIsDrawn)
         for (size_t i = 0; i < points.size(); ++i)
             moved += !kept[i].Equals(points[i]);
         EXPECT_EQ(moved, 0);
+    }
+}
+
+// The reviewers' railroad (in the plain and the station style) and travel route of 100,000
+// points drawn at zoom 20: the strokes paint what those of a zigzag of 1,500 points paint, within
+// two pixels, all but 0.5 % of it.
+TEST(DenseOutlines, AHundredThousandPointZigzagRouteIsDrawnAtZoom20)
+{
+    NoServices services;
+    const std::vector<PointF> points = Zigzag(100000);
+    struct Case {
+        Kind kind;
+        int railroadStyle;
+    };
+    for (const Case c : {Case{Kind::Railroad, -1}, Case{Kind::Railroad, RAILROAD_STYLE_SUBWAY}, Case{Kind::Route, -1}}) {
+        SCOPED_TRACE(testing::Message() << Name(c.kind) << " style " << c.railroadStyle);
+        Made big(c.kind, points, c.railroadStyle);
+        Made small(c.kind, Zigzag(1500), c.railroadStyle);
+        // the ring's upper left quarter, as a window of the view shows it
+        std::unique_ptr<Bitmap> drawn = DrawnAt(big.item.get(), 20.0, 1200, 1200);
+        std::unique_ptr<Bitmap> expected = DrawnAt(small.item.get(), 20.0, 1200, 1200);
+        const std::unique_ptr<Bitmap> paint = Footprint(drawn.get()), wanted = Footprint(expected.get());
+        Color band;
+        paint->GetPixel(int(kCentre * 20), int((kCentre - 30) * 20), &band);
+        EXPECT_GT(int(band.GetA()), 0) << "the zigzag is drawn";
+        const int size = 1200 * 1200;
+        const int unpainted = Unmatched(paint.get(), wanted.get(), 0, 0, 2);
+        const int overpainted = Unmatched(wanted.get(), paint.get(), 0, 0, 2);
+        EXPECT_LE(unpainted * 200, size) << unpainted << " of " << size;
+        EXPECT_LE(overpainted * 200, size) << overpainted << " of " << size;
     }
 }

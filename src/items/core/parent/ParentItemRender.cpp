@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
 
 #include "items/core/DirtyRect.h"
@@ -51,6 +52,17 @@ int TruncateToInt(REAL value)
     return static_cast<int>(std::clamp(cut, low, high));
 }
 
+// The child's re-render; one that runs out of memory (on whichever thread of the crew) gives its
+// bitmaps back and leaves the others to be drawn.
+void ReRenderOrGiveBack(CItem* child, RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    try {
+        child->ReRenderAll(area, ids, action, target);
+    } catch (const std::bad_alloc&) {
+        child->RenderRanOutOfMemory();
+    }
+}
+
 } // namespace
 
 void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
@@ -71,8 +83,8 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     const std::vector<CItem*> noLabels;
     const auto renderAlone = [&](bool last) {
         concurrentprerender::RenderEach(
-            alone, last ? pointLabels : noLabels, [&](CItem* c) { c->ReRenderAll(area, nullptr, action, target); },
-            anyTime, last);
+            alone, last ? pointLabels : noLabels,
+            [&](CItem* c) { ReRenderOrGiveBack(c, area, nullptr, action, target); }, anyTime, last);
         alone.clear();
         if (last)
             pointLabels.clear();
@@ -106,7 +118,7 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             continue;
         }
         renderAlone(false);
-        child->ReRenderAll(area, ids, action, target);
+        ReRenderOrGiveBack(child, area, ids, action, target);
     }
     renderAlone(true);
 
@@ -123,10 +135,13 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
         else
             renderOwn = target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER;
     }
-    if (renderOwn)
-        PreRenderItem(false, wxString(), area);
-
-    PreRenderCombined(false, wxString(), area, true);
+    try {
+        if (renderOwn)
+            PreRenderItem(false, wxString(), area);
+        PreRenderCombined(false, wxString(), area, true);
+    } catch (const std::bad_alloc&) {
+        RenderRanOutOfMemory();
+    }
 }
 
 namespace {
