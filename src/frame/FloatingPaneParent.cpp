@@ -6,6 +6,7 @@
 // (and whenever the palette is brought back) lets the window manager link them.
 #include "frame/MainFrameWx.h"
 
+#include <algorithm>
 #include <wx/aui/aui.h>
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -50,6 +51,30 @@ void CMainFrameWx::ReassertFloatingParents()
         gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), nullptr);
         gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), GTK_WINDOW(frame));
     }
+#endif
+}
+
+void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>& shared)
+{
+#ifdef __WXGTK__
+    GtkWidget* to = floating != nullptr ? floating->GetHandle() : nullptr;
+    GtkWidget* from = frame != nullptr ? wxGetTopLevelParent(frame)->GetHandle() : nullptr;
+    if (to == nullptr || from == nullptr || !GTK_IS_WINDOW(to) || !GTK_IS_WINDOW(from) || to == from)
+        return;
+    std::vector<void*> current;
+    for (GSList* group = gtk_accel_groups_from_object(G_OBJECT(from)); group != nullptr; group = group->next)
+        current.push_back(group->data);
+    for (void* group : shared)
+        if (std::find(current.begin(), current.end(), group) == current.end())
+            gtk_window_remove_accel_group(GTK_WINDOW(to), GTK_ACCEL_GROUP(group));
+    for (void* group : current)
+        if (std::find(shared.begin(), shared.end(), group) == shared.end())
+            gtk_window_add_accel_group(GTK_WINDOW(to), GTK_ACCEL_GROUP(group));
+    shared = std::move(current);
+#else
+    (void)floating;
+    (void)frame;
+    (void)shared;
 #endif
 }
 

@@ -17,6 +17,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "archive/files/ItemType.h"
+#include "controls/CustomTreeCtrl.h"
 #include "frame/EventRecord.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
@@ -483,6 +484,33 @@ void CMainFrameWx::OnMenuMapUpdate(wxUpdateUIEvent& event)
 
 // ---------------------------------------------------------------- layers tree
 
+namespace {
+
+// The layers tree's Canvas when it holds items; none on an empty tree (the lookup would make one).
+wxTreeItemId FilledCanvas(CLayersWnd* layers)
+{
+    if (layers == nullptr)
+        return wxTreeItemId();
+    CCustomTreeCtrl* tree = layers->GetTreeCtrl();
+    const wxTreeItemId root = tree->GetRootItem();
+    if (!root.IsOk() || tree->GetChildrenCount(root, false) == 0)
+        return wxTreeItemId();
+    const wxTreeItemId canvas = layers->GetCanvasTreeRoot();
+    return canvas.IsOk() && tree->ItemHasChildren(canvas) ? canvas : wxTreeItemId();
+}
+
+// Runs the addition to the tree: a Canvas that held nothing before shows unfolded after, as a
+// map opened with items shows it.
+template <class Add> void AddUnfoldingCanvas(CLayersWnd* layers, Add add)
+{
+    const bool filled = FilledCanvas(layers).IsOk();
+    add();
+    if (const wxTreeItemId canvas = FilledCanvas(layers); !filled && canvas.IsOk())
+        layers->GetTreeCtrl()->Expand(canvas);
+}
+
+} // namespace
+
 void CMainFrameWx::SetTreeExpandedState(std::vector<bool> state)
 {
     if (m_layersWnd != nullptr)
@@ -519,9 +547,15 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     // The whole tree is listed again from the map, its items and its overlays, and what was open
     // stays open.
     const std::vector<wxString> open = m_layersWnd->GetExpandedPaths();
-    m_layersWnd->ClearTree(false);
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = DocOf(view);
+    // The Canvas shows unfolded on a map listed anew and once it holds items; only a Canvas the
+    // user folded on this map stays folded.
+    CCustomTreeCtrl* tree = m_layersWnd->GetTreeCtrl();
+    const wxTreeItemId listed = FilledCanvas(m_layersWnd);
+    const bool canvasFolded = doc != nullptr && doc == m_layersListedDoc && listed.IsOk() && !tree->IsExpanded(listed);
+    m_layersWnd->ClearTree(false);
+    m_layersListedDoc = doc;
     if (doc == nullptr)
         return;
     CDocVars* vars = doc->DocVarsGetPointer();
@@ -548,6 +582,8 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     if (CBordersOverlay* borders = view->GetBordersOverlay())
         overlay(-1, LAYER_ROOT_BORDER, borders->GetVisible(), wxString());
     m_layersWnd->ExpandPaths(open);
+    if (const wxTreeItemId canvas = FilledCanvas(m_layersWnd); !canvasFolded && canvas.IsOk() && !tree->IsExpanded(canvas))
+        tree->Expand(canvas);
     m_layersWnd->ShowLocks(*vars);
 }
 
@@ -576,7 +612,7 @@ void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
     if (record && doc != nullptr && m_layersWnd != nullptr &&
         ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) != nullptr)
-        m_layersWnd->AddSingleItemToTree(record.get(), true);
+        AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddSingleItemToTree(record.get(), true); });
 }
 
 void CMainFrameWx::OnLayersTreeAddOverlayItem(wxCommandEvent& event)
@@ -608,7 +644,7 @@ void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
         if (ResolveLayersRecord(record, *doc->DocVarsGetPointer()) != nullptr)
             valid.push_back(record);
     if (!valid.empty())
-        m_layersWnd->AddItemsToTree(&valid);
+        AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddItemsToTree(&valid); });
 }
 
 void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
@@ -620,8 +656,10 @@ void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
     CItem* parent = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
     if (parent == nullptr)
         return;   // stale
-    m_layersWnd->ClearChildren(record.get());
-    m_layersWnd->AddAllChildrenToParent(parent, *record);
+    AddUnfoldingCanvas(m_layersWnd, [&] {
+        m_layersWnd->ClearChildren(record.get());
+        m_layersWnd->AddAllChildrenToParent(parent, *record);
+    });
 }
 
 void CMainFrameWx::OnLayersTreeResetBranch(wxCommandEvent& event)

@@ -23,6 +23,7 @@
 #include "archive/files/XMLArchive.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/app/SplashDlg.h"
+#include "frame/LabelFocus.h"
 #include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
@@ -141,6 +142,8 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
         return true;
     // Bound after the document parent frame's own close handler, so the frame's runs first.
     BindEventTable();
+    // the message boxes shown over the frame keep their text unselected
+    KeepFocusedLabelsUnselected();
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);

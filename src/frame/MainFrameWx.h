@@ -455,6 +455,8 @@ public:
     bool m_bHoldPaintsOnOpen = true;
     bool m_bPassOverQueuedLayersRebuilds = true;
     int m_layersRebuilds = 0;
+    // the document the layers tree was last listed for (compared only, never used)
+    const void* m_layersListedDoc = nullptr;
     wxString m_defaultPerspective;
     wxString m_fullScreenPerspective;
     wxString& m_strSavedPerspective = m_fullScreenPerspective;

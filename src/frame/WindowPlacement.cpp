@@ -24,14 +24,26 @@ public:
     CPlacedFloatingFrame(wxWindow* parent, wxAuiManager* manager, const wxAuiPaneInfo& pane)
         : TThemeKept<wxAuiFloatingFrame>(parent, manager, pane)
     {
+        // the frame's menu bar may have changed since: its shortcuts are taken again before a
+        // key is handled
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
+            event.Skip();
+        });
     }
 
     bool Show(bool show = true) override
     {
         if (show && !IsShown())
             PlaceOverFrame(this);
-        return TThemeKept<wxAuiFloatingFrame>::Show(show);
+        const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);
+        if (show)
+            ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
+        return changed;
     }
+
+private:
+    std::vector<void*> m_sharedShortcuts;
 };
 
 } // namespace

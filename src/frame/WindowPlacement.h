@@ -25,6 +25,12 @@ wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wante
 // top window (when that is not the window itself).
 wxWindow* OwningFrame(const wxWindow* window);
 
+// The menus' shortcuts of the frame work in the floating window too, as they do in the frame
+// (a text field with the focus keeps the keys it uses itself): the floating window shares the
+// frame's current shortcut groups. `shared` lists the groups it took before (a map's menu bar
+// replaces the frame's), so that those the frame no longer has are given back.
+void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>& shared);
+
 // Moves the window over its frame unless it lies there already. Without a shown frame it is
 // centred on its screen.
 void PlaceOverFrame(wxTopLevelWindow* window);

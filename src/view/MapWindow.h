@@ -26,6 +26,10 @@ public:
     // Scrolls by a number of pixels on one axis (the wheel and the line events).
     void ScrollByPixels(int dx, int dy);
 
+protected:
+    // The map keeps the whole window under overlay scrollbars (see MapWindowClientSize.cpp).
+    void DoGetClientSize(int* width, int* height) const override;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}

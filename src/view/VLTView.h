@@ -434,6 +434,9 @@ public:
 
     // ---------------------------------------------------------------- status bar and window glue
     void UpdateWindowStatusBar(Gdiplus::PointF point, Gdiplus::PointF anchor);
+    // The angle and length of the segment being drawn leave the status bar as the drawing ends
+    // (finished, closed on its first point, ended by a tool change), not only at the next move.
+    void DropEndedMeasure();
     void OnChangeFilename() override;
     void SetFocus();
     static wxView* GetView();
@@ -984,6 +987,7 @@ private:
     CDocVars* m_pDocVars = nullptr;
     int m_nGridSnap = 2;
     bool m_bZooming = false;
+    bool m_bStatusShowsMeasure = false;  // the status bar's position field holds a segment's measure
     // The tab's title counted a drawing under way when last set.
     bool m_drawingMarked = false;
     wxString m_currentColorPalette;

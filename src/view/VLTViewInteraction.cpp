@@ -281,6 +281,7 @@ void CVLTView::UpdateWindowStatusBar(PointF point, PointF anchor)
     }
     if (!third.empty())
         line += separator + third + separator + fourth;
+    m_bStatusShowsMeasure = !third.empty();
     wxCommandEvent event(UWM_UPDATE_POSITION_INFO, 2);
     event.SetString(line);
     host.frame->ProcessEvent(event);
@@ -288,6 +289,12 @@ void CVLTView::UpdateWindowStatusBar(PointF point, PointF anchor)
         TriggerScreenUpdate(SCREEN_UPDATE_RULER_TOP, nullptr, PointF(-1.0f, -1.0f));
         TriggerScreenUpdate(SCREEN_UPDATE_RULER_LEFT, nullptr, PointF(-1.0f, -1.0f));
     }
+}
+
+void CVLTView::DropEndedMeasure()
+{
+    if (m_bStatusShowsMeasure && !IsAddingItems())
+        UpdateWindowStatusBar(GetAppData()->m_ptMouse, PointF(-1.0f, -1.0f));
 }
 
 // ---------------------------------------------------------------- window glue

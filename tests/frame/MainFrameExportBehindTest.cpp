@@ -24,31 +24,38 @@ wxImage Without(wxImage image, const wxPoint& at, const wxRect& hidden)
     return image;
 }
 
-TEST_F(MapFrameFixture, TheMapBehindTheExportSettingsDialogIsRepaintedAtItsOwnZoom)
-{
-    CMainFrameWx* frame = MakeMapFrame();
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
-    ASSERT_NE(manager->CreateDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx",
-                                      wxDOC_SILENT),
-              nullptr);
-    auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-    ASSERT_NE(view, nullptr);
-    PumpUntil([view] { return view->IsInitialized(); });
-    Settle();
-    // zoomed out, as a user looks over the whole map
-    view->ZoomTo(Gdiplus::PointF(700, 475), 0.3459);
-    Settle();
-    PumpFor(500);
-    wxWindow* map = view->GetScrolledWindow();
-    const wxRect area = map->GetScreenRect();
-    viewtest::FocusTopLevel(frame);
-    PumpFor(200);
-    const wxImage before = viewtest::ReadScreen(area);
+// The map window's pixels before File > Export > Map opens its settings dialog and while the
+// dialog shows (the map repainted behind it), the sample map at the zoom; the dialog's rectangle.
+struct Behind {
+    wxImage before, during;
+    wxRect area, dialog;
+};
 
-    wxImage during;
-    wxRect dialogRect;
+class ExportBehind : public MapFrameFixture
+{
+protected:
+    Behind OpenAt(double zoom, const char* shot)
     {
+        Behind seen;
+        CMainFrameWx* frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1600, 1000));
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        if (manager->CreateDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx",
+                                    wxDOC_SILENT) == nullptr)
+            return seen;
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (view == nullptr)
+            return seen;
+        PumpUntil([view] { return view->IsInitialized(); });
+        Settle();
+        view->ZoomTo(Gdiplus::PointF(700, 475), zoom);
+        Settle();
+        PumpFor(500);
+        wxWindow* map = view->GetScrolledWindow();
+        seen.area = map->GetScreenRect();
+        viewtest::FocusTopLevel(frame);
+        PumpFor(200);
+        seen.before = viewtest::ReadScreen(seen.area);
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 AcceptFile(files, m_folder + "/behind.png");
@@ -62,9 +69,9 @@ TEST_F(MapFrameFixture, TheMapBehindTheExportSettingsDialogIsRepaintedAtItsOwnZo
                     map->Refresh();
                     map->Update();
                     PumpFor(300);
-                    dialogRect = dialog->GetScreenRect();
-                    during = viewtest::ReadScreen(area);
-                    MaybeScreenshot("export-settings-over-the-map");
+                    seen.dialog = dialog->GetScreenRect();
+                    seen.during = viewtest::ReadScreen(seen.area);
+                    MaybeScreenshot(shot);
                     dialog->EndModal(wxID_CANCEL);
                 });
                 return int(wxID_NONE);
@@ -73,12 +80,37 @@ TEST_F(MapFrameFixture, TheMapBehindTheExportSettingsDialogIsRepaintedAtItsOwnZo
         });
         wxCommandEvent command(wxEVT_MENU, 8012);
         frame->GetEventHandler()->ProcessEvent(command);
+        seen.dialog.Inflate(2, 2);
+        return seen;
     }
-    ASSERT_TRUE(during.IsOk()) << "the Export Settings dialog was shown";
-    dialogRect.Inflate(2, 2);
-    EXPECT_EQ(viewtest::DifferingPixels(Without(during, area.GetPosition(), dialogRect),
-                                        Without(before, area.GetPosition(), dialogRect)),
+};
+
+TEST_F(ExportBehind, TheMapBehindTheExportSettingsDialogIsRepaintedAtItsOwnZoom)
+{
+    // zoomed out, as a user looks over the whole map
+    const Behind seen = OpenAt(0.3459, "export-settings-over-the-map");
+    ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
+    EXPECT_EQ(viewtest::DifferingPixels(Without(seen.during, seen.area.GetPosition(), seen.dialog),
+                                        Without(seen.before, seen.area.GetPosition(), seen.dialog)),
               0);
+}
+
+// Zoomed so that the map is wider than its window: the toolkit's overlay scrollbar, drawn over
+// the map, shows before the dialog opens and is hidden while it is open. The map stays where it
+// was (it moved down by half the scrollbar's width, and the parts repainted behind the dialog no
+// longer met the rest); only the scrollbar's own strips along the window's edges may differ.
+TEST_F(ExportBehind, TheMapBehindTheDialogStaysPutWhileTheToolkitHidesItsScrollbar)
+{
+    const Behind seen = OpenAt(0.8, "export-settings-over-the-scrolled-map");
+    ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
+    const int strip = 12;
+    const wxPoint at = seen.area.GetPosition();
+    const wxRect bottom(seen.area.x, seen.area.GetBottom() - strip, seen.area.width, strip + 1);
+    const wxRect right(seen.area.GetRight() - strip, seen.area.y, strip + 1, seen.area.height);
+    const auto shown = [&](const wxImage& image) {
+        return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
+    };
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
 }
 
 } // namespace

@@ -116,6 +116,15 @@ bool IsMappedByServer(wxWindow* topLevel)
     return window != nullptr && (gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
 }
 
+bool ActivateShortcut(wxWindow* topLevel, unsigned key, bool control)
+{
+    auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());
+    if (widget == nullptr)
+        return false;
+    return gtk_accel_groups_activate(G_OBJECT(widget), gdk_keyval_to_lower(key),
+                                     control ? GDK_CONTROL_MASK : GdkModifierType(0));
+}
+
 void SyncToolkitDisplay()
 {
     if (GdkDisplay* display = gdk_display_get_default())

@@ -19,10 +19,17 @@ bool CQuestionDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capti
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, caption, pos, size, style))
         return false;
+    m_unplaced = pos == wxDefaultPosition;
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CentreIfUnplaced();
     return true;
+}
+
+void CQuestionDlg::CentreIfUnplaced()
+{
+    if (m_unplaced && GetParent() != nullptr)
+        Centre(wxBOTH);
 }
 
 void CQuestionDlg::CreateControls()
@@ -66,6 +73,7 @@ void CQuestionDlg::SetMessageText(const wxString& text)
     m_message->InvalidateBestSize();
     GetSizer()->SetSizeHints(this);
     Layout();
+    CentreIfUnplaced();
 }
 
 void CQuestionDlg::HideNoCheck()

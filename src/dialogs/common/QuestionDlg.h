@@ -35,7 +35,11 @@ private:
     void CreateControls();
     void OnButtonClick(wxCommandEvent& event);
     void OnButton1Click(wxCommandEvent& event);
+    // A question given no place of its own is centred over its parent at every fit; one without
+    // a parent is placed as it shows, over the frame it opens over, at its final size.
+    void CentreIfUnplaced();
 
+    bool m_unplaced = false;
     wxString m_messageText;
     bool m_dontAsk = false;
     wxStaticText* m_message = nullptr;

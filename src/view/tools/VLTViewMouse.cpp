@@ -286,6 +286,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
         }
     }
     data->m_ptDown = P;
+    DropEndedMeasure();
     event.Skip();
 }
 
@@ -360,6 +361,7 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
     }
     m_nSelectedGuideline = -1;
+    DropEndedMeasure();
     event.Skip();
 }
 

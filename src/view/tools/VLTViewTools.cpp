@@ -271,6 +271,7 @@ void CVLTView::SetTool(ToolSubType tool, ToolType type, bool force, bool quiet, 
         // 5. and 6. the label being typed, then every temporary item emptied
         FinishLabel();
         ResetToolItems(host.advancedSettings.saveFeatureToolRotation);
+        DropEndedMeasure();
 
         // 7. the cursor
         int cursor = 0;
