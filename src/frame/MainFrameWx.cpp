@@ -141,6 +141,9 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
         return true;
     // Bound after the document parent frame's own close handler, so the frame's runs first.
     BindEventTable();
+    // Shown at once, not once the window manager has told the decorations' size: a deferred show
+    // lays the menu bar out in the one-pixel window the toolkit holds until then.
+    m_deferShow = false;
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);

@@ -26,6 +26,11 @@ public:
     // Scrolls by a number of pixels on one axis (the wheel and the line events).
     void ScrollByPixels(int dx, int dy);
 
+protected:
+    // The toolkit cannot lay the scroll bars out in less than their least length: a window
+    // squeezed smaller (a narrow tab beside wide panes) shows none until it has room again.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
@@ -39,4 +44,5 @@ private:
 
     CVLTView* m_pView;
     unsigned int m_scrollSpeed;
+    bool m_scrollBarsFit = true;
 };

@@ -66,46 +66,73 @@ TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
     EXPECT_EQ(viewtest::DifferingPixels(openings[0], openings[1]), 0);
 }
 
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <wx/filename.h>
+#include <wx/process.h>
 #include <wx/timer.h>
 
 namespace {
 
-// The toolkit's warnings and criticals (GLib's log, the toolkit's domains) while it exists.
-class ToolkitCriticals
+// What the program writes on its error stream while this exists (the toolkit's messages, written
+// there by GLib whichever way they are logged), passed on to the stream as it ends; `Messages`
+// holds the toolkit's warnings and criticals among it.
+class ErrorStream
 {
 public:
-    ToolkitCriticals()
+    ErrorStream() : m_path(wxFileName::CreateTempFileName("vlt-stderr").utf8_string())
     {
-        m_set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-        m_remove = reinterpret_cast<RemoveHandler>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
-        if (m_set == nullptr || m_remove == nullptr)
-            return;
-        constexpr int kWarningsAndCriticals = (1 << 3) | (1 << 4) | (1 << 1) | (1 << 0);
-        for (const char* domain : kDomains)
-            m_ids.push_back(m_set(domain, kWarningsAndCriticals, &ToolkitCriticals::Catch, this));
+        std::fflush(stderr);
+        m_saved = dup(2);
+        const int file = open(m_path.c_str(), O_WRONLY | O_TRUNC);
+        dup2(file, 2);
+        close(file);
     }
-    ~ToolkitCriticals()
+    ~ErrorStream() { Release(); }
+
+    // The lines from "Gtk", "Gdk" and GLib's own domains that warn or report a failed assertion.
+    std::vector<std::string> Messages()
     {
-        for (size_t i = 0; i < m_ids.size(); ++i)
-            m_remove(kDomains[i], m_ids[i]);
+        Release();
+        std::vector<std::string> lines;
+        std::istringstream text(m_text);
+        for (std::string line; std::getline(text, line);)
+            for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject"})
+                for (const char* level : {"-CRITICAL **", "-WARNING **"})
+                    if (line.find(std::string("): ") + domain + level) != std::string::npos)
+                        lines.push_back(line.substr(line.find("): ") + 3));
+        return lines;
     }
-    bool Installed() const { return m_ids.size() == std::size(kDomains); }
-    std::vector<std::string> lines;
 
 private:
-    using Handler = void (*)(const char*, int, const char*, void*);
-    using SetHandler = unsigned (*)(const char*, int, Handler, void*);
-    using RemoveHandler = void (*)(const char*, unsigned);
-    static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib-GObject", "GLib"};
-    static void Catch(const char* domain, int, const char* message, void* self)
+    void Release()
     {
-        static_cast<ToolkitCriticals*>(self)->lines.push_back(std::string(domain) + ": " + message);
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+        std::ifstream in(m_path);
+        m_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::remove(m_path.c_str());
+        std::fputs(m_text.c_str(), stderr);
     }
-    SetHandler m_set = nullptr;
-    RemoveHandler m_remove = nullptr;
-    std::vector<unsigned> m_ids;
+    std::string m_path;
+    std::string m_text;
+    int m_saved = -1;
 };
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
 
 void WindowsMenuCommand(CMainFrameWx* frame, int id)
 {
@@ -114,22 +141,58 @@ void WindowsMenuCommand(CMainFrameWx* frame, int id)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
+// A window manager on the test's screen while this exists (the tests' screens have none, so their
+// windows show at once; under a manager a top-level window's first show waits until the manager
+// has told its decorations).
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const wxString ready = wxFileName::CreateTempFileName("vlt-wm");
+        wxRemoveFile(ready);
+        m_pid = wxExecute(wxString::Format("openbox --sm-disable --startup \"touch '%s'\"", ready), wxEXEC_ASYNC);
+        const wxLongLong end = wxGetLocalTimeMillis() + 10000;
+        while (m_pid > 0 && !wxFileExists(ready) && wxGetLocalTimeMillis() < end)
+            wxMilliSleep(20);
+        m_running = m_pid > 0 && wxFileExists(ready);
+        wxRemoveFile(ready);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0 && wxProcess::Exists(int(m_pid))) {
+            wxProcess::Kill(int(m_pid), wxSIGTERM);
+            PumpUntil([this] { return !wxProcess::Exists(int(m_pid)); }, 3000);
+        }
+    }
+    bool Running() const { return m_running; }
+
+private:
+    long m_pid = 0;
+    bool m_running = false;
+};
+
 } // namespace
 
-// A map made, tools chosen, the tool options and properties panes shown and the map's and the
-// program's dialogs opened and closed: the toolkit reports nothing on the error stream.
+// A map made, every tool chosen with its bar and its panel (the feature
+// panel's lists among them), the panes shown and the map's and the program's dialogs opened and
+// closed: the toolkit reports nothing on the error stream.
 TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
 {
-    ToolkitCriticals criticals;
-    ASSERT_TRUE(criticals.Installed());
+    ErrorStream errors;
     CMainFrameWx* frame = MakeMapFrame();
+    Settle();
     CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
     ASSERT_NE(doc, nullptr);
     Settle();
-    for (ToolSubType tool : {TOOL_LANDMASS, TOOL_RIVER, TOOL_LABEL, TOOL_ROOM, TOOL_BUILDING})
-        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
-    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
-    Settle();
+    for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool) {
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_CREATE, false, false);
+        Settle();
+    }
+    for (int tool : {TOOL_TRANSFORM, TOOL_POINTS_EDIT, TOOL_ZOOM, TOOL_MEASURE, TOOL_PARTITION, TOOL_SELECT}) {
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_EDIT, false, false);
+        Settle();
+    }
     // each dialog is shown, laid out and painted, then closed as its close box does
     wxTimer closer;
     wxWeakRef<wxDialog> shown;
@@ -149,7 +212,24 @@ TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
         Settle();
     }
     EXPECT_GE(opened.size(), 8u);
-    EXPECT_TRUE(criticals.lines.empty()) << criticals.lines.size() << " lines, the first: " << criticals.lines[0];
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+}
+
+// The program started under a window manager (the frame shown once the manager has told its
+// decorations) and a map made: the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    ErrorStream errors;
+    CMainFrameWx* frame = MakeMapFrame();
+    PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
+    Settle();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    PumpFor(300);
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
 #include <wx/combobox.h>

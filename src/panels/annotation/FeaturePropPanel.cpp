@@ -1,5 +1,6 @@
 #include "panels/annotation/FeaturePropPanel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <wx/button.h>
@@ -27,6 +28,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
+#include "controls/ScrollBarsLeastSize.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
@@ -308,6 +310,14 @@ void CFeaturePropPanel::CreateControls()
     m_fillListCtrl = new wxListCtrl(m_fillListPage, 10652, wxDefaultPosition, wxSize(-1, 220), kThumbListStyle);
     m_fillListPage->GetSizer()->Add(m_fillListCtrl, 1, wxEXPAND | wxALL, 5);
     m_fillNotebook->AddPage(m_fillListPage, _("Feature List"));
+
+    // each list keeps room for its scroll bars, also before its page is first laid out
+    for (wxListCtrl* list : {m_featureListCtrl, m_featureListUserCtrl, m_featureSearchCtrl, m_fillListCtrl}) {
+        wxSize least = ScrollBarsLeastSize(list);
+        least.IncTo(list->GetMinSize());
+        list->SetMinSize(least);
+        list->SetSize(least.x, least.y);
+    }
 
     // finishing
     m_lightBlockButton->SetToolTip(_("Let Light Through"));
