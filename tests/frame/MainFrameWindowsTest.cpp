@@ -232,53 +232,76 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
+#include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/listctrl.h>
 #include "controls/ComboSlider.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
 
-// The number fields below the window whose longest value with its unit the field's entry cannot
-// show whole: each as "where: shown text (needed > has)". A slider field's longest values are
-// its range's ends with its units and the value it shows; a number list's are its entries.
-void CollectClippedFields(wxWindow* window, const wxString& where, int inset, int listInset,
+// What a field, a list and a choice box take around the text they show, as the toolkit answers
+// for a box just made (a drawn field answers with more than its text needs, see ComboSliderTest).
+struct Insets
+{
+    int field = 0;
+    int list = 0;
+    int choice = 0;
+};
+
+// The fields and boxes below the window that cannot show their longest entry whole: each as
+// "where #id: entry (needed > has)". A slider field's longest entries are its range's ends with
+// its units and the value it shows; a list's and a choice box's are their entries.
+void CollectClippedFields(wxWindow* window, const wxString& where, const Insets& insets,
                           std::vector<std::string>& clipped)
 {
+    const auto check = [&](wxWindow* box, const wxString& text, int inset, int width) {
+        const int needed = box->GetTextExtent(text).x + inset;
+        if (needed > width)
+            clipped.push_back(
+                wxString::Format("%s #%d: \"%s\" (%d > %d)", where, box->GetId(), text, needed, width).utf8_string());
+    };
+    // a box not on screen gets its least size when its sizer shows it
+    const auto width = [](wxWindow* box) {
+        return box->IsShownOnScreen() ? box->GetSize().x : box->GetEffectiveMinSize().x;
+    };
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel() && !dynamic_cast<wxDialog*>(window))
             continue;
         if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
-            wxTextCtrl* entry = field->GetTextCtrl();
             std::vector<wxString> texts{field->GetValue()};
             if (field->GetMin() != 0 || field->GetMax() != 0) {
                 texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
                 texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
             }
-            // the entry fills the field beside the drop button; a field not on screen gets its least
-            // size when its sizer shows it
-            const int width = field->IsShownOnScreen() ? field->GetSize().x : field->GetEffectiveMinSize().x;
-            const int room = width - field->GetButtonSize().x;
-            for (const wxString& text : texts) {
-                const int needed = entry->GetTextExtent(text).x + inset;
-                if (needed > room)
-                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, field->GetId(), text, needed,
-                                                       room).utf8_string());
-            }
+            // the entry fills the field beside the drop button
+            for (const wxString& text : texts)
+                check(field->GetTextCtrl(), text, insets.field, width(field) - field->GetButtonSize().x);
             continue;
         }
         if (auto* list = dynamic_cast<wxComboBox*>(child)) {
-            for (const wxString& text : list->GetStrings()) {
-                if (text.empty() || !wxIsdigit(text[0]))
-                    continue;
-                const int needed = list->GetTextExtent(text).x + listInset;
-                const int width = list->IsShownOnScreen() ? list->GetSize().x : list->GetEffectiveMinSize().x;
-                if (needed > width)
-                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, list->GetId(), text, needed,
-                                                       width).utf8_string());
-            }
+            for (const wxString& text : list->GetStrings())
+                check(list, text, insets.list, width(list));
             continue;
         }
-        CollectClippedFields(child, where, inset, listInset, clipped);
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) {
+            for (const wxString& text : choice->GetStrings())
+                check(choice, text, insets.choice, width(choice));
+            continue;
+        }
+        // a grid of cells (a list in icon view) shows its columns whole: no cell runs past its right edge
+        if (auto* grid = dynamic_cast<wxListCtrl*>(child); grid != nullptr && grid->HasFlag(wxLC_ICON)) {
+            const int edge = grid->GetClientSize().x;
+            wxRect cell;
+            for (int i = 0; i < grid->GetItemCount(); ++i)
+                if (grid->GetItemRect(i, cell) && cell.GetLeft() < edge && cell.GetRight() >= edge) {
+                    clipped.push_back(wxString::Format("%s #%d: cell %d (%d..%d past %d)", where, grid->GetId(), i,
+                                                       cell.GetLeft(), cell.GetRight(), edge).utf8_string());
+                    break;
+                }
+            continue;
+        }
+        CollectClippedFields(child, where, insets, clipped);
     }
 }
 
@@ -286,21 +309,22 @@ void CollectClippedFields(wxWindow* window, const wxString& where, int inset, in
 
 // Every creation and editing tool chosen (its bar and panel show its defaults), every item's
 // panel, and the map's and the program's dialogs: each number field shows its longest value in
-// its unit whole.
-TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
+// its unit whole, each list and choice box its longest entry, each grid of cells its last column.
+TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
 {
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
     Settle();
-    // the room a field's entry (a list: the list with its button) needs beside a text: the
-    // toolkit's answer for a field just made (a drawn field answers with more than its text
-    // needs, see ComboSliderTest)
+    Insets insets;
     auto* probe = new wxComboSlider(frame, wxID_ANY, "");
-    const int inset = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
     probe->Destroy();
     auto* listProbe = new wxComboBox(frame, wxID_ANY, "");
-    const int listInset = listProbe->GetSizeFromTextSize(100).x - 100;
+    insets.list = listProbe->GetSizeFromTextSize(100).x - 100;
     listProbe->Destroy();
+    auto* choiceProbe = new wxChoice(frame, wxID_ANY);
+    insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
+    choiceProbe->Destroy();
     std::vector<std::string> clipped;
     CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
     for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
@@ -310,17 +334,19 @@ TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
     Settle();
     for (int index = 0; index <= CToolOptionsWndWx::BAR_BRIDGE; ++index)
         if (wxWindow* bar = bars->GetBar(index))
-            CollectClippedFields(bar, bar->GetName(), inset, listInset, clipped);
+            CollectClippedFields(bar, bar->GetName(), insets, clipped);
     CPropertiesWndWx* properties = frame->m_propertiesWnd;
     for (int kind = ITEM_CANVAS; kind <= ITEM_TOOL_BOX_SELECT; ++kind)
         if (wxWindow* panel = properties->GetPanel(kind))
-            CollectClippedFields(panel, wxString::Format("panel %d", kind), inset, listInset, clipped);
+            CollectClippedFields(panel, wxString::Format("panel %d", kind), insets, clipped);
 
+    // a palette for the colour palette dialog's grid of cells
+    frame->SetColorPalettes({{Gdiplus::Color(0xFF8C3C28), Gdiplus::Color(0xFF3C5A8C)}}, {"My Palette"});
     wxTimer closer;
     wxWeakRef<wxDialog> shown;
     closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (shown) {
-            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), inset, listInset, clipped);
+            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), insets, clipped);
             shown->EndModal(wxID_CANCEL);
         }
     });

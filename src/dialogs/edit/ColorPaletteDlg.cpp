@@ -1,5 +1,6 @@
 #include "dialogs/edit/ColorPaletteDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -339,8 +340,28 @@ void CColorPaletteDlg::SetPalettes(std::vector<std::vector<Gdiplus::Color>> pale
     if (HasCurrentPalette())
         m_paletteChoice->SetSelection(m_currentPalette);
     LoadColorList();
+    FitColorListColumns();
     SetDeletePaletteState();
     m_colorList->SetFocus();
+}
+
+void CColorPaletteDlg::FitColorListColumns()
+{
+    // the cells' right edge, and the margin left of the first cell kept on the right as well
+    wxRect cell;
+    int right = 0;
+    int margin = 0;
+    for (int i = 0; i < m_colorList->GetItemCount(); ++i)
+        if (m_colorList->GetItemRect(i, cell)) {
+            right = std::max(right, cell.GetRight() + 1);
+            margin = i == 0 ? cell.GetLeft() : margin;
+        }
+    const int missing = right + margin - m_colorList->GetClientSize().x;
+    if (right == 0 || missing <= 0)
+        return;
+    m_colorList->SetMinSize(wxSize(m_colorList->GetSize().x + missing, m_colorList->GetMinSize().y));
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
 }
 
 void CColorPaletteDlg::SetCurrentPalette(const wxString& name)

@@ -26,6 +26,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
 #include "controls/ScrollBarsLeastSize.h"
@@ -327,6 +328,8 @@ void CFeaturePropPanel::CreateControls()
         m_inkBlendChoice->Append(item);
     for (const wxString& item : {_("Tile"), _("Brick"), _("Scatter")})
         m_placementChoice->Append(item);
+    FitToEntries(m_inkBlendChoice);
+    FitToEntries(m_placementChoice);
     m_multiCheck->Set3StateValue(wxCHK_UNCHECKED);
     m_randomRadio->SetValue(false);
     m_orderRadio->SetValue(false);
