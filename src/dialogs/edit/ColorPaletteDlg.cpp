@@ -340,28 +340,29 @@ void CColorPaletteDlg::SetPalettes(std::vector<std::vector<Gdiplus::Color>> pale
     if (HasCurrentPalette())
         m_paletteChoice->SetSelection(m_currentPalette);
     LoadColorList();
-    FitColorListColumns();
+    // measured once the dialog is shown, with the list at its height
+    CallAfter([this] { FitColorListColumns(); });
     SetDeletePaletteState();
     m_colorList->SetFocus();
 }
 
 void CColorPaletteDlg::FitColorListColumns()
 {
-    // the cells' right edge, and the margin left of the first cell kept on the right as well
-    wxRect cell;
-    int right = 0;
-    int margin = 0;
-    for (int i = 0; i < m_colorList->GetItemCount(); ++i)
-        if (m_colorList->GetItemRect(i, cell)) {
-            right = std::max(right, cell.GetRight() + 1);
-            margin = i == 0 ? cell.GetLeft() : margin;
-        }
-    const int missing = right + margin - m_colorList->GetClientSize().x;
-    if (right == 0 || missing <= 0)
+    // a list not laid out yet (one row of cells) tells nothing
+    const wxSize client = m_colorList->GetClientSize();
+    if (client.y < 2 * kCell)
         return;
-    m_colorList->SetMinSize(wxSize(m_colorList->GetSize().x + missing, m_colorList->GetMinSize().y));
-    if (GetSizer() != nullptr)
-        GetSizer()->SetSizeHints(this);
+    // the column that runs past the right edge is shown whole (the columns after it are
+    // scrolled to)
+    wxRect cell;
+    for (int i = 0; i < m_colorList->GetItemCount(); ++i)
+        if (m_colorList->GetItemRect(i, cell) && cell.GetLeft() < client.x && cell.GetRight() >= client.x) {
+            m_colorList->SetMinSize(
+                wxSize(m_colorList->GetSize().x + cell.GetRight() + 1 - client.x, m_colorList->GetMinSize().y));
+            if (GetSizer() != nullptr)
+                GetSizer()->SetSizeHints(this);
+            return;
+        }
 }
 
 void CColorPaletteDlg::SetCurrentPalette(const wxString& name)

@@ -112,7 +112,7 @@ private:
     void CreateControls();
     wxBitmapButton* MakeImageButton(wxWindowID id, const wxString& image, const wxString& tip);
     void LoadColorList();
-    // Widens the colour list (and the dialog) until its columns of cells show whole.
+    // Widens the colour list (and the dialog) until the column at its right edge shows whole.
     void FitColorListColumns();
     void SetDeletePaletteState();
     void ClearColorSelection();
