@@ -31,6 +31,8 @@ PACKAGES=(
   libgtk-3-dev poppler-utils
   # the print test presses Print in the toolkit's print dialog
   xdotool
+  # a window manager for the test of the frame's first show under one
+  openbox
 )
 
 missing=()

@@ -144,6 +144,9 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     BindEventTable();
     // the message boxes shown over the frame keep their text unselected
     KeepFocusedLabelsUnselected();
+    // Shown at once, not once the window manager has told the decorations' size: a deferred show
+    // lays the menu bar out in the one-pixel window the toolkit holds until then.
+    m_deferShow = false;
 
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);

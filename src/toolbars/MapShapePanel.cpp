@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 
@@ -264,9 +265,11 @@ void CMapShapePanel::CreateControls()
         Field(r.field)->SetRange(r.min, r.max);
         Field(r.field)->SetUnits(wxEmptyString);
     }
-    for (Control choice : {WIDTH_UNIT, HEIGHT_UNIT})
+    for (Control choice : {WIDTH_UNIT, HEIGHT_UNIT}) {
         for (const char* name : kUnitNames)
             static_cast<wxChoice*>(c[choice])->Append(name);
+        FitToEntries(static_cast<wxChoice*>(c[choice]));
+    }
     UpdateToolBar();
 }
 

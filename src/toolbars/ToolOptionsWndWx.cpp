@@ -201,6 +201,18 @@ wxSize CToolOptionsWndWx::DoGetBestSize() const
     return size;
 }
 
+bool CToolOptionsWndWx::Layout()
+{
+    const bool done = wxPanel::Layout();
+    if (m_sizer != nullptr && m_sizer->GetItemCount() > 0)
+        if (wxWindow* bar = m_sizer->GetItem(size_t(0))->GetWindow()) {
+            const int least = bar->GetEffectiveMinSize().x;
+            if (bar->GetSize().x < least)
+                bar->SetSize(least, bar->GetSize().y);
+        }
+    return done;
+}
+
 int CToolOptionsWndWx::BarIndexFor(ToolType type, ToolSubType tool)
 {
     const ToolType kind = type == TOOL_TYPE_CREATE ? TOOL_TYPE_CREATE : TOOL_TYPE_EDIT;

@@ -87,6 +87,11 @@ protected:
     // At least the least size: the frame sizes the row from this.
     wxSize DoGetBestSize() const override;
 
+public:
+    // A bar wider than the window keeps its least width, its end cut off by the window's edge:
+    // no control of it is squeezed below its own least size.
+    bool Layout() override;
+
 private:
     void LoadBar(int index, const CToolSettings& record);
     // Calls visit with each built bar that shows images, or with the one at only.

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/SelectionItemOptionsDlg.h"
 #include "toolbars/ToolbarPattern.h"
@@ -147,6 +148,8 @@ void CTransformToolbar::CreateControls()
         m_widthUnitChoice->Append(unit);
         m_heightUnitChoice->Append(unit);
     }
+    FitToEntries(m_widthUnitChoice);
+    FitToEntries(m_heightUnitChoice);
     UpdateToolBar();
 }
 

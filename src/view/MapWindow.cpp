@@ -3,9 +3,22 @@
 
 #include <algorithm>
 #include <wx/dcclient.h>
+#include "controls/ScrollBarsLeastSize.h"
 #include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"
 #include "view/ViewEvents.h"
+
+void CMapWindow::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    const wxSize least = ScrollBarsLeastSize(this);
+    const bool room = (width < 0 || width >= least.x) && (height < 0 || height >= least.y);
+    if (room != m_scrollBarsFit) {
+        m_scrollBarsFit = room;
+        const wxScrollbarVisibility shown = room ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER;
+        ShowScrollbars(shown, shown);
+    }
+    wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
+}
 
 CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpeed)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS,

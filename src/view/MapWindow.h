@@ -29,6 +29,9 @@ public:
 protected:
     // The map keeps the whole window under overlay scrollbars (see MapWindowClientSize.cpp).
     void DoGetClientSize(int* width, int* height) const override;
+    // The toolkit cannot lay the scroll bars out in less than their least length: a window
+    // squeezed smaller (a narrow tab beside wide panes) shows none until it has room again.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -43,4 +46,5 @@ private:
 
     CVLTView* m_pView;
     unsigned int m_scrollSpeed;
+    bool m_scrollBarsFit = true;
 };

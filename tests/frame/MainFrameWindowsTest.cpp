@@ -66,46 +66,73 @@ TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
     EXPECT_EQ(viewtest::DifferingPixels(openings[0], openings[1]), 0);
 }
 
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <wx/filename.h>
+#include <wx/process.h>
 #include <wx/timer.h>
 
 namespace {
 
-// The toolkit's warnings and criticals (GLib's log, the toolkit's domains) while it exists.
-class ToolkitCriticals
+// What the program writes on its error stream while this exists (the toolkit's messages, written
+// there by GLib whichever way they are logged), passed on to the stream as it ends; `Messages`
+// holds the toolkit's warnings and criticals among it.
+class ErrorStream
 {
 public:
-    ToolkitCriticals()
+    ErrorStream() : m_path(wxFileName::CreateTempFileName("vlt-stderr").utf8_string())
     {
-        m_set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-        m_remove = reinterpret_cast<RemoveHandler>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
-        if (m_set == nullptr || m_remove == nullptr)
-            return;
-        constexpr int kWarningsAndCriticals = (1 << 3) | (1 << 4) | (1 << 1) | (1 << 0);
-        for (const char* domain : kDomains)
-            m_ids.push_back(m_set(domain, kWarningsAndCriticals, &ToolkitCriticals::Catch, this));
+        std::fflush(stderr);
+        m_saved = dup(2);
+        const int file = open(m_path.c_str(), O_WRONLY | O_TRUNC);
+        dup2(file, 2);
+        close(file);
     }
-    ~ToolkitCriticals()
+    ~ErrorStream() { Release(); }
+
+    // The lines from "Gtk", "Gdk" and GLib's own domains that warn or report a failed assertion.
+    std::vector<std::string> Messages()
     {
-        for (size_t i = 0; i < m_ids.size(); ++i)
-            m_remove(kDomains[i], m_ids[i]);
+        Release();
+        std::vector<std::string> lines;
+        std::istringstream text(m_text);
+        for (std::string line; std::getline(text, line);)
+            for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject"})
+                for (const char* level : {"-CRITICAL **", "-WARNING **"})
+                    if (line.find(std::string("): ") + domain + level) != std::string::npos)
+                        lines.push_back(line.substr(line.find("): ") + 3));
+        return lines;
     }
-    bool Installed() const { return m_ids.size() == std::size(kDomains); }
-    std::vector<std::string> lines;
 
 private:
-    using Handler = void (*)(const char*, int, const char*, void*);
-    using SetHandler = unsigned (*)(const char*, int, Handler, void*);
-    using RemoveHandler = void (*)(const char*, unsigned);
-    static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib-GObject", "GLib"};
-    static void Catch(const char* domain, int, const char* message, void* self)
+    void Release()
     {
-        static_cast<ToolkitCriticals*>(self)->lines.push_back(std::string(domain) + ": " + message);
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+        std::ifstream in(m_path);
+        m_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::remove(m_path.c_str());
+        std::fputs(m_text.c_str(), stderr);
     }
-    SetHandler m_set = nullptr;
-    RemoveHandler m_remove = nullptr;
-    std::vector<unsigned> m_ids;
+    std::string m_path;
+    std::string m_text;
+    int m_saved = -1;
 };
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
 
 void WindowsMenuCommand(CMainFrameWx* frame, int id)
 {
@@ -114,22 +141,58 @@ void WindowsMenuCommand(CMainFrameWx* frame, int id)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
+// A window manager on the test's screen while this exists (the tests' screens have none, so their
+// windows show at once; under a manager a top-level window's first show waits until the manager
+// has told its decorations).
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        const wxString ready = wxFileName::CreateTempFileName("vlt-wm");
+        wxRemoveFile(ready);
+        m_pid = wxExecute(wxString::Format("openbox --sm-disable --startup \"touch '%s'\"", ready), wxEXEC_ASYNC);
+        const wxLongLong end = wxGetLocalTimeMillis() + 10000;
+        while (m_pid > 0 && !wxFileExists(ready) && wxGetLocalTimeMillis() < end)
+            wxMilliSleep(20);
+        m_running = m_pid > 0 && wxFileExists(ready);
+        wxRemoveFile(ready);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0 && wxProcess::Exists(int(m_pid))) {
+            wxProcess::Kill(int(m_pid), wxSIGTERM);
+            PumpUntil([this] { return !wxProcess::Exists(int(m_pid)); }, 3000);
+        }
+    }
+    bool Running() const { return m_running; }
+
+private:
+    long m_pid = 0;
+    bool m_running = false;
+};
+
 } // namespace
 
-// A map made, tools chosen, the tool options and properties panes shown and the map's and the
-// program's dialogs opened and closed: the toolkit reports nothing on the error stream.
+// A map made, every tool chosen with its bar and its panel (the feature
+// panel's lists among them), the panes shown and the map's and the program's dialogs opened and
+// closed: the toolkit reports nothing on the error stream.
 TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
 {
-    ToolkitCriticals criticals;
-    ASSERT_TRUE(criticals.Installed());
+    ErrorStream errors;
     CMainFrameWx* frame = MakeMapFrame();
+    Settle();
     CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
     ASSERT_NE(doc, nullptr);
     Settle();
-    for (ToolSubType tool : {TOOL_LANDMASS, TOOL_RIVER, TOOL_LABEL, TOOL_ROOM, TOOL_BUILDING})
-        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
-    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
-    Settle();
+    for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool) {
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_CREATE, false, false);
+        Settle();
+    }
+    for (int tool : {TOOL_TRANSFORM, TOOL_POINTS_EDIT, TOOL_ZOOM, TOOL_MEASURE, TOOL_PARTITION, TOOL_SELECT}) {
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_EDIT, false, false);
+        Settle();
+    }
     // each dialog is shown, laid out and painted, then closed as its close box does
     wxTimer closer;
     wxWeakRef<wxDialog> shown;
@@ -149,56 +212,96 @@ TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
         Settle();
     }
     EXPECT_GE(opened.size(), 8u);
-    EXPECT_TRUE(criticals.lines.empty()) << criticals.lines.size() << " lines, the first: " << criticals.lines[0];
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
+// The program started under a window manager (the frame shown once the manager has told its
+// decorations) and a map made: the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    ErrorStream errors;
+    CMainFrameWx* frame = MakeMapFrame();
+    PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
+    Settle();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    PumpFor(300);
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+}
+
+#include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/listctrl.h>
 #include "controls/ComboSlider.h"
 #include "windows/PropertiesWndWx.h"
 
 namespace {
 
-// The number fields below the window whose longest value with its unit the field's entry cannot
-// show whole: each as "where: shown text (needed > has)". A slider field's longest values are
-// its range's ends with its units and the value it shows; a number list's are its entries.
-void CollectClippedFields(wxWindow* window, const wxString& where, int inset, int listInset,
+// What a field, a list and a choice box take around the text they show, as the toolkit answers
+// for a box just made (a drawn field answers with more than its text needs, see ComboSliderTest).
+struct Insets
+{
+    int field = 0;
+    int list = 0;
+    int choice = 0;
+};
+
+// The fields and boxes below the window that cannot show their longest entry whole: each as
+// "where #id: entry (needed > has)". A slider field's longest entries are its range's ends with
+// its units and the value it shows; a list's and a choice box's are their entries.
+void CollectClippedFields(wxWindow* window, const wxString& where, const Insets& insets,
                           std::vector<std::string>& clipped)
 {
+    const auto check = [&](wxWindow* box, const wxString& text, int inset, int width) {
+        const int needed = box->GetTextExtent(text).x + inset;
+        if (needed > width)
+            clipped.push_back(
+                wxString::Format("%s #%d: \"%s\" (%d > %d)", where, box->GetId(), text, needed, width).utf8_string());
+    };
+    // a box not on screen gets its least size when its sizer shows it
+    const auto width = [](wxWindow* box) {
+        return box->IsShownOnScreen() ? box->GetSize().x : box->GetEffectiveMinSize().x;
+    };
     for (wxWindow* child : window->GetChildren()) {
         if (child->IsTopLevel() && !dynamic_cast<wxDialog*>(window))
             continue;
         if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
-            wxTextCtrl* entry = field->GetTextCtrl();
             std::vector<wxString> texts{field->GetValue()};
             if (field->GetMin() != 0 || field->GetMax() != 0) {
                 texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
                 texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
             }
-            // the entry fills the field beside the drop button; a field not on screen gets its least
-            // size when its sizer shows it
-            const int width = field->IsShownOnScreen() ? field->GetSize().x : field->GetEffectiveMinSize().x;
-            const int room = width - field->GetButtonSize().x;
-            for (const wxString& text : texts) {
-                const int needed = entry->GetTextExtent(text).x + inset;
-                if (needed > room)
-                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, field->GetId(), text, needed,
-                                                       room).utf8_string());
-            }
+            // the entry fills the field beside the drop button
+            for (const wxString& text : texts)
+                check(field->GetTextCtrl(), text, insets.field, width(field) - field->GetButtonSize().x);
             continue;
         }
         if (auto* list = dynamic_cast<wxComboBox*>(child)) {
-            for (const wxString& text : list->GetStrings()) {
-                if (text.empty() || !wxIsdigit(text[0]))
-                    continue;
-                const int needed = list->GetTextExtent(text).x + listInset;
-                const int width = list->IsShownOnScreen() ? list->GetSize().x : list->GetEffectiveMinSize().x;
-                if (needed > width)
-                    clipped.push_back(wxString::Format("%s #%d: \"%s\" (%d > %d)", where, list->GetId(), text, needed,
-                                                       width).utf8_string());
-            }
+            for (const wxString& text : list->GetStrings())
+                check(list, text, insets.list, width(list));
             continue;
         }
-        CollectClippedFields(child, where, inset, listInset, clipped);
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) {
+            for (const wxString& text : choice->GetStrings())
+                check(choice, text, insets.choice, width(choice));
+            continue;
+        }
+        // a grid of cells (a list in icon view) shows its columns whole: no cell runs past its right edge
+        if (auto* grid = dynamic_cast<wxListCtrl*>(child); grid != nullptr && grid->HasFlag(wxLC_ICON)) {
+            const int edge = grid->GetClientSize().x;
+            wxRect cell;
+            for (int i = 0; i < grid->GetItemCount(); ++i)
+                if (grid->GetItemRect(i, cell) && cell.GetLeft() < edge && cell.GetRight() >= edge) {
+                    clipped.push_back(wxString::Format("%s #%d: cell %d (%d..%d past %d)", where, grid->GetId(), i,
+                                                       cell.GetLeft(), cell.GetRight(), edge).utf8_string());
+                    break;
+                }
+            continue;
+        }
+        CollectClippedFields(child, where, insets, clipped);
     }
 }
 
@@ -206,21 +309,22 @@ void CollectClippedFields(wxWindow* window, const wxString& where, int inset, in
 
 // Every creation and editing tool chosen (its bar and panel show its defaults), every item's
 // panel, and the map's and the program's dialogs: each number field shows its longest value in
-// its unit whole.
-TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
+// its unit whole, each list and choice box its longest entry, each grid of cells its last column.
+TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
 {
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
     Settle();
-    // the room a field's entry (a list: the list with its button) needs beside a text: the
-    // toolkit's answer for a field just made (a drawn field answers with more than its text
-    // needs, see ComboSliderTest)
+    Insets insets;
     auto* probe = new wxComboSlider(frame, wxID_ANY, "");
-    const int inset = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
     probe->Destroy();
     auto* listProbe = new wxComboBox(frame, wxID_ANY, "");
-    const int listInset = listProbe->GetSizeFromTextSize(100).x - 100;
+    insets.list = listProbe->GetSizeFromTextSize(100).x - 100;
     listProbe->Destroy();
+    auto* choiceProbe = new wxChoice(frame, wxID_ANY);
+    insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
+    choiceProbe->Destroy();
     std::vector<std::string> clipped;
     CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
     for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
@@ -230,17 +334,19 @@ TEST_F(MapFrameFixture, EveryNumberFieldShowsItsLongestValueWhole)
     Settle();
     for (int index = 0; index <= CToolOptionsWndWx::BAR_BRIDGE; ++index)
         if (wxWindow* bar = bars->GetBar(index))
-            CollectClippedFields(bar, bar->GetName(), inset, listInset, clipped);
+            CollectClippedFields(bar, bar->GetName(), insets, clipped);
     CPropertiesWndWx* properties = frame->m_propertiesWnd;
     for (int kind = ITEM_CANVAS; kind <= ITEM_TOOL_BOX_SELECT; ++kind)
         if (wxWindow* panel = properties->GetPanel(kind))
-            CollectClippedFields(panel, wxString::Format("panel %d", kind), inset, listInset, clipped);
+            CollectClippedFields(panel, wxString::Format("panel %d", kind), insets, clipped);
 
+    // a palette for the colour palette dialog's grid of cells
+    frame->SetColorPalettes({{Gdiplus::Color(0xFF8C3C28), Gdiplus::Color(0xFF3C5A8C)}}, {"My Palette"});
     wxTimer closer;
     wxWeakRef<wxDialog> shown;
     closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (shown) {
-            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), inset, listInset, clipped);
+            CollectClippedFields(shown, shown->GetClassInfo()->GetClassName(), insets, clipped);
             shown->EndModal(wxID_CANCEL);
         }
     });

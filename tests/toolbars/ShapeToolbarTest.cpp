@@ -44,6 +44,7 @@ protected:
     void SetUp() override
     {
         ToolbarFixture::SetUp();
+        m_frame->SetSize(wxSize(1900, 300));   // room for the whole bar with its shape panel
         m_bar = new Bar(m_panel, Traits::kBlock * 100 - 1);
         Place(m_bar);
     }

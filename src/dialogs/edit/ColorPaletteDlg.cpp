@@ -1,5 +1,6 @@
 #include "dialogs/edit/ColorPaletteDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -339,8 +340,29 @@ void CColorPaletteDlg::SetPalettes(std::vector<std::vector<Gdiplus::Color>> pale
     if (HasCurrentPalette())
         m_paletteChoice->SetSelection(m_currentPalette);
     LoadColorList();
+    // measured once the dialog is shown, with the list at its height
+    CallAfter([this] { FitColorListColumns(); });
     SetDeletePaletteState();
     m_colorList->SetFocus();
+}
+
+void CColorPaletteDlg::FitColorListColumns()
+{
+    // a list not laid out yet (one row of cells) tells nothing
+    const wxSize client = m_colorList->GetClientSize();
+    if (client.y < 2 * kCell)
+        return;
+    // the column that runs past the right edge is shown whole (the columns after it are
+    // scrolled to)
+    wxRect cell;
+    for (int i = 0; i < m_colorList->GetItemCount(); ++i)
+        if (m_colorList->GetItemRect(i, cell) && cell.GetLeft() < client.x && cell.GetRight() >= client.x) {
+            m_colorList->SetMinSize(
+                wxSize(m_colorList->GetSize().x + cell.GetRight() + 1 - client.x, m_colorList->GetMinSize().y));
+            if (GetSizer() != nullptr)
+                GetSizer()->SetSizeHints(this);
+            return;
+        }
 }
 
 void CColorPaletteDlg::SetCurrentPalette(const wxString& name)

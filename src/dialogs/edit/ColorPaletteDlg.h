@@ -112,6 +112,8 @@ private:
     void CreateControls();
     wxBitmapButton* MakeImageButton(wxWindowID id, const wxString& image, const wxString& tip);
     void LoadColorList();
+    // Widens the colour list (and the dialog) until the column at its right edge shows whole.
+    void FitColorListColumns();
     void SetDeletePaletteState();
     void ClearColorSelection();
     bool HasCurrentPalette() const;

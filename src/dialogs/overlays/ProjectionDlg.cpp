@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "controls/FontChoice.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/ProjectionPreviewStatic.h"
@@ -274,6 +275,10 @@ void CProjectionDlg::OnInitDialog(wxInitDialogEvent& event)
                                  _("Robinson"), _("Winkel Tripel"), _("Azimuthal Equidistant - North Pole"),
                                  _("Azimuthal Equidistant - South Pole")})
         m_type->Append(type);
+    // the dialog was laid out before the types were in: it grows to show the longest whole
+    FitToEntries(m_type);
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
     for (const wxString& style : LineStyleEntries())
         m_lineStyle->Append(style);
     // a map narrower than the slider's usual least width starts the slider at the map's width

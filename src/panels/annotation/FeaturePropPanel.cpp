@@ -1,5 +1,6 @@
 #include "panels/annotation/FeaturePropPanel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <wx/button.h>
@@ -25,8 +26,10 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "controls/ListSelection.h"
 #include "controls/ResourceImages.h"
+#include "controls/ScrollBarsLeastSize.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
@@ -309,6 +312,14 @@ void CFeaturePropPanel::CreateControls()
     m_fillListPage->GetSizer()->Add(m_fillListCtrl, 1, wxEXPAND | wxALL, 5);
     m_fillNotebook->AddPage(m_fillListPage, _("Feature List"));
 
+    // each list keeps room for its scroll bars, also before its page is first laid out
+    for (wxListCtrl* list : {m_featureListCtrl, m_featureListUserCtrl, m_featureSearchCtrl, m_fillListCtrl}) {
+        wxSize least = ScrollBarsLeastSize(list);
+        least.IncTo(list->GetMinSize());
+        list->SetMinSize(least);
+        list->SetSize(least.x, least.y);
+    }
+
     // finishing
     m_lightBlockButton->SetToolTip(_("Let Light Through"));
     m_optionsPane->ShowCheckbox(false);
@@ -317,6 +328,8 @@ void CFeaturePropPanel::CreateControls()
         m_inkBlendChoice->Append(item);
     for (const wxString& item : {_("Tile"), _("Brick"), _("Scatter")})
         m_placementChoice->Append(item);
+    FitToEntries(m_inkBlendChoice);
+    FitToEntries(m_placementChoice);
     m_multiCheck->Set3StateValue(wxCHK_UNCHECKED);
     m_randomRadio->SetValue(false);
     m_orderRadio->SetValue(false);

@@ -8,6 +8,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/TextureSample.h"
 #include "panels/common/PanelBits.h"
@@ -198,6 +199,7 @@ void CLakePropPanel::CreateControls()
 
     for (const char* entry : kShorelineTypes)
         type->Append(wxGetTranslation(entry));
+    FitToEntries(type);
     // the style pictures stand as they are: the combos draw line samples, not the texts
     for (CLineStyleCombo* combo : {lineStyle, outlineStyle}) {
         for (const char* entry : kStyleEntries)

@@ -10,6 +10,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/FitToEntries.h"
 #include "controls/LineStyleCombo.h"
 #include "panels/common/PanelBits.h"
 
@@ -113,12 +114,14 @@ void CContourRegionPropPanel::BuildContours(wxSizer* top)
     auto* type = new wxChoice(pane, ID_TYPE, wxDefaultPosition, wxSize(60, -1));
     for (const char* entry : {"Outline", "Shade", "ShadeLine"})
         type->Append(wxGetTranslation(entry));
+    FitToEntries(type);
     wxWindow* levelsLabel = L::MakeLabel(pane, "Levels", ID_LEVELS_LABEL);
     wxComboSlider* levels = core.MakeNumber(pane, ID_LEVELS, 65, 2, kMaxLevels, "");
     wxWindow* spacingLabel = L::MakeLabel(pane, "Spacing", ID_SPACING_LABEL);
     auto* spacing = new wxChoice(pane, ID_SPACING, wxDefaultPosition, wxSize(60, -1));
     for (const char* entry : {"Outer", "Inner", "Equal"})
         spacing->Append(wxGetTranslation(entry));
+    FitToEntries(spacing);
     wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", ID_OPACITY_LABEL);
     wxComboSlider* opacity = core.MakeNumber(pane, ID_OPACITY, 65, 1, 100, "%");
     L::AddCells(grid, {typeLabel, type, nullptr, levelsLabel, levels});
