@@ -16,6 +16,10 @@
 // for the first filing and kept for the manager's life, as starting and ending a thread for each
 // step costs the interface thread more than the filing's wait. Every operation that reads or
 // writes the slots or the stored bytes first waits for the filing under way.
+//
+// An undo, redo or revert first stores the map as it stands, noting where each child's record
+// lies; loading the slot's snapshot then passes over every record that holds the very bytes its
+// item stores now, so a step that changed one item of a big map reads back that item alone.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
