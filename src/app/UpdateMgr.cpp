@@ -273,6 +273,7 @@ void CUpdateMgr::File(int slot, int from, std::size_t size)
         const std::size_t at = i * kBlockBytes;
         blocks[i] = NewBlock();
         blocks[i]->size = std::min(kBlockBytes, size - at);
+        blocks[i]->stamp = ++m_blockStamps;
         std::memcpy(blocks[i]->bytes.get(), m_scratch.data() + at, blocks[i]->size);
     }
     Slot& target = m_slots[static_cast<std::size_t>(slot)];
@@ -287,18 +288,43 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
 {
     Settle();
     const Slot& s = m_slots[static_cast<std::size_t>(slot)];
-    // the scratch buffer no longer holds the bytes of the last snapshot stored into it
-    m_places->ForgetBytes();
-    if (m_scratch.size() < s.size)
-        m_scratch.resize(s.size);
-    std::size_t at = 0;
-    for (const auto& block : s.blocks) {
-        std::memcpy(m_scratch.data() + at, block->bytes.get(), block->size);
-        at += block->size;
+    // The map as it stands is stored first, with where its children's records lie: a record of
+    // the slot's snapshot that holds the very bytes its item stores now is passed over. A step
+    // that changed one item of a big map reads back that item, not the whole map.
+    bool indexed = false;
+    m_index.Clear();
+    if (!s_readAll.load()) {
+        CXMLArchive ar(m_scratch, true, m_places.get());
+        ar.SetRecordIndex(&m_index);
+        vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+        indexed = ar.Close() && m_index.Prepare(m_scratch.data(), ar.GetStoredSize());
     }
-    CXMLArchive ar(m_scratch.data(), s.size);
+    // the scratch buffer holds no filed snapshot's bytes now (nor, after a failed store, any
+    // store's bytes where its places say)
+    m_lastFiled = -1;
+    if (!indexed)
+        m_places->ForgetBytes();
+    // The snapshot is read from a buffer of its own, which takes only the blocks it does not
+    // hold already (blocks never change once filled: their stamps tell them apart).
+    if (m_read.size() < s.size)
+        m_read.resize(s.size);
+    m_readStamps.resize(std::max(m_readStamps.size(), s.blocks.size()), 0);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < s.blocks.size(); ++i) {
+        const Block& block = *s.blocks[i];
+        if (m_readStamps[i] != block.stamp) {
+            std::memcpy(m_read.data() + at, block.bytes.get(), block.size);
+            m_readStamps[i] = block.stamp;
+        }
+        at += block.size;
+    }
+    CXMLArchive ar(m_read.data(), s.size);
+    if (indexed)
+        ar.SetRecordIndex(&m_index);
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();
+    m_passedRecords = m_index.PassedOverRecords();
+    m_index.Clear();
 }
 
 void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)

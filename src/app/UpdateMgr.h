@@ -16,6 +16,10 @@
 // for the first filing and kept for the manager's life, as starting and ending a thread for each
 // step costs the interface thread more than the filing's wait. Every operation that reads or
 // writes the slots or the stored bytes first waits for the filing under way.
+//
+// An undo, redo or revert first stores the map as it stands, noting where each child's record
+// lies; loading the slot's snapshot then passes over every record that holds the very bytes its
+// item stores now, so a step that changed one item of a big map reads back that item alone.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -93,11 +97,16 @@ public:
         Settle();
         return m_passedBytes;
     }
+    // For tests: how many children's records the last undo, redo or revert passed over, their
+    // items holding those very bytes already; and every record read back instead (the long way).
+    std::size_t GetPassedOverRecords() const { return m_passedRecords; }
+    static void SetReadAll(bool all) { s_readAll = all; }
 
 private:
     struct Block {
         std::unique_ptr<std::uint8_t[]> bytes;   // kBlockBytes
         std::size_t size = 0;
+        std::uint64_t stamp = 0;   // new with every filling of the block
     };
     struct Slot {
         std::vector<std::shared_ptr<Block>> blocks;
@@ -160,6 +169,15 @@ private:
     bool m_filerQuit = false;
     static inline std::atomic<int> s_filingDelay{0};
     static inline std::atomic<bool> s_compareAll{false};
+    static inline std::atomic<bool> s_readAll{false};
+    // Where the store of the map before a read put its children's records.
+    CArchiveRecordIndex m_index;
+    // Every undo, redo and revert reads its snapshot from here, the stamps of the blocks it
+    // holds beside it.
+    ArchiveBytes m_read;
+    std::vector<std::uint64_t> m_readStamps;
+    std::uint64_t m_blockStamps = 0;
+    std::size_t m_passedRecords = 0;
     // The slot the last filing filed the scratch buffer's bytes into (-1: none, or since changed).
     int m_lastFiled = -1;
     // Where the store being filed left the bytes of the last one (kept for its memory).

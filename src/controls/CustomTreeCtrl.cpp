@@ -407,8 +407,9 @@ wxTreeItemId CCustomTreeCtrl::GetNext(wxTreeItemId item) const
 
 void CCustomTreeCtrl::AppendExpandedState(const wxTreeItemId& item, std::vector<bool>& state) const
 {
+    // the child cookie walks the children in order without looking each one up among its siblings
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextSibling(child)) {
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie)) {
         if (HasChildren(child)) {
             state.push_back(IsExpanded(child));
             AppendExpandedState(child, state);

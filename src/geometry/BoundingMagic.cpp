@@ -286,6 +286,9 @@ bool CBoundingMagic::IsInRotateHandle(const PointF& /*centre*/, double /*angle*/
     const double perPixel = UsableScale(uiScale) / UsableScale(zoom);
     const PointF c = GetRotateHandleCenter(1.0, perPixel);
     const double r = 13.0 * perPixel;
+    // a point well off the handle's square is not in it (most items asked on a press are far)
+    if (std::fabs(double(point.X) - c.X) > 2 * r + 2 || std::fabs(double(point.Y) - c.Y) > 2 * r + 2)
+        return false;
     Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
     path.AddEllipse(REAL(c.X - r), REAL(c.Y - r), REAL(2 * r), REAL(2 * r));
     return IsInsidePath(path, point);

@@ -269,3 +269,69 @@ TEST_F(BigMapFastPaths, ARiverNudgedShowsWhatAFullRenderShows)
 }
 
 } // namespace
+
+namespace {
+
+// An undo reads back only the records its step changed, the others passed over as their items
+// hold those bytes already: after each step of the table and its undo, the map stores the bytes
+// it stored before the step, the view shows what a full render shows, and all but a few records
+// were passed over. With an item changed outside any step just before the undo (its record then
+// differs from the one kept for the current step) the undo still gives back the saved bytes.
+TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(21, 200);
+    // the built map is where the history starts, as for a map just opened
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    undo->DocVarsReset(doc->DocVarsGetPointer(), CUpdateMgr::kDefaultDepth);
+    std::size_t records = 0;
+    for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+        records += List(ItemType(kind)).size();
+    const struct {
+        const char* what;
+        int command;        // a menu command on the selection, else an arrow nudge
+        bool changedApart;  // a road's path moved outside any step before the undo
+    } steps[] = {
+        {"nudge", 0, false}, {"rotation", 8037, false}, {"delete", 8030, false}, {"nudge, a road moved apart", 0, true},
+    };
+    for (unsigned seed : {4u, 9u}) {
+        random.seed(seed);
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.what) + ", seed " + std::to_string(seed));
+            // the bytes the undo gives back (the selection below is not a step of its own)
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            // the items in a small box round a random region
+            std::vector<CItem*>& regions = List(ITEM_REGION);
+            RectF around = regions[random() % regions.size()]->GetBounds(false);
+            around.Inflate(2, 2);
+            SelectIn(around);
+            const std::size_t selected = view->GetVectorSelectedIDs().size();
+            ASSERT_GT(selected, 0u);
+            if (step.command != 0)
+                Menu(step.command);
+            else
+                Nudge(WXK_RIGHT, 2);
+            ASSERT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+            if (step.changedApart) {
+                Matrix shift;
+                shift.Translate(0, 5);
+                std::vector<CItem*>& roads = List(ITEM_ROAD);
+                roads[random() % roads.size()]->Transform(&shift, false);
+            }
+            Menu(8023);
+            EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+            // the selected items' records and the road's are read back, no others
+            EXPECT_GE(undo->GetPassedOverRecords() + selected + (step.changedApart ? 1 : 0), records);
+            if (step.changedApart)
+                continue;   // the road's picture was never drawn for its moved path
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 #include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
@@ -385,4 +386,35 @@ TEST(BoundingMagicRotate, HitWithinThirteenScreenPixels)
     // An unusable zoom counts as 1.
     EXPECT_TRUE(flat.IsInRotateHandle(kCentre, 0, 0, PointF(147, 25), 1));
     EXPECT_FALSE(flat.IsInRotateHandle(kCentre, 0, kNaN, PointF(50, 25), 1));
+}
+
+// Seeded points near and far from the rotate handle, at turns, zooms and interface scales: the
+// answer is the handle circle's region's, whether the point is close or far off.
+TEST(BoundingMagic, RotateHandleAnswersAsItsRegionNearAndFar)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const struct {
+        double angle, zoom, ui;
+    } views[] = {{0, 1, 1}, {30, 4, 1}, {90, 0.25, 2}, {200, 16, 1.5}};
+    for (const auto& v : views) {
+        const CBoundingMagic box = MakeBox(v.angle);
+        const double perPixel = v.ui / v.zoom;
+        const PointF c = box.GetRotateHandleCenter(1.0, perPixel);
+        const double r = 13.0 * perPixel;
+        GraphicsPath circle(FillModeAlternate);
+        circle.AddEllipse(REAL(c.X - r), REAL(c.Y - r), REAL(2 * r), REAL(2 * r));
+        const Region region(&circle);
+        int inside = 0;
+        for (int i = 0; i < 400; ++i) {
+            // up to 1.2 radii off the centre, or up to 40 radii and a few units
+            const double reach = i % 2 == 0 ? 1.2 * r : 40 * r + 5;
+            const PointF p(REAL(c.X + unit(random) * reach), REAL(c.Y + unit(random) * reach));
+            const bool expected = region.IsVisible(p) != 0;
+            inside += expected ? 1 : 0;
+            EXPECT_EQ(box.IsInRotateHandle(kCentre, v.angle, v.zoom, p, v.ui), expected)
+                << p.X << ", " << p.Y << " at zoom " << v.zoom;
+        }
+        EXPECT_GT(inside, 50);
+    }
 }

@@ -296,7 +296,7 @@ CXMLArchive::CXMLArchive(std::vector<std::uint8_t>& buffer, bool storing)
         m_wcur = buffer.data();
         m_wlim = buffer.data() + buffer.size();
     } else {
-        m_rcur = buffer.data();
+        m_rcur = m_rstart = buffer.data();
         m_rend = buffer.data() + buffer.size();
     }
 }
@@ -315,7 +315,7 @@ CXMLArchive::CXMLArchive(ArchiveBytes& buffer, bool storing, CArchivePartPlaces*
             m_places->m_rangesKnown = false;
         }
     } else {
-        m_rcur = buffer.data();
+        m_rcur = m_rstart = buffer.data();
         m_rend = buffer.data() + buffer.size();
     }
 }
@@ -336,7 +336,7 @@ CXMLArchive::CXMLArchive(std::uint8_t* window, std::size_t size, ArchiveBytes& s
 CXMLArchive::CXMLArchive(const std::uint8_t* data, std::size_t size)
     : m_storing(false), m_memory(true), m_binary(true)
 {
-    m_rcur = data;
+    m_rcur = m_rstart = data;
     m_rend = data + size;
 }
 
@@ -2122,4 +2122,108 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
             out.assign(m_ints.begin(), m_ints.end());
     }
     Advance();
+}
+
+// ---------------------------------------------------------------------------- record index
+
+void CArchiveRecordIndex::Clear()
+{
+    m_lists.clear();
+    m_listOf.clear();
+    m_depth = 0;
+    m_stored = nullptr;
+    m_passed = 0;
+    m_lastList = 0;
+}
+
+bool CArchiveRecordIndex::BeginList(const void* list, std::size_t start, std::vector<const void*> items)
+{
+    if (m_depth++ > 0)
+        return false;
+    List entry;
+    entry.list = list;
+    entry.start = start;
+    entry.lengths.assign(items.size(), 0);
+    entry.items = std::move(items);
+    m_lists.push_back(std::move(entry));
+    return true;
+}
+
+bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
+{
+    m_stored = nullptr;
+    m_passed = 0;
+    m_lastList = 0;
+    m_listOf.clear();
+    if (m_depth != 0 || stored == nullptr)
+        return false;
+    for (std::size_t l = 0; l < m_lists.size(); ++l) {
+        List& entry = m_lists[l];
+        std::size_t at = entry.start;
+        for (std::size_t& length : entry.lengths) {
+            const std::size_t n = length;
+            length = at;   // from here on the record's start
+            at += n;
+        }
+        entry.ends = at;
+        if (at > size)
+            return false;
+        entry.next = 0;
+        m_listOf.emplace(entry.list, l);
+    }
+    m_stored = stored;
+    return true;
+}
+
+std::size_t CArchiveRecordIndex::UnchangedRecord(const void* list, const void* item, const std::uint8_t* data,
+                                                 std::size_t n)
+{
+    if (m_stored == nullptr || m_lists.empty())
+        return 0;
+    if (m_lists[m_lastList].list != list) {
+        const auto found = m_listOf.find(list);
+        if (found == m_listOf.end())
+            return 0;
+        m_lastList = found->second;
+    }
+    List& entry = m_lists[m_lastList];
+    // The items keep their order through a load (entries are only dropped or added): the item
+    // is the first not yet looked for, or one a few after it.
+    constexpr std::size_t kLookAhead = 8;
+    std::size_t j = entry.next;
+    while (j < entry.items.size() && j < entry.next + kLookAhead && entry.items[j] != item)
+        ++j;
+    if (j >= entry.items.size() || entry.items[j] != item)
+        return 0;
+    entry.next = j + 1;
+    const std::size_t start = entry.lengths[j];
+    const std::size_t length = (j + 1 < entry.items.size() ? entry.lengths[j + 1] : entry.ends) - start;
+    if (length == 0 || length > n || std::memcmp(m_stored + start, data, length) != 0)
+        return 0;
+    ++m_passed;
+    return length;
+}
+
+std::size_t CXMLArchive::GetWrittenBytes() const
+{
+    if (!m_storing || !m_memory)
+        return 0;
+    const std::uint8_t* start = MemoryStart();
+    return start != nullptr ? static_cast<std::size_t>(m_wcur - start) : 0;
+}
+
+bool CXMLArchive::PassOverUnchanged(const void* list, const void* item, std::size_t at)
+{
+    if (m_recordIndex == nullptr || m_storing || !m_memory || m_failed || m_rstart == nullptr)
+        return false;
+    const std::size_t size = static_cast<std::size_t>(m_rend - m_rstart);
+    const std::size_t read = GetReadBytes();
+    if (at > read || at > size)
+        return false;
+    const std::size_t length = m_recordIndex->UnchangedRecord(list, item, m_rstart + at, size - at);
+    // the record reaches at least as far as what was read of it
+    if (length == 0 || at + length < read)
+        return false;
+    m_rcur = m_rstart + at + length;
+    return true;
 }

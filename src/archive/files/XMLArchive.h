@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 #include <wx/string.h>
 #include "archive/files/ArchiveBytes.h"
@@ -122,6 +123,46 @@ private:
     bool m_bytesKept = false;  // the buffer holds the bytes of the last store
     // the last store found the bytes of the one before in the buffer (m_spare holds its runs)
     bool m_rangesKnown = false;
+};
+
+// Where a memory store put the records of the top-level children lists it stored: each list's
+// start, and its records' lengths with the items they came from. A loading archive given the
+// index, with the stored bytes still where they were, passes over the record of a listed item
+// whose bytes are those the item itself stored: loading it would give the item back what it
+// holds already.
+class CArchiveRecordIndex
+{
+public:
+    void Clear();
+    // Storing: the list's records follow from the archive's written bytes at start on. A list
+    // begun inside another one's records is not indexed (its place is its parent's business).
+    // Between the two calls only that list's lengths are written, each by whichever thread
+    // stores its record.
+    bool BeginList(const void* list, std::size_t start, std::vector<const void*> items);
+    void SetLength(std::size_t record, std::size_t length) { m_lists.back().lengths[record] = length; }
+    void EndList() { --m_depth; }
+    // After the store: its size bytes at stored, which stay there while the index is used;
+    // false when the index holds no complete store, and nothing is passed over then.
+    bool Prepare(const std::uint8_t* stored, std::size_t size);
+    // Loading: the length of the item's record when the n bytes at data hold it first, else 0.
+    std::size_t UnchangedRecord(const void* list, const void* item, const std::uint8_t* data, std::size_t n);
+    std::size_t PassedOverRecords() const { return m_passed; }
+
+private:
+    struct List {
+        const void* list = nullptr;
+        std::size_t start = 0;
+        std::vector<const void*> items;
+        std::vector<std::size_t> lengths;   // then, once prepared, each record's start
+        std::size_t ends = 0;               // once prepared: the end of the last record
+        std::size_t next = 0;               // the first item not yet looked for
+    };
+    std::vector<List> m_lists;
+    std::unordered_map<const void*, std::size_t> m_listOf;
+    int m_depth = 0;
+    const std::uint8_t* m_stored = nullptr;   // null until prepared
+    std::size_t m_passed = 0;
+    std::size_t m_lastList = 0;   // the last list looked for
 };
 
 class CXMLArchive
@@ -274,6 +315,15 @@ public:
     // (tests): the storing thread stores no more than that many parts itself and leaves the
     // others to the helper threads (0: as many as it reaches before they do).
     static void SetRecordParts(int threads, std::size_t minimum = 0, std::size_t ownParts = 0);
+    // A memory archive's record index (storing: filled; loading: consulted), null by default.
+    void SetRecordIndex(CArchiveRecordIndex* index) { m_recordIndex = index; }
+    CArchiveRecordIndex* GetRecordIndex() const { return m_recordIndex; }
+    // Storing into memory: the bytes written so far. Loading from memory: the bytes read so far.
+    std::size_t GetWrittenBytes() const;
+    std::size_t GetReadBytes() const { return m_rstart != nullptr ? static_cast<std::size_t>(m_rcur - m_rstart) : 0; }
+    // Loading from memory with a record index: when the record at at (bytes read) is the one
+    // the item of the list stored, moves past it and returns true.
+    bool PassOverUnchanged(const void* list, const void* item, std::size_t at);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 
@@ -389,6 +439,8 @@ private:
     CArchiveFileWriter m_writer;   // binary file: the hidden temporary file renamed over the target
     // input: the caller's buffer or the whole binary file
     const std::uint8_t* m_rcur = nullptr;
+    const std::uint8_t* m_rstart = nullptr;
+    CArchiveRecordIndex* m_recordIndex = nullptr;
     const std::uint8_t* m_rend = nullptr;
 
     wxString m_path;

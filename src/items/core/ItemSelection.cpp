@@ -244,6 +244,10 @@ bool CItem::IsOverPointEdit(PointF point, PointF node, PointEditPointType kind)
 {
     const double s = Usable(appData.GetContentScale());
     const double z = Usable(appData.GetZoom());
+    // a point well off the node's handle is not over it (most nodes asked on a press are far)
+    const double reach = 10.0 * s / z + 2;
+    if (std::fabs(double(point.X) - node.X) > reach || std::fabs(double(point.Y) - node.Y) > reach)
+        return false;
     GraphicsPath handle;
     if (kind == POINT_EDIT_ALL_POINTS || kind == POINT_EDIT_CONTROL_POINTS) {
         const REAL d = static_cast<REAL>(8.0 * s / z);

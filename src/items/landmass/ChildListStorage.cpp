@@ -40,17 +40,25 @@ void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType ki
                    bool identity)
 {
     const std::size_t n = list.size();
+    // With a record index, where each record lies (its length, from the archive it went to).
+    CArchiveRecordIndex* index = ar.GetRecordIndex();
+    const bool indexed = index != nullptr && index->BeginList(&list, ar.GetWrittenBytes(),
+                                                              std::vector<const void*>(list.begin(), list.end()));
     const auto storeOne = [&](CXMLArchive& into, std::size_t i) {
         if (i + kAhead < n)
             PrefetchBytes(list[i + kAhead], kAheadBytes);
+        const std::size_t before = into.GetWrittenBytes();
         list[i]->Serialize(into, major, minor, identity);
+        if (indexed)
+            index->SetLength(i, into.GetWrittenBytes() - before);
     };
-    if (const Split split = SplitOf(kind); split.perPart > 0) {
+    if (const Split split = SplitOf(kind); split.perPart > 0)
         ar.StoreRecords(n, split.perPart, split.least, storeOne);
-        return;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        storeOne(ar, i);
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            storeOne(ar, i);
+    if (index != nullptr)
+        index->EndList();
 }
 
 } // namespace
@@ -79,18 +87,22 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
     ar.LoadChildrenCount(count);
     size_t i = 0;
     for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+        // an entry whose record is the very one it stores keeps its state: its record is passed over
+        const std::size_t at = ar.GetReadBytes();
         int id = -1;
         if (identity)
             ar.PeakID(id);
         if (i < list.size() && list[i]->GetItemID() == id) {
-            list[i]->Serialize(ar, major, minor, identity);
+            if (!ar.PassOverUnchanged(&list, list[i], at))
+                list[i]->Serialize(ar, major, minor, identity);
             continue;
         }
         if (i + 1 < list.size() && list[i + 1]->GetItemID() == id) {
             CItem* skipped = list[i];
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             drop(skipped);
-            list[i]->Serialize(ar, major, minor, identity);
+            if (!ar.PassOverUnchanged(&list, list[i], at))
+                list[i]->Serialize(ar, major, minor, identity);
             continue;
         }
         CItem* child = CreateChildOfKind(kind);

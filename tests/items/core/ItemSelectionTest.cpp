@@ -2,6 +2,8 @@
 // clicks, removing it, the hit tests of the three editing tools and the transform hover.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "items/ItemTestSupport.h"
 
 using namespace Gdiplus;
@@ -313,6 +315,41 @@ TEST_F(ItemSelection, HandleShapesOfThePointsEditTool)
     EXPECT_TRUE(item.IsOverPointEdit(PointF(13.8f, 13.8f), node, POINT_EDIT_ALL_POINTS));
     item.WriteAppData().m_dScaleFactor = 1.0;
     EXPECT_FALSE(item.IsOverPointEdit(PointF(13.8f, 13.8f), node, POINT_EDIT_ALL_POINTS));
+}
+
+// Seeded points near and far from a node, at zooms and content scales: each handle answers as
+// its shape's path does, whether the point is close or far off.
+TEST_F(ItemSelection, NodeHandlesAnswerAsTheirPathsNearAndFar)
+{
+    CFakeItem item(ITEM_REGION, PATH_KIND_CLOSED);
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const PointF node(310.25f, 140.5f);
+    const struct {
+        double zoom, scale;
+    } views[] = {{1, 1}, {8, 1}, {0.2, 2}, {3, 1.5}};
+    for (const auto& v : views) {
+        item.WriteAppData().m_zoomToolSettings.ZoomFactor = v.zoom;
+        item.WriteAppData().m_dScaleFactor = v.scale;
+        const REAL square = REAL(8.0 * v.scale / v.zoom), circle = REAL(10.0 * v.scale / v.zoom);
+        GraphicsPath squareHandle, circleHandle, branchHandle;
+        squareHandle.AddRectangle(RectF(node.X - square / 2, node.Y - square / 2, square, square));
+        circleHandle.AddEllipse(RectF(node.X - square / 2, node.Y - square / 2, square, square));
+        branchHandle.AddEllipse(RectF(node.X - circle / 2, node.Y - circle / 2, circle, circle));
+        int hits = 0;
+        for (int i = 0; i < 300; ++i) {
+            const double reach = i % 2 == 0 ? circle : 30.0 * circle + 4;
+            const PointF p(REAL(node.X + unit(random) * reach), REAL(node.Y + unit(random) * reach));
+            const bool inSquare = squareHandle.IsVisible(p) != FALSE;
+            hits += inSquare ? 1 : 0;
+            EXPECT_EQ(item.IsOverPointEdit(p, node, POINT_EDIT_ALL_POINTS), inSquare) << p.X << ", " << p.Y;
+            EXPECT_EQ(item.IsOverPointEdit(p, node, POINT_EDIT_CONTROL_POINTS), circleHandle.IsVisible(p) != FALSE)
+                << p.X << ", " << p.Y;
+            EXPECT_EQ(item.IsOverPointEdit(p, node, POINT_EDIT_BRANCHES), branchHandle.IsVisible(p) != FALSE)
+                << p.X << ", " << p.Y;
+        }
+        EXPECT_GT(hits, 5) << "zoom " << v.zoom;
+    }
 }
 
 TEST_F(ItemSelection, TransformToolHitsTheTurnedBoxAndAChosenIslandItsFill)
