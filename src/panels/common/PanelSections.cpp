@@ -30,7 +30,7 @@ const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-",
 wxCollapsibleSleak* Section(CPropPanelCore& core, wxSizer* top, int id, const wxString& label,
                             const Behaviour& behaviour)
 {
-    wxCollapsibleSleak* section = core.MakeSection(top, id, label);
+    wxCollapsibleSleak* section = behaviour.header != nullptr ? behaviour.header : core.MakeSection(top, id, label);
     if (behaviour.width > 0)
         section->SetMinSize(wxSize(behaviour.width, -1));
     return section;

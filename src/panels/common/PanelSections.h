@@ -82,6 +82,9 @@ struct Behaviour {
     // A click on the header is sent even when it leaves the show value as it was.
     bool sendUnchanged = false;
     PanelSection::Mixed mixed = PanelSection::Mixed::Undetermined;
+    // The header, where the panel makes its headers before their contents (null: the builder
+    // makes it); the plan's section id is then left to the header.
+    wxCollapsibleSleak* header = nullptr;
 };
 
 // A number field: its id, width, range and label id; adjust sets the field's own reading rules.
