@@ -91,7 +91,20 @@ struct TextureLayout {
     const std::vector<TextureCell>& cells;
     bool openLabels;
     RangeBox box;
+    // where "Blend" stands on a row of its own (null: among the cells)
+    wxSizer* blendBelow = nullptr;
 };
+
+// The blend choice of a texture, registered.
+wxWindow* MakeBlend(CPropPanelCore& core, wxWindow* parent, int id, const SubRecord<CPropertyTexture>& t)
+{
+    using T = CPropertyTexture;
+    wxWindow* blend = core.MakeBlendChoice(parent, id);
+    core.choices.push_back({static_cast<wxChoice*>(blend), blend, [t] { return int(t.Read().GetBlendMode()); },
+                            [t](int v) { t.Edit([v](T& x) { x.SetBlendMode(BlendMode(v)); }); },
+                            t.Flag(T::FLAG_BLEND_MODE)});
+    return blend;
+}
 
 TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSizer* grid,
                             const SubRecord<CPropertyTexture>& t, const TextureLayout& plan)
@@ -159,12 +172,7 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
         }
         case TextureCell::Blend:
             label = L::MakeLabel(parent, "Blend", plan.blend.label);
-            made.blend = core.MakeBlendChoice(parent, plan.blend.id);
-            control = made.blend;
-            core.choices.push_back({static_cast<wxChoice*>(made.blend), made.blend,
-                                    [t] { return int(t.Read().GetBlendMode()); },
-                                    [t](int v) { t.Edit([v](T& x) { x.SetBlendMode(BlendMode(v)); }); },
-                                    t.Flag(T::FLAG_BLEND_MODE)});
+            control = made.blend = MakeBlend(core, parent, plan.blend.id, t);
             break;
         }
         made.controls.insert(made.controls.end(), {label, control});
@@ -173,6 +181,16 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
             flush();
     }
     flush();
+    if (plan.blendBelow != nullptr) {
+        auto* blendRow = new wxBoxSizer(wxHORIZONTAL);
+        plan.blendBelow->Add(blendRow, 0, wxALL, 0);
+        wxWindow* label = L::MakeLabel(parent, "Blend", plan.blend.label);
+        made.blend = MakeBlend(core, parent, plan.blend.id, t);
+        if (made.blend->GetMinSize().x < 70)
+            made.blend->SetMinSize(wxSize(70, -1));
+        L::AddCells(blendRow, {label, made.blend});
+        made.controls.insert(made.controls.end(), {label, made.blend});
+    }
 
     core.colours.push_back({made.color, [t] { return t.Read().GetColor(); },
                             [t](Gdiplus::Color c) { t.Edit([c](T& x) { x.SetColor(c); }); }, t.Flag(T::FLAG_COLOR)});
@@ -308,7 +326,8 @@ TextureSection AddTexture(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
     wxFlexGridSizer* grid = L::PaneGrid(built.section, 5);
     TextureControls made = MakeTexture(core, pane, grid, t,
                                        {plan.sample, plan.color, plan.angle, plan.scale, plan.opacity, plan.blend,
-                                        plan.cells, plan.openLabels, plan.behaviour.box});
+                                        plan.cells, plan.openLabels, plan.behaviour.box,
+                                        plan.blendBelow ? pane->GetSizer() : nullptr});
     pane->Layout();
     static_cast<TextureParts&>(built) = made;
     built.controls = std::move(made.controls);

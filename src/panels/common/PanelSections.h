@@ -146,6 +146,8 @@ struct TexturePlan {
     std::vector<TextureCell> cells = {TextureCell::Angle, TextureCell::Scale, TextureCell::Opacity, TextureCell::Blend};
     // The labels of "Opacity" and "Blend" have no gap on their right.
     bool openLabels = false;
+    // "Blend" on a row of its own below the cells, at least 70 wide (the cells leave it out).
+    bool blendBelow = false;
     // Where the panel keeps the picker too (null: only in the result).
     CTexturePickerDlg** picker = nullptr;
     Behaviour behaviour = {};
