@@ -10,7 +10,7 @@
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/common/TypedNumber.h"
-#include "panels/annotation/LinePropPanel.h"
+#include "panels/common/PanelSections.h"
 #include "panels/common/PanelBits.h"
 
 namespace {
@@ -67,7 +67,7 @@ LineControls MakeLineGrid(CPropPanelCore& core, wxWindow* pane, wxSizer* box, in
     l.colorLabel = L::MakeLabel(pane, "Color");
     l.color = core.MakeColour(pane, colorId);
     l.styleLabel = L::MakeLabel(pane, "Style");
-    l.style = CLinePropPanel::MakeStyleCombo(pane, colorId + 1);
+    l.style = panel::MakeDashCombo(pane, colorId + 1, 90);
     l.sizeLabel = L::MakeLabel(pane, "Size");
     l.size = core.MakeNumber(pane, colorId + 2, 65, 1, 30, "px");
     l.opacityLabel = L::MakeLabel(pane, "Opacity");

@@ -263,6 +263,22 @@ void LoadTwoDecimals(PanelNumberField& field)
     field.loadFormat = "%0.2f";
 }
 
+CLineStyleCombo* MakeDashCombo(wxWindow* parent, int id, int width)
+{
+    auto* combo = new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0, nullptr,
+                                      wxCB_READONLY);
+    for (const char* entry : kStyleEntries)
+        combo->Append(entry);
+    return combo;
+}
+
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format, const Field<int>& field,
+                         RangeBox box)
+{
+    return Integer(control, min, max, format, [value = field.value] { return double(value()); },
+                   [store = field.store](double v) { store(int(v)); }, field.flagged, box);
+}
+
 void SelectStyle(CLineStyleCombo* combo, int style)
 {
     if (combo != nullptr)
@@ -281,11 +297,7 @@ OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
     wxWindow* styleLabel = nullptr;
     if (plan.style.id >= 0) {
         styleLabel = L::MakeLabel(pane, "Style", plan.style.label);
-        built.style = new CLineStyleCombo(pane, plan.style.id, wxEmptyString, wxDefaultPosition,
-                                          wxSize(plan.styleWidth, -1), 0, nullptr, wxCB_READONLY,
-                                          wxDefaultValidator, "comboBox");
-        for (const char* entry : kStyleEntries)
-            built.style->Append(entry);
+        built.style = MakeDashCombo(pane, plan.style.id, plan.styleWidth);
     }
     wxWindow* sizeLabel = L::MakeLabel(pane, "Size", plan.size.label);
     built.size = MakeNumber(core, pane, plan.size, "px");

@@ -332,4 +332,40 @@ PanelNumberField IntegerField(wxComboSlider* control, const Number& plan, const 
 // Selects the record's style in a style combo (the panels that show it before any record).
 void SelectStyle(CLineStyleCombo* combo, int style);
 
+// A read-only combo of the five dash styles in OutlineStyle order (drawn samples; the entries
+// stand untranslated), none selected.
+CLineStyleCombo* MakeDashCombo(wxWindow* parent, int id, int width);
+
+// A field of the record with its flag bit in the record's flag word: read, stored with the bit
+// set, and the bit's state.
+template <class V, class Word>
+Field<V> Member(V& member, Word& flags, unsigned long long bit)
+{
+    return {[&member] { return member; },
+            [&member, &flags, bit](V v) {
+                member = v;
+                flags |= Word(bit);
+            },
+            [&flags, bit] { return (flags & bit) != 0; }};
+}
+// The number descriptor of an integer field of the record.
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format, const Field<int>& field,
+                         RangeBox box = RangeBox::Veltrana);
+// An integer or enumerated field of the record with its flag bit, read and stored as an int.
+template <class E, class Word>
+Field<int> IntMember(E& member, Word& flags, unsigned long long bit)
+{
+    return {[&member] { return int(member); },
+            [&member, &flags, bit](int v) {
+                member = E(v);
+                flags |= Word(bit);
+            },
+            [&flags, bit] { return (flags & bit) != 0; }};
+}
+// A choice whose entry index is the field's value.
+inline PanelChoiceField ChoiceOf(wxItemContainerImmutable* control, wxWindow* window, const Field<int>& field)
+{
+    return {control, window, field.value, field.store, field.flagged};
+}
+
 } // namespace panel
