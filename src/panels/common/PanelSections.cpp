@@ -445,8 +445,17 @@ StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& 
     built.size = MakeNumber(core, pane, plan.size, "px");
     wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", plan.opacity.label);
     built.opacity = MakeNumber(core, pane, plan.opacity, "%");
-    L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
-    L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
+    if (plan.tallGaps) {
+        const auto gap = [grid] { grid->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5); };
+        L::AddCells(grid, {colorLabel, built.color});
+        gap(), gap(), gap();
+        L::AddCells(grid, {sizeLabel, built.size});
+        gap();
+        L::AddCells(grid, {opacityLabel, built.opacity});
+    } else {
+        L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
+        L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
+    }
     pane->Layout();
     built.controls = {colorLabel, built.color, sizeLabel, built.size, opacityLabel, built.opacity};
 

@@ -265,6 +265,8 @@ struct StrokePlan {
     const char* sizeText = "Spread";
     Number size = {};
     Number opacity = {};
+    // The empty cells 1 x 5 with a border of 5 above and below (false: 3 x 3).
+    bool tallGaps = false;
     Behaviour behaviour = {};
 };
 struct StrokeSection : Built {
