@@ -447,11 +447,15 @@ StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& 
     built.opacity = MakeNumber(core, pane, plan.opacity, "%");
     if (plan.tallGaps) {
         const auto gap = [grid] { grid->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5); };
-        L::AddCells(grid, {colorLabel, built.color});
+        const auto cells = [grid, &plan](std::initializer_list<wxWindow*> windows) {
+            for (wxWindow* window : windows)
+                grid->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, plan.cellBorder);
+        };
+        cells({colorLabel, built.color});
         gap(), gap(), gap();
-        L::AddCells(grid, {sizeLabel, built.size});
+        cells({sizeLabel, built.size});
         gap();
-        L::AddCells(grid, {opacityLabel, built.opacity});
+        cells({opacityLabel, built.opacity});
     } else {
         L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
         L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});

@@ -265,8 +265,10 @@ struct StrokePlan {
     const char* sizeText = "Spread";
     Number size = {};
     Number opacity = {};
-    // The empty cells 1 x 5 with a border of 5 above and below (false: 3 x 3).
+    // The empty cells 1 x 5 with a border of 5 above and below (false: 3 x 3), and the border
+    // of the other cells then.
     bool tallGaps = false;
+    int cellBorder = 3;
     Behaviour behaviour = {};
 };
 struct StrokeSection : Built {
