@@ -13,6 +13,7 @@
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSizes.h"
 #include "panels/dungeon/FloorAndWallSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCorridorPropPanel, wxPanel);
@@ -110,16 +111,13 @@ void CCorridorPropPanel::OnMergeCheckboxClick(wxCommandEvent& event)
 
 unsigned long long CCorridorPropPanel::KeptFlags(const CCorridorProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CCorridorProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize || record.m_bShowSize,
+                              CCorridorProperties::FLAG_SIZE);
 }
 
 void CCorridorPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The width shows for the tool's defaults, the document's drawing record and after a preset;
     // otherwise it is neither shown nor sent, so other changes leave the segment widths alone.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }
