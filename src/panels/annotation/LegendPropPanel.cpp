@@ -130,11 +130,6 @@ wxEND_EVENT_TABLE()
 
 CLegendPropPanel::CLegendPropPanel() : TPropPanel(ITEM_LEGEND) {}
 
-bool CLegendPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 std::vector<wxString> CLegendPropPanel::FontSizeEntries()
 {
     std::vector<wxString> entries;

@@ -60,11 +60,6 @@ wxCheckBoxState StateOf(bool value)
 
 CBridgePropPanel::CBridgePropPanel() : TPropPanel(ITEM_BRIDGE) {}
 
-bool CBridgePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CBridgePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

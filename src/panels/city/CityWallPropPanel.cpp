@@ -47,11 +47,6 @@ using E = CPropertyWallEdge;
 
 CCityWallPropPanel::CCityWallPropPanel() : TPropPanel(ITEM_CITY_WALL) {}
 
-bool CCityWallPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CCityWallPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

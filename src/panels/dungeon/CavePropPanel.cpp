@@ -45,11 +45,6 @@ enum : int {
 
 CCavePropPanel::CCavePropPanel() : TPropPanel(ITEM_CAVE) {}
 
-bool CCavePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CCavePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -36,11 +36,6 @@ enum : int {
 
 CCorridorPropPanel::CCorridorPropPanel() : TPropPanel(ITEM_CORRIDOR) {}
 
-bool CCorridorPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CCorridorPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -17,11 +17,6 @@ enum : int { ID_BLOCK = 12400, ID_SIZE = 12403, ID_EDGE = 12404 };
 
 CPathPropPanel::CPathPropPanel() : TPropPanel(ITEM_PATH) {}
 
-bool CPathPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CPathPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

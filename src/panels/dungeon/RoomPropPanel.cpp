@@ -32,11 +32,6 @@ enum : int {
 
 CRoomPropPanel::CRoomPropPanel() : TPropPanel(ITEM_CLOSED_AREA) {}
 
-bool CRoomPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRoomPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -72,11 +72,6 @@ panel::TextureBoxPlan StairTexture(int firstId, int blendLabelId, CTexturePicker
 
 CStairPropPanel::CStairPropPanel() : TPropPanel(ITEM_STAIRS) {}
 
-bool CStairPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CStairPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

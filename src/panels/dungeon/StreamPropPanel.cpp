@@ -23,11 +23,6 @@ enum : int {
 
 CStreamPropPanel::CStreamPropPanel() : TPropPanel(ITEM_STREAM) {}
 
-bool CStreamPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CStreamPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

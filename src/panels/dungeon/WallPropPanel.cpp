@@ -44,11 +44,6 @@ enum : int {
 
 CWallPropPanel::CWallPropPanel() : TPropPanel(ITEM_WALL) {}
 
-bool CWallPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CWallPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -98,11 +98,6 @@ CCanvasPropPanel::CCanvasPropPanel()
     m_core.sendIndices = false;
 }
 
-bool CCanvasPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 CQuestionDlg& CCanvasPropPanel::GetQuestionDlg()
 {
     // A top-level window costs the first map's open (which makes the panel) a few milliseconds:

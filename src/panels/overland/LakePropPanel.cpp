@@ -78,11 +78,6 @@ const char* const kShorelineTypes[] = {"Outline", "Shade", "Shadeline", "Sketch"
 
 CLakePropPanel::CLakePropPanel() : TPropPanel(ITEM_WATER) {}
 
-bool CLakePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CLakePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -32,11 +32,6 @@ CRailroadPropPanel::CRailroadPropPanel() : TPropPanel(ITEM_RAILROAD)
     m_core.disabledSaveImage = false;
 }
 
-bool CRailroadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRailroadPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

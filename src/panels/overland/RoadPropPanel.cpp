@@ -97,11 +97,6 @@ OutlineControls MakeOutline(CPropPanelCore& core, wxCollapsibleSleak* section, i
 
 CRoadPropPanel::CRoadPropPanel() : TPropPanel(ITEM_ROAD) {}
 
-bool CRoadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRoadPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

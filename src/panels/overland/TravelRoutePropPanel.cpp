@@ -23,12 +23,6 @@ enum : int {
 
 CTravelroutePropPanel::CTravelroutePropPanel() : TPropPanel(ITEM_TRAVEL_ROUTE) {}
 
-bool CTravelroutePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                   long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CTravelroutePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

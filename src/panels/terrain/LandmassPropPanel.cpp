@@ -49,11 +49,6 @@ CLandmassPropPanel::CLandmassPropPanel()
 {
 }
 
-bool CLandmassPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CLandmassPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
