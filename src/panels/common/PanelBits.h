@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the panels share: a flag bit of a flag word read as the field's "same for all"
+// Small helpers the panels share: a flag bit of a flag word read as the field's "same for all"
 // state, and the guard of the panel's own writing into its controls.
 #include <functional>
 
