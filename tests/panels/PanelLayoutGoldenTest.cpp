@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -280,6 +282,28 @@ TEST_F(PanelLayoutGolden, EveryPanelIsLaidOutAsRecorded)
         EXPECT_TRUE(shown == 0) << name << " differs from its recorded layout:\n" << differences.str();
     });
     EXPECT_EQ(panels, 35);
+}
+
+// A panel made by its default constructor and created with the default id takes the id of its row,
+// the one the properties window gives it (the feature panel, which wants its artwork library
+// first, is left to the window).
+TEST_F(PanelLayoutGolden, APanelCreatedWithTheDefaultIdTakesItsRowsId)
+{
+    int created = 0;
+    m_wnd->VisitPanels([&](auto* shown) {
+        using Panel = std::remove_pointer_t<decltype(shown)>;
+        if constexpr (std::is_default_constructible_v<Panel> && !std::is_same_v<Panel, CFeaturePropPanel>) {
+            auto* fresh = new Panel();
+            if constexpr (requires { fresh->SetImageLists(shown->m_texturePreviews, shown->m_textureImageList); })
+                fresh->SetImageLists(shown->m_texturePreviews, shown->m_textureImageList);
+            ASSERT_TRUE(fresh->Create(m_frame));
+            std::unique_ptr<wxWindow, void (*)(wxWindow*)> owner(fresh, [](wxWindow* w) { w->Destroy(); });
+            EXPECT_EQ(fresh->GetId(), shown->GetId()) << wxString(fresh->GetClassInfo()->GetClassName());
+            EXPECT_NE(fresh->GetId(), wxID_ANY);
+            ++created;
+        }
+    });
+    EXPECT_EQ(created, 34);
 }
 
 } // namespace

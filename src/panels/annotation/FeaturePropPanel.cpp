@@ -34,6 +34,7 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 namespace {
 
@@ -184,34 +185,32 @@ void CFeaturePropPanel::CreateControls()
         pane->Layout();
     }
 
-    // "Stroke"
-    m_strokePane = m_core.MakeSection(main, 10636, _("Stroke"));
-    {
-        wxWindow* pane = m_strokePane->GetPane();
-        auto* box = new wxBoxSizer(wxVERTICAL);
-        pane->SetSizer(box);
-        auto* grid = new wxFlexGridSizer(5, 0, 0);
-        box->Add(grid, 0);
-        m_strokeColorLabel = new wxStaticText(pane, wxID_STATIC, _("Color"));
-        m_strokeColorPicker = m_core.MakeColour(pane, 10637);
-        m_strokeSpreadLabel = new wxStaticText(pane, wxID_STATIC, _("Spread"));
-        m_strokeSpreadCombo = m_core.MakeNumber(pane, 10638, 65, 4, 100, "px");
-        m_strokeOpacityLabel = new wxStaticText(pane, wxID_STATIC, _("Opacity"));
-        m_strokeOpacityCombo = m_core.MakeNumber(pane, 10639, 65, 1, 100, "%");
-        const auto control = [grid](wxWindow* w) { grid->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5); };
-        const auto spacer = [grid] { grid->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5); };
-        control(m_strokeColorLabel);
-        control(m_strokeColorPicker);
-        spacer();
-        spacer();
-        spacer();
-        control(m_strokeSpreadLabel);
-        control(m_strokeSpreadCombo);
-        spacer();
-        control(m_strokeOpacityLabel);
-        control(m_strokeOpacityCombo);
-        pane->Layout();
-    }
+    CFeatureProperties& r = m_properties;
+    using K = CFeatureProperties;
+    m_core.sections.push_back(
+        {m_colorizePane,
+         {m_inkColorLabel, m_inkColorPicker, m_inkOpacityLabel, m_inkOpacityCombo, m_inkBlendLabel, m_inkBlendChoice},
+         [&r] { return r.m_colorize; },
+         [&r](bool on) {
+             r.m_colorize = on;
+             r.m_flags |= K::FLAG_COLORIZE;
+         },
+         FlagBit(r.m_flags, K::FLAG_COLORIZE)});
+
+    // "Stroke": an in-range value left in a field is taken; the "Invalid Value" box on both sides
+    const auto invalidAbove = [](PanelNumberField& field) { field.boxAbove = RangeBox::InvalidValue; };
+    const panel::StrokeSection stroke = panel::AddStroke(
+        m_core, main, panel::StrokeOf<CPropertyShadow>(r.m_stroke),
+        {.section = 10636, .color = 10637, .size = {10638, 65, 4, 100, -1, invalidAbove},
+         .opacity = {10639, 65, 1, 100, -1, invalidAbove}, .tallGaps = true, .cellBorder = 5,
+         .behaviour = {.box = RangeBox::InvalidValue}});
+    m_strokePane = stroke.section;
+    m_strokeColorLabel = stroke.controls[0];
+    m_strokeColorPicker = stroke.color;
+    m_strokeSpreadLabel = stroke.controls[2];
+    m_strokeSpreadCombo = stroke.size;
+    m_strokeOpacityLabel = stroke.controls[4];
+    m_strokeOpacityCombo = stroke.opacity;
 
     // "Fill Path Options"
     m_fillPane = m_core.MakeSection(main, 10640, _("Fill Path Options"));
@@ -350,9 +349,7 @@ void CFeaturePropPanel::DescribeFields()
 {
     CPropPanelCore& core = m_core;
     CFeatureProperties& r = m_properties;
-    CPropertyShadow& stroke = r.m_stroke;
     using K = CFeatureProperties;
-    using S = CPropertyShadow;
     core.nameField = m_nameText;
     core.light = {m_lightBlockButton, [&r] { return r.IsLightBlocking(); },
                   [&r](bool blocking) { r.SetLightBlocking(blocking); }, FlagBit(r.m_flags, K::FLAG_LIGHT_BLOCKING)};
@@ -364,13 +361,10 @@ void CFeaturePropPanel::DescribeFields()
     };
     const Boxes veltrana{RangeBox::Veltrana, RangeBox::VeltranaError};
     const Boxes error{RangeBox::VeltranaError, RangeBox::VeltranaError};
-    const Boxes invalid{RangeBox::InvalidValue, RangeBox::InvalidValue};
     // leaveStores: an in-range value left in the field is taken (else only typing takes it)
-    const auto integer = [](wxComboSlider* control, int min, int max, const char* format, Boxes boxes,
-                            bool leaveStores, std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        PanelNumberField field{control, double(min), double(max), format, NumberRead::Integer, true, boxes.below,
-                               std::move(value), std::move(store), std::move(flagged)};
+    const auto integer = [](wxComboSlider* control, int min, int max, Boxes boxes, bool leaveStores,
+                            const panel::Field<int>& f) {
+        PanelNumberField field = panel::Integer(control, min, max, "%d%%", f, boxes.below);
         field.boxAbove = boxes.above;
         field.leaveStores = leaveStores;
         return field;
@@ -386,72 +380,27 @@ void CFeaturePropPanel::DescribeFields()
     scale.leaveStores = false;
     scale.typingTolerance = 0.001;
     scale.emptyRewrites = true;
-    core.numbers = {
-        integer(m_opacityCombo, 10, 100, "%d%%", veltrana, false, [&r] { return double(r.m_opacity); },
-                [&r](double v) {
-                    r.m_opacity = int(v);
-                    r.m_flags |= K::FLAG_OPACITY;
-                },
-                FlagBit(r.m_flags, K::FLAG_OPACITY)),
-        scale,
-        integer(m_inkOpacityCombo, 10, 100, "%d%%", veltrana, true, [&r] { return double(r.GetInkOpacity()); },
-                [&r](double v) { r.SetInkOpacity(int(v)); }, FlagBit(r.m_flags, K::FLAG_INK_OPACITY)),
-        integer(m_strokeSpreadCombo, 4, 100, "%d px", invalid, true, [&stroke] { return double(stroke.GetSize()); },
-                [&stroke](double v) { stroke.SetSize(int(v)); }, FlagBit(stroke.m_flags, S::FLAG_SIZE)),
-        integer(m_strokeOpacityCombo, 1, 100, "%d%%", invalid, true,
-                [&stroke] { return double(stroke.GetOpacity()); }, [&stroke](double v) { stroke.SetOpacity(int(v)); },
-                FlagBit(stroke.m_flags, S::FLAG_OPACITY)),
-        integer(m_spacingCombo, 50, 200, "%d%%", veltrana, false, [&r] { return double(r.m_fillSpacing); },
-                [&r](double v) {
-                    r.m_fillSpacing = int(v);
-                    r.m_flags |= K::FLAG_FILL_SPACING;
-                },
-                FlagBit(r.m_flags, K::FLAG_FILL_SPACING)),
-    };
-    core.colours = {
-        {m_inkColorPicker, [&r] { return r.m_color; },
-         [&r](Gdiplus::Color c) {
-             r.m_color = c;
-             r.m_flags |= K::FLAG_COLOR;
-         },
-         FlagBit(r.m_flags, K::FLAG_COLOR)},
-        {m_strokeColorPicker, [&stroke] { return stroke.GetColor(); },
-         [&stroke](Gdiplus::Color c) { stroke.SetColor(c); }, FlagBit(stroke.m_flags, S::FLAG_COLOR)},
-    };
+    const panel::Field<int> inkOpacity{[&r] { return r.GetInkOpacity(); }, [&r](int v) { r.SetInkOpacity(v); },
+                                       FlagBit(r.m_flags, K::FLAG_INK_OPACITY)};
+    for (PanelNumberField field :
+         {integer(m_opacityCombo, 10, 100, veltrana, false, panel::IntMember(r.m_opacity, r.m_flags, K::FLAG_OPACITY)),
+          scale, integer(m_inkOpacityCombo, 10, 100, veltrana, true, inkOpacity),
+          integer(m_spacingCombo, 50, 200, veltrana, false,
+                  panel::IntMember(r.m_fillSpacing, r.m_flags, K::FLAG_FILL_SPACING))})
+        core.numbers.push_back(std::move(field));
+    const panel::Field<Gdiplus::Color> ink = panel::Member(r.m_color, r.m_flags, K::FLAG_COLOR);
+    core.colours.push_back({m_inkColorPicker, ink.value, ink.store, ink.flagged});
     core.choices = {
         {m_inkBlendChoice, m_inkBlendChoice, [&r] { return int(r.GetInkBlendMode()); },
          [&r](int v) { r.SetInkBlendMode(BlendMode(v)); }, FlagBit(r.m_flags, K::FLAG_INK_BLEND_MODE)},
-        {m_placementChoice, m_placementChoice, [&r] { return int(r.m_fillType); },
-         [&r](int v) {
-             r.m_fillType = FeatureFillType(v);
-             r.m_flags |= K::FLAG_FILL_TYPE;
-         },
-         FlagBit(r.m_flags, K::FLAG_FILL_TYPE)},
+        panel::ChoiceOf(m_placementChoice, m_placementChoice,
+                        panel::IntMember(r.m_fillType, r.m_flags, K::FLAG_FILL_TYPE)),
     };
-    const auto flip = [&r](wxCheckBox* box, bool K::*value, unsigned int bit) {
-        return PanelCheckField{box, {}, [&r, value] { return r.*value; },
-                               [&r, value, bit](bool v) {
-                                   r.*value = v;
-                                   r.m_flags |= bit;
-                               },
-                               FlagBit(r.m_flags, bit)};
+    const auto flip = [&r](wxCheckBox* box, bool& value, unsigned int bit) {
+        const panel::Field<bool> f = panel::Member(value, r.m_flags, bit);
+        return PanelCheckField{box, {}, f.value, f.store, f.flagged};
     };
-    core.checks = {flip(m_horzCheck, &K::m_flipH, K::FLAG_FLIP_H), flip(m_vertCheck, &K::m_flipV, K::FLAG_FLIP_V)};
-    core.sections = {
-        {m_colorizePane,
-         {m_inkColorLabel, m_inkColorPicker, m_inkOpacityLabel, m_inkOpacityCombo, m_inkBlendLabel, m_inkBlendChoice},
-         [&r] { return r.m_colorize; },
-         [&r](bool on) {
-             r.m_colorize = on;
-             r.m_flags |= K::FLAG_COLORIZE;
-         },
-         FlagBit(r.m_flags, K::FLAG_COLORIZE)},
-        {m_strokePane,
-         {m_strokeColorLabel, m_strokeColorPicker, m_strokeSpreadLabel, m_strokeSpreadCombo, m_strokeOpacityLabel,
-          m_strokeOpacityCombo},
-         [&stroke] { return stroke.GetShow(); }, [&stroke](bool on) { stroke.SetShow(on); },
-         FlagBit(stroke.m_flags, S::FLAG_SHOW)},
-    };
+    core.checks = {flip(m_horzCheck, r.m_flipH, K::FLAG_FLIP_H), flip(m_vertCheck, r.m_flipV, K::FLAG_FLIP_V)};
     core.plainSections = {m_optionsPane, m_fillPane};
     // the record keeps the scale as a factor; the field holds the percentage
     core.beforeSend = [this] { m_properties.m_scale = m_scalePercent / 100.0; };

@@ -138,11 +138,11 @@ public:
     wxStaticText* m_inkBlendLabel = nullptr;
     wxChoice* m_inkBlendChoice = nullptr;
     wxCollapsibleSleak* m_strokePane = nullptr;
-    wxStaticText* m_strokeColorLabel = nullptr;
+    wxWindow* m_strokeColorLabel = nullptr;
     wxColourPickerInvalidCtrl* m_strokeColorPicker = nullptr;
-    wxStaticText* m_strokeSpreadLabel = nullptr;
+    wxWindow* m_strokeSpreadLabel = nullptr;
     wxComboSlider* m_strokeSpreadCombo = nullptr;
-    wxStaticText* m_strokeOpacityLabel = nullptr;
+    wxWindow* m_strokeOpacityLabel = nullptr;
     wxComboSlider* m_strokeOpacityCombo = nullptr;
     wxCollapsibleSleak* m_fillPane = nullptr;
     wxStaticText* m_spacingLabel = nullptr;

@@ -16,6 +16,7 @@
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/common/TypedNumber.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 namespace {
 
@@ -121,10 +122,21 @@ void CLabelPropPanel::CreateControls()
     core.preview->SetMinSize(wxSize(230, 80));
     core.preview->SetSize(wxSize(230, 80));
 
+    CLabelProperties& r = m_properties;
+    using O = CPropertyOutline;
+    using F = CPropertySolidFill;
+    using K = CLabelProperties;
+
     auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(opacityRow, 0, wxLEFT | wxRIGHT, 5);
     wxComboSlider* opacity = core.MakeNumber(this, ID_OPACITY, 65, 10, 100, "%");
     L::AddCells(opacityRow, {L::MakeLabel(this, "Opacity"), opacity});
+    PanelNumberField labelOpacity{opacity, 10, 100, "%d%%", NumberRead::Decimal, true, RangeBox::InvalidValue,
+                                  [&r] { return double(r.GetOpacity()); },
+                                  [&r](double v) { r.SetOpacity(TruncToInt(v)); },
+                                  FlagBit(r.m_flags, K::FLAG_OPACITY)};
+    labelOpacity.leaveReadsInteger = true;
+    core.numbers.push_back(std::move(labelOpacity));
 
     // Format: no header check box, so it cannot be switched off
     wxCollapsibleSleak* format = core.MakeSection(top, ID_FORMAT, _("Format"));
@@ -166,39 +178,24 @@ void CLabelPropPanel::CreateControls()
     L::AddCells(grid, {fontColorLabel, fontColor});
     pane->Layout();
 
+    core.sections.push_back({fontFill, {fontColorLabel, fontColor}, [&r] { return r.GetFontColorShow(); },
+                             [&r](bool v) { r.SetFontColorShow(v); }, FlagBit(r.m_flags, K::FLAG_FONT_COLOR_SHOW),
+                             kLetterParts});
+    core.colours.push_back({fontColor, [&r] { return r.m_font.GetColor(); },
+                            [&r](Gdiplus::Color c) { r.m_font.SetColor(c); },
+                            FlagBit(r.m_font.m_flags, CPropertyFont::FLAG_COLOR)});
+
     // Outline and Stroke: colour on the first row, size and opacity on the second
-    struct Letters {
-        wxCollapsibleSleak* section;
-        wxWindow* colorLabel;
-        wxColourPickerInvalidCtrl* color;
-        wxWindow* sizeLabel;
-        wxComboSlider* size;
-        wxWindow* opacityLabel;
-        wxComboSlider* opacity;
-    };
-    const auto letters = [&](int id, const char* caption, const char* sizeCaption, int minSize) {
-        Letters l{};
-        l.section = core.MakeSection(top, id, wxGetTranslation(caption));
-        wxWindow* p = l.section->GetPane();
-        wxFlexGridSizer* g = L::PaneGrid(l.section, 5);
-        l.colorLabel = L::MakeLabel(p, "Color");
-        l.color = core.MakeColour(p, id + 1);
-        l.sizeLabel = L::MakeLabel(p, sizeCaption);
-        l.size = core.MakeNumber(p, id + 2, 65, minSize, minSize == 1 ? 10 : 100, "px");
-        l.opacityLabel = L::MakeLabel(p, "Opacity");
-        l.opacity = core.MakeNumber(p, id + 3, 65, 1, 100, "%");
-        L::AddCells(g, {l.colorLabel, l.color});
-        Spacer(g);
-        Spacer(g);
-        Spacer(g);
-        L::AddCells(g, {l.sizeLabel, l.size});
-        Spacer(g);
-        L::AddCells(g, {l.opacityLabel, l.opacity});
-        p->Layout();
-        return l;
-    };
-    const Letters outline = letters(ID_OUTLINE, "Outline", "Size", 1);
-    const Letters stroke = letters(ID_STROKE, "Stroke", "Spread", 2);
+    const panel::Behaviour letters{.group = kLetterParts, .box = RangeBox::InvalidValue};
+    const panel::StrokeSection outline = panel::AddStroke(
+        core, top, panel::StrokeOf<O>(r.m_textOutline),
+        {.section = ID_OUTLINE, .title = "Outline", .color = ID_OUTLINE_COLOR, .sizeText = "Size",
+         .size = {ID_OUTLINE_SIZE, 65, 1, 10}, .opacity = {ID_OUTLINE_OPACITY, 65, 1, 100}, .tallGaps = true,
+         .behaviour = letters});
+    const panel::StrokeSection stroke = panel::AddStroke(
+        core, top, panel::StrokeOf<CPropertyShadow>(r.m_stroke),
+        {.section = ID_STROKE, .color = ID_STROKE_COLOR, .size = {ID_STROKE_SPREAD, 65, 2, 100},
+         .opacity = {ID_STROKE_OPACITY, 65, 1, 100}, .tallGaps = true, .behaviour = letters});
 
     // Background, with its own outline in a titled box
     m_background = core.MakeSection(top, ID_BACKGROUND, _("Background"));
@@ -219,12 +216,13 @@ void CLabelPropPanel::CreateControls()
     L::AddCells(grid, {backgroundColorLabel, backgroundColor});
     Spacer(grid);
     L::AddCells(grid, {backgroundOpacityLabel, backgroundOpacity});
-    auto* outlineBox = new wxStaticBox(pane, wxID_ANY, _("Outline"));
-    auto* outlineSizer = new wxStaticBoxSizer(outlineBox, wxVERTICAL);
-    backgroundBox->Add(outlineSizer, 0, wxEXPAND | wxALL, 5);
-    m_backgroundOutlineShow = new wxCheckBox(outlineBox, ID_BACKGROUND_OUTLINE_SHOW, _("Show"), wxDefaultPosition,
-                                             wxDefaultSize, wxCHK_3STATE);
-    outlineSizer->Add(m_backgroundOutlineShow, 0, 0, 0);
+    panel::Built host;
+    host.section = m_background;
+    const panel::ShowBox outlineShow =
+        panel::AddShowBox(host, {.show = ID_BACKGROUND_OUTLINE_SHOW, .title = "Outline"});
+    wxWindow* outlineBox = outlineShow.box;
+    wxSizer* outlineSizer = outlineShow.sizer;
+    m_backgroundOutlineShow = outlineShow.show;
     auto* outlineGrid = new wxFlexGridSizer(5, 0, 0);
     outlineSizer->Add(outlineGrid, 0, wxEXPAND, 5);
     wxWindow* bgOutlineColorLabel = L::MakeLabel(outlineBox, "Color");
@@ -253,18 +251,7 @@ void CLabelPropPanel::CreateControls()
     m_font->SetTrueTypeOnly(true);
     m_font->LoadFontNames();
 
-    // ---- the record behind the controls
-    CLabelProperties& r = m_properties;
-    using O = CPropertyOutline;
-    using S = CPropertyShadow;
-    using F = CPropertySolidFill;
-    using K = CLabelProperties;
-    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
-                            std::function<double()> value, std::function<void(double)> store,
-                            std::function<bool()> flagged) {
-        return PanelNumberField{control, double(min), double(max), format, NumberRead::Integer, true,
-                                RangeBox::InvalidValue, std::move(value), std::move(store), std::move(flagged)};
-    };
+    // ---- the record behind the background's controls
     // the background parts are read and written back whole
     const auto fill = [&r](auto change) {
         CPropertySolidFill f = r.GetBackgroundFill();
@@ -276,58 +263,34 @@ void CLabelPropPanel::CreateControls()
         change(o);
         r.SetBackgroundOutline(o);
     };
-    PanelNumberField labelOpacity{opacity, 10, 100, "%d%%", NumberRead::Decimal, true, RangeBox::InvalidValue,
-                                  [&r] { return double(r.GetOpacity()); },
-                                  [&r](double v) { r.SetOpacity(TruncToInt(v)); },
-                                  FlagBit(r.m_flags, K::FLAG_OPACITY)};
-    labelOpacity.leaveReadsInteger = true;
-    core.numbers = {
-        labelOpacity,
-        integer(outline.size, 1, 10, "%d px", [&r] { return double(r.m_textOutline.GetSize()); },
-                [&r](double v) { r.m_textOutline.SetSize(int(v)); }, FlagBit(r.m_textOutline.m_flags, O::FLAG_SIZE)),
-        integer(outline.opacity, 1, 100, "%d%%", [&r] { return double(r.m_textOutline.GetOpacity()); },
-                [&r](double v) { r.m_textOutline.SetOpacity(int(v)); },
-                FlagBit(r.m_textOutline.m_flags, O::FLAG_OPACITY)),
-        integer(stroke.size, 2, 100, "%d px", [&r] { return double(r.m_stroke.GetSize()); },
-                [&r](double v) { r.m_stroke.SetSize(int(v)); }, FlagBit(r.m_stroke.m_flags, S::FLAG_SIZE)),
-        integer(stroke.opacity, 1, 100, "%d%%", [&r] { return double(r.m_stroke.GetOpacity()); },
-                [&r](double v) { r.m_stroke.SetOpacity(int(v)); }, FlagBit(r.m_stroke.m_flags, S::FLAG_OPACITY)),
-        integer(backgroundOpacity, 1, 100, "%d%%", [&r] { return double(r.GetBackgroundFill().GetOpacity()); },
-                [fill](double v) { fill([v](F& f) { f.SetOpacity(int(v)); }); },
-                [&r] { return (r.GetBackgroundFill().m_flags & F::FLAG_OPACITY) != 0; }),
-        integer(bgOutlineSize, 1, 10, "%d px", [&r] { return double(r.GetBackgroundOutline().GetSize()); },
-                [bgOutline](double v) { bgOutline([v](O& o) { o.SetSize(int(v)); }); },
-                [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_SIZE) != 0; }),
+    const auto integer = [](wxComboSlider* control, int min, int max, const wxString& format,
+                            std::function<double()> value, std::function<void(double)> store,
+                            std::function<bool()> flagged) {
+        return panel::Integer(control, min, max, format, std::move(value), std::move(store), std::move(flagged),
+                              RangeBox::InvalidValue);
     };
-    core.colours = {
-        {fontColor, [&r] { return r.m_font.GetColor(); }, [&r](Gdiplus::Color c) { r.m_font.SetColor(c); },
-         FlagBit(r.m_font.m_flags, CPropertyFont::FLAG_COLOR)},
-        {outline.color, [&r] { return r.m_textOutline.GetColor(); },
-         [&r](Gdiplus::Color c) { r.m_textOutline.SetColor(c); }, FlagBit(r.m_textOutline.m_flags, O::FLAG_COLOR)},
-        {stroke.color, [&r] { return r.m_stroke.GetColor(); }, [&r](Gdiplus::Color c) { r.m_stroke.SetColor(c); },
-         FlagBit(r.m_stroke.m_flags, S::FLAG_COLOR)},
-        {backgroundColor, [&r] { return r.GetBackgroundFill().GetColor(); },
-         [fill](Gdiplus::Color c) { fill([c](F& f) { f.SetColor(c); }); },
-         [&r] { return (r.GetBackgroundFill().m_flags & F::FLAG_COLOR) != 0; }},
-        {bgOutlineColor, [&r] { return r.GetBackgroundOutline().GetColor(); },
-         [bgOutline](Gdiplus::Color c) { bgOutline([c](O& o) { o.SetColor(c); }); },
-         [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_COLOR) != 0; }},
-    };
+    for (PanelNumberField field : {
+            integer(backgroundOpacity, 1, 100, "%d%%", [&r] { return double(r.GetBackgroundFill().GetOpacity()); },
+                    [fill](double v) { fill([v](F& f) { f.SetOpacity(int(v)); }); },
+                    [&r] { return (r.GetBackgroundFill().m_flags & F::FLAG_OPACITY) != 0; }),
+            integer(bgOutlineSize, 1, 10, "%d px", [&r] { return double(r.GetBackgroundOutline().GetSize()); },
+                    [bgOutline](double v) { bgOutline([v](O& o) { o.SetSize(int(v)); }); },
+                    [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_SIZE) != 0; })})
+        core.numbers.push_back(std::move(field));
+    for (PanelColourField colour : {
+            PanelColourField{backgroundColor, [&r] { return r.GetBackgroundFill().GetColor(); },
+             [fill](Gdiplus::Color c) { fill([c](F& f) { f.SetColor(c); }); },
+             [&r] { return (r.GetBackgroundFill().m_flags & F::FLAG_COLOR) != 0; }},
+            {bgOutlineColor, [&r] { return r.GetBackgroundOutline().GetColor(); },
+             [bgOutline](Gdiplus::Color c) { bgOutline([c](O& o) { o.SetColor(c); }); },
+             [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_COLOR) != 0; }}})
+        core.colours.push_back(std::move(colour));
     core.choices = {
         {shape, shape, [&r] { return int(r.GetBackgroundShape()); },
          [&r](int v) { r.SetBackgroundShape(BackgroundShape(v)); }, FlagBit(r.m_flags, K::FLAG_BACKGROUND_SHAPE)},
     };
-    core.sections = {
-        {fontFill, {fontColorLabel, fontColor}, [&r] { return r.GetFontColorShow(); },
-         [&r](bool v) { r.SetFontColorShow(v); }, FlagBit(r.m_flags, K::FLAG_FONT_COLOR_SHOW), kLetterParts},
-        {outline.section,
-         {outline.colorLabel, outline.color, outline.sizeLabel, outline.size, outline.opacityLabel, outline.opacity},
-         [&r] { return r.m_textOutline.GetShow(); }, [&r](bool v) { r.m_textOutline.SetShow(v); },
-         FlagBit(r.m_textOutline.m_flags, O::FLAG_SHOW), kLetterParts},
-        {stroke.section,
-         {stroke.colorLabel, stroke.color, stroke.sizeLabel, stroke.size, stroke.opacityLabel, stroke.opacity},
-         [&r] { return r.m_stroke.GetShow(); }, [&r](bool v) { r.m_stroke.SetShow(v); },
-         FlagBit(r.m_stroke.m_flags, S::FLAG_SHOW), kLetterParts},
+    const int background = int(core.sections.size());
+    core.sections.push_back(
         // may always go off; switched on, the outline box shows the outline's own show again
         {m_background,
          {shapeLabel, shape, backgroundColorLabel, backgroundColor, backgroundOpacityLabel, backgroundOpacity},
@@ -337,14 +300,13 @@ void CLabelPropPanel::CreateControls()
          [this](bool on) {
              if (on)
                  ShowBackgroundOutlineBox();
-         }},
-    };
+         }});
     core.checks = {
         {m_backgroundOutlineShow,
          {bgOutlineColorLabel, bgOutlineColor, bgOutlineSizeLabel, bgOutlineSize},
          [&r] { return r.GetBackgroundOutline().GetShow(); },
          [bgOutline](bool v) { bgOutline([v](O& o) { o.SetShow(v); }); },
-         [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_SHOW) != 0; }, 3},
+         [&r] { return (r.GetBackgroundOutline().m_flags & O::FLAG_SHOW) != 0; }, background},
     };
     core.plainSections = {format};
     core.topLevel = {opacity,      m_font,       m_fontSize,   m_style[0],    m_style[1],    m_style[2],

@@ -17,6 +17,7 @@
 #include "controls/ResourceImages.h"
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
+#include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
 #include "dialogs/common/TypedNumber.h"
 
@@ -62,18 +63,6 @@ enum : int {
     ID_FILL,
     ID_FILL_COLOR,
     ID_FILL_OPACITY
-};
-
-// Written by the panel itself: never taken as typing.
-class WritingGuard
-{
-public:
-    explicit WritingGuard(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~WritingGuard() { m_flag = m_before; }
-
-private:
-    bool& m_flag;
-    bool m_before;
 };
 
 wxCheckBoxState StateOf(bool value)
@@ -129,11 +118,6 @@ wxBEGIN_EVENT_TABLE(CLegendPropPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 CLegendPropPanel::CLegendPropPanel() : TPropPanel(ITEM_LEGEND) {}
-
-bool CLegendPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 std::vector<wxString> CLegendPropPanel::FontSizeEntries()
 {

@@ -8,7 +8,6 @@
 #include <vector>
 #include <wx/bitmap.h>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/LegendProperties.h"
 
@@ -24,10 +23,6 @@ class CLegendPropPanel : public TPropPanel<CLegendPropPanel, CLegendProperties>
 {
 public:
     CLegendPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CLegendPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Loads every control from the record; the source changes nothing in what is shown.
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);

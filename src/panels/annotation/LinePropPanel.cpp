@@ -1,13 +1,7 @@
 #include "panels/annotation/LinePropPanel.h"
 
-#include <wx/choice.h>
-#include <wx/sizer.h>
-#include <wx/statbox.h>
-
-#include "controls/ColourPickerInvalidCtrl.h"
-#include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
-#include "panels/common/PanelBits.h"
+#include "panels/common/LineRows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLinePropPanel, wxPanel);
 
@@ -24,11 +18,6 @@ enum : int {
     ID_END_CAP
 };
 
-// The dash styles in OutlineStyle order: the entry index is the style.
-const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
-// The cap shapes in LineToolCap order.
-const char* const kCapEntries[] = {"Arrow", "Classic Arrow", "Open Arrow", "Circle", "Square", "None"};
-
 } // namespace
 
 CLinePropPanel::CLinePropPanel() : TPropPanel(ITEM_LINE) {}
@@ -39,92 +28,26 @@ CLinePropPanel::CLinePropPanel(wxWindow* parent, wxWindowID id, const wxPoint& p
     CreatePanel(parent, id, pos, size, style);
 }
 
-CLineStyleCombo* CLinePropPanel::MakeStyleCombo(wxWindow* parent, int id)
-{
-    auto* combo = new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(90, -1), 0, nullptr,
-                                      wxCB_READONLY);
-    for (const char* entry : kStyleEntries)
-        combo->Append(entry);
-    return combo;
-}
-
-void CLinePropPanel::AppendCaps(wxChoice* choice)
-{
-    for (const char* entry : kCapEntries)
-        choice->Append(wxGetTranslation(entry));
-}
-
 void CLinePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
-    using L = CPropPanelCore;
     core.sendNeedsParent = false;
     core.themeDepth = 2;
+    using R = CLineProperties;
+    R& r = m_properties;
+    // leaving a field leaves the value to the text handler
+    const auto typedOnly = [](PanelNumberField& field) { field.leaveStores = false; };
 
     wxFlexGridSizer* grid = nullptr;
     wxSizer* top = core.BuildFrame(ID_BLOCK, &grid);
-    CLineStyleCombo* style = MakeStyleCombo(this, ID_STYLE);
-    grid->Add(L::MakeLabel(this, "Style"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    grid->Add(style, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxColourPickerInvalidCtrl* color = core.MakeColour(this, ID_COLOR);
-    grid->Add(L::MakeLabel(this, "Color"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    grid->Add(color, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(sizeRow, 0, wxLEFT | wxRIGHT, 5);
-    wxComboSlider* size = core.MakeNumber(this, ID_SIZE, 65, 1, 20, "px");
-    wxComboSlider* opacity = core.MakeNumber(this, ID_OPACITY, 65, 10, 100, "%");
-    L::AddCells(sizeRow, {L::MakeLabel(this, "Size"), size, L::MakeLabel(this, "Opacity"), opacity});
-
-    auto* caps = new wxStaticBoxSizer(wxVERTICAL, this, _("Caps"));
-    top->Add(caps, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = caps->GetStaticBox();
-    auto* capGrid = new wxFlexGridSizer(2, 0, 0);
-    caps->Add(capGrid, 0, wxALL, 0);
-    wxComboSlider* capSize = core.MakeNumber(box, ID_CAP_SIZE, 65, 1, 3, wxEmptyString);
-    auto* startCap = new wxChoice(box, ID_START_CAP);
-    auto* endCap = new wxChoice(box, ID_END_CAP);
-    L::AddCells(capGrid, {L::MakeLabel(box, "Size"), capSize, L::MakeLabel(box, "Start"), startCap,
-                          L::MakeLabel(box, "End"), endCap});
-    AppendCaps(endCap);
-    AppendCaps(startCap);
-
-    // ---- the record behind the controls
-    using R = CLineProperties;
-    R& r = m_properties;
-    const auto number = [](wxComboSlider* control, double min, double max, const char* format, auto value,
-                           auto store, std::function<bool()> flagged, bool rewriteSame) {
-        PanelNumberField field{control, min,   max,   format, NumberRead::Integer, true, RangeBox::InvalidValue,
-                               value,   store, flagged};
-        field.rewriteSame = rewriteSame;
-        field.leaveStores = false;
-        return field;
-    };
-    core.numbers = {
-        number(size, 1, 20, "%d px", [&r] { return double(r.m_size); },
-               [&r](double v) { r.m_size = int(v), r.m_flags |= R::FLAG_SIZE; }, FlagBit(r.m_flags, R::FLAG_SIZE),
-               true),
-        number(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
-               [&r](double v) { r.m_opacity = int(v), r.m_flags |= R::FLAG_OPACITY; },
-               FlagBit(r.m_flags, R::FLAG_OPACITY), true),
-        number(capSize, 1, 3, "%d", [&r] { return double(r.m_capSize); },
-               [&r](double v) { r.m_capSize = int(v), r.m_flags |= R::FLAG_CAP_SIZE; },
-               FlagBit(r.m_flags, R::FLAG_CAP_SIZE), false),
-    };
-    core.choices = {
-        {style, style, [&r] { return int(r.m_style); },
-         [&r](int v) { r.m_style = OutlineStyle(v), r.m_flags |= R::FLAG_STYLE; }, FlagBit(r.m_flags, R::FLAG_STYLE)},
-        {endCap, endCap, [&r] { return int(r.m_endCap); },
-         [&r](int v) { r.m_endCap = LineToolCap(v), r.m_flags |= R::FLAG_END_CAP; },
-         FlagBit(r.m_flags, R::FLAG_END_CAP)},
-        {startCap, startCap, [&r] { return int(r.m_startCap); },
-         [&r](int v) { r.m_startCap = LineToolCap(v), r.m_flags |= R::FLAG_START_CAP; },
-         FlagBit(r.m_flags, R::FLAG_START_CAP)},
-    };
-    core.colours = {
-        {color, [&r] { return r.m_color; }, [&r](Gdiplus::Color c) { r.m_color = c, r.m_flags |= R::FLAG_COLOR; },
-         FlagBit(r.m_flags, R::FLAG_COLOR)},
-    };
-    core.topLevel = {color, style, size, opacity, capSize, startCap, endCap};
+    CLineStyleCombo* style = panel::MakeDashCombo(this, ID_STYLE, 90);
+    panel::AddLineRows(core, grid, top, panel::LineOf(r),
+                       {.style = style, .color = ID_COLOR, .size = {ID_SIZE, 65, 1, 20, -1, typedOnly},
+                        .opacity = {ID_OPACITY, 65, 10, 100, -1, typedOnly}, .box = RangeBox::InvalidValue});
+    panel::AddCaps(core, top, panel::IntMember(r.m_capSize, r.m_flags, R::FLAG_CAP_SIZE),
+                   {{ID_START_CAP, "Start", panel::IntMember(r.m_startCap, r.m_flags, R::FLAG_START_CAP)},
+                    {ID_END_CAP, "End", panel::IntMember(r.m_endCap, r.m_flags, R::FLAG_END_CAP)}},
+                   {.size = {ID_CAP_SIZE, 65, 1, 3, -1, typedOnly}, .box = RangeBox::InvalidValue});
+    core.choices.push_back(panel::ChoiceOf(style, style, panel::IntMember(r.m_style, r.m_flags, R::FLAG_STYLE)));
     core.Finish();
 }

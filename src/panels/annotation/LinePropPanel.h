@@ -9,9 +9,6 @@
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/LineProperties.h"
 
-class CLineStyleCombo;
-class wxChoice;
-
 class CLinePropPanel : public TPropPanel<CLinePropPanel, CLineProperties>
 {
 public:
@@ -27,11 +24,6 @@ public:
 
     // Builds the controls into the machinery (called by CreatePanel).
     void CreateControls();
-
-    // Shared with the travel route panel, the line's twin: a read-only dash-style combo with the
-    // five dash entries (untranslated), and the six cap entries (translated) appended to a choice.
-    static CLineStyleCombo* MakeStyleCombo(wxWindow* parent, int id);
-    static void AppendCaps(wxChoice* choice);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CLinePropPanel);

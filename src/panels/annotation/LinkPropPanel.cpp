@@ -48,11 +48,6 @@ CLinkPropPanel::CLinkPropPanel() : TPropPanel(ITEM_LINK)
     m_core.presets = false;
 }
 
-bool CLinkPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 wxString CLinkPropPanel::FileWildcard()
 {
     wxString wildcard;

@@ -4,7 +4,6 @@
 // is sent at once as an edit except typed opacity, which waits for the pause in typing.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/LinkProperties.h"
 
@@ -15,10 +14,6 @@ class CLinkPropPanel : public TPropPanel<CLinkPropPanel, CLinkProperties>
 {
 public:
     CLinkPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CLinkPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CLinkProperties& record, bool) const { return record.m_flags; }

@@ -18,11 +18,6 @@ enum : int {
 
 CShapePropPanel::CShapePropPanel() : TPropPanel(ITEM_SHAPE) {}
 
-bool CShapePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CShapePropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{ID_PREVIEW, ID_SAVE, ID_NAME_LABEL, ID_NAME});

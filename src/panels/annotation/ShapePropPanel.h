@@ -7,7 +7,6 @@
 // with its degree sign.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/annotation/ShapeProperties.h"
 
@@ -17,10 +16,6 @@ class CShapePropPanel : public TPropPanel<CShapePropPanel, CShapeProperties>
 {
 public:
     CShapePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CShapePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Loads every control from the record by its flag bits.
     void UpdatePanel() { m_core.Display(); }

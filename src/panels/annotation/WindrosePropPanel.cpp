@@ -10,7 +10,7 @@
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/common/TypedNumber.h"
-#include "panels/annotation/LinePropPanel.h"
+#include "panels/common/PanelSections.h"
 #include "panels/common/PanelBits.h"
 
 namespace {
@@ -40,13 +40,9 @@ enum : int { CIRCLE_RADIUS = 1, CIRCLE_COLOR, CIRCLE_STYLE, CIRCLE_SIZE, CIRCLE_
 
 const char* const kLineReachNames[] = {"Map Edge", "Border", "Custom"};
 
-const wxString& Degrees()
-{
-    static const wxString degrees = wxString::FromUTF8("\xC2\xB0");
-    return degrees;
-}
-
-// The colour, style, size and opacity of one line: a five-column grid of two rows.
+// The colour, style, size and opacity of one line: a five-column grid of two rows, its fields
+// sent after the debounce. The line is edited on a copy written back through the record's guarded
+// setter, so only the edited field and its bit change.
 struct LineControls {
     wxWindow* colorLabel = nullptr;
     wxColourPickerInvalidCtrl* color = nullptr;
@@ -58,16 +54,18 @@ struct LineControls {
     wxComboSlider* opacity = nullptr;
 };
 
-LineControls MakeLineGrid(CPropPanelCore& core, wxWindow* pane, wxSizer* box, int colorId)
+LineControls MakeLineGrid(CPropPanelCore& core, wxWindow* pane, wxSizer* box, int colorId,
+                          const panel::SubRecord<CPropertyOutline>& line)
 {
     using L = CPropPanelCore;
+    using O = CPropertyOutline;
     LineControls l;
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     box->Add(grid, 0, wxEXPAND, 0);
     l.colorLabel = L::MakeLabel(pane, "Color");
     l.color = core.MakeColour(pane, colorId);
     l.styleLabel = L::MakeLabel(pane, "Style");
-    l.style = CLinePropPanel::MakeStyleCombo(pane, colorId + 1);
+    l.style = panel::MakeDashCombo(pane, colorId + 1, 90);
     l.sizeLabel = L::MakeLabel(pane, "Size");
     l.size = core.MakeNumber(pane, colorId + 2, 65, 1, 30, "px");
     l.opacityLabel = L::MakeLabel(pane, "Opacity");
@@ -77,6 +75,23 @@ LineControls MakeLineGrid(CPropPanelCore& core, wxWindow* pane, wxSizer* box, in
     L::AddCells(grid, {l.styleLabel, l.style, l.sizeLabel, l.size});
     grid->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5);
     L::AddCells(grid, {l.opacityLabel, l.opacity});
+
+    core.numbers.push_back(panel::Integer(l.size, 1, 30, "%d px", [line] { return double(line.Read().GetSize()); },
+                                          [line](double v) { line.Edit([v](O& o) { o.SetSize(int(v)); }); },
+                                          line.Flag(O::FLAG_SIZE), RangeBox::InvalidValue));
+    core.numbers.push_back(panel::Integer(l.opacity, 1, 100, "%d%%", [line] { return double(line.Read().GetOpacity()); },
+                                          [line](double v) { line.Edit([v](O& o) { o.SetOpacity(int(v)); }); },
+                                          line.Flag(O::FLAG_OPACITY), RangeBox::InvalidValue));
+    PanelColourField colour{l.color, [line] { return line.Read().GetColor(); },
+                            [line](Gdiplus::Color c) { line.Edit([c](O& o) { o.SetColor(c); }); },
+                            line.Flag(O::FLAG_COLOR)};
+    colour.delayed = true;
+    core.colours.push_back(std::move(colour));
+    PanelChoiceField style{l.style, l.style, [line] { return int(line.Read().GetStyle()); },
+                           [line](int v) { line.Edit([v](O& o) { o.SetStyle(OutlineStyle(v)); }); },
+                           line.Flag(O::FLAG_STYLE)};
+    style.delayed = true;
+    core.choices.push_back(std::move(style));
     return l;
 }
 
@@ -104,6 +119,9 @@ void CWindrosePropPanel::CreateControls()
     using L = CPropPanelCore;
 
     wxSizer* top = core.BuildFrame(PanelFrameIds{ID_PREVIEW, ID_SAVE, ID_NAME_LABEL, ID_NAME});
+    using R = CWindroseProperties;
+    using O = CPropertyOutline;
+    R& r = m_properties;
 
     // Options: no header check box
     m_options = core.MakeSection(top, ID_OPTIONS, _("Options"));
@@ -117,7 +135,7 @@ void CWindrosePropPanel::CreateControls()
     wxWindow* levelsLabel = L::MakeLabel(pane, "Cardinal Levels");
     auto* levels = new wxChoice(pane, ID_CARDINAL_LEVELS);
     wxWindow* sweepLabel = L::MakeLabel(pane, "Sweep Angle");
-    wxComboSlider* sweep = core.MakeNumber(pane, ID_SWEEP_ANGLE, 65, 30, 360, Degrees());
+    wxComboSlider* sweep = core.MakeNumber(pane, ID_SWEEP_ANGLE, 65, 30, 360, panel::kDegree);
     L::AddCells(grid, {lineReachLabel, m_lineReach, m_lineLengthLabel, m_lineLength, levelsLabel, levels, sweepLabel,
                        sweep});
     pane->Layout();
@@ -133,7 +151,10 @@ void CWindrosePropPanel::CreateControls()
     wxWindow* levelLabel = L::MakeLabel(pane, "Level");
     m_lineLevelChoice = new wxChoice(pane, ID_LINE_LEVEL);
     L::AddCells(levelRow, {levelLabel, m_lineLevelChoice});
-    const LineControls lines = MakeLineGrid(core, pane, linesBox, ID_LINES_COLOR);
+    const LineControls lines =
+        MakeLineGrid(core, pane, linesBox, ID_LINES_COLOR,
+                     {[this] { return m_properties.GetCardinalLineProperties(m_lineLevel); },
+                      [this](const O& o) { m_properties.SetCardinalLineProperties(m_lineLevel, o); }});
     m_linesColor = lines.color;
     m_linesStyle = lines.style;
     m_linesSize = lines.size;
@@ -147,7 +168,8 @@ void CWindrosePropPanel::CreateControls()
         wxComboSlider* radius;
         LineControls line;
     };
-    const auto circle = [&](int id, const char* caption, int minRadius, int maxRadius) {
+    const auto circle = [&](int id, const char* caption, int minRadius, int maxRadius,
+                            const panel::SubRecord<O>& line) {
         Circle c{};
         c.section = core.MakeSection(top, id, wxGetTranslation(caption));
         wxWindow* p = c.section->GetPane();
@@ -158,12 +180,26 @@ void CWindrosePropPanel::CreateControls()
         c.radiusLabel = L::MakeLabel(p, "Radius");
         c.radius = core.MakeNumber(p, id + CIRCLE_RADIUS, 93, minRadius, maxRadius, "px");
         L::AddCells(radiusRow, {c.radiusLabel, c.radius});
-        c.line = MakeLineGrid(core, p, box, id + CIRCLE_COLOR);
+        c.line = MakeLineGrid(core, p, box, id + CIRCLE_COLOR, line);
         p->Layout();
+        PanelSection section;
+        section.section = c.section;
+        section.controls = {c.radiusLabel,      c.radius,      c.line.colorLabel,   c.line.color,
+                            c.line.styleLabel,  c.line.style,  c.line.sizeLabel,    c.line.size,
+                            c.line.opacityLabel, c.line.opacity};
+        section.value = [line] { return line.Read().GetShow(); };
+        section.store = [line](bool v) { line.Edit([v](O& o) { o.SetShow(v); }); };
+        section.flagged = line.Flag(O::FLAG_SHOW);
+        section.delayed = true;
+        core.sections.push_back(std::move(section));
         return c;
     };
-    const Circle inner = circle(ID_INNER_CIRCLE, "Inner Circle", 10, 500);
-    const Circle outer = circle(ID_OUTER_CIRCLE, "Outer Circle", 100, 5000);
+    const Circle inner = circle(ID_INNER_CIRCLE, "Inner Circle", 10, 500,
+                                {[&r] { return r.GetInnerCircleLineProperties(); },
+                                 [&r](const O& o) { r.SetInnerCircleLineProperties(o); }});
+    const Circle outer = circle(ID_OUTER_CIRCLE, "Outer Circle", 100, 5000,
+                                {[&r] { return r.GetOuterCircleLineProperties(); },
+                                 [&r](const O& o) { r.SetOuterCircleLineProperties(o); }});
 
     for (const char* name : kLineReachNames)
         m_lineReach->Append(wxGetTranslation(name));
@@ -172,31 +208,7 @@ void CWindrosePropPanel::CreateControls()
     for (const char* name : kLevelNames)
         m_lineLevelChoice->Append(wxGetTranslation(name));
 
-    // ---- the record behind the controls
-    using R = CWindroseProperties;
-    using O = CPropertyOutline;
-    R& r = m_properties;
-    // The three lines are edited on a copy written back through the record's guarded setter, so
-    // only the edited field and its bit change.
-    using LineGet = std::function<O()>;
-    using LineSet = std::function<void(const O&)>;
-    const LineGet levelLine = [this] { return m_properties.GetCardinalLineProperties(m_lineLevel); };
-    const LineSet setLevelLine = [this](const O& o) { m_properties.SetCardinalLineProperties(m_lineLevel, o); };
-    const LineGet innerLine = [&r] { return r.GetInnerCircleLineProperties(); };
-    const LineSet setInnerLine = [&r](const O& o) { r.SetInnerCircleLineProperties(o); };
-    const LineGet outerLine = [&r] { return r.GetOuterCircleLineProperties(); };
-    const LineSet setOuterLine = [&r](const O& o) { r.SetOuterCircleLineProperties(o); };
-    const auto edit = [](LineGet get, LineSet set, auto change) {
-        return [get, set, change](auto value) {
-            O o = get();
-            change(o, value);
-            set(o);
-        };
-    };
-    const auto bit = [](LineGet get, unsigned int flag) {
-        return [get, flag] { return (get().m_flags & flag) != 0; };
-    };
-
+    // ---- the record behind the options
     const auto decimal = [](wxComboSlider* control, double min, double max, std::function<double()> value,
                             std::function<void(double)> store, std::function<bool()> flagged) {
         PanelNumberField f{control, min, max, "%.2f px", NumberRead::Decimal, true, RangeBox::InvalidValue,
@@ -207,54 +219,24 @@ void CWindrosePropPanel::CreateControls()
     PanelNumberField sweepField{sweep,
                                 30,
                                 360,
-                                "%d" + Degrees(),
+                                "%d" + panel::kDegree,
                                 NumberRead::Decimal,
                                 true,
                                 RangeBox::InvalidValue,
                                 [&r] { return double(r.GetSweepAngle()); },
                                 [&r](double v) { r.SetSweepAngle(TruncToInt(v)); },
                                 FlagBit(r.m_flags, R::FLAG_SWEEP_ANGLE)};
-    sweepField.loadFormat = "%d " + Degrees();
+    sweepField.loadFormat = "%d " + panel::kDegree;
     sweepField.leaveReadsInteger = true;
-    const auto lineNumbers = [&](const LineControls& l, LineGet get, LineSet set) {
-        return std::vector<PanelNumberField>{
-            {l.size, 1, 30, "%d px", NumberRead::Integer, true, RangeBox::InvalidValue,
-             [get] { return double(get().GetSize()); }, edit(get, set, [](O& o, double v) { o.SetSize(int(v)); }),
-             bit(get, O::FLAG_SIZE)},
-            {l.opacity, 1, 100, "%d%%", NumberRead::Integer, true, RangeBox::InvalidValue,
-             [get] { return double(get().GetOpacity()); },
-             edit(get, set, [](O& o, double v) { o.SetOpacity(int(v)); }), bit(get, O::FLAG_OPACITY)},
-        };
-    };
-    core.numbers = {
-        decimal(m_lineLength, 100, 20000, [&r] { return r.GetCustomLineLength(); },
-                [&r](double v) { r.SetCustomLineLength(v); }, FlagBit(r.m_flags, R::FLAG_CUSTOM_LINE_LENGTH)),
-        sweepField,
-        decimal(inner.radius, 10, 500, [&r] { return r.GetInnerRadius(); }, [&r](double v) { r.SetInnerRadius(v); },
-                FlagBit(r.m_flags, R::FLAG_INNER_RADIUS)),
-        decimal(outer.radius, 100, 5000, [&r] { return r.GetOuterRadius(); },
-                [&r](double v) { r.SetOuterRadius(v); }, FlagBit(r.m_flags, R::FLAG_OUTER_RADIUS)),
-    };
-    for (const auto& [l, get, set] : {std::tuple{lines, levelLine, setLevelLine},
-                                      std::tuple{inner.line, innerLine, setInnerLine},
-                                      std::tuple{outer.line, outerLine, setOuterLine}})
-        for (PanelNumberField& field : lineNumbers(l, get, set))
-            core.numbers.push_back(field);
-
-    for (const auto& [l, get, set] : {std::tuple{lines, levelLine, setLevelLine},
-                                      std::tuple{inner.line, innerLine, setInnerLine},
-                                      std::tuple{outer.line, outerLine, setOuterLine}}) {
-        PanelColourField colour{l.color, [get] { return get().GetColor(); },
-                                edit(get, set, [](O& o, Gdiplus::Color c) { o.SetColor(c); }),
-                                bit(get, O::FLAG_COLOR)};
-        colour.delayed = true;
-        core.colours.push_back(colour);
-        PanelChoiceField style{l.style, l.style, [get] { return int(get().GetStyle()); },
-                               edit(get, set, [](O& o, int v) { o.SetStyle(OutlineStyle(v)); }),
-                               bit(get, O::FLAG_STYLE)};
-        style.delayed = true;
-        core.choices.push_back(style);
-    }
+    for (PanelNumberField field :
+         {decimal(m_lineLength, 100, 20000, [&r] { return r.GetCustomLineLength(); },
+                  [&r](double v) { r.SetCustomLineLength(v); }, FlagBit(r.m_flags, R::FLAG_CUSTOM_LINE_LENGTH)),
+          sweepField,
+          decimal(inner.radius, 10, 500, [&r] { return r.GetInnerRadius(); }, [&r](double v) { r.SetInnerRadius(v); },
+                  FlagBit(r.m_flags, R::FLAG_INNER_RADIUS)),
+          decimal(outer.radius, 100, 5000, [&r] { return r.GetOuterRadius(); },
+                  [&r](double v) { r.SetOuterRadius(v); }, FlagBit(r.m_flags, R::FLAG_OUTER_RADIUS))})
+        core.numbers.push_back(std::move(field));
     PanelChoiceField levelsField{levels, levels,
                                  [&r] {
                                      const int n = r.GetCardinalLevels();
@@ -265,19 +247,6 @@ void CWindrosePropPanel::CreateControls()
     levelsField.delayed = true;
     core.choices.push_back(levelsField);
 
-    for (const auto& [c, get, set] :
-         {std::tuple{inner, innerLine, setInnerLine}, std::tuple{outer, outerLine, setOuterLine}}) {
-        PanelSection section;
-        section.section = c.section;
-        section.controls = {c.radiusLabel,      c.radius,      c.line.colorLabel,   c.line.color,
-                            c.line.styleLabel,  c.line.style,  c.line.sizeLabel,    c.line.size,
-                            c.line.opacityLabel, c.line.opacity};
-        section.value = [get] { return get().GetShow(); };
-        section.store = edit(get, set, [](O& o, bool v) { o.SetShow(v); });
-        section.flagged = bit(get, O::FLAG_SHOW);
-        section.delayed = true;
-        core.sections.push_back(section);
-    }
     core.plainSections = {m_options, linesSection};
     core.topLevel = {lineReachLabel,     m_lineReach,      m_lineLengthLabel,   m_lineLength,
                      levelsLabel,        levels,           sweepLabel,          sweep,

@@ -11,6 +11,7 @@
 #include "controls/ComboSlider.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
+#include "panels/common/PanelSizes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBridgePropPanel, wxPanel);
 
@@ -58,11 +59,6 @@ wxCheckBoxState StateOf(bool value)
 } // namespace
 
 CBridgePropPanel::CBridgePropPanel() : TPropPanel(ITEM_BRIDGE) {}
-
-bool CBridgePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CBridgePropPanel::CreateControls()
 {
@@ -270,16 +266,13 @@ void CBridgePropPanel::CreateControls()
 
 unsigned long long CBridgePropPanel::KeptFlags(const CBridgeProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CBridgeProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize || record.m_bShowSize,
+                              CBridgeProperties::FLAG_SIZE);
 }
 
 void CBridgePropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The width shows for the tool's defaults, after a preset, for the document's tool record and
     // for a bridge of one width; otherwise it is neither shown nor sent.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }

@@ -5,7 +5,6 @@
 // of its own and the posts with their outline. No section keeps another on.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/BridgeProperties.h"
 
@@ -15,10 +14,6 @@ class CBridgePropPanel : public TPropPanel<CBridgePropPanel, CBridgeProperties>
 {
 public:
     CBridgePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CBridgePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the width bit only where the width

@@ -66,11 +66,6 @@ bool Mansard(const CBuildingProperties& record)
 
 CBuildingPropPanel::CBuildingPropPanel() : TPropPanel(ITEM_BUILDING) {}
 
-bool CBuildingPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CBuildingPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

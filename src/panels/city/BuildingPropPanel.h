@@ -5,7 +5,6 @@
 // least one of them on.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/BuildingProperties.h"
 
@@ -19,10 +18,6 @@ class CBuildingPropPanel : public TPropPanel<CBuildingPropPanel, CBuildingProper
 {
 public:
     CBuildingPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CBuildingPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CBuildingProperties& record, bool) const { return record.m_flags; }

@@ -14,6 +14,7 @@
 #include "panels/city/RoofSection.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
+#include "panels/common/PanelSizes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCityWallPropPanel, wxPanel);
 
@@ -45,11 +46,6 @@ using E = CPropertyWallEdge;
 } // namespace
 
 CCityWallPropPanel::CCityWallPropPanel() : TPropPanel(ITEM_CITY_WALL) {}
-
-bool CCityWallPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CCityWallPropPanel::CreateControls()
 {
@@ -150,16 +146,12 @@ void CCityWallPropPanel::BuildEdge(wxSizer* top, int block, const wxString& labe
 
 unsigned long long CCityWallPropPanel::KeptFlags(const CCityWallProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CCityWallProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize, CCityWallProperties::FLAG_SIZE);
 }
 
 void CCityWallPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The width shows for the tool's defaults, after a preset and for a wall of one width;
     // otherwise it is neither shown nor sent, so other changes leave the segment widths alone.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }

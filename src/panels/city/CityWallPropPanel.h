@@ -4,7 +4,6 @@
 // light toggle, then the texture, the roof and the inner and outer edges, each switched freely by
 // its header. The two edges are one set of controls built twice; each edge's texture lives
 // inside the edge and is changed as a whole. The roof's shade group is shown but never enabled.
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/CityWallProperties.h"
 
@@ -19,10 +18,6 @@ public:
     static constexpr int OUTER_OFFSET = 13;
 
     CCityWallPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCityWallPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // With source 1 (a preset) the width shows from then on, until a record without that mark is
     // taken.

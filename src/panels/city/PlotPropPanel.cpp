@@ -14,11 +14,6 @@ enum : int {
 
 CPlotPropPanel::CPlotPropPanel() : TPropPanel(ITEM_PLOT) {}
 
-bool CPlotPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CPlotPropPanel::CreateControls()
 {
     // "Save Preset" 12600 and the name 12601; the preview and the caption take the static id

@@ -3,7 +3,6 @@
 // sections keep at least one of them on.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/PlotProperties.h"
 
@@ -13,10 +12,6 @@ class CPlotPropPanel : public TPropPanel<CPlotPropPanel, CPlotProperties>
 {
 public:
     CPlotPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CPlotPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);
     unsigned long long KeptFlags(const CPlotProperties& record, bool) const { return record.m_flags; }

@@ -64,11 +64,6 @@ bool Checked(wxCheckBox* box)
 
 CWallTowerPropPanel::CWallTowerPropPanel() : TPropPanel(ITEM_WALL_TOWER) {}
 
-bool CWallTowerPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CWallTowerPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

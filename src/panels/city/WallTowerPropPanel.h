@@ -3,7 +3,6 @@
 // roof (with its shade and light source) and the edge (with its texture and outline), each
 // switched freely by its header. The light source follows the stored shade whatever its bit; an
 // edge switched on by its header enables its texture and outline by the boxes as they stand.
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/city/WallTowerProperties.h"
 
@@ -13,10 +12,6 @@ class CWallTowerPropPanel : public TPropPanel<CWallTowerPropPanel, CWallTowerPro
 {
 public:
     CWallTowerPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CWallTowerPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     unsigned long long KeptFlags(const CWallTowerProperties& record, bool) const { return record.m_flags; }

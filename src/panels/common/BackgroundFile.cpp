@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include "archive/GlobalFunctions.h"
+#include "dialogs/common/TypedNumber.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
@@ -107,4 +108,23 @@ void TakeBackgroundFile(CPropertyImage& image, wxTextCtrl* fileName, wxFilePicke
     picker->SetPath(chosen.name);
     image.SetFileName(chosen.path);
     image.SetFileExt(chosen.ext);
+}
+
+bool TakeBackgroundOffset(CPropertyImage& image, bool x, const wxString& text)
+{
+    const int value = TypedInt(text);
+    const unsigned int bit = x ? CPropertyImage::FLAG_X_OFFSET : CPropertyImage::FLAG_Y_OFFSET;
+    // the stored value again changes nothing, but where its bit is clear it is a change
+    if (value == (x ? image.GetXOffset() : image.GetYOffset()) && image.IsEditingAllowed(bit))
+        return false;
+    if (x)
+        image.SetXOffset(value);
+    else
+        image.SetYOffset(value);
+    return true;
+}
+
+wxString BackgroundOffsetText(const CPropertyImage& image, bool x)
+{
+    return wxString::Format("%d px", x ? image.GetXOffset() : image.GetYOffset());
 }

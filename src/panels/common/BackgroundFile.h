@@ -44,3 +44,9 @@ void ShowBackgroundSwitched(CPropertyImage& image, wxTextCtrl* fileName, bool on
 // Takes a chosen file into the image and shows it in the field and the picker.
 void TakeBackgroundFile(CPropertyImage& image, wxTextCtrl* fileName, wxFilePickerCtrl* picker,
                         const BackgroundFileChoice& chosen);
+
+// A typed image offset (x or y): the number at the text's start taken into the image, where it
+// differs from the stored value or the offset's bit is clear. Whether it was taken.
+bool TakeBackgroundOffset(CPropertyImage& image, bool x, const wxString& text);
+// The offset as its field shows it after the field is left: "%d px".
+wxString BackgroundOffsetText(const CPropertyImage& image, bool x);

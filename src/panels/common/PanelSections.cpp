@@ -30,7 +30,7 @@ const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-",
 wxCollapsibleSleak* Section(CPropPanelCore& core, wxSizer* top, int id, const wxString& label,
                             const Behaviour& behaviour)
 {
-    wxCollapsibleSleak* section = core.MakeSection(top, id, label);
+    wxCollapsibleSleak* section = behaviour.header != nullptr ? behaviour.header : core.MakeSection(top, id, label);
     if (behaviour.width > 0)
         section->SetMinSize(wxSize(behaviour.width, -1));
     return section;
@@ -91,7 +91,20 @@ struct TextureLayout {
     const std::vector<TextureCell>& cells;
     bool openLabels;
     RangeBox box;
+    // where "Blend" stands on a row of its own (null: among the cells)
+    wxSizer* blendBelow = nullptr;
 };
+
+// The blend choice of a texture, registered.
+wxWindow* MakeBlend(CPropPanelCore& core, wxWindow* parent, int id, const SubRecord<CPropertyTexture>& t)
+{
+    using T = CPropertyTexture;
+    wxWindow* blend = core.MakeBlendChoice(parent, id);
+    core.choices.push_back({static_cast<wxChoice*>(blend), blend, [t] { return int(t.Read().GetBlendMode()); },
+                            [t](int v) { t.Edit([v](T& x) { x.SetBlendMode(BlendMode(v)); }); },
+                            t.Flag(T::FLAG_BLEND_MODE)});
+    return blend;
+}
 
 TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSizer* grid,
                             const SubRecord<CPropertyTexture>& t, const TextureLayout& plan)
@@ -159,12 +172,7 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
         }
         case TextureCell::Blend:
             label = L::MakeLabel(parent, "Blend", plan.blend.label);
-            made.blend = core.MakeBlendChoice(parent, plan.blend.id);
-            control = made.blend;
-            core.choices.push_back({static_cast<wxChoice*>(made.blend), made.blend,
-                                    [t] { return int(t.Read().GetBlendMode()); },
-                                    [t](int v) { t.Edit([v](T& x) { x.SetBlendMode(BlendMode(v)); }); },
-                                    t.Flag(T::FLAG_BLEND_MODE)});
+            control = made.blend = MakeBlend(core, parent, plan.blend.id, t);
             break;
         }
         made.controls.insert(made.controls.end(), {label, control});
@@ -173,6 +181,16 @@ TextureControls MakeTexture(CPropPanelCore& core, wxWindow* parent, wxFlexGridSi
             flush();
     }
     flush();
+    if (plan.blendBelow != nullptr) {
+        auto* blendRow = new wxBoxSizer(wxHORIZONTAL);
+        plan.blendBelow->Add(blendRow, 0, wxALL, 0);
+        wxWindow* label = L::MakeLabel(parent, "Blend", plan.blend.label);
+        made.blend = MakeBlend(core, parent, plan.blend.id, t);
+        if (made.blend->GetMinSize().x < 70)
+            made.blend->SetMinSize(wxSize(70, -1));
+        L::AddCells(blendRow, {label, made.blend});
+        made.controls.insert(made.controls.end(), {label, made.blend});
+    }
 
     core.colours.push_back({made.color, [t] { return t.Read().GetColor(); },
                             [t](Gdiplus::Color c) { t.Edit([c](T& x) { x.SetColor(c); }); }, t.Flag(T::FLAG_COLOR)});
@@ -245,6 +263,22 @@ void LoadTwoDecimals(PanelNumberField& field)
     field.loadFormat = "%0.2f";
 }
 
+CLineStyleCombo* MakeDashCombo(wxWindow* parent, int id, int width)
+{
+    auto* combo = new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0, nullptr,
+                                      wxCB_READONLY);
+    for (const char* entry : kStyleEntries)
+        combo->Append(entry);
+    return combo;
+}
+
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format, const Field<int>& field,
+                         RangeBox box)
+{
+    return Integer(control, min, max, format, [value = field.value] { return double(value()); },
+                   [store = field.store](double v) { store(int(v)); }, field.flagged, box);
+}
+
 void SelectStyle(CLineStyleCombo* combo, int style)
 {
     if (combo != nullptr)
@@ -263,11 +297,7 @@ OutlineSection AddOutline(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
     wxWindow* styleLabel = nullptr;
     if (plan.style.id >= 0) {
         styleLabel = L::MakeLabel(pane, "Style", plan.style.label);
-        built.style = new CLineStyleCombo(pane, plan.style.id, wxEmptyString, wxDefaultPosition,
-                                          wxSize(plan.styleWidth, -1), 0, nullptr, wxCB_READONLY,
-                                          wxDefaultValidator, "comboBox");
-        for (const char* entry : kStyleEntries)
-            built.style->Append(entry);
+        built.style = MakeDashCombo(pane, plan.style.id, plan.styleWidth);
     }
     wxWindow* sizeLabel = L::MakeLabel(pane, "Size", plan.size.label);
     built.size = MakeNumber(core, pane, plan.size, "px");
@@ -308,7 +338,8 @@ TextureSection AddTexture(CPropPanelCore& core, wxSizer* top, SubRecord<CPropert
     wxFlexGridSizer* grid = L::PaneGrid(built.section, 5);
     TextureControls made = MakeTexture(core, pane, grid, t,
                                        {plan.sample, plan.color, plan.angle, plan.scale, plan.opacity, plan.blend,
-                                        plan.cells, plan.openLabels, plan.behaviour.box});
+                                        plan.cells, plan.openLabels, plan.behaviour.box,
+                                        plan.blendBelow ? pane->GetSizer() : nullptr});
     pane->Layout();
     static_cast<TextureParts&>(built) = made;
     built.controls = std::move(made.controls);
@@ -414,8 +445,21 @@ StrokeSection AddStroke(CPropPanelCore& core, wxSizer* top, const StrokeRecord& 
     built.size = MakeNumber(core, pane, plan.size, "px");
     wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", plan.opacity.label);
     built.opacity = MakeNumber(core, pane, plan.opacity, "%");
-    L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
-    L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
+    if (plan.tallGaps) {
+        const auto gap = [grid] { grid->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5); };
+        const auto cells = [grid, &plan](std::initializer_list<wxWindow*> windows) {
+            for (wxWindow* window : windows)
+                grid->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, plan.cellBorder);
+        };
+        cells({colorLabel, built.color});
+        gap(), gap(), gap();
+        cells({sizeLabel, built.size});
+        gap();
+        cells({opacityLabel, built.opacity});
+    } else {
+        L::AddCells(grid, {colorLabel, built.color, nullptr, nullptr, nullptr});
+        L::AddCells(grid, {sizeLabel, built.size, nullptr, opacityLabel, built.opacity});
+    }
     pane->Layout();
     built.controls = {colorLabel, built.color, sizeLabel, built.size, opacityLabel, built.opacity};
 

@@ -82,6 +82,9 @@ struct Behaviour {
     // A click on the header is sent even when it leaves the show value as it was.
     bool sendUnchanged = false;
     PanelSection::Mixed mixed = PanelSection::Mixed::Undetermined;
+    // The header, where the panel makes its headers before their contents (null: the builder
+    // makes it); the plan's section id is then left to the header.
+    wxCollapsibleSleak* header = nullptr;
 };
 
 // A number field: its id, width, range and label id; adjust sets the field's own reading rules.
@@ -143,6 +146,8 @@ struct TexturePlan {
     std::vector<TextureCell> cells = {TextureCell::Angle, TextureCell::Scale, TextureCell::Opacity, TextureCell::Blend};
     // The labels of "Opacity" and "Blend" have no gap on their right.
     bool openLabels = false;
+    // "Blend" on a row of its own below the cells, at least 70 wide (the cells leave it out).
+    bool blendBelow = false;
     // Where the panel keeps the picker too (null: only in the result).
     CTexturePickerDlg** picker = nullptr;
     Behaviour behaviour = {};
@@ -260,6 +265,10 @@ struct StrokePlan {
     const char* sizeText = "Spread";
     Number size = {};
     Number opacity = {};
+    // The empty cells 1 x 5 with a border of 5 above and below (false: 3 x 3), and the border
+    // of the other cells then.
+    bool tallGaps = false;
+    int cellBorder = 3;
     Behaviour behaviour = {};
 };
 struct StrokeSection : Built {
@@ -326,5 +335,41 @@ PanelNumberField IntegerField(wxComboSlider* control, const Number& plan, const 
 
 // Selects the record's style in a style combo (the panels that show it before any record).
 void SelectStyle(CLineStyleCombo* combo, int style);
+
+// A read-only combo of the five dash styles in OutlineStyle order (drawn samples; the entries
+// stand untranslated), none selected.
+CLineStyleCombo* MakeDashCombo(wxWindow* parent, int id, int width);
+
+// A field of the record with its flag bit in the record's flag word: read, stored with the bit
+// set, and the bit's state.
+template <class V, class Word>
+Field<V> Member(V& member, Word& flags, unsigned long long bit)
+{
+    return {[&member] { return member; },
+            [&member, &flags, bit](V v) {
+                member = v;
+                flags |= Word(bit);
+            },
+            [&flags, bit] { return (flags & bit) != 0; }};
+}
+// The number descriptor of an integer field of the record.
+PanelNumberField Integer(wxComboSlider* control, int min, int max, const wxString& format, const Field<int>& field,
+                         RangeBox box = RangeBox::Veltrana);
+// An integer or enumerated field of the record with its flag bit, read and stored as an int.
+template <class E, class Word>
+Field<int> IntMember(E& member, Word& flags, unsigned long long bit)
+{
+    return {[&member] { return int(member); },
+            [&member, &flags, bit](int v) {
+                member = E(v);
+                flags |= Word(bit);
+            },
+            [&flags, bit] { return (flags & bit) != 0; }};
+}
+// A choice whose entry index is the field's value.
+inline PanelChoiceField ChoiceOf(wxItemContainerImmutable* control, wxWindow* window, const Field<int>& field)
+{
+    return {control, window, field.value, field.store, field.flagged};
+}
 
 } // namespace panel

@@ -8,6 +8,7 @@
 
 #include "archive/settings/AppSettings.h"
 #include "archive/files/ItemType.h"
+#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanelCore.h"
 
 class CItemProperties;
@@ -19,6 +20,24 @@ class TPropPanel : public wxPanel
 {
 public:
     using Record = RecordT;
+
+    // Creates the window and builds the panel's controls; the id is by default the one of the
+    // panel's row in the panel table.
+    bool Create(wxWindow* parent, wxWindowID id = RowId(), const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL)
+    {
+        return CreatePanel(parent, id, pos, size, style);
+    }
+    // The window id of the panel's row, found by the panel's class name (any id for a panel
+    // without a row).
+    static wxWindowID RowId()
+    {
+        const wxString name(Panel::ms_classInfo.GetClassName());
+        for (const PropPanelRow& row : kPropPanels)
+            if (name == wxString::FromUTF8(row.panel.data(), row.panel.size()))
+                return row.windowId;
+        return wxID_ANY;
+    }
 
     void SetImageLists(std::vector<CPreviewImageList*>* previews, CTileImageList* library)
     {

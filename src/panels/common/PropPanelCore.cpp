@@ -1,4 +1,5 @@
 #include "panels/common/PropPanelCore.h"
+#include "panels/common/PanelBits.h"
 #include <wx/combobox.h>
 
 #include <algorithm>
@@ -39,18 +40,6 @@ namespace {
 constexpr int kTimerId = 1;
 constexpr int kDebounceMs = 500;
 constexpr int kPickerId = 15199;
-
-// Writes the panel's own text: never taken as typing.
-class WritingGuard
-{
-public:
-    explicit WritingGuard(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~WritingGuard() { m_flag = m_before; }
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "controls/ComboSlider.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
+#include "panels/dungeon/FloorAndWallSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCavePropPanel, wxPanel);
 
@@ -45,11 +46,6 @@ enum : int {
 
 CCavePropPanel::CCavePropPanel() : TPropPanel(ITEM_CAVE) {}
 
-bool CCavePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CCavePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
@@ -58,12 +54,10 @@ void CCavePropPanel::CreateControls()
     wxSizer* top = core.BuildFrame(PanelFrameIds{-1, ID_SAVE, ID_NAME_LABEL, ID_NAME});
 
     // the top row: opacity and the fill colour, which has no switch
-    auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(opacityRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    wxComboSlider* opacity = core.MakeNumber(this, ID_OPACITY, 65, 10, 100, "%");
-    wxColourPickerInvalidCtrl* color = core.MakeColour(this, ID_COLOR);
-    L::AddCells(opacityRow, {L::MakeLabel(this, "Opacity", ID_OPACITY_LABEL), opacity,
-                             L::MakeLabel(this, "Color", ID_COLOR_LABEL), color});
+    using R = CCaveProperties;
+    R& r = m_properties;
+    dungeon::AddAreaRow(core, this, top, panel::IntMember(r.m_opacity, r.m_flags, R::FLAG_OPACITY), r.m_fill, r,
+                        {.opacity = {ID_OPACITY, ID_OPACITY_LABEL}, .color = {ID_COLOR, ID_COLOR_LABEL}});
 
     // Outline
     wxCollapsibleSleak* outline = core.MakeSection(top, ID_OUTLINE, _("Outline"));
@@ -77,7 +71,6 @@ void CCavePropPanel::CreateControls()
     pane->Layout();
 
     // Texture
-    CCaveProperties& r = m_properties;
     panel::AddTexture(core, top, r.m_texture,
                       {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE, ID_TEXTURE_LABEL},
                        .color = {ID_TEXTURE_COLOR, ID_TEXTURE_COLOR_LABEL},
@@ -89,27 +82,20 @@ void CCavePropPanel::CreateControls()
                        .picker = &m_texturePicker});
 
     // ---- the record behind the controls
-    using F = CPropertySolidFill;
     using O = CPropertyOutline;
-    core.numbers.insert(core.numbers.begin(), {
-        panel::Integer(opacity, 10, 100, "%d%%", [&r] { return double(r.m_opacity); },
-                       [&r](double v) { r.m_opacity = int(v), r.m_flags |= CCaveProperties::FLAG_OPACITY; },
-                       FlagBit(r.m_flags, CCaveProperties::FLAG_OPACITY)),
-        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-    });
+    core.numbers.insert(core.numbers.begin() + 1,
+                        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_outline.GetSize()); },
+                                       [&r](double v) { r.m_outline.SetSize(int(v)); },
+                                       FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)));
     core.sections.insert(core.sections.begin(), {
         {outline, {outlineSizeLabel, outlineSize, outlineColorLabel, outlineColor},
          [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
          FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 0},
     });
-    // the cave's own colour first, as the item's main colour
-    core.colours.insert(core.colours.begin(), {
-        {color, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-        {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-    });
+    // the cave's own colour first, as the item's main colour, then the outline's
+    core.colours.insert(core.colours.begin() + 1,
+                        {outlineColor, [&r] { return r.m_outline.GetColor(); },
+                         [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); }, FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)});
 
     // Inner and Outer Stroke: colour, spread 10 to 180 px, opacity 10 to 100 %
     const auto stroke = [&](int id, const char* title, CPropertyShadow& shadow) {
@@ -120,7 +106,6 @@ void CCavePropPanel::CreateControls()
     stroke(ID_INNER, "Inner Stroke", r.m_innerStroke);
     stroke(ID_OUTER, "Outer Stroke", r.m_outerStroke);
 
-    core.topLevel = {opacity, color};
     core.Finish();
 }
 

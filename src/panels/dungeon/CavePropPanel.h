@@ -4,7 +4,6 @@
 // and off by its header; any of them, all four included, may be off.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/CaveProperties.h"
 
@@ -14,10 +13,6 @@ class CCavePropPanel : public TPropPanel<CCavePropPanel, CCaveProperties>
 {
 public:
     CCavePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCavePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The cave keeps every main flag bit it is given.

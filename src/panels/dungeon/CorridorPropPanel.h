@@ -8,7 +8,6 @@
 // unchecked.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/CorridorProperties.h"
 
@@ -19,10 +18,6 @@ class CCorridorPropPanel : public TPropPanel<CCorridorPropPanel, CCorridorProper
 {
 public:
     CCorridorPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCorridorPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the width bit only where the

@@ -77,11 +77,6 @@ bool NeedsBody(int style)
 
 CDoorWinPropPanel::CDoorWinPropPanel() : TPropPanel(ITEM_DOOR_WINDOW) {}
 
-bool CDoorWinPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CDoorWinPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

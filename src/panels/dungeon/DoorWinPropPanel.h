@@ -4,7 +4,6 @@
 // and texture sections. The style decides which controls are offered; a "Plain" or "Vertical
 // Split" opening keeps at least one of outline, fill and texture on, judged by what the "Outline"
 // box and the two headers show.
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/DoorWinProperties.h"
 
@@ -17,10 +16,6 @@ class CDoorWinPropPanel : public TPropPanel<CDoorWinPropPanel, CDoorWinPropertie
 {
 public:
     CDoorWinPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CDoorWinPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Loads every control from the record; a style common to the selection applies its enabling.
     void UpdatePropertiesPanel();

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/tglbtn.h>
 
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
@@ -13,6 +14,7 @@
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
 #include "panels/common/PropPanelCore.h"
+#include "properties/PropertySolidFill.h"
 #include "properties/dungeon/WallProperties.h"
 
 namespace dungeon {
@@ -151,6 +153,35 @@ FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int 
     built.wall = wall;
     built.inner = inner.section;
     built.outer = outer.section;
+    return built;
+}
+
+AreaRow AddAreaRow(CPropPanelCore& core, wxWindow* panel, wxSizer* top, const panel::Field<int>& opacity,
+                   CPropertySolidFill& fill, CItemProperties& record, const AreaRowPlan& plan)
+{
+    using L = CPropPanelCore;
+    using F = CPropertySolidFill;
+    AreaRow built;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    built.opacity = core.MakeNumber(panel, plan.opacity.id, 65, 10, 100, "%");
+    built.color = core.MakeColour(panel, plan.color.id);
+    L::AddCells(row, {L::MakeLabel(panel, "Opacity", plan.opacity.label), built.opacity,
+                      L::MakeLabel(panel, "Color", plan.color.label), built.color});
+    core.numbers.push_back(panel::Integer(built.opacity, 10, 100, "%d%%", opacity));
+    core.colours.push_back({built.color, [&fill] { return fill.GetColor(); },
+                            [&fill](Gdiplus::Color c) { fill.SetColor(c); }, FlagBit(fill.m_flags, F::FLAG_COLOR)});
+    core.topLevel.insert(core.topLevel.end(), {built.opacity, built.color});
+    if (plan.light < 0)
+        return built;
+    row->AddStretchSpacer(1);
+    auto* light = new wxBitmapToggleButton(panel, plan.light, wxBitmap(), wxDefaultPosition, wxDefaultSize,
+                                           wxBU_EXACTFIT);
+    row->Add(light, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5);
+    core.light = {light, [&record] { return record.IsLightBlocking(); },
+                  [&record](bool v) { record.SetLightBlocking(v); },
+                  FlagBit(record.m_flags, CItemProperties::FLAG_LIGHT_BLOCKING)};
+    core.topLevel.push_back(light);
     return built;
 }
 

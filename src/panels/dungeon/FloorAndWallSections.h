@@ -7,6 +7,10 @@
 // follow one another from the floor texture section's id, in the order of FloorAndWallIds.
 #include <vector>
 
+#include "panels/common/PanelSections.h"
+
+class CItemProperties;
+class CPropertySolidFill;
 class CPropPanelCore;
 class CPropertyShadow;
 class CPropertyTexture;
@@ -83,5 +87,20 @@ struct FloorAndWallSections {
 FloorAndWallSections BuildFloorAndWalls(CPropPanelCore& core, wxSizer* top, int firstId,
                                         const FloorAndWallRecord& record, CTexturePickerDlg** texturePicker,
                                         CTexturePickerDlg** wallTexturePicker, const FloorAndWallOptions& options);
+
+// ---- The top row of a dungeon area: "Opacity" (10 to 100 %) and the floor's fill colour, and the
+// light toggle at the row's end where the plan gives its id; registered as fields outside every
+// section (the toggle as the panel's light toggle).
+struct AreaRowPlan {
+    panel::Control opacity = {};
+    panel::Control color = {};
+    int light = -1;   // below 0: no light toggle
+};
+struct AreaRow {
+    wxComboSlider* opacity = nullptr;
+    wxColourPickerInvalidCtrl* color = nullptr;
+};
+AreaRow AddAreaRow(CPropPanelCore& core, wxWindow* panel, wxSizer* top, const panel::Field<int>& opacity,
+                   CPropertySolidFill& fill, CItemProperties& record, const AreaRowPlan& plan);
 
 } // namespace dungeon

@@ -4,6 +4,7 @@
 
 #include "controls/ComboSlider.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSizes.h"
 #include "panels/dungeon/PathSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPathPropPanel, wxPanel);
@@ -15,11 +16,6 @@ enum : int { ID_BLOCK = 12400, ID_SIZE = 12403, ID_EDGE = 12404 };
 } // namespace
 
 CPathPropPanel::CPathPropPanel() : TPropPanel(ITEM_PATH) {}
-
-bool CPathPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CPathPropPanel::CreateControls()
 {
@@ -48,17 +44,13 @@ void CPathPropPanel::CreateControls()
 }
 unsigned long long CPathPropPanel::KeptFlags(const CPathProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CPathProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize, CPathProperties::FLAG_SIZE);
 }
 
 void CPathPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The size shows for the tool's defaults and after a preset; otherwise it is neither shown
     // nor sent.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }
 

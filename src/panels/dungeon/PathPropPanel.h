@@ -5,7 +5,6 @@
 // them on; "Soft Edge" switches freely.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/PathProperties.h"
 
@@ -15,10 +14,6 @@ class CPathPropPanel : public TPropPanel<CPathPropPanel, CPathProperties>
 {
 public:
     CPathPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CPathPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the size bit only where the size

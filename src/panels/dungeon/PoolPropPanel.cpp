@@ -42,11 +42,6 @@ enum : int {
 
 CPoolPropPanel::CPoolPropPanel() : TPropPanel(ITEM_POOL) {}
 
-bool CPoolPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CPoolPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

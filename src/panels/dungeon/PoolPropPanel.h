@@ -5,7 +5,6 @@
 // switches freely.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/PoolProperties.h"
 
@@ -15,10 +14,6 @@ class CPoolPropPanel : public TPropPanel<CPoolPropPanel, CPoolProperties>
 {
 public:
     CPoolPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CPoolPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The pool's own main flag word stands for no value and its assignment leaves it alone: the

@@ -5,7 +5,6 @@
 // strokes. The "Wall" section has no header check box; no section refuses to be switched off.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/RoomProperties.h"
 
@@ -15,10 +14,6 @@ class CRoomPropPanel : public TPropPanel<CRoomPropPanel, CRoomProperties>
 {
 public:
     CRoomPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRoomPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Both sources load the controls alike.
     void UpdateProperties(PropertyChangeSource source = PROPERTY_CHANGE_EDIT);

@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/textctrl.h>
 
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
@@ -54,56 +53,24 @@ enum : int {
     ID_RAILING_TEXTURE_BLEND
 };
 
-// The controls of a texture box: its "Show" box, then the grid of swatch, colour, scale, opacity
-// and blend with their labels.
-struct TextureBox {
-    wxCheckBox* show = nullptr;
-    CTextureSample* sample = nullptr;
-    wxColourPickerInvalidCtrl* color = nullptr;
-    wxComboSlider* scale = nullptr;
-    wxComboSlider* opacity = nullptr;
-    wxWindow* blend = nullptr;
-    std::vector<wxWindow*> grid;   // every control and label of the grid
-};
-
-TextureBox MakeTextureBox(CPropPanelCore& core, wxWindow* pane, wxSizer* into, int firstId, int blendLabelId,
-                          CTexturePickerDlg** picker)
+// A texture box of the stairs: "Show" with a border of 3, then the swatch and colour, "Scale" and
+// "Opacity", and "Blend" on a row of its own.
+panel::TextureBoxPlan StairTexture(int firstId, int blendLabelId, CTexturePickerDlg** picker)
 {
-    using L = CPropPanelCore;
-    auto* sizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Texture"));
-    into->Add(sizer, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = sizer->GetStaticBox();
-    TextureBox t;
-    t.show = panel::MakeCheck(box, firstId, "Show");
-    sizer->Add(t.show, 0, wxALL, 3);
-    auto* grid = new wxFlexGridSizer(5, 0, 0);
-    sizer->Add(grid, 0, wxALL, 0);
-    wxWindow* textureLabel = L::MakeLabel(box, "Texture");
-    t.sample = core.MakeTexture(box, firstId + 1, picker);
-    wxWindow* colorLabel = L::MakeLabel(box, "Color");
-    t.color = core.MakeColour(box, firstId + 2);
-    wxWindow* scaleLabel = L::MakeLabel(box, "Scale");
-    t.scale = core.MakeNumber(box, firstId + 3, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(box, "Opacity");
-    t.opacity = core.MakeNumber(box, firstId + 4, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(box, "Blend", blendLabelId);
-    t.blend = core.MakeBlendChoice(box, blendLabelId + 1);
-    L::AddCells(grid, {textureLabel, t.sample, nullptr, colorLabel, t.color});
-    L::AddCells(grid, {scaleLabel, t.scale, nullptr, opacityLabel, t.opacity});
-    L::AddCells(grid, {blendLabel, t.blend});
-    t.grid = {textureLabel, t.sample, colorLabel, t.color, scaleLabel, t.scale, opacityLabel, t.opacity, blendLabel,
-              t.blend};
-    return t;
+    using C = panel::TextureCell;
+    return {.box = {.show = firstId, .showBorder = 3},
+            .sample = firstId + 1,
+            .color = firstId + 2,
+            .scale = {firstId + 3, 65, 10, 200},
+            .opacity = {firstId + 4, 65, 1, 100},
+            .blend = {blendLabelId + 1, blendLabelId},
+            .cells = {C::Scale, C::Opacity, C::Blend},
+            .picker = picker};
 }
 
 } // namespace
 
 CStairPropPanel::CStairPropPanel() : TPropPanel(ITEM_STAIRS) {}
-
-bool CStairPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CStairPropPanel::CreateControls()
 {
@@ -143,19 +110,27 @@ void CStairPropPanel::CreateControls()
     L::AddCells(outlineSizer, {L::MakeLabel(box, "Color"), outlineColor, nullptr, L::MakeLabel(box, "Size"),
                                outlineSize});
 
-    TextureBox step = MakeTextureBox(core, pane, stepsBox, ID_STEP_TEXTURE, ID_STEP_TEXTURE_BLEND_LABEL, &m_stepPicker);
-    wxWindow* stepBox = step.show->GetParent();
-    wxCheckBox* stagger = panel::MakeCheck(stepBox, ID_STEP_TEXTURE_STAGGER, "Stagger");
-    step.show->GetContainingSizer()->Add(stagger, 0, wxALL, 3);
+    CStairsProperties& r = m_properties;
+    using S = CStairsProperties;
+    using O = CPropertyOutline;
+    panel::Built steps;
+    steps.section = m_steps;
+    const panel::TextureBox step = panel::AddTextureBox(
+        core, steps, r.m_stepTexture, StairTexture(ID_STEP_TEXTURE, ID_STEP_TEXTURE_BLEND_LABEL, &m_stepPicker));
+    wxCheckBox* stagger = panel::MakeCheck(step.box, ID_STEP_TEXTURE_STAGGER, "Stagger");
+    step.sizer->Add(stagger, 0, wxALL, 3);
+    // "Show" switches the stagger with the texture's cells
+    m_stepTextureControls = step.controls;
+    m_stepTextureControls.insert(m_stepTextureControls.begin(), stagger);
+    core.checks.back().dependents = m_stepTextureControls;
 
-    auto* arrowSizer = new wxStaticBoxSizer(wxVERTICAL, pane, _("Direction Arrow"));
-    m_arrowSizer = arrowSizer;
-    stepsBox->Add(arrowSizer, 0, wxEXPAND | wxALL, 5);
-    m_arrowBox = arrowSizer->GetStaticBox();
-    m_arrowShow = panel::MakeCheck(m_arrowBox, ID_ARROW, "Show");
-    arrowSizer->Add(m_arrowShow, 0, wxALL, 3);
+    const panel::ShowBox arrow =
+        panel::AddShowBox(steps, {.show = ID_ARROW, .title = "Direction Arrow", .showBorder = 3});
+    m_arrowSizer = arrow.sizer;
+    m_arrowBox = arrow.box;
+    m_arrowShow = arrow.show;
     auto* arrowRow = new wxBoxSizer(wxHORIZONTAL);
-    arrowSizer->Add(arrowRow, 0, wxALL, 0);
+    arrow.sizer->Add(arrowRow, 0, wxALL, 0);
     wxWindow* arrowColorLabel = L::MakeLabel(m_arrowBox, "Color");
     wxColourPickerInvalidCtrl* arrowColor = core.MakeColour(m_arrowBox, ID_ARROW_COLOR);
     L::AddCells(arrowRow, {arrowColorLabel, arrowColor});
@@ -173,89 +148,52 @@ void CStairPropPanel::CreateControls()
     wxWindow* railingSizeLabel = L::MakeLabel(pane, "Size");
     wxComboSlider* railingSize = core.MakeNumber(pane, ID_RAILING_SIZE, 65, 2, 30, "px");
     L::AddCells(railingRow, {railingColorLabel, railingColor, nullptr, railingSizeLabel, railingSize});
-    TextureBox railing = MakeTextureBox(core, pane, railingsBox, ID_RAILING_TEXTURE, ID_RAILING_TEXTURE_BLEND_LABEL,
-                                        &m_railingPicker);
+    panel::Built railingHost;
+    railingHost.section = railings;
+    railingHost.index = int(core.sections.size());
+    core.sections.push_back({railings, {railingColorLabel, railingColor, railingSizeLabel, railingSize},
+                             [&r] { return r.m_railingShow; },
+                             [&r](bool v) { r.m_railingShow = v, r.m_flags |= S::FLAG_RAILING_SHOW; },
+                             FlagBit(r.m_flags, S::FLAG_RAILING_SHOW)});
+    panel::AddTextureBox(core, railingHost, r.m_railingTexture,
+                         StairTexture(ID_RAILING_TEXTURE, ID_RAILING_TEXTURE_BLEND_LABEL, &m_railingPicker));
     pane->Layout();
 
     // ---- the record behind the controls
-    CStairsProperties& r = m_properties;
-    using S = CStairsProperties;
-    using T = CPropertyTexture;
-    using F = CPropertySolidFill;
-    using O = CPropertyOutline;
     const auto mainInt = [&r](wxComboSlider* control, int min, int max, int& field, unsigned int bit) {
-        return panel::Integer(control, min, max, "%d px", [&field] { return double(field); },
-                              [&field, &r, bit](double v) { field = int(v), r.m_flags |= bit; }, FlagBit(r.m_flags, bit));
+        return panel::Integer(control, min, max, "%d px", panel::IntMember(field, r.m_flags, bit));
     };
-    const auto textureNumbers = [](T& t, wxComboSlider* scale, wxComboSlider* opacity) {
-        return std::vector<PanelNumberField>{
-            panel::Integer(scale, 10, 200, "%d%%", [&t] { return double(t.GetScale()); },
-                           [&t](double v) { t.SetScale(int(v)); }, FlagBit(t.m_flags, T::FLAG_SCALE)),
-            panel::Integer(opacity, 1, 100, "%d%%", [&t] { return double(t.GetOpacity()); },
-                           [&t](double v) { t.SetOpacity(int(v)); }, FlagBit(t.m_flags, T::FLAG_OPACITY)),
-        };
-    };
-    core.numbers = {
-        mainInt(width, 10, 600, r.m_size, S::FLAG_SIZE),
-        mainInt(stepSize, 10, 120, r.m_treadWidth, S::FLAG_TREAD_WIDTH),
-        panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_stepOutline.GetSize()); },
-                       [&r](double v) { r.m_stepOutline.SetSize(int(v)); }, FlagBit(r.m_stepOutline.m_flags, O::FLAG_SIZE)),
-        mainInt(railingSize, 2, 30, r.m_railingWidth, S::FLAG_RAILING_WIDTH),
-    };
-    for (const auto& fields : {textureNumbers(r.m_stepTexture, step.scale, step.opacity),
-                               textureNumbers(r.m_railingTexture, railing.scale, railing.opacity)})
-        core.numbers.insert(core.numbers.end(), fields.begin(), fields.end());
+    for (PanelNumberField field :
+         {mainInt(width, 10, 600, r.m_size, S::FLAG_SIZE), mainInt(stepSize, 10, 120, r.m_treadWidth, S::FLAG_TREAD_WIDTH),
+          panel::Integer(outlineSize, 1, 30, "%d px", [&r] { return double(r.m_stepOutline.GetSize()); },
+                         [&r](double v) { r.m_stepOutline.SetSize(int(v)); },
+                         FlagBit(r.m_stepOutline.m_flags, O::FLAG_SIZE)),
+          mainInt(railingSize, 2, 30, r.m_railingWidth, S::FLAG_RAILING_WIDTH)})
+        core.numbers.push_back(std::move(field));
 
-    enum { RAILINGS };
-    core.sections = {
-        {railings, {railingColorLabel, railingColor, railingSizeLabel, railingSize}, [&r] { return r.m_railingShow; },
-         [&r](bool v) { r.m_railingShow = v, r.m_flags |= S::FLAG_RAILING_SHOW; },
-         FlagBit(r.m_flags, S::FLAG_RAILING_SHOW)},
-    };
     const auto mainCheck = [&r](wxCheckBox* control, bool& field, unsigned int bit) {
-        return PanelCheckField{control, {}, [&field] { return field; },
-                               [&field, &r, bit](bool v) { field = v, r.m_flags |= bit; }, FlagBit(r.m_flags, bit)};
+        const panel::Field<bool> f = panel::Member(field, r.m_flags, bit);
+        return PanelCheckField{control, {}, f.value, f.store, f.flagged};
     };
-    m_stepTextureControls = step.grid;
-    m_stepTextureControls.insert(m_stepTextureControls.begin(), stagger);
     m_arrowControls = {arrowColorLabel, arrowColor};
-    core.checks = {
-        mainCheck(landings, r.m_landing, S::FLAG_LANDING),
-        mainCheck(depthShade, r.m_depthShading, S::FLAG_DEPTH_SHADING),
-        mainCheck(stagger, r.m_staggerTexture, S::FLAG_STAGGER_TEXTURE),
-        mainCheck(invert, r.m_invertDirection, S::FLAG_INVERT_DIRECTION),
-        mainCheck(stepShade, r.m_shadowing, S::FLAG_SHADOWING),
-        {step.show, m_stepTextureControls, [&r] { return r.m_stepTexture.GetShow(); },
-         [&r](bool v) { r.m_stepTexture.SetShow(v); }, FlagBit(r.m_stepTexture.m_flags, T::FLAG_SHOW)},
-        {m_arrowShow, m_arrowControls, [&r] { return r.m_arrow.GetShow(); }, [&r](bool v) { r.m_arrow.SetShow(v); },
-         FlagBit(r.m_arrow.m_flags, O::FLAG_SHOW)},
-        {railing.show, railing.grid, [&r] { return r.m_railingTexture.GetShow(); },
-         [&r](bool v) { r.m_railingTexture.SetShow(v); }, FlagBit(r.m_railingTexture.m_flags, T::FLAG_SHOW),
-         RAILINGS},
-    };
+    for (PanelCheckField check :
+         {mainCheck(landings, r.m_landing, S::FLAG_LANDING), mainCheck(depthShade, r.m_depthShading, S::FLAG_DEPTH_SHADING),
+          mainCheck(stagger, r.m_staggerTexture, S::FLAG_STAGGER_TEXTURE),
+          mainCheck(invert, r.m_invertDirection, S::FLAG_INVERT_DIRECTION),
+          mainCheck(stepShade, r.m_shadowing, S::FLAG_SHADOWING),
+          PanelCheckField{m_arrowShow, m_arrowControls, [&r] { return r.m_arrow.GetShow(); },
+                          [&r](bool v) { r.m_arrow.SetShow(v); }, FlagBit(r.m_arrow.m_flags, O::FLAG_SHOW)}})
+        core.checks.push_back(std::move(check));
     const auto colour = [](wxColourPickerInvalidCtrl* control, auto& sub, unsigned int bit) {
         return PanelColourField{control, [&sub] { return sub.GetColor(); },
                                 [&sub](Gdiplus::Color c) { sub.SetColor(c); }, FlagBit(sub.m_flags, bit)};
     };
-    core.colours = {
-        colour(stepColor, r.m_stepFill, F::FLAG_COLOR),
-        colour(step.color, r.m_stepTexture, T::FLAG_COLOR),
-        colour(railingColor, r.m_railingFill, F::FLAG_COLOR),
-        colour(railing.color, r.m_railingTexture, T::FLAG_COLOR),
-        // differing outline colours show the mixed look, as every other colour does
-        colour(outlineColor, r.m_stepOutline, O::FLAG_COLOR),
-        colour(arrowColor, r.m_arrow, O::FLAG_COLOR),
-    };
-    const auto blendOf = [](wxWindow* window, T& t) {
-        return PanelChoiceField{static_cast<wxChoice*>(window), window, [&t] { return int(t.GetBlendMode()); },
-                                [&t](int v) { t.SetBlendMode(BlendMode(v)); }, FlagBit(t.m_flags, T::FLAG_BLEND_MODE)};
-    };
-    core.choices = {blendOf(step.blend, r.m_stepTexture), blendOf(railing.blend, r.m_railingTexture)};
-    core.textures = {
-        {step.sample, m_stepPicker, [&r] { return r.m_stepTexture; }, [&r](const T& t) { r.m_stepTexture = t; }},
-        {railing.sample, m_railingPicker, [&r] { return r.m_railingTexture; },
-         [&r](const T& t) { r.m_railingTexture = t; }},
-    };
+    // differing outline colours show the mixed look, as every other colour does
+    for (PanelColourField field :
+         {colour(stepColor, r.m_stepFill, CPropertySolidFill::FLAG_COLOR),
+          colour(railingColor, r.m_railingFill, CPropertySolidFill::FLAG_COLOR),
+          colour(outlineColor, r.m_stepOutline, O::FLAG_COLOR), colour(arrowColor, r.m_arrow, O::FLAG_COLOR)})
+        core.colours.push_back(std::move(field));
     core.topLevel = {width,        landings,     depthShade, invert,    stepColor, stepSize,
                      stepShade,    outlineColor, outlineSize, step.show, m_arrowShow};
     core.plainSections = {m_steps};

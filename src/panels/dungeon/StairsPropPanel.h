@@ -5,7 +5,6 @@
 // railing outline travels in the record untouched.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/PropertyEnums.h"
 #include "properties/dungeon/StairsProperties.h"
@@ -19,10 +18,6 @@ class CStairPropPanel : public TPropPanel<CStairPropPanel, CStairsProperties>
 {
 public:
     CStairPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CStairPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Loads every control from the record and shows the direction arrow by the stair type.
     void UpdateProperties();

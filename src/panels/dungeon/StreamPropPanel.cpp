@@ -5,6 +5,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSizes.h"
 #include "panels/dungeon/PathSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStreamPropPanel, wxPanel);
@@ -21,11 +22,6 @@ enum : int {
 } // namespace
 
 CStreamPropPanel::CStreamPropPanel() : TPropPanel(ITEM_STREAM) {}
-
-bool CStreamPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CStreamPropPanel::CreateControls()
 {
@@ -68,17 +64,13 @@ void CStreamPropPanel::CreateControls()
 }
 unsigned long long CStreamPropPanel::KeptFlags(const CStreamProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
-    const auto widths = (unsigned long long)(CStreamProperties::FLAG_SIZE | CStreamProperties::FLAG_END_SIZE);
-    return shown ? record.m_flags : record.m_flags & ~widths;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize || record.m_bShowSize,
+                              CStreamProperties::FLAG_SIZE | CStreamProperties::FLAG_END_SIZE);
 }
 
 void CStreamPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The widths show for the tool's defaults, the document's drawing record and after a
     // preset; otherwise they are neither shown nor sent, so other changes leave them alone.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }

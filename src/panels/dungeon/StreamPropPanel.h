@@ -6,7 +6,6 @@
 // While the water is drawn in a line style, the "Edge" header takes no click.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/StreamProperties.h"
 
@@ -16,10 +15,6 @@ class CStreamPropPanel : public TPropPanel<CStreamPropPanel, CStreamProperties>
 {
 public:
     CStreamPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CStreamPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the width bits only where the

@@ -19,12 +19,6 @@ constexpr int kLayers = 1;
 
 CStructurePropPanel::CStructurePropPanel() : TPropPanel(ITEM_STRUCTURE) {}
 
-bool CStructurePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                 long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CStructurePropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, ID_SAVE, -1, ID_NAME});

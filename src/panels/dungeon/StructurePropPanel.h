@@ -1,7 +1,6 @@
 #pragma once
 // The property panel of structures (item kind 14): name, then the outline, texture and solid fill
 // layers, each switched by its header; the last layer on is never switched off.
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/StructureProperties.h"
 
@@ -11,10 +10,6 @@ class CStructurePropPanel : public TPropPanel<CStructurePropPanel, CStructurePro
 {
 public:
     CStructurePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CStructurePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The structure keeps every main flag bit it is given.

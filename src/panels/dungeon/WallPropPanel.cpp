@@ -9,6 +9,7 @@
 #include "controls/ComboSlider.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
+#include "panels/common/PanelSizes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWallPropPanel, wxPanel);
 
@@ -42,11 +43,6 @@ enum : int {
 } // namespace
 
 CWallPropPanel::CWallPropPanel() : TPropPanel(ITEM_WALL) {}
-
-bool CWallPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
 
 void CWallPropPanel::CreateControls()
 {
@@ -147,16 +143,13 @@ void CWallPropPanel::CreateControls()
 
 unsigned long long CWallPropPanel::KeptFlags(const CWallProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CWallProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize || record.m_bShowSize,
+                              CWallProperties::FLAG_SIZE);
 }
 
 void CWallPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The size shows for the tool's defaults, after a preset and for a wall of one width;
     // otherwise it is neither shown nor sent, so other changes leave the segment widths alone.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }

@@ -4,7 +4,6 @@
 // light-block toggle, then texture, outline, columns and stroke, each switched freely by its
 // header. The stroke's spread and opacity take a typed value only while typing; leaving them
 // corrects a value out of range only.
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/dungeon/WallProperties.h"
 
@@ -14,10 +13,6 @@ class CWallPropPanel : public TPropPanel<CWallPropPanel, CWallProperties>
 {
 public:
     CWallPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CWallPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the size bit only where the size

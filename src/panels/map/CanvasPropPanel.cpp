@@ -14,10 +14,10 @@
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
 #include "dialogs/edit/TexturePickerDlg.h"
-#include "dialogs/common/TypedNumber.h"
 #include "items/art/TileImageList.h"
 #include "panels/common/BackgroundFile.h"
 #include "panels/common/PanelBits.h"
+#include "panels/common/PanelSections.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCanvasPropPanel, wxPanel);
 
@@ -97,11 +97,6 @@ CCanvasPropPanel::CCanvasPropPanel()
     m_core.sendIndices = false;
 }
 
-bool CCanvasPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 CQuestionDlg& CCanvasPropPanel::GetQuestionDlg()
 {
     // A top-level window costs the first map's open (which makes the panel) a few milliseconds:
@@ -135,32 +130,27 @@ void CCanvasPropPanel::CreateControls()
     auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxSize(180, -1), wxLI_HORIZONTAL);
     saveRow->Add(line, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    // Texture
-    wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
-    wxWindow* pane = texture->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* textureScaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
-    wxComboSlider* textureScale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 300, "%");
-    wxWindow* textureOpacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
-    wxComboSlider* textureOpacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 10, 100, "%");
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {textureScaleLabel, textureScale, nullptr, textureOpacityLabel, textureOpacity});
-    auto* blendRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->GetSizer()->Add(blendRow, 0, wxALL, 0);
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_BLEND);
-    if (blend->GetMinSize().x < 70)
-        blend->SetMinSize(wxSize(70, -1));
-    L::AddCells(blendRow, {blendLabel, blend});
-    pane->Layout();
+    // Texture and Solid Fill: the numbers and colours show the record's values whatever their
+    // bits, and a header shows the stored value where the selection differs
+    const panel::Behaviour shown{.box = RangeBox::InvalidValue, .mixed = PanelSection::Mixed::ByValue};
+    const auto showUnflagged = [](PanelNumberField& field) { field.showUnflagged = true; };
+    const auto always = [] { return true; };
+    CCanvasProperties& r = m_properties;
+    panel::AddTexture(core, top, r.m_texture,
+                      {.section = ID_TEXTURE, .sample = {ID_TEXTURE_SAMPLE, ID_TEXTURE_LABEL},
+                       .color = {ID_TEXTURE_COLOR, ID_TEXTURE_COLOR_LABEL},
+                       .scale = {ID_TEXTURE_SCALE, 65, 10, 300, ID_TEXTURE_SCALE_LABEL, showUnflagged},
+                       .opacity = {ID_TEXTURE_OPACITY, 65, 10, 100, ID_TEXTURE_OPACITY_LABEL, showUnflagged},
+                       .blend = {ID_BLEND, ID_BLEND_LABEL},
+                       .cells = {panel::TextureCell::Scale, panel::TextureCell::Opacity},
+                       .blendBelow = true,
+                       .picker = &m_texturePicker,
+                       .behaviour = shown});
+    core.colours.back().flagged = always;
 
     // Background Image
     wxCollapsibleSleak* image = core.MakeSection(top, ID_IMAGE, _("Background Image"));
-    pane = image->GetPane();
+    wxWindow* pane = image->GetPane();
     auto* imageBox = new wxBoxSizer(wxVERTICAL);
     pane->SetSizer(imageBox);
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
@@ -190,86 +180,38 @@ void CCanvasPropPanel::CreateControls()
     pane->Layout();
     m_fitted = {imageScaleLabel, imageScale, xLabel, m_xOffset, yLabel, m_yOffset};
 
-    // Solid Fill
-    wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color");
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity");
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
-
-    // ---- the record behind the controls
-    CCanvasProperties& r = m_properties;
-    using T = CPropertyTexture;
-    using I = CPropertyImage;
-    using F = CPropertySolidFill;
-    const auto percent = [](wxComboSlider* control, int min, int max, std::function<double()> value,
-                            std::function<void(double)> store, std::function<bool()> flagged) {
-        PanelNumberField field{control,          double(min),      double(max),       "%d%%", NumberRead::Integer,
-                               true,             RangeBox::InvalidValue, std::move(value), std::move(store),
-                               std::move(flagged)};
-        field.showUnflagged = true;
-        return field;
-    };
-    core.numbers = {
-        percent(textureScale, 10, 300, [&r] { return double(r.m_texture.GetScale()); },
-                [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        percent(textureOpacity, 10, 100, [&r] { return double(r.m_texture.GetOpacity()); },
-                [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        percent(imageOpacity, 10, 100, [&r] { return double(r.m_image.GetOpacity()); },
-                [&r](double v) { r.m_image.SetOpacity(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_OPACITY)),
-        percent(imageScale, 10, 800, [&r] { return double(r.m_image.GetScale()); },
-                [&r](double v) { r.m_image.SetScale(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_SCALE)),
-        percent(fillOpacity, 1, 100, [&r] { return double(r.m_fill.GetOpacity()); },
-                [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
-    };
-    core.choices = {
-        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
-    // the image section is index 1 below; "Auto Fit" moves the fitted controls itself, so that
+    // the image section behind its controls; "Auto Fit" moves the fitted controls itself, so that
     // the header switches them with the rest of its section
-    PanelCheckField fit{autoFit, {}, [&r] { return r.m_image.GetAutoFit(); }, [&r](bool v) { r.m_image.SetAutoFit(v); },
-                        FlagBit(r.m_image.m_flags, I::FLAG_AUTO_FIT), 1};
-    fit.changed = [this] { EnableFitted(); };
-    core.checks = {fit};
-    const auto section = [](wxCollapsibleSleak* header, std::vector<wxWindow*> controls, std::function<bool()> value,
-                            std::function<void(bool)> store, std::function<bool()> flagged) {
-        PanelSection s{header, std::move(controls), std::move(value), std::move(store), std::move(flagged)};
-        s.mixed = PanelSection::Mixed::ByValue;
-        return s;
-    };
-    PanelSection imageSection =
-        section(image,
-                {imageLabel, m_fileName, m_filePicker, imageOpacityLabel, imageOpacity, imageScaleLabel, imageScale,
-                 xLabel, m_xOffset, yLabel, m_yOffset},
-                [&r] { return r.m_image.GetShow(); }, [&r](bool v) { r.m_image.SetShow(v); },
-                FlagBit(r.m_image.m_flags, I::FLAG_SHOW));
+    using I = CPropertyImage;
+    const int imageIndex = int(core.sections.size());
+    PanelSection imageSection{image,
+                              {imageLabel, m_fileName, m_filePicker, imageOpacityLabel, imageOpacity, imageScaleLabel,
+                               imageScale, xLabel, m_xOffset, yLabel, m_yOffset},
+                              [&r] { return r.m_image.GetShow(); },
+                              [&r](bool v) { r.m_image.SetShow(v); },
+                              FlagBit(r.m_image.m_flags, I::FLAG_SHOW)};
+    imageSection.mixed = PanelSection::Mixed::ByValue;
     imageSection.clicked = [this](bool on) { OnBackgroundImageSwitched(on); };
-    core.sections = {
-        section(texture,
-                {textureLabel, sample, textureColorLabel, textureColor, textureScaleLabel, textureScale,
-                 textureOpacityLabel, textureOpacity, blendLabel, blend},
-                [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-                FlagBit(r.m_texture.m_flags, T::FLAG_SHOW)),
-        imageSection,
-        section(fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-                [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW)),
-    };
-    // the colours show the record's whatever their bits
-    const auto always = [] { return true; };
-    core.colours = {
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         always},
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); }, always},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-    };
+    core.sections.push_back(std::move(imageSection));
+    for (PanelNumberField field :
+         {panel::Integer(imageOpacity, 10, 100, "%d%%", [&r] { return double(r.m_image.GetOpacity()); },
+                         [&r](double v) { r.m_image.SetOpacity(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_OPACITY),
+                         RangeBox::InvalidValue),
+          panel::Integer(imageScale, 10, 800, "%d%%", [&r] { return double(r.m_image.GetScale()); },
+                         [&r](double v) { r.m_image.SetScale(int(v)); }, FlagBit(r.m_image.m_flags, I::FLAG_SCALE),
+                         RangeBox::InvalidValue)}) {
+        field.showUnflagged = true;
+        core.numbers.push_back(std::move(field));
+    }
+    PanelCheckField fit{autoFit, {}, [&r] { return r.m_image.GetAutoFit(); }, [&r](bool v) { r.m_image.SetAutoFit(v); },
+                        FlagBit(r.m_image.m_flags, I::FLAG_AUTO_FIT), imageIndex};
+    fit.changed = [this] { EnableFitted(); };
+    core.checks.push_back(std::move(fit));
+
+    panel::AddSolidFill(core, top, r.m_fill,
+                        {.section = ID_FILL, .color = ID_FILL_COLOR,
+                         .opacity = {ID_FILL_OPACITY, 65, 1, 100, -1, showUnflagged}, .behaviour = shown});
+    core.colours.back().flagged = always;
 
     for (wxTextCtrl* offset : {m_xOffset, m_yOffset}) {
         offset->Bind(wxEVT_TEXT, [this, offset](wxCommandEvent&) { OnOffsetText(offset); });
@@ -365,24 +307,13 @@ void CCanvasPropPanel::OnFilebrowsectrlFilePickerChanged(wxFileDirPickerEvent&)
 
 void CCanvasPropPanel::OnOffsetText(wxTextCtrl* field)
 {
-    CPropertyImage& image = m_properties.m_image;
-    const bool x = field == m_xOffset;
-    const int value = TypedInt(field->GetValue());
-    const unsigned int bit = x ? CPropertyImage::FLAG_X_OFFSET : CPropertyImage::FLAG_Y_OFFSET;
-    // the stored value again changes nothing, but where its bit is clear it is a change
-    if (value == (x ? image.GetXOffset() : image.GetYOffset()) && image.IsEditingAllowed(bit))
-        return;
-    if (x)
-        image.SetXOffset(value);
-    else
-        image.SetYOffset(value);
-    SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, true);
+    if (TakeBackgroundOffset(m_properties.m_image, field == m_xOffset, field->GetValue()))
+        SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, true);
 }
 
 void CCanvasPropPanel::OnOffsetKillFocus(wxFocusEvent& event)
 {
     event.Skip();
     const bool x = event.GetId() == ID_X_OFFSET;
-    const CPropertyImage& image = m_properties.m_image;
-    (x ? m_xOffset : m_yOffset)->ChangeValue(wxString::Format("%d px", x ? image.GetXOffset() : image.GetYOffset()));
+    (x ? m_xOffset : m_yOffset)->ChangeValue(BackgroundOffsetText(m_properties.m_image, x));
 }

@@ -9,7 +9,6 @@
 #include <wx/string.h>
 
 #include "dialogs/common/QuestionDlg.h"
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/map/CanvasProperties.h"
 
@@ -26,10 +25,6 @@ public:
     static const wxString gDefaultImageExt;
 
     CCanvasPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CCanvasPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // Takes the record's texture, fill and image (each by its guarded copy) and reloads; sends
     // nothing.

@@ -72,79 +72,55 @@ enum : int {
 };
 static_assert(ID_FILL_OPACITY == 11049, "the block runs from 11000 to 11049 without a gap");
 
-// the sections in the machinery's order
-enum : size_t { OUTLINE, SHORELINE, TEXTURE, FILL };
-
 const char* const kStyleEntries[] = {"_______", "- - - -", " . . . ", "-.-.-.-", "-..-..-"};
 const char* const kShorelineTypes[] = {"Outline", "Shade", "Shadeline", "Sketch", "Stroke"};
-
-CLineStyleCombo* MakeStyleCombo(wxWindow* parent, int id)
-{
-    return new CLineStyleCombo(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), 0, nullptr,
-                               wxCB_READONLY);
-}
 
 } // namespace
 
 CLakePropPanel::CLakePropPanel() : TPropPanel(ITEM_WATER) {}
 
-bool CLakePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CLakePropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
     using L = CPropPanelCore;
+    CLakeProperties& r = m_properties;
+    CPropertyEdge& e = r.m_shoreEdge;
+    using E = CPropertyEdge;
+    using O = CPropertyOutline;
+    using T = CPropertyTexture;
 
     wxSizer* top = core.BuildFrame(PanelFrameIds{-1, ID_SAVE, ID_NAME_LABEL, ID_NAME});
 
-    // Outline
-    wxCollapsibleSleak* outlineSection = core.MakeSection(top, ID_OUTLINE, _("Outline"));
-    wxWindow* pane = outlineSection->GetPane();
-    auto* outlineGrid = new wxFlexGridSizer(5, 0, 0);
-    pane->SetSizer(outlineGrid);
-    wxWindow* outlineColorLabel = L::MakeLabel(pane, "Color", ID_OUTLINE_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* outlineColor = core.MakeColour(pane, ID_OUTLINE_COLOR);
-    wxWindow* outlineStyleLabel = L::MakeLabel(pane, "Style", ID_OUTLINE_STYLE_LABEL);
-    CLineStyleCombo* outlineStyle = MakeStyleCombo(pane, ID_OUTLINE_STYLE);
-    wxWindow* outlineSizeLabel = L::MakeLabel(pane, "Size", ID_OUTLINE_SIZE_LABEL);
-    wxComboSlider* outlineSize = core.MakeNumber(pane, ID_OUTLINE_SIZE, 65, 1, 10, "px");
-    wxWindow* outlineOpacityLabel = L::MakeLabel(pane, "Opacity", ID_OUTLINE_OPACITY_LABEL);
-    wxComboSlider* outlineOpacity = core.MakeNumber(pane, ID_OUTLINE_OPACITY, 65, 1, 100, "%");
-    L::AddCells(outlineGrid, {outlineColorLabel, outlineColor, nullptr, outlineStyleLabel, outlineStyle});
-    L::AddCells(outlineGrid, {outlineSizeLabel, outlineSize, nullptr, outlineOpacityLabel, outlineOpacity});
-    pane->Layout();
+    const panel::OutlineSection outline =
+        panel::AddOutline(core, top, r.m_outline,
+                          {.section = ID_OUTLINE, .color = {ID_OUTLINE_COLOR, ID_OUTLINE_COLOR_LABEL},
+                           .style = {ID_OUTLINE_STYLE, ID_OUTLINE_STYLE_LABEL},
+                           .size = {ID_OUTLINE_SIZE, 65, 1, 10, ID_OUTLINE_SIZE_LABEL},
+                           .opacity = {ID_OUTLINE_OPACITY, 65, 1, 100, ID_OUTLINE_OPACITY_LABEL},
+                           .behaviour = {.group = 1}});
 
     // The sections go into the panel in their order; the Texture section's content (with its
     // picker) is built before the Shoreline's, so the Texture picker is the first of the two.
     wxCollapsibleSleak* shoreSection = core.MakeSection(top, ID_SHORELINE, _("Shoreline"));
     wxCollapsibleSleak* texture = core.MakeSection(top, ID_TEXTURE, _("Texture"));
     wxCollapsibleSleak* fill = core.MakeSection(top, ID_FILL, _("Solid Fill"));
+    // the shoreline is the second section; its controls follow once they are made
+    const size_t shoreline = core.sections.size();
+    core.sections.push_back({shoreSection, {}, [&e] { return e.GetShow(); }, [&e](bool v) { e.SetShow(v); },
+                             FlagBit(e.m_flags, E::FLAG_SHOW), 1});
 
-    // Texture
-    pane = texture->GetPane();
-    wxFlexGridSizer* grid = L::PaneGrid(texture, 5);
-    wxWindow* textureLabel = L::MakeLabel(pane, "Texture", ID_TEXTURE_LABEL);
-    CTextureSample* sample = core.MakeTexture(pane, ID_TEXTURE_SAMPLE, &m_texturePicker);
-    wxWindow* textureColorLabel = L::MakeLabel(pane, "Color", ID_TEXTURE_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* textureColor = core.MakeColour(pane, ID_TEXTURE_COLOR);
-    wxWindow* angleLabel = L::MakeLabel(pane, "Angle", ID_TEXTURE_ANGLE_LABEL);
-    wxComboSlider* angle = core.MakeNumber(pane, ID_TEXTURE_ANGLE, 73, 0, 360, panel::kDegree);
-    wxWindow* scaleLabel = L::MakeLabel(pane, "Scale", ID_TEXTURE_SCALE_LABEL);
-    wxComboSlider* scale = core.MakeNumber(pane, ID_TEXTURE_SCALE, 65, 10, 200, "%");
-    wxWindow* opacityLabel = L::MakeLabel(pane, "Opacity", ID_TEXTURE_OPACITY_LABEL);
-    wxComboSlider* opacity = core.MakeNumber(pane, ID_TEXTURE_OPACITY, 65, 1, 100, "%");
-    wxWindow* blendLabel = L::MakeLabel(pane, "Blend", ID_TEXTURE_BLEND_LABEL);
-    wxWindow* blend = core.MakeBlendChoice(pane, ID_TEXTURE_BLEND);
-    L::AddCells(grid, {textureLabel, sample, nullptr, textureColorLabel, textureColor});
-    L::AddCells(grid, {angleLabel, angle, nullptr, scaleLabel, scale});
-    L::AddCells(grid, {opacityLabel, opacity, nullptr, blendLabel, blend});
-    pane->Layout();
+    panel::AddTexture(core, top, r.m_texture,
+                      {.sample = {ID_TEXTURE_SAMPLE, ID_TEXTURE_LABEL},
+                       .color = {ID_TEXTURE_COLOR, ID_TEXTURE_COLOR_LABEL},
+                       .angle = {ID_TEXTURE_ANGLE, 73, 0, 360, ID_TEXTURE_ANGLE_LABEL},
+                       .scale = {ID_TEXTURE_SCALE, 65, 10, 200, ID_TEXTURE_SCALE_LABEL},
+                       .opacity = {ID_TEXTURE_OPACITY, 65, 1, 100, ID_TEXTURE_OPACITY_LABEL},
+                       .blend = {ID_TEXTURE_BLEND, ID_TEXTURE_BLEND_LABEL},
+                       .picker = &m_texturePicker,
+                       .behaviour = {.group = 1, .header = texture}});
 
     // Shoreline: the rows of every type, then the "Line Options" of the types with an outline
-    pane = shoreSection->GetPane();
+    wxWindow* pane = shoreSection->GetPane();
     auto* shoreBox = new wxBoxSizer(wxVERTICAL);
     pane->SetSizer(shoreBox);
     auto* shoreGrid = new wxFlexGridSizer(5, 0, 0);
@@ -174,51 +150,46 @@ void CLakePropPanel::CreateControls()
     auto* lineRow = new wxBoxSizer(wxHORIZONTAL);
     groupBox->Add(lineRow, 0, wxALL, 0);
     wxWindow* lineStyleLabel = L::MakeLabel(group, "Style");
-    CLineStyleCombo* lineStyle = MakeStyleCombo(group, ID_LINE_STYLE);
+    auto* lineStyle = new CLineStyleCombo(group, ID_LINE_STYLE, wxEmptyString, wxDefaultPosition, wxSize(70, -1), 0,
+                                          nullptr, wxCB_READONLY);
     wxWindow* lineSizeLabel = L::MakeLabel(group, "Size");
     wxComboSlider* lineSize = core.MakeNumber(group, ID_LINE_SIZE, 65, 1, 10, "px");
     L::AddCells(lineRow, {lineStyleLabel, lineStyle, nullptr, lineSizeLabel, lineSize});
-    auto* fade = new wxCheckBox(group, ID_PROG_FADE, _("Progressive Fade"), wxDefaultPosition, wxDefaultSize,
-                                wxCHK_3STATE);
-    auto* dash = new wxCheckBox(group, ID_PROG_DASH, _("Progressive Dash"), wxDefaultPosition, wxDefaultSize,
-                                wxCHK_3STATE);
+    wxCheckBox* fade = panel::MakeCheck(group, ID_PROG_FADE, "Progressive Fade");
+    wxCheckBox* dash = panel::MakeCheck(group, ID_PROG_DASH, "Progressive Dash");
     groupBox->Add(fade, 0, wxALL, 5);
     groupBox->Add(dash, 0, wxALL, 5);
     pane->Layout();
 
-    // Solid Fill
-    pane = fill->GetPane();
-    auto* fillRow = new wxBoxSizer(wxHORIZONTAL);
-    pane->SetSizer(fillRow);
-    wxWindow* fillColorLabel = L::MakeLabel(pane, "Color", ID_FILL_COLOR_LABEL);
-    wxColourPickerInvalidCtrl* fillColor = core.MakeColour(pane, ID_FILL_COLOR);
-    wxWindow* fillOpacityLabel = L::MakeLabel(pane, "Opacity", ID_FILL_OPACITY_LABEL);
-    wxComboSlider* fillOpacity = core.MakeNumber(pane, ID_FILL_OPACITY, 65, 1, 100, "%");
-    L::AddCells(fillRow, {fillColorLabel, fillColor, nullptr, fillOpacityLabel, fillOpacity});
-    pane->Layout();
+    panel::AddSolidFill(core, top, r.m_fill,
+                        {.color = {ID_FILL_COLOR, ID_FILL_COLOR_LABEL},
+                         .opacity = {ID_FILL_OPACITY, 65, 1, 100, ID_FILL_OPACITY_LABEL},
+                         .behaviour = {.group = 1, .header = fill}});
 
     for (const char* entry : kShorelineTypes)
         type->Append(wxGetTranslation(entry));
     FitToEntries(type);
     // the style pictures stand as they are: the combos draw line samples, not the texts
-    for (CLineStyleCombo* combo : {lineStyle, outlineStyle}) {
-        for (const char* entry : kStyleEntries)
-            combo->Append(entry);
-        combo->SetSelection(0);
-    }
+    for (const char* entry : kStyleEntries)
+        lineStyle->Append(entry);
+    lineStyle->SetSelection(0);
+    panel::SelectStyle(outline.style, 0);
 
     m_levelRows = {levelsLabel, levels};
     m_sketchRows = {shoreScaleLabel, shoreScale, sketchLabel, sketch};
     m_lineOptions = {group, lineStyleLabel, lineStyle, lineSizeLabel, lineSize, fade, dash};
     m_lineStyle = {lineStyleLabel, lineStyle};
 
-    // ---- the record behind the controls
-    CLakeProperties& r = m_properties;
-    CPropertyEdge& e = r.m_shoreEdge;
-    using E = CPropertyEdge;
-    using T = CPropertyTexture;
-    using O = CPropertyOutline;
-    using F = CPropertySolidFill;
+    // ---- the shoreline behind its controls
+    core.sections[shoreline].controls = {typeLabel,    type,         shoreColorLabel, shoreColor,      reachLabel,
+                                         reach,        shoreOpacityLabel, shoreOpacity, levelsLabel,   levels,
+                                         shoreScaleLabel, shoreScale, sketchLabel,    sketch,          group,
+                                         lineStyleLabel,  lineStyle,  lineSizeLabel,  lineSize};
+    // switched on, the shoreline leaves the rows of other types off
+    core.sections[shoreline].enabled = [this](bool on) {
+        if (on)
+            ApplyTypeRows();
+    };
     // The shore edge's own outline is changed through a copy handed back whole: its value and
     // its bit change, the edge's own flag word does not.
     const auto edgeOutline = [&e](auto change) {
@@ -229,100 +200,47 @@ void CLakePropPanel::CreateControls()
         };
     };
     const auto edgeOutlineBit = [&e](unsigned int bit) { return [&e, bit] { return e.GetOutline().IsEditingAllowed(bit); }; };
-
-    PanelNumberField angleField{angle, 0, 360, "%0.2f" + panel::kDegree, NumberRead::Decimal, true, RangeBox::Veltrana,
-                                [&r] { return r.m_texture.GetAngle(); }, [&r](double v) { r.m_texture.SetAngle(v); },
-                                FlagBit(r.m_texture.m_flags, T::FLAG_ANGLE), "%d" + panel::kDegree};
-    // in the order their focus loss is bound
-    core.numbers = {
-        panel::Integer(outlineSize, 1, 10, "%d px", [&r] { return double(r.m_outline.GetSize()); },
-                       [&r](double v) { r.m_outline.SetSize(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_SIZE)),
-        panel::Integer(outlineOpacity, 1, 100, "%d%%", [&r] { return double(r.m_outline.GetOpacity()); },
-                       [&r](double v) { r.m_outline.SetOpacity(int(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_OPACITY)),
-        panel::Integer(reach, 1, 300, "%d px", [&e] { return double(e.GetReach()); },
-                       [&e](double v) { e.SetReach(int(v)); }, FlagBit(e.m_flags, E::FLAG_REACH)),
-        panel::Integer(shoreScale, 1, 200, "%d%%", [&e] { return double(e.GetScale()); },
-                       [&e](double v) { e.SetScale(int(v)); }, FlagBit(e.m_flags, E::FLAG_SCALE)),
-        panel::Integer(shoreOpacity, 1, 100, "%d%%", [&e] { return double(e.GetOutline().GetOpacity()); },
-                       edgeOutline([](O& o, double v) { o.SetOpacity(int(v)); }), edgeOutlineBit(O::FLAG_OPACITY)),
-        panel::Integer(levels, 1, 10, "%d", [&e] { return double(e.GetLevel()); }, [&e](double v) { e.SetLevel(int(v)); },
-                       FlagBit(e.m_flags, E::FLAG_LEVEL)),
-        panel::Integer(lineSize, 1, 10, "%d px", [&e] { return double(e.GetOutline().GetSize()); },
-                       edgeOutline([](O& o, double v) { o.SetSize(int(v)); }), edgeOutlineBit(O::FLAG_SIZE)),
-        angleField,
-        panel::Integer(scale, 10, 200, "%d%%", [&r] { return double(r.m_texture.GetScale()); },
-                       [&r](double v) { r.m_texture.SetScale(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_SCALE)),
-        panel::Integer(opacity, 1, 100, "%d%%", [&r] { return double(r.m_texture.GetOpacity()); },
-                       [&r](double v) { r.m_texture.SetOpacity(int(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_OPACITY)),
-        panel::Integer(fillOpacity, 1, 100, "%d%%", [&r] { return double(r.m_fill.GetOpacity()); },
-                       [&r](double v) { r.m_fill.SetOpacity(int(v)); }, FlagBit(r.m_fill.m_flags, F::FLAG_OPACITY)),
-    };
-    core.choices = {
-        {outlineStyle, outlineStyle, [&r] { return int(r.m_outline.GetStyle()); },
-         [&r](int v) { r.m_outline.SetStyle(OutlineStyle(v)); }, FlagBit(r.m_outline.m_flags, O::FLAG_STYLE)},
-        {type, type, [&e] { return int(e.GetType()); }, [&e](int v) { e.SetType(EdgeType(v)); },
-         FlagBit(e.m_flags, E::FLAG_TYPE), [this] { ApplyTypeRows(); }},
-        {lineStyle, lineStyle, [&e] { return int(e.GetOutline().GetStyle()); },
-         edgeOutline([](O& o, int v) { o.SetStyle(OutlineStyle(v)); }), edgeOutlineBit(O::FLAG_STYLE)},
-        {static_cast<wxChoice*>(blend), blend, [&r] { return int(r.m_texture.GetBlendMode()); },
-         [&r](int v) { r.m_texture.SetBlendMode(BlendMode(v)); }, FlagBit(r.m_texture.m_flags, T::FLAG_BLEND_MODE)},
-    };
+    for (PanelNumberField field : {
+             panel::Integer(reach, 1, 300, "%d px", [&e] { return double(e.GetReach()); },
+                            [&e](double v) { e.SetReach(int(v)); }, FlagBit(e.m_flags, E::FLAG_REACH)),
+             panel::Integer(shoreScale, 1, 200, "%d%%", [&e] { return double(e.GetScale()); },
+                            [&e](double v) { e.SetScale(int(v)); }, FlagBit(e.m_flags, E::FLAG_SCALE)),
+             panel::Integer(shoreOpacity, 1, 100, "%d%%", [&e] { return double(e.GetOutline().GetOpacity()); },
+                            edgeOutline([](O& o, double v) { o.SetOpacity(int(v)); }), edgeOutlineBit(O::FLAG_OPACITY)),
+             panel::Integer(levels, 1, 10, "%d", [&e] { return double(e.GetLevel()); },
+                            [&e](double v) { e.SetLevel(int(v)); }, FlagBit(e.m_flags, E::FLAG_LEVEL)),
+             panel::Integer(lineSize, 1, 10, "%d px", [&e] { return double(e.GetOutline().GetSize()); },
+                            edgeOutline([](O& o, double v) { o.SetSize(int(v)); }), edgeOutlineBit(O::FLAG_SIZE)),
+         })
+        core.numbers.push_back(std::move(field));
+    core.choices.push_back({type, type, [&e] { return int(e.GetType()); }, [&e](int v) { e.SetType(EdgeType(v)); },
+                            FlagBit(e.m_flags, E::FLAG_TYPE), [this] { ApplyTypeRows(); }});
+    core.choices.push_back({lineStyle, lineStyle, [&e] { return int(e.GetOutline().GetStyle()); },
+                            edgeOutline([](O& o, int v) { o.SetStyle(OutlineStyle(v)); }),
+                            edgeOutlineBit(O::FLAG_STYLE)});
     core.checks = {
         {fade, {}, [&e] { return e.GetLineFade(); }, [&e](bool v) { e.SetLineFade(v); },
-         FlagBit(e.m_flags, E::FLAG_LINE_FADE), int(SHORELINE)},
+         FlagBit(e.m_flags, E::FLAG_LINE_FADE), int(shoreline)},
         {dash, {}, [&e] { return e.GetProgDash(); }, [&e](bool v) { e.SetProgDash(v); },
-         FlagBit(e.m_flags, E::FLAG_PROG_DASH), int(SHORELINE), false, [this] { ApplyTypeRows(); }},
+         FlagBit(e.m_flags, E::FLAG_PROG_DASH), int(shoreline), false, [this] { ApplyTypeRows(); }},
     };
-    core.sections = {
-        {outlineSection,
-         {outlineColorLabel, outlineColor, outlineStyleLabel, outlineStyle, outlineSizeLabel, outlineSize,
-          outlineOpacityLabel, outlineOpacity},
-         [&r] { return r.m_outline.GetShow(); }, [&r](bool v) { r.m_outline.SetShow(v); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_SHOW), 1},
-        {shoreSection,
-         {typeLabel, type, shoreColorLabel, shoreColor, reachLabel, reach, shoreOpacityLabel, shoreOpacity,
-          levelsLabel, levels, shoreScaleLabel, shoreScale, sketchLabel, sketch, group, lineStyleLabel, lineStyle,
-          lineSizeLabel, lineSize},
-         [&e] { return e.GetShow(); }, [&e](bool v) { e.SetShow(v); }, FlagBit(e.m_flags, E::FLAG_SHOW), 1},
-        {texture,
-         {textureLabel, sample, textureColorLabel, textureColor, angleLabel, angle, scaleLabel, scale, opacityLabel,
-          opacity, blendLabel, blend},
-         [&r] { return r.m_texture.GetShow(); }, [&r](bool v) { r.m_texture.SetShow(v); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_SHOW), 1},
-        {fill, {fillColorLabel, fillColor, fillOpacityLabel, fillOpacity}, [&r] { return r.m_fill.GetShow(); },
-         [&r](bool v) { r.m_fill.SetShow(v); }, FlagBit(r.m_fill.m_flags, F::FLAG_SHOW), 1},
-    };
-    // switched on, the shoreline leaves the rows of other types off
-    core.sections[SHORELINE].enabled = [this](bool on) {
-        if (on)
-            ApplyTypeRows();
-    };
-    core.colours = {
-        {outlineColor, [&r] { return r.m_outline.GetColor(); }, [&r](Gdiplus::Color c) { r.m_outline.SetColor(c); },
-         FlagBit(r.m_outline.m_flags, O::FLAG_COLOR)},
-        {shoreColor, [&e] { return e.GetColor(); }, [&e](Gdiplus::Color c) { e.SetColor(c); },
-         FlagBit(e.m_flags, E::FLAG_COLOR)},
-        {textureColor, [&r] { return r.m_texture.GetColor(); }, [&r](Gdiplus::Color c) { r.m_texture.SetColor(c); },
-         FlagBit(r.m_texture.m_flags, T::FLAG_COLOR)},
-        {fillColor, [&r] { return r.m_fill.GetColor(); }, [&r](Gdiplus::Color c) { r.m_fill.SetColor(c); },
-         FlagBit(r.m_fill.m_flags, F::FLAG_COLOR)},
-    };
-    core.textures = {
-        {sample, m_texturePicker, [&r] { return r.m_texture; }, [&r](const T& t) { r.m_texture = t; }},
-        // the shore edge's image, seen by the machinery as a texture's category and name
-        {sketch, m_sketchPicker,
-         [&e] {
-             T image;
-             image.SetCategoryName(e.GetImageCat());
-             image.SetTextureName(e.GetImageName());
-             image.m_flags = e.IsEditingAllowed(E::FLAG_IMAGE_NAME) ? T::FLAG_TEXTURE_NAME | T::FLAG_CATEGORY : 0;
-             return image;
-         },
-         [&e](const T& image) {
-             e.SetImageCat(image.GetCategoryName());
-             e.SetImageName(image.GetTextureName());
-         }},
-    };
+    core.colours.push_back({shoreColor, [&e] { return e.GetColor(); }, [&e](Gdiplus::Color c) { e.SetColor(c); },
+                            FlagBit(e.m_flags, E::FLAG_COLOR)});
+    // the shore edge's image, seen by the machinery as a texture's category and name
+    core.textures.push_back({sketch, m_sketchPicker,
+                             [&e] {
+                                 T image;
+                                 image.SetCategoryName(e.GetImageCat());
+                                 image.SetTextureName(e.GetImageName());
+                                 image.m_flags = e.IsEditingAllowed(E::FLAG_IMAGE_NAME)
+                                                     ? T::FLAG_TEXTURE_NAME | T::FLAG_CATEGORY
+                                                     : 0;
+                                 return image;
+                             },
+                             [&e](const T& image) {
+                                 e.SetImageCat(image.GetCategoryName());
+                                 e.SetImageName(image.GetTextureName());
+                             }});
     core.Finish();
 }
 

@@ -6,7 +6,6 @@
 // it and applies its presets itself.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/LakeProperties.h"
 
@@ -17,10 +16,6 @@ class CLakePropPanel : public TPropPanel<CLakePropPanel, CLakeProperties>
 {
 public:
     CLakePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CLakePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The record's own flag word is neither copied nor compared: the panel keeps its own.

@@ -5,7 +5,6 @@
 // label, and a selection that disagrees on it leaves them enabled.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/RailroadProperties.h"
 
@@ -17,10 +16,6 @@ class CRailroadPropPanel : public TPropPanel<CRailroadPropPanel, CRailroadProper
 {
 public:
     CRailroadPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRailroadPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The panel keeps every bit of a record it loads.

@@ -76,11 +76,6 @@ LineControls MakeLine(CPropPanelCore& core, wxCollapsibleSleak* section, int fir
 
 CRiverPropPanel::CRiverPropPanel() : TPropPanel(ITEM_RIVER) {}
 
-bool CRiverPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRiverPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

@@ -7,7 +7,6 @@
 // leaves the end width to the start width until the solid style comes back.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/RiverProperties.h"
 
@@ -18,10 +17,6 @@ class CRiverPropPanel : public TPropPanel<CRiverPropPanel, CRiverProperties>
 {
 public:
     CRiverPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRiverPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the two width bits only where the

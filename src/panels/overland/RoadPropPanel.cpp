@@ -8,6 +8,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
 #include "panels/common/PanelSections.h"
+#include "panels/common/PanelSizes.h"
 #include "panels/common/PanelBits.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRoadPropPanel, wxPanel);
@@ -96,11 +97,6 @@ OutlineControls MakeOutline(CPropPanelCore& core, wxCollapsibleSleak* section, i
 
 CRoadPropPanel::CRoadPropPanel() : TPropPanel(ITEM_ROAD) {}
 
-bool CRoadPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRoadPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;
@@ -166,17 +162,14 @@ void CRoadPropPanel::CreateControls()
 
 unsigned long long CRoadPropPanel::KeptFlags(const CRoadProperties& record, bool toolDefaults) const
 {
-    const bool shown = toolDefaults || record.m_uniformSize || record.m_bShowSize;
-    return shown ? record.m_flags : record.m_flags & ~(unsigned long long)CRoadProperties::FLAG_SIZE;
+    return WholeItemSizeFlags(record.m_flags, toolDefaults || record.m_uniformSize || record.m_bShowSize,
+                              CRoadProperties::FLAG_SIZE);
 }
 
 void CRoadPropPanel::UpdateProperties(PropertyChangeSource source)
 {
-    if (source == PROPERTY_CHANGE_PRESET)
-        m_properties.m_uniformSize = true;
     // The width shows for the tool's defaults, after a preset and for the document's tool record;
     // otherwise it is neither shown nor sent.
-    m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    m_core.Display();
+    ShowWholeItemSize(*this, source);
 }
 

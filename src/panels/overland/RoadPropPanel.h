@@ -5,7 +5,6 @@
 // line and a texture. The four sections keep at least one of them on.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/RoadProperties.h"
 
@@ -15,10 +14,6 @@ class CRoadPropPanel : public TPropPanel<CRoadPropPanel, CRoadProperties>
 {
 public:
     CRoadPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRoadPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties(PropertyChangeSource source);
     // The main flag word the panel keeps of a record it loads: the size bit only where the size

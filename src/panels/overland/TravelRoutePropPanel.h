@@ -4,7 +4,6 @@
 // leaving a field stores an in-range value that differs, without a message.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "properties/overland/SearouteProperties.h"
 
@@ -12,10 +11,6 @@ class CTravelroutePropPanel : public TPropPanel<CTravelroutePropPanel, CSearoute
 {
 public:
     CTravelroutePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CTravelroutePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties() { m_core.Display(); }
     // The panel keeps every bit of a record it loads.

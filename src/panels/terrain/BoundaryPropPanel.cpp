@@ -12,11 +12,6 @@ constexpr int kBlock = 9100;
 
 CBoundaryPropPanel::CBoundaryPropPanel() : TPropPanel(ITEM_BOUNDARY) {}
 
-bool CBoundaryPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CBoundaryPropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});

@@ -4,7 +4,6 @@
 // Fill. Any of the last three may be off, all of them together too.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/BoundaryProperties.h"
@@ -13,10 +12,6 @@ class CBoundaryPropPanel : public TPropPanel<CBoundaryPropPanel, CBoundaryProper
 {
 public:
     CBoundaryPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CBoundaryPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The record's main flag word stands for no value: the panel keeps its own.

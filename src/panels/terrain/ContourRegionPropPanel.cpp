@@ -62,12 +62,6 @@ wxColour Opaque(const Gdiplus::Color& c)
 
 CContourRegionPropPanel::CContourRegionPropPanel() : TPropPanel(ITEM_CONTOUR_REGION) {}
 
-bool CContourRegionPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                     long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CContourRegionPropPanel::CreateControls()
 {
     CPropPanelCore& core = m_core;

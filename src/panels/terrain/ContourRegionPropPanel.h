@@ -6,7 +6,6 @@
 // its controls are enabled follows the stored contour type. Every section may be off.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/ContourRegionProperties.h"
@@ -22,10 +21,6 @@ public:
     static constexpr int kMaxLevels = 10;
 
     CContourRegionPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CContourRegionPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     unsigned long long KeptFlags(const CContourRegionProperties& record, bool toolDefaults) const;

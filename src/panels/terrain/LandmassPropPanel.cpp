@@ -10,7 +10,6 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "controls/previews/ItemPreviewStatic.h"
-#include "dialogs/common/TypedNumber.h"
 #include "panels/common/BackgroundFile.h"
 #include "panels/common/PanelBits.h"
 #include "panels/map/CanvasPropPanel.h"
@@ -47,11 +46,6 @@ CLandmassPropPanel::CLandmassPropPanel()
       m_questionDlg(nullptr, 8999, _("Veltrana"), wxDefaultPosition, wxSize(400, 300),
                     wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL)
 {
-}
-
-bool CLandmassPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
 }
 
 void CLandmassPropPanel::CreateControls()
@@ -236,26 +230,15 @@ void CLandmassPropPanel::OnOffsetText(wxTextCtrl* field)
     const wxString text = field->GetValue();
     if (text.empty())
         return;
-    CPropertyImage& image = m_properties.m_image;
-    const bool x = field == m_xOffset;
-    const int value = TypedInt(text);
-    const unsigned int bit = x ? CPropertyImage::FLAG_X_OFFSET : CPropertyImage::FLAG_Y_OFFSET;
-    // the stored value again changes nothing, but where its bit is clear it is a change
-    if (value == (x ? image.GetXOffset() : image.GetYOffset()) && image.IsEditingAllowed(bit))
-        return;
-    if (x)
-        image.SetXOffset(value);
-    else
-        image.SetYOffset(value);
-    SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, true);
+    if (TakeBackgroundOffset(m_properties.m_image, field == m_xOffset, text))
+        SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, true);
 }
 
 void CLandmassPropPanel::OnOffsetKillFocus(wxFocusEvent& event)
 {
     event.Skip();
     const bool x = event.GetId() == ID_X_OFFSET;
-    const CPropertyImage& image = m_properties.m_image;
-    (x ? m_xOffset : m_yOffset)->ChangeValue(wxString::Format("%d px", x ? image.GetXOffset() : image.GetYOffset()));
+    (x ? m_xOffset : m_yOffset)->ChangeValue(BackgroundOffsetText(m_properties.m_image, x));
 }
 
 void CLandmassPropPanel::OnSavePreset(wxCommandEvent&)

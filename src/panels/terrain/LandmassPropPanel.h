@@ -9,7 +9,6 @@
 #include <wx/string.h>
 
 #include "dialogs/common/QuestionDlg.h"
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/LandmassProperties.h"
@@ -26,10 +25,6 @@ public:
     static const wxString gDefaultImageExt;
 
     CLandmassPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CLandmassPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     // As every panel, but the lock is applied on every call.
     bool SetProperties(CLandmassProperties record, std::vector<int>* indices, bool locked);

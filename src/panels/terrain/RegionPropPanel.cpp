@@ -12,11 +12,6 @@ constexpr int kShownGroup = 1;
 
 CRegionPropPanel::CRegionPropPanel() : TPropPanel(ITEM_REGION) {}
 
-bool CRegionPropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CRegionPropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});

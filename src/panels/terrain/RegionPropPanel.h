@@ -4,7 +4,6 @@
 // outline's own texture, the texture's wrap and the fill's style pass through unchanged.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/overland/RegionProperties.h"
@@ -13,10 +12,6 @@ class CRegionPropPanel : public TPropPanel<CRegionPropPanel, CRegionProperties>
 {
 public:
     CRegionPropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CRegionPropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The record's main flag word stands for no value and its assignment leaves it alone: the

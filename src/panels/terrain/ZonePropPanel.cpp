@@ -11,11 +11,6 @@ constexpr int kShownGroup = 1;
 
 CZonePropPanel::CZonePropPanel() : TPropPanel(ITEM_ZONE) {}
 
-bool CZonePropPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreatePanel(parent, id, pos, size, style);
-}
-
 void CZonePropPanel::CreateControls()
 {
     wxSizer* top = m_core.BuildFrame(PanelFrameIds{-1, kBlock, kBlock + 1, kBlock + 2});

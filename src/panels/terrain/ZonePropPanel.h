@@ -4,7 +4,6 @@
 // soon as the panel is built.
 #include <vector>
 
-#include "panels/PropPanelTable.h"
 #include "panels/common/PropPanel.h"
 #include "panels/common/PanelSections.h"
 #include "properties/dungeon/ZoneProperties.h"
@@ -13,10 +12,6 @@ class CZonePropPanel : public TPropPanel<CZonePropPanel, CZoneProperties>
 {
 public:
     CZonePropPanel();
-
-    bool Create(wxWindow* parent, wxWindowID id = PropPanel("CZonePropPanel").windowId,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxTAB_TRAVERSAL);
 
     void UpdateProperties();
     // The record's main flag word stands for no value: the panel keeps its own.
