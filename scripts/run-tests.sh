@@ -40,6 +40,12 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 # /tmp/.X<n>-lock itself and ends at once when the number is taken, so a clash costs one retry.
 # The servers start side by side; one is ready once it holds the lock and its socket exists
 # (a client that connects before it accepts waits in the socket's queue).
+# On a machine where no X server has run yet, the servers started side by side race to make the
+# sockets' folder and all but one fail: it is made first, as the X servers make it.
+if [[ ! -d /tmp/.X11-unix ]]; then
+    mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix || exit 1
+fi
+
 displays=()
 starting=()
 n=$((600 + RANDOM % 400))
