@@ -594,10 +594,9 @@ void CPresetPaletteWnd::UpdateItemTypeText(int type)
         }
     }
     Layout();
-    // The paint is forced here, and it paints every damaged window of the frame, the map among
-    // them: left to the next turn of the event loop, a pasted item's selection box stayed on the
-    // map after Edit > Deselect.
-    Update();
+    // painted with the rest of the frame: a forced paint here drew every damaged window at once,
+    // the map among them, which a selection's own refresh then drew again
+    Refresh(false);
 }
 
 void CPresetPaletteWnd::SetDlgState(bool enabled)

@@ -295,6 +295,10 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     if (origin != PASTE_AT_POINT && m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(*wxHOURGLASS_CURSOR);
     CAppData* data = GetAppData();
+    // What is selected before the paste loses its selection on the way: its boxes are drawn over
+    // again with the pasted items.
+    const RectF selectedBefore = GetFirstSelectedItem() != nullptr ? GrowByUpdateMargin(GetSelectionRect(false))
+                                                                   : RectF(0.0f, 0.0f, 0.0f, 0.0f);
 
     // 2. and 3. the paste point, the buffer
     const PointF P = PasteSnap(data->m_ptMouse);
@@ -527,6 +531,8 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     }
 
     // 13. to 17.
+    if (selectedBefore.Width > 0.0f && selectedBefore.Height > 0.0f)
+        AddToDirtyRegion(selectedBefore);
     DeselectAllItems(true, false, nullptr);
     if (origin == PASTE_NEW_MAP_SELECTION || origin == PASTE_NEW_MAP_AREA)
         if (wxEvtHandler* frame = GetViewHost().frame) {
