@@ -10,7 +10,11 @@ wxDEFINE_EVENT(UWM_FITSCREEN_ZOOM, wxCommandEvent);
 
 namespace {
 wxEvtHandler* g_testTarget = nullptr;
+int g_heldReports = 0;
 }
+
+CHeldToolSettingsReports::CHeldToolSettingsReports() { ++g_heldReports; }
+CHeldToolSettingsReports::~CHeldToolSettingsReports() { --g_heldReports; }
 
 std::unique_ptr<CToolSettingsHolder> TakeSettingsHolder(wxEvent& event)
 {
@@ -35,6 +39,8 @@ void SetMainFrameTargetForTesting(wxEvtHandler* target)
 
 bool PostToMainFrame(const wxEvent& event)
 {
+    if (g_heldReports > 0 && event.GetEventType() == UWM_SETTINGS_CHANGE)
+        return false;
     wxEvtHandler* frame = GetMainFrameTarget();
     if (frame == nullptr)
         return false;

@@ -58,8 +58,19 @@ wxEvtHandler* GetMainFrameTarget();
 void SetMainFrameTargetForTesting(wxEvtHandler* target);
 
 // Queues the event on the main frame (a copy is handled later on the interface thread); false,
-// and nothing queued, without a main frame.
+// and nothing queued, without a main frame or for a tool settings record while reports are held.
 bool PostToMainFrame(const wxEvent& event);
+
+// While one lives, the tool bars' records meant for the main frame are dropped (and freed by their
+// senders): the tool options window holds them while a bar answers the reports of its own build.
+class CHeldToolSettingsReports
+{
+public:
+    CHeldToolSettingsReports();
+    ~CHeldToolSettingsReports();
+    CHeldToolSettingsReports(const CHeldToolSettingsReports&) = delete;
+    CHeldToolSettingsReports& operator=(const CHeldToolSettingsReports&) = delete;
+};
 
 // Builds "UWM_SETTINGS_CHANGE" with the given id and code around a holder of the record.
 wxCommandEvent MakeSettingsEvent(CToolSettingsHolder* holder, int code, int id = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <wx/sizer.h>
+#include "frame/SettingsChangeEvent.h"
 #include "toolbars/FeatureToolbar.h"
 #include "toolbars/LabelToolbar.h"
 #include "toolbars/LegendToolbar.h"
@@ -114,6 +115,26 @@ const BarFactory kFactories[CToolOptionsWndWx::kBarCount] = {
     MakeBar<CBridgeToolbar>,
 };
 
+// Whether events wait in the handler's queue (the toolkit asserts when an empty one is run).
+struct PendingQueue : wxEvtHandler {
+    static bool Holds(const wxEvtHandler* handler)
+    {
+        const wxList* queue = handler->*(&PendingQueue::m_pendingEvents);
+        return queue != nullptr && !queue->IsEmpty();
+    }
+};
+
+// The events queued on the window and on every window inside it, the innermost first (a panel's
+// report goes to the window around it).
+void ProcessPendingWithin(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        ProcessPendingWithin(child);
+    wxEvtHandler* handler = window->GetEventHandler();
+    if (PendingQueue::Holds(handler))
+        handler->ProcessPendingEvents();
+}
+
 // The record as the bar's own record type (the caller passes the tool's full record).
 template <class BarClass>
 const auto& RecordFor(const CToolSettings& record)
@@ -134,16 +155,10 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
         GetSizer()->Fit(this);
 }
 
-// The bars built with the host; the others are built the first time they are needed. These are
-// the landmass bar, which waits in the sizer, the bars whose pen panels report their defaults'
-// tension to the main frame once built (a report belongs to the start), and the bars that set
-// the row's height (the transform bar's fields and buttons outgrow the others').
-constexpr CToolOptionsWndWx::Bar kStartBars[] = {
-    CToolOptionsWndWx::BAR_TRANSFORM, CToolOptionsWndWx::BAR_PARTITION, CToolOptionsWndWx::BAR_POINTS_EDIT,
-    CToolOptionsWndWx::BAR_LANDMASS,  CToolOptionsWndWx::BAR_REGION,    CToolOptionsWndWx::BAR_BOUNDARY,
-    CToolOptionsWndWx::BAR_LAKE,      CToolOptionsWndWx::BAR_RIVER,     CToolOptionsWndWx::BAR_ROAD,
-    CToolOptionsWndWx::BAR_CONTOUR_REGION, CToolOptionsWndWx::BAR_CAVE, CToolOptionsWndWx::BAR_ZONE,
-};
+// The bars built with the host; the others are built the first time their tool is chosen. These
+// are the landmass bar, which waits in the sizer, and the bar that sets the row's height (the
+// transform bar's fields and buttons outgrow the others').
+constexpr CToolOptionsWndWx::Bar kStartBars[] = {CToolOptionsWndWx::BAR_TRANSFORM, CToolOptionsWndWx::BAR_LANDMASS};
 
 void CToolOptionsWndWx::CreateControls()
 {
@@ -164,6 +179,13 @@ wxWindow* CToolOptionsWndWx::GetBar(int index)
     if (m_bars[index] != nullptr || m_sizer == nullptr)
         return m_bars[index];
     wxWindow* bar = kFactories[index](this, kBars[index]);
+    {
+        // A pen or shape panel reports the defaults it shows to its bar as it is built, and the
+        // bar passes them on: they would reach the main frame as records the user never chose.
+        // The bar takes them now and the reports stop here.
+        const CHeldToolSettingsReports held;
+        ProcessPendingWithin(bar);
+    }
     bar->SetExtraStyle(0);
     bar->SetName(kBars[index].windowName);
     bar->Hide();

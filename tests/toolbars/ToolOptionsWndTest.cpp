@@ -11,6 +11,9 @@
 #include "archive/settings/Defaults.h"
 #include "controls/ResourceImages.h"
 #include "items/toolsettings/DrawToolSettings.h"
+#include "items/toolsettings/DungeonToolSettings.h"
+#include "items/toolsettings/LandmassToolSettings.h"
+#include "items/toolsettings/ShapedFixtureToolSettings.h"
 #include "items/toolsettings/LegendToolSettings.h"
 #include "toolbars/LegendToolbar.h"
 #include "toolbars/LineToolbar.h"
@@ -411,7 +414,7 @@ TEST_F(ToolOptionsWndTest, Screenshot)
 TEST_F(ToolOptionsWndTest, ABarBuiltLateEqualsOneBuiltWithTheHost)
 {
     const auto childCount = [](wxWindow* window) { return int(window->GetChildren().size()); };
-    EXPECT_EQ(childCount(m_host), 12) << "the start's bars only";
+    EXPECT_EQ(childCount(m_host), 2) << "the start's bars only";
 
     enum Step { WARM, COOL, MEDIUM, LARGE, SMALL };
     const struct {
@@ -463,6 +466,72 @@ TEST_F(ToolOptionsWndTest, ABarBuiltLateEqualsOneBuiltWithTheHost)
                 ASSERT_EQ(made[line], atStart[line]);
         }
         EXPECT_EQ(childCount(late), 36);
+        early->Destroy();
+        late->Destroy();
+        Pump(2);
+    }
+}
+
+// Building a bar, with the host or when its tool is first chosen, sends nothing to the main frame:
+// the reports of a bar's own defaults would overwrite the records the frame's views restored. A
+// bar built when its tool is chosen with a record shows that record as a bar built earlier does,
+// and sends what that one sends.
+TEST_F(ToolOptionsWndTest, BuildingABarSendsNothingAndABarBuiltLateShowsItsRecord)
+{
+    Pump(5);
+    m_mainFrame->received.clear();
+    auto* fresh = new CToolOptionsWndWx(m_panel, wxID_ANY, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
+    Pump(5);
+    EXPECT_EQ(m_mainFrame->received.size(), 0u) << "a host's start sends nothing";
+    fresh->Destroy();
+    Pump(2);
+
+    CLandmassToolSettings landmass;
+    CRegionToolSettings region;
+    CRiverToolSettings river;
+    CCaveToolSettings cave;
+    CZoneToolSettings zone;
+    CRoomToolSettings room;
+    const struct {
+        const char* name;
+        ToolSubType tool;
+        CToolSettings* record;
+    } cases[] = {
+        {"landmass", TOOL_LANDMASS, &landmass}, {"region", TOOL_REGION, &region}, {"river", TOOL_RIVER, &river},
+        {"cave", TOOL_CAVE, &cave},             {"zone", TOOL_ZONE, &zone},       {"room", TOOL_ROOM, &room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // a record as a map restores it: a whole-percentage tension, other values than the defaults
+        c.record->DrawMode = 1;
+        c.record->FractalFactor = 4;
+        c.record->FractalTension = 0.37;
+        c.record->FractalAmplitude = 90;
+        auto* early = new CToolOptionsWndWx(m_panel, wxID_ANY, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
+        for (int i = 0; i < CToolOptionsWndWx::kBarCount; ++i)
+            early->GetBar(i);
+        auto* late = new CToolOptionsWndWx(m_panel, wxID_ANY, wxDefaultPosition, wxSize(1200, -1), wxTAB_TRAVERSAL);
+        Pump(5);
+        m_mainFrame->received.clear();
+        const int index = CToolOptionsWndWx::BarIndexFor(TOOL_TYPE_CREATE, c.tool);
+        ASSERT_GE(index, 0);
+
+        late->SetToolWindow(TOOL_TYPE_CREATE, c.tool, c.record);
+        Pump(5);
+        const std::size_t lateSent = m_mainFrame->received.size();
+        m_mainFrame->received.clear();
+        early->SetToolWindow(TOOL_TYPE_CREATE, c.tool, c.record);
+        Pump(5);
+        EXPECT_EQ(lateSent, m_mainFrame->received.size()) << "the late bar sends what the early one sends";
+        EXPECT_EQ(lateSent, 0u) << "a restored record is not sent back";
+        m_mainFrame->received.clear();
+
+        const std::vector<std::string> made = snapshot::Of(late->GetBar(index));
+        const std::vector<std::string> atStart = snapshot::Of(early->GetBar(index));
+        ASSERT_EQ(made.size(), atStart.size());
+        for (size_t line = 0; line < made.size(); ++line)
+            ASSERT_EQ(made[line], atStart[line]);
+        EXPECT_TRUE(late->GetBar(index)->IsShown());
         early->Destroy();
         late->Destroy();
         Pump(2);
