@@ -17,6 +17,7 @@
 #include <wx/tglbtn.h>
 #include "archive/art/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/FitToEntries.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/common/DialogColours.h"
@@ -168,6 +169,8 @@ void CNotesEditDlg::CreateControls()
         sizes.Add(wxString::Format("%d", size));
     m_sizeBox = new wxComboBox(this, ID_SIZE, wxString(), wxDefaultPosition, wxSize(50, -1), sizes,
                                wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    // at 50 the drop button leaves no room for a digit: the box widens to its longest size
+    FitToEntries(m_sizeBox);
     row2->Add(m_sizeBox, 0, centred, 5);
     row2->AddSpacer(5);
     toggle(ID_BOLD, "bold", _("Bold"));
