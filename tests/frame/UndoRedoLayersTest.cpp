@@ -270,21 +270,11 @@ void Press(wxRadioButton* button)
     button->GetEventHandler()->ProcessEvent(event);
 }
 
-void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
-{
-    import->PathList()->DeselectAll();
-    import->PathList()->SetSelection(row);
-    wxCommandEvent event(wxEVT_LISTBOX, import->PathList()->GetId());
-    event.SetEventObject(import->PathList());
-    import->PathList()->GetEventHandler()->ProcessEvent(event);
-    import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
-}
-
 } // namespace
 
 struct ImportCase {
     const char* name;
-    int newMapKind;   // the frame's new-map event: 4 an SVG drawing
+    int newMapKind;   // the frame's new-map event: 4 an SVG drawing, 5 a shape file
     const char* file;
     bool inView;   // the imported items land inside the map's window
 };
@@ -294,7 +284,7 @@ class TreeAfterImport : public UndoRedoLayers, public ::testing::WithParamInterf
 };
 
 // The tree lists the map's items and overlays after the import, its undo and its redo, with what
-// the user had open still open.
+// the user had open still open; the map's window shows the new landmasses at once.
 TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
 {
     const ImportCase& c = GetParam();
@@ -314,7 +304,7 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
         }
         if (auto* svg = dynamic_cast<CSVGImportDlg*>(dialog)) {
             Press(svg->CurrentMapButton());
-            ChooseSvgKind(svg, 1, ITEM_RIVER);
+            // both paths as landmasses, the kind each path is offered first
             return int(wxID_OK);
         }
         if (auto* shapes = dynamic_cast<CImportShapeDlg*>(dialog)) {
@@ -348,8 +338,9 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
     window->Update();
     Settle();
     const wxImage repainted = viewtest::ReadScreen(area);
-    if (c.inView)
+    if (c.inView) {
         ASSERT_GT(viewtest::DifferingPixels(repainted, unchanged), 0) << "the import drew nothing in the window";
+    }
     EXPECT_EQ(viewtest::DifferingPixels(shown, repainted), 0) << "the window still shows the map before the import";
 
     const auto check = [&](const std::string& what) {
