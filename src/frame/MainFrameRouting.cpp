@@ -824,8 +824,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
         m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, CToolOptionsWndWx::kNoTool, nullptr);
     if (m_propertiesWnd != nullptr)
         m_propertiesWnd->Clear();
-    if (m_layersWnd != nullptr)
+    if (m_layersWnd != nullptr) {
         m_layersWnd->ClearTree(true);
+        // the rows are gone with the map: nothing is left for Copy and Delete to act on
+        std::vector<CLayersItem> none(1);
+        m_layersWnd->SetSelectedItems(&none);
+    }
     if (m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->SetItemType(0);
     if (m_tutorialWnd != nullptr && m_auiManager.GetPane(m_tutorialWnd).IsShown())
