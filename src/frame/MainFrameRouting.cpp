@@ -13,6 +13,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+#include "dialogs/common/FileDialogFolder.h"
 #include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
@@ -1165,20 +1166,12 @@ long CMainFrameWx::LaunchOpener(const wxString& path, std::function<void()> fail
 
 wxString CMainFrameWx::FileDialogFolder() const
 {
-    wxDocManager* manager = GetDocumentManager();
-    if (manager != nullptr)
-        if (wxDocument* doc = manager->GetCurrentDocument(); doc != nullptr && doc->GetDocumentSaved()) {
-            const wxString folder = wxPathOnly(doc->GetFilename());
-            if (!folder.empty() && wxDirExists(folder))
-                return folder;
-        }
-    return manager != nullptr ? manager->GetLastDirectory() : wxString();
+    return ::FileDialogFolder();
 }
 
 void CMainFrameWx::NoteFileDialogFolder(const wxString& path)
 {
-    if (wxDocManager* manager = GetDocumentManager(); manager != nullptr && !path.empty())
-        manager->SetLastDirectory(wxPathOnly(path));
+    ::NoteFileDialogFolder(path);
 }
 
 void CMainFrameWx::OpenShippedDocument(const wxString& path)
