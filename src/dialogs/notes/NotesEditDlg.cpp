@@ -1,5 +1,6 @@
 #include "dialogs/notes/NotesEditDlg.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <wx/bmpbuttn.h>
@@ -163,6 +164,13 @@ void CNotesEditDlg::CreateControls()
     m_fontChoice->SetTrueTypeOnly(true);
     m_fontChoice->LoadFontNames();
     m_fontChoice->SelectFont(m_note.m_font.GetFace());
+    // widened to its longest face, as the size box to its longest size: at its default width a
+    // face showed cut ("DejaVu S")
+    int widest = 0;
+    for (const wxString& face : m_fontChoice->GetFontNames())
+        widest = std::max(widest, m_fontChoice->GetTextExtent(face).x);
+    if (const int needed = m_fontChoice->GetSizeFromTextSize(widest).x; needed > m_fontChoice->GetSize().x)
+        m_fontChoice->SetMinSize(wxSize(needed, m_fontChoice->GetMinSize().y));
     row2->Add(m_fontChoice, 0, centred, 5);
     wxArrayString sizes;
     for (int size : kFontSizes)

@@ -520,3 +520,26 @@ TEST_F(NotesEditDlgTest, TheSizeBoxShowsEverySizeWhole)
         all += line + "\n";
     EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
 }
+
+// The font box shows every face it offers whole, the face of the text among them: at its
+// default width it showed "DejaVu S" for DejaVu Sans.
+TEST_F(NotesEditDlgTest, TheFontBoxShowsEveryFaceWhole)
+{
+    CNotesEditDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note", wxDefaultPosition,
+                         wxSize(400, 300), kStyle);
+    std::vector<std::string> clipped;
+    Edit(dialog, NoteWithText(""), [&] {
+        wxFontChoice* box = dialog.FontChoice();
+        ASSERT_FALSE(box->GetFontNames().empty());
+        const int inset = box->GetSizeFromTextSize(100).x - 100;
+        for (const wxString& face : box->GetFontNames()) {
+            const int needed = box->GetTextExtent(face).x + inset;
+            if (needed > box->GetSize().x)
+                clipped.push_back(wxString::Format("%s (%d > %d)", face, needed, box->GetSize().x).utf8_string());
+        }
+    }, 9022);
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
