@@ -13,6 +13,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+#include "dialogs/common/FileDialogFolder.h"
 #include "app/AppMessages.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
@@ -824,8 +825,12 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
         m_toolOptionsWnd->SetToolWindow(TOOL_TYPE_EDIT, CToolOptionsWndWx::kNoTool, nullptr);
     if (m_propertiesWnd != nullptr)
         m_propertiesWnd->Clear();
-    if (m_layersWnd != nullptr)
+    if (m_layersWnd != nullptr) {
         m_layersWnd->ClearTree(true);
+        // the rows are gone with the map: nothing is left for Copy and Delete to act on
+        std::vector<CLayersItem> none(1);
+        m_layersWnd->SetSelectedItems(&none);
+    }
     if (m_presetPaletteWnd != nullptr)
         m_presetPaletteWnd->SetItemType(0);
     if (m_tutorialWnd != nullptr && m_auiManager.GetPane(m_tutorialWnd).IsShown())
@@ -1161,20 +1166,12 @@ long CMainFrameWx::LaunchOpener(const wxString& path, std::function<void()> fail
 
 wxString CMainFrameWx::FileDialogFolder() const
 {
-    wxDocManager* manager = GetDocumentManager();
-    if (manager != nullptr)
-        if (wxDocument* doc = manager->GetCurrentDocument(); doc != nullptr && doc->GetDocumentSaved()) {
-            const wxString folder = wxPathOnly(doc->GetFilename());
-            if (!folder.empty() && wxDirExists(folder))
-                return folder;
-        }
-    return manager != nullptr ? manager->GetLastDirectory() : wxString();
+    return ::FileDialogFolder();
 }
 
 void CMainFrameWx::NoteFileDialogFolder(const wxString& path)
 {
-    if (wxDocManager* manager = GetDocumentManager(); manager != nullptr && !path.empty())
-        manager->SetLastDirectory(wxPathOnly(path));
+    ::NoteFileDialogFolder(path);
 }
 
 void CMainFrameWx::OpenShippedDocument(const wxString& path)

@@ -7,10 +7,12 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
 #include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
+#include "dialogs/notes/NotesListDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
 #include "io/MapExport.h"
@@ -273,12 +275,35 @@ TEST_F(ExportFrameTest, FileDialogsStartInTheMapsFolderOrTheLastUsedOne)
         PumpUntil([&] { return !script.seen.empty(); }, 3000);
         return folder;
     };
+    // an item's notes list exports one note or all of them
+    const auto notesFolder = [&](int button) {
+        CNotesListDlg notes(APP_THEME_LIGHT, frame, 8999, "Item Notes List", wxDefaultPosition, wxSize(400, 300));
+        notes.SetItemName("Harbour");
+        CNotesProperties note;
+        note.m_title = "Docks";
+        notes.AddNote(note);
+        notes.InitDialog();
+        notes.List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxString folder;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+                folder = files->GetDirectory();
+            return int(wxID_CANCEL);
+        });
+        wxCommandEvent click(wxEVT_BUTTON, button);
+        click.SetEventObject(notes.ButtonById(button));
+        notes.ProcessWindowEvent(click);
+        EXPECT_EQ(script.seen.size(), 1u) << "the file dialog of button " << button;
+        return folder;
+    };
     EXPECT_EQ(startFolder(8012), mapFolder) << "Export > Map";
     EXPECT_EQ(startFolder(8015), mapFolder) << "Export > Location Notes";
+    EXPECT_EQ(notesFolder(9004), mapFolder) << "a note's Export";
     // an unsaved map: the folder the user last chose a file in
     Export(frame, 8012, exports + "/whole.png");
     CVizOdirazaDoc* unsaved = NewBlankMap(frame, 800, 600);
     ASSERT_NE(unsaved, nullptr);
     EXPECT_EQ(startFolder(8017), exports) << "Import > SVG";
     EXPECT_EQ(startFolder(8018), exports) << "Import > Shape Files";
+    EXPECT_EQ(notesFolder(9005), exports) << "the notes' Export All";
 }

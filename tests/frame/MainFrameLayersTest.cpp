@@ -214,3 +214,36 @@ TEST_F(LayersFixture, AResetBranchRelistsOneBranchFromTheMapAndIgnoresStaleRecor
     EXPECT_EQ(count(after, "Grid "), view->GetGridOverlay()->GetNumberofGrids()) << after;
     EXPECT_NE(after.find("Grid 1\n"), std::string::npos) << after;
 }
+
+// With no map open the layers window has nothing to copy, paste or delete: its three buttons are
+// disabled when the frame starts and again after the last map, with a row selected, closes.
+TEST_F(MapFrameFixture, TheLayersButtonsAreDisabledWithoutAMap)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    CLayersWnd* layers = frame->m_layersWnd;
+    const auto enabled = [layers] {
+        return std::vector<bool> {layers->GetCopyButton()->IsEnabled(), layers->GetPasteButton()->IsEnabled(),
+                                  layers->GetDeleteButton()->IsEnabled()};
+    };
+    const std::vector<bool> none {false, false, false};
+    EXPECT_EQ(enabled(), none) << "at start";
+
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    auto* upper = new CLandmassItem();
+    Gdiplus::GraphicsPath coast;
+    coast.AddRectangle(Gdiplus::RectF(100, 100, 80, 80));
+    upper->SetBothItemPaths(&coast, &coast);
+    upper->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    doc->DocVarsGetPointer()->m_landmasses.push_back(upper);
+    wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(update);
+    upper->SetSelected(true, Gdiplus::PointF(0, 0), *frame->GetAppData());
+    frame->SelectLayersItems();
+    Settle();
+    ASSERT_TRUE(layers->GetCopyButton()->IsEnabled()) << "a selected row enables Copy";
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
+    Settle();
+    EXPECT_EQ(enabled(), none) << "after the last map closed";
+}

@@ -14,6 +14,7 @@
 #include "BarsOnAMap.h"
 #include "app/WxMyApp.h"
 #include "dialogs/io/SVGImportDlg.h"
+#include "dialogs/io/ImportShapeDlg.h"
 #include "archive/files/XMLArchive.h"
 #include "controls/CustomTreeCtrl.h"
 #include "frame/MainFrameEvents.h"
@@ -269,22 +270,13 @@ void Press(wxRadioButton* button)
     button->GetEventHandler()->ProcessEvent(event);
 }
 
-void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
-{
-    import->PathList()->DeselectAll();
-    import->PathList()->SetSelection(row);
-    wxCommandEvent event(wxEVT_LISTBOX, import->PathList()->GetId());
-    event.SetEventObject(import->PathList());
-    import->PathList()->GetEventHandler()->ProcessEvent(event);
-    import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
-}
-
 } // namespace
 
 struct ImportCase {
     const char* name;
-    int newMapKind;   // the frame's new-map event: 4 an SVG drawing
+    int newMapKind;   // the frame's new-map event: 4 an SVG drawing, 5 a shape file
     const char* file;
+    bool inView;   // the imported items land inside the map's window
 };
 
 class TreeAfterImport : public UndoRedoLayers, public ::testing::WithParamInterface<ImportCase>
@@ -292,7 +284,7 @@ class TreeAfterImport : public UndoRedoLayers, public ::testing::WithParamInterf
 };
 
 // The tree lists the map's items and overlays after the import, its undo and its redo, with what
-// the user had open still open.
+// the user had open still open; the map's window shows the new landmasses at once.
 TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
 {
     const ImportCase& c = GetParam();
@@ -312,11 +304,23 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
         }
         if (auto* svg = dynamic_cast<CSVGImportDlg*>(dialog)) {
             Press(svg->CurrentMapButton());
-            ChooseSvgKind(svg, 1, ITEM_RIVER);
+            // both paths as landmasses, the kind each path is offered first
             return int(wxID_OK);
+        }
+        if (auto* shapes = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            Press(shapes->CurrentMapButton());
+            shapes->PercentField()->SetValue("10000");
+            shapes->CallAfter([shapes] {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(shapes->FindWindow(wxID_OK));
+                shapes->ProcessWindowEvent(ok);
+            });
+            return int(wxID_NONE);
         }
         return int(wxID_OK);
     });
+    const wxRect area(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    const wxImage unchanged = viewtest::ReadScreen(area);
     wxCommandEvent event(UWM_NEW_MAP, 0);
     event.SetInt(c.newMapKind);
     frame->GetEventHandler()->AddPendingEvent(event);
@@ -324,6 +328,20 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
         << "dialogs: " << wxJoin(wxArrayString(script.seen.size(), script.seen.data()), ',') << " " << (script.messages.empty() ? wxString() : script.messages.front());
     Settle();
     ASSERT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 1u) << "into the open map";
+    // the map shows the imported items at once: its window as a whole new drawing of the map draws it
+    MoveTo(Tree()->ClientToScreen(wxPoint(Tree()->GetClientSize().x - 4, Tree()->GetClientSize().y - 4)));
+    PumpFor(300);
+    Settle();
+    const wxImage shown = viewtest::ReadScreen(area);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    window->Refresh();
+    window->Update();
+    Settle();
+    const wxImage repainted = viewtest::ReadScreen(area);
+    if (c.inView) {
+        ASSERT_GT(viewtest::DifferingPixels(repainted, unchanged), 0) << "the import drew nothing in the window";
+    }
+    EXPECT_EQ(viewtest::DifferingPixels(shown, repainted), 0) << "the window still shows the map before the import";
 
     const auto check = [&](const std::string& what) {
         const std::string tree = TreeDump();
@@ -350,7 +368,8 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TreeAfterImport,
-                         ::testing::Values(ImportCase {"Svg", 4, "Coast.svg"}),
+                         ::testing::Values(ImportCase {"Svg", 4, "Coast.svg", true},
+                                           ImportCase {"Shapes", 5, "nc.shp", false}),
                          [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- the tree's context menu

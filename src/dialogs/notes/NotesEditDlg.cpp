@@ -1,5 +1,6 @@
 #include "dialogs/notes/NotesEditDlg.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <wx/bmpbuttn.h>
@@ -17,6 +18,7 @@
 #include <wx/tglbtn.h>
 #include "archive/art/Thumbnails.h"
 #include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/FitToEntries.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "dialogs/common/DialogColours.h"
@@ -162,12 +164,21 @@ void CNotesEditDlg::CreateControls()
     m_fontChoice->SetTrueTypeOnly(true);
     m_fontChoice->LoadFontNames();
     m_fontChoice->SelectFont(m_note.m_font.GetFace());
+    // widened to its longest face, as the size box to its longest size: at its default width a
+    // face showed cut ("DejaVu S")
+    int widest = 0;
+    for (const wxString& face : m_fontChoice->GetFontNames())
+        widest = std::max(widest, m_fontChoice->GetTextExtent(face).x);
+    if (const int needed = m_fontChoice->GetSizeFromTextSize(widest).x; needed > m_fontChoice->GetSize().x)
+        m_fontChoice->SetMinSize(wxSize(needed, m_fontChoice->GetMinSize().y));
     row2->Add(m_fontChoice, 0, centred, 5);
     wxArrayString sizes;
     for (int size : kFontSizes)
         sizes.Add(wxString::Format("%d", size));
     m_sizeBox = new wxComboBox(this, ID_SIZE, wxString(), wxDefaultPosition, wxSize(50, -1), sizes,
                                wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    // at 50 the drop button leaves no room for a digit: the box widens to its longest size
+    FitToEntries(m_sizeBox);
     row2->Add(m_sizeBox, 0, centred, 5);
     row2->AddSpacer(5);
     toggle(ID_BOLD, "bold", _("Bold"));

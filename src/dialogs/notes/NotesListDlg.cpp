@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include "archive/files/NoteFragments.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/FileDialogFolder.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
@@ -169,9 +170,13 @@ void CNotesListDlg::OnDeleteButtonClick(wxCommandEvent&)
 
 wxString CNotesListDlg::AskForFile(const wxString& name)
 {
-    wxFileDialog files(this, _("Select a file"), wxString(), name, "html (*.html)|*.html||",
+    // in the map's folder or the one last chosen, as the frame's exports
+    wxFileDialog files(this, _("Select a file"), FileDialogFolder(), name, "html (*.html)|*.html||",
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return files.ShowModal() == wxID_OK ? files.GetPath() : wxString();
+    if (files.ShowModal() != wxID_OK)
+        return wxString();
+    NoteFileDialogFolder(files.GetPath());
+    return files.GetPath();
 }
 
 void CNotesListDlg::WriteHtml(const wxString& richXml, const wxString& path, const wxString& title)

@@ -24,6 +24,7 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     // 1. the theme, copied
     const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
     bool landmassAdded = false;
+    std::vector<CLandmassItem*> added;
     // Each join re-renders the item it grows and the landmass over it: with thousands of lines
     // joined into a few items that is quadratic. The renders wait for the last entry instead.
     std::unique_ptr<CDeferredPreRenders> renders(m_importShortcuts ? new CDeferredPreRenders() : nullptr);
@@ -72,6 +73,7 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
                 landmass->SetProperties(look);
             landmass->SetName(entry.m_name);
             landmasses.push_back(landmass);
+            added.push_back(landmass);
             if (intoCurrentMap)
                 AddToDirtyRegion(landmass->GetBoundsWithShoreline(GetShownShorelineReach()));
             landmassAdded = true;
@@ -110,6 +112,13 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
 
     if (renders != nullptr)
         renders->Flush();
+    renders.reset();
+    // A new landmass has no bitmaps: drawn now, the map shows it (it showed nothing of it until an
+    // undo rebuilt them).
+    for (CLandmassItem* landmass : added) {
+        landmass->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+        landmass->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+    }
     // 4. one Paste step with every item of the map
     if (intoCurrentMap)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_PASTE, GetDirtyBounds(), GetVectorAllIDs());

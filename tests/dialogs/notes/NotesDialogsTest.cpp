@@ -481,3 +481,65 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.captions[0], "Veltrana");
 }
+
+namespace {
+
+// The sizes the box offers that it cannot show whole beside its drop button, each as
+// "size (needed > has)".
+std::vector<std::string> ClippedSizes(wxComboBox* box)
+{
+    auto* probe = new wxComboBox(box->GetParent(), wxID_ANY, "");
+    const int inset = probe->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    std::vector<std::string> clipped;
+    for (const wxString& size : box->GetStrings()) {
+        const int needed = box->GetTextExtent(size).x + inset;
+        if (needed > box->GetSize().x)
+            clipped.push_back(wxString::Format("%s (%d > %d)", size, needed, box->GetSize().x).utf8_string());
+    }
+    return clipped;
+}
+
+} // namespace
+
+// The size box shows the size the text takes, and every size it offers, whole: at its width of
+// 50 the drop button left no room for a digit and the box looked empty.
+TEST_F(NotesEditDlgTest, TheSizeBoxShowsEverySizeWhole)
+{
+    CNotesEditDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note", wxDefaultPosition,
+                         wxSize(400, 300), kStyle);
+    std::vector<std::string> clipped;
+    wxString shown;
+    Edit(dialog, NoteWithText(""), [&] {
+        clipped = ClippedSizes(dialog.SizeBox());
+        shown = dialog.SizeBox()->GetValue();
+    }, 9022);
+    EXPECT_FALSE(shown.empty());
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
+
+// The font box shows every face it offers whole, the face of the text among them: at its
+// default width it showed "DejaVu S" for DejaVu Sans.
+TEST_F(NotesEditDlgTest, TheFontBoxShowsEveryFaceWhole)
+{
+    CNotesEditDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Note", wxDefaultPosition,
+                         wxSize(400, 300), kStyle);
+    std::vector<std::string> clipped;
+    Edit(dialog, NoteWithText(""), [&] {
+        wxFontChoice* box = dialog.FontChoice();
+        ASSERT_FALSE(box->GetFontNames().empty());
+        const int inset = box->GetSizeFromTextSize(100).x - 100;
+        for (const wxString& face : box->GetFontNames()) {
+            const int needed = box->GetTextExtent(face).x + inset;
+            if (needed > box->GetSize().x)
+                clipped.push_back(wxString::Format("%s (%d > %d)", face, needed, box->GetSize().x).utf8_string());
+        }
+    }, 9022);
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
