@@ -113,9 +113,9 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     if (renders != nullptr)
         renders->Flush();
     renders.reset();
-    // A new landmass has no bitmaps: drawn now, the map shows it (it showed nothing of it until an
-    // undo rebuilt them).
-    for (CLandmassItem* landmass : added) {
+    // A new landmass in the open map has no bitmaps: drawn now, the map shows it (it showed nothing
+    // of it until an undo rebuilt them). A new map draws every item as it opens.
+    for (CLandmassItem* landmass : intoCurrentMap ? added : std::vector<CLandmassItem*>()) {
         landmass->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
         landmass->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
     }
