@@ -1,12 +1,14 @@
 // RTF notes at doubling sizes: the rich-text round trip of the exports (RtfNoteToRichXml) and the
 // note editor's load (its init-dialog step: conversion, loading into the editor, layout), for a
-// note of N bold runs in one paragraph and for a note of N ordinary paragraphs (about 300 bytes
-// each, so 14,000 are a note of 4 MB); and the editor's load of a note of 0.5 to 4 MB of picture
-// data (pictures whose properties come first in nested groups). References measured in the same run: the RTF reader with
-// its converter alone, and the toolkit's own XML writer on the same buffer (small sizes only).
-// Printed at the end: each size's time over the size half as big (near 2 for linear time). The
-// editor's load of one paragraph of many thousand runs grows faster: the toolkit's layout wraps a
-// paragraph by walking all of its runs for every line.
+// note of N bold runs in one paragraph (50,000 to 400,000 for the round trip; for the editor also
+// twenty to a paragraph) and for a note of N ordinary paragraphs (about 300 bytes each, so 14,000
+// are a note of 4 MB); and the editor's load of a note of 0.5 to 4 MB of picture data (pictures
+// whose properties come first in nested groups). References measured in the same run: the RTF
+// reader with its converter alone, and the toolkit's own XML writer on the same buffer (small
+// sizes only). Printed at the end: each size's time over the size half as big (near 2 for linear
+// time). The editor's load of one paragraph of many thousand runs grows faster: the toolkit's
+// layout wraps a paragraph by walking all of its runs for every line (the same runs in paragraphs
+// of twenty load in linear time).
 #include <benchmark/benchmark.h>
 #include "BenchProgram.h"
 #include "RatioReporter.h"
@@ -35,6 +37,15 @@ std::string BoldRuns(int n)
     return rtf + "\\par}";
 }
 
+// The same runs, twenty to a paragraph.
+std::string BoldRunParagraphs(int n)
+{
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times;}}\\f0\\fs24 ";
+    for (int i = 0; i < n; ++i)
+        rtf += (i % 20 == 19) ? "\\b bold\\b0  plain\\par\n" : "\\b bold\\b0  plain ";
+    return rtf + "\\par}";
+}
+
 std::string Paragraphs(int n)
 {
     std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times;}}\\f0\\fs24 ";
@@ -60,14 +71,17 @@ std::string Pictures(int kilobytes)
     return rtf + "}";
 }
 
-enum class Shape { bold, paragraphs, pictures };
+enum class Shape { bold, boldParagraphs, paragraphs, pictures };
 
 const std::string& Note(Shape shape, int n)
 {
     static std::map<std::pair<Shape, int>, std::string> notes;
     std::string& note = notes[{shape, n}];
     if (note.empty())
-        note = shape == Shape::bold ? BoldRuns(n) : shape == Shape::paragraphs ? Paragraphs(n) : Pictures(n);
+        note = shape == Shape::bold             ? BoldRuns(n)
+               : shape == Shape::boldParagraphs ? BoldRunParagraphs(n)
+               : shape == Shape::paragraphs     ? Paragraphs(n)
+                                                : Pictures(n);
     return note;
 }
 
@@ -134,9 +148,13 @@ void EditorLoad(benchmark::State& state, Shape shape)
     }
 }
 
-constexpr int kRuns[] = {6250, 12500, 25000, 50000};
+// from the 50,000 bold runs that once took minutes to eight times as many
+constexpr int kRuns[] = {50000, 100000, 200000, 400000};
+// the toolkit's writer counts every run from the first: small sizes only
+constexpr int kWriterRuns[] = {6250, 12500};
 constexpr int kParagraphs[] = {1750, 3500, 7000, 14000};
 constexpr int kEditorRuns[] = {2000, 4000, 8000, 16000};
+constexpr int kEditorParagraphRuns[] = {12500, 25000, 50000, 100000};
 constexpr int kPictureKilobytes[] = {512, 1024, 2048, 4096};
 
 void Register(const char* name, void (*fn)(benchmark::State&, Shape), Shape shape, const int* sizes, int count)
@@ -168,12 +186,13 @@ int main(int argc, char** argv)
 
     Register("RoundTripBoldRuns", RoundTrip, Shape::bold, kRuns, 4);
     Register("ReaderBoldRuns", Reader, Shape::bold, kRuns, 4);
-    Register("ToolkitWriterBoldRuns", ToolkitWriter, Shape::bold, kRuns, 2);
+    Register("ToolkitWriterBoldRuns", ToolkitWriter, Shape::bold, kWriterRuns, 2);
     Register("RoundTripParagraphs", RoundTrip, Shape::paragraphs, kParagraphs, 4);
     Register("ReaderParagraphs", Reader, Shape::paragraphs, kParagraphs, 4);
     Register("ToolkitWriterParagraphs", ToolkitWriter, Shape::paragraphs, kParagraphs, 2);
     Register("EditorLoadParagraphs", EditorLoad, Shape::paragraphs, kParagraphs, 4);
     Register("EditorLoadBoldRuns", EditorLoad, Shape::bold, kEditorRuns, 4);
+    Register("EditorLoadBoldRunParagraphs", EditorLoad, Shape::boldParagraphs, kEditorParagraphRuns, 4);
     Register("EditorLoadPictures", EditorLoad, Shape::pictures, kPictureKilobytes, 4);
 
     CRatioReporter reporter;
@@ -181,11 +200,12 @@ int main(int argc, char** argv)
     std::printf("\ntime over the time of half the size (2 is linear):\n");
     for (const char* name : {"RoundTripBoldRuns", "ReaderBoldRuns"})
         PrintDoublings(reporter, name, kRuns, 4);
-    PrintDoublings(reporter, "ToolkitWriterBoldRuns", kRuns, 2);
+    PrintDoublings(reporter, "ToolkitWriterBoldRuns", kWriterRuns, 2);
     for (const char* name : {"RoundTripParagraphs", "ReaderParagraphs", "EditorLoadParagraphs"})
         PrintDoublings(reporter, name, kParagraphs, 4);
     PrintDoublings(reporter, "ToolkitWriterParagraphs", kParagraphs, 2);
     PrintDoublings(reporter, "EditorLoadBoldRuns", kEditorRuns, 4);
+    PrintDoublings(reporter, "EditorLoadBoldRunParagraphs", kEditorParagraphRuns, 4);
     PrintDoublings(reporter, "EditorLoadPictures", kPictureKilobytes, 4);
     std::printf("\nround trip over the reader alone:\n");
     for (int n : kRuns)

@@ -14,7 +14,9 @@
 // each. This thread takes chunks one after another and so do up to maxThreads - 1 threads started
 // for the purpose, each as soon as it gets to run: on a busy machine a thread that has not started
 // yet holds nothing up, as this thread takes the chunks left. Returns once every chunk has been
-// run. run must touch only what belongs to its own chunk and must not throw.
+// run. run must touch only what belongs to its own chunk. A chunk that throws (memory running out,
+// on whichever thread) leaves the chunks not yet started unrun; the first failure is thrown here
+// once the chunks under way have ended.
 template <class Run>
 void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t maxThreads, const Run& run)
 {
@@ -28,7 +30,9 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
         const Run* run = nullptr;   // used only for a chunk claimed, so never once all are done
         std::mutex mutex;
         std::condition_variable finished;
-        std::size_t done = 0;   // under the mutex
+        std::size_t done = 0;            // under the mutex
+        std::exception_ptr failure;      // under the mutex
+        std::atomic<bool> failed{false};
     };
     auto shared = std::make_shared<Shared>();
     shared->chunks = chunks;
@@ -40,7 +44,16 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
             const std::size_t i = s.next.fetch_add(1);
             if (i >= s.chunks)
                 return;
-            (*s.run)(i * s.perChunk, std::min(s.count, (i + 1) * s.perChunk));
+            if (!s.failed.load()) {
+                try {
+                    (*s.run)(i * s.perChunk, std::min(s.count, (i + 1) * s.perChunk));
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(s.mutex);
+                    if (!s.failure)
+                        s.failure = std::current_exception();
+                    s.failed = true;
+                }
+            }
             std::lock_guard<std::mutex> lock(s.mutex);
             if (++s.done == s.chunks)
                 s.finished.notify_all();
@@ -57,4 +70,6 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
     work(*shared);
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->finished.wait(lock, [&] { return shared->done == shared->chunks; });
+    if (shared->failure)
+        std::rethrow_exception(shared->failure);
 }

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
-#include <system_error>
 
 using namespace Gdiplus;
 
@@ -34,25 +33,15 @@ COffsetPathTask::COffsetPathTask(const std::vector<PointF>* points, const std::v
 {
 }
 
-COffsetPathTask::~COffsetPathTask()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
 void COffsetPathTask::Start()
 {
-    try {
-        m_thread = std::thread(&COffsetPathTask::OffsetPathJob, this);
-    } catch (const std::system_error&) {
-        OffsetPathJob();   // no thread to be had: the side is still needed
-    }
+    // (with no thread to be had the side is made here: it is still needed)
+    m_thread.Start([this] { OffsetPathJob(); });
 }
 
 void COffsetPathTask::Wait()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread.Wait();
 }
 
 void COffsetPathTask::OffsetPathJob()

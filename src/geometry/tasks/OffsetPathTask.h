@@ -4,9 +4,9 @@
 // output vector, so two tasks can run at once without locks.
 
 #include <cstddef>
-#include <thread>
 #include <vector>
 #include "gdiplus/GdiplusTypes.h"
+#include "geometry/tasks/TaskThread.h"
 
 class COffsetPathTask
 {
@@ -15,14 +15,14 @@ public:
     COffsetPathTask(const std::vector<Gdiplus::PointF>* points,
                     const std::vector<Gdiplus::PointF>* normals, std::vector<Gdiplus::PointF>* out,
                     double startWidth, double endWidth, int side);
-    ~COffsetPathTask();
+    ~COffsetPathTask() = default;
 
     COffsetPathTask(const COffsetPathTask&) = delete;
     COffsetPathTask& operator=(const COffsetPathTask&) = delete;
 
     // Runs OffsetPathJob on a new thread (on the calling thread if no thread can be started).
     void Start();
-    // Joins the thread if there is one.
+    // Joins the thread if there is one; throws what the job threw there (memory running out).
     void Wait();
 
     // The offset points of this side: the half width runs from start / 2 to end / 2 over the
@@ -30,7 +30,7 @@ public:
     void OffsetPathJob();
 
 private:
-    std::thread m_thread;
+    CTaskThread m_thread;
     const std::vector<Gdiplus::PointF>* m_points;
     const std::vector<Gdiplus::PointF>* m_normals;
     std::vector<Gdiplus::PointF>* m_out;

@@ -484,9 +484,16 @@ public:
     // empties the slots (unassigned slots are passed over).
     void ClearOffScreenBitmaps();
     // A render that ran out of memory: its bitmaps given back (the item is left out of the
-    // picture until drawn again) and the user told, once while renders keep failing (on the main
-    // thread only).
+    // picture until drawn again) and the user told, once while renders keep failing.
     void RenderRanOutOfMemory();
+    // Tells the user a drawing ran out of memory, once while drawings keep failing. A thread
+    // other than the user interface's leaves it to that thread: TellPendingOutOfMemory there (the
+    // render that started the worker calls it as it ends), or a call queued to the application.
+    static void TellRanOutOfMemory();
+    // What a worker left to tell, told now; nothing on any other thread.
+    static void TellPendingOutOfMemory();
+    // A drawing that succeeded: the next one to run out of memory is told again.
+    static void RenderSucceeded();
     // Strokes path with the outline pen: drawn when the outline is shown, while dragging, while
     // the item is point-edited, or when forced; a hidden outline, a drag or point editing make
     // it the thin dragging pen.

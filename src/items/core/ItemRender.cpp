@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
 
@@ -28,16 +29,49 @@ constexpr double kMaxBitmapPixels = double(1 << 28);
 
 // Told once while renders keep running out of memory; a render that succeeds arms it again.
 std::atomic<bool> g_outOfMemoryTold{false};
+// A render on a worker thread ran out of memory, not told yet.
+std::atomic<bool> g_outOfMemoryPending{false};
+
+void ShowOutOfMemory()
+{
+    if (!g_outOfMemoryTold.exchange(true))
+        AppServices().ShowMessage(_("There was not enough memory to draw the map: some items are left out of the "
+                                    "picture. Save your work, close other maps or programs, and draw again."));
+}
 
 } // namespace
+
+void CItem::TellRanOutOfMemory()
+{
+    if (wxThread::IsMain()) {
+        g_outOfMemoryPending = false;
+        ShowOutOfMemory();
+        return;
+    }
+    // A worker shows no message: the user interface's thread tells it, when the render that
+    // started the worker ends or, for a worker of its own, as the next queued call.
+    if (!g_outOfMemoryPending.exchange(true)) {
+        if (wxAppConsole* app = wxAppConsole::GetInstance())
+            app->CallAfter([] { TellPendingOutOfMemory(); });
+    }
+}
+
+void CItem::RenderSucceeded()
+{
+    g_outOfMemoryTold = false;
+}
+
+void CItem::TellPendingOutOfMemory()
+{
+    if (wxThread::IsMain() && g_outOfMemoryPending.exchange(false))
+        ShowOutOfMemory();
+}
 
 void CItem::RenderRanOutOfMemory()
 {
     // the render's own bitmaps are given back: the item is left out of the picture
     ClearOffScreenBitmaps();
-    if (wxThread::IsMain() && !g_outOfMemoryTold.exchange(true))
-        AppServices().ShowMessage(_("There was not enough memory to draw the map: some items are left out of the "
-                                    "picture. Save your work, close other maps or programs, and draw again."));
+    TellRanOutOfMemory();
 }
 
 bool CachedBitmapSize(const RectF& bounds, INT& width, INT& height)
@@ -118,7 +152,7 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         }
         try {
             Draw(&graphics, live, true, 1.0);
-            g_outOfMemoryTold = false;
+            RenderSucceeded();
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }

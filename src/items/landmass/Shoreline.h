@@ -98,6 +98,9 @@ public:
 private:
     void ShorelineWorkerThread();
     void DoShorelineWork();
+    // A worker's render that ran out of memory: the ring bitmap and the working outlines given
+    // back, the user told, the view asked to draw again without the rings.
+    void RanOutOfMemory();
     // Copies of the outlines of the shown, shoreline-visible landmasses after the first.
     static void SelectOutlines(const std::vector<CLandmassItem*>& landmasses, std::vector<Gdiplus::GraphicsPath*>& out);
     static void FreePaths(std::vector<Gdiplus::GraphicsPath*>& paths);

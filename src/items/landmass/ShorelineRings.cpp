@@ -70,14 +70,23 @@ void CShoreline::DrawRings(Graphics* graphics, const CShorelineOptions& style, d
     if (level <= 0)
         return;
     CUtilities utilities;
+    // the scaled copies are deleted however the drawing ends (a ring's job may run out of memory)
     std::vector<GraphicsPath*> sources;
+    struct Copies {
+        std::vector<GraphicsPath*>& paths;
+        ~Copies()
+        {
+            for (GraphicsPath* path : paths)
+                delete path;
+        }
+    } copies{sources};
+    sources.reserve(workingOutlines.size());
     Matrix scale;
     scale.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
     for (GraphicsPath* outline : workingOutlines) {
-        GraphicsPath* copy = outline->Clone();
-        copy->Transform(&scale);
-        utilities.UnionAll(copy, 1.0, ClipperLib::pftEvenOdd, false);
-        sources.push_back(copy);
+        sources.push_back(outline->Clone());
+        sources.back()->Transform(&scale);
+        utilities.UnionAll(sources.back(), 1.0, ClipperLib::pftEvenOdd, false);
     }
     const double spacing = static_cast<double>(std::pow(1.4f, static_cast<float>(level))) - 1.0;
     const double a = edge.GetOutline().GetOpacity() * 255.0 / 100.0;
@@ -126,8 +135,6 @@ void CShoreline::DrawRings(Graphics* graphics, const CShorelineOptions& style, d
             break;
         }
     }
-    for (GraphicsPath* source : sources)
-        delete source;
 }
 
 void CShoreline::DrawSketch(Graphics* graphics, const CShorelineOptions& style, double zoom, int blur)

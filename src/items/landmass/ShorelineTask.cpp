@@ -1,7 +1,6 @@
 #include "items/landmass/ShorelineTask.h"
 
 #include <cmath>
-#include <system_error>
 
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -21,24 +20,14 @@ CShorelineTask::CShorelineTask(const std::vector<GraphicsPath*>* outlines, Graph
 {
 }
 
-CShorelineTask::~CShorelineTask()
-{
-    Wait();
-}
-
 void CShorelineTask::Start()
 {
-    try {
-        worker = std::thread(&CShorelineTask::ShorelinekJob, this);
-    } catch (const std::system_error&) {
-        ShorelinekJob();
-    }
+    worker.Start([this] { ShorelinekJob(); });
 }
 
 void CShorelineTask::Wait()
 {
-    if (worker.joinable())
-        worker.join();
+    worker.Wait();
 }
 
 double CShorelineTask::RingDistance() const

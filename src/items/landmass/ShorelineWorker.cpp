@@ -1,6 +1,7 @@
 // CShoreline: handing landmass outlines to the worker, the worker's loop and its renders into
 // the ring bitmap, and composing that bitmap on the screen without ever waiting for a lock.
 #include <chrono>
+#include <new>
 
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -73,23 +74,43 @@ void CShoreline::ShorelineWorkerThread()
 {
     while (!stop) {
         if (pending) {
-            {
-                std::lock_guard<std::recursive_mutex> guard(handOverLock);
-                workingZoom = pendingZoom;
-                workingQuality = pendingQuality;
-                workingSize = pendingSize;
-                FreePaths(workingOutlines);
-                for (GraphicsPath* path : pendingOutlines)
-                    workingOutlines.push_back(path->Clone());
-                workingDirty = pendingDirty;
-                pending = false;
+            try {
+                {
+                    std::lock_guard<std::recursive_mutex> guard(handOverLock);
+                    pending = false;
+                    workingZoom = pendingZoom;
+                    workingQuality = pendingQuality;
+                    workingSize = pendingSize;
+                    FreePaths(workingOutlines);
+                    workingOutlines.reserve(pendingOutlines.size());
+                    for (GraphicsPath* path : pendingOutlines)
+                        workingOutlines.push_back(path->Clone());
+                    workingDirty = pendingDirty;
+                }
+                DoShorelineWork();
+            } catch (const std::bad_alloc&) {
+                RanOutOfMemory();
             }
-            DoShorelineWork();
         }
         // The poll's sleep; a stop ends it at once, so that closing a map does not wait for it.
         std::unique_lock<std::mutex> sleeping(sleepLock);
         sleepEnds.wait_for(sleeping, std::chrono::milliseconds(kPollMilliseconds), [this] { return stop.load(); });
     }
+}
+
+void CShoreline::RanOutOfMemory()
+{
+    // the rings' memory is given back: no rings until the next hand-over draws them
+    {
+        std::lock_guard<std::recursive_mutex> guard(bitmapLock);
+        delete ringBitmap;
+        ringBitmap = nullptr;
+        FreePaths(workingOutlines);
+    }
+    CItem::TellRanOutOfMemory();
+    std::lock_guard<std::recursive_mutex> guard(handOverLock);
+    if (parent != nullptr)
+        wxQueueEvent(parent, new wxCommandEvent(UWM_REDRAW_VIEW, 0));
 }
 
 void CShoreline::DoShorelineWork()
@@ -123,6 +144,7 @@ void CShoreline::DoShorelineWork()
             Draw(&graphics, workingZoom);
         }
     }
+    CItem::RenderSucceeded();
     ++renderCount;
     // The window is read and posted to under the hand-over lock, which SetParent(nullptr) takes
     // when the view closes: a destroyed window is never posted to.

@@ -142,6 +142,8 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     } catch (const std::bad_alloc&) {
         RenderRanOutOfMemory();
     }
+    // a child whose render ran out of memory on a worker is told here
+    TellPendingOutOfMemory();
 }
 
 namespace {
