@@ -1,6 +1,8 @@
 #include "items/overland/RoadItem.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <cmath>
 #include <memory>
 
@@ -475,6 +477,58 @@ void CRoadItem::BuildBody(GraphicsPath* centre, GraphicsPath* body)
         body->AddPath(&segments.band, FALSE);
 }
 
+namespace {
+
+std::atomic<bool> g_keepBodies{true};
+
+} // namespace
+
+void CRoadItem::KeepBodies(bool on)
+{
+    g_keepBodies = on;
+}
+
+std::unique_ptr<GraphicsPath> CRoadItem::BodyOf(GraphicsPath* centre)
+{
+    auto body = std::make_unique<GraphicsPath>(FillModeAlternate);
+    if (!g_keepBodies) {
+        BuildBody(centre, body.get());
+        return body;
+    }
+    const INT n = centre->GetPointCount();
+    std::vector<PointF> points(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
+    if (n > 0) {
+        centre->GetPathPoints(points.data(), n);
+        centre->GetPathTypes(types.data(), n);
+    }
+    BodyMemo& memo = bodyMemo;
+    const auto samePoints = [&] {
+        if (memo.points.size() != points.size())
+            return false;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (std::memcmp(&memo.points[i].X, &points[i].X, sizeof(REAL)) != 0 ||
+                std::memcmp(&memo.points[i].Y, &points[i].Y, sizeof(REAL)) != 0)
+                return false;
+        return true;
+    };
+    const int style = properties.m_fill.GetStyle();
+    if (memo.body && memo.size == properties.m_size && memo.style == style && memo.widths == widths &&
+        memo.types == types && samePoints())
+        if (std::unique_ptr<GraphicsPath> copy{memo.body->Clone()})
+            return copy;
+    BuildBody(centre, body.get());
+    memo.body.reset(body->Clone());
+    if (!memo.body)
+        return body;
+    memo.points = std::move(points);
+    memo.types = std::move(types);
+    memo.widths = widths;
+    memo.size = properties.m_size;
+    memo.style = style;
+    return body;
+}
+
 void CRoadItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
@@ -535,8 +589,8 @@ void CRoadItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
                 denseoutline::Reduced(work.get(), 1.0 / scale, denseoutline::BandCell(narrowest / 2, 1.0 / scale)))
             work.reset(reduced);
     }
-    GraphicsPath body(FillModeAlternate);
-    BuildBody(work.get(), &body);
+    const std::unique_ptr<GraphicsPath> built = BodyOf(work.get());
+    GraphicsPath& body = *built;
     body.Transform(&toDrawing);
     work->Transform(&toDrawing);
     const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;

@@ -7,6 +7,7 @@
 //
 // The centre line, the click path and the width list hold one entry per segment, in the same
 // order.
+#include <memory>
 #include <vector>
 
 #include "items/core/Item.h"
@@ -70,6 +71,11 @@ public:
     // The body of the centre-line path at scale 1: the flat-ended segment bands with their
     // junction caps (solid), or the dash shapes (dashed).
     void BuildBody(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* body);
+    // Whether Draw keeps the last body it built and takes a copy of it while the centre line,
+    // the widths, the size and the style it was built from are the same (on by default; off
+    // builds every body afresh). The body does not depend on the scale, so the pages of a print
+    // and an export reuse the one the view's own drawing built.
+    static void KeepBodies(bool on);
 
     CRoadProperties properties;
     CRoadToolSettings toolSettings;
@@ -82,6 +88,19 @@ private:
     void FitWidths();
     int WidthAt(size_t k) const;
     void ClearCaches();
+    // The body of the centre line through the kept one when it was built from the same inputs.
+    std::unique_ptr<Gdiplus::GraphicsPath> BodyOf(Gdiplus::GraphicsPath* centre);
+
+    // The last body Draw built and what it was built from (not copied with the road).
+    struct BodyMemo {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<BYTE> types;
+        std::vector<int> widths;
+        int size = 0;
+        int style = 0;
+        std::unique_ptr<Gdiplus::GraphicsPath> body;
+    };
+    BodyMemo bodyMemo;
 
     Gdiplus::GraphicsPath* centrePath;  // owned
     Gdiplus::GraphicsPath* caches[3];   // owned, by PerimeterPath kind

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -498,4 +499,79 @@ TEST(RoadDrawing, JunctionCapsDrawTheSameMeasuredOrNot)
                 painted += (p >> 24) != 0;
         }
     EXPECT_GT(painted, 50000u);   // the roads drew
+}
+
+// A road keeps the body it built for the next drawing while its centre line, widths, size and
+// style stay the same (a print page or an export takes the one the view's drawing built). Seeded
+// roads of several segments, drawn at several scales after each edit that changes the body (a
+// width, the size with the widths following it, the style, a point moved, the same points cut
+// into other segments), give exactly the pixels of a body built afresh.
+TEST(RoadDrawing, AKeptBodyDrawsAsOneBuiltAfresh)
+{
+    std::mt19937 random(136);
+    std::uniform_real_distribution<double> coord(20.0, 380.0);
+    std::uniform_int_distribution<int> width(3, 14);
+    const auto drawn = [](CRoadItem& r, double zoom, bool keep) {
+        CRoadItem::KeepBodies(keep);
+        std::vector<ARGB> pixels = DrawnAt(r, zoom, 200, 200);
+        CRoadItem::KeepBodies(true);
+        return pixels;
+    };
+    for (int trial = 0; trial < 6; ++trial) {
+        CRoadItem r;
+        PlainLook(r.properties);
+        if (trial % 2 == 1)
+            r.properties.m_outline.Set(true, 1, OUTLINE_STYLE_SOLID, Color(0xFF000000), 100, wxString(), wxString());
+        std::vector<Line> lines;
+        std::vector<int> widths;
+        PointF at(REAL(coord(random)), REAL(coord(random)));
+        for (int k = 0; k < 3 + trial % 3; ++k) {
+            const PointF next(REAL(coord(random)), REAL(coord(random)));
+            lines.emplace_back(at, next);
+            widths.push_back(width(random));
+            at = next;
+        }
+        Segments(r, lines, widths);
+        const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+            {"as built", [] {}},
+            {"a width", [&] { r.widths[1] += 5; }},
+            {"the size", [&] {
+                 r.properties.m_size += 3;
+                 r.widths.clear();
+             }},
+            {"dashed", [&] { r.properties.m_fill.SetStyle(OUTLINE_STYLE_DASH); }},
+            {"a point moved", [&] {
+                 std::vector<Line> moved = lines;
+                 moved.back().second.X += 7.5f;
+                 r.GetItemPath()->Reset();
+                 r.GetItemClickPath()->Reset();
+                 Segments(r, moved, r.widths);
+             }},
+            {"solid again, the same points in one segment", [&] {
+                 r.properties.m_fill.SetStyle(OUTLINE_STYLE_SOLID);
+                 r.GetItemPath()->Reset();
+                 r.GetItemClickPath()->Reset();
+                 r.GetItemPath()->StartFigure();
+                 for (const Line& l : lines)
+                     r.GetItemPath()->AddLine(l.first, l.second);
+                 r.widths = {r.properties.m_size + 2};
+             }},
+        };
+        for (const auto& [what, edit] : edits) {
+            edit();
+            for (double zoom : {1.0, 2.5, 0.5}) {
+                SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << what << ", zoom " << zoom);
+                const std::vector<ARGB> kept = drawn(r, zoom, true);
+                const std::vector<ARGB> fresh = drawn(r, zoom, false);
+                ASSERT_EQ(kept.size(), fresh.size());
+                size_t differing = 0, painted = 0;
+                for (size_t i = 0; i < kept.size(); ++i) {
+                    differing += kept[i] != fresh[i];
+                    painted += (fresh[i] >> 24) != 0;
+                }
+                EXPECT_GT(painted, 200u);
+                EXPECT_EQ(differing, 0u);
+            }
+        }
+    }
 }
