@@ -1,6 +1,7 @@
 #include "items/overland/RiverItem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -900,6 +901,50 @@ void CRiverItem::Draw(SvgGraphics* graphics, double scale)
     }
 }
 
+namespace {
+
+std::atomic<bool> g_keepDrawings{true};
+
+} // namespace
+
+void CRiverItem::KeepDrawings(bool on)
+{
+    g_keepDrawings = on;
+}
+
+bool CRiverItem::DrawMemo::SameKey(const DrawMemo& o) const
+{
+    return valid && o.valid && scale == o.scale && share == o.share && reduce == o.reduce && dashed == o.dashed &&
+           shorelines == o.shorelines && outline == o.outline && size == o.size && endSize == o.endSize &&
+           clicks == o.clicks && stamp == o.stamp && starts == o.starts && ends == o.ends && caps == o.caps;
+}
+
+CRiverItem::DrawMemo CRiverItem::DrawKey(double scale, bool share, bool dashed, const std::vector<int>& starts,
+                                         const std::vector<int>& ends, size_t clicks,
+                                         const std::vector<SegmentEnds>& caps) const
+{
+    DrawMemo key;
+    key.scale = scale;
+    key.share = share;
+    key.reduce = denseoutline::Allowed();
+    key.dashed = dashed;
+    key.shorelines = properties.m_showShorelines;
+    key.outline = properties.m_outline.GetShow();
+    key.size = properties.m_size;
+    key.endSize = properties.m_endSize;
+    key.clicks = clicks;
+    key.stamp = centrePath->GetStamp();
+    key.starts = starts;
+    key.ends = ends;
+    for (const SegmentEnds& c : caps) {
+        key.caps.push_back(c.m);
+        key.caps.push_back(c.startCap);
+        key.caps.push_back(c.endCap);
+    }
+    key.valid = g_keepDrawings;
+    return key;
+}
+
 void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
 {
     if (g == nullptr)
@@ -929,7 +974,8 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         parentFound = true;
         std::vector<int> starts = startWidths, ends = endWidths;
         std::unique_ptr<GraphicsPath> work(centrePath->Clone());
-        GraphicsPath water, shore, wideCentre;
+        auto waterPath = std::make_unique<GraphicsPath>(), shorePath = std::make_unique<GraphicsPath>(),
+             wideCentrePath = std::make_unique<GraphicsPath>();
         if (renderBitmap == nullptr) {
             const bool delta = toolSettings.m_Delta &&
                                (toolSettings.PenType == PEN_FRACTAL || toolSettings.PenType == PEN_BEZIER_FRACTAL);
@@ -971,7 +1017,29 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         // the shortcuts off, each band and the area look and sample afresh).
         if (!dashed)
             segmentEnds = EndsOf(parent, clicks, n);
-        for (size_t i = 0; i < n; ++i) {
+        // Outside the item's own bitmap the paths depend on the scale alone, not on where they
+        // land: a page or an export drawn again takes copies of those built before.
+        DrawMemo key;
+        if (renderBitmap != nullptr && !intoBitmap)
+            key = DrawKey(scale, share, dashed, starts, ends, clicks.size(), segmentEnds);
+        bool kept = key.SameKey(drawMemo) && drawMemo.water && drawMemo.shore && drawMemo.wideCentre;
+        if (kept) {
+            std::unique_ptr<GraphicsPath> w(drawMemo.water->Clone()), sh(drawMemo.shore->Clone()),
+                wc(drawMemo.wideCentre->Clone());
+            if (w && sh && wc) {
+                waterPath = std::move(w);
+                shorePath = std::move(sh);
+                wideCentrePath = std::move(wc);
+                segmentEnds = drawMemo.sampled;
+                offsetLines = drawMemo.offsetLines;
+            } else {
+                kept = false;
+            }
+        }
+        GraphicsPath& water = *waterPath;
+        GraphicsPath& shore = *shorePath;
+        GraphicsPath& wideCentre = *wideCentrePath;
+        for (size_t i = 0; i < n && !kept; ++i) {
             const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
             const double pixel = scale > 0.0 ? 1.0 / scale : 0.0;
             dashPen.SetWidth(static_cast<REAL>(s));
@@ -1015,14 +1083,24 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
             }
         }
         const RectF b = GetBounds(false);
-        shore.Transform(&toDrawing);
-        water.Transform(&toDrawing);
-        wideCentre.Transform(&toDrawing);
         work->Transform(&toDrawing);
-        if (properties.m_outline.GetShow())
-            UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
-        if (properties.m_showShorelines)
-            UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        if (!kept) {
+            shore.Transform(&toDrawing);
+            water.Transform(&toDrawing);
+            wideCentre.Transform(&toDrawing);
+            if (properties.m_outline.GetShow())
+                UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
+            if (properties.m_showShorelines)
+                UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+            if (key.valid) {
+                key.water.reset(water.Clone());
+                key.shore.reset(shore.Clone());
+                key.wideCentre.reset(wideCentre.Clone());
+                key.sampled = segmentEnds;
+                key.offsetLines = offsetLines;
+                drawMemo = std::move(key);
+            }
+        }
         if (properties.m_fill.GetShow()) {
             if (!properties.m_outline.GetShow())
                 water.SetFillMode(FillModeWinding);

@@ -101,6 +101,12 @@ public:
     // Width k of a list: a missing entry is the last one, an empty list the fallback.
     static int WidthAt(const std::vector<int>& widths, size_t k, int fallback);
 
+    // Whether a drawing outside the item's own bitmap keeps the water, shore and centre paths it
+    // built at its scale, and draws copies of them while the centre line, the click path's
+    // segments, the widths, the look's shapes, the ends found on the parent and the scale are the
+    // same (on by default; off builds them afresh): every page of a print draws every river.
+    static void KeepDrawings(bool on);
+
     std::vector<LineF> offsetLines;
     std::vector<int> startWidths;
     std::vector<int> endWidths;
@@ -133,6 +139,26 @@ private:
     // BuildRiverPath with the parent found and, when known (a drawing just made them), the ends and
     // samples of the segments.
     void BuildRiverPath(CItem* parent, const std::vector<SegmentEnds>* known);
+    // What a drawing at a scale built its paths from, and the paths (not copied with the river).
+    struct DrawMemo {
+        double scale = 0.0;
+        bool share = false, reduce = false, dashed = false, shorelines = false, outline = false;
+        int size = 0, endSize = 0;
+        size_t clicks = 0;
+        std::uint64_t stamp = 0;   // the centre line's
+        std::vector<int> starts, ends;
+        std::vector<double> caps;   // m, start cap, end cap of each segment
+        std::unique_ptr<Gdiplus::GraphicsPath> water, shore, wideCentre;
+        std::vector<LineF> offsetLines;
+        std::vector<SegmentEnds> sampled;   // the ends as the drawing left them
+        bool valid = false;
+        // The same key (the paths aside).
+        bool SameKey(const DrawMemo& o) const;
+    };
+    // The memo's key for the drawing about to be made.
+    DrawMemo DrawKey(double scale, bool share, bool dashed, const std::vector<int>& starts,
+                     const std::vector<int>& ends, size_t clicks, const std::vector<SegmentEnds>& caps) const;
+    DrawMemo drawMemo;
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);

@@ -118,4 +118,76 @@ TEST(RiverAreaKept, APageBuildsTheAreaAgainOnceWhatItWasBuiltFromChanges)
     }
 }
 
+// The pixels of a page drawn at a scale and moved to a tile's place.
+std::vector<ARGB> PagePixels(CRiverItem& river, double scale, PointF tile)
+{
+    Bitmap page(700, 500, PixelFormat32bppPARGB);
+    {
+        Graphics g(&page);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.TranslateTransform(-tile.X, -tile.Y);
+        river.Draw(&g, false, false, scale);
+    }
+    std::vector<ARGB> pixels;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 700; ++x) {
+            Color c;
+            page.GetPixel(x, y, &c);
+            pixels.push_back(c.GetValue());
+        }
+    return pixels;
+}
+
+// A page keeps the water, shore and centre paths it drew at its scale: the next pages at that
+// scale, wherever their tiles lie, draw copies of them. After each change of what they are built
+// from (and between pages at other scales and the river's own bitmap) the pixels are exactly those
+// of paths built afresh.
+TEST(RiverAreaKept, KeptWaterDrawsAsWaterBuiltAfresh)
+{
+    Scene scene;
+    scene.river.properties.m_showShorelines = true;
+    scene.DrawOwnBitmap();
+    const struct {
+        const char* change;
+        std::function<void(Scene&)> apply;
+    } steps[] = {
+        {"as drawn", [](Scene&) {}},
+        {"the coast away from the river's end", [](Scene& s) { landtest::SetRectCoast(s.land, RectF(0, 0, 330, 300)); }},
+        {"a start width", [](Scene& s) { s.river.startWidths[0] = 11; }},
+        {"an end width", [](Scene& s) { s.river.endWidths[0] = 20; }},
+        {"the outline hidden", [](Scene& s) { s.river.properties.m_outline.SetShow(false); }},
+        {"the shorelines hidden", [](Scene& s) { s.river.properties.m_showShorelines = false; }},
+        {"the shorelines shown", [](Scene& s) { s.river.properties.m_showShorelines = true; }},
+        {"the river moved", [](Scene& s) {
+             Matrix m;
+             m.Translate(-15, 4);
+             s.river.Transform(&m, false);
+         }},
+        {"its own bitmap drawn", [](Scene& s) { s.DrawOwnBitmap(); }},
+        {"dashed water", [](Scene& s) { s.river.properties.m_fill.SetStyle(OUTLINE_STYLE_DASH); }},
+    };
+    for (const auto& step : steps) {
+        step.apply(scene);
+        for (double scale : {3.0, 3.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << step.change << ", scale " << scale);
+            size_t painted = 0;
+            // The second tile holds the end that runs into the coast.
+            for (PointF tile : {PointF(0, 0), PointF(560, 200)}) {
+                const std::vector<ARGB> kept = PagePixels(scene.river, scale, tile);
+                CRiverItem::KeepDrawings(false);
+                const std::vector<ARGB> fresh = PagePixels(scene.river, scale, tile);
+                CRiverItem::KeepDrawings(true);
+                size_t differing = 0;
+                for (size_t i = 0; i < kept.size(); ++i) {
+                    differing += kept[i] != fresh[i];
+                    painted += (fresh[i] >> 24) != 0;
+                }
+                EXPECT_EQ(differing, 0u) << "tile at " << tile.X;
+            }
+            EXPECT_GT(painted, 1000u);
+        }
+    }
+}
+
+
 } // namespace
