@@ -7,6 +7,7 @@
 //
 // Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
+#include <memory>
 #include <string>
 #include <wx/string.h>
 
@@ -159,6 +160,10 @@ public:
     bool labelPathFinished;
     bool blinkState;
 
+    // Whether the map form keeps the glyph outlines it laid out last (on by default; off lays
+    // every text out afresh).
+    static void KeepMapOutlines(bool on);
+
 private:
     // The path kind, segment editing and corner-only box of the kind.
     void ApplyKindSettings();
@@ -207,4 +212,20 @@ private:
         Gdiplus::RectF box;
     };
     BackgroundMemo backgroundMemo;
+    // The glyph outlines of the last map-form drawing (not the cached form's) and what they were
+    // laid out from: the pages of a print and a second export lay the text out at the same place
+    // and size again. A copy starts without them.
+    struct MapOutlineMemo {
+        std::u16string text;
+        wxString face;
+        int style = 0;
+        Gdiplus::REAL em = 0.0f;
+        Gdiplus::PointF origin;
+        int alignment = 0;
+        std::unique_ptr<const Gdiplus::GraphicsPath> outline;
+    };
+    MapOutlineMemo mapOutlineMemo;
+    // The map form's glyph outlines, through the memo.
+    std::unique_ptr<Gdiplus::GraphicsPath> MapOutline(const std::u16string& text, Gdiplus::REAL em,
+                                                      Gdiplus::PointF origin);
 };

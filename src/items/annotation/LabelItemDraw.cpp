@@ -3,6 +3,7 @@
 // angle; a path label draws its glyphs along the guide path, with the guide, selection band and
 // caret while it is drawn or edited. The cached bitmap is turned only when composited.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -177,6 +178,47 @@ void KeepPictures(bool on)
 }
 
 } // namespace labeltext
+
+namespace {
+
+std::atomic<bool> g_keepMapOutlines{true};
+
+bool SameBits(REAL a, REAL b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+void CLabelItem::KeepMapOutlines(bool on)
+{
+    g_keepMapOutlines = on;
+}
+
+std::unique_ptr<GraphicsPath> CLabelItem::MapOutline(const std::u16string& s16, REAL em, PointF origin)
+{
+    const wxString& face = properties.m_font.GetFace();
+    const int style = GetFontStyle();
+    const int alignment = static_cast<int>(properties.GetAlignment());
+    MapOutlineMemo& memo = mapOutlineMemo;
+    if (!g_keepMapOutlines)
+        return TextOutline(s16, face, style, em, origin, alignment, false);
+    if (memo.outline && memo.text == s16 && memo.face == face && memo.style == style && SameBits(memo.em, em) &&
+        SameBits(memo.origin.X, origin.X) && SameBits(memo.origin.Y, origin.Y) && memo.alignment == alignment)
+        if (std::unique_ptr<GraphicsPath> copy{memo.outline->Clone()})
+            return copy;
+    std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, false);
+    if (!path)
+        return path;
+    memo.outline.reset(path->Clone());
+    memo.text = s16;
+    memo.face = face;
+    memo.style = style;
+    memo.em = em;
+    memo.origin = origin;
+    memo.alignment = alignment;
+    return path;
+}
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
 {
@@ -399,8 +441,9 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
     // share one.
     const std::unique_ptr<GraphicsPath> laidOut =
         s16.empty() ? std::make_unique<GraphicsPath>(FillModeWinding)
-                    : TextOutline(s16, properties.m_font.GetFace(), GetFontStyle(), static_cast<REAL>(size * zoom),
-                                  origin, static_cast<int>(properties.GetAlignment()), preRender);
+        : preRender ? TextOutline(s16, properties.m_font.GetFace(), GetFontStyle(), static_cast<REAL>(size * zoom),
+                                  origin, static_cast<int>(properties.GetAlignment()), true)
+                    : MapOutline(s16, static_cast<REAL>(size * zoom), origin);
     GraphicsPath& textPath = *laidOut;
 
     const auto drawBackground = [&](const RectF& r, const Matrix* turn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -653,4 +654,60 @@ TEST(LabelDraw, KeptBackgroundRectangleFollowsEveryChange)
     changed("shape");
     p.m_font.SetFace(wxS("No Such Face"));
     same("missing face");
+}
+
+namespace {
+
+// The label drawn in its map form at the zoom, moved by the offset as a print tile moves it.
+std::vector<uint32_t> MapForm(CLabelItem& label, double zoom, PointF offset, bool keep)
+{
+    CLabelItem::KeepMapOutlines(keep);
+    Canvas canvas(420, 260);
+    canvas.graphics.TranslateTransform(-offset.X, -offset.Y);
+    label.Draw(&canvas.graphics, false, false, zoom);
+    CLabelItem::KeepMapOutlines(true);
+    return BitmapBytes(&canvas.bitmap);
+}
+
+} // namespace
+
+// The map form keeps the glyph outlines it laid out last and draws a copy while the text, face,
+// style, size, place, alignment and zoom are the same: seeded labels of many looks, drawn at
+// several zooms and tile offsets after each change of what the layout is made from, give exactly
+// the pixels of outlines laid out afresh.
+TEST(LabelDraw, KeptMapFormOutlinesDrawAsFreshOnes)
+{
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono")};
+    const wxString texts[] = {wxS("Portsalt"), wxS("Kettle Cross"), wxS("Grey\nSound"), wxS("Ash"), wxS("W")};
+    for (int k = 0; k < 5; ++k) {
+        CLabelItem label;
+        SetUpSeededLook(label, texts, faces, k);
+        label.position = PointF(float(30 + 7 * k), float(40 + 5 * k));
+        const std::pair<const char*, std::function<void()>> edits[] = {
+            {"as set up", [] {}},
+            {"the text", [&] { label.SetText(wxS("Harrow Mere")); }},
+            {"the size", [&] { label.properties.m_font.SetSize(label.properties.m_font.GetSize() + 5); }},
+            {"bold", [&] { label.properties.m_font.SetBold(!label.properties.m_font.GetBold()); }},
+            {"the face", [&] { label.properties.m_font.SetFace(faces[(k + 1) % 3]); }},
+            {"the alignment", [&] { label.properties.SetAlignment(AlignH((k + 1) % 3)); }},
+            {"moved", [&] { label.position.X += 9.5f; }},
+        };
+        for (const auto& [what, edit] : edits) {
+            edit();
+            for (double zoom : {1.0, 2.0, 1.0})
+                for (PointF offset : {PointF(0, 0), PointF(25, 10)}) {
+                    SCOPED_TRACE(testing::Message() << "label " << k << ", " << what << ", zoom " << zoom);
+                    const std::vector<uint32_t> kept = MapForm(label, zoom, offset, true);
+                    const std::vector<uint32_t> fresh = MapForm(label, zoom, offset, false);
+                    ASSERT_EQ(kept.size(), fresh.size());
+                    size_t differing = 0, inked = 0;
+                    for (size_t i = 2; i < kept.size(); ++i) {
+                        differing += kept[i] != fresh[i];
+                        inked += (fresh[i] >> 24) != 0;
+                    }
+                    EXPECT_GT(inked, 20u);
+                    EXPECT_EQ(differing, 0u);
+                }
+        }
+    }
 }
