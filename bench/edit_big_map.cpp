@@ -9,7 +9,7 @@
 //     combined bitmap re-rendered untimed; the dirty region recomposed and painted);
 //   - FullRepaint: the whole view recomposed and repainted;
 //   - RiverRelease: an arrow press and release on a selection that holds a river;
-//   - Undo: Edit > Undo of one arrow move (the move itself not timed);
+//   - Undo: Edit > Undo of one arrow move (the move itself not timed), made over another arrow move;
 //   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
 //     selection's events (the properties window, the layers tree) run;
 // and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
@@ -281,6 +281,16 @@ void Undo(benchmark::State& state)
         state.SkipWithError("no scene");
         return;
     }
+    // An undo draws again where its step and the step it returns to changed the map: the step
+    // below the timed ones is an arrow move of the same item too (not the last benchmark's, a
+    // river's move across the map).
+    if (!SelectMoving()) {
+        state.SkipWithError("no item to move");
+        return;
+    }
+    Key(wxEVT_KEY_DOWN, WXK_LEFT);
+    Key(wxEVT_KEY_UP, WXK_LEFT);
+    wxTheApp->ProcessPendingEvents();
     for (auto _ : state) {
         state.PauseTiming();
         if (!SelectMoving()) {
