@@ -433,7 +433,7 @@ void CVLTView::DrawScreenMap()
         fresh = true;
     }
     Graphics* graphics = m_pBackBufferGraphics;
-    // A dirty region that covers the whole map (Select All, an undo) is composed as a whole update.
+    // A dirty region made infinite (Select All marks it so) is composed as a whole update.
     const bool wholeUpdate = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL ||
                              (m_screenUpdateType != SCREEN_UPDATE_VIEW && IsDirtyInfinite());
     if (wholeUpdate)
