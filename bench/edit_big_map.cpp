@@ -5,14 +5,16 @@
 //     (the move, the dirty update, the undo step) and the events that follow (the mini map);
 //   - DirtyUpdate: the same item moved by hand, its part of the combined bitmap re-rendered and
 //     the dirty region recomposed and repainted;
+//   - ScreenUpdate: the view's screen update after one move (the item moved and its part of the
+//     combined bitmap re-rendered untimed; the dirty region recomposed and painted);
 //   - FullRepaint: the whole view recomposed and repainted;
 //   - RiverRelease: an arrow press and release on a selection that holds a river;
-//   - Undo: Edit > Undo of one arrow move (the move itself not timed);
+//   - Undo: Edit > Undo of one arrow move (the move itself not timed), made over another arrow move;
 //   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
 //     selection's events (the properties window, the layers tree) run;
 // and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
-// against reading the document alone.
+// against reading the document alone, and reading the document against reading its file's bytes.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "MixedMap.h"
@@ -279,6 +281,16 @@ void Undo(benchmark::State& state)
         state.SkipWithError("no scene");
         return;
     }
+    // An undo draws again where its step and the step it returns to changed the map: the step
+    // below the timed ones is an arrow move of the same item too (not the last benchmark's, a
+    // river's move across the map).
+    if (!SelectMoving()) {
+        state.SkipWithError("no item to move");
+        return;
+    }
+    Key(wxEVT_KEY_DOWN, WXK_LEFT);
+    Key(wxEVT_KEY_UP, WXK_LEFT);
+    wxTheApp->ProcessPendingEvents();
     for (auto _ : state) {
         state.PauseTiming();
         if (!SelectMoving()) {
@@ -342,6 +354,29 @@ void DirtyUpdate(benchmark::State& state)
         RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
         changed.Inflate(2.0f, 2.0f);
         base->PreRenderCombined(false, wxString(), changed, false);
+        g_scene.view->AddToDirtyRegion(changed);
+        g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+void ScreenUpdate(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Matrix move;
+        move.Translate(g_scene.right ? 4.0f : -4.0f, 0.0f);
+        g_scene.right = !g_scene.right;
+        RectF changed = g_scene.moving->GetBounds(false);
+        RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
+        changed.Inflate(2.0f, 2.0f);
+        base->PreRenderCombined(false, wxString(), changed, false);
+        state.ResumeTiming();
         g_scene.view->AddToDirtyRegion(changed);
         g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
         wxTheApp->ProcessPendingEvents();
@@ -489,6 +524,29 @@ void OpenDocumentAlone(benchmark::State& state)
     }
 }
 
+// The reference of the document's read: the file's bytes read into memory.
+void ReadFileBytes(benchmark::State& state)
+{
+    wxString path;
+    if (!MapOf(state, path))
+        return;
+    std::vector<char> bytes;
+    for (auto _ : state) {
+        FILE* file = std::fopen(path.mb_str(), "rb");
+        if (file == nullptr) {
+            state.SkipWithError("the map file cannot be read");
+            break;
+        }
+        bytes.clear();
+        char chunk[1 << 16];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(file);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
 const int kSizes[] = {1000, 10000, 100000};
 // An open of 100,000 items takes over a minute; 0 is the map of one 100,000-point coastline.
 const int kOpenSizes[] = {1000, 10000, 0};
@@ -508,6 +566,7 @@ int main(int argc, char** argv)
 
     for (int size : kSizes)
         for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
+                            benchmark::RegisterBenchmark("ScreenUpdate", ScreenUpdate),
                             benchmark::RegisterBenchmark("FullRepaint", FullRepaint), benchmark::RegisterBenchmark("RiverRelease", RiverRelease),
                             benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -517,6 +576,9 @@ int main(int argc, char** argv)
                             benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
                 ->ReportAggregatesOnly(true);
+    for (int size : kOpenSizes)
+        benchmark::RegisterBenchmark("ReadFileBytes", ReadFileBytes)
+            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -525,12 +587,16 @@ int main(int argc, char** argv)
         const std::string what = size == 0 ? "one 100,000-point coastline" : n + " items";
         reporter.PrintRatio(("open in the program / reading the document (" + what + ")").c_str(),
                             "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
+        reporter.PrintRatio((".vlt open / reading the file's bytes (" + what + ")").c_str(),
+                            "OpenDocumentAlone/" + n, "ReadFileBytes/" + n);
     }
     for (int size : kSizes) {
         const std::string n = std::to_string(size);
         const std::string label = " (" + n + " items)";
         reporter.PrintRatio(("one edit / full repaint" + label).c_str(), "Edit/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("dirty update of one item / full repaint" + label).c_str(), "DirtyUpdate/" + n,
+                            "FullRepaint/" + n);
+        reporter.PrintRatio(("screen update after one move / full repaint" + label).c_str(), "ScreenUpdate/" + n,
                             "FullRepaint/" + n);
         reporter.PrintRatio(("river release / full repaint" + label).c_str(), "RiverRelease/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("undo of one arrow move / full repaint" + label).c_str(), "Undo/" + n, "FullRepaint/" + n);
@@ -547,6 +613,7 @@ int main(int argc, char** argv)
     growth("DirtyUpdate");
     growth("FullRepaint");
     growth("Undo");
+    growth("ScreenUpdate");
     // with --benchmark_filter=none only this is measured
     for (int size : {10000})
         PrintMemoryOfOpenMap(size);

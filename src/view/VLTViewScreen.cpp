@@ -433,7 +433,10 @@ void CVLTView::DrawScreenMap()
         fresh = true;
     }
     Graphics* graphics = m_pBackBufferGraphics;
-    if (fresh || m_screenUpdateType == SCREEN_UPDATE_FULL)
+    // A dirty region made infinite (Select All marks it so) is composed as a whole update.
+    const bool wholeUpdate = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL ||
+                             (m_screenUpdateType != SCREEN_UPDATE_VIEW && IsDirtyInfinite());
+    if (wholeUpdate)
         graphics->ResetClip();
     else
         graphics->SetClip(&m_dirtyRegion, CombineModeReplace);
@@ -444,8 +447,7 @@ void CVLTView::DrawScreenMap()
     if (m_screenUpdateType != SCREEN_UPDATE_VIEW) {
         CUtilities::SetGraphicsQuality(graphics, 0);
         CAppData* data = GetAppData();
-        const bool whole = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL;
-        if (!(whole && !g_plainPaint && CopyCanvasInBands(m_pDocVars->m_canvas, m_pBackBuffer, graphics)))
+        if (!(wholeUpdate && !g_plainPaint && CopyCanvasInBands(m_pDocVars->m_canvas, m_pBackBuffer, graphics)))
             m_pDocVars->m_canvas.RenderCanvas(graphics, size, data->m_previewQuality);
 
         auto& landmasses = m_pDocVars->m_landmasses;
@@ -473,7 +475,7 @@ void CVLTView::DrawScreenMap()
                 const int x1 = int(std::min<long long>(bw, (long long)clip.X + clip.Width));
                 const int y1 = int(std::min<long long>(bh, (long long)clip.Y + clip.Height));
                 const Rect part(x0, y0, x1 - x0, y1 - y0);
-                if (x1 > x0 && y1 > y0 && !(whole && CopyInBands(*slot, m_pBackBuffer, graphics, part)))
+                if (x1 > x0 && y1 > y0 && !(wholeUpdate && CopyInBands(*slot, m_pBackBuffer, graphics, part)))
                     graphics->DrawImage(*slot, part, x0, y0, part.Width, part.Height, UnitPixel);
             }
         }

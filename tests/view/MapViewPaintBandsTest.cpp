@@ -153,6 +153,54 @@ TEST_F(MapViewPaintBands, FasterCopiesShowThePlainCopiesBytes)
     }
 }
 
+// Select All over a band marks the whole map dirty (as an undo does): that update is composed as a
+// whole one, through the faster copies, and gives the back buffer the plain copies' bytes.
+TEST_F(MapViewPaintBands, WholeDirtyUpdateShowsThePlainCopiesBytes)
+{
+    struct Case {
+        wxSize map;
+        double zoom;
+        PointF at;
+        bool pattern;
+    };
+    const Case cases[] = {
+        {{4096, 4096}, 1.0, {4096, 4096}, false},
+        {{2049, 1031}, 0.3, {0, 0}, true},
+        {{1449, 2911}, 2.0, {700, 1500}, false},
+    };
+    unsigned seed = 31;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map.x << " x " << c.map.y << " at zoom " << c.zoom);
+        std::vector<std::uint8_t> bytes[2];
+        for (bool plain : {true, false}) {
+            mapSize = c.map;
+            clientSize = wxSize(481, 357);
+            Open();
+            if (c.pattern)
+                HideCanvasFill();
+            Scene(seed, 150);
+            view->PreRenderCanvas();
+            base->PreRenderCombined(false, wxString(), RectF(), false);
+            view->ZoomTo(c.at, c.zoom);
+            CVLTView::SetPlainPaint(plain);
+            view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+            Pump();
+            // the buffer written over where the next update must draw, so a part it leaves out
+            // shows
+            if (BYTE* pixels = KeptPixelsOf(view->GetViewBitmap()))
+                std::memset(pixels, 0x5A, size_t(c.map.x) * size_t(c.map.y) * 4);
+            view->SelectAll(RectF(0, float(c.map.y) / 3, float(c.map.x), float(c.map.y) / 4));
+            Pump();
+            ASSERT_TRUE(view->IsItemSelected());
+            bytes[plain ? 0 : 1] = BitmapBytes(view->GetViewBitmap());
+            TearDown();
+        }
+        ++seed;
+        ASSERT_EQ(size_t(c.map.x) * size_t(c.map.y) * 4, bytes[0].size());
+        EXPECT_TRUE(bytes[0] == bytes[1]) << "the back buffer";
+    }
+}
+
 // A map opened over reused memory that still holds other pixels: the first composition, the
 // canvas at the back buffer's size laid first over every pixel, gives the plain one's bytes,
 // which clears the new back buffer first.

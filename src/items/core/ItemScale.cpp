@@ -310,11 +310,29 @@ void CItem::SetRotationAngle(double angle)
 
 // ---------------------------------------------------------------- selection queries
 
+namespace {
+
+// Whether the region meets the rectangle. A rectangle holding the whole region (a band over a
+// big map holds most of what it selects) meets it unless the region is empty, which is answered
+// without cutting the region by the rectangle.
+bool RegionMeetsRect(const Region& region, const RectF& rect)
+{
+    RectF inside;
+    if (region.GetBounds(&inside, nullptr) == Ok && std::isfinite(rect.X) && std::isfinite(rect.Y) &&
+        std::isfinite(rect.Width) && std::isfinite(rect.Height) && rect.Width > 0 && rect.Height > 0 &&
+        rect.X + 1.0f < inside.X && rect.Y + 1.0f < inside.Y &&
+        inside.X + inside.Width + 1.0f < rect.X + rect.Width && inside.Y + inside.Height + 1.0f < rect.Y + rect.Height)
+        return region.IsEmpty(nullptr) == FALSE;
+    return region.IsVisible(rect) != FALSE;
+}
+
+} // namespace
+
 bool CItem::Intersects(RectF rect)
 {
     if (pathType == PATH_KIND_POINT) {
         Region region(GetRotatedBounds());
-        return region.IsVisible(rect) != FALSE;
+        return RegionMeetsRect(region, rect);
     }
     GraphicsPath* itemPath = GetItemPath();
     if (itemPath == nullptr)
@@ -334,7 +352,7 @@ bool CItem::Intersects(RectF rect)
                 return false;
         }
         Region region(itemPath);
-        return region.IsVisible(rect) != FALSE;
+        return RegionMeetsRect(region, rect);
     }
     if (!RectsIntersect(rect, GetRotatedBounds()))
         return false;

@@ -363,8 +363,45 @@ TEST(ItemScale, BoxSelectionOfClosedOutlinesIsTheRegionsAnswer)
                 rect.Width = 0;   // a click's rectangle
             if (r % 17 == 0)
                 rect.Height = -any(1, 20);
+            if (r % 4 == 1) {   // a rectangle round the whole outline, as a band over the map holds it
+                RectF around;
+                path.GetBounds(&around);
+                const float margin = any(0.0f, 25.0f);
+                rect = RectF(around.X - margin - any(0, 3), around.Y - margin - any(0, 3),
+                             around.Width + 2 * margin + any(0, 6), around.Height + 2 * margin + any(0, 6));
+            }
             Region region(&path);
             const bool whole = region.IsVisible(rect) != FALSE;
+            EXPECT_EQ(item->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
+                                                      << rect.Width << " x " << rect.Height;
+            (whole ? met : clear) += 1;
+        }
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_GT(clear, 100);
+}
+
+// Point and box items, turned or not, thin or empty, against rectangles across them and round
+// them: the box selection's answer is their rotated box's region's.
+TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
+{
+    std::mt19937 random(7);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (int shape = 0; shape < 40; ++shape) {
+        const float w = shape % 7 == 0 ? 0.0f : any(0.2f, 90), h = shape % 11 == 0 ? any(0.0f, 0.3f) : any(1, 60);
+        auto item = Box(any(-40, 300), any(-40, 300), w, h);
+        item->pathType = PATH_KIND_POINT;
+        item->SetRotationAngle(shape % 3 == 0 ? 0.0 : any(0, 360));
+        const RectF box = item->GetRotatedBounds();
+        for (int r = 0; r < 30; ++r) {
+            RectF rect(box.X + any(-80, 80), box.Y + any(-80, 80), any(0, 70), any(0, 70));
+            if (r % 3 == 1) {
+                const float margin = any(0.0f, 20.0f);
+                rect = RectF(box.X - margin - any(0, 3), box.Y - margin - any(0, 3), box.Width + 2 * margin + any(0, 6),
+                             box.Height + 2 * margin + any(0, 6));
+            }
+            const bool whole = Region(box).IsVisible(rect) != FALSE;
             EXPECT_EQ(item->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
                                                       << rect.Width << " x " << rect.Height;
             (whole ? met : clear) += 1;
