@@ -226,6 +226,21 @@ TEST_F(ScreenStale, MountainsAlongARoadLeaveItDrawn)
     ExpectAsDrawnAgain("the mountains");
 }
 
+// A bridge drawn twice over the same span joins the first into one bridge going there and back;
+// a third drawn from its middle joins it too, and the bridge's picture is laid out anew: nothing
+// of the joined bridge's old picture stays outside its new box.
+TEST_F(ScreenStale, ABridgeJoinedByAnotherLeavesNothingOfItsOldPicture)
+{
+    Open();
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    ExpectAsDrawnAgain("the second bridge");
+    Draw(TOOL_BRIDGE, {PointF(771, 522), PointF(863, 547)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u) << "the bridges joined";
+    MaybeScreenshot("stale-bridge-joined");
+    ExpectAsDrawnAgain("the third bridge");
+}
+
 // Spiral stairs placed at a corridor's mouth, then taken back and put again.
 TEST_F(ScreenStale, ACorridorStaysDrawnUnderStairsAndTheirUndoAndRedo)
 {

@@ -2,6 +2,8 @@
 // roads, bridges put on streets, mountains along a road, spiral stairs at a corridor's mouth,
 // buildings selected together and given an outline size or a roof style, sizes changed, undos and
 // redos. After each step the view's picture is compared with a full re-render of the document.
+// By hand: VLT_WALK_SEED and VLT_WALK_STEPS walk another seed further, VLT_WALK_STOP ends the walk
+// before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include "ScreenStaleSupport.h"
+#include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/overland/RoadProperties.h"
@@ -76,6 +79,24 @@ protected:
     static std::string Text(PointF p)
     {
         return "(" + std::to_string(int(std::lround(p.X))) + ", " + std::to_string(int(std::lround(p.Y))) + ")";
+    }
+    // How many items of the kind the map holds, nested ones too (stairs in a corridor).
+    size_t Count(ItemType kind)
+    {
+        std::vector<CItem*> open = AllItems();
+        size_t n = 0;
+        while (!open.empty()) {
+            CItem* item = open.back();
+            open.pop_back();
+            n += item->GetItemType() == kind ? 1 : 0;
+            if (item->GetChildrenCount() > 0)
+                item->GetAllChildrenVector(&open);
+        }
+        return n;
+    }
+    std::string Made(ItemType kind, size_t before)
+    {
+        return " (" + std::to_string(Count(kind) - before) + " made)";
     }
     template <class T>
     T* Pick(const std::vector<T*>& from)
@@ -158,9 +179,10 @@ protected:
             PointF a, b;
             CItem* road = Pick(Visible(ITEM_ROAD));
             Use(TOOL_ROAD, Int(0, 1) == 0 ? kDefaults : int(PEN_LINE));
+            const size_t roads = Count(ITEM_ROAD);
             if (road == nullptr || !Stretch(road, &a, &b, 6)) {
                 Path({Anywhere(), Anywhere()});
-                return "a road";
+                return "a road" + Made(ITEM_ROAD, roads);
             }
             const float length = std::hypot(b.X - a.X, b.Y - a.Y);
             const PointF across(-(b.Y - a.Y) / length, (b.X - a.X) / length), at((a.X + b.X) / 2, (a.Y + b.Y) / 2);
@@ -168,7 +190,7 @@ protected:
             const PointF from = Inside(PointF(at.X - across.X * before, at.Y - across.Y * before));
             const PointF to = Inside(PointF(at.X + across.X * after, at.Y + across.Y * after));
             Path({from, to});
-            return "a road across a road from " + Text(from) + " to " + Text(to);
+            return "a road across a road from " + Text(from) + " to " + Text(to) + Made(ITEM_ROAD, roads);
         }
         case 1: {
             // a bridge on a street
@@ -177,9 +199,11 @@ protected:
             if (road == nullptr || !Stretch(road, &a, &b, 40))
                 return {};
             Use(TOOL_BRIDGE, kDefaults);
-            Path({PointF(std::round(a.X + (b.X - a.X) * 0.2f), std::round(a.Y + (b.Y - a.Y) * 0.2f)),
-                  PointF(std::round(a.X + (b.X - a.X) * 0.8f), std::round(a.Y + (b.Y - a.Y) * 0.8f))});
-            return "a bridge on a street";
+            const size_t bridges = Count(ITEM_BRIDGE);
+            const PointF from(std::round(a.X + (b.X - a.X) * 0.2f), std::round(a.Y + (b.Y - a.Y) * 0.2f));
+            const PointF to(std::round(a.X + (b.X - a.X) * 0.8f), std::round(a.Y + (b.Y - a.Y) * 0.8f));
+            Path({from, to});
+            return "a bridge on a street from " + Text(from) + " to " + Text(to) + Made(ITEM_BRIDGE, bridges);
         }
         case 2: {
             // mountains along a line just north of a road
@@ -192,8 +216,9 @@ protected:
             GetViewHost().tools.feature.PenType = PEN_LINE;
             const float north = Real(12, 30);
             const PointF from = Inside(PointF(a.X, a.Y - north)), to = Inside(PointF(b.X, b.Y - north));
+            const size_t features = Count(ITEM_FEATURE);
             Path({from, to});
-            return "features along a road from " + Text(from) + " to " + Text(to);
+            return "features along a road from " + Text(from) + " to " + Text(to) + Made(ITEM_FEATURE, features);
         }
         case 3: {
             // a corridor, spiral stairs at its mouth, their undo and redo or not
@@ -206,13 +231,13 @@ protected:
             const PointF along((b.X - a.X) / d, (b.Y - a.Y) / d), side(-along.Y, along.X);
             const float r = Real(20, 40), back = Real(0, 20);
             const PointF centre(std::round(b.X - along.X * back), std::round(b.Y - along.Y * back));
+            const size_t stairs = Count(ITEM_STAIRS);
             Use(TOOL_STAIRS, kDefaults);
             GetViewHost().tools.stairs.StairKind = STAIR_TYPE_SPIRAL;
             Pull(centre, Inside(PointF(centre.X + along.X * r, centre.Y + along.Y * r)));
             Tap(Inside(PointF(centre.X + side.X * r, centre.Y + side.Y * r)));
             Tap(Inside(PointF(centre.X - along.X * r, centre.Y - along.Y * r)));
-            return "a corridor and spiral stairs at its end (" + std::to_string(int(b.X)) + ", " +
-                   std::to_string(int(b.Y)) + ")";
+            return "a corridor and spiral stairs at its end " + Text(b) + Made(ITEM_STAIRS, stairs);
         }
         case 4: {
             // a building dragged out
@@ -298,15 +323,13 @@ protected:
         wxString value;
         const int stop = wxGetEnv("VLT_WALK_STOP", &value) ? wxAtoi(value) : 0;
         int failures = 0;
-        for (int step = 0; step < steps && failures < 3; ++step) {
+        for (int step = 0; step < steps && failures < 3 && (stop == 0 || step < stop); ++step) {
             const std::string did = Walk();
             if (did.empty()) {
                 if (verbose)
                     std::fprintf(stderr, "step %d: case %d found nothing\n", step, lastCase);
                 continue;
             }
-            if (stop > 0 && step >= stop)
-                break;
             const stale::Difference d = AgainstFullRender(true);
             if (verbose)
                 std::fprintf(stderr, "step %d: %s: %s\n", step, did.c_str(), d.Text().c_str());
@@ -335,7 +358,6 @@ TEST_P(ScreenWalks, EachStepShowsAsAFullReRender)
     OpenSample(map);
     if (HasFatalFailure())
         return;
-    // by hand: VLT_WALK_SEED and VLT_WALK_STEPS walk other seeds, further
     int steps = 40;
     wxString value;
     if (wxGetEnv("VLT_WALK_STEPS", &value))

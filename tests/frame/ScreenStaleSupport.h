@@ -182,15 +182,16 @@ protected:
     }
     // A shipped sample map opened from its file, shown at one map pixel to a screen pixel from
     // its corner.
-    void OpenSample(const wxString& file)
+    void OpenSample(const wxString& file) { OpenFile(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file); }
+    void OpenFile(const wxString& path)
     {
         frame = MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         PumpFor(100);
         wxDocManager* manager = wxDocManager::GetDocumentManager();
         doc = dynamic_cast<CVizOdirazaDoc*>(
-            manager->CreateDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr) << file.utf8_str();
+            manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr) << path.utf8_str();
         view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
         ASSERT_NE(view, nullptr);
         PumpUntil([this] { return view->IsInitialized(); });
