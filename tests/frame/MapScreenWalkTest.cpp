@@ -11,7 +11,6 @@
 #include <string>
 #include <tuple>
 #include "ScreenStaleSupport.h"
-#include "properties/city/BridgeProperties.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/overland/RoadProperties.h"
