@@ -8,80 +8,14 @@
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RoadProperties.h"
-#include "view/PropertiesEventRecord.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-class ScreenSeeded : public stale::Fixture
+class ScreenSeeded : public stale::Synthesized
 {
 protected:
-    void Mouse(wxEventType type, PointF map, bool left, bool right = false)
-    {
-        const wxPoint at = window->ScreenToClient(OnScreen(map));
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetLeftDown(left);
-        event.SetRightDown(right);
-        event.SetEventObject(window);
-        event.SetId(window->GetId());
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-    void Tap(PointF p)
-    {
-        Mouse(wxEVT_MOTION, p, false);
-        Mouse(wxEVT_LEFT_DOWN, p, true);
-        Mouse(wxEVT_LEFT_UP, p, false);
-        Settle(200);
-    }
-    void Finish(PointF p)
-    {
-        Mouse(wxEVT_RIGHT_DOWN, p, false, true);
-        Mouse(wxEVT_RIGHT_UP, p, false);
-        Settle(500);
-    }
-    void Pull(PointF from, PointF to)
-    {
-        Mouse(wxEVT_MOTION, from, false);
-        Mouse(wxEVT_LEFT_DOWN, from, true);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, PointF(from.X + (to.X - from.X) * i / 4, from.Y + (to.Y - from.Y) * i / 4), true);
-        Mouse(wxEVT_LEFT_UP, to, false);
-        Settle(300);
-    }
-    // The tool chosen as from its tool bar, without waiting beyond what it queued.
-    void Use(ToolSubType tool, int pen)
-    {
-        frame->ToolSelection(tool, TOOL_TYPE_CREATE, true, false);
-        Settle(200);
-        CToolSettings* settings = GetViewHost().tools.Of(tool);
-        if (settings != nullptr && pen != kDefaults) {
-            settings->PenType = MapPenType(pen);
-            settings->Merge = false;
-            settings->DrawMode = 0;
-            settings->Following = false;
-            settings->SnapToEdge = false;
-        }
-    }
-    void Step(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
-        Settle(300);
-    }
-    void Send(CItemProperties& record)
-    {
-        std::vector<int> ids = view->GetVectorSelectedIDs();
-        CPropertiesRecordRef ref(&record);
-        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
-        event.SetInt(int(record.GetItemType()));
-        event.SetEventObject(&ref);
-        event.SetClientData(&ids);
-        frame->GetEventHandler()->ProcessEvent(event);
-        Settle(300);
-    }
     // A change of the record a user makes in the kind's panel; false for kinds left alone here.
     static bool Tweak(CItemProperties& record, std::mt19937& random)
     {

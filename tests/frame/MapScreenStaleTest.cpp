@@ -5,11 +5,15 @@
 #include <memory>
 #include <tuple>
 #include "ScreenStaleSupport.h"
+#include "panels/city/BuildingPropPanel.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/WallProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "view/PropertiesEventRecord.h"
+#include "windows/PropertiesWndWx.h"
+#include "frame/SettingsChangeEvent.h"
+#include "windows/LayersWnd.h"
 
 namespace viewtest {
 // tests/view/ScreenPixels.cpp
@@ -90,6 +94,10 @@ protected:
     {
         const stale::Difference direct = AgainstDirectRender();
         EXPECT_EQ(direct.pixels, 0) << step << ", against the map drawn directly: " << direct.Text();
+        ExpectAsAFullReRender(step);
+    }
+    void ExpectAsAFullReRender(const char* step)
+    {
         const stale::Difference d = AgainstFullRender();
         EXPECT_EQ(d.pixels, 0) << step << ", against a full re-render: " << d.Text();
     }
@@ -110,6 +118,29 @@ TEST_F(ScreenStale, ARoadDrawnAcrossAnotherLeavesItDrawn)
     Menu(8101);
     Menu(8100);
     ExpectAsDrawnAgain("the second road");
+}
+
+// A map opened from its file, a wind rose's rays reaching across it: a road drawn across a ray,
+// taken back and put again, leaves the ray drawn inside the road's box. (Against a full re-render
+// only: the map drawn directly leaves out the grid and the borders the view shows.)
+TEST_F(ScreenStale, AnOpenedMapsWindRoseRaysStayDrawnUnderARoadAndItsUndo)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    const auto roadCount = [this] {
+        size_t n = 0;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            n += land->lists[ITEM_ROAD].size();
+        return n;
+    };
+    const size_t roads = roadCount();
+    Draw(TOOL_ROAD, {PointF(643, 297), PointF(760, 180)}, kDefaults);
+    ASSERT_EQ(roadCount(), roads + 1);
+    ExpectAsAFullReRender("the road");
+    Menu(8023);
+    ASSERT_EQ(roadCount(), roads);
+    ExpectAsAFullReRender("undo");
+    Menu(8024);
+    ExpectAsAFullReRender("redo");
 }
 
 // Items placed over a street (a bridge on it, mountains along it) and buildings beside it whose
@@ -195,6 +226,21 @@ TEST_F(ScreenStale, MountainsAlongARoadLeaveItDrawn)
     ExpectAsDrawnAgain("the mountains");
 }
 
+// A bridge drawn twice over the same span joins the first into one bridge going there and back;
+// a third drawn from its middle joins it too, and the bridge's picture is laid out anew: nothing
+// of the joined bridge's old picture stays outside its new box.
+TEST_F(ScreenStale, ABridgeJoinedByAnotherLeavesNothingOfItsOldPicture)
+{
+    Open();
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    ExpectAsDrawnAgain("the second bridge");
+    Draw(TOOL_BRIDGE, {PointF(771, 522), PointF(863, 547)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u) << "the bridges joined";
+    MaybeScreenshot("stale-bridge-joined");
+    ExpectAsDrawnAgain("the third bridge");
+}
+
 // Spiral stairs placed at a corridor's mouth, then taken back and put again.
 TEST_F(ScreenStale, ACorridorStaysDrawnUnderStairsAndTheirUndoAndRedo)
 {
@@ -235,6 +281,49 @@ TEST_F(ScreenStale, ARoofStyleChangeIsDrawnAtOnce)
         for (const PointF& p : {PointF(300, 300), PointF(160, 140), PointF(320, 200)})
             MoveTo(p);
         ExpectAsDrawnAgain("roof style, the building tool over the map");
+    }
+}
+
+// Gable to Mansard and back chosen in the building's properties panel, the building selected with
+// a click: the roof is drawn anew at once.
+TEST_F(ScreenStale, ARoofStyleChosenInThePanelIsDrawnAtOnce)
+{
+    Open();
+    Choose(TOOL_BUILDING, kDefaults);
+    Drag(PointF(100, 100), PointF(220, 180));
+    ASSERT_EQ(List(ITEM_BUILDING).size(), 1u);
+    auto* building = List(ITEM_BUILDING).front();
+    ASSERT_EQ(static_cast<CBuildingProperties*>(building->GetProperties())->m_roof.GetType(), ROOF_TYPE_GABLE);
+    SelectWithCtrl({PointF(160, 140)});
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    CBuildingPropPanel* panel = frame->m_propertiesWnd->GetBuildingPanel();
+    ASSERT_NE(panel, nullptr);
+    // the panels send to this frame, and it hears of the selection as the program's own frame does
+    struct Target {
+        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
+        ~Target() { SetMainFrameTargetForTesting(nullptr); }
+    } target(frame);
+    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+    frame->GetEventHandler()->ProcessEvent(selection);
+    Settle();
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_BUILDING));
+    auto* style = dynamic_cast<wxChoice*>(panel->FindWindow(9506));
+    ASSERT_NE(style, nullptr) << "the panel's Roof Style box";
+    for (const char* roof : {"Mansard", "Gable"}) {
+        const int entry = style->FindString(roof);
+        ASSERT_NE(entry, wxNOT_FOUND) << roof;
+        style->SetSelection(entry);
+        wxCommandEvent chosen(wxEVT_CHOICE, style->GetId());
+        chosen.SetEventObject(style);
+        chosen.SetInt(entry);
+        style->GetEventHandler()->ProcessEvent(chosen);
+        PumpFor(100);
+        Settle();
+        EXPECT_EQ(static_cast<CBuildingProperties*>(building->GetProperties())->m_roof.GetType(),
+                  std::string(roof) == "Mansard" ? ROOF_TYPE_MANSARD : ROOF_TYPE_GABLE);
+        EXPECT_EQ(doc->GetUndoString(), "Undo Change Building");
+        MaybeScreenshot(wxString("stale-panel-roof-") + roof);
+        ExpectAsDrawnAgain(roof);
     }
 }
 

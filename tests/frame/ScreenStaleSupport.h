@@ -13,8 +13,11 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include "FrameDriving.h"
+#include "VltPaths.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/Shoreline.h"
+#include "view/PropertiesEventRecord.h"
 #include "view/ViewHost.h"
 
 namespace stale {
@@ -177,6 +180,28 @@ protected:
         view->SetScrollPosition(wxPoint(0, 0));
         PumpFor(100);
     }
+    // A shipped sample map opened from its file, shown at one map pixel to a screen pixel from
+    // its corner.
+    void OpenSample(const wxString& file) { OpenFile(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file); }
+    void OpenFile(const wxString& path)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        PumpFor(100);
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc = dynamic_cast<CVizOdirazaDoc*>(
+            manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr) << path.utf8_str();
+        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        PumpUntil([this] { return view->IsInitialized(); });
+        Settle();
+        window = view->GetScrolledWindow();
+        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
     CLandmassItem* Base() { return doc->DocVarsGetPointer()->m_landmasses.front(); }
     std::vector<CItem*>& List(ItemType kind) { return Base()->lists[kind]; }
 
@@ -273,8 +298,26 @@ protected:
     // the whole document again shows. The view is left drawn afresh. With near, a pixel that a
     // neighbour in the other picture matches does not count (a shadow's edge cut a little
     // otherwise by the changed rectangle's clip).
+    // The shoreline's rings, drawn again on their own thread after a step, ready and composed
+    // (the view leaves them out while they are drawn, then paints the whole window again).
+    void SettleShoreline()
+    {
+        CShoreline* shore = doc->DocVarsGetPointer()->m_shoreline.get();
+        if (shore == nullptr)
+            return;
+        const wxLongLong end = wxGetLocalTimeMillis() + 5000;
+        int count = -1;
+        while (wxGetLocalTimeMillis() < end && (shore->IsPending() || count != shore->GetRenderCount())) {
+            count = shore->GetRenderCount();
+            PumpFor(3 * CShoreline::kPollMilliseconds);
+            Settle();
+        }
+    }
     Difference AgainstFullRender(bool near = false)
     {
+        window->Update();
+        Settle();
+        SettleShoreline();
         window->Update();
         Settle();
         int width = 0;
@@ -285,7 +328,8 @@ protected:
         const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
         Difference d = near ? CompareNear(shown, fresh, width, 24, 1) : Compare(shown, fresh, width);
         if (d.pixels != 0) {
-            const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            name.Replace("/", "-");
             MaybeSave(shown, width, name + "-shown");
             MaybeSave(fresh, width, name + "-fresh");
         }
@@ -298,6 +342,9 @@ protected:
     // export draws it (no cached bitmap taking part).
     Difference AgainstDirectRender()
     {
+        window->Update();
+        Settle();
+        SettleShoreline();
         window->Update();
         Settle();
         int width = 0;
@@ -325,6 +372,89 @@ protected:
     CVizOdirazaDoc* doc = nullptr;
     CVLTView* view = nullptr;
     wxWindow* window = nullptr;
+};
+
+// Pointer input as exact synthesized event sequences (fast, no waiting for the X server), the
+// tools chosen and the panels' records sent as the frame receives them.
+class Synthesized : public Fixture
+{
+protected:
+    void Mouse(wxEventType type, Gdiplus::PointF map, bool left, bool right = false, bool control = false)
+    {
+        const wxPoint at = window->ScreenToClient(OnScreen(map));
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetLeftDown(left);
+        event.SetRightDown(right);
+        event.SetControlDown(control);
+        event.SetEventObject(window);
+        event.SetId(window->GetId());
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+    void Tap(Gdiplus::PointF p, bool control = false)
+    {
+        Mouse(wxEVT_MOTION, p, false, false, control);
+        Mouse(wxEVT_LEFT_DOWN, p, true, false, control);
+        Mouse(wxEVT_LEFT_UP, p, false, false, control);
+        Settle(200);
+    }
+    void Finish(Gdiplus::PointF p)
+    {
+        Mouse(wxEVT_RIGHT_DOWN, p, false, true);
+        Mouse(wxEVT_RIGHT_UP, p, false);
+        Settle(500);
+    }
+    void Pull(Gdiplus::PointF from, Gdiplus::PointF to)
+    {
+        Mouse(wxEVT_MOTION, from, false);
+        Mouse(wxEVT_LEFT_DOWN, from, true);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(wxEVT_MOTION,
+                  Gdiplus::PointF(from.X + (to.X - from.X) * i / 4, from.Y + (to.Y - from.Y) * i / 4), true);
+        Mouse(wxEVT_LEFT_UP, to, false);
+        Settle(300);
+    }
+    // The tool chosen as from its tool bar, without waiting beyond what it queued.
+    CToolSettings* Use(ToolSubType tool, int pen)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, true, false);
+        Settle(200);
+        CToolSettings* settings = GetViewHost().tools.Of(tool);
+        if (settings != nullptr && pen != kDefaults) {
+            settings->PenType = MapPenType(pen);
+            settings->Merge = false;
+            settings->DrawMode = 0;
+            settings->Following = false;
+            settings->SnapToEdge = false;
+        }
+        return settings;
+    }
+    void Step(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle(300);
+    }
+    void Send(CItemProperties& record)
+    {
+        std::vector<int> ids = view->GetVectorSelectedIDs();
+        CPropertiesRecordRef ref(&record);
+        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
+        event.SetInt(int(record.GetItemType()));
+        event.SetEventObject(&ref);
+        event.SetClientData(&ids);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle(300);
+    }
+    // Every item of the map, on every landmass and inside their items.
+    std::vector<CItem*> AllItems()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        return all;
+    }
 };
 
 } // namespace stale

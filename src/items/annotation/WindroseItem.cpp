@@ -256,6 +256,18 @@ void CWindroseItem::RebuildRosePath(PointF centre)
     rosePath->AddEllipse(centre.X - r, centre.Y - r, 2 * r, 2 * r);
 }
 
+void CWindroseItem::SetMapProperties(const CMapProperties& map)
+{
+    const double before = GetMaxSpread();
+    mapProperties = map;
+    // A rose read from a file was built before it knew the map: its box held the circles only,
+    // and a partial compose outside them left its lines out.
+    if (GetMaxSpread() != before && rosePath != nullptr && rosePath->GetPointCount() > 0) {
+        RebuildRosePath(FindCentroid(nullptr));
+        RefreshBox();
+    }
+}
+
 void CWindroseItem::RefreshBox()
 {
     cachedBounds = RectF(-1, -1, 0, 0);

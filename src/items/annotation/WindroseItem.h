@@ -54,7 +54,9 @@ public:
         borderOptions = options;
         borderShown = shown;
     }
-    void SetMapProperties(const CMapProperties& map) { mapProperties = map; }
+    // The map the rose is drawn on; the rose's circle, which bounds it, follows the reach of its
+    // lines (the map's size for lines to the edge or the border).
+    void SetMapProperties(const CMapProperties& map);
     bool IsPreview(CToolSettings settings);
     // Bounds of a path widened by the pen width, optionally turned back by the angle, grown by
     // one pixel and rounded out to whole numbers.

@@ -343,6 +343,8 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             // A child that takes nothing of the new item is passed over: with none taking it,
             // the new item is kept on its own rather than lost.
             CToolSettings* settings = copy->GetToolSettings();
+            // what the child covered before the join: a join may lay its picture out anew
+            const RectF before = child->GetBounds(false);
             const bool took = rule.shapeMerge && settings != nullptr && settings->PenType == PEN_SHAPE
                                   ? child->Merge(copy, BooleanPathUnion, nullptr)
                                   : JoinInto(child, copy);
@@ -350,7 +352,7 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
                 continue;
             first = child;
             TouchChildBox(child);
-            rect = first->GetBounds(false);
+            RectF::Union(rect, before, first->GetBounds(false));
             continue;
         }
         // The second touching child absorbs the first; at most two take part.
