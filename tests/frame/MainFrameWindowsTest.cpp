@@ -234,7 +234,10 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include "controls/ComboSlider.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -247,7 +250,26 @@ struct Insets
     int field = 0;
     int list = 0;
     int choice = 0;
+    int spin = 0;
+    int text = 0;
 };
+
+// The number written as the value is ("220.00%" and 800: "800.00%"): with its decimals and what
+// follows its number; empty for a value that does not begin with a number.
+wxString WrittenAs(const wxString& value, int number)
+{
+    size_t at = value.StartsWith("-") ? 1 : 0;
+    const size_t digits = at;
+    while (at < value.size() && wxIsdigit(value[at]))
+        ++at;
+    if (at == digits)
+        return wxString();
+    int decimals = 0;
+    if (at < value.size() && value[at] == '.')
+        for (++at; at < value.size() && wxIsdigit(value[at]); ++at)
+            ++decimals;
+    return wxString::Format("%.*f", decimals, double(number)) + value.Mid(at);
+}
 
 // The fields and boxes below the window that cannot show their longest entry whole: each as
 // "where #id: entry (needed > has)". A slider field's longest entries are its range's ends with
@@ -271,12 +293,28 @@ void CollectClippedFields(wxWindow* window, const wxString& where, const Insets&
         if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
             std::vector<wxString> texts{field->GetValue()};
             if (field->GetMin() != 0 || field->GetMax() != 0) {
-                texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
-                texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
+                // as the slider writes them, and as the field writes its value (its decimals, its unit)
+                for (int end : {field->GetMin(), field->GetMax()}) {
+                    texts.push_back(wxString::Format("%d ", end) + field->GetUnits());
+                    if (const wxString written = WrittenAs(field->GetValue(), end); !written.empty())
+                        texts.push_back(written);
+                }
             }
             // the entry fills the field beside the drop button
             for (const wxString& text : texts)
                 check(field->GetTextCtrl(), text, insets.field, width(field) - field->GetButtonSize().x);
+            continue;
+        }
+        if (auto* spin = dynamic_cast<wxSpinCtrl*>(child)) {
+            for (int end : {spin->GetMin(), spin->GetMax(), spin->GetValue()})
+                check(spin, wxString::Format("%d", end), insets.spin, width(spin));
+            continue;
+        }
+        // a plain field that shows a number shows it whole
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text != nullptr && !text->IsMultiLine()) {
+            double number = 0;
+            if (wxString value = text->GetValue(); value.BeforeFirst(' ').ToCDouble(&number))
+                check(text, value, insets.text, width(text));
             continue;
         }
         if (auto* list = dynamic_cast<wxComboBox*>(child)) {
@@ -325,6 +363,12 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
     auto* choiceProbe = new wxChoice(frame, wxID_ANY);
     insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
     choiceProbe->Destroy();
+    auto* spinProbe = new wxSpinCtrl(frame, wxID_ANY);
+    insets.spin = spinProbe->GetSizeFromTextSize(100).x - 100;
+    spinProbe->Destroy();
+    auto* textProbe = new wxTextCtrl(frame, wxID_ANY);
+    insets.text = textProbe->GetSizeFromTextSize(100).x - 100;
+    textProbe->Destroy();
     std::vector<std::string> clipped;
     CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
     for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
@@ -351,15 +395,24 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
         }
     });
     DialogScript script([&](wxDialog* dialog) {
+        // the export's file chooser is answered; the settings dialog after it is walked
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, m_folder + "/walked.png");
+            return int(wxID_NONE);
+        }
         shown = dialog;
         closer.StartOnce(300);
         return int(wxID_NONE);
     });
-    for (int id : {8071, 8073, 8080, 8082, 8084, 8108, 8135}) {
+    // the map's setup, labels, overlays, metadata, guidelines, zoom, export and print dialogs, the
+    // colour palettes, the angle snap, size and advanced settings, and a new map's dialog
+    const int dialogs[] = {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8094, 8096, 8099,
+                           8012, 8020, 8108, 8105, 8121, 8135, wxID_NEW};
+    for (int id : dialogs) {
         WindowsMenuCommand(frame, id);
         Settle();
     }
-    EXPECT_GE(script.seen.size(), 7u);
+    EXPECT_GE(script.seen.size(), std::size(dialogs));
     std::string all;
     for (const std::string& line : clipped)
         all += line + "\n";
