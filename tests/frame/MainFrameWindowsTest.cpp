@@ -71,8 +71,17 @@ TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/process.h>
+#include "VltPaths.h"
+#include "dialogs/art/ArtManagerDlg.h"
+#include "dialogs/io/ExportSettingsDlg.h"
+#include "dialogs/io/PrintLayoutDlg.h"
+#include "dialogs/notes/NotesEditDlg.h"
+#include "dialogs/notes/NotesListDlg.h"
+#include "frame/SettingsChangeEvent.h"
 #include <wx/timer.h>
 
 namespace {
@@ -201,17 +210,60 @@ TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
             shown->EndModal(wxID_CANCEL);
     });
     std::vector<wxString> opened;
+    wxString chosen = m_folder + "/criticals.png";
+    bool addedNote = false;
     DialogScript script([&](wxDialog* dialog) {
-        opened.push_back(dialog->GetClassInfo()->GetClassName());
+        opened.push_back(dynamic_cast<CExportSettingsDlg*>(dialog) ? wxString("export settings")
+                         : dynamic_cast<CPrintLayoutDlg*>(dialog) ? wxString("print layout")
+                         : dynamic_cast<CArtManagerDlg*>(dialog)  ? wxString("art manager")
+                         : dynamic_cast<CNotesEditDlg*>(dialog)   ? wxString("note editor")
+                                                                  : wxString(dialog->GetClassInfo()->GetClassName()));
+        // a file chooser (open, export) takes the file; the dialog after it is shown and closed
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, chosen);
+            return int(wxID_NONE);
+        }
+        // the item's notes: the list's New closes it and opens a new note's editor, which
+        // goes back to the list as it closes
+        if (auto* list = dynamic_cast<CNotesListDlg*>(dialog); list != nullptr && !addedNote) {
+            addedNote = true;
+            list->CallAfter([list] {
+                wxCommandEvent add(wxEVT_BUTTON, 9001);
+                if (wxWindow* button = list->FindWindow(9001)) {
+                    add.SetEventObject(button);
+                    button->ProcessWindowEvent(add);
+                }
+            });
+            return int(wxID_NONE);
+        }
         shown = dialog;
         closer.StartOnce(300);
         return int(wxID_NONE);
     });
-    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8121, 8135, 8146, 8149}) {
+    // the map's setup, labels, overlays and metadata, the export and print layout (with its
+    // preview) dialogs, the art manager, size and advanced settings, shortcuts and About
+    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8012, 8020, 8109, 8121, 8135, 8146, 8149}) {
         WindowsMenuCommand(frame, id);
         Settle();
     }
-    EXPECT_GE(opened.size(), 8u);
+    // a map opened from its file, every item selected and their notes edited, the map closed
+    chosen = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx";
+    const size_t maps = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+    WindowsMenuCommand(frame, wxID_OPEN);
+    PumpUntil([&] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size() > maps; }, 10000);
+    Settle();
+    // the notes list hands the editing to the program's frame
+    SetMainFrameTargetForTesting(frame);
+    for (int id : {int(wxID_SELECTALL), 8068, int(wxID_CLOSE)}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    SetMainFrameTargetForTesting(nullptr);
+    const auto was = [&](const char* name) { return std::find(opened.begin(), opened.end(), name) != opened.end(); };
+    EXPECT_GE(opened.size(), 14u) << Joined(std::vector<std::string>(opened.begin(), opened.end()));
+    for (const char* name : {"export settings", "print layout", "art manager", "note editor"})
+        EXPECT_TRUE(was(name)) << name << " was shown";
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), maps) << "the opened map closed";
     const std::vector<std::string> messages = errors.Messages();
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
