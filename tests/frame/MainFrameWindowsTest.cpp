@@ -284,6 +284,25 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
+// The frame made small with a map open, as a user drags its corner in: the panes' windows keep
+// what the toolkit needs to lay them out (a tree or a panel with scroll bars squeezed below their
+// least size shows none), and the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1250, 820));
+    Settle();
+    ErrorStream errors;
+    for (const wxSize size : {wxSize(640, 480), wxSize(1250, 820)}) {
+        frame->SetSize(wxRect(wxPoint(0, 0), size));
+        PumpFor(300);
+        Settle();
+    }
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+}
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
