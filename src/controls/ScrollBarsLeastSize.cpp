@@ -1,6 +1,7 @@
 #include "controls/ScrollBarsLeastSize.h"
 
 #include <gtk/gtk.h>
+#include <wx/scrolwin.h>
 #include <wx/window.h>
 
 wxSize ScrollBarsLeastSize(const wxWindow* window)
@@ -20,4 +21,17 @@ wxSize ScrollBarsLeastSize(const wxWindow* window)
         gtk_widget_get_preferred_width(bar, &vAcross, &natural);
     }
     return wxSize(hAlong + vAcross, vAlong + hAcross);
+}
+
+void FitScrollBarsToSize(wxWindow* window, wxScrollHelperBase* scrolling, int width, int height, bool& fit)
+{
+    if (window == nullptr || scrolling == nullptr)
+        return;
+    const wxSize least = ScrollBarsLeastSize(window);
+    const bool room = (width < 0 || width >= least.x) && (height < 0 || height >= least.y);
+    if (room == fit)
+        return;
+    fit = room;
+    const wxScrollbarVisibility shown = room ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER;
+    scrolling->ShowScrollbars(shown, shown);
 }

@@ -4,7 +4,14 @@
 // the error stream.
 #include <wx/gdicmn.h>
 
+class wxScrollHelperBase;
 class wxWindow;
 
 // (0, 0) for a window without scroll bars of the toolkit's.
 wxSize ScrollBarsLeastSize(const wxWindow* window);
+
+// Called by a scrolled window as it is given a size (from its DoSetSize, before the toolkit lays
+// it out): a window squeezed smaller than its scroll bars' least size (a pane of a small frame)
+// shows none until it has room again. `fit` holds whether they are shown, true at first; a size
+// of -1 keeps that side.
+void FitScrollBarsToSize(wxWindow* window, wxScrollHelperBase* scrolling, int width, int height, bool& fit);

@@ -8,6 +8,7 @@
 #include <wx/renderer.h>
 
 #include "controls/ResourceImages.h"
+#include "controls/ScrollBarsLeastSize.h"
 
 wxBEGIN_EVENT_TABLE(wxTreeCheckCtrl, wxTreeCtrl)
     EVT_TREE_STATE_IMAGE_CLICK(wxID_ANY, wxTreeCheckCtrl::OnItemStateClick)
@@ -174,4 +175,10 @@ void wxTreeCheckCtrl::OnItemDeleted(wxTreeEvent& event)
     if (!m_deferred.empty())
         m_deferred.erase(event.GetItem().GetID());
     event.Skip();
+}
+
+void wxTreeCheckCtrl::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    FitScrollBarsToSize(this, this, width, height, m_scrollBarsFit);
+    wxTreeCtrl::DoSetSize(x, y, width, height, sizeFlags);
 }

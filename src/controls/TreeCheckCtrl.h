@@ -52,6 +52,9 @@ public:
 protected:
     int DoGetItemState(const wxTreeItemId& item) const override;
     void DoSetItemState(const wxTreeItemId& item, int state) override;
+    // A tree squeezed smaller than its scroll bars (a pane of a small frame) shows none until it
+    // has room again (see FitScrollBarsToSize).
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
     void OnItemStateClick(wxTreeEvent& event);
@@ -62,6 +65,7 @@ private:
 
     bool m_deferStates = false;
     std::unordered_map<void*, int> m_deferred;  // by item id
+    bool m_scrollBarsFit = true;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -107,9 +107,11 @@ class CDialogOverFrame
 public:
     using OpenList = std::vector<std::unique_ptr<CDialogOverFrame>>;
 
-    CDialogOverFrame(wxDialog* dialog, wxWindow* frame, const OpenList& open)
+    // centred: the dialog was centred on the area as it opened, though the area may be too
+    // small to hold it there (a frame the window manager has yet to maximise)
+    CDialogOverFrame(wxDialog* dialog, wxWindow* frame, const OpenList& open, bool centred)
         : m_dialog(dialog), m_frame(frame), m_open(open), m_area(FramePlacementArea(frame)),
-          m_centred(IsCentredOn(dialog->GetRect(), m_area))
+          m_centred(centred || IsCentredOn(dialog->GetRect(), m_area))
     {
         frame->Bind(wxEVT_SIZE, &CDialogOverFrame::OnFrameSize, this);
         frame->Bind(wxEVT_MOVE, &CDialogOverFrame::OnFrameMove, this);
@@ -201,11 +203,15 @@ int CDialogPlacementHook::Enter(wxDialog* dialog)
     if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr || dynamic_cast<wxFileDialogBase*>(dialog) != nullptr ||
         dynamic_cast<wxDirDialogBase*>(dialog) != nullptr)
         return wxID_NONE;
+    // a dialog given no place of its own is centred, and stays so as its frame's area changes
+    const wxPoint asked = dialog->GetPosition();
+    const bool unplaced = asked == wxDefaultPosition || asked == wxPoint(0, 0);
     PlaceOverFrame(dialog);
     // a dialog that another hook answered without showing it never comes to Exit
     std::erase_if(m_open, [](const std::unique_ptr<CDialogOverFrame>& open) { return !open->IsOpen(); });
     if (wxWindow* frame = OwningFrame(dialog))
-        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open));
+        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open,
+                                                            unplaced && !FramePlacementArea(frame).IsEmpty()));
     return wxID_NONE;
 }
 

@@ -143,6 +143,7 @@ void CTransformToolbar::CreateControls()
         field->Bind(wxEVT_KILL_FOCUS, &CTransformToolbar::OnKillFocus, this);
     m_rotationCombo->SetRange(0, 360);
     m_rotationCombo->SetUnits(L"\u00b0");
+    m_rotationCombo->FitToText(FormatAngle(360.0));   // the shown angle has two decimals
     m_lockToggle->SetToolTip(_("Lock Proportions"));
     for (const char* unit : kUnitNames) {
         m_widthUnitChoice->Append(unit);

@@ -10,13 +10,7 @@
 
 void CMapWindow::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 {
-    const wxSize least = ScrollBarsLeastSize(this);
-    const bool room = (width < 0 || width >= least.x) && (height < 0 || height >= least.y);
-    if (room != m_scrollBarsFit) {
-        m_scrollBarsFit = room;
-        const wxScrollbarVisibility shown = room ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER;
-        ShowScrollbars(shown, shown);
-    }
+    FitScrollBarsToSize(this, this, width, height, m_scrollBarsFit);
     wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
 }
 

@@ -10,6 +10,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/ScrollBarsLeastSize.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
@@ -79,6 +80,12 @@ void CPropertiesWndWx::SetSizes(UISize toolSize, UISize featureSize)
 {
     m_uiSize = toolSize;
     m_featureUISize = featureSize;
+}
+
+void CPropertiesWndWx::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    FitScrollBarsToSize(this, this, width, height, m_scrollBarsFit);
+    wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
 }
 
 bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)

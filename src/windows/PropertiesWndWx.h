@@ -172,6 +172,11 @@ public:
     // Creates every panel not created yet, in the order of VisitPanels.
     void CreateAllPanels();
 
+protected:
+    // A window squeezed smaller than its scroll bars (the pane of a small frame) shows none until
+    // it has room again (see FitScrollBarsToSize).
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
+
 private:
     void CreateControls();
     // Hides a panel just created and gives it the look changes the window has passed to the
@@ -237,6 +242,7 @@ private:
     bool m_appColorTempSet = false;
     // Whether CollapseNotShown has been called: a panel created later is collapsed as it is made.
     bool m_collapseNotShown = false;
+    bool m_scrollBarsFit = true;
 
     wxDECLARE_DYNAMIC_CLASS(CPropertiesWndWx);
     wxDECLARE_EVENT_TABLE();

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include "FrameDriving.h"
 #include "VltPaths.h"
+#include "app/UndoRedo.h"
 #include "dialogs/io/ExportSettingsDlg.h"
 
 namespace viewtest {
@@ -24,10 +25,12 @@ wxImage Without(wxImage image, const wxPoint& at, const wxRect& hidden)
     return image;
 }
 
-// The map window's pixels before File > Export > Map opens its settings dialog and while the
-// dialog shows (the map repainted behind it), the sample map at the zoom; the dialog's rectangle.
+// The map window's pixels, the sample map at the zoom: before File > Export > Map opens its
+// settings dialog, while the dialog shows (the map repainted behind it), and once it closed and
+// the whole map was drawn again (every item's bitmap made afresh, the back buffer composed
+// whole); the dialog's rectangle.
 struct Behind {
-    wxImage before, during;
+    wxImage before, during, fresh;
     wxRect area, dialog;
 };
 
@@ -50,8 +53,15 @@ protected:
         Settle();
         view->ZoomTo(Gdiplus::PointF(700, 475), zoom);
         Settle();
-        PumpFor(500);
         wxWindow* map = view->GetScrolledWindow();
+        const auto drawnAfresh = [view, map] {
+            view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+            view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+            Settle();
+            map->Refresh();
+            map->Update();
+        };
+        PumpFor(500);
         seen.area = map->GetScreenRect();
         viewtest::FocusTopLevel(frame);
         PumpFor(200);
@@ -81,6 +91,10 @@ protected:
         wxCommandEvent command(wxEVT_MENU, 8012);
         frame->GetEventHandler()->ProcessEvent(command);
         seen.dialog.Inflate(2, 2);
+        Settle();
+        drawnAfresh();
+        PumpFor(300);
+        seen.fresh = viewtest::ReadScreen(seen.area);
         return seen;
     }
 };
@@ -90,9 +104,9 @@ TEST_F(ExportBehind, TheMapBehindTheExportSettingsDialogIsRepaintedAtItsOwnZoom)
     // zoomed out, as a user looks over the whole map
     const Behind seen = OpenAt(0.3459, "export-settings-over-the-map");
     ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
-    EXPECT_EQ(viewtest::DifferingPixels(Without(seen.during, seen.area.GetPosition(), seen.dialog),
-                                        Without(seen.before, seen.area.GetPosition(), seen.dialog)),
-              0);
+    const auto shown = [&](const wxImage& image) { return Without(image, seen.area.GetPosition(), seen.dialog); };
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
 }
 
 // Zoomed so that the map is wider than its window: the toolkit's overlay scrollbar, drawn over
@@ -111,6 +125,7 @@ TEST_F(ExportBehind, TheMapBehindTheDialogStaysPutWhileTheToolkitHidesItsScrollb
         return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
     };
     EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
 }
 
 } // namespace

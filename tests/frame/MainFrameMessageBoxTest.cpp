@@ -148,4 +148,64 @@ TEST_F(MapFrameFixture, RecoveryQuestionOpensCentredOverTheFrame)
                                                 << "x" << shown.height;
 }
 
+// At start the frame shows, and the recovery question opens at once, before the window manager
+// has maximised the frame: the question, wider than the frame's first area, opens at its left
+// edge and goes on to the middle of the frame's area as the frame takes the whole screen.
+TEST_F(MapFrameFixture, RecoveryQuestionAtStartFollowsTheFrameToTheMiddleOfItsArea)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1250, 820));
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 900, 600);
+    ASSERT_NE(doc, nullptr);
+    // the map auto-saved with changes, and the program killed: its list stays behind
+    constexpr unsigned kAllOptions = 63;
+    constexpr int kHour = 3600 * 1000;
+    const wxString autosaves = m_folder + "/recovery";
+    {
+        CDataRecovery recovery(kAllOptions, kHour);
+        ASSERT_TRUE(recovery.Initialize(autosaves));
+        recovery.CreateDocumentInfo(doc);
+        doc->Modify(true);
+        ASSERT_TRUE(recovery.AutosaveDocumentInfo(doc, 1));
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        PumpFor(100);
+        ASSERT_TRUE(recovery.SaveOpenDocumentList());
+    }
+    // the next start: the frame just shown at its first size, smaller than the question
+    frame->SetSize(wxRect(0, 0, 600, 400));
+    PumpFor(200);
+    CDataRecovery next(kAllOptions, kHour);
+    ASSERT_TRUE(next.Initialize(autosaves));
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    wxRect opened, shown;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        dialog->CallAfter([&, dialog] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(100);
+            opened = dialog->GetScreenRect();
+            // the window manager maximises the frame
+            frame->SetSize(wxRect(0, 0, 1250, 820));
+            PumpFor(300);
+            shown = dialog->GetScreenRect();
+            MaybeScreenshot("recovery-question-at-start");
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    next.RestoreAutosavedDocuments();
+    ASSERT_EQ(script.seen.size(), 1u);
+    ASSERT_FALSE(shown.IsEmpty());
+    ASSERT_GT(opened.width, 600) << "the question is wider than the frame's first area";
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    const wxPoint middle(client.x + client.width / 2, client.y + client.height / 2);
+    const wxPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    EXPECT_LE(std::abs(centre.x - middle.x), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
+                                                << "x" << shown.height;
+    EXPECT_LE(std::abs(centre.y - middle.y), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
+                                                << "x" << shown.height;
+}
+
 } // namespace

@@ -71,8 +71,17 @@ TEST_F(MapFrameFixture, EditMenuGivesALongUndoLabelRoomBesideItsShortcut)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/process.h>
+#include "VltPaths.h"
+#include "dialogs/art/ArtManagerDlg.h"
+#include "dialogs/io/ExportSettingsDlg.h"
+#include "dialogs/io/PrintLayoutDlg.h"
+#include "dialogs/notes/NotesEditDlg.h"
+#include "dialogs/notes/NotesListDlg.h"
+#include "frame/SettingsChangeEvent.h"
 #include <wx/timer.h>
 
 namespace {
@@ -201,17 +210,60 @@ TEST_F(MapFrameFixture, MainCommandsAndDialogsRaiseNoToolkitCriticals)
             shown->EndModal(wxID_CANCEL);
     });
     std::vector<wxString> opened;
+    wxString chosen = m_folder + "/criticals.png";
+    bool addedNote = false;
     DialogScript script([&](wxDialog* dialog) {
-        opened.push_back(dialog->GetClassInfo()->GetClassName());
+        opened.push_back(dynamic_cast<CExportSettingsDlg*>(dialog) ? wxString("export settings")
+                         : dynamic_cast<CPrintLayoutDlg*>(dialog) ? wxString("print layout")
+                         : dynamic_cast<CArtManagerDlg*>(dialog)  ? wxString("art manager")
+                         : dynamic_cast<CNotesEditDlg*>(dialog)   ? wxString("note editor")
+                                                                  : wxString(dialog->GetClassInfo()->GetClassName()));
+        // a file chooser (open, export) takes the file; the dialog after it is shown and closed
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, chosen);
+            return int(wxID_NONE);
+        }
+        // the item's notes: the list's New closes it and opens a new note's editor, which
+        // goes back to the list as it closes
+        if (auto* list = dynamic_cast<CNotesListDlg*>(dialog); list != nullptr && !addedNote) {
+            addedNote = true;
+            list->CallAfter([list] {
+                wxCommandEvent add(wxEVT_BUTTON, 9001);
+                if (wxWindow* button = list->FindWindow(9001)) {
+                    add.SetEventObject(button);
+                    button->ProcessWindowEvent(add);
+                }
+            });
+            return int(wxID_NONE);
+        }
         shown = dialog;
         closer.StartOnce(300);
         return int(wxID_NONE);
     });
-    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8121, 8135, 8146, 8149}) {
+    // the map's setup, labels, overlays and metadata, the export and print layout (with its
+    // preview) dialogs, the art manager, size and advanced settings, shortcuts and About
+    for (int id : {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8012, 8020, 8109, 8121, 8135, 8146, 8149}) {
         WindowsMenuCommand(frame, id);
         Settle();
     }
-    EXPECT_GE(opened.size(), 8u);
+    // a map opened from its file, every item selected and their notes edited, the map closed
+    chosen = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx";
+    const size_t maps = wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+    WindowsMenuCommand(frame, wxID_OPEN);
+    PumpUntil([&] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size() > maps; }, 10000);
+    Settle();
+    // the notes list hands the editing to the program's frame
+    SetMainFrameTargetForTesting(frame);
+    for (int id : {int(wxID_SELECTALL), 8068, int(wxID_CLOSE)}) {
+        WindowsMenuCommand(frame, id);
+        Settle();
+    }
+    SetMainFrameTargetForTesting(nullptr);
+    const auto was = [&](const char* name) { return std::find(opened.begin(), opened.end(), name) != opened.end(); };
+    EXPECT_GE(opened.size(), 14u) << Joined(std::vector<std::string>(opened.begin(), opened.end()));
+    for (const char* name : {"export settings", "print layout", "art manager", "note editor"})
+        EXPECT_TRUE(was(name)) << name << " was shown";
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), maps) << "the opened map closed";
     const std::vector<std::string> messages = errors.Messages();
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
@@ -232,9 +284,31 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
+// The frame made small with a map open, as a user drags its corner in: the panes' windows keep
+// what the toolkit needs to lay them out (a tree or a panel with scroll bars squeezed below their
+// least size shows none), and the toolkit reports nothing on the error stream.
+TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1250, 820));
+    Settle();
+    ErrorStream errors;
+    for (const wxSize size : {wxSize(640, 480), wxSize(1250, 820)}) {
+        frame->SetSize(wxRect(wxPoint(0, 0), size));
+        PumpFor(300);
+        Settle();
+    }
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+}
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include "controls/ComboSlider.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -247,7 +321,26 @@ struct Insets
     int field = 0;
     int list = 0;
     int choice = 0;
+    int spin = 0;
+    int text = 0;
 };
+
+// The number written as the value is ("220.00%" and 800: "800.00%"): with its decimals and what
+// follows its number; empty for a value that does not begin with a number.
+wxString WrittenAs(const wxString& value, int number)
+{
+    size_t at = value.StartsWith("-") ? 1 : 0;
+    const size_t digits = at;
+    while (at < value.size() && wxIsdigit(value[at]))
+        ++at;
+    if (at == digits)
+        return wxString();
+    int decimals = 0;
+    if (at < value.size() && value[at] == '.')
+        for (++at; at < value.size() && wxIsdigit(value[at]); ++at)
+            ++decimals;
+    return wxString::Format("%.*f", decimals, double(number)) + value.Mid(at);
+}
 
 // The fields and boxes below the window that cannot show their longest entry whole: each as
 // "where #id: entry (needed > has)". A slider field's longest entries are its range's ends with
@@ -271,12 +364,28 @@ void CollectClippedFields(wxWindow* window, const wxString& where, const Insets&
         if (auto* field = dynamic_cast<wxComboSlider*>(child); field != nullptr && field->GetTextCtrl() != nullptr) {
             std::vector<wxString> texts{field->GetValue()};
             if (field->GetMin() != 0 || field->GetMax() != 0) {
-                texts.push_back(wxString::Format("%d ", field->GetMin()) + field->GetUnits());
-                texts.push_back(wxString::Format("%d ", field->GetMax()) + field->GetUnits());
+                // as the slider writes them, and as the field writes its value (its decimals, its unit)
+                for (int end : {field->GetMin(), field->GetMax()}) {
+                    texts.push_back(wxString::Format("%d ", end) + field->GetUnits());
+                    if (const wxString written = WrittenAs(field->GetValue(), end); !written.empty())
+                        texts.push_back(written);
+                }
             }
             // the entry fills the field beside the drop button
             for (const wxString& text : texts)
                 check(field->GetTextCtrl(), text, insets.field, width(field) - field->GetButtonSize().x);
+            continue;
+        }
+        if (auto* spin = dynamic_cast<wxSpinCtrl*>(child)) {
+            for (int end : {spin->GetMin(), spin->GetMax(), spin->GetValue()})
+                check(spin, wxString::Format("%d", end), insets.spin, width(spin));
+            continue;
+        }
+        // a plain field that shows a number shows it whole
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text != nullptr && !text->IsMultiLine()) {
+            double number = 0;
+            if (wxString value = text->GetValue(); value.BeforeFirst(' ').ToCDouble(&number))
+                check(text, value, insets.text, width(text));
             continue;
         }
         if (auto* list = dynamic_cast<wxComboBox*>(child)) {
@@ -325,6 +434,12 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
     auto* choiceProbe = new wxChoice(frame, wxID_ANY);
     insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
     choiceProbe->Destroy();
+    auto* spinProbe = new wxSpinCtrl(frame, wxID_ANY);
+    insets.spin = spinProbe->GetSizeFromTextSize(100).x - 100;
+    spinProbe->Destroy();
+    auto* textProbe = new wxTextCtrl(frame, wxID_ANY);
+    insets.text = textProbe->GetSizeFromTextSize(100).x - 100;
+    textProbe->Destroy();
     std::vector<std::string> clipped;
     CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
     for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
@@ -351,15 +466,24 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
         }
     });
     DialogScript script([&](wxDialog* dialog) {
+        // the export's file chooser is answered; the settings dialog after it is walked
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, m_folder + "/walked.png");
+            return int(wxID_NONE);
+        }
         shown = dialog;
         closer.StartOnce(300);
         return int(wxID_NONE);
     });
-    for (int id : {8071, 8073, 8080, 8082, 8084, 8108, 8135}) {
+    // the map's setup, labels, overlays, metadata, guidelines, zoom, export and print dialogs, the
+    // colour palettes, the angle snap, size and advanced settings, and a new map's dialog
+    const int dialogs[] = {8070, 8071, 8073, 8080, 8082, 8084, 8085, 8094, 8096, 8099,
+                           8012, 8020, 8108, 8105, 8121, 8135, wxID_NEW};
+    for (int id : dialogs) {
         WindowsMenuCommand(frame, id);
         Settle();
     }
-    EXPECT_GE(script.seen.size(), 7u);
+    EXPECT_GE(script.seen.size(), std::size(dialogs));
     std::string all;
     for (const std::string& line : clipped)
         all += line + "\n";
