@@ -64,6 +64,11 @@ public:
         if (dialog != nullptr)
             dialog->Update(percent);
     }
+    void CallOnInterfaceThread(std::function<void()> call) override
+    {
+        if (wxAppConsole* app = wxAppConsole::GetInstance())
+            app->CallAfter(std::move(call));
+    }
     bool AskPresetName(ItemType, const wxString& extension, wxString& themeName, wxString& presetName) override
     {
         const CAppSettings settings = Frame() ? Frame()->GetAppSettings() : CAppSettings();

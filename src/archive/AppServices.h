@@ -3,6 +3,7 @@
 // The interface tier installs its implementation at start-up; with none installed every call
 // does nothing or returns the neutral value (no main frame, version 0.0.0, not dragging, ...),
 // so the model works and is tested without a window.
+#include <functional>
 #include <vector>
 #include <wx/string.h>
 #include "archive/files/ItemType.h"
@@ -35,6 +36,9 @@ public:
     // Moves a progress dialog the model was handed (made by the interface tier) to the
     // percentage, keeping its message. Neutral: nothing.
     virtual void UpdateProgress(wxProgressDialog* /*dialog*/, int /*percent*/) {}
+    // Queues the call to run on the interface's thread at its next turn of the event loop (from
+    // any thread). Neutral: nothing.
+    virtual void CallOnInterfaceThread(std::function<void()> /*call*/) {}
 
     // ---- presets and themes
     // The save-preset dialog, captioned "New Preset", for a preset of the kind whose file gets

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <new>
 
-#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
 
@@ -50,10 +49,8 @@ void CItem::TellRanOutOfMemory()
     }
     // A worker shows no message: the user interface's thread tells it, when the render that
     // started the worker ends or, for a worker of its own, as the next queued call.
-    if (!g_outOfMemoryPending.exchange(true)) {
-        if (wxAppConsole* app = wxAppConsole::GetInstance())
-            app->CallAfter([] { TellPendingOutOfMemory(); });
-    }
+    if (!g_outOfMemoryPending.exchange(true))
+        AppServices().CallOnInterfaceThread([] { TellPendingOutOfMemory(); });
 }
 
 void CItem::RenderSucceeded()
