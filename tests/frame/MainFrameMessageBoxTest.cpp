@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include "FrameDriving.h"
+#include "RecoveryDriving.h"
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
 #include "dialogs/common/QuestionDlg.h"
@@ -124,17 +125,7 @@ TEST_F(MapFrameFixture, RecoveryQuestionOpensCentredOverTheFrame)
     frame->SetSize(wxRect(0, 0, 1250, 820));
     PumpFor(200);
     wxRect shown;
-    DialogScript script([&](wxDialog* dialog) {
-        if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
-            return int(wxID_CANCEL);
-        dialog->CallAfter([dialog, &shown] {
-            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-            PumpFor(100);
-            shown = dialog->GetScreenRect();
-            dialog->EndModal(wxID_CANCEL);
-        });
-        return int(wxID_NONE);
-    });
+    QuestionOnScreen script([&](wxDialog* dialog) { shown = dialog->GetScreenRect(); });
     CDataRecovery recovery(0, 0);
     recovery.QueryRestoreAutosavedDocuments();
     ASSERT_EQ(script.seen.size(), 1u);
@@ -161,17 +152,9 @@ TEST_F(MapFrameFixture, RecoveryQuestionAtStartFollowsTheFrameToTheMiddleOfItsAr
     constexpr unsigned kAllOptions = 63;
     constexpr int kHour = 3600 * 1000;
     const wxString autosaves = m_folder + "/recovery";
-    {
-        CDataRecovery recovery(kAllOptions, kHour);
-        ASSERT_TRUE(recovery.Initialize(autosaves));
-        recovery.CreateDocumentInfo(doc);
-        doc->Modify(true);
-        ASSERT_TRUE(recovery.AutosaveDocumentInfo(doc, 1));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        PumpFor(100);
-        ASSERT_TRUE(recovery.SaveOpenDocumentList());
-    }
+    LeaveAKilledRunsAutosave(doc, autosaves, kAllOptions, kHour);
+    if (HasFatalFailure())
+        return;
     // the next start: the frame just shown at its first size, smaller than the question
     frame->SetSize(wxRect(0, 0, 600, 400));
     PumpFor(200);
@@ -179,21 +162,13 @@ TEST_F(MapFrameFixture, RecoveryQuestionAtStartFollowsTheFrameToTheMiddleOfItsAr
     ASSERT_TRUE(next.Initialize(autosaves));
     ASSERT_TRUE(next.ReadOpenDocumentList());
     wxRect opened, shown;
-    DialogScript script([&](wxDialog* dialog) {
-        if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
-            return int(wxID_CANCEL);
-        dialog->CallAfter([&, dialog] {
-            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-            PumpFor(100);
-            opened = dialog->GetScreenRect();
-            // the window manager maximises the frame
-            frame->SetSize(wxRect(0, 0, 1250, 820));
-            PumpFor(300);
-            shown = dialog->GetScreenRect();
-            MaybeScreenshot("recovery-question-at-start");
-            dialog->EndModal(wxID_CANCEL);
-        });
-        return int(wxID_NONE);
+    QuestionOnScreen script([&](wxDialog* dialog) {
+        opened = dialog->GetScreenRect();
+        // the window manager maximises the frame
+        frame->SetSize(wxRect(0, 0, 1250, 820));
+        PumpFor(300);
+        shown = dialog->GetScreenRect();
+        MaybeScreenshot("recovery-question-at-start");
     });
     next.RestoreAutosavedDocuments();
     ASSERT_EQ(script.seen.size(), 1u);

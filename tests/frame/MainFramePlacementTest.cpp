@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include "FrameDriving.h"
+#include "RecoveryDriving.h"
 #include "app/DataRecovery.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/app/StartupDlg.h"
@@ -108,17 +109,9 @@ TEST_F(MapFrameFixture, RecoveryQuestionOpensOverTheFrameBelowItsMenuBar)
     frame->SetSize(wxSize(1200, 800));
     PumpFor(100);
     wxRect shown;
-    DialogScript script([&](wxDialog* dialog) {
-        if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
-            return int(wxID_CANCEL);
-        dialog->CallAfter([dialog, &shown] {
-            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-            PumpFor(100);
-            shown = dialog->GetScreenRect();
-            MaybeScreenshot("recovery-question");
-            dialog->EndModal(wxID_CANCEL);
-        });
-        return int(wxID_NONE);
+    QuestionOnScreen script([&](wxDialog* dialog) {
+        shown = dialog->GetScreenRect();
+        MaybeScreenshot("recovery-question");
     });
     CDataRecovery recovery(0, 0);
     recovery.QueryRestoreAutosavedDocuments();

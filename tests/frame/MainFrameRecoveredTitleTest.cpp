@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
+#include "RecoveryDriving.h"
 #include "app/DataRecovery.h"
 #include "dialogs/common/QuestionDlg.h"
 
@@ -30,18 +31,9 @@ TEST_F(MapFrameFixture, SavingARecoveredMapTitlesItByItsFile)
 
     // the map is auto-saved with changes, and the program ends without closing it
     const wxString autosaves = m_folder + "/recovery";
-    {
-        CDataRecovery recovery(kAllOptions, kHour);
-        ASSERT_TRUE(recovery.Initialize(autosaves));
-        recovery.CreateDocumentInfo(doc);
-        doc->Modify(true);
-        ASSERT_TRUE(recovery.AutosaveDocumentInfo(doc, 1));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        PumpFor(100);
-        // stored after the close, as a crash leaves it
-        ASSERT_TRUE(recovery.SaveOpenDocumentList());
-    }
+    LeaveAKilledRunsAutosave(doc, autosaves, kAllOptions, kHour);
+    if (HasFatalFailure())
+        return;
 
     // the next start recovers it
     CDataRecovery next(kAllOptions, kHour);

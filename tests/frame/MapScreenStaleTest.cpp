@@ -40,15 +40,20 @@ protected:
     // What a properties panel does: the record sent to the frame with the selected ids.
     void Send(CItemProperties& record)
     {
-        std::vector<int> ids = view->GetVectorSelectedIDs();
-        CPropertiesRecordRef ref(&record);
-        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
-        event.SetInt(int(record.GetItemType()));
-        event.SetEventObject(&ref);
-        event.SetClientData(&ids);
-        frame->GetEventHandler()->ProcessEvent(event);
+        SendRecord(record);
         PumpFor(100);
         Settle();
+    }
+    // A square room drawn with the room tool's polygon, and a free-standing wall across its middle.
+    void RoomWithAFreeWall()
+    {
+        CToolSettings* room = Choose(TOOL_ROOM);
+        room->ShapeKind = 3;
+        for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
+            Click(p);
+        PumpFor(200);
+        ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
+        Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
     }
     // What the map window shows on the screen.
     wxImage Shown()
@@ -339,13 +344,9 @@ TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
     CWallProperties wallLook = doc->m_defaultRecords.m_wall;
     wallLook.SetLightBlocking(true);
     view->SetItemProperties(&wallLook, nullptr);
-    CToolSettings* room = Choose(TOOL_ROOM);
-    room->ShapeKind = 3;
-    for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
-        Click(p);
-    PumpFor(200);
-    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
-    Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
+    RoomWithAFreeWall();
+    if (HasFatalFailure())
+        return;
     Choose(TOOL_LIGHT, kDefaults);
     Drag(PointF(130, 180), PointF(150, 200));
     MaybeScreenshot("stale-light-placed");
@@ -403,13 +404,9 @@ TEST_P(LightAtRadius, AFreeStandingWallCastsItsShadow)
     CWallProperties wallLook = doc->m_defaultRecords.m_wall;
     wallLook.SetLightBlocking(true);
     view->SetItemProperties(&wallLook, nullptr);
-    CToolSettings* room = Choose(TOOL_ROOM);
-    room->ShapeKind = 3;
-    for (const PointF& p : {PointF(60, 60), PointF(300, 60), PointF(300, 300), PointF(60, 300), PointF(60, 60)})
-        Click(p);
-    PumpFor(200);
-    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
-    Draw(TOOL_WALL, {PointF(180, 120), PointF(180, 240)});
+    RoomWithAFreeWall();
+    if (HasFatalFailure())
+        return;
     const PointF behind(240, 180), open(150, 90);
     const std::uint32_t floorBehind = At(behind), floorOpen = At(open);
 

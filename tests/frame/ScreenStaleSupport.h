@@ -266,6 +266,14 @@ protected:
     {
         frame->ToolSelection(tool, TOOL_TYPE_CREATE, true, false);
         PumpFor(50);
+        CToolSettings* settings = WithPen(tool, pen);
+        window->SetFocus();
+        return settings;
+    }
+    // The tool's settings with the pen given and nothing that joins, follows or snaps; with
+    // kDefaults as they are.
+    CToolSettings* WithPen(ToolSubType tool, int pen)
+    {
         CToolSettings* settings = GetViewHost().tools.Of(tool);
         if (settings != nullptr && pen != kDefaults) {
             settings->PenType = MapPenType(pen);
@@ -274,8 +282,19 @@ protected:
             settings->Following = false;
             settings->SnapToEdge = false;
         }
-        window->SetFocus();
         return settings;
+    }
+    // What a properties panel does: the record sent to the frame with the selected ids (the
+    // caller waits as its steps need).
+    void SendRecord(CItemProperties& record)
+    {
+        std::vector<int> ids = view->GetVectorSelectedIDs();
+        CPropertiesRecordRef ref(&record);
+        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
+        event.SetInt(int(record.GetItemType()));
+        event.SetEventObject(&ref);
+        event.SetClientData(&ids);
+        frame->GetEventHandler()->ProcessEvent(event);
     }
     // Clicks the points with the tool and finishes with a right click on the last one.
     void Draw(ToolSubType tool, const std::vector<Gdiplus::PointF>& points, int pen = PEN_LINE)
@@ -419,15 +438,7 @@ protected:
     {
         frame->ToolSelection(tool, TOOL_TYPE_CREATE, true, false);
         Settle(200);
-        CToolSettings* settings = GetViewHost().tools.Of(tool);
-        if (settings != nullptr && pen != kDefaults) {
-            settings->PenType = MapPenType(pen);
-            settings->Merge = false;
-            settings->DrawMode = 0;
-            settings->Following = false;
-            settings->SnapToEdge = false;
-        }
-        return settings;
+        return WithPen(tool, pen);
     }
     void Step(int id)
     {
@@ -438,13 +449,7 @@ protected:
     }
     void Send(CItemProperties& record)
     {
-        std::vector<int> ids = view->GetVectorSelectedIDs();
-        CPropertiesRecordRef ref(&record);
-        wxCommandEvent event(UWM_PROPERTIES_CHANGE, 0);
-        event.SetInt(int(record.GetItemType()));
-        event.SetEventObject(&ref);
-        event.SetClientData(&ids);
-        frame->GetEventHandler()->ProcessEvent(event);
+        SendRecord(record);
         Settle(300);
     }
     // Every item of the map, on every landmass and inside their items.
