@@ -12,6 +12,7 @@
 #include <new>
 #include <wx/radiobut.h>
 #include "FrameDriving.h"
+#include "ImportDriving.h"
 #include "archive/files/XMLArchive.h"
 #include "dialogs/io/ImportProgressDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
@@ -71,24 +72,6 @@ std::vector<std::uint8_t> SavedBytes(CVizOdirazaDoc* document)
     return bytes;
 }
 
-void Press(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent click(wxEVT_RADIOBUTTON, button->GetId());
-    click.SetEventObject(button);
-    click.SetInt(1);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-void ClickOk(wxDialog* dialog)
-{
-    dialog->CallAfter([dialog] {
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dialog->FindWindow(wxID_OK));
-        dialog->ProcessWindowEvent(ok);
-    });
-}
-
 struct Refusal {
     bool newMap;
     long number;
@@ -145,13 +128,13 @@ TEST_P(ImportMemory, AnImportOutOfMemoryLeavesBothOpenMapsAndTheProgramAlive)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            Press(GetParam().newMap ? import->NewMapButton() : import->CurrentMapButton());
+            PressRadio(GetParam().newMap ? import->NewMapButton() : import->CurrentMapButton());
             import->PercentField()->SetValue("50000");
             // from here on the program's large allocations are counted
             g_refused = false;
             g_countdown = GetParam().number;
             g_armed = true;
-            ClickOk(dialog);   // Landmass, the first kind offered
+            ClickOkLater(dialog);   // Landmass, the first kind offered
             return int(wxID_NONE);
         }
         return int(wxID_OK);

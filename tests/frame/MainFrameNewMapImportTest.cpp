@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include "FrameDriving.h"
+#include "ImportDriving.h"
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "dialogs/newmap/NewMapSelectionDlg.h"
@@ -70,26 +71,6 @@ void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields
             dialog->EndModal(wxID_CANCEL);
         }
     });
-}
-
-// The radio button reports a user's choice.
-void Press(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-// Selects one row of the SVG import dialog's list and gives it a kind, as a user does.
-void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
-{
-    import->PathList()->DeselectAll();
-    import->PathList()->SetSelection(row);
-    wxCommandEvent event(wxEVT_LISTBOX, import->PathList()->GetId());
-    event.SetEventObject(import->PathList());
-    import->PathList()->GetEventHandler()->ProcessEvent(event);
-    import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
 }
 
 wxString NameOf(CItem* item)
@@ -337,7 +318,7 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            Press(import->CurrentMapButton());
+            PressRadio(import->CurrentMapButton());
             ChooseSvgKind(import, 1, ITEM_RIVER);
             return int(wxID_OK);
         }
@@ -618,16 +599,6 @@ void WriteText(const wxString& file, const char* text)
     return ::testing::AssertionSuccess();
 }
 
-// The dialog's OK button reports a click (the shapefile dialog takes the chosen kind then).
-void ClickOk(wxDialog* dialog)
-{
-    dialog->CallAfter([dialog] {
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dialog->FindWindow(wxID_OK));
-        dialog->ProcessWindowEvent(ok);
-    });
-}
-
 struct ImportCase {
     const char* file;      // in the test data folder, or written by the test when it starts with '/'
     const char* percent;   // typed into the percentage field
@@ -672,13 +643,13 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
             }
             if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
                 if (c.currentMap)
-                    Press(import->CurrentMapButton());
+                    PressRadio(import->CurrentMapButton());
                 import->PercentField()->SetValue(c.percent);
                 return int(wxID_OK);
             }
             if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
                 import->PercentField()->SetValue(c.percent);
-                ClickOk(dialog);
+                ClickOkLater(dialog);
                 return int(wxID_NONE);
             }
             if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
@@ -764,7 +735,7 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
                                         text->GetPosition().x >= 0 &&
                                         text->GetRect().GetRight() < dialog->GetClientSize().x;
                     MaybeScreenshot("shape-import-opening");
-                    ClickOk(dialog);
+                    ClickOkLater(dialog);
                 });
                 return int(wxID_NONE);
             }
@@ -832,7 +803,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                 return int(wxID_NONE);
             }
             if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-                Press(import->CurrentMapButton());
+                PressRadio(import->CurrentMapButton());
                 return int(wxID_OK);
             }
             if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
@@ -954,10 +925,10 @@ TEST_F(NewMapImport, CancelledImportShowsItsProgressAndLeavesTheMapAsItWas)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            Press(import->CurrentMapButton());
+            PressRadio(import->CurrentMapButton());
             import->KindChoice()->SetSelection(1);   // Road
             import->PercentField()->SetValue("2000");
-            ClickOk(dialog);
+            ClickOkLater(dialog);
             return int(wxID_NONE);
         }
         return int(wxID_OK);
@@ -986,7 +957,7 @@ TEST_F(NewMapImport, CancelledImportShowsItsProgressAndLeavesTheMapAsItWas)
                 return int(wxID_NONE);
             }
             if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-                Press(import->CurrentMapButton());
+                PressRadio(import->CurrentMapButton());
                 import->KindChoice()->SetSelection(1);
                 import->PercentField()->SetValue("2000");
                 FillAndClick(dialog, {}, wxID_OK);
@@ -1034,8 +1005,8 @@ TEST_F(NewMapImport, AnImportRefusedForMemoryLeavesTheOpenMapsAlive)
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            Press(import->CurrentMapButton());
-            ClickOk(dialog);   // Landmass, the first kind offered
+            PressRadio(import->CurrentMapButton());
+            ClickOkLater(dialog);   // Landmass, the first kind offered
             return int(wxID_NONE);
         }
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {

@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/treectrl.h>
 #include "BarsOnAMap.h"
+#include "ImportDriving.h"
 #include "app/WxMyApp.h"
 #include "dialogs/io/SVGImportDlg.h"
 #include "dialogs/io/ImportShapeDlg.h"
@@ -262,14 +263,6 @@ TEST_F(UndoRedoLayers, TenEditsUndoneAndRedoneGiveBackTheMapTheTreeAndThePicture
 
 namespace {
 
-void Press(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
 } // namespace
 
 struct ImportCase {
@@ -303,12 +296,12 @@ TEST_P(TreeAfterImport, ListsEveryItemAndOverlayAndKeepsWhatWasOpen)
             return int(wxID_NONE);
         }
         if (auto* svg = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            Press(svg->CurrentMapButton());
+            PressRadio(svg->CurrentMapButton());
             // both paths as landmasses, the kind each path is offered first
             return int(wxID_OK);
         }
         if (auto* shapes = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            Press(shapes->CurrentMapButton());
+            PressRadio(shapes->CurrentMapButton());
             shapes->PercentField()->SetValue("10000");
             shapes->CallAfter([shapes] {
                 wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
