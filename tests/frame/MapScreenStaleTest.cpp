@@ -44,6 +44,19 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // The buildings on the lots chosen with Ctrl held, and their outline size set as the building
+    // panel sends it.
+    void OutlineTheLotsBuildings(const std::vector<RectF>& lots, int size)
+    {
+        std::vector<PointF> centres;
+        for (const RectF& lot : lots)
+            centres.emplace_back(lot.X + lot.Width / 2, lot.Y + lot.Height / 2);
+        SelectWithCtrl(centres);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), lots.size());
+        std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
+        static_cast<CBuildingProperties&>(*record).m_outline.SetSize(size);
+        Send(*record);
+    }
     // A square room drawn with the room tool's polygon, and a free-standing wall across its middle.
     void RoomWithAFreeWall()
     {
@@ -164,14 +177,9 @@ TEST_F(ScreenStale, AStreetStaysDrawnUnderWhatIsPlacedOnAndBesideIt)
     ASSERT_EQ(List(ITEM_BUILDING).size(), 4u);
     ExpectAsDrawnAgain("four buildings");
 
-    std::vector<PointF> centres;
-    for (const RectF& lot : lots)
-        centres.emplace_back(lot.X + lot.Width / 2, lot.Y + lot.Height / 2);
-    SelectWithCtrl(centres);
-    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
-    std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
-    static_cast<CBuildingProperties&>(*record).m_outline.SetSize(6);
-    Send(*record);
+    OutlineTheLotsBuildings(lots, 6);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(static_cast<CBuildingProperties*>(List(ITEM_BUILDING).back()->GetProperties())->m_outline.GetSize(), 6);
     MaybeScreenshot("stale-buildings");
     ExpectAsDrawnAgain("Outline Size 6");
@@ -196,14 +204,9 @@ TEST_F(ScreenStale, AStreetDrawnLastStaysDrawnUnderTheBuildingsAndTheBridge)
     Draw(TOOL_ROAD, {PointF(40, 300), PointF(300, 300)}, kDefaults);
     ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
 
-    std::vector<PointF> centres;
-    for (const RectF& lot : lots)
-        centres.emplace_back(lot.X + lot.Width / 2, lot.Y + lot.Height / 2);
-    SelectWithCtrl(centres);
-    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
-    std::unique_ptr<CItemProperties> record(List(ITEM_BUILDING).front()->GetProperties()->Clone());
-    static_cast<CBuildingProperties&>(*record).m_outline.SetSize(6);
-    Send(*record);
+    OutlineTheLotsBuildings(lots, 6);
+    if (HasFatalFailure())
+        return;
     MaybeScreenshot("stale-street-last-buildings");
     ExpectAsDrawnAgain("Outline Size 6 after the street");
 
