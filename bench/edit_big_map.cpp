@@ -339,6 +339,20 @@ void SelectBand(benchmark::State& state)
     SelectMoving();
 }
 
+// The moving item 4 px to the side and back by turns, the base landmass composed over where it
+// stood and stands; the area changed.
+RectF NudgeMoving(CLandmassItem* base)
+{
+    Matrix move;
+    move.Translate(g_scene.right ? 4.0f : -4.0f, 0.0f);
+    g_scene.right = !g_scene.right;
+    RectF changed = g_scene.moving->GetBounds(false);
+    RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
+    changed.Inflate(2.0f, 2.0f);
+    base->PreRenderCombined(false, wxString(), changed, false);
+    return changed;
+}
+
 void DirtyUpdate(benchmark::State& state)
 {
     if (!OpenScene(int(state.range(0)))) {
@@ -347,13 +361,7 @@ void DirtyUpdate(benchmark::State& state)
     }
     CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
     for (auto _ : state) {
-        Matrix move;
-        move.Translate(g_scene.right ? 4.0f : -4.0f, 0.0f);
-        g_scene.right = !g_scene.right;
-        RectF changed = g_scene.moving->GetBounds(false);
-        RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
-        changed.Inflate(2.0f, 2.0f);
-        base->PreRenderCombined(false, wxString(), changed, false);
+        const RectF changed = NudgeMoving(base);
         g_scene.view->AddToDirtyRegion(changed);
         g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
         wxTheApp->ProcessPendingEvents();
@@ -369,13 +377,7 @@ void ScreenUpdate(benchmark::State& state)
     CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
     for (auto _ : state) {
         state.PauseTiming();
-        Matrix move;
-        move.Translate(g_scene.right ? 4.0f : -4.0f, 0.0f);
-        g_scene.right = !g_scene.right;
-        RectF changed = g_scene.moving->GetBounds(false);
-        RectF::Union(changed, changed, g_scene.moving->Transform(&move, false));
-        changed.Inflate(2.0f, 2.0f);
-        base->PreRenderCombined(false, wxString(), changed, false);
+        const RectF changed = NudgeMoving(base);
         state.ResumeTiming();
         g_scene.view->AddToDirtyRegion(changed);
         g_scene.view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1, -1));
