@@ -252,26 +252,32 @@ int ProgramChild(int argc, char** argv)
 }
 
 // The minimal program shown and left running until it is killed.
-int MinimalShownChild(int argc, char** argv)
+// A plain toolkit application started with one frame of the main frame's size shown; null when the
+// toolkit does not start.
+wxFrame* StartMinimal(int argc, char** argv)
 {
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv))
-        return 1;
+        return nullptr;
     wxTheApp->CallOnInit();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Veltrana", wxDefaultPosition, wxSize(1600, 1000));
     frame->Show();
+    return frame;
+}
+
+int MinimalShownChild(int argc, char** argv)
+{
+    if (StartMinimal(argc, argv) == nullptr)
+        return 1;
     wxTheApp->OnRun();
     _exit(0);
 }
 
 int MinimalChild(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv))
+    wxFrame* frame = StartMinimal(argc, argv);
+    if (frame == nullptr)
         return 1;
-    wxTheApp->CallOnInit();
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Veltrana", wxDefaultPosition, wxSize(1600, 1000));
-    frame->Show();
     UntilIdle(frame);
     _exit(0);
 }
