@@ -1,5 +1,6 @@
 // Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
-// (aim near 10 each: the shared nodes are counted once per call through a hash); joining one
+// (aim near 10 each: the shared nodes are counted once per call through a hash), the wall core's
+// two offsets of the floor alone at both sizes (no aim: where WallCore's time goes); joining one
 // segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
 // alone (aim near 1: the join itself is a walk over the segments). Ratios printed at the end.
 #include "ItemBenchSupport.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/Utilities.h"
 #include "items/dungeon/CorridorItem.h"
 
 using namespace Gdiplus;
@@ -57,6 +59,27 @@ void WallCore(benchmark::State& state)
         GraphicsPath floor, band;
         c.GetWallCorePath(nullptr, &floor, &band, 1.0);
         benchmark::DoNotOptimize(band.GetPointCount());
+    }
+}
+
+// The two wall offsets of a built floor alone, as the wall core makes them: the part of WallCore
+// that Clipper's offset spends uniting its raw outline.
+void WallOffsets(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    GraphicsPath floor;
+    c.GetWallCorePath(nullptr, &floor, nullptr, 1.0);
+    CUtilities utilities;
+    const int wall = c.properties.m_walls.m_size;
+    for (auto _ : state) {
+        GraphicsPath inward, outward;
+        inward.AddPath(&floor, FALSE);
+        utilities.OffsetPathClipper(&inward, -wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 5.0, 0.25);
+        outward.AddPath(&floor, FALSE);
+        utilities.OffsetPathClipper(&outward, wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 2.0, 0.25);
+        benchmark::DoNotOptimize(inward.GetPointCount() + outward.GetPointCount());
     }
 }
 
@@ -125,6 +148,7 @@ void PerimeterAlone(benchmark::State& state)
 }
 
 BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WallOffsets)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Columns)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(JoinAndPerimeter)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(PerimeterAlone)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -135,6 +159,10 @@ int main(int argc, char** argv)
 {
     return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
         r.PrintRatio("WallCore/2000 / WallCore/200 (aim near 10)", "WallCore/2000", "WallCore/200");
+        r.PrintRatio("WallOffsets/2000 / WallOffsets/200 (the offsets' own growth)", "WallOffsets/2000",
+                     "WallOffsets/200");
+        r.PrintRatio("WallOffsets/2000 / WallCore/2000 (the offsets' share of the 2,000-node wall core)",
+                     "WallOffsets/2000", "WallCore/2000");
         r.PrintRatio("Columns/2000 / Columns/200 (aim near 10)", "Columns/2000", "Columns/200");
         r.PrintRatio("JoinAndPerimeter / PerimeterAlone (aim near 1)", "JoinAndPerimeter", "PerimeterAlone");
     });

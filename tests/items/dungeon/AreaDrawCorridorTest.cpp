@@ -1,7 +1,13 @@
 // Drawing a corridor alone: the floor and wall band of its wall core, merge walls, door openings,
 // the editing outline, the relative placement of its own bitmap, the segment under the pointer,
-// and one SVG stroke per segment.
+// one SVG stroke per segment, and long corridors drawn as the plain union of their bands draws them.
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include <gtest/gtest.h>
+
+#include "geometry/Utilities.h"
 
 #include "io/SvgGraphics.h"
 #include "items/dungeon/AreaDrawTestSupport.h"
@@ -175,6 +181,182 @@ TEST(AreaDrawCorridor, SvgHasOneFloorStrokePerSegment)
             EXPECT_EQ(elements[i].at("stroke"), SvgGraphics::SetColor(Color(kFloor))) << i;
             EXPECT_EQ(elements[i].at("fill"), "none") << i;
             EXPECT_EQ(elements[i].at("stroke-linecap"), "butt") << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- long corridors
+
+namespace {
+
+using Segments = std::vector<std::vector<PointF>>;
+
+struct LongCase {
+    const char* name;
+    Segments segments;
+    std::vector<int> widths;
+    std::vector<bool> curved;  // per segment: its points are Bezier pieces (3n + 1 of them)
+};
+
+// Rows of nodes 40 px apart running back and forth, jittered, each segment starting on the
+// previous one's last node.
+LongCase Serpentine(std::mt19937& random, int nodes, bool curves)
+{
+    std::uniform_real_distribution<float> jitter(-4.0f, 4.0f);
+    std::uniform_int_distribution<int> perSegment(2, 12), width(8, 40);
+    const int perRow = 40;
+    auto at = [&](int k) {
+        const int row = k / perRow, col = k % perRow;
+        const int x = row % 2 == 0 ? col : perRow - 1 - col;
+        return PointF(REAL(60 + 40 * x) + jitter(random), REAL(60 + 90 * row + ((x % 2) ? 7 : 0)) + jitter(random));
+    };
+    LongCase c{curves ? "curved serpentine" : "serpentine", {}, {}, {}};
+    int k = 0;
+    while (k < nodes - 1) {
+        const int count = curves ? 4 : perSegment(random);
+        const int last = std::min(nodes - 1, k + count - 1);
+        std::vector<PointF> points;
+        for (int i = k; i <= last; ++i)
+            points.push_back(at(i));
+        const bool bezier = curves && points.size() == 4;
+        c.segments.push_back(points);
+        c.widths.push_back(width(random));
+        c.curved.push_back(bezier);
+        k = last;
+    }
+    return c;
+}
+
+// One segment waving along x.
+LongCase Straight(std::mt19937& random, int nodes)
+{
+    std::uniform_real_distribution<float> jitter(-2.0f, 2.0f);
+    std::vector<PointF> points;
+    for (int i = 0; i < nodes; ++i)
+        points.emplace_back(REAL(40 + 3 * i), REAL(60 + ((i % 2) ? 5 : 0)) + jitter(random));
+    return {"straight", {points}, {18}, {false}};
+}
+
+// Segments of a random walk that crosses itself.
+LongCase Crossing(std::mt19937& random, int segments)
+{
+    std::uniform_real_distribution<float> coordinate(60.0f, 1400.0f);
+    std::uniform_int_distribution<int> width(0, 30), nodes(2, 6);
+    LongCase c{"self-crossing", {}, {}, {}};
+    PointF last(coordinate(random), coordinate(random));
+    for (int s = 0; s < segments; ++s) {
+        std::vector<PointF> points{last};
+        const int n = nodes(random);
+        while (int(points.size()) < n)
+            points.emplace_back(coordinate(random), coordinate(random));
+        last = points.back();
+        c.segments.push_back(points);
+        c.widths.push_back(width(random));
+        c.curved.push_back(false);
+    }
+    return c;
+}
+
+struct LongCorridor : PlainCorridor {
+    explicit LongCorridor(const LongCase& c) : PlainCorridor({}, c.widths, 6)
+    {
+        GraphicsPath centre;
+        for (size_t i = 0; i < c.segments.size(); ++i) {
+            centre.StartFigure();
+            if (c.curved[i])
+                centre.AddBeziers(c.segments[i].data(), INT(c.segments[i].size()));
+            else if (c.segments[i].size() == 1)
+                centre.AddLine(c.segments[i][0], c.segments[i][0]);
+            else
+                centre.AddLines(c.segments[i].data(), INT(c.segments[i].size()));
+        }
+        corridor.SetBothItemPaths(&centre, &centre);
+    }
+};
+
+ClipperLib::Paths AtHundred(GraphicsPath& path)
+{
+    ClipperLib::Paths out;
+    const INT count = path.GetPointCount();
+    if (count <= 0)
+        return out;
+    std::vector<PointF> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    path.GetPathPoints(points.data(), count);
+    path.GetPathTypes(types.data(), count);
+    for (INT i = 0; i < count; ++i) {
+        if ((types[size_t(i)] & PathPointTypePathTypeMask) == PathPointTypeStart)
+            out.emplace_back();
+        out.back().emplace_back(ClipperLib::cInt(std::llround(points[size_t(i)].X * 100.0)),
+                                ClipperLib::cInt(std::llround(points[size_t(i)].Y * 100.0)));
+    }
+    return out;
+}
+
+// The area covered by exactly one of the two paths (alternate filling), in square pixels.
+double XorArea(GraphicsPath& a, GraphicsPath& b)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(AtHundred(a), ClipperLib::ptSubject, true);
+    clipper.AddPaths(AtHundred(b), ClipperLib::ptClip, true);
+    ClipperLib::Paths out;
+    clipper.Execute(ClipperLib::ctXor, out, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    double area = 0.0;
+    for (const ClipperLib::Path& p : out)
+        area += std::fabs(ClipperLib::Area(p));
+    return area / 1e4;
+}
+
+size_t DifferingPixels(items_test::Canvas& a, items_test::Canvas& b)
+{
+    const int w = int(a.bitmap.GetWidth()), h = int(a.bitmap.GetHeight());
+    Rect r(0, 0, w, h);
+    BitmapData da, db;
+    a.bitmap.LockBits(&r, ImageLockModeRead, PixelFormat32bppARGB, &da);
+    b.bitmap.LockBits(&r, ImageLockModeRead, PixelFormat32bppARGB, &db);
+    size_t differing = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* pa = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(da.Scan0) + y * da.Stride);
+        const auto* pb = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(db.Scan0) + y * db.Stride);
+        for (int x = 0; x < w; ++x)
+            differing += pa[x] != pb[x];
+    }
+    a.bitmap.UnlockBits(&da);
+    b.bitmap.UnlockBits(&db);
+    return differing;
+}
+
+} // namespace
+
+// Long corridors united the quick way (along the axis they wave across less) cover the same
+// floor and wall band as the plain sweep, and draw the same pixels at zoom 1 and 2.
+TEST(AreaDrawCorridor, LongCorridorsDrawAsThePlainUnionDoes)
+{
+    std::mt19937 random(1361);
+    std::vector<LongCase> cases{Serpentine(random, 2000, false), Serpentine(random, 1400, false),
+                                Serpentine(random, 1600, true),  Straight(random, 1500),
+                                Crossing(random, 300),           {"one node", {{{50, 50}}}, {20}, {false}},
+                                {"two nodes", {{{50, 50}, {150, 80}}}, {20}, {false}},
+                                {"zero width", {{{50, 50}, {150, 80}, {250, 50}}}, {0}, {false}}};
+    for (const LongCase& c : cases) {
+        LongCorridor quick(c), plain(c);
+        GraphicsPath floors[2], bands[2];
+        quick.corridor.GetWallCorePath(nullptr, &floors[0], &bands[0], 1.0);
+        CUtilities::SetShortcuts(false);
+        plain.corridor.GetWallCorePath(nullptr, &floors[1], &bands[1], 1.0);
+        CUtilities::SetShortcuts(true);
+        EXPECT_LT(XorArea(floors[0], floors[1]), 0.01) << c.name;
+        EXPECT_LT(XorArea(bands[0], bands[1]), 0.01) << c.name;
+
+        RectF bounds;
+        floors[0].GetBounds(&bounds);
+        for (double scale : {1.0, 2.0}) {
+            const int w = int((bounds.GetRight() + 20) * scale), h = int((bounds.GetBottom() + 20) * scale);
+            auto drawn = DrawOn(quick.corridor, w, h, false, false, scale);
+            CUtilities::SetShortcuts(false);
+            auto expected = DrawOn(plain.corridor, w, h, false, false, scale);
+            CUtilities::SetShortcuts(true);
+            EXPECT_EQ(DifferingPixels(*drawn, *expected), 0u) << c.name << " at zoom " << scale;
         }
     }
 }
