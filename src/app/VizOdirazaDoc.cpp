@@ -9,6 +9,7 @@
 #include "app/DataRecovery.h"
 #include "app/WxMyApp.h"
 #include "archive/files/XMLArchive.h"
+#include "gdiplus/BitmapSlots.h"
 #include "controls/FontEnumerator.h"
 #include "dialogs/app/MissingFontDlg.h"
 #include "frame/MainFrameWx.h"
@@ -57,6 +58,7 @@ CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
 CVizOdirazaDoc::~CVizOdirazaDoc()
 {
     for (auto& holder : m_holders) {
+        Gdiplus::ForgetBitmapSlot(holder.get());
         delete *holder;
         *holder = nullptr;
     }
@@ -73,6 +75,7 @@ void CVizOdirazaDoc::SetImageLists(CTileImageList* artwork, CTileImageList* text
 Gdiplus::Bitmap** CVizOdirazaDoc::NewBitmapHolder()
 {
     m_holders.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
+    Gdiplus::RegisterBitmapSlot(m_holders.back().get());
     return m_holders.back().get();
 }
 
@@ -80,6 +83,7 @@ void CVizOdirazaDoc::DeleteLastBitmapHolder()
 {
     if (m_holders.empty())
         return;
+    Gdiplus::ForgetBitmapSlot(m_holders.back().get());
     delete *m_holders.back();
     m_holders.pop_back();
 }

@@ -380,3 +380,70 @@ TEST(ArchiveBinary, VersionGateReadsLaterValuesOnlyFromTheirVersion)
     EXPECT_EQ(0.75, scale);
     EXPECT_EQ(6, level);
 }
+
+// Types from a damaged file, with close and dash flags inside Bezier runs: the path that was read
+// stores through the memory form (as an undo does) and reads back the same, from the file form and
+// from the memory form alike.
+TEST(ArchiveBinary, DamagedPathTypesReadBackAsTheyWereRead)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> types;
+        size_t kept;   // points in the path as first read
+    } cases[] = {
+        { "closed Bezier runs with dash flags", { 0x93, 0x93, 0x93, 0x93, 0x93, 0x93, 0x93, 0x93, 0x93, 0x91 }, 10 },
+        { "close flag ending the first segment", { 0x00, 0x83, 0x83, 0x83, 0x83, 0x83, 0x83, 0x01 }, 8 },
+        { "close flag inside a segment", { 0x00, 0x03, 0x83, 0x03, 0x03, 0x03, 0x03 }, 7 },
+        { "figure after a close begins with a Bezier point", { 0x00, 0x01, 0x81, 0x93, 0x03, 0x03, 0x03 }, 7 },
+        { "start in the middle of a run", { 0x00, 0x13, 0x13, 0x90, 0x93, 0x93, 0x93, 0x91, 0x01 }, 9 },
+        { "lone start at the end", { 0x00, 0x01, 0x00 }, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t n = static_cast<std::int32_t>(c.types.size());
+        Bytes path = { static_cast<std::uint8_t>(n), 0, 0, 0 };
+        for (std::int32_t i = 0; i < n; ++i) {
+            const float xy[2] = { float(i * 3), float((i * i) % 5) };
+            const auto* b = reinterpret_cast<const std::uint8_t*>(xy);
+            path.insert(path.end(), b, b + sizeof(xy));
+            path.push_back(c.types[static_cast<size_t>(i)]);
+        }
+        ArchiveTempDir dir;
+        Bytes file = { 'V', 'L', 'T', 'B', 'I', 'N', 0, 0, 0, 0, 27, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+        file.insert(file.end(), path.begin(), path.end());
+        ArchiveWriteBytes(dir.Path("damaged.vlt"), file);
+
+        for (const bool fromFile : { true, false }) {
+            SCOPED_TRACE(fromFile ? "file" : "memory");
+            Gdiplus::GraphicsPath* read = nullptr;
+            Bytes memory = path;
+            if (fromFile) {
+                CXMLArchive ar(dir.File("damaged.vlt"), VLT_FILE_BINARY, false);
+                EXPECT_EQ(n, ar.LoadPathFromArchive(&read));
+                EXPECT_TRUE(ar.IsOk());
+            } else {
+                CXMLArchive ar(memory, false);
+                EXPECT_EQ(n, ar.LoadPathFromArchive(&read));
+                EXPECT_TRUE(ar.IsOk());
+            }
+            ASSERT_NE(nullptr, read);
+            std::unique_ptr<Gdiplus::GraphicsPath> first(read);
+            const ArchivePathData data = ArchiveGetPathData(first.get());
+            EXPECT_EQ(c.kept, data.points.size());
+
+            Bytes stored = StoreMemory([&](CXMLArchive& ar) { ar.SavePathToArchive(first.get()); });
+            Gdiplus::GraphicsPath* again = nullptr;
+            {
+                CXMLArchive ar(stored, false);
+                ar.LoadPathFromArchive(&again);
+                EXPECT_TRUE(ar.IsOk());
+            }
+            ASSERT_NE(nullptr, again);
+            std::unique_ptr<Gdiplus::GraphicsPath> second(again);
+            const ArchivePathData back = ArchiveGetPathData(second.get());
+            EXPECT_EQ(data.types, back.types);
+            EXPECT_TRUE(data.points == back.points);
+        }
+    }
+}

@@ -2035,8 +2035,9 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
     }
     if (!path)
         return n;
-    // a truncated Bezier run would make the library drop the whole path
-    Gdiplus::MendBezierRuns(m_types.data(), static_cast<std::size_t>(n));
+    // types the library would reshape or refuse (a truncated Bezier run, a close flag inside a
+    // segment) in the form it keeps, so that the path stores and reads back the same
+    Gdiplus::NormalisePathTypes(m_types.data(), static_cast<std::size_t>(n));
     *path = n == 0 ? new Gdiplus::GraphicsPath(Gdiplus::FillModeAlternate)
                    : new Gdiplus::GraphicsPath(m_points.data(), m_types.data(), n, Gdiplus::FillModeAlternate);
     return n;

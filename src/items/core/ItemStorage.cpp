@@ -9,6 +9,7 @@
 #include "items/core/Item.h"
 #include "archive/settings/Theme.h"
 #include "archive/files/XMLArchive.h"
+#include "gdiplus/BitmapSlots.h"
 #include "geometry/Angles.h"
 #include "properties/ItemProperties.h"
 
@@ -34,9 +35,14 @@ unsigned long long SlotToNumber(Bitmap** slot)
     return static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(slot));
 }
 
-Bitmap** NumberToSlot(unsigned long long value)
+// The slot a snapshot names: the item's own, or one the program handed out and has not freed;
+// any other number (a snapshot the program did not write) reads as no slot.
+Bitmap** NumberToSlot(unsigned long long value, Bitmap** current)
 {
-    return reinterpret_cast<Bitmap**>(static_cast<std::uintptr_t>(value));
+    if (value == SlotToNumber(current))
+        return current;
+    Bitmap** slot = reinterpret_cast<Bitmap**>(static_cast<std::uintptr_t>(value));
+    return Gdiplus::IsLiveBitmapSlot(slot) ? slot : nullptr;
 }
 
 // How a failed save names the item it was storing: its name and its kind.
@@ -176,8 +182,8 @@ void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMino
         unsigned long long combined = SlotToNumber(secondRenderBitmap);
         ar.LoadAttribute(XMLAttributeVLT::Pointer, render);
         ar.LoadAttribute(XMLAttributeVLT::Pointer, combined);
-        renderBitmap = NumberToSlot(render);
-        secondRenderBitmap = NumberToSlot(combined);
+        renderBitmap = NumberToSlot(render, renderBitmap);
+        secondRenderBitmap = NumberToSlot(combined, secondRenderBitmap);
     }
     ar.LoadAttribute(XMLAttributeVLT::Show, visible);
     ar.LoadAttribute(XMLAttributeVLT::ShowAutoLabel, showAutoLabel);

@@ -15,6 +15,7 @@
 #include "archive/settings/Theme.h"
 #include "items/core/DirtyRect.h"
 #include "archive/files/XMLArchive.h"
+#include "gdiplus/BitmapSlots.h"
 
 using namespace Gdiplus;
 using itemstore::CRecordItem;
@@ -337,6 +338,9 @@ TEST(ItemRecord, SnapshotsCarryTheIdTwiceAndTheBitmapSlots)
     auto item = StoredItem();
     item->renderBitmap = &renderSlot;
     item->secondRenderBitmap = &combinedSlot;
+    // slots the program handed out (a snapshot names no other)
+    RegisterBitmapSlot(&renderSlot);
+    RegisterBitmapSlot(&combinedSlot);
     std::vector<std::uint8_t> buffer;
     {
         CXMLArchive ar(buffer, true);
@@ -359,6 +363,8 @@ TEST(ItemRecord, SnapshotsCarryTheIdTwiceAndTheBitmapSlots)
     EXPECT_EQ(next, 12345);  // exactly one id was left for the item
     EXPECT_TRUE(ar.IsOk());
     EXPECT_TRUE(ar.IsExhausted());
+    ForgetBitmapSlot(&renderSlot);
+    ForgetBitmapSlot(&combinedSlot);
 }
 
 TEST(ItemRecord, LoadedAnglesAreBroughtIntoTheTurn)

@@ -11,6 +11,7 @@
 
 #include "AreaStorageTestSupport.h"
 #include "archive/AppServices.h"
+#include "gdiplus/BitmapSlots.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -351,6 +352,56 @@ TEST(AreaStorage, SnapshotsReReadChildrenInPlaceByIdOnePositionAhead)
         EXPECT_EQ(scope.services.forgotten.size(), gone);
         for (CItem* listed : room.selectedChildren)
             EXPECT_EQ(stayed.count(listed), 1u) << "the selection list holds only children still held";
+    }
+}
+
+// A child made anew from a snapshot takes a bitmap slot only if it is one the program handed out
+// and has not freed; any other address the snapshot names reads as no slot and is never written
+// through (the bitmap behind it stays as it was).
+TEST(AreaStorage, ASnapshotNamesOnlyLiveSlotsToTheChildrenItMakes)
+{
+    ServicesScope scope;
+    struct Row {
+        const char* name;
+        bool registered;  // the program handed the slot out
+        bool freed;       // and has freed it since
+    };
+    const Row rows[] = {
+        {"a slot the program never handed out", false, false},
+        {"a live slot", true, false},
+        {"a slot freed since", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bitmap* slot = new Bitmap(2, 2, PixelFormat32bppPARGB);
+        Bitmap* const drawn = slot;
+        if (row.registered)
+            RegisterBitmapSlot(&slot);
+        CRoomItem saved;
+        SquareOutline(saved.itemPath, saved.clickPath);
+        saved.children.structures.push_back(RealChild(ITEM_STRUCTURE));
+        saved.children.structures.back()->SetRenderBitmapSlot(&slot);
+        const std::vector<std::uint8_t> bytes = Snapshot(saved);
+        saved.children.structures.back()->SetRenderBitmapSlot(nullptr);
+        if (row.freed)
+            ForgetBitmapSlot(&slot);
+
+        CRoomItem room;
+        ASSERT_TRUE(LoadSnapshot(room, bytes));
+        ASSERT_EQ(room.children.structures.size(), 1u);
+        CItem* child = room.children.structures[0];
+        if (row.registered && !row.freed) {
+            // the slot is taken and what it held, drawn for an object since dropped, let go
+            EXPECT_EQ(child->GetRenderBitmapSlot(), &slot);
+            EXPECT_EQ(slot, nullptr);
+        } else {
+            EXPECT_EQ(child->GetRenderBitmapSlot(), nullptr);
+            EXPECT_EQ(slot, drawn) << "the snapshot wrote through an address that is not a live slot";
+        }
+        child->SetRenderBitmapSlot(nullptr);
+        if (row.registered && !row.freed)
+            ForgetBitmapSlot(&slot);
+        delete slot;
     }
 }
 
