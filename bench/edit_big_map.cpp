@@ -11,7 +11,8 @@
 //   - RiverRelease: an arrow press and release on a selection that holds a river;
 //   - Undo: Edit > Undo of one arrow move (the move itself not timed), made over another arrow move;
 //   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
-//     selection's events (the properties window, the layers tree) run;
+//     selection's events (the properties window, the layers tree) run and every pane painted
+//     (the deselect before it settled and painted untimed);
 // and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone, and reading the document against reading its file's bytes.
@@ -324,13 +325,18 @@ void SelectBand(benchmark::State& state)
     for (auto _ : state) {
         const RectF band = bands[turn++ % 2];
         state.PauseTiming();
+        // the deselect and what it makes the panes show are done and painted before the timing
+        // starts, as they are before a user chooses Select All
         g_scene.view->ForcedDeselectAllItems(true);
-        wxTheApp->ProcessPendingEvents();
+        Pump(40);
+        g_scene.frame->Update();
         state.ResumeTiming();
         g_scene.view->SelectAll(band);
         wxTheApp->ProcessPendingEvents();
         while (wxTheApp->Pending())
             wxTheApp->Dispatch();
+        // every pane the selection changed is painted within the timing
+        g_scene.frame->Update();
         state.PauseTiming();
         selected = g_scene.view->GetVectorSelectedIDs().size();
         state.ResumeTiming();

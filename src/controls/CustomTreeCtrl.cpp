@@ -82,8 +82,60 @@ void CCustomTreeCtrl::RemoveFromList(const wxTreeItemId& item)
 
 void CCustomTreeCtrl::SetSelected(const wxTreeItemId& item, bool select)
 {
-    if (item.IsOk() && IsSelected(item) != select)
+    if (item.IsOk() && IsSelected(item) != select) {
         SelectItem(item, select);
+        NoteSelectionChange(item);
+    }
+}
+
+CCustomTreeCtrl::AddingScope::AddingScope(CCustomTreeCtrl* tree) : m_tree(tree)
+{
+    m_tree->m_selectedPlaces.clear();
+    m_tree->m_adding = true;
+}
+
+CCustomTreeCtrl::AddingScope::~AddingScope()
+{
+    m_tree->m_adding = false;
+    m_tree->m_selectedPlaces.clear();
+}
+
+const std::set<size_t>& CCustomTreeCtrl::SelectedChildPlaces(const wxTreeItemId& parent)
+{
+    SelectedChildren& kept = m_selectedPlaces[parent.GetID()];
+    const size_t count = GetChildrenCount(parent, false);
+    if (!kept.built || kept.count != count) {
+        kept.built = true;
+        kept.count = count;
+        kept.places.clear();
+        wxTreeItemIdValue cookie;
+        size_t at = 0;
+        for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie), ++at)
+            if (IsSelected(child))
+                kept.places.insert(at);
+    }
+    return kept.places;
+}
+
+void CCustomTreeCtrl::NoteSelectionChange(const wxTreeItemId& item)
+{
+    if (!m_adding || !item.IsOk())
+        return;
+    const wxTreeItemId parent = GetItemParent(item);
+    if (!parent.IsOk())
+        return;
+    const auto kept = m_selectedPlaces.find(parent.GetID());
+    if (kept == m_selectedPlaces.end())
+        return;
+    size_t index = 0;
+    if (!PlaceAmongSiblings(parent, item, index)) {
+        m_selectedPlaces.erase(kept);
+        return;
+    }
+    if (IsSelected(item))
+        kept->second.places.insert(index);
+    else
+        kept->second.places.erase(index);
 }
 
 void CCustomTreeCtrl::DeselectListedParents()
@@ -147,10 +199,13 @@ void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool fla
     if (!item.IsOk())
         return;
     if (select) {
-        if (flag)
+        if (flag) {
             DoSelectItem(item, false, true);
-        else if (!IsSelected(item))
+            m_selectedPlaces.clear();  // a range: the kept indices are taken afresh
+        } else if (!IsSelected(item)) {
             wxTreeCheckCtrl::SelectItem(item, true);
+            NoteSelectionChange(item);
+        }
         return;
     }
     if (!IsSelected(item))
@@ -162,6 +217,7 @@ void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool fla
         quiet.Block(wxEVT_TREE_SEL_CHANGED);
         wxTreeCheckCtrl::SelectItem(item, false);
     }
+    NoteSelectionChange(item);
 }
 
 // ---------------------------------------------------------------- lists
@@ -237,6 +293,11 @@ wxTreeItemId CCustomTreeCtrl::NearestSelectedPrevSibling(const wxTreeItemId& ite
     size_t index = 0;
     if (PlaceAmongSiblings(parent, item, index)) {
         first = index == 0;
+        if (m_adding) {
+            const std::set<size_t>& places = SelectedChildPlaces(parent);
+            const auto after = places.lower_bound(index);
+            return after == places.begin() ? wxTreeItemId() : ChildAt(parent, *std::prev(after));
+        }
         while (index-- > 0) {
             const wxTreeItemId sibling = ChildAt(parent, index);
             if (IsSelected(sibling))

@@ -8,6 +8,7 @@
 //
 // Items at depth 2 or 4 (the root at depth 0) are group items: listing or unlisting one selects
 // or deselects its direct children too, and range selection passes over them.
+#include <set>
 #include <unordered_map>
 #include <vector>
 #include <wx/timer.h>
@@ -46,6 +47,21 @@ public:
 
     // Lists the item, keeping siblings in tree order, and unlists its parent.
     void AddToSelectionList(wxTreeItemId item);
+    // While one is open, many items are selected and listed in a row: the selected children of
+    // each parent met are kept in order, so that placing an item costs a lookup and not a walk
+    // back over its unselected siblings. The list comes out as without it. Meanwhile only this
+    // control's SelectItem changes the selection, and no item is added, moved or deleted.
+    class AddingScope
+    {
+    public:
+        explicit AddingScope(CCustomTreeCtrl* tree);
+        ~AddingScope();
+        AddingScope(const AddingScope&) = delete;
+        AddingScope& operator=(const AddingScope&) = delete;
+
+    private:
+        CCustomTreeCtrl* m_tree;
+    };
     // Lists every item the toolkit reports selected, in pre-order.
     void LoadCurSelectListItems();
     // Selects or deselects each listed item, with the direct children of listed group items,
@@ -114,6 +130,10 @@ private:
     // whether the item is first among its siblings or has no parent.
     wxTreeItemId NearestSelectedPrevSibling(const wxTreeItemId& item, bool& first);
     void SetSelected(const wxTreeItemId& item, bool select);
+    // The indices of the parent's selected children, kept while an adding scope is open.
+    const std::set<size_t>& SelectedChildPlaces(const wxTreeItemId& parent);
+    // Brings the kept indices up to date after the item's selection may have changed.
+    void NoteSelectionChange(const wxTreeItemId& item);
     // Deselects the selected parents (below the root) of the listed items.
     void DeselectListedParents();
     // Deselects the listed items and their selected parents and empties the selection list.
@@ -137,6 +157,14 @@ private:
     std::vector<wxTreeItemId> m_dragList;
     // Per parent, the index of each child as last numbered (a hint, checked before use).
     std::unordered_map<void*, std::unordered_map<void*, size_t>> m_siblingPlaces;
+    // While adding in a row: per parent, its child count and the indices of its selected children.
+    struct SelectedChildren {
+        bool built = false;
+        size_t count = 0;
+        std::set<size_t> places;
+    };
+    std::unordered_map<void*, SelectedChildren> m_selectedPlaces;
+    bool m_adding = false;
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     AutoScrollTimer* m_autoScrollTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "frame/MainFrameWx.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include "app/VizOdirazaDoc.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/Shoreline.h"
@@ -17,8 +18,13 @@
 
 namespace {
 
+// The index of each item in the child lists met during one pass over a selection, each list
+// numbered once when first met (the first place of an item listed twice), so that addressing n
+// selected children of a long list costs n lookups and not n searches of it.
+using ChildPlaces = std::unordered_map<const std::vector<CItem*>*, std::unordered_map<const CItem*, int>>;
+
 // The index of the child in the parent's child list of its kind; -1 when it is not there.
-int PositionIn(CItem* parent, CItem* child)
+int PositionIn(CItem* parent, CItem* child, ChildPlaces* places = nullptr)
 {
     auto* holder = dynamic_cast<CParentItem*>(parent);
     if (holder == nullptr || child == nullptr)
@@ -26,6 +32,16 @@ int PositionIn(CItem* parent, CItem* child)
     const std::vector<CItem*>* list = holder->GetItemArrayForItem(child->GetItemType());
     if (list == nullptr)
         return -1;
+    if (places != nullptr) {
+        auto [numbered, fresh] = places->try_emplace(list);
+        if (fresh) {
+            numbered->second.reserve(list->size());
+            for (size_t i = 0; i < list->size(); ++i)
+                numbered->second.emplace((*list)[i], int(i));
+        }
+        const auto at = numbered->second.find(child);
+        return at == numbered->second.end() ? -1 : at->second;
+    }
     const auto it = std::find(list->begin(), list->end(), child);
     return it == list->end() ? -1 : int(it - list->begin());
 }
@@ -42,27 +58,28 @@ int LandmassIndex(CVizOdirazaDoc* doc, CItem* item)
 
 // The address of C whose landmass is at `index`: its place under the landmass, or under one or
 // two nested parents. False when a link of the chain is not where it should be.
-bool AddressUnder(CVLTView* view, CItem* landmass, int index, CItem* item, ItemType kind, CLayersItem& entry)
+bool AddressUnder(CVLTView* view, CItem* landmass, int index, CItem* item, ItemType kind, CLayersItem& entry,
+                  ChildPlaces* places = nullptr)
 {
     entry.SetLandmassPosition(index);
     entry.SetItemType(kind);
     CItem* parent = view->GetItemParent(item);
     if (parent == landmass) {
-        entry.SetItemPosition(PositionIn(landmass, item));
+        entry.SetItemPosition(PositionIn(landmass, item, places));
         return entry.GetItemPosition() >= 0;
     }
-    entry.SetItemPosition(PositionIn(parent, item));
+    entry.SetItemPosition(PositionIn(parent, item, places));
     CItem* grand = parent != nullptr ? view->GetItemParent(parent) : nullptr;
     if (grand == landmass) {
-        entry.SetParentPosition(PositionIn(landmass, parent));
+        entry.SetParentPosition(PositionIn(landmass, parent, places));
         entry.SetParentItemType(parent->GetItemType());
         return entry.GetItemPosition() >= 0 && entry.GetParentPosition() >= 0;
     }
     if (grand == nullptr || view->GetItemParent(grand) != landmass)
         return false;
-    entry.SetParentPosition(PositionIn(landmass, grand));
+    entry.SetParentPosition(PositionIn(landmass, grand, places));
     entry.SetParentItemType(grand->GetItemType());
-    entry.SetSecondParentPosition(PositionIn(grand, parent));
+    entry.SetSecondParentPosition(PositionIn(grand, parent, places));
     entry.SetSecondParentItemType(parent->GetItemType());
     return entry.GetItemPosition() >= 0 && entry.GetParentPosition() >= 0 && entry.GetSecondParentPosition() >= 0;
 }
@@ -105,6 +122,7 @@ void CMainFrameWx::SelectLayersItems()
     if (view == nullptr || doc == nullptr)
         return;
     std::vector<CLayersItem> entries;
+    ChildPlaces places;
     const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
     for (int i = int(landmasses.size()) - 1; i >= 0; --i) {
         CLandmassItem* landmass = landmasses[std::size_t(i)];
@@ -122,7 +140,7 @@ void CMainFrameWx::SelectLayersItems()
             CItemProperties* record = child->GetProperties();
             const ItemType kind = record != nullptr ? record->GetItemType() : child->GetItemType();
             CLayersItem entry;
-            if (AddressUnder(view, landmass, i, child, kind, entry))
+            if (AddressUnder(view, landmass, i, child, kind, entry, &places))
                 entries.push_back(entry);
         }
     }

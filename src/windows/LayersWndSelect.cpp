@@ -1,6 +1,7 @@
 // The layers window: eyes (visibility both ways) and selection (both ways).
 #include "windows/LayersWnd.h"
 
+#include <optional>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 
@@ -303,6 +304,7 @@ void CLayersWnd::SetSelectedItems(std::vector<CLayersItem>* entries)
         return size_t(place) < listedChildren.size() ? listedChildren[size_t(place)] : wxTreeItemId();
     };
     bool found = false;
+    std::optional<CCustomTreeCtrl::AddingScope> adding(std::in_place, m_tree);
     for (size_t k = 0; k < entries->size(); ++k) {
         const CLayersItem& entry = (*entries)[k];
         const wxTreeItemId owner = OwnerNode(entry.GetLandmassPosition());
@@ -360,6 +362,7 @@ void CLayersWnd::SetSelectedItems(std::vector<CLayersItem>* entries)
             m_tree->AddToSelectionList(node);
         found = true;
     }
+    adding.reset();
     if (found) {
         m_tree->SetCurSelectListItemStates(true);
         EnableCopyDelete(true);

@@ -452,3 +452,84 @@ TEST_F(CustomTreeCtrlTest, SiblingsByIndexAnswerAsTheToolkitDoes)
     }
     EXPECT_GT(compared, 1000);
 }
+
+// Many items selected and listed in a row inside an adding scope give the list and the states
+// that adding them one by one gives: two trees alike, seeded selections made beforehand, items
+// taken in random, rising and falling order (some twice, some unselected on the way, whole
+// groups among them).
+TEST_F(CustomTreeCtrlTest, AddingInARowListsAsAddingOneByOne)
+{
+    struct Built {
+        CCustomTreeCtrl* tree;
+        std::vector<wxTreeItemId> nodes;  // groups and items, in the order made
+    };
+    const auto build = [this](int y) {
+        Built b{new CCustomTreeCtrl(m_panel, wxID_ANY, wxPoint(320, y), wxSize(200, 150), 0x829), {}};
+        const wxTreeItemId root = b.tree->AddRoot("root");
+        for (int l = 0; l < 2; ++l) {
+            const wxTreeItemId land = b.tree->AppendItem(root, wxString::Format("L%d", l));
+            for (int g = 0; g < 3; ++g) {
+                const wxTreeItemId group = b.tree->AppendItem(land, wxString::Format("L%dG%d", l, g));
+                b.nodes.push_back(group);
+                for (int i = 0; i < 60; ++i)
+                    b.nodes.push_back(b.tree->AppendItem(group, wxString::Format("L%dG%dI%d", l, g, i)));
+            }
+        }
+        b.tree->ExpandAll();
+        return b;
+    };
+    const auto labels = [](const Built& b) {
+        std::vector<wxString> out;
+        for (const wxTreeItemId& item : b.tree->GetSelectionList())
+            out.push_back(b.tree->GetItemText(item));
+        return out;
+    };
+    const auto states = [](const Built& b) {
+        std::vector<bool> out;
+        for (const wxTreeItemId& node : b.nodes)
+            out.push_back(b.tree->IsSelected(node));
+        return out;
+    };
+    Built plain = build(0), scoped = build(160);
+    ASSERT_EQ(plain.nodes.size(), scoped.nodes.size());
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (Built* b : {&plain, &scoped}) {
+            b->tree->UnselectAll();
+            b->tree->ClearList(false);
+        }
+        std::mt19937 random(seed);
+        std::vector<size_t> order;
+        for (size_t n = 0; n < plain.nodes.size(); ++n) {
+            if (random() % 5 == 0)  // selected beforehand, not listed
+                for (Built* b : {&plain, &scoped})
+                    b->tree->SelectItem(b->nodes[n], true, false);
+            if (random() % 3 == 0)
+                order.push_back(n);
+        }
+        if (seed % 3 == 1)
+            std::shuffle(order.begin(), order.end(), random);
+        else if (seed % 3 == 2)
+            std::reverse(order.begin(), order.end());
+        for (size_t k = 0; k + 1 < order.size(); k += 7)  // some twice
+            order.insert(order.begin() + std::ptrdiff_t(k + 3 < order.size() ? k + 3 : k), order[k]);
+        std::vector<int> drop(order.size());
+        for (int& d : drop)
+            d = random() % 11 == 0 ? int(random() % plain.nodes.size()) : -1;
+        const auto run = [&](Built& b) {
+            for (size_t k = 0; k < order.size(); ++k) {
+                b.tree->SelectItem(b.nodes[order[k]], true, false);
+                b.tree->AddToSelectionList(b.nodes[order[k]]);
+                if (drop[k] >= 0)
+                    b.tree->SelectItem(b.nodes[size_t(drop[k])], false, false);
+            }
+        };
+        run(plain);
+        {
+            CCustomTreeCtrl::AddingScope adding(scoped.tree);
+            run(scoped);
+        }
+        EXPECT_EQ(labels(scoped), labels(plain)) << "seed " << seed;
+        EXPECT_EQ(states(scoped), states(plain)) << "seed " << seed;
+        EXPECT_GT(plain.tree->GetSelectionList().size(), 20u) << "seed " << seed;
+    }
+}

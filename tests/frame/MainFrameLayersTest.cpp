@@ -1,6 +1,10 @@
 // Layers-tree addresses of map items and the tree's selection mirroring the map's: nested
 // parents are addressed through both levels, and an item that is not where the map keeps it
 // addresses nothing (-1), never the base landmass.
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 #include "FrameDriving.h"
 #include "controls/CustomTreeCtrl.h"
 #include "frame/EventRecord.h"
@@ -129,6 +133,59 @@ TEST_F(LayersFixture, TheTreeSelectsWhatTheMapSelectsOnEveryLandmass)
     view->ForcedDeselectAllItems(false);
     frame->SelectLayersItems();
     EXPECT_TRUE(tree->GetSelectionList().empty());
+}
+
+// Many children selected in the map in seeded orders (long lists of one kind on both
+// landmasses, walls in the closed area) give the tree the rows of their own addresses, each
+// address found alone by searching its list.
+TEST_F(LayersFixture, AManyItemSelectionSelectsTheRowsOfTheItemsOwnAddresses)
+{
+    std::vector<CItem*> items{first, second, area, wall};
+    for (int i = 0; i < 150; ++i) {
+        items.push_back(Adopt(base, new CKindStandInItem(ITEM_REGION)));
+        items.push_back(Adopt(upper, new CKindStandInItem(ITEM_REGION)));
+        if (i % 10 == 0)
+            items.push_back(Adopt(area, new CNestedParentStandIn(ITEM_WALL)));
+    }
+    wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(update);
+    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+    const auto less = [](const Address& a, const Address& b) {
+        return std::tie(a.landmass, a.parentKind, a.parent, a.secondKind, a.second, a.kind, a.item) <
+               std::tie(b.landmass, b.parentKind, b.parent, b.secondKind, b.second, b.kind, b.item);
+    };
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<CItem*> chosen;
+        for (CItem* item : items)
+            if (random() % 3 == 0)
+                chosen.push_back(item);
+        std::shuffle(chosen.begin(), chosen.end(), random);
+        view->ForcedDeselectAllItems(false);
+        std::vector<Address> expected;
+        for (CItem* item : chosen) {
+            const CLayersItem entry = frame->GetChildParentage(item);
+            CLandmassItem* owner = entry.GetLandmassPosition() == 1 ? upper : base;
+            owner->SetSelectedFromLayers(entry);
+        }
+        // what the map holds selected, each addressed by a search of its list
+        for (CLandmassItem* landmass : {base, upper})
+            for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
+                 child = landmass->GetNextSelectedChild(child))
+                expected.push_back(Of(frame->GetChildParentage(child)));
+        frame->SelectLayersItems();
+        std::vector<Address> selected;
+        for (const wxTreeItemId& row : tree->GetSelectionList()) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+            selected.push_back(Of(entry));
+        }
+        std::sort(expected.begin(), expected.end(), less);
+        std::sort(selected.begin(), selected.end(), less);
+        EXPECT_GT(expected.size(), 30u) << "seed " << seed;
+        EXPECT_EQ(selected, expected) << "seed " << seed;
+    }
 }
 
 namespace {
