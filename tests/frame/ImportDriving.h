@@ -1,6 +1,7 @@
 #pragma once
 // The import dialogs driven as a user drives them: a radio button chosen, OK clicked once the
 // dialog runs, an SVG path given a kind.
+#include <shapefil.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -37,4 +38,19 @@ inline void ChooseSvgKind(CSVGImportDlg* import, int row, ItemType kind)
     event.SetEventObject(import->PathList());
     import->PathList()->GetEventHandler()->ProcessEvent(event);
     import->KindTree()->SelectItem(import->GetTreeItemFromType(kind));
+}
+
+// A shapefile of small squares of the side, laid out in rows of the columns given at the step.
+inline void WriteSquaresShapefile(const wxString& base, int count, int columns, double step, double side)
+{
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_POLYGON);
+    for (int i = 0; i < count; ++i) {
+        const double x0 = (i % columns) * step, y0 = (i / columns) * step;
+        double x[5] = {x0, x0, x0 + side, x0 + side, x0};
+        double y[5] = {y0, y0 + side, y0 + side, y0, y0};
+        SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+        SHPWriteObject(shp, -1, shape);
+        SHPDestroyObject(shape);
+    }
+    SHPClose(shp);
 }

@@ -86,21 +86,6 @@ struct ImportMemory : MapFrameFixture, ::testing::WithParamInterface<Refusal> {
     size_t DocumentCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
 };
 
-// A grid of small squares as a shapefile of polygons.
-void WriteSquares(const wxString& base, int count)
-{
-    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_POLYGON);
-    for (int i = 0; i < count; ++i) {
-        const double x0 = (i % 20) * 0.05, y0 = (i / 20) * 0.05;
-        double x[5] = {x0, x0, x0 + 0.03, x0 + 0.03, x0};
-        double y[5] = {y0, y0 + 0.03, y0 + 0.03, y0, y0};
-        SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
-        SHPWriteObject(shp, -1, shape);
-        SHPDestroyObject(shape);
-    }
-    SHPClose(shp);
-}
-
 } // namespace
 
 TEST_P(ImportMemory, AnImportOutOfMemoryLeavesBothOpenMapsAndTheProgramAlive)
@@ -121,7 +106,7 @@ TEST_P(ImportMemory, AnImportOutOfMemoryLeavesBothOpenMapsAndTheProgramAlive)
     const std::vector<std::uint8_t> before = SavedBytes(doc), otherBefore = SavedBytes(other);
 
     const wxString squares = m_folder + "/squares";
-    WriteSquares(squares, 200);
+    WriteSquaresShapefile(squares, 200, 20, 0.05, 0.03);
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             AcceptFile(files, squares + ".shp");

@@ -130,13 +130,7 @@ TEST_F(MapFrameFixture, RecoveryQuestionOpensCentredOverTheFrame)
     recovery.QueryRestoreAutosavedDocuments();
     ASSERT_EQ(script.seen.size(), 1u);
     ASSERT_FALSE(shown.IsEmpty());
-    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
-    const wxPoint middle(client.x + client.width / 2, client.y + client.height / 2);
-    const wxPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
-    EXPECT_LE(std::abs(centre.x - middle.x), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
-                                                << "x" << shown.height;
-    EXPECT_LE(std::abs(centre.y - middle.y), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
-                                                << "x" << shown.height;
+    ExpectCentredOnClient(frame, shown);
 }
 
 // At start the frame shows, and the recovery question opens at once, before the window manager
@@ -174,13 +168,7 @@ TEST_F(MapFrameFixture, RecoveryQuestionAtStartFollowsTheFrameToTheMiddleOfItsAr
     ASSERT_EQ(script.seen.size(), 1u);
     ASSERT_FALSE(shown.IsEmpty());
     ASSERT_GT(opened.width, 600) << "the question is wider than the frame's first area";
-    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
-    const wxPoint middle(client.x + client.width / 2, client.y + client.height / 2);
-    const wxPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
-    EXPECT_LE(std::abs(centre.x - middle.x), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
-                                                << "x" << shown.height;
-    EXPECT_LE(std::abs(centre.y - middle.y), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
-                                                << "x" << shown.height;
+    ExpectCentredOnClient(frame, shown);
 }
 
 } // namespace

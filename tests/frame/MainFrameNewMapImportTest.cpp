@@ -986,18 +986,7 @@ TEST_F(NewMapImport, AnImportRefusedForMemoryLeavesTheOpenMapsAlive)
     const std::vector<std::uint8_t> before = SavedBytes(doc);
     // 200,000 small squares: as landmasses about 30 GB
     const wxString squares = m_folder + "/squares";
-    {
-        SHPHandle shp = SHPCreate(squares.utf8_str(), SHPT_POLYGON);
-        for (int i = 0; i < 200000; ++i) {
-            const double x0 = (i % 500) * 0.02, y0 = (i / 500) * 0.02;
-            double x[5] = {x0, x0, x0 + 0.01, x0 + 0.01, x0};
-            double y[5] = {y0, y0 + 0.01, y0 + 0.01, y0, y0};
-            SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
-            SHPWriteObject(shp, -1, shape);
-            SHPDestroyObject(shape);
-        }
-        SHPClose(shp);
-    }
+    WriteSquaresShapefile(squares, 200000, 500, 0.02, 0.01);
     long answer = 0;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The recovery question as the frame tests meet it: the auto-save a killed run leaves behind, and
 // the question answered once it shows on the screen.
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <wx/docview.h>
@@ -45,3 +46,15 @@ public:
     {
     }
 };
+
+// The shown rectangle's centre lies within 3 px of the middle of the frame's client area.
+inline void ExpectCentredOnClient(wxWindow* frame, const wxRect& shown)
+{
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    const wxPoint middle(client.x + client.width / 2, client.y + client.height / 2);
+    const wxPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    EXPECT_LE(std::abs(centre.x - middle.x), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
+                                                << "x" << shown.height;
+    EXPECT_LE(std::abs(centre.y - middle.y), 3) << "question at " << shown.x << "," << shown.y << " " << shown.width
+                                                << "x" << shown.height;
+}
