@@ -40,6 +40,20 @@ Address Of(const CLayersItem& e)
 
 const Address kNowhere {-1, -1, -1, -1, 0, 0, 0};
 
+// The addresses of the layers tree's selected rows, in the tree's order.
+template <typename Frame>
+std::vector<Address> SelectedRows(Frame* frame)
+{
+    std::vector<Address> selected;
+    for (const wxTreeItemId& row : frame->m_layersWnd->GetTreeCtrl()->GetSelectionList()) {
+        CLayersItem entry;
+        frame->m_layersWnd->GetItemParentage(row, &entry);
+        entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+        selected.push_back(Of(entry));
+    }
+    return selected;
+}
+
 template <typename T>
 T* Adopt(CItem* parent, T* child)
 {
@@ -117,14 +131,7 @@ TEST_F(LayersFixture, TheTreeSelectsWhatTheMapSelectsOnEveryLandmass)
     ASSERT_TRUE(base->IsChildSelected());
     frame->SelectLayersItems();
 
-    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
-    std::vector<Address> selected;
-    for (const wxTreeItemId& row : tree->GetSelectionList()) {
-        CLayersItem entry;
-        frame->m_layersWnd->GetItemParentage(row, &entry);
-        entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
-        selected.push_back(Of(entry));
-    }
+    const std::vector<Address> selected = SelectedRows(frame);
     // the tree keeps its selection in its own row order
     EXPECT_EQ(selected, (std::vector<Address> {Of(frame->GetChildParentage(area)), Of(frame->GetChildParentage(first)),
                                                Of(frame->GetChildParentage(second))}));
@@ -132,7 +139,7 @@ TEST_F(LayersFixture, TheTreeSelectsWhatTheMapSelectsOnEveryLandmass)
     // nothing selected: the tree's selection is only cleared
     view->ForcedDeselectAllItems(false);
     frame->SelectLayersItems();
-    EXPECT_TRUE(tree->GetSelectionList().empty());
+    EXPECT_TRUE(SelectedRows(frame).empty());
 }
 
 // Many children selected in the map in seeded orders (long lists of one kind on both
@@ -149,7 +156,6 @@ TEST_F(LayersFixture, AManyItemSelectionSelectsTheRowsOfTheItemsOwnAddresses)
     }
     wxCommandEvent update(UWM_UPDATE_LAYERS, 0);
     frame->GetEventHandler()->ProcessEvent(update);
-    CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
     const auto less = [](const Address& a, const Address& b) {
         return std::tie(a.landmass, a.parentKind, a.parent, a.secondKind, a.second, a.kind, a.item) <
                std::tie(b.landmass, b.parentKind, b.parent, b.secondKind, b.second, b.kind, b.item);
@@ -174,13 +180,7 @@ TEST_F(LayersFixture, AManyItemSelectionSelectsTheRowsOfTheItemsOwnAddresses)
                  child = landmass->GetNextSelectedChild(child))
                 expected.push_back(Of(frame->GetChildParentage(child)));
         frame->SelectLayersItems();
-        std::vector<Address> selected;
-        for (const wxTreeItemId& row : tree->GetSelectionList()) {
-            CLayersItem entry;
-            frame->m_layersWnd->GetItemParentage(row, &entry);
-            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
-            selected.push_back(Of(entry));
-        }
+        std::vector<Address> selected = SelectedRows(frame);
         std::sort(expected.begin(), expected.end(), less);
         std::sort(selected.begin(), selected.end(), less);
         EXPECT_GT(expected.size(), 30u) << "seed " << seed;
