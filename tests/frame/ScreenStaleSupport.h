@@ -212,12 +212,17 @@ protected:
         return window->ClientToScreen(
             wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
     }
+    // The pointer moved to the map point; when it was elsewhere, until the program has received
+    // the move (on a busy machine the pointer is there well before its motion is handled).
     void MoveTo(Gdiplus::PointF map)
     {
         const wxPoint screen = OnScreen(map);
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+        if (wxGetMousePosition() != screen) {
+            SeenMouseEvents moves(wxEVT_MOTION);
+            SeenMouseEvents entries(wxEVT_ENTER_WINDOW);
+            wxUIActionSimulator().MouseMove(screen);
+            PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
+        }
         PumpFor(40);
     }
     void Click(Gdiplus::PointF map, wxMouseButton button = wxMOUSE_BTN_LEFT, int modifiers = 0)
