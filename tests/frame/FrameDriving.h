@@ -100,9 +100,9 @@ private:
     wxEventType m_type;
 };
 
-// Moves the pointer to the screen point and waits until the program has received the move (when
-// the pointer was elsewhere) and handled what that queued.
-inline void MovePointerAndSettle(const wxPoint& screen)
+// Moves the pointer to the screen point and, when it was elsewhere, waits until the program has
+// received the move.
+inline void MovePointerUntilReceived(const wxPoint& screen)
 {
     if (wxGetMousePosition() != screen) {
         SeenMouseEvents moves(wxEVT_MOTION);
@@ -110,6 +110,12 @@ inline void MovePointerAndSettle(const wxPoint& screen)
         wxUIActionSimulator().MouseMove(screen);
         PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
     }
+}
+
+// The pointer moved as above, and what the move queued handled.
+inline void MovePointerAndSettle(const wxPoint& screen)
+{
+    MovePointerUntilReceived(screen);
     Settle();
 }
 

@@ -216,13 +216,7 @@ protected:
     // the move (on a busy machine the pointer is there well before its motion is handled).
     void MoveTo(Gdiplus::PointF map)
     {
-        const wxPoint screen = OnScreen(map);
-        if (wxGetMousePosition() != screen) {
-            SeenMouseEvents moves(wxEVT_MOTION);
-            SeenMouseEvents entries(wxEVT_ENTER_WINDOW);
-            wxUIActionSimulator().MouseMove(screen);
-            PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
-        }
+        MovePointerUntilReceived(OnScreen(map));
         PumpFor(40);
     }
     void Click(Gdiplus::PointF map, wxMouseButton button = wxMOUSE_BTN_LEFT, int modifiers = 0)

@@ -115,10 +115,11 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     renders.reset();
     // A new landmass in the open map has no bitmaps: drawn now, the map shows it (it showed nothing
     // of it until an undo rebuilt them). A new map draws every item as it opens.
-    for (CLandmassItem* landmass : intoCurrentMap ? added : std::vector<CLandmassItem*>()) {
-        landmass->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
-        landmass->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
-    }
+    if (intoCurrentMap)
+        for (CLandmassItem* landmass : added) {
+            landmass->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+            landmass->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+        }
     // 4. one Paste step with every item of the map
     if (intoCurrentMap)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_PASTE, GetDirtyBounds(), GetVectorAllIDs());
