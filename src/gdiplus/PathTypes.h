@@ -5,36 +5,17 @@
 
 namespace Gdiplus {
 
-// Makes every run of Bezier points whole (a multiple of three): the points left over at a run's
-// end become line points, their other bits (close flag, markers) kept. libgdiplus turns a path
-// whose runs are not whole into an empty path, so points and types from a file or an edit go
-// through this before a path is built from them.
-inline void MendBezierRuns(BYTE* types, std::size_t count)
-{
-    std::size_t i = 0;
-    while (i < count) {
-        if ((types[i] & PathPointTypePathTypeMask) != PathPointTypeBezier) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < count && (types[end] & PathPointTypePathTypeMask) == PathPointTypeBezier)
-            ++end;
-        for (std::size_t j = end - (end - i) % 3; j < end; ++j)
-            types[j] = static_cast<BYTE>((types[j] & ~PathPointTypePathTypeMask) | PathPointTypeLine);
-        i = end;
-    }
-}
-
-// Brings the types read from a file or a snapshot to the form the library keeps, so that a path
-// built from them stores and builds again unchanged. The library walks a path figure by figure: a
-// figure's first point is its start whatever its type, a close flag ends the figure only on a
-// line point or on the last point of a Bezier segment (three Bezier points), and the point after
-// it starts the next figure. So: each figure's first point becomes a start point (its close flag
-// dropped; the path's first point loses every flag, as the library does), close flags inside a
-// Bezier segment are dropped, and Bezier points that do not make a whole segment become line
-// points, their other bits kept. Types the library refuses outright (kinds it does not know, a
-// figure of a single point in a longer path) are left: the path reads as empty, and stays so.
+// Brings the types read from a file or a snapshot, or made by an edit, to the form the library
+// keeps, so that a path built from them stores and builds again unchanged (libgdiplus turns a
+// path with a Bezier segment cut short into an empty path). The library walks a path figure by
+// figure: a figure's first point is its start whatever its type, a close flag ends the figure
+// only on a line point or on the last point of a Bezier segment (three Bezier points), and the
+// point after it starts the next figure. So: each figure's first point becomes a start point
+// (its close flag dropped; the path's first point loses every flag, as the library does), close
+// flags inside a Bezier segment are dropped, and Bezier points that do not make a whole segment
+// become line points, their other bits kept. Types the library refuses outright (kinds it does
+// not know, a figure of a single point in a longer path) are left: the path reads as empty, and
+// stays so.
 inline void NormalisePathTypes(BYTE* types, std::size_t count)
 {
     const auto kind = [&](std::size_t k) { return types[k] & PathPointTypePathTypeMask; };

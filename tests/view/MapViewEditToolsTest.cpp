@@ -119,6 +119,22 @@ void ExpectRect(RectF expected, RectF actual, const std::string& what, double to
     EXPECT_NEAR(expected.Height, actual.Height, tolerance) << what;
 }
 
+std::vector<PointF> PathPoints(GraphicsPath* path)
+{
+    std::vector<PointF> points(size_t(std::max(0, int(path->GetPointCount()))));
+    if (!points.empty())
+        path->GetPathPoints(points.data(), INT(points.size()));
+    return points;
+}
+
+std::vector<BYTE> PathTypes(GraphicsPath* path)
+{
+    std::vector<BYTE> types(size_t(std::max(0, int(path->GetPointCount()))));
+    if (!types.empty())
+        path->GetPathTypes(types.data(), INT(types.size()));
+    return types;
+}
+
 RectF Offset(RectF r, float dx, float dy)
 {
     r.Offset(dx, dy);
@@ -547,4 +563,68 @@ TEST_F(EditTools, DeletingASelectedSegmentKeepsTheSelection)
     EXPECT_EQ(landmasses, doc->DocVarsGetPointer()->m_landmasses.size());
     EXPECT_TRUE(island->IsSelected());
     EXPECT_TRUE(Undo().StartsWith("Undo Delete Segment")) << Undo();
+}
+
+// A point dragged with the points edit tool on outlines whose point types the graphics library
+// reads figure by figure (a close flag ends a figure early, a close flag inside a curve): the
+// edit is either refused, the outline as it was, or written in the form its stored copy gives
+// back, so that undo and redo restore exactly the outline the edit made.
+TEST_F(EditTools, PointsEditWritesOnlyOutlinesThatUndoAndRedoGiveBack)
+{
+    const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier,
+               C = PathPointTypeCloseSubpath;
+    const PointF a(60, 60), b(180, 60), c(180, 140), d(60, 140);
+    const struct
+    {
+        const char* name;
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        bool taken;
+    } cases[] = {
+        {"closed square", {a, b, c, d, a}, {S, L, L, L, BYTE(L | C)}, true},
+        {"close flag inside a curve", {a, PointF(100, 40), PointF(140, 40), b, c, d, a},
+         {S, BYTE(B | C), B, B, L, L, BYTE(L | C)}, true},
+        {"close flag ending a triangle, two more points", {a, b, c, d, a}, {S, L, BYTE(L | C), L, BYTE(L | C)}, false},
+    };
+    OpenMap();
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, false, false);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        view->DeselectAllItems(false, false, nullptr);
+        CLandmassItem* land = doc->DocVarsGetPointer()->m_landmasses.front();
+        ASSERT_FALSE(land->lists[ITEM_REGION].empty());
+        CItem* item = land->lists[ITEM_REGION].front();
+        GraphicsPath outline(k.points.data(), k.types.data(), INT(k.points.size()));
+        const PointF corners[] = {a, b, c, d};
+        GraphicsPath controls;
+        controls.AddLines(corners, 4);
+        controls.CloseFigure();
+        item->SetBothItemPaths(&outline, &controls);
+        const std::vector<BYTE> planted = PathTypes(item->GetItemPath());
+        ASSERT_EQ(k.types, planted) << "the outline as planted";
+        const std::vector<PointF> before = PathPoints(item->GetItemPath());
+        Pump(10);
+
+        Click(wxPoint(120, 100));
+        ASSERT_EQ(item, view->GetFirstSelectedItem());
+        // the top-left corner pulled up and left
+        Drag({wxPoint(60, 60), wxPoint(50, 50), wxPoint(40, 40)}, wxMOD_SHIFT);
+        const std::vector<PointF> moved = PathPoints(item->GetItemPath());
+        const std::vector<BYTE> movedTypes = PathTypes(item->GetItemPath());
+        if (!k.taken) {
+            EXPECT_EQ(before, moved) << "refused: the outline as it was";
+            EXPECT_EQ(planted, movedTypes);
+            continue;
+        }
+        ASSERT_NE(before, moved) << "the corner moved";
+        EXPECT_EQ(PointF(40, 40).X, moved.front().X);
+        ASSERT_TRUE(Undo().StartsWith("Undo Move Points")) << Undo();
+        doc->DocVarsUndo();
+        doc->DocVarsRedo();
+        CLandmassItem* again = doc->DocVarsGetPointer()->m_landmasses.front();
+        ASSERT_FALSE(again->lists[ITEM_REGION].empty());
+        CItem* restored = again->lists[ITEM_REGION].front();
+        EXPECT_EQ(moved, PathPoints(restored->GetItemPath())) << "redo gives back the points the edit made";
+        EXPECT_EQ(movedTypes, PathTypes(restored->GetItemPath())) << "and their types";
+    }
 }

@@ -229,16 +229,27 @@ inline std::vector<Figure> FiguresOf(const std::vector<Gdiplus::PointF>& points,
     return figures;
 }
 
-// Makes every run of Bezier points whole (see Gdiplus::MendBezierRuns).
-inline void MendBezierRuns(std::vector<Gdiplus::BYTE>& types, size_t count)
+// Whether the library reads the figure's types (its first a start point) as one figure of the
+// same point kinds: no run of Bezier points that is not whole, and no close flag that ends the
+// figure before its last point (the library starts a new figure after it, and the stored path
+// reads back so). On true, types are in the form the library keeps (close flags inside a Bezier
+// segment dropped), so that the path stores and reads back the same.
+inline bool ReadsAsOneFigure(std::vector<Gdiplus::BYTE>& types)
 {
-    Gdiplus::MendBezierRuns(types.data(), std::min(count, types.size()));
+    std::vector<Gdiplus::BYTE> read = types;
+    Gdiplus::NormalisePathTypes(read.data(), read.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        if (Kind(read[i]) != Kind(types[i]))
+            return false;
+    types = read;
+    return true;
 }
 
 // Builds the figures into out (emptied first), each on its own so that a figure of a single
 // point survives; empty figures are left out and each figure begins with a start point. False,
-// with out left empty, for a figure the library would reject or reshape: a run of Bezier points
-// that is not whole (a multiple of three after a node).
+// with out left empty, for a figure the library would reject or read otherwise: a run of Bezier
+// points that is not whole (a multiple of three after a node), or a close flag before the
+// figure's last point.
 inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode mode, Gdiplus::GraphicsPath& out)
 {
     out.Reset();
@@ -250,9 +261,7 @@ inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode m
         std::vector<Gdiplus::BYTE> types(f.types.begin(), f.types.end());
         types.resize(f.points.size(), static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeLine));
         types[0] = static_cast<Gdiplus::BYTE>(Gdiplus::PathPointTypeStart);
-        std::vector<Gdiplus::BYTE> whole = types;
-        MendBezierRuns(whole, whole.size());
-        if (whole != types) {
+        if (!ReadsAsOneFigure(types)) {
             out.Reset();
             return false;
         }

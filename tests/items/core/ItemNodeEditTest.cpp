@@ -262,20 +262,39 @@ TEST(ItemNodeEdit, NoControlPointInsideACurveOfTheClickPath)
     EXPECT_EQ(Figures(item.clickPath)[0].types, curve.types);
 }
 
-TEST(ItemNodeEdit, BezierRunsAreMadeWholeBeforeAPathIsBuilt)
+TEST(ItemNodeEdit, AFigureIsWrittenOnlyAsTheLibraryReadsIt)
 {
+    // in: the figure's types; out: the types written, empty when the figure is refused (the
+    // path then stays as it was)
     struct Case {
         std::vector<BYTE> in, out;
     } cases[] = {
-        {{S, L, B, B}, {S, L, L, L}},                  // cut off before the end node
-        {{S, B, B, B, B, L}, {S, B, B, B, L, L}},      // one Bezier point too many
-        {{S, B, B, B, B, B, BYTE(B | C)}, {S, B, B, B, B, B, BYTE(B | C)}},
-        {{S, B, B, BYTE(B | C), L, B}, {S, B, B, BYTE(B | C), L, L}},
-        {{S, B}, {S, L}},
+        {{S, L, B, B}, {}},                                                    // cut off before the end node
+        {{S, B, B, B, B, L}, {}},                                              // one Bezier point too many
+        {{S, B}, {}},
+        {{S, B, B, B, B, B, BYTE(B | C)}, {S, B, B, B, B, B, BYTE(B | C)}},    // whole, closed
+        {{S, B, B, BYTE(B | C), L, B}, {}},                                    // a close, then a run cut short
+        {{S, L, BYTE(L | C), L, L}, {}},                                       // a close before the last point
+        {{S, BYTE(L | C), B, B, B, B}, {}},                                    // the same, a curve after it
+        {{S, L, BYTE(B | C), B, B, L}, {S, L, B, B, B, L}},                   // a close inside a curve
+        {{S, BYTE(L | 0x20), L, BYTE(L | C)}, {S, BYTE(L | 0x20), L, BYTE(L | C)}},  // a marker stays
     };
     for (const Case& c : cases) {
-        std::vector<BYTE> t = c.in;
-        itemfigures::MendBezierRuns(t, t.size());
-        EXPECT_EQ(t, c.out);
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>(c.in.begin(), c.in.end())));
+        itemfigures::Figure f;
+        for (size_t i = 0; i < c.in.size(); ++i)
+            f.points.emplace_back(REAL(i * 10), REAL((i * i) % 7));
+        f.types = c.in;
+        const PointF kept[] = {PointF(0, 0), PointF(5, 5)};
+        GraphicsPath path;
+        path.AddLines(kept, 2);
+        EXPECT_EQ(!c.out.empty(), itemfigures::WriteFigure(&path, f));
+        const Fig written = Figures(&path)[0];
+        if (c.out.empty()) {
+            EXPECT_EQ(written.points, (std::vector<PointF>{kept[0], kept[1]}));
+        } else {
+            EXPECT_EQ(written.points, f.points);
+            EXPECT_EQ(written.types, c.out);
+        }
     }
 }
