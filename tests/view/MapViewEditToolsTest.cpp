@@ -628,3 +628,51 @@ TEST_F(EditTools, PointsEditWritesOnlyOutlinesThatUndoAndRedoGiveBack)
         EXPECT_EQ(movedTypes, PathTypes(restored->GetItemPath())) << "and their types";
     }
 }
+
+// Deleting the node that holds an island's last control point but its start, with the points edit
+// tool: a figure of one point beside others is what the stored copy cannot give back (the library
+// reads such a path as empty), so the deletion is refused and both paths stay; what is written
+// comes back whole through undo and redo.
+TEST_F(EditTools, PointsEditNeverLeavesAFigureOfOnePointBesideOthers)
+{
+    OpenMap();
+    const std::vector<PointF> square = {PointF(60, 60), PointF(180, 60), PointF(180, 140), PointF(60, 140)};
+    const std::vector<PointF> island = {PointF(300, 100), PointF(340, 80),  PointF(380, 160),
+                                        PointF(340, 190), PointF(310, 170), PointF(300, 100)};
+    GraphicsPath outline, controls;
+    outline.AddPolygon(square.data(), INT(square.size()));
+    outline.AddLines(island.data(), INT(island.size()));
+    outline.CloseFigure();
+    controls.AddPolygon(square.data(), INT(square.size()));
+    const PointF islandControls[] = {island[0], island[2]};
+    controls.AddLines(islandControls, 2);
+    controls.CloseFigure();
+    region->SetBothItemPaths(&outline, &controls);
+    Pump(10);
+    view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, false, false);
+    CAppData* data = view->GetAppData();
+    data->m_pointEditSettings.PointDisplay = POINT_EDIT_ALL_POINTS;
+    Click(wxPoint(120, 100));
+    ASSERT_EQ(region, view->GetFirstSelectedItem());
+    data->m_pointEditSettings.NodeAction = POINT_ACTION_ADD_NODE;
+    const std::vector<PointF> outlineBefore = PathPoints(region->GetItemPath());
+    const std::vector<PointF> controlsBefore = PathPoints(region->GetItemClickPath());
+    const wxString undoBefore = Undo();
+
+    Click(wxPoint(380, 160), wxMOD_ALT);   // Alt turns the click into a delete
+    const std::vector<PointF> outlineAfter = PathPoints(region->GetItemPath());
+    const std::vector<PointF> controlsAfter = PathPoints(region->GetItemClickPath());
+    if (outlineAfter == outlineBefore) {
+        EXPECT_EQ(controlsBefore, controlsAfter) << "refused: both paths as they were";
+        return;
+    }
+    // written: undo and redo give back what the deletion made
+    ASSERT_NE(undoBefore, Undo());
+    doc->DocVarsUndo();
+    doc->DocVarsRedo();
+    CLandmassItem* land = doc->DocVarsGetPointer()->m_landmasses.front();
+    ASSERT_FALSE(land->lists[ITEM_REGION].empty());
+    CItem* restored = land->lists[ITEM_REGION].front();
+    EXPECT_EQ(outlineAfter, PathPoints(restored->GetItemPath()));
+    EXPECT_EQ(controlsAfter, PathPoints(restored->GetItemClickPath())) << "the control points";
+}

@@ -287,7 +287,7 @@ bool CItem::DeleteIndividualPoint(PointF point)
     size_t total = 0;
     for (const Figure& f : clicks)
         total += f.points.size();
-    // Both paths change together or not at all (a figure of one control point stays a figure).
+    // Both paths change together or not at all.
     if (!WriteFiguresInStep(itemPath, &items, clickPath, clickChanged && total >= 2 ? &clicks : nullptr))
         return false;
 

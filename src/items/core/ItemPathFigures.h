@@ -245,11 +245,11 @@ inline bool ReadsAsOneFigure(std::vector<Gdiplus::BYTE>& types)
     return true;
 }
 
-// Builds the figures into out (emptied first), each on its own so that a figure of a single
-// point survives; empty figures are left out and each figure begins with a start point. False,
-// with out left empty, for a figure the library would reject or read otherwise: a run of Bezier
-// points that is not whole (a multiple of three after a node), or a close flag before the
-// figure's last point.
+// Builds the figures into out (emptied first), each on its own; empty figures are left out and
+// each figure begins with a start point. False, with out left empty, for a figure the library
+// would reject or read otherwise: a run of Bezier points that is not whole (a multiple of three
+// after a node), a close flag before the figure's last point, or a figure of a single point
+// beside others (a path of that one point alone is taken).
 inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode mode, Gdiplus::GraphicsPath& out)
 {
     out.Reset();
@@ -276,6 +276,18 @@ inline bool BuildFigures(const std::vector<Figure>& figures, Gdiplus::FillMode m
     if (out.GetPointCount() != total) {
         out.Reset();
         return false;
+    }
+    // The set as a stored copy is read back (an undo step, a file): from all its points and
+    // types at once, where the library refuses a figure of a single point beside others.
+    if (total > 0) {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<Gdiplus::BYTE> types;
+        ReadAll(&out, points, types);
+        Gdiplus::GraphicsPath reread(points.data(), types.data(), total, mode);
+        if (reread.GetPointCount() != total) {
+            out.Reset();
+            return false;
+        }
     }
     out.SetFillMode(mode);
     return true;

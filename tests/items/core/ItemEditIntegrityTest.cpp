@@ -48,7 +48,8 @@ bool BezierRunsValid(const std::vector<Fig>& figures, std::string& why)
     return true;
 }
 
-// The invariants every edit keeps: both paths hold points, as many figures each, whole Bezier runs.
+// The invariants every edit keeps: both paths hold points, as many figures each, whole Bezier runs,
+// and a stored copy of either reads back whole.
 ::testing::AssertionResult InStep(CEditItem& item)
 {
     const std::vector<Fig> items = Figures(item.itemPath);
@@ -60,6 +61,17 @@ bool BezierRunsValid(const std::vector<Fig>& figures, std::string& why)
     if (items.size() != clicks.size())
         return ::testing::AssertionFailure() << items.size() << " item figures, " << clicks.size()
                                              << " control figures";
+    // A stored copy (an undo step, the file) is built again from all its points and types at once.
+    for (GraphicsPath* path : {item.itemPath, item.clickPath}) {
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        itemfigures::ReadAll(path, points, types);
+        NormalisePathTypes(types.data(), types.size());
+        GraphicsPath reread(points.data(), types.data(), INT(points.size()));
+        if (reread.GetPointCount() != INT(points.size()))
+            return ::testing::AssertionFailure() << (path == item.itemPath ? "the item path" : "the control points")
+                                                 << " would read back from a stored copy as an empty path";
+    }
     std::string why;
     if (!BezierRunsValid(items, why))
         return ::testing::AssertionFailure() << "item path: " << why;
@@ -163,14 +175,14 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
         EXPECT_EQ(Figures(item.itemPath).size(), 2u);
     };
     // An island whose one control point is its start: the segment round from that point back to
-    // it has no direction, so it is neither rolled anew nor straightened into a point.
+    // it has no direction, so it is neither rolled anew nor straightened into a point. (Alone: a
+    // figure of one point beside others does not read back from a stored copy.)
     auto oneControlPointIsland = [&](CEditItem& item) {
-        item.SetPaths({square, FractalIsland(item, PointF(300, 0), PointF(380, 60))},
-                      {square, Poly({PointF(300, 0)}, true)});
+        item.SetPaths({FractalIsland(item, PointF(300, 0), PointF(380, 60))}, {Poly({PointF(300, 0)}, true)});
     };
     auto islandKept = [](CEditItem& item, const std::vector<Fig>& before) {
-        ASSERT_EQ(Figures(item.itemPath).size(), 2u);
-        EXPECT_EQ(Figures(item.itemPath)[1].points, before[1].points);
+        ASSERT_EQ(Figures(item.itemPath).size(), 1u);
+        EXPECT_EQ(Figures(item.itemPath)[0].points, before[0].points);
     };
     RectF dirty;
     const std::vector<Case> cases = {
@@ -180,11 +192,15 @@ TEST(ItemEditIntegrity, TheInputsThatOnceEmptiedAPath)
                            {square, Poly({PointF(300, 0), PointF(380, 60)}, true)});
              item.SetMode(POINT_EDIT_ALL_POINTS);
          },
-         [&](CEditItem& item) { EXPECT_TRUE(item.DeleteNode(PointF(380, 60), &dirty)); },
-         [](CEditItem& item, const std::vector<Fig>&) {
-             // The island keeps its start as its one control point; the square keeps its four.
-             EXPECT_EQ(AllPoints(item.clickPath).size(), 5u);
+         [&](CEditItem& item) { EXPECT_FALSE(item.DeleteNode(PointF(380, 60), &dirty)); },
+         [](CEditItem& item, const std::vector<Fig>& before) {
+             // The island would keep only its start as a control point: a figure of one point
+             // beside the square, which a stored copy (undo, the file) reads as an empty path.
+             // Refused: the island keeps both, the square its four, the outline as it was.
+             ASSERT_EQ(Figures(item.clickPath).size(), 2u);
              EXPECT_EQ(Figures(item.clickPath)[0].points.size(), 4u);
+             EXPECT_EQ(Figures(item.clickPath)[1].points, (std::vector<PointF>{PointF(300, 0), PointF(380, 60)}));
+             EXPECT_EQ(Figures(item.itemPath)[1].points, before[1].points);
          }},
         {"re-roll an island whose points all coincide", PATH_KIND_CLOSED,
          [&](CEditItem& item) {
@@ -580,10 +596,15 @@ TEST(ItemEditIntegrity, WrittenFiguresComeBackWholeOrNotAtAll)
     EXPECT_EQ(AllPoints(&itemPath), items);
     EXPECT_EQ(AllPoints(&clickPath), clicks);
 
-    // Taken: a figure of one control point stays a figure of its own.
+    // Refused as well: a figure of one point beside others, which the library builds only figure
+    // by figure and reads from the stored points and types as an empty path.
     const std::vector<Figure> withOnePoint{whole, onePoint};
-    EXPECT_TRUE(WriteFiguresInStep(&itemPath, nullptr, &clickPath, &withOnePoint));
-    const std::vector<Fig> written = Figures(&clickPath);
-    ASSERT_EQ(written.size(), 2u);
-    EXPECT_EQ(written[1].points, (std::vector<PointF>{PointF(300, 0)}));
+    EXPECT_FALSE(WriteFiguresInStep(&itemPath, nullptr, &clickPath, &withOnePoint));
+    EXPECT_FALSE(WriteFigures(&clickPath, withOnePoint));
+    EXPECT_EQ(AllPoints(&clickPath), clicks);
+
+    // Taken: a path of that one point alone, which reads back.
+    GraphicsPath lone;
+    EXPECT_TRUE(WriteFigure(&lone, onePoint));
+    EXPECT_EQ(AllPoints(&lone), (std::vector<PointF>{PointF(300, 0)}));
 }
