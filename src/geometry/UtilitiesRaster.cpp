@@ -11,6 +11,7 @@
 #include <wx/thread.h>
 #include "geometry/tasks/AlphaMaskTask.h"
 #include "geometry/tasks/BlurTask.h"
+#include "geometry/PixelLoops.h"
 
 using namespace Gdiplus;
 
@@ -80,7 +81,7 @@ void BlurPass(std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, s
 }
 
 // Whether every pixel's alpha is the first one's.
-bool UniformAlpha(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
+VLT_PIXEL_LOOP bool UniformAlpha(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
 {
     const std::uint8_t first = scan0[3];
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -93,7 +94,7 @@ bool UniformAlpha(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t 
 }
 
 // The box of the pixels with non-zero alpha; empty when every alpha is zero.
-Rect InkedBox(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
+VLT_PIXEL_LOOP Rect InkedBox(const std::uint8_t* scan0, std::uint32_t width, std::uint32_t height, std::ptrdiff_t stride)
 {
     std::uint32_t x0 = width, x1 = 0, y0 = height, y1 = 0;
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -157,7 +158,7 @@ int CUtilities::ClampBlurRadius(double radius)
     return int(radius);
 }
 
-void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYTE blue, bool tint)
+VLT_PIXEL_LOOP void CUtilities::ApplyBlur(Bitmap* bitmap, int radius, BYTE red, BYTE green, BYTE blue, bool tint)
 {
     if (!bitmap)
         return;

@@ -21,6 +21,7 @@
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/CaveProperties.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -170,7 +171,7 @@ bool CCanvas::DrawPatternAndFill(Graphics* graphics, wxSize size, double scale, 
     }
     if (fill.GetShow()) {
         const Color c = fill.GetColor();
-        SolidBrush brush(Color(BYTE(int(fill.GetOpacity() * 255.0 / 100.0)), c.GetR(), c.GetG(), c.GetB()));
+        SolidBrush brush(ColorWithOpacity(c, fill.GetOpacity()));
         graphics->FillRectangle(&brush, RectF(-1.0f, -1.0f, REAL(W * scale + 2.0), REAL(H * scale + 2.0)));
     }
     return complete;

@@ -56,7 +56,7 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
     if (!fill.GetShow())
         return;
     const Color c = fill.GetColor();
-    const int alpha = std::clamp(int(fill.GetOpacity() * 255.0 / 100.0), 0, 255);
+    const int alpha = AlphaOfOpacity(fill.GetOpacity());
     writer->FillCanvas(Color(BYTE(alpha), c.GetR(), c.GetG(), c.GetB()), 0.0, 0.0, size.GetWidth() * s,
                        size.GetHeight() * s);
 }

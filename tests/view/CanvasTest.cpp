@@ -80,6 +80,23 @@ TEST(Canvas, OpaqueFillCoversOnePixelBeyondAndHidesPattern)
     EXPECT_EQ(0u, At(drawn.bitmap, 66, 20));
 }
 
+// A damaged map's opacity beyond a hundred percent covers as a hundred does, on the screen and in
+// an export.
+TEST(Canvas, AnOpacityBeyondAHundredCoversAsAHundred)
+{
+    for (const bool output : {false, true}) {
+        Drawn full(Plain(true, 100, 0xFF2050A0), output);
+        for (const int opacity : {101, 150, 20000000, 2147483647}) {
+            Drawn beyond(Plain(true, opacity, 0xFF2050A0), output);
+            int differing = 0;
+            for (int y = 0; y < int(full.bitmap.GetHeight()); ++y)
+                for (int x = 0; x < int(full.bitmap.GetWidth()); ++x)
+                    differing += At(beyond.bitmap, x, y) != At(full.bitmap, x, y) ? 1 : 0;
+            EXPECT_EQ(differing, 0) << "opacity " << opacity << (output ? " exported" : " on the screen");
+        }
+    }
+}
+
 TEST(Canvas, TranslucentFillOverPattern)
 {
     Drawn drawn(Plain(true, 50, 0xFFFF0000), false);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 #include "geometry/Utilities.h"
+#include "geometry/PixelLoops.h"
 
 const std::uint16_t stackblur_mul[255] = {
     512, 512, 456, 512, 328, 456, 335, 512, 405, 328, 271, 456, 388, 335, 292, 512,
@@ -73,7 +74,7 @@ void CBlurTask::Wait()
         m_thread.join();
 }
 
-void CBlurTask::StackblurJob()
+VLT_PIXEL_LOOP void CBlurTask::StackblurJob()
 {
     if (m_step != 1 && m_step != 2)
         return;

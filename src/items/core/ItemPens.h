@@ -1,17 +1,16 @@
 #pragma once
 // Pen and colour set-ups the drawing of open items shares.
-#include <algorithm>
 
 #include "gdiplus/Gdiplus.h"
+#include "properties/PropertySolidFill.h"
 
 namespace itempens {
 
 // The colour's red, green and blue with the alpha of an opacity in percent (truncated, within a
-// byte).
+// byte, whatever number a file held).
 inline Gdiplus::Color WithOpacity(const Gdiplus::Color& c, int opacity)
 {
-    const int a = std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255);
-    return Gdiplus::Color(static_cast<Gdiplus::BYTE>(a), c.GetR(), c.GetG(), c.GetB());
+    return ColorWithOpacity(c, opacity);
 }
 
 // Round start, end and dash caps and a round join.

@@ -16,6 +16,7 @@
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "properties/PropertyOutline.h"
+#include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
 
@@ -202,7 +203,7 @@ void CItem::DrawItemOutline(Graphics* graphics, GraphicsPath* path, const CPrope
     const bool thin = !outline.GetShow() || appData.m_bDragging || pointEditing;
     if (!(outline.GetShow() || appData.m_bDragging || pointEditing || force) || graphics == nullptr)
         return;
-    const int alpha = std::clamp(static_cast<int>(outline.GetOpacity() * 255.0 / 100.0), 0, 255);
+    const int alpha = AlphaOfOpacity(outline.GetOpacity());
     const Color colour((outline.GetColor().GetValue() & 0x00FFFFFFu) | (static_cast<ARGB>(alpha) << 24));
     Pen pen(colour, static_cast<REAL>(outline.GetSize() * scale));
     pen.SetDashStyle(static_cast<DashStyle>(outline.GetStyle()));

@@ -5,21 +5,14 @@
 #include <cstring>
 
 #include "io/SvgGraphics.h"
+#include "items/core/ItemPens.h"
 #include "items/core/Prefetch.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
-namespace {
-
-Color WithOpacity(Color colour, int opacity)
-{
-    const int alpha = std::clamp(static_cast<int>(opacity * 255.0 / 100.0), 0, 255);
-    return Color((colour.GetValue() & 0x00FFFFFFu) | (static_cast<ARGB>(alpha) << 24));
-}
-
-} // namespace
+using itempens::WithOpacity;
 
 void CLandmassItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double scale)
 {

@@ -710,7 +710,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 
     graphics.ResetClip();
     if (properties.m_opacity != 100) {
-        const BYTE alpha = static_cast<BYTE>(std::clamp(static_cast<int>(properties.m_opacity / 100.0 * 255.0), 0, 255));
+        const BYTE alpha = static_cast<BYTE>(std::clamp(properties.m_opacity / 100.0 * 255.0, 0.0, 255.0));
         const Rect area = whole ? Rect(0, 0, 0, 0)
                                 : Rect(x0 - static_cast<INT>(tDx), y0 - static_cast<INT>(tDy), w, h);
         ApplyAlphaMask(bitmap, alpha, area);

@@ -254,7 +254,7 @@ Bitmap* CContourRegionItem::DrawBands(const Matrix& toLocal, const Matrix& toTar
     }
     const int opacity = properties.GetContourOpacity();
     if (opacity != 100) {
-        const int alpha = std::clamp(static_cast<int>(opacity / 100.0 * 255.0), 0, 255);
+        const int alpha = static_cast<int>(std::clamp(opacity / 100.0 * 255.0, 0.0, 255.0));
         ApplyAlphaMask(bands.get(), static_cast<BYTE>(alpha), Rect());
     }
     return bands.release();

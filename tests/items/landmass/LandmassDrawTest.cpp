@@ -212,3 +212,37 @@ TEST(LandmassDraw, TheLandmassBeingDrawnShowsThePieceUnderTheMouse)
     EXPECT_EQ(canvas.At(100, 60).GetValue(), 0xFF000000u);  // the piece to the mouse
     EXPECT_FALSE(canvas.Painted(60, 60));
 }
+
+// Opacities come from files unchecked: one far beyond a hundred percent, as a damaged map holds
+// it, draws as a hundred, for the coast's fill and outline and for the open children's pens.
+TEST(LandmassDraw, AnOpacityFarBeyondAHundredDrawsAsAHundred)
+{
+    auto draw = [](int opacity) {
+        Island island;
+        island.ShowFillAndOutline();
+        island.land.properties.m_fill.SetOpacity(opacity);
+        island.land.properties.m_outline.SetOpacity(opacity);
+        for (ItemType kind : {ITEM_ROAD, ITEM_RIVER, ITEM_WALL}) {
+            CItem* child = island.Add(kind, RectF(80, 80 + 40 * float(kind % 3), 140, 20));
+            if (auto* road = dynamic_cast<CRoadItem*>(child))
+                road->properties.m_fill.SetOpacity(opacity);
+            else if (auto* river = dynamic_cast<CRiverItem*>(child))
+                river->properties.m_fill.SetOpacity(opacity);
+            else if (auto* wall = dynamic_cast<CWallItem*>(child))
+                wall->properties.m_fill.SetOpacity(opacity);
+        }
+        auto canvas = std::make_unique<Canvas>();
+        island.land.Draw(&canvas->graphics, false, false, 1.0);
+        return canvas;
+    };
+    const std::unique_ptr<Canvas> full = draw(100);
+    ASSERT_EQ(full->At(150, 150).GetValue(), 0xFF102030u);
+    for (const int opacity : {101, 20000000, 2147483647}) {
+        const std::unique_ptr<Canvas> beyond = draw(opacity);
+        int differing = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += beyond->At(x, y).GetValue() != full->At(x, y).GetValue() ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "opacity " << opacity;
+    }
+}
