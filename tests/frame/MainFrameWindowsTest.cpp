@@ -284,23 +284,33 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
-// The frame made small with a map open, as a user drags its corner in: the panes' windows keep
-// what the toolkit needs to lay them out (a tree or a panel with scroll bars squeezed below their
-// least size shows none), and the toolkit reports nothing on the error stream.
+// The frame made small with a map open, as a user drags its corner in, at the small and the
+// large interface sizes: the panes' windows keep what the toolkit needs to lay them out (a tree or
+// a panel with scroll bars squeezed below their least size shows none; the frame is never made
+// smaller than its panes' notebook, check boxes and buttons can be laid out in), and the toolkit
+// reports nothing on the error stream.
 TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
 {
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
-    frame->SetSize(wxRect(0, 0, 1250, 820));
-    Settle();
-    ErrorStream errors;
-    for (const wxSize size : {wxSize(640, 480), wxSize(1250, 820)}) {
-        frame->SetSize(wxRect(wxPoint(0, 0), size));
-        PumpFor(300);
+    for (const UISize interfaceSize : {UI_SIZE_SMALL, UI_SIZE_LARGE}) {
+        SCOPED_TRACE(int(interfaceSize));
+        CAppSettings settings = frame->GetAppSettings();
+        settings.menuToolUISize = settings.featureUISize = settings.presetUISize = interfaceSize;
+        frame->SetAppSettings(settings);
+        frame->SetUISizes();
+        frame->SetSize(wxRect(0, 0, 1250, 820));
         Settle();
+        ErrorStream errors;
+        for (const wxSize size :
+             {wxSize(640, 480), wxSize(640, 440), wxSize(600, 480), wxSize(500, 300), wxSize(320, 240), wxSize(1250, 820)}) {
+            frame->SetSize(wxRect(wxPoint(0, 0), size));
+            PumpFor(300);
+            Settle();
+        }
+        const std::vector<std::string> messages = errors.Messages();
+        EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
     }
-    const std::vector<std::string> messages = errors.Messages();
-    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
 #include <wx/choice.h>
