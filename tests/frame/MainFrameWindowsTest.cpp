@@ -313,6 +313,69 @@ TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
     }
 }
 
+#include <wx/settings.h>
+#include "windows/PropertiesWndWx.h"
+
+// The properties pane scrolled step by step (where its scroll bar, the wheel and the keys take it)
+// over a panel taller than it, with the panels of other tools made and hidden beside it: the
+// toolkit reports nothing on the error stream (its own scrolling moved every child, the hidden
+// panels too, and reported each hidden one at every step), the panel follows the scroll position,
+// and the pane shows what a full repaint at that position shows.
+TEST_F(MapFrameFixture, ScrollingThePropertiesPaneRaisesNoToolkitCriticals)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1000, 640));
+    Settle();
+    for (ToolSubType tool : {TOOL_ROAD, TOOL_LABEL, TOOL_ROOM, TOOL_LANDMASS}) {
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
+        Settle();
+    }
+    CPropertiesWndWx* pane = frame->m_propertiesWnd;
+    wxWindow* panel = pane->GetShownPanel();
+    ASSERT_NE(panel, nullptr);
+    int hidden = 0;
+    for (wxWindow* child : pane->GetChildren())
+        hidden += child->IsShown() ? 0 : 1;
+    ASSERT_GE(hidden, 3) << "the other tools' panels are made and hidden";
+    ASSERT_GT(pane->GetVirtualSize().y, pane->GetClientSize().y + 40) << "the panel is taller than the pane";
+    int rateX = 0, rateY = 0;
+    pane->GetScrollPixelsPerUnit(&rateX, &rateY);
+    // the pane's client area but its scroll bar, which shows and fades as it is used
+    const wxRect area(pane->GetScreenPosition(),
+                      pane->GetClientSize() - wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, pane) + 4, 0));
+    const wxImage before = viewtest::ReadScreen(area);
+
+    ErrorStream errors;
+    for (int step = 1; step <= 6; ++step) {
+        pane->Scroll(0, step * 3);
+        PumpFor(40);
+    }
+    Settle();
+    const int down = pane->GetViewStart().y;
+    ASSERT_GT(down, 0) << "the pane scrolled";
+    EXPECT_EQ(panel->GetPosition().y, -down * rateY) << "the panel follows the scroll position";
+    const wxImage scrolled = viewtest::ReadScreen(area);
+    pane->Refresh();
+    for (wxWindow* child : panel->GetChildren())
+        child->Refresh();
+    pane->Update();
+    PumpFor(200);
+    Settle();
+    EXPECT_EQ(viewtest::DifferingPixels(scrolled, viewtest::ReadScreen(area)), 0)
+        << "the scrolled pane shows what a full repaint shows";
+    for (int step = 5; step >= 0; --step) {
+        pane->Scroll(0, step * 3);
+        PumpFor(40);
+    }
+    Settle();
+    EXPECT_EQ(pane->GetViewStart().y, 0);
+    EXPECT_EQ(panel->GetPosition().y, 0);
+    EXPECT_EQ(viewtest::DifferingPixels(before, viewtest::ReadScreen(area)), 0) << "scrolled back, the pane is as before";
+    const std::vector<std::string> messages = errors.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+}
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
