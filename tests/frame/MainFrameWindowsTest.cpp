@@ -316,6 +316,41 @@ TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
 #include <wx/settings.h>
 #include "windows/PropertiesWndWx.h"
 
+// Under a window manager (so that a click gives a field of the docked properties pane the
+// keyboard focus, as the user's click does), Ctrl+W typed into the field closes the map.
+TEST_F(MapFrameFixture, CtrlWInADockedPropertiesFieldClosesTheMap)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    CMainFrameWx* frame = MakeMapFrame();
+    PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
+    Settle();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->ToolSelection(TOOL_LANDMASS, TOOL_TYPE_CREATE, false, false);
+    Settle();
+    ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->m_propertiesWnd).IsFloating());
+    wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+    ASSERT_NE(panel, nullptr);
+    wxTextCtrl* field = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text != nullptr && field == nullptr && text->IsShownOnScreen())
+            field = text;
+    ASSERT_NE(field, nullptr) << "the landmass panel shows its Name field";
+    const wxRect at = field->GetScreenRect();
+    MovePointerAndSettle(wxPoint(at.x + at.width / 2, at.y + at.height / 2));
+    wxUIActionSimulator().MouseClick();
+    PumpUntil([field] { return wxWindow::FindFocus() == field; }, 3000);
+    ASSERT_EQ(wxWindow::FindFocus(), field) << "the click gave the field the keyboard focus";
+    wxDocManager* documents = wxDocManager::GetDocumentManager();
+    ASSERT_EQ(documents->GetDocumentsVector().size(), 1u);
+    // an unchanged map: no question
+    DialogScript no([](wxDialog*) { return int(wxID_NO); });
+    wxUIActionSimulator().Char('w', wxMOD_CONTROL);
+    PumpUntil([&] { return documents->GetDocumentsVector().empty(); }, 3000);
+    EXPECT_TRUE(documents->GetDocumentsVector().empty()) << "Ctrl+W closed the map";
+}
+
+
 // The properties pane scrolled step by step (where its scroll bar, the wheel and the keys take it)
 // over a panel taller than it, with the panels of other tools made and hidden beside it: the
 // toolkit reports nothing on the error stream (its own scrolling moved every child, the hidden
