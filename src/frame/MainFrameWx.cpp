@@ -148,6 +148,11 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     // lays the menu bar out in the one-pixel window the toolkit holds until then.
     m_deferShow = false;
 
+    // never smaller than its docked panes and bars can be laid out in: dragged smaller, the frame
+    // squeezed the presets' notebook, check boxes and buttons below their least size (drawn
+    // wrong, and reported by the toolkit on the error stream)
+    SetMinSize(FromDIP(kLeastFrameSize));
+
     // 2. the docking manager
     m_auiManager.SetManagedWindow(this);
     m_auiManager.SetFlags(m_auiManager.GetFlags() ^ (wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_LIVE_RESIZE));

@@ -94,6 +94,9 @@ extern const wxString CFG_AUI_PERSPECTIVE;
 // The narrowest the side panes (mini map, layers, presets, properties) may be made.
 inline constexpr int kSidePaneWidth = 310;
 
+// The smallest the frame may be made (before the content scale).
+inline const wxSize kLeastFrameSize(800, 600);
+
 class CMainFrameWx : public wxDocParentFrameAny<wxAuiMDIParentFrame>
 {
 public:

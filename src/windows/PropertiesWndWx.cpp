@@ -88,6 +88,16 @@ void CPropertiesWndWx::DoSetSize(int x, int y, int width, int height, int sizeFl
     wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
 }
 
+void CPropertiesWndWx::ScrollWindow(int dx, int dy, const wxRect*)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    for (wxWindow* child : GetChildren())
+        if (!child->IsTopLevel())
+            child->Move(child->GetPosition() + wxPoint(dx, dy));
+    Refresh();
+}
+
 bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     SetExtraStyle(0);

@@ -92,6 +92,9 @@ public:
     // The dock notification: the feature panel refreshes its search view while it is shown.
     void AUIDockStateChange(bool floating, wxSize* bestSize, wxSize* minSize) override;
     bool Reparent(wxWindowBase* newParent) override;
+    // Scrolls by moving the panels: the toolkit's own scrolling moves every child, the hidden
+    // panels too, and reports each hidden one on the error stream at every step.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
     // ---- routing
     void SetProperties(CItemProperties* record, CTheme theme, bool toolDefaults, std::vector<int>* indices,

@@ -1,6 +1,9 @@
 // The map behind the Export Settings dialog: repainted while the dialog shows its preview, the
 // map window shows what it showed before the dialog opened.
+#include <functional>
 #include <wx/filedlg.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
 #include "FrameDriving.h"
 #include "VltPaths.h"
 #include "app/UndoRedo.h"
@@ -37,7 +40,10 @@ struct Behind {
 class ExportBehind : public MapFrameFixture
 {
 protected:
-    Behind OpenAt(double zoom, const char* shot)
+    // `alter`, when given, changes the shown dialog (its settings, its place) before the map is
+    // repainted behind it; the zoom centres the map point `centre`.
+    Behind OpenAt(double zoom, const char* shot, std::function<void(wxDialog*)> alter = nullptr,
+                  Gdiplus::PointF centre = Gdiplus::PointF(700, 475))
     {
         Behind seen;
         CMainFrameWx* frame = MakeMapFrame();
@@ -51,7 +57,7 @@ protected:
             return seen;
         PumpUntil([view] { return view->IsInitialized(); });
         Settle();
-        view->ZoomTo(Gdiplus::PointF(700, 475), zoom);
+        view->ZoomTo(centre, zoom);
         Settle();
         wxWindow* map = view->GetScrolledWindow();
         const auto drawnAfresh = [view, map] {
@@ -75,6 +81,10 @@ protected:
                 dialog->CallAfter([&, dialog] {
                     PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
                     PumpFor(300);
+                    if (alter) {
+                        alter(dialog);
+                        PumpFor(300);
+                    }
                     // the map repainted behind the open dialog, as when a window over it goes away
                     map->Refresh();
                     map->Update();
@@ -126,6 +136,45 @@ TEST_F(ExportBehind, TheMapBehindTheDialogStaysPutWhileTheToolkitHidesItsScrollb
     };
     EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
     EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
+}
+
+// The dialog's preview changed (a new export scale, the tiling shown) and the dialog moved over
+// the map, zoomed out over the whole map and zoomed in on its legend (its box from 30, 700 to
+// 300, 925): the map behind it stays at its own zoom, its legend text whole.
+TEST_F(ExportBehind, TheMapBehindStaysAtItsZoomAsThePreviewChangesAndTheDialogMoves)
+{
+    for (const double zoom : {0.3459, 1.5}) {
+        SCOPED_TRACE(zoom);
+        const Behind seen = OpenAt(zoom, "export-settings-moved-over-the-map", [](wxDialog* dialog) {
+            if (auto* scale = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9001)))
+                scale->SetValue("50");
+            PumpFor(300);
+            if (auto* tiling = dynamic_cast<wxCheckBox*>(dialog->FindWindow(9014))) {
+                tiling->SetValue(true);
+                wxCommandEvent click(wxEVT_CHECKBOX, 9014);
+                click.SetInt(1);
+                click.SetEventObject(tiling);
+                tiling->ProcessWindowEvent(click);
+            }
+            PumpFor(300);
+            for (const wxPoint& to : {wxPoint(0, 0), wxPoint(600, 300), wxPoint(200, 150)}) {
+                dialog->Move(to);
+                PumpFor(200);
+            }
+        }, Gdiplus::PointF(165, 812));
+        ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
+        const int strip = 12;
+        const wxPoint at = seen.area.GetPosition();
+        const wxRect bottom(seen.area.x, seen.area.GetBottom() - strip, seen.area.width, strip + 1);
+        const wxRect right(seen.area.GetRight() - strip, seen.area.y, strip + 1, seen.area.height);
+        const auto shown = [&](const wxImage& image) {
+            return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
+        };
+        EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
+        EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
 }
 
 } // namespace

@@ -52,16 +52,16 @@ TEST_F(FrameFixture, RestoresTheStoredGeometryAndStoresTheLayoutOnDestruction)
     EXPECT_TRUE(config->HasEntry("/" + CFG_AUI_PERSPECTIVE)) << "layout stored below the root";
     ASSERT_TRUE(config->HasGroup("/Persistent_Options/Window/VLTMainFrame")) << "geometry stored under the name";
 
-    // a stored normal window of 640 x 480 (a window manager decides about maximising, so the
+    // a stored normal window of 1000 x 700 (a window manager decides about maximising, so the
     // stored state is written here rather than taken from the first run)
     config->SetPath("/Persistent_Options/Window/VLTMainFrame");
-    for (const auto& [key, value] : {std::pair<const char*, long> {"x", 10}, {"y", 20}, {"w", 640}, {"h", 480},
+    for (const auto& [key, value] : {std::pair<const char*, long> {"x", 10}, {"y", 20}, {"w", 1000}, {"h", 700},
                                      {"Maximized", 0}, {"Iconized", 0}})
         config->Write(key, value);
     config->SetPath("/");
     RecordingFrame* second = MakeFrame();
     EXPECT_FALSE(second->askedToMaximize);
-    EXPECT_EQ(second->GetSize(), wxSize(640, 480));
+    EXPECT_EQ(second->GetSize(), wxSize(1000, 700));
 }
 
 TEST_F(FrameFixture, PanesToolBarsAndStatusBar)

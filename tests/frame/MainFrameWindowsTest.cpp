@@ -284,21 +284,129 @@ TEST_F(MapFrameFixture, StartingUnderAWindowManagerRaisesNoToolkitCriticals)
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
 
-// The frame made small with a map open, as a user drags its corner in: the panes' windows keep
-// what the toolkit needs to lay them out (a tree or a panel with scroll bars squeezed below their
-// least size shows none), and the toolkit reports nothing on the error stream.
+// The frame made small with a map open, as a user drags its corner in, at the small and the
+// large interface sizes: the panes' windows keep what the toolkit needs to lay them out (a tree or
+// a panel with scroll bars squeezed below their least size shows none; the frame is never made
+// smaller than its panes' notebook, check boxes and buttons can be laid out in), and the toolkit
+// reports nothing on the error stream.
 TEST_F(MapFrameFixture, ASmallFrameRaisesNoToolkitCriticals)
 {
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
-    frame->SetSize(wxRect(0, 0, 1250, 820));
+    for (const UISize interfaceSize : {UI_SIZE_SMALL, UI_SIZE_LARGE}) {
+        SCOPED_TRACE(int(interfaceSize));
+        CAppSettings settings = frame->GetAppSettings();
+        settings.menuToolUISize = settings.featureUISize = settings.presetUISize = interfaceSize;
+        frame->SetAppSettings(settings);
+        frame->SetUISizes();
+        frame->SetSize(wxRect(0, 0, 1250, 820));
+        Settle();
+        ErrorStream errors;
+        for (const wxSize size :
+             {wxSize(640, 480), wxSize(640, 440), wxSize(600, 480), wxSize(500, 300), wxSize(320, 240), wxSize(1250, 820)}) {
+            frame->SetSize(wxRect(wxPoint(0, 0), size));
+            PumpFor(300);
+            Settle();
+        }
+        const std::vector<std::string> messages = errors.Messages();
+        EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
+    }
+}
+
+#include <wx/settings.h>
+#include "windows/PropertiesWndWx.h"
+
+// Under a window manager (so that a click gives a field of the docked properties pane the
+// keyboard focus, as the user's click does), Ctrl+W typed into the field closes the map.
+TEST_F(MapFrameFixture, CtrlWInADockedPropertiesFieldClosesTheMap)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    CMainFrameWx* frame = MakeMapFrame();
+    PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
     Settle();
-    ErrorStream errors;
-    for (const wxSize size : {wxSize(640, 480), wxSize(1250, 820)}) {
-        frame->SetSize(wxRect(wxPoint(0, 0), size));
-        PumpFor(300);
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->ToolSelection(TOOL_LANDMASS, TOOL_TYPE_CREATE, false, false);
+    Settle();
+    ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->m_propertiesWnd).IsFloating());
+    wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+    ASSERT_NE(panel, nullptr);
+    wxTextCtrl* field = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text != nullptr && field == nullptr && text->IsShownOnScreen())
+            field = text;
+    ASSERT_NE(field, nullptr) << "the landmass panel shows its Name field";
+    const wxRect at = field->GetScreenRect();
+    MovePointerAndSettle(wxPoint(at.x + at.width / 2, at.y + at.height / 2));
+    wxUIActionSimulator().MouseClick();
+    PumpUntil([field] { return wxWindow::FindFocus() == field; }, 3000);
+    ASSERT_EQ(wxWindow::FindFocus(), field) << "the click gave the field the keyboard focus";
+    wxDocManager* documents = wxDocManager::GetDocumentManager();
+    ASSERT_EQ(documents->GetDocumentsVector().size(), 1u);
+    // an unchanged map: no question
+    DialogScript no([](wxDialog*) { return int(wxID_NO); });
+    wxUIActionSimulator().Char('w', wxMOD_CONTROL);
+    PumpUntil([&] { return documents->GetDocumentsVector().empty(); }, 3000);
+    EXPECT_TRUE(documents->GetDocumentsVector().empty()) << "Ctrl+W closed the map";
+}
+
+
+// The properties pane scrolled step by step (where its scroll bar, the wheel and the keys take it)
+// over a panel taller than it, with the panels of other tools made and hidden beside it: the
+// toolkit reports nothing on the error stream (its own scrolling moved every child, the hidden
+// panels too, and reported each hidden one at every step), the panel follows the scroll position,
+// and the pane shows what a full repaint at that position shows.
+TEST_F(MapFrameFixture, ScrollingThePropertiesPaneRaisesNoToolkitCriticals)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1000, 640));
+    Settle();
+    for (ToolSubType tool : {TOOL_ROAD, TOOL_LABEL, TOOL_ROOM, TOOL_LANDMASS}) {
+        frame->ToolSelection(tool, TOOL_TYPE_CREATE, false, false);
         Settle();
     }
+    CPropertiesWndWx* pane = frame->m_propertiesWnd;
+    wxWindow* panel = pane->GetShownPanel();
+    ASSERT_NE(panel, nullptr);
+    int hidden = 0;
+    for (wxWindow* child : pane->GetChildren())
+        hidden += child->IsShown() ? 0 : 1;
+    ASSERT_GE(hidden, 3) << "the other tools' panels are made and hidden";
+    ASSERT_GT(pane->GetVirtualSize().y, pane->GetClientSize().y + 40) << "the panel is taller than the pane";
+    int rateX = 0, rateY = 0;
+    pane->GetScrollPixelsPerUnit(&rateX, &rateY);
+    // the pane's client area but its scroll bar, which shows and fades as it is used
+    const wxRect area(pane->GetScreenPosition(),
+                      pane->GetClientSize() - wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, pane) + 4, 0));
+    const wxImage before = viewtest::ReadScreen(area);
+
+    ErrorStream errors;
+    for (int step = 1; step <= 6; ++step) {
+        pane->Scroll(0, step * 3);
+        PumpFor(40);
+    }
+    Settle();
+    const int down = pane->GetViewStart().y;
+    ASSERT_GT(down, 0) << "the pane scrolled";
+    EXPECT_EQ(panel->GetPosition().y, -down * rateY) << "the panel follows the scroll position";
+    const wxImage scrolled = viewtest::ReadScreen(area);
+    pane->Refresh();
+    for (wxWindow* child : panel->GetChildren())
+        child->Refresh();
+    pane->Update();
+    PumpFor(200);
+    Settle();
+    EXPECT_EQ(viewtest::DifferingPixels(scrolled, viewtest::ReadScreen(area)), 0)
+        << "the scrolled pane shows what a full repaint shows";
+    for (int step = 5; step >= 0; --step) {
+        pane->Scroll(0, step * 3);
+        PumpFor(40);
+    }
+    Settle();
+    EXPECT_EQ(pane->GetViewStart().y, 0);
+    EXPECT_EQ(panel->GetPosition().y, 0);
+    EXPECT_EQ(viewtest::DifferingPixels(before, viewtest::ReadScreen(area)), 0) << "scrolled back, the pane is as before";
     const std::vector<std::string> messages = errors.Messages();
     EXPECT_TRUE(messages.empty()) << messages.size() << " lines:\n" << Joined(messages);
 }
