@@ -326,40 +326,63 @@ bool RegionMeetsRect(const Region& region, const RectF& rect)
     return region.IsVisible(rect) != FALSE;
 }
 
+// Where a box that holds all of a shape lies against the selection's rectangle, with a margin
+// for the rounding of the shape's region: clear of it (the shape meets none of it), wholly
+// inside it (the shape meets it unless it covers nothing), or across its edge (only the shape
+// itself can tell).
+enum class BoxPlace { Clear, Inside, Across };
+
+BoxPlace PlaceOfBox(RectF box, const RectF& rect)
+{
+    const auto plain = [](const RectF& r) {
+        return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height) &&
+               r.Width >= 0.0f && r.Height >= 0.0f;
+    };
+    if (!plain(box) || !plain(rect))
+        return BoxPlace::Across;
+    if (rect.X + 1.0f < box.X && rect.Y + 1.0f < box.Y && box.X + box.Width + 1.0f < rect.X + rect.Width &&
+        box.Y + box.Height + 1.0f < rect.Y + rect.Height)
+        return BoxPlace::Inside;
+    box.Inflate(2.0f, 2.0f);
+    return RectsIntersect(rect, box) ? BoxPlace::Across : BoxPlace::Clear;
+}
+
 } // namespace
 
 bool CItem::Intersects(RectF rect)
 {
+    // The shape's box is asked first; only a shape across the rectangle's edge is cut by it.
     if (pathType == PATH_KIND_POINT) {
-        Region region(GetRotatedBounds());
-        return RegionMeetsRect(region, rect);
+        const RectF box = GetRotatedBounds();
+        const BoxPlace place = PlaceOfBox(box, rect);
+        if (place == BoxPlace::Clear)
+            return false;
+        Region region(box);
+        return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : RegionMeetsRect(region, rect);
     }
     GraphicsPath* itemPath = GetItemPath();
     if (itemPath == nullptr)
         return false;
     if (pathType == PATH_KIND_CLOSED) {
         // The filled area lies within the bounds of the path's points (a curve within its control
-        // points): a rectangle clear of them by a margin for rounding meets none of it, and is not
-        // measured.
+        // points).
         RectF points;
-        const auto plain = [](const RectF& r) {
-            return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height) &&
-                   r.Width >= 0.0f && r.Height >= 0.0f;
-        };
-        if (PointsBounds(*itemPath, points)) {
-            points.Inflate(2.0f, 2.0f);
-            if (plain(points) && plain(rect) && !RectsIntersect(rect, points))
-                return false;
-        }
+        const BoxPlace place = PointsBounds(*itemPath, points) ? PlaceOfBox(points, rect) : BoxPlace::Across;
+        if (place == BoxPlace::Clear)
+            return false;
         Region region(itemPath);
-        return RegionMeetsRect(region, rect);
+        return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : RegionMeetsRect(region, rect);
     }
     if (!RectsIntersect(rect, GetRotatedBounds()))
         return false;
     GraphicsPath perimeter;
     GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    RectF points;
+    const BoxPlace place = PointsBounds(perimeter, points) ? PlaceOfBox(points, rect) : BoxPlace::Across;
+    if (place == BoxPlace::Clear)
+        return false;
     Region region(&perimeter);
-    return region.IsVisible(rect) != FALSE;
+    return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : region.IsVisible(rect) != FALSE;
 }
 
 void CItem::GetSelectionPath(GraphicsPath* path)

@@ -8,6 +8,8 @@
 
 #include "items/ItemTestSupport.h"
 #include "archive/AppServices.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 using itemtest::AddLine;
@@ -403,6 +405,52 @@ TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
             }
             const bool whole = Region(box).IsVisible(rect) != FALSE;
             EXPECT_EQ(item->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
+                                                      << rect.Width << " x " << rect.Height;
+            (whole ? met : clear) += 1;
+        }
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_GT(clear, 100);
+}
+
+// Roads and rivers of a few bends, narrow and wide, against rectangles across them, round them
+// and clear of them: the box selection's answer is their drawn band's region's.
+TEST(ItemScale, BoxSelectionOfLinesIsTheirBandsAnswer)
+{
+    std::mt19937 random(23);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (int shape = 0; shape < 30; ++shape) {
+        std::vector<PointF> course{PointF(any(0, 300), any(0, 300))};
+        const int bends = 1 + shape % 5;
+        for (int i = 0; i < bends; ++i)
+            course.emplace_back(course.back().X + any(-60, 60), course.back().Y + any(-60, 60));
+        std::unique_ptr<CItem> line;
+        if (shape % 2 == 0) {
+            auto road = std::make_unique<CRoadItem>();
+            road->properties.m_size = int(any(1, 16));
+            road->SetPolyline(course);
+            line = std::move(road);
+        } else {
+            auto river = std::make_unique<CRiverItem>();
+            river->properties.m_size = int(any(1, 6));
+            river->properties.m_endSize = int(any(1, 14));
+            river->SetPolyline(course);
+            line = std::move(river);
+        }
+        GraphicsPath perimeter;
+        line->GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+        RectF band;
+        perimeter.GetBounds(&band);
+        for (int r = 0; r < 30; ++r) {
+            RectF rect(band.X + any(-60, band.Width + 20), band.Y + any(-60, band.Height + 20), any(0, 70), any(0, 70));
+            if (r % 3 == 1) {   // round the whole band, as a band over the map holds it
+                const float margin = any(0.0f, 20.0f);
+                rect = RectF(band.X - margin - any(0, 3), band.Y - margin - any(0, 3), band.Width + 2 * margin + any(0, 6),
+                             band.Height + 2 * margin + any(0, 6));
+            }
+            const bool whole = Region(&perimeter).IsVisible(rect) != FALSE;
+            EXPECT_EQ(line->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
                                                       << rect.Width << " x " << rect.Height;
             (whole ? met : clear) += 1;
         }
