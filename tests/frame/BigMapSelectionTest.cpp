@@ -227,6 +227,55 @@ protected:
         return wxImage();
     }
 
+    // The selection's centre measured afresh: its outlines gathered, the centre of their pixel
+    // scans weighted by their areas (single-precision steps into 64-bit sums, as the view
+    // measures), without area the midpoint of their first two points.
+    PointF MeasuredSelectionCentre()
+    {
+        GraphicsPath path(FillModeAlternate);
+        std::vector<CLandmassItem*>& list = doc->DocVarsGetPointer()->m_landmasses;
+        for (size_t i = 0; i < list.size(); ++i)
+            if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
+                list[i]->GetSelectionPath(&path);
+        const Region region(&path);
+        const Matrix identity;
+        const INT count = INT(region.GetRegionScansCount(&identity));
+        if (count > 0) {
+            std::vector<RectF> scans(static_cast<size_t>(count));
+            INT written = count;
+            region.GetRegionScans(&identity, scans.data(), &written);
+            std::int64_t sumX = 0, sumY = 0, total = 0;
+            for (INT i = 0; i < written; ++i) {
+                const RectF& r = scans[size_t(i)];
+                const auto a = std::int32_t(r.Width * r.Height);
+                sumX = std::int64_t(float(sumX) + (r.X + r.Width / 2) * float(a));
+                sumY = std::int64_t(float(sumY) + (r.Y + r.Height / 2) * float(a));
+                total += a;
+            }
+            return total == 0 ? PointF(-1, -1) : PointF(float(sumX / total), float(sumY / total));
+        }
+        const INT points = path.GetPointCount();
+        if (points == 0)
+            return PointF(-1, -1);
+        std::vector<PointF> p(static_cast<size_t>(points));
+        path.GetPathPoints(p.data(), points);
+        return points == 1 ? p[0] : PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
+    }
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle();
+    }
+
     static constexpr int kWidth = 1000, kHeight = 800;
     std::mt19937 random;
     bool ownsMainFrame = false;
@@ -303,4 +352,64 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
     }
 }
 
+// The selection's centre, which every paint of a selection draws its box round, is kept while
+// its outlines are unchanged: after nudges, a rotation, an undo, one region or one label moved
+// alone and a new selection it is the centre measured afresh.
+TEST_F(BigMapSelection, TheSelectionCentreIsTheOneMeasuredAfreshAfterEveryChange)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMap(31, 500);
+    std::mt19937 seeded(37);
+    const auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };
+    for (int run = 0; run < 3; ++run) {
+        const RectF box(float(seeded() % 400), float(seeded() % 300), 300.0f + float(seeded() % 200), 250.0f);
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->SelectAll(box);
+        Settle();
+        ASSERT_TRUE(view->IsMultiSelection());
+        const auto check = [&](const std::string& after) {
+            const PointF kept = view->GetSelectionCentroid();
+            const PointF measured = MeasuredSelectionCentre();
+            EXPECT_TRUE(same(kept, measured)) << "after " << after << ", run " << run << ": " << kept.X << ","
+                                              << kept.Y << " against " << measured.X << "," << measured.Y;
+        };
+        check("the selection");
+        window->SetFocus();
+        for (int code : {WXK_RIGHT, WXK_DOWN, WXK_LEFT}) {
+            Key(wxEVT_KEY_DOWN, code);
+            Key(wxEVT_KEY_UP, code);
+            Settle();
+            check("a nudge");
+        }
+        Menu(8037);
+        check("a rotation");
+        Menu(8023);
+        check("an undo");
+        // the box selected again; one selected region moved alone, then one selected label alone
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->SelectAll(box);
+        Settle();
+        check("the selection again");
+        std::vector<CItem*> selected;
+        Base()->GetVectorAllSelectedItems(&selected);
+        for (ItemType kind : {ITEM_REGION, ITEM_LABEL}) {
+            const auto one = std::find_if(selected.begin(), selected.end(),
+                                          [kind](CItem* item) { return item->GetItemType() == kind; });
+            ASSERT_NE(one, selected.end());
+            Matrix shift;
+            shift.Translate(30.0f, 20.0f);
+            (*one)->Transform(&shift, false);
+            check(kind == ITEM_REGION ? "a region moved" : "a label moved");
+        }
+    }
+}
+
 } // namespace
+
