@@ -347,6 +347,59 @@ BoxPlace PlaceOfBox(RectF box, const RectF& rect)
     return RectsIntersect(rect, box) ? BoxPlace::Across : BoxPlace::Clear;
 }
 
+// Whether the closed outline's region covers some pixels, told cheaply when it can be: for
+// straight lines alone, a point well clear of every edge (the mean of the first figure's
+// corners) that the region holds by its own fill rule is inside an area of it. Otherwise the
+// region is measured in full.
+bool OutlineCoversSomething(const GraphicsPath& path, const Region& region)
+{
+    const INT count = path.GetPointCount();
+    if (count >= 3) {
+        std::vector<PointF> points(static_cast<size_t>(count));
+        std::vector<BYTE> types(static_cast<size_t>(count));
+        if (path.GetPathPoints(points.data(), count) == Ok && path.GetPathTypes(types.data(), count) == Ok) {
+            bool lines = true;
+            for (BYTE type : types)
+                lines = lines && (type & PathPointTypePathTypeMask) != PathPointTypeBezier;
+            // the first figure's corners, as the region reads figures: a start point or a closed
+            // figure's end begins a new one
+            size_t end = 1;
+            while (end < points.size() && (types[end] & PathPointTypePathTypeMask) != PathPointTypeStart &&
+                   (types[end - 1] & PathPointTypeCloseSubpath) == 0)
+                ++end;
+            double x = 0.0, y = 0.0;
+            for (size_t i = 0; i < end; ++i) {
+                x += points[i].X;
+                y += points[i].Y;
+            }
+            x /= double(end);
+            y /= double(end);
+            // every edge, each figure closed, farther from the point than the region's rounding
+            const auto clear = [&](const PointF& a, const PointF& b) {
+                const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, length = dx * dx + dy * dy;
+                double t = length > 0.0 ? ((x - a.X) * dx + (y - a.Y) * dy) / length : 0.0;
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = a.X + t * dx - x, ey = a.Y + t * dy - y;
+                return ex * ex + ey * ey > 0.01 * 0.01;
+            };
+            bool away = lines && end >= 3 && std::isfinite(x) && std::isfinite(y);
+            for (size_t start = 0; away && start < points.size();) {
+                size_t last = start;
+                while (last + 1 < points.size() && (types[last + 1] & PathPointTypePathTypeMask) != PathPointTypeStart &&
+                       (types[last] & PathPointTypeCloseSubpath) == 0)
+                    ++last;
+                for (size_t i = start; away && i < last; ++i)
+                    away = clear(points[i], points[i + 1]);
+                away = away && clear(points[last], points[start]);
+                start = last + 1;
+            }
+            if (away && region.IsVisible(PointF(REAL(x), REAL(y))) != FALSE)
+                return true;
+        }
+    }
+    return region.IsEmpty(nullptr) == FALSE;
+}
+
 } // namespace
 
 bool CItem::Intersects(RectF rect)
@@ -371,7 +424,7 @@ bool CItem::Intersects(RectF rect)
         if (place == BoxPlace::Clear)
             return false;
         Region region(itemPath);
-        return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : RegionMeetsRect(region, rect);
+        return place == BoxPlace::Inside ? OutlineCoversSomething(*itemPath, region) : RegionMeetsRect(region, rect);
     }
     if (!RectsIntersect(rect, GetRotatedBounds()))
         return false;

@@ -383,6 +383,61 @@ TEST(ItemScale, BoxSelectionOfClosedOutlinesIsTheRegionsAnswer)
     EXPECT_GT(clear, 100);
 }
 
+// Outlines that cover nothing or only part of what their corners enclose (a square traced twice,
+// which the alternate rule leaves empty, a figure traced back over itself, a bow tie, corners on
+// one line, a ring whose corners' mean lies in its hole, a square with a hole on its mean), by
+// both fill rules, moved about and inside rectangles round them: the box selection's answer is
+// the region's.
+TEST(ItemScale, BoxSelectionOfOutlinesCoveringNothingOrPartIsTheRegionsAnswer)
+{
+    using Corners = std::vector<std::vector<PointF>>;
+    const Corners shapes[] = {
+        {{{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}, {40, 0}, {40, 40}, {0, 40}}},
+        {{{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}},
+        {{{0, 0}, {40, 0}, {40, 40}}, {{40, 40}, {40, 0}, {0, 0}}},
+        {{{0, 0}, {40, 40}, {40, 0}, {0, 40}}},
+        {{{0, 0}, {20, 10}, {40, 20}, {10, 5}}},
+        {{{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{10, 10}, {50, 10}, {50, 50}, {10, 50}}},
+        {{{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{25, 25}, {35, 25}, {35, 35}, {25, 35}}},
+        {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}},
+    };
+    std::mt19937 random(53);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (const Corners& shape : shapes)
+        for (FillMode mode : {FillModeAlternate, FillModeWinding})
+            for (int placed = 0; placed < 4; ++placed) {
+                auto item = std::make_unique<CFakeItem>(ITEM_REGION, PATH_KIND_CLOSED);
+                GraphicsPath& path = *item->itemPath;
+                path.SetFillMode(mode);
+                const float dx = any(-100, 300), dy = any(-100, 300);
+                for (const std::vector<PointF>& figure : shape) {
+                    std::vector<PointF> moved;
+                    for (const PointF& p : figure)
+                        moved.emplace_back(p.X + dx, p.Y + dy);
+                    path.StartFigure();
+                    path.AddLines(moved.data(), INT(moved.size()));
+                    path.CloseFigure();
+                }
+                RectF around;
+                path.GetBounds(&around);
+                for (int r = 0; r < 6; ++r) {
+                    const float margin = any(1.5f, 20.0f);
+                    RectF rect(around.X - margin, around.Y - margin, around.Width + 2 * margin + any(0, 6),
+                               around.Height + 2 * margin + any(0, 6));
+                    if (r == 5)
+                        rect = RectF(around.X + 12, around.Y + 12, 6, 6);
+                    const bool whole = Region(&path).IsVisible(rect) != FALSE;
+                    EXPECT_EQ(item->Intersects(rect), whole)
+                        << "shape " << (&shape - shapes) << " fill " << int(mode) << " rect " << rect.X << ","
+                        << rect.Y << " " << rect.Width << " x " << rect.Height;
+                    (whole ? met : clear) += 1;
+                }
+            }
+    EXPECT_GT(met, 40);
+    EXPECT_GT(clear, 20);
+}
+
 // Point and box items, turned or not, thin or empty, against rectangles across them and round
 // them: the box selection's answer is their rotated box's region's.
 TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
