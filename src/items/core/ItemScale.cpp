@@ -347,7 +347,8 @@ BoxPlace PlaceOfBox(RectF box, const RectF& rect)
     return RectsIntersect(rect, box) ? BoxPlace::Across : BoxPlace::Clear;
 }
 
-// Whether the closed outline's region covers some pixels, told cheaply when it can be: for
+// Whether the outline's region (a closed item's, a line's drawn band) covers some pixels, told
+// cheaply when it can be: for
 // straight lines alone, a point well clear of every edge (the mean of the first figure's
 // corners) that the region holds by its own fill rule is inside an area of it. Otherwise the
 // region is measured in full.
@@ -435,7 +436,7 @@ bool CItem::Intersects(RectF rect)
     if (place == BoxPlace::Clear)
         return false;
     Region region(&perimeter);
-    return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : region.IsVisible(rect) != FALSE;
+    return place == BoxPlace::Inside ? OutlineCoversSomething(perimeter, region) : region.IsVisible(rect) != FALSE;
 }
 
 void CItem::GetSelectionPath(GraphicsPath* path)

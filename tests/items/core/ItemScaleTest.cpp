@@ -468,8 +468,8 @@ TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
     EXPECT_GT(clear, 100);
 }
 
-// Roads and rivers of a few bends, narrow and wide, against rectangles across them, round them
-// and clear of them: the box selection's answer is their drawn band's region's.
+// Roads and rivers of a few bends, narrow and wide, some of no length, against rectangles across
+// them, round them and clear of them: the box selection's answer is their drawn band's region's.
 TEST(ItemScale, BoxSelectionOfLinesIsTheirBandsAnswer)
 {
     std::mt19937 random(23);
@@ -478,8 +478,9 @@ TEST(ItemScale, BoxSelectionOfLinesIsTheirBandsAnswer)
     for (int shape = 0; shape < 30; ++shape) {
         std::vector<PointF> course{PointF(any(0, 300), any(0, 300))};
         const int bends = 1 + shape % 5;
-        for (int i = 0; i < bends; ++i)
-            course.emplace_back(course.back().X + any(-60, 60), course.back().Y + any(-60, 60));
+        for (int i = 0; i < bends; ++i)   // every seventh line stays on its first point
+            course.emplace_back(shape % 7 == 3 ? course.back()
+                                               : PointF(course.back().X + any(-60, 60), course.back().Y + any(-60, 60)));
         std::unique_ptr<CItem> line;
         if (shape % 2 == 0) {
             auto road = std::make_unique<CRoadItem>();
