@@ -321,9 +321,10 @@ void SelectBand(benchmark::State& state)
     const float height = std::min(float(kMap), float(kMap) * 1300.0f / float(count));
     const RectF bands[] = {RectF(0.0f, float(kMap) - height, float(kMap), height),
                            RectF(0.0f, float(kMap) / 2 - height, float(kMap), height)};
-    size_t selected = 0, turn = 0;
+    size_t selected[2] = {0, 0}, turn = 0;
     for (auto _ : state) {
-        const RectF band = bands[turn++ % 2];
+        const size_t which = turn++ % 2;
+        const RectF band = bands[which];
         state.PauseTiming();
         // the deselect and what it makes the panes show are done and painted before the timing
         // starts, as they are before a user chooses Select All
@@ -338,10 +339,12 @@ void SelectBand(benchmark::State& state)
         // every pane the selection changed is painted within the timing
         g_scene.frame->Update();
         state.PauseTiming();
-        selected = g_scene.view->GetVectorSelectedIDs().size();
+        selected[which] = g_scene.view->GetVectorSelectedIDs().size();
         state.ResumeTiming();
     }
-    state.counters["selected"] = double(selected);
+    // the items each band selects, the same however many iterations ran
+    state.counters["selected"] = double(selected[0]);
+    state.counters["selected2"] = double(selected[1]);
     SelectMoving();
 }
 

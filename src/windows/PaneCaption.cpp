@@ -20,6 +20,9 @@ bool ShowPaneCaption(wxAuiManager& manager, wxAuiPaneInfo& pane)
     const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
     const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) + 2;
     const wxRect at = window->GetRect();
-    managed->RefreshRect(wxRect(at.x - border, at.y - caption - border, at.width + 2 * border, caption + border), false);
+    const wxRect strip(at.x - border, at.y - caption - border, at.width + 2 * border, caption + border);
+    // A top-level window's own refresh takes no rectangle on every toolkit (it invalidates the
+    // whole frame and every window in it); the plain window's refresh of the client area does.
+    managed->wxWindow::Refresh(false, &strip);
     return true;
 }

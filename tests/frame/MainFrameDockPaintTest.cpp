@@ -2,6 +2,7 @@
 // meet a paint's update region: whatever is invalidated, the frame shows the pixels it shows when
 // every paint draws every part, and a repaint of a map or mini map window alone draws none.
 #include <functional>
+#include <string>
 #include <vector>
 #include <wx/bmpbuttn.h>
 #include <wx/aui/framemanager.h>   // before dockart.h, which uses its pane record
@@ -53,6 +54,36 @@ public:
 
 private:
     wxWindow* m_frame;
+};
+
+// The windows other than the frame painted beyond a rectangle of the screen (their class and
+// the screen box of what they were to paint), while it exists.
+class PaintsBeyond : public wxEventFilter
+{
+public:
+    PaintsBeyond(wxWindow* frame, const wxRect& allowed) : m_frame(frame), m_allowed(allowed)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~PaintsBeyond() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (event.GetEventType() != wxEVT_PAINT || window == nullptr || window == m_frame)
+            return Event_Skip;
+        wxRect box = window->GetUpdateRegion().GetBox();
+        box.SetPosition(window->ClientToScreen(box.GetPosition()));
+        if (!m_allowed.Contains(box))
+            painted += std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str()) + " " +
+                       std::to_string(box.x) + "," + std::to_string(box.y) + " " + std::to_string(box.width) + "x" +
+                       std::to_string(box.height) + "; ";
+        return Event_Skip;
+    }
+    std::string painted;
+
+private:
+    wxWindow* m_frame;
+    wxRect m_allowed;
 };
 
 // The first differing pixel, in the frame's client coordinates.
@@ -247,11 +278,19 @@ TEST_F(DockPaints, ACaptionRepaintedAloneShowsItsNewTitleAndState)
     wxAuiPaneInfo& pane = manager->GetPane(frame->m_layersWnd);
     ASSERT_TRUE(pane.IsOk());
 
-    // a new title: only the caption's strip is repainted
+    // a new title: only the caption's strip is repainted, and the windows of the frame's panes
+    // no further than they meet it
     pane.Caption("Layers of the open map");
     manager->ResetPartsPainted();
-    ASSERT_TRUE(ShowPaneCaption(*manager, pane));
-    const wxImage retitled = Capture();
+    wxImage retitled;
+    {
+        const wxRect at = frame->m_layersWnd->GetScreenRect();
+        const int margin = border + 3;
+        PaintsBeyond others(frame, wxRect(at.x - margin, at.y - caption - margin, at.width + 2 * margin, caption + margin));
+        ASSERT_TRUE(ShowPaneCaption(*manager, pane));
+        retitled = Capture();
+        EXPECT_EQ(others.painted, "") << "windows painted beyond the caption strip";
+    }
     const size_t retitleParts = manager->GetPartsPainted();
     EXPECT_GT(retitleParts, 0u);
     EXPECT_LT(retitleParts, allParts) << "the strip alone meets a few of the parts";

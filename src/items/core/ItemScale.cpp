@@ -326,40 +326,117 @@ bool RegionMeetsRect(const Region& region, const RectF& rect)
     return region.IsVisible(rect) != FALSE;
 }
 
+// Where a box that holds all of a shape lies against the selection's rectangle, with a margin
+// for the rounding of the shape's region: clear of it (the shape meets none of it), wholly
+// inside it (the shape meets it unless it covers nothing), or across its edge (only the shape
+// itself can tell).
+enum class BoxPlace { Clear, Inside, Across };
+
+BoxPlace PlaceOfBox(RectF box, const RectF& rect)
+{
+    const auto plain = [](const RectF& r) {
+        return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height) &&
+               r.Width >= 0.0f && r.Height >= 0.0f;
+    };
+    if (!plain(box) || !plain(rect))
+        return BoxPlace::Across;
+    if (rect.X + 1.0f < box.X && rect.Y + 1.0f < box.Y && box.X + box.Width + 1.0f < rect.X + rect.Width &&
+        box.Y + box.Height + 1.0f < rect.Y + rect.Height)
+        return BoxPlace::Inside;
+    box.Inflate(2.0f, 2.0f);
+    return RectsIntersect(rect, box) ? BoxPlace::Across : BoxPlace::Clear;
+}
+
+// Whether the outline's region (a closed item's, a line's drawn band) covers some pixels, told
+// cheaply when it can be: for
+// straight lines alone, a point well clear of every edge (the mean of the first figure's
+// corners) that the region holds by its own fill rule is inside an area of it. Otherwise the
+// region is measured in full.
+bool OutlineCoversSomething(const GraphicsPath& path, const Region& region)
+{
+    const INT count = path.GetPointCount();
+    if (count >= 3) {
+        std::vector<PointF> points(static_cast<size_t>(count));
+        std::vector<BYTE> types(static_cast<size_t>(count));
+        if (path.GetPathPoints(points.data(), count) == Ok && path.GetPathTypes(types.data(), count) == Ok) {
+            bool lines = true;
+            for (BYTE type : types)
+                lines = lines && (type & PathPointTypePathTypeMask) != PathPointTypeBezier;
+            // the first figure's corners, as the region reads figures: a start point or a closed
+            // figure's end begins a new one
+            size_t end = 1;
+            while (end < points.size() && (types[end] & PathPointTypePathTypeMask) != PathPointTypeStart &&
+                   (types[end - 1] & PathPointTypeCloseSubpath) == 0)
+                ++end;
+            double x = 0.0, y = 0.0;
+            for (size_t i = 0; i < end; ++i) {
+                x += points[i].X;
+                y += points[i].Y;
+            }
+            x /= double(end);
+            y /= double(end);
+            // every edge, each figure closed, farther from the point than the region's rounding
+            const auto clear = [&](const PointF& a, const PointF& b) {
+                const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, length = dx * dx + dy * dy;
+                double t = length > 0.0 ? ((x - a.X) * dx + (y - a.Y) * dy) / length : 0.0;
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = a.X + t * dx - x, ey = a.Y + t * dy - y;
+                return ex * ex + ey * ey > 0.01 * 0.01;
+            };
+            bool away = lines && end >= 3 && std::isfinite(x) && std::isfinite(y);
+            for (size_t start = 0; away && start < points.size();) {
+                size_t last = start;
+                while (last + 1 < points.size() && (types[last + 1] & PathPointTypePathTypeMask) != PathPointTypeStart &&
+                       (types[last] & PathPointTypeCloseSubpath) == 0)
+                    ++last;
+                for (size_t i = start; away && i < last; ++i)
+                    away = clear(points[i], points[i + 1]);
+                away = away && clear(points[last], points[start]);
+                start = last + 1;
+            }
+            if (away && region.IsVisible(PointF(REAL(x), REAL(y))) != FALSE)
+                return true;
+        }
+    }
+    return region.IsEmpty(nullptr) == FALSE;
+}
+
 } // namespace
 
 bool CItem::Intersects(RectF rect)
 {
+    // The shape's box is asked first; only a shape across the rectangle's edge is cut by it.
     if (pathType == PATH_KIND_POINT) {
-        Region region(GetRotatedBounds());
-        return RegionMeetsRect(region, rect);
+        const RectF box = GetRotatedBounds();
+        const BoxPlace place = PlaceOfBox(box, rect);
+        if (place == BoxPlace::Clear)
+            return false;
+        Region region(box);
+        return place == BoxPlace::Inside ? region.IsEmpty(nullptr) == FALSE : RegionMeetsRect(region, rect);
     }
     GraphicsPath* itemPath = GetItemPath();
     if (itemPath == nullptr)
         return false;
     if (pathType == PATH_KIND_CLOSED) {
         // The filled area lies within the bounds of the path's points (a curve within its control
-        // points): a rectangle clear of them by a margin for rounding meets none of it, and is not
-        // measured.
+        // points).
         RectF points;
-        const auto plain = [](const RectF& r) {
-            return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height) &&
-                   r.Width >= 0.0f && r.Height >= 0.0f;
-        };
-        if (PointsBounds(*itemPath, points)) {
-            points.Inflate(2.0f, 2.0f);
-            if (plain(points) && plain(rect) && !RectsIntersect(rect, points))
-                return false;
-        }
+        const BoxPlace place = PointsBounds(*itemPath, points) ? PlaceOfBox(points, rect) : BoxPlace::Across;
+        if (place == BoxPlace::Clear)
+            return false;
         Region region(itemPath);
-        return RegionMeetsRect(region, rect);
+        return place == BoxPlace::Inside ? OutlineCoversSomething(*itemPath, region) : RegionMeetsRect(region, rect);
     }
     if (!RectsIntersect(rect, GetRotatedBounds()))
         return false;
     GraphicsPath perimeter;
     GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+    RectF points;
+    const BoxPlace place = PointsBounds(perimeter, points) ? PlaceOfBox(points, rect) : BoxPlace::Across;
+    if (place == BoxPlace::Clear)
+        return false;
     Region region(&perimeter);
-    return region.IsVisible(rect) != FALSE;
+    return place == BoxPlace::Inside ? OutlineCoversSomething(perimeter, region) : region.IsVisible(rect) != FALSE;
 }
 
 void CItem::GetSelectionPath(GraphicsPath* path)

@@ -1,6 +1,7 @@
 // Flip and Rotate: the selection mirrored or turned in place, or about its common centre with
 // the transform tool; the area-weighted centre of the selection and one matrix applied to it.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
@@ -70,6 +71,32 @@ PointF ScansCentroid(const GraphicsPath& path)
 
 // The selection's outlines as a kind of path in the centroid memo, apart from every item's.
 constexpr int kSelectionOutlines = -0x5E1EC7;
+
+// What the selection's outlines are made from, item by item in the order they are gathered: a
+// point item's box, another item's path kind and its path's stamp (a path showing a stamp seen
+// before has the points it had then). Equal words give equal outlines, so that every paint of
+// an unchanged selection does not gather all its outlines again (a road's short figures are
+// widened for it) to find its centre.
+void AppendOutlineWords(CItem* item, std::vector<std::uint64_t>& words)
+{
+    words.push_back(std::uint64_t(0x5E1EC7) << 8 | std::uint64_t(item->GetPathType()));
+    if (item->GetPathType() == PATH_KIND_POINT) {
+        const RectF box = item->GetBounds(false);
+        std::uint32_t bits[4];
+        std::memcpy(bits, &box, sizeof bits);
+        words.push_back(std::uint64_t(bits[0]) << 32 | bits[1]);
+        words.push_back(std::uint64_t(bits[2]) << 32 | bits[3]);
+        return;
+    }
+    const GraphicsPath* path = item->GetItemPath();
+    words.push_back(path != nullptr ? path->GetStamp() : 0);
+}
+
+// The selection centre last measured, with what its outlines were made from.
+struct KeptCentre {
+    std::vector<std::uint64_t> words;
+    PointF centre;
+};
 } // namespace
 
 // ---------------------------------------------------------------- centroid and transform
@@ -79,6 +106,25 @@ PointF CVLTView::GetSelectionCentroid()
     if (Landmasses() == nullptr)
         return kNoPoint;
     auto& list = *Landmasses();
+    std::vector<std::uint64_t> words;
+    std::vector<CItem*> items;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected()))
+            continue;
+        words.push_back(std::uint64_t(i) << 1 | 1);
+        if (list[i]->IsSelected()) {
+            AppendOutlineWords(list[i], words);
+            continue;
+        }
+        items.clear();
+        list[i]->GetVectorAllSelectedItems(&items);
+        for (CItem* item : items)
+            if (item != nullptr)
+                AppendOutlineWords(item, words);
+    }
+    static KeptCentre kept;
+    if (!words.empty() && words == kept.words)
+        return kept.centre;
     GraphicsPath path(FillModeAlternate);
     for (size_t i = 0; i < list.size(); ++i)
         if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
@@ -90,6 +136,8 @@ PointF CVLTView::GetSelectionCentroid()
         centre = ScansCentroid(path);
         centroidmemo::Keep(key, centre);
     }
+    kept.words = std::move(words);
+    kept.centre = centre;
     return centre;
 }
 

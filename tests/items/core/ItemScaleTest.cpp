@@ -8,6 +8,8 @@
 
 #include "items/ItemTestSupport.h"
 #include "archive/AppServices.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 using itemtest::AddLine;
@@ -381,6 +383,61 @@ TEST(ItemScale, BoxSelectionOfClosedOutlinesIsTheRegionsAnswer)
     EXPECT_GT(clear, 100);
 }
 
+// Outlines that cover nothing or only part of what their corners enclose (a square traced twice,
+// which the alternate rule leaves empty, a figure traced back over itself, a bow tie, corners on
+// one line, a ring whose corners' mean lies in its hole, a square with a hole on its mean), by
+// both fill rules, moved about and inside rectangles round them: the box selection's answer is
+// the region's.
+TEST(ItemScale, BoxSelectionOfOutlinesCoveringNothingOrPartIsTheRegionsAnswer)
+{
+    using Corners = std::vector<std::vector<PointF>>;
+    const Corners shapes[] = {
+        {{{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}, {40, 0}, {40, 40}, {0, 40}}},
+        {{{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}},
+        {{{0, 0}, {40, 0}, {40, 40}}, {{40, 40}, {40, 0}, {0, 0}}},
+        {{{0, 0}, {40, 40}, {40, 0}, {0, 40}}},
+        {{{0, 0}, {20, 10}, {40, 20}, {10, 5}}},
+        {{{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{10, 10}, {50, 10}, {50, 50}, {10, 50}}},
+        {{{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{25, 25}, {35, 25}, {35, 35}, {25, 35}}},
+        {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}},
+    };
+    std::mt19937 random(53);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (const Corners& shape : shapes)
+        for (FillMode mode : {FillModeAlternate, FillModeWinding})
+            for (int placed = 0; placed < 4; ++placed) {
+                auto item = std::make_unique<CFakeItem>(ITEM_REGION, PATH_KIND_CLOSED);
+                GraphicsPath& path = *item->itemPath;
+                path.SetFillMode(mode);
+                const float dx = any(-100, 300), dy = any(-100, 300);
+                for (const std::vector<PointF>& figure : shape) {
+                    std::vector<PointF> moved;
+                    for (const PointF& p : figure)
+                        moved.emplace_back(p.X + dx, p.Y + dy);
+                    path.StartFigure();
+                    path.AddLines(moved.data(), INT(moved.size()));
+                    path.CloseFigure();
+                }
+                RectF around;
+                path.GetBounds(&around);
+                for (int r = 0; r < 6; ++r) {
+                    const float margin = any(1.5f, 20.0f);
+                    RectF rect(around.X - margin, around.Y - margin, around.Width + 2 * margin + any(0, 6),
+                               around.Height + 2 * margin + any(0, 6));
+                    if (r == 5)
+                        rect = RectF(around.X + 12, around.Y + 12, 6, 6);
+                    const bool whole = Region(&path).IsVisible(rect) != FALSE;
+                    EXPECT_EQ(item->Intersects(rect), whole)
+                        << "shape " << (&shape - shapes) << " fill " << int(mode) << " rect " << rect.X << ","
+                        << rect.Y << " " << rect.Width << " x " << rect.Height;
+                    (whole ? met : clear) += 1;
+                }
+            }
+    EXPECT_GT(met, 40);
+    EXPECT_GT(clear, 20);
+}
+
 // Point and box items, turned or not, thin or empty, against rectangles across them and round
 // them: the box selection's answer is their rotated box's region's.
 TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
@@ -403,6 +460,53 @@ TEST(ItemScale, BoxSelectionOfPointItemsIsTheirBoxsAnswer)
             }
             const bool whole = Region(box).IsVisible(rect) != FALSE;
             EXPECT_EQ(item->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
+                                                      << rect.Width << " x " << rect.Height;
+            (whole ? met : clear) += 1;
+        }
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_GT(clear, 100);
+}
+
+// Roads and rivers of a few bends, narrow and wide, some of no length, against rectangles across
+// them, round them and clear of them: the box selection's answer is their drawn band's region's.
+TEST(ItemScale, BoxSelectionOfLinesIsTheirBandsAnswer)
+{
+    std::mt19937 random(23);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    int met = 0, clear = 0;
+    for (int shape = 0; shape < 30; ++shape) {
+        std::vector<PointF> course{PointF(any(0, 300), any(0, 300))};
+        const int bends = 1 + shape % 5;
+        for (int i = 0; i < bends; ++i)   // every seventh line stays on its first point
+            course.emplace_back(shape % 7 == 3 ? course.back()
+                                               : PointF(course.back().X + any(-60, 60), course.back().Y + any(-60, 60)));
+        std::unique_ptr<CItem> line;
+        if (shape % 2 == 0) {
+            auto road = std::make_unique<CRoadItem>();
+            road->properties.m_size = int(any(1, 16));
+            road->SetPolyline(course);
+            line = std::move(road);
+        } else {
+            auto river = std::make_unique<CRiverItem>();
+            river->properties.m_size = int(any(1, 6));
+            river->properties.m_endSize = int(any(1, 14));
+            river->SetPolyline(course);
+            line = std::move(river);
+        }
+        GraphicsPath perimeter;
+        line->GetPerimeterPath(&perimeter, PERIMETER_OUTER);
+        RectF band;
+        perimeter.GetBounds(&band);
+        for (int r = 0; r < 30; ++r) {
+            RectF rect(band.X + any(-60, band.Width + 20), band.Y + any(-60, band.Height + 20), any(0, 70), any(0, 70));
+            if (r % 3 == 1) {   // round the whole band, as a band over the map holds it
+                const float margin = any(0.0f, 20.0f);
+                rect = RectF(band.X - margin - any(0, 3), band.Y - margin - any(0, 3), band.Width + 2 * margin + any(0, 6),
+                             band.Height + 2 * margin + any(0, 6));
+            }
+            const bool whole = Region(&perimeter).IsVisible(rect) != FALSE;
+            EXPECT_EQ(line->Intersects(rect), whole) << "shape " << shape << " rect " << rect.X << "," << rect.Y << " "
                                                       << rect.Width << " x " << rect.Height;
             (whole ? met : clear) += 1;
         }

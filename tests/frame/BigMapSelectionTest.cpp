@@ -1,0 +1,415 @@
+// Selecting about a thousand items of a mixed map over a band, as Select All over it does: the
+// map selects the items whose own shapes meet the band (each measured in full), the layers tree
+// selects the rows of their own addresses, the panes show what they show when they come to the
+// selection from another one, and the map window shows what a full repaint shows.
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+#include "ScreenStaleSupport.h"
+#include "archive/InterfaceGlobals.h"
+#include "app/WxMyApp.h"
+#include "WindowSnapshot.h"
+#include "controls/CustomTreeCtrl.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "windows/LayersWnd.h"
+#include "windows/PresetPaletteWnd.h"
+#include "windows/PropertiesWndWx.h"
+#include "toolbars/ToolOptionsWndWx.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+}
+
+using namespace Gdiplus;
+
+namespace {
+
+using Address = std::tuple<int, int, int, int, int, int, int>;
+
+Address Of(const CLayersItem& e)
+{
+    return {e.GetLandmassPosition(),    e.GetParentPosition(),        e.GetSecondParentPosition(),
+            e.GetItemPosition(),        int(e.GetParentItemType()), int(e.GetSecondParentItemType()),
+            int(e.GetItemType())};
+}
+
+class BigMapSelection : public stale::Fixture
+{
+protected:
+    // The frame the selection's notice goes to, as the program's main frame is.
+    void BecomeMainFrame()
+    {
+        if (GetVltApp() != nullptr && GetVltApp()->GetMainFrame() == nullptr) {
+            GetVltApp()->SetMainFrameForTesting(frame);
+            ownsMainFrame = true;
+        }
+    }
+    void TearDown() override
+    {
+        if (ownsMainFrame)
+            GetVltApp()->SetMainFrameForTesting(nullptr);
+        stale::Fixture::TearDown();
+    }
+    float Rand(int range) { return float(random() % unsigned(range)); }
+    PointF Place(float margin) { return PointF(20 + Rand(int(kWidth - margin - 20)), 20 + Rand(int(kHeight - margin - 20))); }
+    std::vector<PointF> Course(PointF from, int points, float step)
+    {
+        std::vector<PointF> course{from};
+        for (int i = 1; i < points; ++i) {
+            const PointF last = course.back();
+            course.emplace_back(std::min(float(kWidth - 4), last.X + step * 0.5f + Rand(int(step))),
+                                std::min(float(kHeight - 4), std::max(4.0f, last.Y + Rand(int(step)) - step * 0.5f)));
+        }
+        return course;
+    }
+    void Add(ItemType kind, CItem* item)
+    {
+        item->SetItemID(CItem::GetNewUniqueID());
+        Base()->GetItemArrayForItem(kind)->push_back(item);
+    }
+
+    // count items in the big-map benchmark's shares (regions, roads, rivers, labels, features),
+    // small and dense, drawn afresh and shown with the layers tree filled.
+    void BuildMap(unsigned seed, int count)
+    {
+        random.seed(seed);
+        static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound"};
+        for (int i = 0; i < count; ++i) {
+            const int kind = i % 20;
+            if (kind < 7) {
+                const PointF p = Place(60);
+                const RectF r(p.X, p.Y, 8 + Rand(30), 8 + Rand(30));
+                const PointF corners[] = {{r.X, r.Y},
+                                          {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
+                                          {r.X + r.Width, r.Y + r.Height * 0.4f},
+                                          {r.X + r.Width * 0.8f, r.Y + r.Height},
+                                          {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
+                GraphicsPath outline;
+                outline.AddLines(corners, 5);
+                outline.CloseFigure();
+                CItem* region = CreateChildOfKind(ITEM_REGION);
+                region->SetBothItemPaths(&outline, &outline);
+                region->SetStartingPoint(corners[0]);
+                Add(ITEM_REGION, region);
+            } else if (kind < 11) {
+                auto* road = new CRoadItem();
+                road->SetPolyline(Course(Place(120), 4, 25));
+                Add(ITEM_ROAD, road);
+            } else if (kind < 12) {
+                auto* river = new CRiverItem();
+                river->properties.m_size = 2;
+                river->properties.m_endSize = 5;
+                river->SetPolyline(Course(Place(120), 5, 25));
+                Add(ITEM_RIVER, river);
+            } else if (kind < 17) {
+                auto* label = new CLabelItem();
+                label->SetText(names[i % 4]);
+                label->properties.m_font.SetSize(8 + Rand(8));
+                label->SetPosition(Place(120), true);
+                Add(ITEM_LABEL, label);
+            } else {
+                auto* feature = new CFeatureItem();
+                feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+                feature->SetProperties(&doc->m_defaultFeature);
+                feature->SetPosition(Place(60), false);
+                Add(ITEM_FEATURE, feature);
+            }
+        }
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Settle();
+    }
+
+    // The ids of the base landmass's items whose shapes meet the rectangle, each measured in full:
+    // a point item's turned box, a closed item's filled outline, a line's drawn band.
+    std::set<int> ItemsMeeting(const RectF& rect)
+    {
+        std::set<int> ids;
+        std::vector<CItem*> children;
+        Base()->GetAllChildrenVector(&children);
+        for (CItem* child : children) {
+            if (!child->GetVisibility())
+                continue;
+            bool meets = false;
+            if (child->GetPathType() == PATH_KIND_POINT) {
+                meets = Region(child->GetRotatedBounds()).IsVisible(rect) != FALSE;
+            } else if (child->GetItemPath() != nullptr && child->GetPathType() == PATH_KIND_CLOSED) {
+                meets = Region(child->GetItemPath()).IsVisible(rect) != FALSE;
+            } else if (child->GetItemPath() != nullptr && RectsIntersect(rect, child->GetRotatedBounds())) {
+                GraphicsPath band;
+                child->GetPerimeterPath(&band, PERIMETER_OUTER);
+                meets = Region(&band).IsVisible(rect) != FALSE;
+            }
+            if (meets)
+                ids.insert(child->GetItemID());
+        }
+        return ids;
+    }
+    std::set<int> SelectedIds()
+    {
+        const std::vector<int> ids = view->GetVectorSelectedIDs();
+        return std::set<int>(ids.begin(), ids.end());
+    }
+    // The addresses of the layers tree's selected rows, and those of the selected items found each
+    // alone by searching its list, sorted.
+    std::vector<Address> TreeRows()
+    {
+        std::vector<Address> rows;
+        for (const wxTreeItemId& row : frame->m_layersWnd->GetTreeCtrl()->GetSelectionList()) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+            rows.push_back(Of(entry));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    std::vector<Address> AddressesOfSelected()
+    {
+        std::vector<Address> rows;
+        for (CItem* child = Base()->GetFirstSelectedChild(); child != nullptr; child = Base()->GetNextSelectedChild(child))
+            rows.push_back(Of(frame->GetChildParentage(child)));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // What the properties window, the preset palette and the tool's bar show: their shown
+    // windows (a hidden one's descendants left out, as panels built for other kinds are).
+    std::vector<std::string> Panes()
+    {
+        std::vector<std::string> lines;
+        for (wxWindow* pane : {static_cast<wxWindow*>(frame->m_propertiesWnd),
+                               static_cast<wxWindow*>(frame->m_presetPaletteWnd),
+                               static_cast<wxWindow*>(frame->m_toolOptionsWnd)}) {
+            size_t hiddenDepth = std::string::npos;
+            for (const std::string& line : snapshot::Of(pane)) {
+                const size_t depth = line.find_first_not_of(' ');
+                if (depth <= hiddenDepth)
+                    hiddenDepth = std::string::npos;
+                if (hiddenDepth != std::string::npos)
+                    continue;
+                if (line.find(" shown=0 ") != std::string::npos)
+                    hiddenDepth = depth;
+                else
+                    lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+    // The map window as the screen shows it once two reads a while apart agree.
+    wxImage MapOnScreen()
+    {
+        const wxRect area(window->GetScreenPosition(), window->GetClientSize());
+        wxImage last;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            window->Update();
+            Settle();
+            PumpFor(60);
+            if (viewtest::IsCoveredByOthers(area))
+                continue;
+            wxImage image = viewtest::ReadScreen(area);
+            if (last.IsOk() && viewtest::DifferingPixels(image, last) == 0)
+                return image;
+            last = image;
+        }
+        return wxImage();
+    }
+
+    // The selection's centre measured afresh: its outlines gathered, the centre of their pixel
+    // scans weighted by their areas (single-precision steps into 64-bit sums, as the view
+    // measures), without area the midpoint of their first two points.
+    PointF MeasuredSelectionCentre()
+    {
+        GraphicsPath path(FillModeAlternate);
+        std::vector<CLandmassItem*>& list = doc->DocVarsGetPointer()->m_landmasses;
+        for (size_t i = 0; i < list.size(); ++i)
+            if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
+                list[i]->GetSelectionPath(&path);
+        const Region region(&path);
+        const Matrix identity;
+        const INT count = INT(region.GetRegionScansCount(&identity));
+        if (count > 0) {
+            std::vector<RectF> scans(static_cast<size_t>(count));
+            INT written = count;
+            region.GetRegionScans(&identity, scans.data(), &written);
+            std::int64_t sumX = 0, sumY = 0, total = 0;
+            for (INT i = 0; i < written; ++i) {
+                const RectF& r = scans[size_t(i)];
+                const auto a = std::int32_t(r.Width * r.Height);
+                sumX = std::int64_t(float(sumX) + (r.X + r.Width / 2) * float(a));
+                sumY = std::int64_t(float(sumY) + (r.Y + r.Height / 2) * float(a));
+                total += a;
+            }
+            return total == 0 ? PointF(-1, -1) : PointF(float(sumX / total), float(sumY / total));
+        }
+        const INT points = path.GetPointCount();
+        if (points == 0)
+            return PointF(-1, -1);
+        std::vector<PointF> p(static_cast<size_t>(points));
+        path.GetPathPoints(p.data(), points);
+        return points == 1 ? p[0] : PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
+    }
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle();
+    }
+
+    static constexpr int kWidth = 1000, kHeight = 800;
+    std::mt19937 random;
+    bool ownsMainFrame = false;
+};
+
+TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShowsThem)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    // the transform bar shows the selection's size in pixels (in percent it shows 100 for any)
+    frame->m_selectToolSettings.WidthUnit = 0;
+    frame->m_selectToolSettings.HeightUnit = 0;
+    BuildMap(17, 2600);
+    // a region selected alone (as its row of the layers tree selects it) comes before a band
+    const std::vector<CItem*>& regions = Base()->lists[ITEM_REGION];
+    ASSERT_FALSE(regions.empty());
+
+    std::mt19937 bands(29);
+    for (int run = 0; run < 4; ++run) {
+        // a full-width band, or a box, holding about a thousand items
+        const float height = 300.0f + float(bands() % 60);
+        const float top = float(bands() % unsigned(kHeight - height));
+        const RectF band = run % 2 == 0 ? RectF(-10.0f, top, kWidth + 20.0f, height)
+                                        : RectF(float(bands() % 200), float(bands() % 200), 640.0f, 520.0f);
+        SCOPED_TRACE("band " + std::to_string(run));
+        const std::set<int> expected = ItemsMeeting(band);
+        ASSERT_GT(expected.size(), 700u);
+
+        // from nothing selected
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->SelectAll(band);
+        Settle();
+        EXPECT_TRUE(SelectedIds() == expected) << SelectedIds().size() << " selected, " << expected.size() << " meet";
+        const std::vector<Address> rows = TreeRows();
+        EXPECT_EQ(rows.size(), expected.size());
+        EXPECT_TRUE(rows == AddressesOfSelected()) << "the tree's rows are not the selected items' own";
+        const std::vector<std::string> panes = Panes();
+        const wxImage shown = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk());
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        window->Refresh(false);
+        EXPECT_EQ(viewtest::DifferingPixels(shown, MapOnScreen()), 0) << "the map window against a full repaint";
+
+        // from one region selected alone, and from another band's selection
+        const RectF other(0.0f, float(bands() % 300), float(kWidth), 200.0f);
+        CItem* region = regions[bands() % regions.size()];
+        for (const char* from : {"a region alone", "another band"}) {
+            SCOPED_TRACE(from);
+            view->ForcedDeselectAllItems(true);
+            Settle();
+            if (from[0] == 'a') {
+                Base()->SetSelectedFromLayers(frame->GetChildParentage(region));
+                PostSelectionChangeEvent(false);
+            } else {
+                view->SelectAll(other);
+            }
+            Settle();
+            ASSERT_TRUE(view->IsItemSelected());
+            EXPECT_FALSE(Panes() == panes) << "the panes show the first selection";
+
+            view->SelectAll(band);
+            Settle();
+            EXPECT_TRUE(SelectedIds() == expected);
+            EXPECT_TRUE(TreeRows() == rows);
+            EXPECT_TRUE(Panes() == panes) << "the panes differ from those shown coming from nothing selected";
+            EXPECT_EQ(viewtest::DifferingPixels(MapOnScreen(), shown), 0) << "the map window";
+        }
+    }
+}
+
+// The selection's centre, which every paint of a selection draws its box round, is kept while
+// its outlines are unchanged: after nudges, a rotation, an undo, one region or one label moved
+// alone and a new selection it is the centre measured afresh.
+TEST_F(BigMapSelection, TheSelectionCentreIsTheOneMeasuredAfreshAfterEveryChange)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMap(31, 500);
+    std::mt19937 seeded(37);
+    const auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };
+    for (int run = 0; run < 3; ++run) {
+        const RectF box(float(seeded() % 400), float(seeded() % 300), 300.0f + float(seeded() % 200), 250.0f);
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->SelectAll(box);
+        Settle();
+        ASSERT_TRUE(view->IsMultiSelection());
+        const auto check = [&](const std::string& after) {
+            const PointF kept = view->GetSelectionCentroid();
+            const PointF measured = MeasuredSelectionCentre();
+            EXPECT_TRUE(same(kept, measured)) << "after " << after << ", run " << run << ": " << kept.X << ","
+                                              << kept.Y << " against " << measured.X << "," << measured.Y;
+        };
+        check("the selection");
+        window->SetFocus();
+        for (int code : {WXK_RIGHT, WXK_DOWN, WXK_LEFT}) {
+            Key(wxEVT_KEY_DOWN, code);
+            Key(wxEVT_KEY_UP, code);
+            Settle();
+            check("a nudge");
+        }
+        Menu(8037);
+        check("a rotation");
+        Menu(8023);
+        check("an undo");
+        // the box selected again; one selected region moved alone, then one selected label alone
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->SelectAll(box);
+        Settle();
+        check("the selection again");
+        std::vector<CItem*> selected;
+        Base()->GetVectorAllSelectedItems(&selected);
+        for (ItemType kind : {ITEM_REGION, ITEM_LABEL}) {
+            const auto one = std::find_if(selected.begin(), selected.end(),
+                                          [kind](CItem* item) { return item->GetItemType() == kind; });
+            ASSERT_NE(one, selected.end());
+            Matrix shift;
+            shift.Translate(30.0f, 20.0f);
+            (*one)->Transform(&shift, false);
+            check(kind == ITEM_REGION ? "a region moved" : "a label moved");
+        }
+    }
+}
+
+} // namespace
+
