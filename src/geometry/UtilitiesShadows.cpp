@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include "properties/PropertyShadow.h"
+#include "properties/PropertySolidFill.h"
 #include "geometry/VisibleClip.h"
 
 using namespace Gdiplus;
@@ -155,7 +156,7 @@ void CUtilities::DrawShadow(Graphics* graphics, GraphicsPath* path, GraphicsPath
         const double bitmapWidth = double(area.Width) + half;
         const double bitmapHeight = double(area.Height) + half;
         if (IsBitmapSide(bitmapWidth) && IsBitmapSide(bitmapHeight)) {
-            const int alpha = std::clamp(shadow.GetOpacity() * 255 / 100, 0, 255);
+            const int alpha = AlphaOfOpacity(shadow.GetOpacity());
             SolidBrush brush(Color(BYTE(alpha), 0, 0, 0));
             const Color colour = shadow.GetColor();
             const int radius = ClampBlurRadius(half);

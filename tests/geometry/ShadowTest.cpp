@@ -85,6 +85,9 @@ TEST(Shadow, BlurredBandAcrossTheOutlineByHand)
         { 100, SHADOW_TYPE_OUTER, { 28, 85, 170, 227, 0, 0, 0, 0 } },     // (255 x sum x 456) >> 12
         { 100, SHADOW_TYPE_INNER, { 0, 0, 0, 0, 227, 170, 85, 28 } },
         { 50, SHADOW_TYPE_OUTER, { 14, 42, 84, 113, 0, 0, 0, 0 } },        // filled at alpha 127
+        // opacities a damaged map holds, far beyond a hundred: drawn as a hundred
+        { 2053727333, SHADOW_TYPE_OUTER, { 28, 85, 170, 227, 0, 0, 0, 0 } },
+        { INT_MAX, SHADOW_TYPE_INNER, { 0, 0, 0, 0, 227, 170, 85, 28 } },
     };
     for (const Case& c : cases) {
         Target target(200, 150);
