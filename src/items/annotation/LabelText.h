@@ -54,6 +54,15 @@ std::unique_ptr<Gdiplus::GraphicsPath> TextOutline(const std::u16string& text, c
 size_t KeptOutlineCount();
 void KeepOutlines(bool on);
 
+// The box of a text laid out from origin with the record's face and alignment, of the style and
+// em size (pixels), as MeasureString gives it; empty when the face cannot measure. With the
+// switch on (the default) one measuring surface and one font of each style serve every label;
+// off, both are made afresh for each measure and nothing is kept.
+Gdiplus::RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size,
+                              Gdiplus::PointF origin);
+void KeepMeasuringTools(bool on);
+size_t KeptMeasuringToolCount();
+
 // Kept pictures of point labels' cached bitmaps (labels alike copy one another's pixels): how
 // many, and a switch (on by default) that draws every picture afresh when off and drops what was
 // kept.
