@@ -4,15 +4,16 @@
 
 #include <wx/intl.h>
 
-CDefaults::CDefaults() : CDefaults([]() -> const CDefaults& {
+const CDefaults& CDefaults::Shared()
+{
     thread_local std::unique_ptr<CDefaults> kept;
-    const wxString title = _("New Note");
+    const wxString& title = _("New Note");
     if (!kept || kept->noteTitle != title)
         kept.reset(new CDefaults(Fill{}));
     return *kept;
-}())
-{
 }
+
+CDefaults::CDefaults() : CDefaults(Shared()) {}
 
 // One initialiser per field, in declaration order (the compiler warns on any reordering).
 CDefaults::CDefaults(Fill)
