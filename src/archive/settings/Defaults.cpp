@@ -7,7 +7,10 @@
 const CDefaults& CDefaults::Shared()
 {
     thread_local std::unique_ptr<CDefaults> kept;
-    const wxString& title = _("New Note");
+    // The untranslated title made once: converting it from the literal on every ask cost more
+    // than looking its translation up.
+    static const wxString untranslated(wxTRANSLATE("New Note"));
+    const wxString& title = wxGetTranslation(untranslated);
     if (!kept || kept->noteTitle != title)
         kept.reset(new CDefaults(Fill{}));
     return *kept;
