@@ -207,13 +207,16 @@ struct ToolsKeyHash {
 };
 
 // The measuring surface and the tools of each style measured, made once and used again by every
-// label's text box (a font made afresh for each label cost more than measuring its text). Only
-// the text boxes use them, and nothing changes them after they are made. Held by the font lock;
-// never destroyed, so that nothing is given back to the graphics library after it has shut down.
+// label's text box while a measuring session is open (a font made afresh for each label cost more
+// than measuring its text). Only the text boxes use them, and nothing changes them after they are
+// made. Held by the font lock; dropped when the last session closes, so that no font outlives the
+// work that made it (a kept font holds the font configuration's caches, which the graphics
+// library's shut-down refuses to finish while they are held).
 constexpr size_t kMaxKeptTools = 256;
 
 struct KeptMeasuring {
     bool on = true;
+    int sessions = 0;
     std::unique_ptr<MeasuringSurface> surface;
     std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
 };
@@ -225,6 +228,22 @@ KeptMeasuring& Measuring()
 }
 
 } // namespace
+
+MeasuringSession::MeasuringSession()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    ++Measuring().sessions;
+}
+
+MeasuringSession::~MeasuringSession()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    KeptMeasuring& kept = Measuring();
+    if (--kept.sessions > 0)
+        return;
+    kept.tools.clear();
+    kept.surface.reset();
+}
 
 void KeepMeasuringTools(bool on)
 {
@@ -251,7 +270,7 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
                                    RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
             box = kEmptyRect;
     };
-    if (!kept.on) {
+    if (!kept.on || kept.sessions <= 0) {
         MeasuringSurface surface;
         Tools tools(record, style, size);
         if (tools.IsOk())

@@ -407,8 +407,8 @@ TEST(LabelDraw, KeptTextOutlinesAreTheFreshLayout)
     EXPECT_EQ(0u, labeltext::KeptOutlineCount()) << "nothing kept while off";
 }
 
-// A text box measured with the kept surface and fonts is the box measured with fresh ones, bit
-// for bit, for every face, style, size, alignment and origin, and whichever texts the same font
+// A text box measured with the kept surface and fonts (while a measuring session is open) is the
+// box measured with fresh ones, bit for bit, for every face, style, size, alignment and origin, and whichever texts the same font
 // measured before (a face the system lacks too, measured with the font it falls back to).
 TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
 {
@@ -449,11 +449,21 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
         }
         return boxes;
     };
-    const auto fresh = measureAll(false);
-    EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "nothing kept while off";
-    const auto kept = measureAll(true);
-    // one font of each face, style, size and alignment
-    EXPECT_EQ(4u * 3 * 3 * 4, labeltext::KeptMeasuringToolCount());
+    std::vector<std::array<uint32_t, 4>> fresh, kept;
+    {
+        const labeltext::MeasuringSession session;
+        fresh = measureAll(false);
+        EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "nothing kept while off";
+        {
+            const labeltext::MeasuringSession inner;
+            kept = measureAll(true);
+        }
+        // one font of each face, style, size and alignment, kept until the outer session closes
+        EXPECT_EQ(4u * 3 * 3 * 4, labeltext::KeptMeasuringToolCount());
+    }
+    EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "dropped with the last session";
+    EXPECT_TRUE(fresh == measureAll(true)) << "no session: measured afresh";
+    EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount());
     ASSERT_EQ(fresh.size(), kept.size());
     int differ = 0, measured = 0;
     for (size_t i = 0; i < fresh.size(); ++i) {
@@ -464,6 +474,7 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
     EXPECT_GT(measured, 1000);
     // A label's own box (its bounds, its centre) is the fresh one too.
     for (bool on : {false, true}) {
+        const labeltext::MeasuringSession session;
         labeltext::KeepMeasuringTools(on);
         SCOPED_TRACE(on);
         CLabelItem label;
