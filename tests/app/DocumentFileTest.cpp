@@ -1,9 +1,12 @@
 // Opening and saving maps in both forms: round trips through the document manager, the version
 // rules, truncated files refused, and failed writes reported with the map kept modified.
+#include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fstream>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <string>
 #include <tinyxml2.h>
 #include <wx/docview.h>
@@ -12,6 +15,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/XMLArchive.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/LabelText.h"
 #include "items/annotation/WindroseItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
@@ -281,4 +285,117 @@ TEST_F(DocumentFiles, FailedSaveIntoAMissingFolder)
     EXPECT_FALSE(doc->OnSaveDocument(folder + "/no/such/folder/map.vlt"));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+namespace {
+
+// Every item's bounds as reading left them (plain, turned back, tight), bit for bit, in the
+// landmasses' and lists' order.
+std::vector<uint32_t> LoadedBounds(CVizOdirazaDoc& doc)
+{
+    std::vector<uint32_t> out;
+    const auto put = [&out](const Gdiplus::RectF& r) {
+        uint32_t bits[4];
+        std::memcpy(bits, &r, sizeof bits);
+        out.insert(out.end(), bits, bits + 4);
+    };
+    for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+        std::vector<CItem*> all;
+        land->GetAllChildrenVector(&all);
+        out.push_back(uint32_t(all.size()));
+        for (CItem* item : all) {
+            put(item->GetBounds(false));
+            put(item->GetBounds(true));
+            put(item->GetTightBounds(true));
+        }
+    }
+    return out;
+}
+
+// A map of labels of many looks among regions and roads, from a seed.
+void WriteLabelMap(const wxString& path, unsigned seed)
+{
+    CVizOdirazaDoc doc;
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(900, 700);
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(900, 700));
+    vars->m_landmasses.push_back(base);
+    std::mt19937 random(seed);
+    const auto any = [&](int range) { return int(random() % unsigned(range)); };
+    static const wchar_t* texts[] = {L"Portsalt", L"Kettle Cross", L"Grey\nSound", L"", L"W", L"The Long\nBarrows"};
+    static const wchar_t* faces[] = {L"DejaVu Sans", L"Liberation Serif", L"DejaVu Sans Mono", L"Arial"};
+    for (int i = 0; i < 120; ++i) {
+        if (i % 4 == 3) {
+            CItem* region = CreateChildOfKind(ITEM_REGION);
+            const float x = float(any(800)), y = float(any(600));
+            const Gdiplus::PointF corners[] = {{x, y}, {x + 40, y + 5}, {x + 30, y + 35}};
+            Gdiplus::GraphicsPath outline;
+            outline.AddLines(corners, 3);
+            outline.CloseFigure();
+            region->SetBothItemPaths(&outline, &outline);
+            region->SetStartingPoint(corners[0]);
+            region->SetItemID(CItem::GetNewUniqueID());
+            base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
+            continue;
+        }
+        auto* label = new CLabelItem();
+        CLabelProperties& p = label->properties;
+        p.m_font.SetFace(faces[any(4)]);
+        p.m_font.SetSize(8 + any(30) + (i % 3 == 0 ? 0.5 : 0.0));
+        p.m_font.SetBold(any(3) == 0);
+        p.m_font.SetItalic(any(4) == 0);
+        p.SetAlignment(AlignH(any(3)));
+        p.m_stroke.SetShow(any(3) == 0);
+        label->SetText(texts[any(6)]);
+        label->SetPosition(Gdiplus::PointF(float(any(800)) + 0.25f * float(any(4)), float(any(600))), i % 2 == 0);
+        if (i % 5 == 4)
+            label->Rotate(double(any(360)), label->FindCentroid(nullptr), false, false);
+        label->SetItemID(CItem::GetNewUniqueID());
+        base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+    }
+    ASSERT_TRUE(doc.DoSaveDocument(path));
+}
+
+} // namespace
+
+// A map read with the labels' kept measuring tools leaves every item as a read with tools made
+// afresh for each label does (its bounds bit for bit) and saves again to the same bytes: over
+// generated maps of labels of many looks and over the stored map of every kind.
+TEST_F(DocumentFiles, MapsReadWithKeptMeasuringToolsAsWithFreshOnes)
+{
+    struct Restore {
+        ~Restore() { labeltext::KeepMeasuringTools(true); }
+    } restore;
+    std::vector<wxString> maps;
+    for (unsigned seed : {3u, 4u, 5u}) {
+        maps.push_back(wxString::Format("%s/labels-%u.vlt", folder, seed));
+        WriteLabelMap(maps.back(), seed);
+    }
+    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
+    int labels = 0;
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        std::vector<uint32_t> bounds[2];
+        std::string saved[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            labeltext::KeepMeasuringTools(kept == 1);
+            CVizOdirazaDoc doc;
+            ASSERT_TRUE(doc.DoOpenDocument(map));
+            bounds[kept] = LoadedBounds(doc);
+            const wxString again = folder + (kept == 1 ? "/again-kept.vlt" : "/again-fresh.vlt");
+            ASSERT_TRUE(doc.DoSaveDocument(again));
+            saved[kept] = ReadBytes(again);
+            if (kept == 1)
+                labels += int(doc.DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_LABEL)->size());
+        }
+        ASSERT_EQ(bounds[0].size(), bounds[1].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < bounds[0].size(); ++i)
+            differ += bounds[0][i] != bounds[1][i] ? 1 : 0;
+        EXPECT_EQ(0u, differ) << "bounds differ";
+        EXPECT_FALSE(saved[0].empty());
+        EXPECT_TRUE(saved[0] == saved[1]) << "the saved bytes differ";
+    }
+    EXPECT_GT(labels, 200);
 }

@@ -461,4 +461,26 @@ TEST(DefaultsTest, NoteTitleIsTranslatedWhenBuilt)
     EXPECT_EQ(CDefaults().noteTitle, "New Note");
 }
 
+// The set a reader reads in place is the one a copy gets: one set for the thread (not a copy per
+// ask), built again when the note title's translation changed.
+TEST(DefaultsTest, SharedSetIsTheCopiedSetAndFollowsTheTranslation)
+{
+    const CDefaults* first = &CDefaults::Shared();
+    EXPECT_EQ(first, &CDefaults::Shared());
+    EXPECT_TRUE(CDefaults::Shared() == CDefaults());
+    EXPECT_EQ(CDefaults::Shared().noteTitle, "New Note");
+
+    auto* translations = new wxTranslations;
+    translations->SetLoader(new MemoryCatalogueLoader(BuildCatalogue("New Note", "Neue Notiz")));
+    translations->SetLanguage("de");
+    wxTranslations::Set(translations);
+    ASSERT_TRUE(translations->AddCatalog("VLT"));
+    const wxString translated = CDefaults::Shared().noteTitle;
+    const bool same = CDefaults::Shared() == CDefaults();
+    wxTranslations::Set(nullptr);
+    EXPECT_EQ(translated, "Neue Notiz");
+    EXPECT_TRUE(same);
+    EXPECT_EQ(CDefaults::Shared().noteTitle, "New Note");
+}
+
 } // namespace

@@ -4,15 +4,19 @@
 
 #include <wx/intl.h>
 
-CDefaults::CDefaults() : CDefaults([]() -> const CDefaults& {
+const CDefaults& CDefaults::Shared()
+{
     thread_local std::unique_ptr<CDefaults> kept;
-    const wxString title = _("New Note");
+    // The untranslated title made once: converting it from the literal on every ask cost more
+    // than looking its translation up.
+    static const wxString untranslated(wxTRANSLATE("New Note"));
+    const wxString& title = wxGetTranslation(untranslated);
     if (!kept || kept->noteTitle != title)
         kept.reset(new CDefaults(Fill{}));
     return *kept;
-}())
-{
 }
+
+CDefaults::CDefaults() : CDefaults(Shared()) {}
 
 // One initialiser per field, in declaration order (the compiler warns on any reordering).
 CDefaults::CDefaults(Fill)

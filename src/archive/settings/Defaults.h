@@ -21,6 +21,9 @@ public:
     // built (each copy of an item) takes one, and filling the strings afresh cost more than the
     // rest of a copy.
     CDefaults();
+    // The set kept for this thread, which CDefaults() copies: for a reader that only reads it,
+    // and only until it next asks for defaults.
+    static const CDefaults& Shared();
 
     // Member-wise; used to check that two sets of defaults agree.
     bool operator==(const CDefaults&) const = default;

@@ -183,6 +183,119 @@ std::recursive_mutex& FontLock()
 
 MeasuringSurface::MeasuringSurface() : bitmap(1, 1, PixelFormat32bppARGB), graphics(&bitmap) {}
 
+namespace {
+
+// What a text box is measured with besides the text: the face, style, em size (bit for bit) and
+// alignment.
+struct ToolsKey {
+    std::wstring face;
+    int style = 0;
+    uint64_t size = 0;
+    int alignment = 0;
+
+    bool operator==(const ToolsKey&) const = default;
+};
+
+struct ToolsKeyHash {
+    size_t operator()(const ToolsKey& k) const
+    {
+        size_t h = std::hash<std::wstring>()(k.face);
+        h ^= std::hash<uint64_t>()(k.size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h ^= static_cast<size_t>(k.style) * 131u + static_cast<size_t>(k.alignment);
+        return h;
+    }
+};
+
+// The measuring surface and the tools of each style measured, made once and used again by every
+// label's text box while a measuring session is open (a font made afresh for each label cost more
+// than measuring its text). Only the text boxes use them, and nothing changes them after they are
+// made. Held by the font lock; dropped when the last session closes, so that no font outlives the
+// work that made it (a kept font holds the font configuration's caches, which the graphics
+// library's shut-down refuses to finish while they are held).
+constexpr size_t kMaxKeptTools = 256;
+
+struct KeptMeasuring {
+    bool on = true;
+    int sessions = 0;
+    std::unique_ptr<MeasuringSurface> surface;
+    std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
+};
+
+KeptMeasuring& Measuring()
+{
+    static KeptMeasuring* kept = new KeptMeasuring;
+    return *kept;
+}
+
+} // namespace
+
+MeasuringSession::MeasuringSession()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    ++Measuring().sessions;
+}
+
+MeasuringSession::~MeasuringSession()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    KeptMeasuring& kept = Measuring();
+    if (--kept.sessions > 0)
+        return;
+    kept.tools.clear();
+    kept.surface.reset();
+}
+
+void KeepMeasuringTools(bool on)
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    KeptMeasuring& kept = Measuring();
+    kept.on = on;
+    kept.tools.clear();
+    kept.surface.reset();
+}
+
+size_t KeptMeasuringToolCount()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    return Measuring().tools.size();
+}
+
+RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size, PointF origin)
+{
+    RectF box = kEmptyRect;
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    KeptMeasuring& kept = Measuring();
+    const auto measure = [&](Graphics& graphics, const Tools& tools) {
+        if (graphics.MeasureString(reinterpret_cast<const WCHAR*>(text.c_str()), -1, &tools.font,
+                                   RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
+            box = kEmptyRect;
+    };
+    if (!kept.on || kept.sessions <= 0) {
+        MeasuringSurface surface;
+        Tools tools(record, style, size);
+        if (tools.IsOk())
+            measure(surface.graphics, tools);
+        return box;
+    }
+    uint64_t sizeBits;
+    std::memcpy(&sizeBits, &size, sizeof sizeBits);
+    ToolsKey key{record.m_font.GetFace().ToStdWstring(), style, sizeBits, static_cast<int>(record.GetAlignment())};
+    auto it = kept.tools.find(key);
+    if (it == kept.tools.end()) {
+        auto tools = std::make_unique<Tools>(record, style, size);
+        // Tools that cannot measure are not kept: the face may be there at the next ask.
+        if (!tools->IsOk())
+            return box;
+        if (kept.tools.size() >= kMaxKeptTools)
+            kept.tools.clear();
+        it = kept.tools.emplace(std::move(key), std::move(tools)).first;
+    }
+    if (!kept.surface)
+        kept.surface = std::make_unique<MeasuringSurface>();
+    measure(kept.surface->graphics, *it->second);
+    return box;
+}
+
 RectF Union(const RectF& a, const RectF& b)
 {
     const REAL left = std::min(a.X, b.X);
@@ -217,18 +330,7 @@ RectF CLabelItem::GetTextRectangle()
     if (memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
         memo.style == style && memo.align == align && memo.text == measured && memo.face == properties.m_font.GetFace())
         return memo.box;
-    RectF box = kEmptyRect;
-    {
-        const std::u16string s = Low16(measured);
-        MeasuringSurface surface;
-        const std::lock_guard<std::recursive_mutex> fonts(FontLock());
-        Tools tools(properties, style, size);
-        if (tools.IsOk()) {
-            if (surface.graphics.MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), -1, &tools.font,
-                                               RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
-                box = kEmptyRect;
-        }
-    }
+    const RectF box = MeasureTextBox(Low16(measured), properties, style, size, position);
     memo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
     return box;
 }

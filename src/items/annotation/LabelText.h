@@ -54,6 +54,22 @@ std::unique_ptr<Gdiplus::GraphicsPath> TextOutline(const std::u16string& text, c
 size_t KeptOutlineCount();
 void KeepOutlines(bool on);
 
+// The box of a text laid out from origin with the record's face and alignment, of the style and
+// em size (pixels), as MeasureString gives it; empty when the face cannot measure. While a
+// MeasuringSession is open anywhere and the switch is on (the default), one measuring surface and
+// one font of each style serve every label, and the last session to close drops them; otherwise
+// both are made afresh for each measure and nothing is kept.
+Gdiplus::RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size,
+                              Gdiplus::PointF origin);
+struct MeasuringSession {
+    MeasuringSession();
+    ~MeasuringSession();
+    MeasuringSession(const MeasuringSession&) = delete;
+    MeasuringSession& operator=(const MeasuringSession&) = delete;
+};
+void KeepMeasuringTools(bool on);
+size_t KeptMeasuringToolCount();
+
 // Kept pictures of point labels' cached bitmaps (labels alike copy one another's pixels): how
 // many, and a switch (on by default) that draws every picture afresh when off and drops what was
 // kept.

@@ -4,6 +4,7 @@
 
 #include "archive/files/XMLArchive.h"
 #include "items/core/Item.h"
+#include "items/annotation/LabelText.h"
 #include "items/core/Prefetch.h"
 #include "items/landmass/ChildFactory.h"
 
@@ -85,6 +86,8 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
     }
     int count = 0;
     ar.LoadChildrenCount(count);
+    // the labels read measure their text boxes with shared tools
+    const labeltext::MeasuringSession measuring;
     size_t i = 0;
     for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
         // an entry whose record is the very one it stores keeps its state: its record is passed over

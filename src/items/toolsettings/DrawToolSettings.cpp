@@ -23,7 +23,7 @@ MapPenType PenFromDefaults(int value, MapPenType fallback)
 
 CLineToolSettings::CLineToolSettings()
 {
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     PenType = PenFromDefaults(defaults.lineToolPenType, PEN_BEZIER);
     Merge = defaults.lineToolMerge;
     Following = defaults.lineToolFollowing;
@@ -31,7 +31,7 @@ CLineToolSettings::CLineToolSettings()
 
 CShapeToolSettings::CShapeToolSettings()
 {
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     PenType = PenFromDefaults(defaults.shapeToolPenType, PEN_SHAPE);
     DrawMode = defaults.shapeToolDrawMode;
     ShapeKind = defaults.shapeToolShapeKind;
@@ -44,7 +44,7 @@ CShapeToolSettings::CShapeToolSettings()
 
 CMeasureToolSettings::CMeasureToolSettings()
 {
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     SelectMode = defaults.measureToolMode;
     Following = defaults.measureToolFollowing;
     const int unit = defaults.measureToolUnit;
@@ -82,7 +82,7 @@ CPartitionToolSettings::~CPartitionToolSettings() = default;
 
 CFeatureToolSettings::CFeatureToolSettings()
 {
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     PenType = PenFromDefaults(defaults.featureToolPenType, PEN_LINE);
     HorzSpacing = defaults.featureToolHorizontalSpace;
     VertSpacing = defaults.featureToolVerticalSpace;

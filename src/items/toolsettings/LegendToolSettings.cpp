@@ -4,7 +4,7 @@
 
 CLegendToolSettings::CLegendToolSettings()
 {
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     const int pen = defaults.legendToolPenType;
     if ((pen >= PEN_FRACTAL && pen <= PEN_FREEHAND) || pen == PEN_SHAPE)
         PenType = static_cast<MapPenType>(pen);

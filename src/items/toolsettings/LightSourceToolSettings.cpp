@@ -11,7 +11,7 @@ CLightSourceToolSettings::CLightSourceToolSettings()
     FixedWidth = 100;
     FixedHeight = 100;
     // The remaining shape options follow the shape tool's factory values.
-    const CDefaults defaults;
+    const CDefaults& defaults = CDefaults::Shared();
     DrawMode = defaults.shapeToolDrawMode;
     PolygonSides = defaults.shapeToolSides;
     KeepProportions = defaults.shapeToolFixedRatio;

@@ -9,7 +9,7 @@ CToolSettings FactorySettings(int pen, bool merge, bool following, int shape, bo
                               int sides)
 {
     CToolSettings s;
-    const CDefaults d;
+    const CDefaults& d = CDefaults::Shared();
     s.PenType = static_cast<MapPenType>(pen);
     s.Merge = merge;
     s.Following = following;

@@ -1,10 +1,12 @@
 // Drawing labels, checked by pixels: opacities, selection bands, backgrounds, turned labels,
 // cached bitmaps and path labels with their guide and stroke.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <random>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -403,6 +405,89 @@ TEST(LabelDraw, KeptTextOutlinesAreTheFreshLayout)
     EXPECT_EQ(0u, labeltext::KeptOutlineCount());
     labeltext::TextOutline(u"Portsalt", faces[0], 0, 12.0f, PointF(0, 0), 0, true);
     EXPECT_EQ(0u, labeltext::KeptOutlineCount()) << "nothing kept while off";
+}
+
+// A text box measured with the kept surface and fonts (while a measuring session is open) is the
+// box measured with fresh ones, bit for bit, for every face, style, size, alignment and origin, and whichever texts the same font
+// measured before (a face the system lacks too, measured with the font it falls back to).
+TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
+{
+    struct Restore {
+        ~Restore() { labeltext::KeepMeasuringTools(true); }
+    } restore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono"), wxS("No Such Face")};
+    const std::u16string texts[] = {u"Portsalt", u"W", u"Grey\nSound", u"  ", u"The Long\nBarrows\nof Ash"};
+    const PointF origins[] = {PointF(0, 0), PointF(3.25f, 7.5f), PointF(-40.5f, 12.0f), PointF(1.0e7f, -1.0e7f)};
+    const int styles[] = {FontStyleRegular, FontStyleBold, FontStyleItalic | FontStyleUnderline};
+    struct Case {
+        size_t face, text, origin;
+        int style, align;
+        double size;
+    };
+    std::vector<Case> cases;
+    for (size_t f = 0; f < 4; ++f)
+        for (int style : styles)
+            for (double size : {9.0, 23.5, 10.0000001})
+                for (int align : {int(ALIGN_H_LEFT), int(ALIGN_H_CENTER), int(ALIGN_H_RIGHT), 7})
+                    for (size_t o = 0; o < 4; ++o)
+                        for (size_t t = 0; t < 5; ++t)
+                            cases.push_back({f, t, o, style, align, size});
+    // Measured in a seeded order, so that a kept font measures texts of other lengths in between.
+    std::mt19937 random(5);
+    std::shuffle(cases.begin(), cases.end(), random);
+    const auto measureAll = [&](bool kept) {
+        labeltext::KeepMeasuringTools(kept);
+        std::vector<std::array<uint32_t, 4>> boxes;
+        for (const Case& c : cases) {
+            CLabelProperties record;
+            record.m_font.SetFace(faces[c.face]);
+            record.SetAlignment(AlignH(c.align));
+            const RectF box = labeltext::MeasureTextBox(texts[c.text], record, c.style, c.size, origins[c.origin]);
+            std::array<uint32_t, 4> bits;
+            std::memcpy(bits.data(), &box, sizeof bits);
+            boxes.push_back(bits);
+        }
+        return boxes;
+    };
+    std::vector<std::array<uint32_t, 4>> fresh, kept;
+    {
+        const labeltext::MeasuringSession session;
+        fresh = measureAll(false);
+        EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "nothing kept while off";
+        {
+            const labeltext::MeasuringSession inner;
+            kept = measureAll(true);
+        }
+        // one font of each face, style, size and alignment, kept until the outer session closes
+        EXPECT_EQ(4u * 3 * 3 * 4, labeltext::KeptMeasuringToolCount());
+    }
+    EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "dropped with the last session";
+    EXPECT_TRUE(fresh == measureAll(true)) << "no session: measured afresh";
+    EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount());
+    ASSERT_EQ(fresh.size(), kept.size());
+    int differ = 0, measured = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        differ += fresh[i] != kept[i] ? 1 : 0;
+        measured += fresh[i][2] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(0, differ);
+    EXPECT_GT(measured, 1000);
+    // A label's own box (its bounds, its centre) is the fresh one too.
+    for (bool on : {false, true}) {
+        const labeltext::MeasuringSession session;
+        labeltext::KeepMeasuringTools(on);
+        SCOPED_TRACE(on);
+        CLabelItem label;
+        label.SetText(wxS("Kettle Cross"));
+        label.properties.m_font.SetSize(17);
+        label.SetPosition(PointF(120.5f, 80.25f), true);
+        const RectF box = label.GetTextRectangle();
+        labeltext::KeepMeasuringTools(false);
+        const RectF expected = labeltext::MeasureTextBox(u"Kettle Cross", label.properties, label.GetFontStyle(), 17.0,
+                                                         label.GetPosition());
+        EXPECT_EQ(0, std::memcmp(&box, &expected, sizeof box));
+        EXPECT_GT(box.Width, 20.0f);
+    }
 }
 
 namespace {
