@@ -249,6 +249,29 @@ TEST_F(ScreenStale, ABridgeJoinedByAnotherLeavesNothingOfItsOldPicture)
     ExpectAsDrawnAgain("the third bridge");
 }
 
+// A bridge drawn from one bridge to a later one: the first takes it in, then the later one takes
+// in the first and lays its railings out anew along the united deck, also outside the first's box.
+TEST_F(ScreenStale, ABridgeTakingInAnEarlierOneIsDrawnAnewWhole)
+{
+    Open();
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(768, 570), PointF(792, 480)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(771, 522), PointF(863, 547)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(872, 680), PointF(788, 620)}, kDefaults);
+    Draw(TOOL_BRIDGE, {PointF(788, 620), PointF(872, 680)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 2u);
+    ExpectAsAFullReRender("the two bridges");
+    Draw(TOOL_BRIDGE, {PointF(821, 519), PointF(799, 604)}, kDefaults);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u) << "the later bridge took in the earlier";
+    ExpectAsDrawnAgain("the bridge between them");
+    Menu(8023);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 2u);
+    ExpectAsAFullReRender("its undo");
+    Menu(8024);
+    ASSERT_EQ(List(ITEM_BRIDGE).size(), 1u);
+    ExpectAsAFullReRender("its redo");
+}
+
 // Spiral stairs placed at a corridor's mouth, then taken back and put again.
 TEST_F(ScreenStale, ACorridorStaysDrawnUnderStairsAndTheirUndoAndRedo)
 {

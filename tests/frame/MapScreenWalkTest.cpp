@@ -1,4 +1,4 @@
-// Seeded walks over the shipped overland and city maps through the frame: roads drawn across
+// Seeded walks over the shipped overland, city and dungeon maps through the frame: roads drawn across
 // roads, bridges put on streets, mountains along a road, spiral stairs at a corridor's mouth,
 // buildings selected together and given an outline size or a roof style, sizes changed, undos and
 // redos. After each step the view's picture is compared with a full re-render of the document.
@@ -6,10 +6,12 @@
 // before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 #include "ScreenStaleSupport.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
@@ -171,7 +173,7 @@ protected:
     // One step of the walk; what it did, empty when it found nothing to do.
     std::string Walk()
     {
-        lastCase = Int(0, 10);
+        lastCase = cases.empty() ? Int(0, 10) : cases[size_t(Int(0, int(cases.size()) - 1))];
         switch (lastCase) {
         case 0: {
             // a road across a road (two clicks, a right click)
@@ -318,6 +320,7 @@ protected:
     void Run(unsigned seed, int steps)
     {
         random.seed(seed);
+        std::srand(seed);   // the fractal pens' offsets: the same walk each time
         const bool verbose = wxGetEnv("VLT_WALK_VERBOSE", nullptr);
         wxString value;
         const int stop = wxGetEnv("VLT_WALK_STOP", &value) ? wxAtoi(value) : 0;
@@ -340,10 +343,12 @@ protected:
 
     std::mt19937 random;
     int lastCase = 0;
+    std::vector<int> cases;   // the steps to choose from; empty for all
 };
 
 const char* const kOverland = "Overland - The Saltmere Isle.vltx";
 const char* const kCity = "City - Harrowford.vltx";
+const char* const kDungeon = "Dungeon - The Drowned Crypt.vltx";
 
 } // namespace
 
@@ -368,3 +373,21 @@ TEST_P(ScreenWalks, EachStepShowsAsAFullReRender)
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, ScreenWalks,
                          ::testing::Combine(::testing::Values(kOverland, kCity), ::testing::Values(1u)));
+
+// The dungeon map, walked with corridors and spiral stairs at their mouths, corridor sizes, undos
+// and redos only.
+TEST_F(ScreenWalk, ADungeonWalkOfCorridorsAndStairsShowsAsAFullReRender)
+{
+    OpenSample(kDungeon);
+    if (HasFatalFailure())
+        return;
+    cases = {3, 3, 7, 8, 9, 10};
+    int steps = 40;
+    unsigned seed = 1;
+    wxString value;
+    if (wxGetEnv("VLT_WALK_STEPS", &value))
+        steps = wxAtoi(value);
+    if (wxGetEnv("VLT_WALK_SEED", &value))
+        seed = unsigned(wxAtoi(value));
+    Run(seed, steps);
+}

@@ -4,6 +4,7 @@
 // inserted parent's children, the re-fitting of doors and towers, and two questions about the
 // creation tools (an item under way, the current pen).
 #include <algorithm>
+#include <utility>
 #include <vector>
 #include <wx/event.h>
 #include "app/VizOdirazaDoc.h"
@@ -66,6 +67,19 @@ bool IsUnderWay(CItem* item)
     if (path == nullptr)
         return false;
     return path->GetPointCount() > 0 || item->IsStartingPointValid();
+}
+
+// The ends of an open path: its starting point and the last point of its path.
+std::pair<PointF, PointF> EndsOf(CItem* item)
+{
+    const PointF start = item->GetStartingPoint();
+    GraphicsPath* path = item->GetItemPath();
+    const int n = path != nullptr ? path->GetPointCount() : 0;
+    if (n < 2)
+        return {start, start};
+    std::vector<PointF> points(static_cast<size_t>(n));
+    path->GetPathPoints(points.data(), n);
+    return {start, points.back()};
 }
 
 } // namespace
@@ -138,7 +152,23 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
 
     // 3. the landmass copies the item (or joins it onto one of its own)
     RectF rect(0.0f, 0.0f, 0.0f, 0.0f);
+    std::vector<CItem*>* sameKind = landmass->GetItemArrayForItem(kind);
+    const size_t sameBefore = sameKind != nullptr ? sameKind->size() : 0;
     CItem* added = landmass->AddItem(item, data, &rect, index);
+    // Joined to one item that a later one then took in: the rectangle covers only the first, but
+    // the later item is laid out anew whole (a bridge's railings follow its whole united deck),
+    // so its whole box is composed and redrawn, and its step's undo redraws it too.
+    if (added == nullptr && sameKind != nullptr && sameKind->size() < sameBefore && rect.Width != 0.0f) {
+        const auto [start, end] = EndsOf(item);
+        RectF whole = rect;
+        for (CItem* child : *sameKind)
+            if (child->ContainsPoint(start, data) || child->ContainsPoint(end, data))
+                RectF::Union(whole, whole, child->GetBounds(false));
+        if (!whole.Equals(rect)) {
+            landmass->PreRenderCombined(false, wxString(), whole, false);
+            rect = whole;
+        }
+    }
 
     // 4. and 5. the entry's name, the undo step
     const wxString name = LayersNameOf(item, false);
