@@ -1,14 +1,23 @@
 // The map view's renderers: the whole map, a selection or an area at any scale into any GDI+
 // graphics (print and raster export), and printing pages through bitmaps.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <new>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/progdlg.h>
+#include "archive/GlobalFunctions.h"
+#include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
@@ -61,7 +70,71 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
                        size.GetHeight() * s);
 }
 
+std::atomic<bool> g_prepareItemPaths{true};
+
+// Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
+// with the margin the children's drawing culls by.
+bool MayReach(const RectF& b, const RectF& visible, REAL s)
+{
+    if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.Width) || !std::isfinite(b.Height))
+        return true;
+    const REAL margin = 16.0f * s + 2.0f;
+    return b.X * s - margin <= visible.X + visible.Width && visible.X <= (b.X + b.Width) * s + margin &&
+           b.Y * s - margin <= visible.Y + visible.Height && visible.Y <= (b.Y + b.Height) * s + margin;
+}
+
+// Builds, on the worker threads, the paths the drawing at scale s will take from the items'
+// memos: every shown river (each is built however little of it shows), and the roads and point
+// labels that may reach the drawable part of the target. Each item is built on one thread and
+// touches only itself. A failure (memory running out) leaves the rest to the drawing.
+void PrepareItemPathsFor(Graphics* target, const std::vector<CLandmassItem*>& landmasses, double s,
+                         unsigned long long mask)
+{
+    if (!g_prepareItemPaths || !(s > 0.0) || !std::isfinite(s))
+        return;
+    RectF visible;
+    const bool bounded = target->GetVisibleClipBounds(&visible) == Ok;
+    const REAL rs = REAL(s);
+    std::vector<CItem*> items;
+    for (CLandmassItem* landmass : landmasses) {
+        if (landmass == nullptr || (landmass != landmasses.front() && !landmass->GetVisibility()))
+            continue;
+        for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_LABEL}) {
+            if (!IsItemTypeSelectable(true, mask, kind))
+                continue;
+            for (CItem* item : landmass->lists[kind]) {
+                if (!item->GetVisibility())
+                    continue;
+                if (kind != ITEM_RIVER && bounded && !MayReach(item->GetBounds(false), visible, rs))
+                    continue;
+                items.push_back(item);
+            }
+        }
+    }
+    const auto build = [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            CItem* item = items[i];
+            if (auto* river = dynamic_cast<CRiverItem*>(item))
+                river->PrepareDrawing(s);
+            else if (auto* road = dynamic_cast<CRoadItem*>(item))
+                road->PrepareBody(s);
+            else if (auto* label = dynamic_cast<CLabelItem*>(item))
+                label->PrepareMapForm(s);
+        }
+    };
+    try {
+        RunRangesInParallel(items.size(), 4, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
+    } catch (const std::bad_alloc&) {
+        // What was not built is built by the drawing.
+    }
+}
+
 } // namespace
+
+void CVLTView::PrepareItemPaths(bool on)
+{
+    g_prepareItemPaths = on;
+}
 
 // Draws one landmass (not the base one) with its children and automatic labels, straight or
 // through a translucent bitmap; false when that bitmap cannot be made (the render fails).
@@ -125,6 +198,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (area != nullptr)
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
+    PrepareItemPathsFor(target, m_pDocVars->m_landmasses, s, everyLayer ? ~0ULL : mask);
 
     // An area draws every layer, the canvas too whatever the format: it must look like the same
     // part of the whole map.
