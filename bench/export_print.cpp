@@ -9,6 +9,9 @@
 //     ours at several levels and filters, one thread and all, and libspng's);
 //   - PrintPage: one tiled page (A4 at 300 dpi, tiles of 1,500 px) of that map through
 //     CVLTView::PrintPage, against FullRepaint, one full repaint of the view;
+//   - FirstPngExport / FirstPrintPage: the same right after the map was opened (nothing of the
+//     export's scale kept by the items yet), with the items' paths built on the worker threads
+//     before the drawing (1) and without (0), the export also against Rsvg;
 //   - SvgExport: the SVG export of that map, against WriteBytes, writing the same bytes to a file;
 //   - BigPngExport / BigOpen: the PNG export of a 16,000 x 16,000 map against opening it, with
 //     the peak memory of both (run them with --benchmark_filter=Big: they take minutes).
@@ -453,6 +456,51 @@ void FullRepaint(benchmark::State& state)
     }
 }
 
+// The map opened afresh before each timed run (not timed), the warm pass on the workers on or
+// off as the second argument asks.
+template <class Run>
+void AfterOpening(benchmark::State& state, int map, const Run& run)
+{
+    CVLTView::PrepareItemPaths(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseMap();
+        if (!WriteMap(map) || !OpenMap(map)) {
+            state.SkipWithError("the map did not open");
+            break;
+        }
+        state.ResumeTiming();
+        run();
+    }
+    CVLTView::PrepareItemPaths(true);
+}
+
+void FirstPngExport(benchmark::State& state)
+{
+    const int map = int(state.range(0));
+    AfterOpening(state, map, [&] {
+        if (ExportPng(wxString(g_home) + "/first.png") != ExportResult::Written)
+            state.SkipWithError("the PNG export failed");
+    });
+}
+
+void FirstPrintPage(benchmark::State& state)
+{
+    AfterOpening(state, 0, [&] {
+        CPrintSettings print;
+        print.SetShowTiling(true);
+        print.SetTilingWidth(1500);
+        print.SetTilingHeight(1500);
+        g_open.view->SetPrintSettings(print);
+        const wxSize page(2480, 3508), ppi(300, 300);
+        wxBitmap paper(page.GetWidth(), page.GetHeight(), 24);
+        wxMemoryDC dc(paper);
+        if (!g_open.view->PrintPage(&dc, 4, page, ppi))
+            state.SkipWithError("the page did not print");
+        dc.SelectObject(wxNullBitmap);
+    });
+}
+
 void SvgExport(benchmark::State& state)
 {
     if (!Scene(state, 0))
@@ -552,6 +600,11 @@ int main(int argc, char** argv)
     timed(benchmark::RegisterBenchmark("PrintPage", PrintPage));
     timed(benchmark::RegisterBenchmark("PrintPageRender", PrintPageRender));
     timed(benchmark::RegisterBenchmark("FullRepaint", FullRepaint));
+    for (int map = 0; map < 4; ++map)
+        for (int prepared : {0, 1})
+            timed(benchmark::RegisterBenchmark("FirstPngExport", FirstPngExport)->Args({map, prepared})->Iterations(1));
+    for (int prepared : {0, 1})
+        timed(benchmark::RegisterBenchmark("FirstPrintPage", FirstPrintPage)->Args({0, prepared})->Iterations(1));
     timed(benchmark::RegisterBenchmark("SvgExport", SvgExport));
     timed(benchmark::RegisterBenchmark("WriteBytes", WriteBytes));
     for (auto* b : {benchmark::RegisterBenchmark("BigOpen", BigOpen),
@@ -565,6 +618,17 @@ int main(int argc, char** argv)
         reporter.PrintRatio(("PNG export / rsvg-convert on our SVG (" + std::string(kMapNames[map]) + ")").c_str(),
                             "PngExport/" + n, "Rsvg/" + n);
     }
+    for (int map = 0; map < 4; ++map) {
+        const std::string n = std::to_string(map);
+        reporter.PrintRatio(("first PNG export after opening / rsvg-convert (" + std::string(kMapNames[map]) + ")").c_str(),
+                            "FirstPngExport/" + n + "/1", "Rsvg/" + n);
+        reporter.PrintRatio(("first PNG export: paths built on the workers / in the drawing (" +
+                             std::string(kMapNames[map]) + ")").c_str(),
+                            "FirstPngExport/" + n + "/1", "FirstPngExport/" + n + "/0");
+    }
+    reporter.PrintRatio("first tiled print page after opening / full repaint", "FirstPrintPage/0/1", "FullRepaint");
+    reporter.PrintRatio("first tiled print page: paths built on the workers / in the drawing", "FirstPrintPage/0/1",
+                        "FirstPrintPage/0/0");
     reporter.PrintRatio("PNG encode: ours level 2 Up / the library's", "EncodeOurs/2/2/0", "EncodeLibrary");
     reporter.PrintRatio("PNG encode: libspng level 2 / the library's", "EncodeSpng/2", "EncodeLibrary");
     reporter.PrintRatio("tiled print page / full repaint", "PrintPage", "FullRepaint");

@@ -723,6 +723,10 @@ public:
     // Renders page p into a new bitmap (owned by the caller) with its destination size; null
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
+    // Whether the renderers (export, print pages) build the rivers', roads' and point labels'
+    // paths for their scale on worker threads before drawing on one (on by default; off leaves
+    // every build to the drawing). The pixels are the same either way.
+    static void PrepareItemPaths(bool on);
 
     // ---------------------------------------------------------------- insertion, the item clipboard (cut,
     // copy, delete), paste and its placement, imported items (VLTViewInsert.cpp, VLTViewClipboard.cpp,

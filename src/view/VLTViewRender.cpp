@@ -1,14 +1,25 @@
 // The map view's renderers: the whole map, a selection or an area at any scale into any GDI+
 // graphics (print and raster export), and printing pages through bitmaps.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/progdlg.h>
+#include "archive/GlobalFunctions.h"
+#include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
+#include "items/annotation/LabelItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
@@ -61,7 +72,127 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
                        size.GetHeight() * s);
 }
 
+std::atomic<bool> g_prepareItemPaths{true};
+
+// Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
+// with the margin the children's drawing culls by.
+bool MayReach(const RectF& b, const RectF& visible, REAL s)
+{
+    if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.Width) || !std::isfinite(b.Height))
+        return true;
+    const REAL margin = 16.0f * s + 2.0f;
+    return b.X * s - margin <= visible.X + visible.Width && visible.X <= (b.X + b.Width) * s + margin &&
+           b.Y * s - margin <= visible.Y + visible.Height && visible.Y <= (b.Y + b.Height) * s + margin;
+}
+
+// Builds, on the worker threads, the paths the drawing at scale s will take from the items'
+// memos: every shown river (each is built however little of it shows), and the roads and point
+// labels that may reach the drawable part of the target. Each item is built on one thread and
+// touches only itself (and reads its parent). Started, the build runs beside this thread's drawing
+// of the canvas, which reads none of those items and lets no event run; Wait returns once it is
+// done, before anything else is drawn. A failure (memory running out) leaves the rest to the
+// drawing.
+class PreparedItemPaths
+{
+public:
+    PreparedItemPaths(Graphics* target, const std::vector<CLandmassItem*>& landmasses, double s,
+                      unsigned long long mask)
+        : scale(s)
+    {
+        if (!g_prepareItemPaths || !(s > 0.0) || !std::isfinite(s))
+            return;
+        RectF visible;
+        const bool bounded = target->GetVisibleClipBounds(&visible) == Ok;
+        const REAL rs = REAL(s);
+        for (CLandmassItem* landmass : landmasses) {
+            if (landmass == nullptr || (landmass != landmasses.front() && !landmass->GetVisibility()))
+                continue;
+            for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_LABEL}) {
+                if (!IsItemTypeSelectable(true, mask, kind))
+                    continue;
+                for (CItem* item : landmass->lists[kind]) {
+                    if (!item->GetVisibility())
+                        continue;
+                    if (kind != ITEM_RIVER && bounded && !MayReach(item->GetBounds(false), visible, rs))
+                        continue;
+                    (kind == ITEM_LABEL ? labels : others).push_back(item);
+                }
+            }
+        }
+    }
+    ~PreparedItemPaths()
+    {
+        if (builder.joinable())
+            builder.join();
+    }
+    PreparedItemPaths(const PreparedItemPaths&) = delete;
+    PreparedItemPaths& operator=(const PreparedItemPaths&) = delete;
+
+    // Starts the build on a thread of its own.
+    void Start()
+    {
+        if (started || (labels.empty() && others.empty()))
+            return;
+        started = true;
+        try {
+            builder = std::thread([this] { Build(); });
+        } catch (const std::system_error&) {
+            started = false;   // no thread to spare: Wait builds here
+        }
+    }
+    // Returns once every item is built: joins the build started, or runs it here.
+    void Wait()
+    {
+        if (builder.joinable())
+            builder.join();
+        else if (!started && !(labels.empty() && others.empty()))
+            Build();
+        started = true;
+    }
+
+private:
+    // The labels lay their text out under the font libraries' lock, one at a time whichever
+    // thread asks: they go as one run on one thread, beside the rivers and roads in short runs
+    // on the others.
+    void Build()
+    {
+        constexpr size_t kPerRun = 4;
+        const size_t runs = 1 + (others.size() + kPerRun - 1) / kPerRun;
+        const auto build = [&](size_t begin, size_t end) {
+            for (size_t run = begin; run < end; ++run) {
+                if (run == 0) {
+                    for (CItem* item : labels)
+                        if (auto* label = dynamic_cast<CLabelItem*>(item))
+                            label->PrepareMapForm(scale);
+                    continue;
+                }
+                for (size_t i = (run - 1) * kPerRun; i < std::min(others.size(), run * kPerRun); ++i) {
+                    if (auto* river = dynamic_cast<CRiverItem*>(others[i]))
+                        river->PrepareDrawing(scale);
+                    else if (auto* road = dynamic_cast<CRoadItem*>(others[i]))
+                        road->PrepareBody(scale);
+                }
+            }
+        };
+        try {
+            RunRangesInParallel(runs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
+        } catch (const std::exception&) {
+            // What was not built is built by the drawing.
+        }
+    }
+
+    double scale;
+    std::vector<CItem*> labels, others;
+    bool started = false;
+    std::thread builder;
+};
+
 } // namespace
+
+void CVLTView::PrepareItemPaths(bool on)
+{
+    g_prepareItemPaths = on;
+}
 
 // Draws one landmass (not the base one) with its children and automatic labels, straight or
 // through a translucent bitmap; false when that bitmap cannot be made (the render fails).
@@ -125,12 +256,14 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (area != nullptr)
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
+    PreparedItemPaths prepared(target, m_pDocVars->m_landmasses, s, everyLayer ? ~0ULL : mask);
 
     // An area draws every layer, the canvas too whatever the format: it must look like the same
     // part of the whole map.
     const bool canvas = everyLayer || (mask & kLayerCanvas) != 0;
     if (canvas) {
         Message(progress, messages, "Rendering canvas...");
+        prepared.Start();
         // A canvas layer that could not be drawn whole fails the render.
         if (!m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
             return false;
@@ -139,6 +272,8 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         SolidBrush white(Color(0xFFFFFFFFU));
         target->FillRectangle(&white, Rect(0, 0, int(W * s), int(H * s)));
     }
+    // Before the progress lets events run, and before any item is drawn.
+    prepared.Wait();
     if (!Progress(progress, 25))
         return false;
 

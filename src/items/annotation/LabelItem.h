@@ -163,6 +163,11 @@ public:
     // Whether the map form keeps the glyph outlines it laid out last (on by default; off lays
     // every text out afresh).
     static void KeepMapOutlines(bool on);
+    // Lays out and keeps the glyph outlines the map form at the zoom would draw, without drawing:
+    // an export or a print page fills them on worker threads before its drawing. Touches the
+    // label alone (the layout goes through the font lock); nothing for a path label or a circle
+    // background, whose layout is measured on the target.
+    void PrepareMapForm(double zoom);
 
 private:
     // The path kind, segment editing and corner-only box of the kind.
@@ -225,6 +230,9 @@ private:
         std::unique_ptr<const Gdiplus::GraphicsPath> outline;
     };
     MapOutlineMemo mapOutlineMemo;
+    // The layout origin's offset from the top-left of the zoomed bounds, but for a circle
+    // background's (measured on the target).
+    void MapFormOffset(double zoom, double* dx, double* dy) const;
     // The map form's glyph outlines, through the memo.
     std::unique_ptr<Gdiplus::GraphicsPath> MapOutline(const std::u16string& text, Gdiplus::REAL em,
                                                       Gdiplus::PointF origin);

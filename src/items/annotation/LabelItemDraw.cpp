@@ -210,14 +210,47 @@ std::unique_ptr<GraphicsPath> CLabelItem::MapOutline(const std::u16string& s16, 
     std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, false);
     if (!path)
         return path;
-    memo.outline.reset(path->Clone());
+    // The key first, so that memory running out leaves no outline under another key.
+    memo.outline.reset();
     memo.text = s16;
     memo.face = face;
     memo.style = style;
     memo.em = em;
     memo.origin = origin;
     memo.alignment = alignment;
+    memo.outline.reset(path->Clone());
     return path;
+}
+
+void CLabelItem::MapFormOffset(double zoom, double* dx, double* dy) const
+{
+    const double size = properties.m_font.GetSize();
+    const CPropertyOutline backOutline = properties.GetBackgroundOutline();
+    const double margin = std::ceil(size * 0.25) * zoom;
+    const double spread = properties.m_stroke.GetShow() ? properties.m_stroke.GetSize() * zoom : 0.0;
+    const double rim = backOutline.GetShow() ? backOutline.GetSize() * zoom : 0.0;
+    *dx = spread;
+    *dy = spread;
+    if (properties.GetBackgroundFill().GetShow()) {
+        *dx = spread + margin + rim;
+        *dy = margin + rim;
+        if (properties.GetBackgroundShape() != BACKGROUND_SHAPE_CIRCLE)
+            *dy += spread;
+    }
+}
+
+void CLabelItem::PrepareMapForm(double zoom)
+{
+    // A circle's text is placed by measuring on the target graphics: that one is laid out as it
+    // is drawn.
+    if (labelType != LABEL_TYPE_POINT || text.empty() || !g_keepMapOutlines ||
+        (properties.GetBackgroundFill().GetShow() && properties.GetBackgroundShape() == BACKGROUND_SHAPE_CIRCLE))
+        return;
+    const RectF bz = Scaled(GetBounds(false), zoom);
+    double dx = 0.0, dy = 0.0;
+    MapFormOffset(zoom, &dx, &dy);
+    const PointF origin(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
+    MapOutline(Low16(text), static_cast<REAL>(properties.m_font.GetSize() * zoom), origin);
 }
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
@@ -371,26 +404,20 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
     stroke.SetOpacity(Percent(properties.m_stroke.GetOpacity()) * opacity / 100);
 
     // 6. Offset of the layout origin from the top-left of the zoomed bounds.
-    const double margin = std::ceil(size * 0.25) * zoom;
     const double spread = properties.m_stroke.GetShow() ? properties.m_stroke.GetSize() * zoom : 0.0;
-    const double rim = backOutline.GetShow() ? backOutline.GetSize() * zoom : 0.0;
-    double dx = spread, dy = spread;
-    if (fill.GetShow()) {
-        dx = spread + margin + rim;
-        dy = margin + rim;
-        if (properties.GetBackgroundShape() != BACKGROUND_SHAPE_CIRCLE) {
-            dy += spread;
-        } else if (key.on) {
+    double dx = 0.0, dy = 0.0;
+    MapFormOffset(zoom, &dx, &dy);
+    if (fill.GetShow() && properties.GetBackgroundShape() == BACKGROUND_SHAPE_CIRCLE) {
+        if (key.on) {
             // measured on the target graphics
             key.Refuse();
             return;
-        } else {
-            const RectF t = FindTightRectangle(g, text);
-            dy = bz.Height / 2 - t.Height * zoom / 2;
-            const RectF rt = GetTextRectangle();
-            if (rt.Width <= rt.Height)
-                dx += (rt.Height - rt.Width) / 2 * zoom;
         }
+        const RectF t = FindTightRectangle(g, text);
+        dy = bz.Height / 2 - t.Height * zoom / 2;
+        const RectF rt = GetTextRectangle();
+        if (rt.Width <= rt.Height)
+            dx += (rt.Height - rt.Width) / 2 * zoom;
     }
 
     // 7. The text as a path.

@@ -945,6 +945,127 @@ CRiverItem::DrawMemo CRiverItem::DrawKey(double scale, bool share, bool dashed, 
     return key;
 }
 
+void CRiverItem::BuildDrawnPaths(GraphicsPath* work, double scale, bool share, bool dashed, CItem* parent,
+                                 const std::vector<int>& starts, const std::vector<int>& ends,
+                                 const Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
+                                 std::unique_ptr<GraphicsPath>& waterPath, std::unique_ptr<GraphicsPath>& shorePath,
+                                 std::unique_ptr<GraphicsPath>& wideCentrePath)
+{
+    Pen dashPen(Color(0xFFFF0000), 1.0f);
+    SetRoundPen(dashPen);
+    dashPen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
+    auto centre = itemfigures::FigurePaths(work);
+    std::vector<std::unique_ptr<GraphicsPath>> clicks;
+    if (renderBitmap != nullptr)
+        clicks = itemfigures::FigurePaths(clickPath);
+    const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
+    // The ends are looked for on the parent and each centre line sampled once: the bands of
+    // the drawing and the water area built after it have the same segments and parent (with
+    // the shortcuts off, each band and the area look and sample afresh).
+    if (!dashed)
+        segmentEnds = EndsOf(parent, clicks, n);
+    // Outside the item's own bitmap the paths depend on the scale alone, not on where they
+    // land: a page or an export drawn again takes copies of those built before.
+    DrawMemo key;
+    if (renderBitmap != nullptr && memoise)
+        key = DrawKey(scale, share, dashed, starts, ends, clicks.size(), segmentEnds);
+    bool kept = key.SameKey(drawMemo) && drawMemo.water && drawMemo.shore && drawMemo.wideCentre;
+    if (kept) {
+        std::unique_ptr<GraphicsPath> w(drawMemo.water->Clone()), sh(drawMemo.shore->Clone()),
+            wc(drawMemo.wideCentre->Clone());
+        if (w && sh && wc) {
+            waterPath = std::move(w);
+            shorePath = std::move(sh);
+            wideCentrePath = std::move(wc);
+            segmentEnds = drawMemo.sampled;
+            offsetLines = drawMemo.offsetLines;
+        } else {
+            kept = false;
+        }
+    }
+    GraphicsPath& water = *waterPath;
+    GraphicsPath& shore = *shorePath;
+    GraphicsPath& wideCentre = *wideCentrePath;
+    for (size_t i = 0; i < n && !kept; ++i) {
+        const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
+        const double pixel = scale > 0.0 ? 1.0 / scale : 0.0;
+        dashPen.SetWidth(static_cast<REAL>(s));
+        std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
+        // the water band is what shows: its line kept to a sixteenth of its width
+        ReduceDenseFigure(copy, pixel, std::min(s, e) / 2);
+        if (!dashed) {
+            // The centre line sampled once for all its bands (the water area built after too).
+            SegmentEnds& caps = segmentEnds[i];
+            if (share) {
+                caps.usable = OffsetPathSamples(copy.get(), caps.points, caps.normals);
+                caps.sampled = true;
+                if (caps.usable)
+                    OffsetPathAlong(copy.get(), caps.points, caps.normals, s, e,
+                                    static_cast<OffsetPathCap>(caps.startCap),
+                                    static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
+            } else {
+                OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(caps.startCap),
+                           static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
+            }
+        } else {
+            GraphicsPath dashes;
+            CreateDashPath(copy.get(), &dashPen, &dashes);
+            copy.reset(dashes.Clone());
+        }
+        water.AddPath(copy.get(), FALSE);
+        if (properties.m_showShorelines && !dashed) {
+            std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
+            ReduceDenseFigure(band, pixel, std::min(s, e) * 6 / 12 - 3);
+            if (!share)
+                OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound,
+                           1.0, nullptr);
+            else if (segmentEnds[i].usable)
+                OffsetPathAlong(band.get(), segmentEnds[i].points, segmentEnds[i].normals, s * 6 / 12 - 3,
+                                e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0, nullptr);
+            shore.AddPath(band.get(), FALSE);
+            if (s >= 15) {
+                ReduceDenseFigure(centre[i], pixel, 0.0);
+                wideCentre.AddPath(centre[i].get(), FALSE);
+            }
+        }
+    }
+    if (!kept) {
+        shore.Transform(&toDrawing);
+        water.Transform(&toDrawing);
+        wideCentre.Transform(&toDrawing);
+        if (properties.m_outline.GetShow())
+            UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
+        if (properties.m_showShorelines)
+            UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        if (key.valid) {
+            key.water.reset(water.Clone());
+            key.shore.reset(shore.Clone());
+            key.wideCentre.reset(wideCentre.Clone());
+            key.sampled = segmentEnds;
+            key.offsetLines = offsetLines;
+            drawMemo = std::move(key);
+        }
+    }
+}
+
+void CRiverItem::PrepareDrawing(double scale)
+{
+    // Only what Draw keeps: a finished river drawn outside its own bitmap, not being edited.
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    if (!g_keepDrawings || renderBitmap == nullptr || appData.m_bDragging || pointsEdit)
+        return;
+    offsetLines.clear();
+    CItem* parent = AppServices().GetItemParent(this);
+    std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+    auto water = std::make_unique<GraphicsPath>(), shore = std::make_unique<GraphicsPath>(),
+         wideCentre = std::make_unique<GraphicsPath>();
+    Matrix toDrawing;
+    toDrawing.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    std::vector<SegmentEnds> segmentEnds;
+    BuildDrawnPaths(work.get(), scale, ShortcutsAllowed(), properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID, parent,
+                    startWidths, endWidths, toDrawing, true, segmentEnds, water, shore, wideCentre);
+}
+
 void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
 {
     if (g == nullptr)
@@ -1004,103 +1125,13 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
                 previewBounds = kEmpty;
         }
         const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
-        Pen dashPen(Color(0xFFFF0000), 1.0f);
-        SetRoundPen(dashPen);
-        dashPen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        auto centre = itemfigures::FigurePaths(work.get());
-        std::vector<std::unique_ptr<GraphicsPath>> clicks;
-        if (renderBitmap != nullptr)
-            clicks = itemfigures::FigurePaths(clickPath);
-        const size_t n = renderBitmap != nullptr ? std::min(centre.size(), clicks.size()) : centre.size();
-        // The ends are looked for on the parent and each centre line sampled once: the bands of
-        // the drawing and the water area built after it have the same segments and parent (with
-        // the shortcuts off, each band and the area look and sample afresh).
-        if (!dashed)
-            segmentEnds = EndsOf(parent, clicks, n);
-        // Outside the item's own bitmap the paths depend on the scale alone, not on where they
-        // land: a page or an export drawn again takes copies of those built before.
-        DrawMemo key;
-        if (renderBitmap != nullptr && !intoBitmap)
-            key = DrawKey(scale, share, dashed, starts, ends, clicks.size(), segmentEnds);
-        bool kept = key.SameKey(drawMemo) && drawMemo.water && drawMemo.shore && drawMemo.wideCentre;
-        if (kept) {
-            std::unique_ptr<GraphicsPath> w(drawMemo.water->Clone()), sh(drawMemo.shore->Clone()),
-                wc(drawMemo.wideCentre->Clone());
-            if (w && sh && wc) {
-                waterPath = std::move(w);
-                shorePath = std::move(sh);
-                wideCentrePath = std::move(wc);
-                segmentEnds = drawMemo.sampled;
-                offsetLines = drawMemo.offsetLines;
-            } else {
-                kept = false;
-            }
-        }
+        BuildDrawnPaths(work.get(), scale, share, dashed, parent, starts, ends, toDrawing, !intoBitmap, segmentEnds,
+                        waterPath, shorePath, wideCentrePath);
         GraphicsPath& water = *waterPath;
         GraphicsPath& shore = *shorePath;
         GraphicsPath& wideCentre = *wideCentrePath;
-        for (size_t i = 0; i < n && !kept; ++i) {
-            const double s = WidthAt(starts, i, properties.m_size), e = WidthAt(ends, i, properties.m_endSize);
-            const double pixel = scale > 0.0 ? 1.0 / scale : 0.0;
-            dashPen.SetWidth(static_cast<REAL>(s));
-            std::unique_ptr<GraphicsPath> copy(centre[i]->Clone());
-            // the water band is what shows: its line kept to a sixteenth of its width
-            ReduceDenseFigure(copy, pixel, std::min(s, e) / 2);
-            if (!dashed) {
-                // The centre line sampled once for all its bands (the water area built after too).
-                SegmentEnds& caps = segmentEnds[i];
-                if (share) {
-                    caps.usable = OffsetPathSamples(copy.get(), caps.points, caps.normals);
-                    caps.sampled = true;
-                    if (caps.usable)
-                        OffsetPathAlong(copy.get(), caps.points, caps.normals, s, e,
-                                        static_cast<OffsetPathCap>(caps.startCap),
-                                        static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
-                } else {
-                    OffsetPath(copy.get(), s, e, static_cast<OffsetPathCap>(caps.startCap),
-                               static_cast<OffsetPathCap>(caps.endCap), caps.m, &offsetLines);
-                }
-            } else {
-                GraphicsPath dashes;
-                CreateDashPath(copy.get(), &dashPen, &dashes);
-                copy.reset(dashes.Clone());
-            }
-            water.AddPath(copy.get(), FALSE);
-            if (properties.m_showShorelines && !dashed) {
-                std::unique_ptr<GraphicsPath> band(centre[i]->Clone());
-                ReduceDenseFigure(band, pixel, std::min(s, e) * 6 / 12 - 3);
-                if (!share)
-                    OffsetPath(band.get(), s * 6 / 12 - 3, e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound,
-                               1.0, nullptr);
-                else if (segmentEnds[i].usable)
-                    OffsetPathAlong(band.get(), segmentEnds[i].points, segmentEnds[i].normals, s * 6 / 12 - 3,
-                                    e * 6 / 12 - 3, OffsetPathCapRound, OffsetPathCapRound, 1.0, nullptr);
-                shore.AddPath(band.get(), FALSE);
-                if (s >= 15) {
-                    ReduceDenseFigure(centre[i], pixel, 0.0);
-                    wideCentre.AddPath(centre[i].get(), FALSE);
-                }
-            }
-        }
         const RectF b = GetBounds(false);
         work->Transform(&toDrawing);
-        if (!kept) {
-            shore.Transform(&toDrawing);
-            water.Transform(&toDrawing);
-            wideCentre.Transform(&toDrawing);
-            if (properties.m_outline.GetShow())
-                UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
-            if (properties.m_showShorelines)
-                UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
-            if (key.valid) {
-                key.water.reset(water.Clone());
-                key.shore.reset(shore.Clone());
-                key.wideCentre.reset(wideCentre.Clone());
-                key.sampled = segmentEnds;
-                key.offsetLines = offsetLines;
-                drawMemo = std::move(key);
-            }
-        }
         if (properties.m_fill.GetShow()) {
             if (!properties.m_outline.GetShow())
                 water.SetFillMode(FillModeWinding);

@@ -106,6 +106,11 @@ public:
     // segments, the widths, the look's shapes, the ends found on the parent and the scale are the
     // same (on by default; off builds them afresh): every page of a print draws every river.
     static void KeepDrawings(bool on);
+    // Builds and keeps the water, shore and centre paths a drawing outside the item's own bitmap
+    // at the scale would build, without drawing: an export or a print page fills them on worker
+    // threads before its drawing. Touches the river alone (the parent is only read); nothing when
+    // Draw would keep nothing.
+    void PrepareDrawing(double scale);
 
     std::vector<LineF> offsetLines;
     std::vector<int> startWidths;
@@ -159,6 +164,15 @@ private:
     DrawMemo DrawKey(double scale, bool share, bool dashed, const std::vector<int>& starts,
                      const std::vector<int>& ends, size_t clicks, const std::vector<SegmentEnds>& caps) const;
     DrawMemo drawMemo;
+    // The water, shore and wide centre paths of the work line at the scale with toDrawing
+    // applied, through the memo when memoise is set (copies of the kept ones while its key holds,
+    // else built and kept); the segments' ends as the drawing leaves them.
+    void BuildDrawnPaths(Gdiplus::GraphicsPath* work, double scale, bool share, bool dashed, CItem* parent,
+                         const std::vector<int>& starts, const std::vector<int>& ends,
+                         const Gdiplus::Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
+                         std::unique_ptr<Gdiplus::GraphicsPath>& waterPath,
+                         std::unique_ptr<Gdiplus::GraphicsPath>& shorePath,
+                         std::unique_ptr<Gdiplus::GraphicsPath>& wideCentrePath);
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);

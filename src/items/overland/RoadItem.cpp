@@ -518,15 +518,40 @@ std::unique_ptr<GraphicsPath> CRoadItem::BodyOf(GraphicsPath* centre)
         if (std::unique_ptr<GraphicsPath> copy{memo.body->Clone()})
             return copy;
     BuildBody(centre, body.get());
-    memo.body.reset(body->Clone());
-    if (!memo.body)
-        return body;
+    // The key first, so that memory running out leaves no body under another key.
+    memo.body.reset();
     memo.points = std::move(points);
     memo.types = std::move(types);
     memo.widths = widths;
     memo.size = properties.m_size;
     memo.style = style;
+    memo.body.reset(body->Clone());
     return body;
+}
+
+void CRoadItem::ReduceForScale(std::unique_ptr<GraphicsPath>& work, double scale) const
+{
+    // A centre line crowded below a pixel, or zigzagging finer than its band, is drawn through its
+    // copy reduced to a sixteenth of the narrowest band: the band's edges cost by their crossings.
+    if (scale > 0.0) {
+        double narrowest = properties.m_size;
+        for (int w : widths)
+            narrowest = std::min(narrowest, double(w));
+        if (GraphicsPath* reduced =
+                denseoutline::Reduced(work.get(), 1.0 / scale, denseoutline::BandCell(narrowest / 2, 1.0 / scale)))
+            work.reset(reduced);
+    }
+}
+
+void CRoadItem::PrepareBody(double scale)
+{
+    // Only the finished road's body: one being drawn or edited draws its outline or its preview.
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    if (!g_keepBodies || renderBitmap == nullptr || appData.m_bDragging || pointsEdit)
+        return;
+    std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+    ReduceForScale(work, scale);
+    BodyOf(work.get());
 }
 
 void CRoadItem::Draw(SvgGraphics* graphics, double scale)
@@ -579,16 +604,7 @@ void CRoadItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         else
             previewBounds = kEmpty;
     }
-    // A centre line crowded below a pixel, or zigzagging finer than its band, is drawn through its
-    // copy reduced to a sixteenth of the narrowest band: the band's edges cost by their crossings.
-    if (scale > 0.0) {
-        double narrowest = properties.m_size;
-        for (int w : widths)
-            narrowest = std::min(narrowest, double(w));
-        if (GraphicsPath* reduced =
-                denseoutline::Reduced(work.get(), 1.0 / scale, denseoutline::BandCell(narrowest / 2, 1.0 / scale)))
-            work.reset(reduced);
-    }
+    ReduceForScale(work, scale);
     const std::unique_ptr<GraphicsPath> built = BodyOf(work.get());
     GraphicsPath& body = *built;
     body.Transform(&toDrawing);

@@ -76,6 +76,9 @@ public:
     // builds every body afresh). The body does not depend on the scale, so the pages of a print
     // and an export reuse the one the view's own drawing built.
     static void KeepBodies(bool on);
+    // Builds and keeps the body a drawing at the scale would take, without drawing: an export or
+    // a print page fills it on worker threads before its drawing. Touches the road alone.
+    void PrepareBody(double scale);
 
     CRoadProperties properties;
     CRoadToolSettings toolSettings;
@@ -88,6 +91,8 @@ private:
     void FitWidths();
     int WidthAt(size_t k) const;
     void ClearCaches();
+    // The centre line as Draw builds the body from it at the scale: reduced where it is dense.
+    void ReduceForScale(std::unique_ptr<Gdiplus::GraphicsPath>& work, double scale) const;
     // The body of the centre line through the kept one when it was built from the same inputs.
     std::unique_ptr<Gdiplus::GraphicsPath> BodyOf(Gdiplus::GraphicsPath* centre);
 

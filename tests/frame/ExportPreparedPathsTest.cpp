@@ -1,0 +1,165 @@
+// The raster export and the print pages build the rivers', roads' and point labels' paths on the
+// worker threads before drawing on one: on the shipped sample maps and a generated map of many
+// labels, roads and rivers, at two scales, the exported image and the pages have exactly the
+// pixels of drawings that build every path afresh on one thread.
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include "FrameDriving.h"
+#include "VltPaths.h"
+#include "../../bench/MixedMap.h"
+#include "io/ExportSettings.h"
+#include "io/MapExport.h"
+#include "io/PrintSettings.h"
+#include "items/annotation/LabelItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Every path built afresh in the drawing (nothing kept, nothing prepared), or the program's way.
+void BuildAfresh(bool afresh)
+{
+    CRoadItem::KeepBodies(!afresh);
+    CRiverItem::KeepDrawings(!afresh);
+    CLabelItem::KeepMapOutlines(!afresh);
+    CVLTView::PrepareItemPaths(!afresh);
+}
+
+class ExportPreparedPaths : public MapFrameFixture
+{
+protected:
+    void TearDown() override
+    {
+        BuildAfresh(false);
+        MapFrameFixture::TearDown();
+    }
+
+    CVLTView* OpenMap(const wxString& path)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        manager->CloseDocuments(true);
+        Settle();
+        if (manager->CreateDocument(path, wxDOC_SILENT) == nullptr)
+            return nullptr;
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (view == nullptr)
+            return nullptr;
+        PumpUntil([view] { return view->IsInitialized(); });
+        Settle();
+        return view;
+    }
+
+    // The map exported as Export Map writes a PNG at the scale, decoded.
+    std::vector<std::uint32_t> Exported(CVLTView* view, double scale)
+    {
+        const CExportSettings settings;
+        RasterExportRequest request;
+        request.path = m_folder + "/prepared.png";
+        request.output = wxSize(int(view->GetMapSize().GetWidth() * scale), int(view->GetMapSize().GetHeight() * scale));
+        const ExportResult result = ExportRaster(request, [&](Graphics* graphics) {
+            return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(), "png",
+                                   nullptr, false) ||
+                   true;
+        });
+        std::vector<std::uint32_t> pixels;
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage image;
+        if (result != ExportResult::Written || !image.LoadFile(request.path, wxBITMAP_TYPE_PNG)) {
+            ADD_FAILURE() << "the export was not written or read: " << int(result);
+            return pixels;
+        }
+        const unsigned char* rgb = image.GetData();
+        const unsigned char* alpha = image.GetAlpha();
+        const size_t n = size_t(image.GetWidth()) * size_t(image.GetHeight());
+        for (size_t i = 0; i < n; ++i)
+            pixels.push_back(std::uint32_t(alpha != nullptr ? alpha[i] : 255) << 24 | rgb[3 * i] << 16 |
+                             rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+        return pixels;
+    }
+
+    // Tiled print pages at the scale (the first and one further in), one after another.
+    std::vector<std::uint32_t> Printed(CVLTView* view, double scale)
+    {
+        CPrintSettings print;
+        print.SetShowTiling(true);
+        print.SetTilingWidth(700);
+        print.SetTilingHeight(600);
+        print.SetPrintScale(scale);
+        view->SetPrintSettings(print);
+        const wxSize page(2480, 3508), ppi(300, 300);
+        const int pages = view->GetPrintPageCount(page, ppi);
+        std::vector<std::uint32_t> pixels;
+        for (int p : {0, pages / 2 + 1}) {
+            if (p >= pages)
+                continue;
+            wxSize destination;
+            std::unique_ptr<Bitmap> bitmap(view->RenderPrintPage(p, page, ppi, &destination));
+            if (!bitmap) {
+                ADD_FAILURE() << "page " << p << " did not render";
+                continue;
+            }
+            BitmapData data;
+            Rect all(0, 0, destination.GetWidth(), destination.GetHeight());
+            if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+                continue;
+            for (int y = 0; y < all.Height; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
+                                                                         std::ptrdiff_t(y) * data.Stride);
+                pixels.insert(pixels.end(), row, row + all.Width);
+            }
+            bitmap->UnlockBits(&data);
+        }
+        return pixels;
+    }
+
+    static size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+    {
+        if (a.size() != b.size())
+            return std::max(a.size(), b.size());
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    }
+};
+
+TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString generated = m_folder + "/mixed.vlt";
+    ASSERT_TRUE(mixedmap::WriteMixedMap(generated, 1400, 1600));
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    for (const wxString& path : {generated, samples + "Overland - The Saltmere Isle.vltx",
+                                 samples + "City - Harrowford.vltx", samples + "Dungeon - The Drowned Crypt.vltx"}) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        // The first drawing at each scale finds nothing kept for it: the prepared paths are the
+        // ones it draws.
+        for (double scale : {1.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << path << ", scale " << scale);
+            BuildAfresh(false);
+            const std::vector<std::uint32_t> exported = Exported(view, scale);
+            const std::vector<std::uint32_t> printed = Printed(view, scale + 0.25);
+            BuildAfresh(true);
+            const std::vector<std::uint32_t> exportedAfresh = Exported(view, scale);
+            const std::vector<std::uint32_t> printedAfresh = Printed(view, scale + 0.25);
+            BuildAfresh(false);
+            size_t painted = 0;
+            for (std::uint32_t p : exportedAfresh)
+                painted += (p >> 24) != 0;
+            EXPECT_GT(painted, exportedAfresh.size() / 4);
+            EXPECT_GT(printedAfresh.size(), 100000u);
+            EXPECT_EQ(Differing(exported, exportedAfresh), 0u) << "the export";
+            EXPECT_EQ(Differing(printed, printedAfresh), 0u) << "the print pages";
+        }
+    }
+}
+
+} // namespace
