@@ -4,7 +4,7 @@
 
 CShorelineOptions::CShorelineOptions()
 {
-    SetOptions(CDefaults());
+    SetOptions(CDefaults::Shared());
 }
 
 CShorelineOptions& CShorelineOptions::operator=(const CShorelineOptions& source)
@@ -13,7 +13,7 @@ CShorelineOptions& CShorelineOptions::operator=(const CShorelineOptions& source)
     return *this;
 }
 
-void CShorelineOptions::SetOptions(CDefaults defaults)
+void CShorelineOptions::SetOptions(const CDefaults& defaults)
 {
     m_edge.Set(defaults.shorelineEdgeShow, defaults.shorelineEdgeType, defaults.shorelineEdgeLevel,
         defaults.shorelineEdgeReach, defaults.shorelineEdgeOffset, defaults.canvasTextureScale,

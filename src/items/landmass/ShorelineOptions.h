@@ -26,7 +26,7 @@ public:
 
     // Every edge field from the shoreline group of the defaults (the scale from the canvas
     // texture scale); the outline shown in the edge's colour. No flag word changes.
-    void SetOptions(CDefaults defaults);
+    void SetOptions(const CDefaults& defaults);
 
     // Outline (0) and shade-line (2) styles draw ring lines.
     bool HasOutline() const { return m_edge.HasOutline(); }

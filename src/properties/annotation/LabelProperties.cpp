@@ -5,10 +5,10 @@
 
 CLabelProperties::CLabelProperties() : CItemProperties(ITEM_LABEL)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLabelProperties::SetProperties(CDefaults d)
+void CLabelProperties::SetProperties(const CDefaults& d)
 {
     m_stroke.Set(d.labelShadowShow, d.labelShadowSize, d.labelShadowOpacity, d.labelShadowColor);
     m_textOutline.Set(d.labelOutlineShow, d.labelOutlineSize, d.labelOutlineStyle, d.labelOutlineColor,

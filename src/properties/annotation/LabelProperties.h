@@ -44,7 +44,7 @@ public:
 
     // The label defaults of the given factory defaults; the name and the flag words are left
     // alone.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy: the main flag word whole, the values under their bits, the sub-records
     // by their own guarded copy; the name (text and flag word) is never touched, light blocking

@@ -5,10 +5,10 @@
 
 CLegendProperties::CLegendProperties() : CItemProperties(ITEM_LEGEND)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLegendProperties::SetProperties(CDefaults d)
+void CLegendProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(d.legendName);
     m_labelShow = d.legendShow;

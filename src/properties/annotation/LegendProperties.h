@@ -35,7 +35,7 @@ public:
 
     // The legend defaults of the given factory defaults, the name text included; no flag word
     // changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy (light blocking is not copied).
     CLegendProperties& operator=(const CLegendProperties& source);

@@ -5,10 +5,10 @@
 
 CLineProperties::CLineProperties() : CItemProperties(ITEM_LINE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLineProperties::SetProperties(CDefaults defaults)
+void CLineProperties::SetProperties(const CDefaults& defaults)
 {
     m_size = defaults.lineSize;
     m_capSize = defaults.lineCapSize;

@@ -33,7 +33,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The seven line defaults; the name and the flag words are left alone.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy.
     CLineProperties& operator=(const CLineProperties& source);

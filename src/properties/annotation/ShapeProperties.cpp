@@ -4,10 +4,10 @@
 
 CShapeProperties::CShapeProperties() : CFillOutlineTextureProperties(ITEM_SHAPE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CShapeProperties::SetProperties(CDefaults d)
+void CShapeProperties::SetProperties(const CDefaults& d)
 {
     SetLooks(d.shapeOutlineSize, d.shapeOutlineStyle, d.shapeOutlineColor, d.shapeOutlineOpacity, d.shapeTextureShow,
         d.shapeTextureScale, d.shapeTextureOpacity, d.shapeTextureName, d.shapeTextureCategory, d.shapeTextureColor,

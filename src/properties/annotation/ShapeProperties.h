@@ -17,7 +17,7 @@ public:
     bool IsOnlyNameDif(const CItemProperties* other) const override;
 
     // The shape defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy of the name and the sub-records; the main flag word is not copied (the
     // target keeps its own), nor light blocking.

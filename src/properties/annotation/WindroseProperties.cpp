@@ -5,10 +5,10 @@
 
 CWindroseProperties::CWindroseProperties() : CItemProperties(ITEM_WINDROSE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CWindroseProperties::SetProperties(CDefaults defaults)
+void CWindroseProperties::SetProperties(const CDefaults& defaults)
 {
     m_name.Set(defaults.windroseName);
     m_innerRadius = defaults.windroseInnerCircle;

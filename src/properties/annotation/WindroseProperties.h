@@ -40,7 +40,7 @@ public:
     // The wind rose defaults: the name text (the defaults' wind rose name), the six values, four
     // new level outlines and both circle lines, all shown with the shared line defaults. Only the
     // new level outlines' flag words change.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy; the level outlines entry by entry, the name last.
     CWindroseProperties& operator=(const CWindroseProperties& source);

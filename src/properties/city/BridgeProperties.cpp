@@ -5,11 +5,11 @@
 
 CBridgeProperties::CBridgeProperties() : CItemProperties(ITEM_BRIDGE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CBridgeProperties::SetProperties(CDefaults defaults)
+void CBridgeProperties::SetProperties(const CDefaults& defaults)
 {
     m_bShowSize = false;
     m_name.Set(wxString());

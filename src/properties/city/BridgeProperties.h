@@ -47,7 +47,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The bridge defaults, an empty name text and uniform size false; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy; uniform size is copied whatever the flags.
     CBridgeProperties& operator=(const CBridgeProperties& source);

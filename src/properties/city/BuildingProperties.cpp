@@ -5,10 +5,10 @@
 
 CBuildingProperties::CBuildingProperties() : CItemProperties(ITEM_BUILDING)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CBuildingProperties::SetProperties(CDefaults defaults)
+void CBuildingProperties::SetProperties(const CDefaults& defaults)
 {
     m_name.Set(wxString());
     m_size = defaults.buildingSize;

@@ -33,7 +33,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The building defaults and an empty name text; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy (light blocking under bit 0x80000000).
     CBuildingProperties& operator=(const CBuildingProperties& source);

@@ -5,11 +5,11 @@
 
 CCityWallProperties::CCityWallProperties() : CItemProperties(ITEM_CITY_WALL)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CCityWallProperties::SetProperties(CDefaults d)
+void CCityWallProperties::SetProperties(const CDefaults& d)
 {
     m_uniformSize = false;
     m_size = d.cityWallSize;

@@ -37,7 +37,7 @@ public:
     // The city wall defaults (roof type 2 whatever the defaults hold) and uniform size false; the
     // edge textures arrive as new textures, so their flag words become 0xFFFF; no other flag
     // word changes and the name is left alone.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy (light blocking under bit 0x80000000); uniform size is copied whatever
     // the flags.

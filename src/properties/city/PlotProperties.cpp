@@ -4,10 +4,10 @@
 
 CPlotProperties::CPlotProperties() : CFillOutlineTextureProperties(ITEM_PLOT)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CPlotProperties::SetProperties(CDefaults d)
+void CPlotProperties::SetProperties(const CDefaults& d)
 {
     SetLooks(d.plotOutlineSize, d.plotOutlineStyle, d.plotOutlineColor, d.plotOutlineOpacity, d.plotTextureShow,
         d.plotTextureScale, d.plotTextureOpacity, d.plotTextureName, d.plotTextureCategory, d.plotTextureColor,

@@ -5,10 +5,10 @@
 
 CWallTowerProperties::CWallTowerProperties() : CItemProperties(ITEM_WALL_TOWER)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CWallTowerProperties::SetProperties(CDefaults d)
+void CWallTowerProperties::SetProperties(const CDefaults& d)
 {
     m_color = d.cityWallColor;
     m_size = d.cityWallSize;

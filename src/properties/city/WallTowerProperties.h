@@ -33,7 +33,7 @@ public:
     // The city wall defaults (roof type 2 whatever the defaults hold; the wall edge from the
     // outer edge's defaults, its texture arriving as a new texture with every flag set); no
     // other flag word changes and the name is left alone.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy.
     CWallTowerProperties& operator=(const CWallTowerProperties& source);

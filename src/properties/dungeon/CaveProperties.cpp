@@ -5,10 +5,10 @@
 
 CCaveProperties::CCaveProperties() : CItemProperties(ITEM_CAVE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CCaveProperties::SetProperties(CDefaults d)
+void CCaveProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(d.caveName);
     m_mergeWalls = d.caveMergeWalls;

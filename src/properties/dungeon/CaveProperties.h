@@ -32,7 +32,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The cave defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy (light blocking is not copied).
     CCaveProperties& operator=(const CCaveProperties& source);

@@ -5,10 +5,10 @@
 
 CCorridorProperties::CCorridorProperties() : CItemProperties(ITEM_CORRIDOR)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CCorridorProperties::SetProperties(CDefaults d)
+void CCorridorProperties::SetProperties(const CDefaults& d)
 {
     m_bShowSize = false;
     m_size = d.corridorSize;

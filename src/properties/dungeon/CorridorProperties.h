@@ -37,7 +37,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The corridor defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy, light blocking under 0x80000000, the walls by their own guarded copy;
     // uniform size copied whatever the flags.

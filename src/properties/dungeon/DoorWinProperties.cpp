@@ -5,11 +5,11 @@
 
 CDoorWinProperties::CDoorWinProperties() : CItemProperties(ITEM_DOOR_WINDOW)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_lightBlocking = true;
 }
 
-void CDoorWinProperties::SetProperties(CDefaults d)
+void CDoorWinProperties::SetProperties(const CDefaults& d)
 {
     m_size = d.doorWinSize;
     m_name.Set(d.doorWinName);

@@ -42,7 +42,7 @@ public:
 
     // The door/window defaults of the given factory defaults, light blocking true; no flag word
     // changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy, light blocking under 0x80000000.
     CDoorWinProperties& operator=(const CDoorWinProperties& source);

@@ -5,10 +5,10 @@
 
 CLightSourceProperties::CLightSourceProperties() : CItemProperties(ITEM_LIGHT_SOURCE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLightSourceProperties::SetProperties(CDefaults defaults)
+void CLightSourceProperties::SetProperties(const CDefaults& defaults)
 {
     m_name.Set(defaults.lightName);
     m_color = defaults.lightColor;

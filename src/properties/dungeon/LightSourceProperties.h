@@ -30,7 +30,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // Name text and every value from the light-source defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // The name, the main flag word, then each flagged value.
     CLightSourceProperties& operator=(const CLightSourceProperties& source);

@@ -5,11 +5,11 @@
 
 CPathProperties::CPathProperties() : CItemProperties(ITEM_PATH)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CPathProperties::SetProperties(CDefaults defaults)
+void CPathProperties::SetProperties(const CDefaults& defaults)
 {
     m_size = defaults.pathSize;
     m_name.Set(wxString());

@@ -31,7 +31,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The path defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy.
     CPathProperties& operator=(const CPathProperties& source);

@@ -16,10 +16,10 @@ constexpr int SHORE_EDGE_OUTLINE_OPACITY = 100;
 
 CPoolProperties::CPoolProperties() : CItemProperties(ITEM_POOL)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CPoolProperties::SetProperties(CDefaults d)
+void CPoolProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(d.poolName);
     m_walls.Set(d.poolWallSize, d);

@@ -32,7 +32,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The pool defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy of the name, the sub-records and the walls; the main flag word is not
     // copied (the target keeps its own), nor light blocking.

@@ -5,10 +5,10 @@
 
 CRoomProperties::CRoomProperties() : CItemProperties(ITEM_CLOSED_AREA)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CRoomProperties::SetProperties(CDefaults d)
+void CRoomProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(d.roomName);
     m_mergeWalls = d.roomMergeWalls;

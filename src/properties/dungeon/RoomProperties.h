@@ -34,7 +34,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The closed-area defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy, light blocking under 0x80000000, the walls by their own guarded copy.
     CRoomProperties& operator=(const CRoomProperties& source);

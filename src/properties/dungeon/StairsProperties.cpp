@@ -11,10 +11,10 @@ constexpr int ARROW_OPACITY = 100;
 
 CStairsProperties::CStairsProperties() : CItemProperties(ITEM_STAIRS)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CStairsProperties::SetProperties(CDefaults d)
+void CStairsProperties::SetProperties(const CDefaults& d)
 {
     m_size = d.stairsSize;
     m_landing = d.stairsLanding;

@@ -38,7 +38,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The stairs defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy (light blocking is not copied).
     CStairsProperties& operator=(const CStairsProperties& source);

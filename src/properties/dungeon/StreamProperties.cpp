@@ -5,11 +5,11 @@
 
 CStreamProperties::CStreamProperties() : CItemProperties(ITEM_STREAM)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CStreamProperties::SetProperties(CDefaults d)
+void CStreamProperties::SetProperties(const CDefaults& d)
 {
     m_bShowSize = false;
     m_size = d.streamSize;

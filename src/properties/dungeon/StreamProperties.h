@@ -35,7 +35,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The stream defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy; uniform size copied whatever the flags; light blocking never.
     CStreamProperties& operator=(const CStreamProperties& source);

@@ -4,10 +4,10 @@
 
 CStructureProperties::CStructureProperties() : CFillOutlineTextureProperties(ITEM_STRUCTURE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CStructureProperties::SetProperties(CDefaults d)
+void CStructureProperties::SetProperties(const CDefaults& d)
 {
     SetLooks(d.structureOutlineSize, d.structureOutlineStyle, d.structureOutlineColor, d.structureOutlineOpacity, d.structureTextureShow,
         d.structureTextureScale, d.structureTextureOpacity, d.structureTextureName, d.structureTextureCategory, d.structureTextureColor,

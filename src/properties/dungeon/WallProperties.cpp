@@ -7,11 +7,11 @@
 
 CWallProperties::CWallProperties() : CItemProperties(ITEM_WALL)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CWallProperties::SetProperties(CDefaults defaults)
+void CWallProperties::SetProperties(const CDefaults& defaults)
 {
     m_bShowSize = false;
     const int width = defaults.wallSize;
@@ -20,7 +20,7 @@ void CWallProperties::SetProperties(CDefaults defaults)
     m_name.Set(wxString());
 }
 
-void CWallProperties::Set(int width, CDefaults d)
+void CWallProperties::Set(int width, const CDefaults& d)
 {
     m_show = d.wallShow;
     m_size = width;

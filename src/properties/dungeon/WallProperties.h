@@ -46,11 +46,11 @@ public:
 
     // The wall defaults of the given factory defaults, name text empty and uniform size false;
     // no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
     // Every value from the wall defaults as SetProperties(CDefaults) sets it, except Size := the
     // given width; the name text, uniform size and the flag words are left alone. The holders of
     // an embedded wall record call it with their own wall width.
-    void Set(int width, CDefaults defaults);
+    void Set(int width, const CDefaults& defaults);
 
     // Flag-guarded copy, light blocking under 0x80000000; uniform size copied whatever the flags.
     CWallProperties& operator=(const CWallProperties& source);

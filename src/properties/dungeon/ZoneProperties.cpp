@@ -4,10 +4,10 @@
 
 CZoneProperties::CZoneProperties() : CRegionZoneProperties(ITEM_ZONE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CZoneProperties::SetProperties(CDefaults d)
+void CZoneProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_softEdge.Set(d.zoneSoftEdgeShow, d.zoneSoftEdgeSpread);

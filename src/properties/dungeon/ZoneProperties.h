@@ -14,7 +14,7 @@ public:
     // The guarded copy; a record of another kind is refused.
     void SetProperties(const CItemProperties* other) override;
     // The zone defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     CZoneProperties& operator=(const CZoneProperties& source)
     {

@@ -5,10 +5,10 @@
 
 CAutoLabelOptions::CAutoLabelOptions()
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CAutoLabelOptions::SetProperties(CDefaults d)
+void CAutoLabelOptions::SetProperties(const CDefaults& d)
 {
     struct Source {
         bool show;

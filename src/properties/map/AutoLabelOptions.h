@@ -34,7 +34,7 @@ public:
     ~CAutoLabelOptions() = default;
 
     // The automatic-label defaults of every kind (fonts' flags unchanged).
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Every show and opacity; each font by the font's flag-guarded copy.
     CAutoLabelOptions& operator=(const CAutoLabelOptions& source);

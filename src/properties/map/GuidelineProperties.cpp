@@ -5,10 +5,10 @@
 
 CGuidelineProperties::CGuidelineProperties() : CItemProperties(ITEM_GUIDELINE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CGuidelineProperties::SetProperties(CDefaults defaults)
+void CGuidelineProperties::SetProperties(const CDefaults& defaults)
 {
     // A guideline is always drawn: show is not a defaults value.
     m_line.Set(true, defaults.guidelineOutlineSize, defaults.guidelineOutlineStyle, defaults.guidelineOutlineColor,

@@ -24,7 +24,7 @@ public:
 
     // The line from the guideline defaults (shown, empty texture name and category); no flag
     // word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // The main flag word and the line's guarded copy; the name is not copied.
     CGuidelineProperties& operator=(const CGuidelineProperties& source);

@@ -5,10 +5,10 @@
 
 CBoundaryProperties::CBoundaryProperties() : CItemProperties(ITEM_BOUNDARY)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CBoundaryProperties::SetProperties(CDefaults d)
+void CBoundaryProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     // A boundary line is always shown by default: show is not a defaults value.

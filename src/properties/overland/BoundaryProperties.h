@@ -27,7 +27,7 @@ public:
 
     // The boundary defaults of the given factory defaults (the line always shown); no flag word
     // changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // The name and every sub-record by its guarded copy; the main flag word stays this record's.
     CBoundaryProperties& operator=(const CBoundaryProperties& source);

@@ -44,10 +44,10 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
 
 CContourRegionProperties::CContourRegionProperties() : CItemProperties(ITEM_CONTOUR_REGION)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CContourRegionProperties::SetProperties(CDefaults d)
+void CContourRegionProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_outline.Set(d.contourOutlineShow, d.contourOutlineSize, d.contourOutlineStyle, d.contourOutlineColor,

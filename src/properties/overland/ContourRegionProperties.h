@@ -52,7 +52,7 @@ public:
 
     // The contour region defaults of the given factory defaults, the colour lists rebuilt; no
     // flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy; each list under its bit is replaced whole.
     CContourRegionProperties& operator=(const CContourRegionProperties& source);

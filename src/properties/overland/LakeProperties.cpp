@@ -5,10 +5,10 @@
 
 CLakeProperties::CLakeProperties() : CItemProperties(ITEM_WATER)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLakeProperties::SetProperties(CDefaults d)
+void CLakeProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_shoreEdge.Set(d.lakeEdgeShow, d.lakeEdgeType, d.lakeEdgeLevel, d.lakeEdgeReach, d.lakeEdgeOffset,

@@ -27,7 +27,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The water defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // The name and every sub-record by its guarded copy; the main flag word stays this record's.
     CLakeProperties& operator=(const CLakeProperties& source);

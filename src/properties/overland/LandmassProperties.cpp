@@ -5,10 +5,10 @@
 
 CLandmassProperties::CLandmassProperties() : CItemProperties(ITEM_LANDMASS)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CLandmassProperties::SetProperties(CDefaults d)
+void CLandmassProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_opacity = d.landmassOpacity;

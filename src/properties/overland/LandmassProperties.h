@@ -29,7 +29,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The landmass defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Whether the incoming record only renames the landmass: false when its name is empty, or
     // when both names and name flag words are equal; otherwise true when every value and every

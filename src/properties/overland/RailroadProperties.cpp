@@ -5,10 +5,10 @@
 
 CRailroadProperties::CRailroadProperties() : CItemProperties(ITEM_RAILROAD)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CRailroadProperties::SetProperties(CDefaults d)
+void CRailroadProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_size = d.railroadSize;

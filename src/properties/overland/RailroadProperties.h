@@ -33,7 +33,7 @@ public:
     // ResetFlags is the base one; ClearSizeFlags does nothing.
 
     // The railroad defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy.
     CRailroadProperties& operator=(const CRailroadProperties& source);

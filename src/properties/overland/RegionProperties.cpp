@@ -60,10 +60,10 @@ void CRegionZoneProperties::Serialize(CXMLArchive& ar)
 
 CRegionProperties::CRegionProperties() : CRegionZoneProperties(ITEM_REGION)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CRegionProperties::SetProperties(CDefaults d)
+void CRegionProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_softEdge.Set(d.regionSoftEdgeShow, d.regionSoftEdgeSpread);

@@ -54,7 +54,7 @@ public:
     // The guarded copy; a record of another kind is refused.
     void SetProperties(const CItemProperties* other) override;
     // The region defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     CRegionProperties& operator=(const CRegionProperties& source)
     {

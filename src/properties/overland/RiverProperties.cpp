@@ -5,10 +5,10 @@
 
 CRiverProperties::CRiverProperties() : CItemProperties(ITEM_RIVER)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CRiverProperties::SetProperties(CDefaults d)
+void CRiverProperties::SetProperties(const CDefaults& d)
 {
     m_bShowSize = false;
     m_name.Set(wxString());

@@ -38,7 +38,7 @@ public:
     void Serialize(CXMLArchive& ar) override;
 
     // The river defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy; uniform size is copied whatever the flags.
     CRiverProperties& operator=(const CRiverProperties& source);

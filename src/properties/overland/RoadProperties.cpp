@@ -5,11 +5,11 @@
 
 CRoadProperties::CRoadProperties() : CItemProperties(ITEM_ROAD)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
     m_uniformSize = false;
 }
 
-void CRoadProperties::SetProperties(CDefaults d)
+void CRoadProperties::SetProperties(const CDefaults& d)
 {
     m_bShowSize = false;
     m_name.Set(wxString());

@@ -5,10 +5,10 @@
 
 CSearouteProperties::CSearouteProperties() : CItemProperties(ITEM_TRAVEL_ROUTE)
 {
-    SetProperties(CDefaults());
+    SetProperties(CDefaults::Shared());
 }
 
-void CSearouteProperties::SetProperties(CDefaults d)
+void CSearouteProperties::SetProperties(const CDefaults& d)
 {
     m_name.Set(wxString());
     m_size = d.travelRouteSize;

@@ -34,7 +34,7 @@ public:
     // ResetFlags is the base one; ClearSizeFlags does nothing.
 
     // The travel route defaults of the given factory defaults; no flag word changes.
-    void SetProperties(CDefaults defaults);
+    void SetProperties(const CDefaults& defaults);
 
     // Flag-guarded copy.
     CSearouteProperties& operator=(const CSearouteProperties& source);
