@@ -149,6 +149,18 @@ void CMainFrameWx::OnMenuRedoUpdate(wxUpdateUIEvent& event)
     event.Enable(doc->WeHaveRedosLeft() != 0);
 }
 
+namespace {
+
+// Where the view draws the boxes of what is selected now, empty when nothing is.
+Gdiplus::RectF SelectionBoxesOf(CVLTView* view)
+{
+    if (view->GetFirstSelectedItem() == nullptr)
+        return Gdiplus::RectF(0, 0, 0, 0);
+    return view->GrowByUpdateMargin(view->GetSelectionRect(false));
+}
+
+} // namespace
+
 void CMainFrameWx::KeepUndoRedoLabels()
 {
     wxMenuBar* bar = GetMenuBar();
@@ -199,9 +211,10 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.undoTarget, params.undoAction);
     KeepLayersExpansion(this, doc);
+    const Gdiplus::RectF selection = SelectionBoxesOf(view);
     doc->DocVarsUndo();
     RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
-                         params.dirty);
+                         params.dirty, selection);
 }
 
 void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
@@ -226,14 +239,16 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     const CTheme theme = vars->m_theme;
     const bool layers = UndoStepChangesLayersTree(params.redoTarget, params.redoAction);
     KeepLayersExpansion(this, doc);
+    const Gdiplus::RectF selection = SelectionBoxesOf(view);
     doc->DocVarsRedo();
     RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
-                         theme, size, layers, params.dirty);
+                         theme, size, layers, params.dirty, selection);
 }
 
 void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, bool undo, UndoRedoTarget target,
                                         UndoRedoAction action, std::vector<int> ids, const CTheme& themeBefore,
-                                        wxSize sizeBefore, bool layersChange, Gdiplus::RectF before)
+                                        wxSize sizeBefore, bool layersChange, Gdiplus::RectF before,
+                                        Gdiplus::RectF selectionBefore)
 {
     CDocVars* vars = doc->DocVarsGetPointer();
     const wxSize size = vars->m_mapProperties.m_size;
@@ -302,6 +317,8 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
         if (undo && target == UNDO_TARGET_MAP && (float(size.x) > rect.Width || float(size.y) > rect.Height))
             rect = Gdiplus::RectF(0, 0, float(size.x), float(size.y));
         view->ReRenderAll(rect, target == UNDO_TARGET_MAP, true, &ids, action, target);
+        if (selectionBefore.Width > 0 && selectionBefore.Height > 0)
+            view->AddToDirtyRegion(selectionBefore);
         view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
     }
 

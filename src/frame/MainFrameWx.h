@@ -501,10 +501,12 @@ private:
 
     void BindEventTable();
     // Undo and redo bring everything derived from the document variables into line after the
-    // undo manager reloaded them.
+    // undo manager reloaded them. The selection's boxes from before (the reload drops the
+    // selection) are drawn over with the step's area.
     void RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, bool undo, UndoRedoTarget target,
                               UndoRedoAction action, std::vector<int> ids, const CTheme& themeBefore,
-                              wxSize sizeBefore, bool layersChange, Gdiplus::RectF before);
+                              wxSize sizeBefore, bool layersChange, Gdiplus::RectF before,
+                              Gdiplus::RectF selectionBefore = Gdiplus::RectF(0, 0, 0, 0));
     bool IsTextInput(CVizOdirazaDoc* doc) const;
     void PaneToggle(wxWindow* pane);
     // Shows the floating tools palette and brings it in front of the frame, just below the

@@ -652,6 +652,48 @@ INSTANTIATE_TEST_SUITE_P(Seeds, UndoRedoSeededWalk, ::testing::Values(20261230u,
 // A command that finds nothing to change records no step: the front-most region moved forward
 // or sent to the front, a lone label flipped (it keeps its place and its text). The undo that
 // follows takes back the edit before them.
+// An undo and a redo while another item is selected in the layers tree: the selection is dropped
+// on the way, and its box goes from the map with it (the step's own area lies elsewhere).
+TEST_F(UndoRedoWalk, AnUndoWithAnotherItemSelectedLeavesNoSelectionBoxBehind)
+{
+    const wxString path = m_folder + "/boxes.vlt";
+    ASSERT_TRUE(WriteWalkMap(path, 11));
+    OpenFile(path);
+    if (HasFatalFailure())
+        return;
+    const auto rowsOf = [&](ItemType kind) {
+        std::vector<wxTreeItemId> found;
+        for (const wxTreeItemId& row : ItemRows()) {
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            if (entry.GetItemType() == kind)
+                found.push_back(row);
+        }
+        return found;
+    };
+    const auto select = [&](wxTreeItemId row) {
+        Tree()->UnselectAll();
+        Tree()->SelectItem(row);
+        Settle();
+    };
+    std::vector<State> states {Now(true)};
+    const std::vector<wxTreeItemId> regions = rowsOf(ITEM_REGION);
+    ASSERT_FALSE(regions.empty());
+    select(regions.front());
+    Menu(8037);   // a region rotated clockwise: a step of its own
+    states.push_back(Now(true));
+    ASSERT_FALSE(states[1].bytes == states[0].bytes);
+    for (const bool undo : {true, false}) {
+        for (const wxTreeItemId& road : rowsOf(ITEM_ROAD)) {
+            select(road);
+            Menu(undo ? 8023 : 8024);
+            ExpectState(states[undo ? 0 : 1], std::string(undo ? "undo" : "redo") + " with a road selected");
+            Menu(undo ? 8024 : 8023);
+            ExpectState(states[undo ? 1 : 0], "and back");
+        }
+    }
+}
+
 TEST_F(UndoRedoWalk, ACommandThatChangesNothingRecordsNoStep)
 {
     const wxString path = m_folder + "/order.vlt";
