@@ -207,6 +207,7 @@ CItem& CItem::operator=(const CItem& source)
 
 void CItem::CopyCommon(const CItem& source)
 {
+    deselectMemo.valid = false;
     renderBitmap = source.renderBitmap;
     rotationAngle = source.rotationAngle;
     boundingBox = source.boundingBox;

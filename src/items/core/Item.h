@@ -135,6 +135,29 @@ public:
     static void ResetPreviousSelection();
     static bool GetPreviousSelection() { return prevSelect; }
     static bool GetPreviousSelectionOpenPath() { return prevSelectOpenPath; }
+    // Whether SetSelected(false) at the origin with data would leave the item exactly as it
+    // stands: the item is not selected, the last such deselect left it so, and nothing that
+    // deselect reads or writes has changed since (kinds whose deselect is this class's own only).
+    // When so, the process-wide flag the deselect would set is set and true answered; the item
+    // is left alone.
+    bool PassRepeatedDeselect(const CAppData& data);
+    // For tests: every deselect runs in full (off) or repeated ones are passed over (on, the default).
+    static void SetPassRepeatedDeselects(bool pass) { passRepeatedDeselects = pass; }
+    // What a deselect reads and writes of the item (the view context aside): its paths by stamp,
+    // its box, angle and visibility, its selection and drag state; padding zeroed, so that two
+    // equal states hold equal bytes.
+    struct DeselectState {
+        std::uint64_t itemPathStamp, clickPathStamp;
+        double rotationAngle, boxPenWidth;
+        Gdiplus::PointF boxPoints[8], boxOffsets[8];
+        Gdiplus::PointF selectedPoint;
+        int segmentStart, segmentEnd, subpathStart, subpathEnd, pointSubpath, selectedSegment;
+        ScaleType scaleType;
+        PathKind pathType;
+        unsigned char moving;
+        bool visible, selected, rotateHandleHeld, boxValid, boxCornersOnly, boxScaleHandles, boxRotateHandle;
+    };
+    void ReadDeselectState(DeselectState& state);
 
     // ---------------------------------------------------------------- virtual operations
     /* 0 */ virtual CItem* Clone();
@@ -719,6 +742,18 @@ protected:
 
     static bool prevSelect;          // SetSelected: the item was selected before the call
     static bool prevSelectOpenPath;  // SetSelectedOpenPath: the same
+
+    // Records the state a deselect at point has just left (any other call forgets it); sets
+    // whether it set a previous-selection flag.
+    void NoteDeselect(bool select, Gdiplus::PointF point, bool openPath, bool setsFlag);
+    struct DeselectMemo {
+        bool valid = false;
+        bool openPath = false;
+        bool setsFlag = false;
+        DeselectState state;
+    };
+    DeselectMemo deselectMemo;
+    static inline bool passRepeatedDeselects = true;
 
 private:
     // The copy steps shared by the copy constructor and assignment.

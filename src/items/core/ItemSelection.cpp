@@ -2,6 +2,7 @@
 // item, the hit tests of the select, transform and points edit tools, and the transform tool's
 // hover feedback.
 #include <cmath>
+#include <cstring>
 
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
@@ -57,6 +58,7 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
         WriteAppData() = data;
         if (!openPath)
             ClearPointAndSegmentSelection();
+        NoteDeselect(select, point, openPath, false);
         return;
     }
 
@@ -109,6 +111,74 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
     // 6. The points edit tool shows the points in the cached bitmap.
     if (preRender && (oldTool == TOOL_POINTS_EDIT || data.GetTool() == TOOL_POINTS_EDIT))
         PreRenderItem(false, wxString(), kEmptyRect);
+    NoteDeselect(select, point, openPath, true);
+}
+
+void CItem::ReadDeselectState(DeselectState& state)
+{
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
+    GraphicsPath* itemPath = GetItemPath();
+    GraphicsPath* click = GetItemClickPath();
+    state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
+    state.clickPathStamp = click != nullptr ? click->GetStamp() : 0;
+    state.rotationAngle = rotationAngle;
+    state.boxPenWidth = boundingBox.GetPenWidth();
+    for (int i = 0; i < 8; ++i) {
+        state.boxPoints[i] = boundingBox.GetHandlePoint(i);
+        state.boxOffsets[i] = boundingBox.GetHandleOffset(i);
+    }
+    state.boxValid = boundingBox.IsValid();
+    state.boxCornersOnly = boundingBox.IsCornerHandlesOnly();
+    state.boxScaleHandles = boundingBox.GetShowScaleHandles();
+    state.boxRotateHandle = boundingBox.GetShowRotateHandle();
+    state.selectedPoint = selectedPoint;
+    state.segmentStart = selectedSegmentStart;
+    state.segmentEnd = selectedSegmentEnd;
+    state.subpathStart = subpathSegmentStart;
+    state.subpathEnd = subpathSegmentEnd;
+    state.pointSubpath = selectedPointSubpath;
+    state.selectedSegment = selectedSegment;
+    state.scaleType = scaleType;
+    state.pathType = pathType;
+    state.moving = moving;
+    state.visible = visible;
+    state.selected = selected;
+    state.rotateHandleHeld = rotateHandleHeld;
+}
+
+void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag)
+{
+    deselectMemo.valid = !select && point.X == 0.0f && point.Y == 0.0f;
+    if (!deselectMemo.valid)
+        return;
+    deselectMemo.openPath = openPath;
+    deselectMemo.setsFlag = setsFlag;
+    ReadDeselectState(deselectMemo.state);
+}
+
+bool CItem::PassRepeatedDeselect(const CAppData& data)
+{
+    // The kinds whose SetSelected is SetSelectedCommon alone, with this class's hit tests.
+    switch (itemType) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_BOUNDARY:
+    case ITEM_ROAD:
+    case ITEM_RIVER:
+        break;
+    default:
+        return false;
+    }
+    if (!passRepeatedDeselects || !deselectMemo.valid || selected || !SameAppData(appData, data))
+        return false;
+    DeselectState now;
+    ReadDeselectState(now);
+    if (std::memcmp(&now, &deselectMemo.state, sizeof now) != 0)
+        return false;
+    // the deselect of an unselected item leaves its flag saying "not selected before"
+    if (deselectMemo.setsFlag)
+        (deselectMemo.openPath ? prevSelectOpenPath : prevSelect) = false;
+    return true;
 }
 
 void CItem::DeleteSegmentSelected()
