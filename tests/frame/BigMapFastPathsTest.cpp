@@ -440,17 +440,10 @@ protected:
         }
         return outcomes;
     }
-    // Of the plain areas and routes, those a deselect now would pass over.
-    std::pair<int, int> PassedOverOfPlain()
+    // The plain areas and routes of the map.
+    std::size_t PlainItems()
     {
-        const CAppData data = *view->GetAppData();
-        int passed = 0, plain = 0;
-        for (ItemType kind : {ITEM_REGION, ITEM_ROAD, ITEM_RIVER})
-            for (CItem* item : List(kind)) {
-                ++plain;
-                passed += item->PassRepeatedDeselect(data) ? 1 : 0;
-            }
-        return {passed, plain};
+        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size();
     }
 };
 
@@ -475,13 +468,15 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
     ASSERT_TRUE(doc->DoSaveDocument(path));
     for (unsigned seed : {2u, 13u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::uint64_t before = CItem::GetPassedDeselects();
         const std::vector<StepOutcome> full = Run(path, false, seed, 22);
+        const std::uint64_t between = CItem::GetPassedDeselects();
         const std::vector<StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
-        // the run passed over most of the plain items' deselects
-        const auto [over, plain] = PassedOverOfPlain();
-        EXPECT_GT(over, plain / 2) << over << " of " << plain;
+        // the second run passed over the plain items' deselects, many times over
+        EXPECT_EQ(between, before);
+        EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
         ASSERT_EQ(passed.size(), full.size());
         int undos = 0;
         for (size_t i = 0; i < full.size(); ++i) {

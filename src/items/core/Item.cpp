@@ -65,6 +65,7 @@ CAppData& CItem::WriteAppData()
 {
     if (handDownDepth == 0 && itemType != ITEM_LANDMASS)
         appDataWrites.fetch_add(1, std::memory_order_relaxed);
+    ++appDataSerial;
     return heldAppData;
 }
 

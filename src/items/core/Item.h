@@ -135,14 +135,20 @@ public:
     static void ResetPreviousSelection();
     static bool GetPreviousSelection() { return prevSelect; }
     static bool GetPreviousSelectionOpenPath() { return prevSelectOpenPath; }
-    // Whether SetSelected(false) at the origin with data would leave the item exactly as it
-    // stands: the item is not selected, the last such deselect left it so, and nothing that
-    // deselect reads or writes has changed since (kinds whose deselect is this class's own only).
-    // When so, the process-wide flag the deselect would set is set and true answered; the item
-    // is left alone.
-    bool PassRepeatedDeselect(const CAppData& data);
+    // The view context a deselect is given, as a number: equal contexts get the same number
+    // (of the last one asked on this thread), so that the many deselects of one pass over the
+    // map compare a number, not the whole context.
+    static std::uint64_t DeselectContext(const CAppData& data);
+    // Whether SetSelected(false) at the origin with the context's data would leave the item
+    // exactly as it stands: the item is not selected, the last such deselect left it so, and
+    // nothing that deselect reads or writes has changed since (kinds whose deselect is this
+    // class's own only). When so, the process-wide flag the deselect would set is set and true
+    // answered; the item is left alone.
+    bool PassRepeatedDeselect(std::uint64_t context);
     // For tests: every deselect runs in full (off) or repeated ones are passed over (on, the default).
     static void SetPassRepeatedDeselects(bool pass) { passRepeatedDeselects = pass; }
+    // For tests: how many deselects were passed over so far.
+    static std::uint64_t GetPassedDeselects() { return passedDeselects; }
     // What a deselect reads and writes of the item (the view context aside): its paths by stamp,
     // its box, angle and visibility, its selection and drag state; padding zeroed, so that two
     // equal states hold equal bytes.
@@ -750,10 +756,14 @@ protected:
         bool valid = false;
         bool openPath = false;
         bool setsFlag = false;
+        std::uint64_t context = 0;
+        std::uint64_t appDataWrite = 0;   // appDataSerial just after the deselect
         DeselectState state;
     };
+    std::uint64_t appDataSerial = 0;   // every write of the item's copy of the view context
     DeselectMemo deselectMemo;
     static inline bool passRepeatedDeselects = true;
+    static inline std::uint64_t passedDeselects = 0;
 
 private:
     // The copy steps shared by the copy constructor and assignment.

@@ -1,6 +1,7 @@
 // CItem: selecting and deselecting, the choice and removal of one subpath of a multi-part
 // item, the hit tests of the select, transform and points edit tools, and the transform tool's
 // hover feedback.
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -146,6 +147,18 @@ void CItem::ReadDeselectState(DeselectState& state)
     state.rotateHandleHeld = rotateHandleHeld;
 }
 
+std::uint64_t CItem::DeselectContext(const CAppData& data)
+{
+    static std::atomic<std::uint64_t> numbers{0};
+    thread_local CAppData last;
+    thread_local std::uint64_t number = 0;
+    if (number == 0 || !SameAppData(last, data)) {
+        last = data;
+        number = ++numbers;
+    }
+    return number;
+}
+
 void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag)
 {
     deselectMemo.valid = !select && point.X == 0.0f && point.Y == 0.0f;
@@ -153,10 +166,13 @@ void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag
         return;
     deselectMemo.openPath = openPath;
     deselectMemo.setsFlag = setsFlag;
+    // the item holds the deselect's data: the context is its own
+    deselectMemo.context = DeselectContext(appData);
+    deselectMemo.appDataWrite = appDataSerial;
     ReadDeselectState(deselectMemo.state);
 }
 
-bool CItem::PassRepeatedDeselect(const CAppData& data)
+bool CItem::PassRepeatedDeselect(std::uint64_t context)
 {
     // The kinds whose SetSelected is SetSelectedCommon alone, with this class's hit tests.
     switch (itemType) {
@@ -169,7 +185,10 @@ bool CItem::PassRepeatedDeselect(const CAppData& data)
     default:
         return false;
     }
-    if (!passRepeatedDeselects || !deselectMemo.valid || selected || !SameAppData(appData, data))
+    // the item's copy of the context is the one the deselect wrote (no write since), which is
+    // the one asked for now
+    if (!passRepeatedDeselects || !deselectMemo.valid || selected || deselectMemo.context != context
+        || deselectMemo.appDataWrite != appDataSerial)
         return false;
     DeselectState now;
     ReadDeselectState(now);
@@ -178,6 +197,7 @@ bool CItem::PassRepeatedDeselect(const CAppData& data)
     // the deselect of an unselected item leaves its flag saying "not selected before"
     if (deselectMemo.setsFlag)
         (deselectMemo.openPath ? prevSelectOpenPath : prevSelect) = false;
+    ++passedDeselects;
     return true;
 }
 
