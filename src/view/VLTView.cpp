@@ -535,6 +535,7 @@ void CVLTView::ForcedDeselectAllItems(bool notify)
     // An item that the last deselect left as it stands is not deselected again: on a big map
     // nearly every item is such, and each deselect runs the tool's hit tests and writes the
     // item's copy of the view context.
+    const CItem::DeselectPass pass;
     const std::uint64_t context = CItem::DeselectContext(data);
     const auto deselect = [&data, context](CItem* item) {
         if (!item->PassRepeatedDeselect(context))

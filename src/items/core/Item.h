@@ -139,6 +139,14 @@ public:
     // (of the last one asked on this thread), so that the many deselects of one pass over the
     // map compare a number, not the whole context.
     static std::uint64_t DeselectContext(const CAppData& data);
+    // While one lives on a thread, the deselects at the origin made there are recorded for
+    // PassRepeatedDeselect (a pass over the whole map); others only forget the last one.
+    struct DeselectPass {
+        DeselectPass();
+        ~DeselectPass();
+        DeselectPass(const DeselectPass&) = delete;
+        DeselectPass& operator=(const DeselectPass&) = delete;
+    };
     // Whether SetSelected(false) at the origin with the context's data would leave the item
     // exactly as it stands: the item is not selected, the last such deselect left it so, and
     // nothing that deselect reads or writes has changed since (kinds whose deselect is this

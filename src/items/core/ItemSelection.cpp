@@ -147,12 +147,29 @@ void CItem::ReadDeselectState(DeselectState& state)
     state.rotateHandleHeld = rotateHandleHeld;
 }
 
+namespace {
+thread_local int deselectPasses = 0;
+} // namespace
+
+CItem::DeselectPass::DeselectPass()
+{
+    ++deselectPasses;
+}
+
+CItem::DeselectPass::~DeselectPass()
+{
+    --deselectPasses;
+}
+
 std::uint64_t CItem::DeselectContext(const CAppData& data)
 {
     static std::atomic<std::uint64_t> numbers{0};
     thread_local CAppData last;
     thread_local std::uint64_t number = 0;
-    if (number == 0 || !SameAppData(last, data)) {
+    // equal bytes are equal copies; other bytes may still hold equal fields (padding)
+    if (number == 0
+        || (std::memcmp(static_cast<const void*>(&last), static_cast<const void*>(&data), sizeof data) != 0
+            && !SameAppData(last, data))) {
         last = data;
         number = ++numbers;
     }
@@ -161,7 +178,7 @@ std::uint64_t CItem::DeselectContext(const CAppData& data)
 
 void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag)
 {
-    deselectMemo.valid = !select && point.X == 0.0f && point.Y == 0.0f;
+    deselectMemo.valid = deselectPasses > 0 && !select && point.X == 0.0f && point.Y == 0.0f;
     if (!deselectMemo.valid)
         return;
     deselectMemo.openPath = openPath;
