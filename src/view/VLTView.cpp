@@ -532,6 +532,15 @@ void CVLTView::ForcedDeselectAllItems(bool notify)
     if (Landmasses() == nullptr)
         return;
     const CAppData data = *GetAppData();
+    // An item that the last deselect left as it stands is not deselected again: on a big map
+    // nearly every item is such, and each deselect runs the tool's hit tests and writes the
+    // item's copy of the view context.
+    const CItem::DeselectPass pass;
+    const std::uint64_t context = CItem::DeselectContext(data);
+    const auto deselect = [&data, context](CItem* item) {
+        if (!item->PassRepeatedDeselect(context))
+            item->SetSelected(false, PointF(0.0f, 0.0f), data);
+    };
     for (CLandmassItem* landmass : *Landmasses()) {
         landmass->SetSelected(false, PointF(0.0f, 0.0f), data);
         std::vector<CItem*> children;
@@ -541,10 +550,10 @@ void CVLTView::ForcedDeselectAllItems(bool notify)
                 std::vector<CItem*> grandchildren;
                 child->GetAllChildrenVector(&grandchildren);
                 for (CItem* grandchild : grandchildren)
-                    grandchild->SetSelected(false, PointF(0.0f, 0.0f), data);
+                    deselect(grandchild);
                 child->ClearSelectionList();
             }
-            child->SetSelected(false, PointF(0.0f, 0.0f), data);
+            deselect(child);
         }
         landmass->ClearSelectionList();
     }

@@ -65,6 +65,7 @@ CAppData& CItem::WriteAppData()
 {
     if (handDownDepth == 0 && itemType != ITEM_LANDMASS)
         appDataWrites.fetch_add(1, std::memory_order_relaxed);
+    ++appDataSerial;
     return heldAppData;
 }
 
@@ -207,6 +208,7 @@ CItem& CItem::operator=(const CItem& source)
 
 void CItem::CopyCommon(const CItem& source)
 {
+    deselectMemo.valid = false;
     renderBitmap = source.renderBitmap;
     rotationAngle = source.rotationAngle;
     boundingBox = source.boundingBox;

@@ -135,6 +135,43 @@ public:
     static void ResetPreviousSelection();
     static bool GetPreviousSelection() { return prevSelect; }
     static bool GetPreviousSelectionOpenPath() { return prevSelectOpenPath; }
+    // The view context a deselect is given, as a number: equal contexts get the same number
+    // (of the last one asked on this thread), so that the many deselects of one pass over the
+    // map compare a number, not the whole context.
+    static std::uint64_t DeselectContext(const CAppData& data);
+    // While one lives on a thread, the deselects at the origin made there are recorded for
+    // PassRepeatedDeselect (a pass over the whole map); others only forget the last one.
+    struct DeselectPass {
+        DeselectPass();
+        ~DeselectPass();
+        DeselectPass(const DeselectPass&) = delete;
+        DeselectPass& operator=(const DeselectPass&) = delete;
+    };
+    // Whether SetSelected(false) at the origin with the context's data would leave the item
+    // exactly as it stands: the item is not selected, the last such deselect left it so, and
+    // nothing that deselect reads or writes has changed since (kinds whose deselect is this
+    // class's own only). When so, the process-wide flag the deselect would set is set and true
+    // answered; the item is left alone.
+    bool PassRepeatedDeselect(std::uint64_t context);
+    // For tests: every deselect runs in full (off) or repeated ones are passed over (on, the default).
+    static void SetPassRepeatedDeselects(bool pass) { passRepeatedDeselects = pass; }
+    // For tests: how many deselects were passed over so far.
+    static std::uint64_t GetPassedDeselects() { return passedDeselects; }
+    // What a deselect reads and writes of the item (the view context aside): its paths by stamp,
+    // its box, angle and visibility, its selection and drag state; padding zeroed, so that two
+    // equal states hold equal bytes.
+    struct DeselectState {
+        std::uint64_t itemPathStamp, clickPathStamp;
+        double rotationAngle, boxPenWidth;
+        Gdiplus::PointF boxPoints[8], boxOffsets[8];
+        Gdiplus::PointF selectedPoint;
+        int segmentStart, segmentEnd, subpathStart, subpathEnd, pointSubpath, selectedSegment;
+        ScaleType scaleType;
+        PathKind pathType;
+        unsigned char moving;
+        bool visible, selected, rotateHandleHeld, boxValid, boxCornersOnly, boxScaleHandles, boxRotateHandle;
+    };
+    void ReadDeselectState(DeselectState& state);
 
     // ---------------------------------------------------------------- virtual operations
     /* 0 */ virtual CItem* Clone();
@@ -719,6 +756,22 @@ protected:
 
     static bool prevSelect;          // SetSelected: the item was selected before the call
     static bool prevSelectOpenPath;  // SetSelectedOpenPath: the same
+
+    // Records the state a deselect at point has just left (any other call forgets it); sets
+    // whether it set a previous-selection flag.
+    void NoteDeselect(bool select, Gdiplus::PointF point, bool openPath, bool setsFlag);
+    struct DeselectMemo {
+        bool valid = false;
+        bool openPath = false;
+        bool setsFlag = false;
+        std::uint64_t context = 0;
+        std::uint64_t appDataWrite = 0;   // appDataSerial just after the deselect
+        DeselectState state;
+    };
+    std::uint64_t appDataSerial = 0;   // every write of the item's copy of the view context
+    DeselectMemo deselectMemo;
+    static inline bool passRepeatedDeselects = true;
+    static inline std::uint64_t passedDeselects = 0;
 
 private:
     // The copy steps shared by the copy constructor and assignment.

@@ -1,7 +1,9 @@
 // CItem: selecting and deselecting, the choice and removal of one subpath of a multi-part
 // item, the hit tests of the select, transform and points edit tools, and the transform tool's
 // hover feedback.
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "items/core/Item.h"
 #include "items/core/ItemPathFigures.h"
@@ -57,6 +59,7 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
         WriteAppData() = data;
         if (!openPath)
             ClearPointAndSegmentSelection();
+        NoteDeselect(select, point, openPath, false);
         return;
     }
 
@@ -109,6 +112,110 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
     // 6. The points edit tool shows the points in the cached bitmap.
     if (preRender && (oldTool == TOOL_POINTS_EDIT || data.GetTool() == TOOL_POINTS_EDIT))
         PreRenderItem(false, wxString(), kEmptyRect);
+    NoteDeselect(select, point, openPath, true);
+}
+
+void CItem::ReadDeselectState(DeselectState& state)
+{
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
+    GraphicsPath* itemPath = GetItemPath();
+    GraphicsPath* click = GetItemClickPath();
+    state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
+    state.clickPathStamp = click != nullptr ? click->GetStamp() : 0;
+    state.rotationAngle = rotationAngle;
+    state.boxPenWidth = boundingBox.GetPenWidth();
+    for (int i = 0; i < 8; ++i) {
+        state.boxPoints[i] = boundingBox.GetHandlePoint(i);
+        state.boxOffsets[i] = boundingBox.GetHandleOffset(i);
+    }
+    state.boxValid = boundingBox.IsValid();
+    state.boxCornersOnly = boundingBox.IsCornerHandlesOnly();
+    state.boxScaleHandles = boundingBox.GetShowScaleHandles();
+    state.boxRotateHandle = boundingBox.GetShowRotateHandle();
+    state.selectedPoint = selectedPoint;
+    state.segmentStart = selectedSegmentStart;
+    state.segmentEnd = selectedSegmentEnd;
+    state.subpathStart = subpathSegmentStart;
+    state.subpathEnd = subpathSegmentEnd;
+    state.pointSubpath = selectedPointSubpath;
+    state.selectedSegment = selectedSegment;
+    state.scaleType = scaleType;
+    state.pathType = pathType;
+    state.moving = moving;
+    state.visible = visible;
+    state.selected = selected;
+    state.rotateHandleHeld = rotateHandleHeld;
+}
+
+namespace {
+thread_local int deselectPasses = 0;
+} // namespace
+
+CItem::DeselectPass::DeselectPass()
+{
+    ++deselectPasses;
+}
+
+CItem::DeselectPass::~DeselectPass()
+{
+    --deselectPasses;
+}
+
+std::uint64_t CItem::DeselectContext(const CAppData& data)
+{
+    static std::atomic<std::uint64_t> numbers{0};
+    thread_local CAppData last;
+    thread_local std::uint64_t number = 0;
+    // equal bytes are equal copies; other bytes may still hold equal fields (padding)
+    if (number == 0
+        || (std::memcmp(static_cast<const void*>(&last), static_cast<const void*>(&data), sizeof data) != 0
+            && !SameAppData(last, data))) {
+        last = data;
+        number = ++numbers;
+    }
+    return number;
+}
+
+void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag)
+{
+    deselectMemo.valid = deselectPasses > 0 && !select && point.X == 0.0f && point.Y == 0.0f;
+    if (!deselectMemo.valid)
+        return;
+    deselectMemo.openPath = openPath;
+    deselectMemo.setsFlag = setsFlag;
+    // the item holds the deselect's data: the context is its own
+    deselectMemo.context = DeselectContext(appData);
+    deselectMemo.appDataWrite = appDataSerial;
+    ReadDeselectState(deselectMemo.state);
+}
+
+bool CItem::PassRepeatedDeselect(std::uint64_t context)
+{
+    // The kinds whose SetSelected is SetSelectedCommon alone, with this class's hit tests.
+    switch (itemType) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_BOUNDARY:
+    case ITEM_ROAD:
+    case ITEM_RIVER:
+        break;
+    default:
+        return false;
+    }
+    // the item's copy of the context is the one the deselect wrote (no write since), which is
+    // the one asked for now
+    if (!passRepeatedDeselects || !deselectMemo.valid || selected || deselectMemo.context != context
+        || deselectMemo.appDataWrite != appDataSerial)
+        return false;
+    DeselectState now;
+    ReadDeselectState(now);
+    if (std::memcmp(&now, &deselectMemo.state, sizeof now) != 0)
+        return false;
+    // the deselect of an unselected item leaves its flag saying "not selected before"
+    if (deselectMemo.setsFlag)
+        (deselectMemo.openPath ? prevSelectOpenPath : prevSelect) = false;
+    ++passedDeselects;
+    return true;
 }
 
 void CItem::DeleteSegmentSelected()
