@@ -153,7 +153,9 @@ TEST_F(UndoFixture, ReloadKeepsLandmassObjectsAndResetsTheViewsPointers)
     CLandmassItem* base = vars->m_landmasses.front();
     doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {});
     CLandmassItem* island = AddLandmass();
-    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {island->GetItemID()});
+    // the undo frees the island: its id is read while it lives
+    const int islandId = island->GetItemID();
+    doc->DocVarsUpdate(UNDO_TARGET_LANDMASS, UNDO_ACTION_ADD, Gdiplus::RectF(), {islandId});
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
     // a window of its own, so that the view keeps the landmass of a pending screen update
@@ -170,7 +172,7 @@ TEST_F(UndoFixture, ReloadKeepsLandmassObjectsAndResetsTheViewsPointers)
     doc->DocVarsRedo();
     ASSERT_EQ(vars->m_landmasses.size(), 2u);
     EXPECT_EQ(vars->m_landmasses.front(), base);
-    EXPECT_EQ(vars->m_landmasses[1]->GetItemID(), island->GetItemID());
+    EXPECT_EQ(vars->m_landmasses[1]->GetItemID(), islandId);
     CloseAllDocuments();
     frame->Destroy();
 }
