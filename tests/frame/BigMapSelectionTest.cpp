@@ -56,6 +56,16 @@ protected:
             ownsMainFrame = true;
         }
     }
+    // The map window shown as the main frame, the transform tool chosen.
+    void OpenWithTransformTool()
+    {
+        Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        BecomeMainFrame();
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+    }
     void TearDown() override
     {
         if (ownsMainFrame)
@@ -189,12 +199,9 @@ protected:
 
 TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShowsThem)
 {
-    Open(kWidth, kHeight);
+    OpenWithTransformTool();
     if (HasFatalFailure())
         return;
-    BecomeMainFrame();
-    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    Settle();
     // the transform bar shows the selection's size in pixels (in percent it shows 100 for any)
     frame->m_selectToolSettings.WidthUnit = 0;
     frame->m_selectToolSettings.HeightUnit = 0;
@@ -263,12 +270,9 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
 // alone and a new selection it is the centre measured afresh.
 TEST_F(BigMapSelection, TheSelectionCentreIsTheOneMeasuredAfreshAfterEveryChange)
 {
-    Open(kWidth, kHeight);
+    OpenWithTransformTool();
     if (HasFatalFailure())
         return;
-    BecomeMainFrame();
-    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    Settle();
     BuildMap(31, 500);
     std::mt19937 seeded(37);
     const auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };
