@@ -34,9 +34,9 @@ inline Gdiplus::PointF Place(int side, float margin, float clear = 0)
     }
 }
 
-inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
+// The item's outline and path a closed five-cornered figure over the rectangle, from its corner.
+inline void FiveCornered(CItem* item, const Gdiplus::RectF& r)
 {
-    CItem* region = CreateChildOfKind(ITEM_REGION);
     const Gdiplus::PointF corners[] = {{r.X, r.Y},
                                        {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
                                        {r.X + r.Width, r.Y + r.Height * 0.4f},
@@ -45,8 +45,14 @@ inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
     Gdiplus::GraphicsPath outline;
     outline.AddLines(corners, 5);
     outline.CloseFigure();
-    region->SetBothItemPaths(&outline, &outline);
-    region->SetStartingPoint(corners[0]);
+    item->SetBothItemPaths(&outline, &outline);
+    item->SetStartingPoint(corners[0]);
+}
+
+inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
+{
+    CItem* region = CreateChildOfKind(ITEM_REGION);
+    FiveCornered(region, r);
     region->SetItemID(CItem::GetNewUniqueID());
     base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
 }

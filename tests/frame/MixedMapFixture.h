@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 #include "ScreenStaleSupport.h"
+#include "../../bench/MixedMap.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
@@ -56,16 +57,7 @@ protected:
     CItem* AddArea(ItemType kind, Gdiplus::RectF r)
     {
         CItem* area = CreateChildOfKind(kind);
-        const Gdiplus::PointF corners[] = {{r.X, r.Y},
-                                           {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
-                                           {r.X + r.Width, r.Y + r.Height * 0.4f},
-                                           {r.X + r.Width * 0.8f, r.Y + r.Height},
-                                           {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
-        Gdiplus::GraphicsPath outline;
-        outline.AddLines(corners, 5);
-        outline.CloseFigure();
-        area->SetBothItemPaths(&outline, &outline);
-        area->SetStartingPoint(corners[0]);
+        mixedmap::FiveCornered(area, r);
         return Add(kind, area);
     }
 
