@@ -115,17 +115,24 @@ inline void AddMixedItems(CVizOdirazaDoc& doc, CLandmassItem* base, int side, in
     }
 }
 
+// The document's map size, and its base landmass of that size, added to it.
+inline CLandmassItem* AddBaseLandmass(CVizOdirazaDoc& doc, const wxSize& size)
+{
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = size;
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), size);
+    vars->m_landmasses.push_back(base);
+    return base;
+}
+
 // Writes a side x side map of count mixed items to path (kept when it is there already).
 inline bool WriteMixedMap(const wxString& path, int side, int count)
 {
     if (wxFileExists(path))
         return true;
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(side, side);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(side, side));
-    vars->m_landmasses.push_back(base);
+    CLandmassItem* base = AddBaseLandmass(doc, wxSize(side, side));
     std::srand(11);
     AddMixedItems(doc, base, side, count);
     return doc.DoSaveDocument(path);
