@@ -48,29 +48,15 @@ Address Of(const CLayersItem& e)
 class BigMapSelection : public stale::MixedMapFixture
 {
 protected:
-    // The frame the selection's notice goes to, as the program's main frame is.
-    void BecomeMainFrame()
-    {
-        if (GetVltApp() != nullptr && GetVltApp()->GetMainFrame() == nullptr) {
-            GetVltApp()->SetMainFrameForTesting(frame);
-            ownsMainFrame = true;
-        }
-    }
     // The map window shown as the main frame, the transform tool chosen.
     void OpenWithTransformTool()
     {
         Open(kWidth, kHeight);
         if (HasFatalFailure())
             return;
-        BecomeMainFrame();
+        BecomeMainFrame(frame);  // the frame the selection's notice goes to
         frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
         Settle();
-    }
-    void TearDown() override
-    {
-        if (ownsMainFrame)
-            GetVltApp()->SetMainFrameForTesting(nullptr);
-        stale::MixedMapFixture::TearDown();
     }
     // count items of the big-map mix, small and dense.
     void BuildMap(unsigned seed, int count)
@@ -194,7 +180,6 @@ protected:
         Settle();
     }
 
-    bool ownsMainFrame = false;
 };
 
 TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShowsThem)
