@@ -34,9 +34,9 @@ inline Gdiplus::PointF Place(int side, float margin, float clear = 0)
     }
 }
 
-inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
+// The item's outline and path a closed five-cornered figure over the rectangle, from its corner.
+inline void FiveCornered(CItem* item, const Gdiplus::RectF& r)
 {
-    CItem* region = CreateChildOfKind(ITEM_REGION);
     const Gdiplus::PointF corners[] = {{r.X, r.Y},
                                        {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
                                        {r.X + r.Width, r.Y + r.Height * 0.4f},
@@ -45,8 +45,14 @@ inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
     Gdiplus::GraphicsPath outline;
     outline.AddLines(corners, 5);
     outline.CloseFigure();
-    region->SetBothItemPaths(&outline, &outline);
-    region->SetStartingPoint(corners[0]);
+    item->SetBothItemPaths(&outline, &outline);
+    item->SetStartingPoint(corners[0]);
+}
+
+inline void AddRegion(CLandmassItem* base, Gdiplus::RectF r)
+{
+    CItem* region = CreateChildOfKind(ITEM_REGION);
+    FiveCornered(region, r);
     region->SetItemID(CItem::GetNewUniqueID());
     base->GetItemArrayForItem(ITEM_REGION)->push_back(region);
 }
@@ -109,17 +115,24 @@ inline void AddMixedItems(CVizOdirazaDoc& doc, CLandmassItem* base, int side, in
     }
 }
 
+// The document's map size, and its base landmass of that size, added to it.
+inline CLandmassItem* AddBaseLandmass(CVizOdirazaDoc& doc, const wxSize& size)
+{
+    CDocVars* vars = doc.DocVarsGetPointer();
+    vars->m_mapProperties.m_size = size;
+    auto* base = new CLandmassItem();
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), size);
+    vars->m_landmasses.push_back(base);
+    return base;
+}
+
 // Writes a side x side map of count mixed items to path (kept when it is there already).
 inline bool WriteMixedMap(const wxString& path, int side, int count)
 {
     if (wxFileExists(path))
         return true;
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(side, side);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(side, side));
-    vars->m_landmasses.push_back(base);
+    CLandmassItem* base = AddBaseLandmass(doc, wxSize(side, side));
     std::srand(11);
     AddMixedItems(doc, base, side, count);
     return doc.DoSaveDocument(path);

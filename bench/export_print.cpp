@@ -408,24 +408,35 @@ void EncodeSpng(benchmark::State& state)
 }
 #endif
 
-void PrintPage(benchmark::State& state)
+// An A4 page at 300 pixels an inch, the map printed on 3 x 3 such pages.
+const wxSize kPage(2480, 3508), kPpi(300, 300);
+
+void PrintTiled()
 {
-    if (!Scene(state, 0))
-        return;
     CPrintSettings print;
     print.SetShowTiling(true);
     print.SetTilingWidth(1500);
     print.SetTilingHeight(1500);
     g_open.view->SetPrintSettings(print);
-    const wxSize page(2480, 3508), ppi(300, 300);
-    wxBitmap paper(page.GetWidth(), page.GetHeight(), 24);
-    for (auto _ : state) {
-        wxMemoryDC dc(paper);
-        // The middle page of the 3 x 3.
-        if (!g_open.view->PrintPage(&dc, 4, page, ppi))
-            state.SkipWithError("the page did not print");
-        dc.SelectObject(wxNullBitmap);
-    }
+}
+
+// The middle page of the 3 x 3 printed on the paper.
+void PrintMiddlePage(benchmark::State& state, wxBitmap& paper)
+{
+    wxMemoryDC dc(paper);
+    if (!g_open.view->PrintPage(&dc, 4, kPage, kPpi))
+        state.SkipWithError("the page did not print");
+    dc.SelectObject(wxNullBitmap);
+}
+
+void PrintPage(benchmark::State& state)
+{
+    if (!Scene(state, 0))
+        return;
+    PrintTiled();
+    wxBitmap paper(kPage.GetWidth(), kPage.GetHeight(), 24);
+    for (auto _ : state)
+        PrintMiddlePage(state, paper);
 }
 
 // The same page's drawing alone (CVLTView::RenderPrintPage), without the hand-over to the page.
@@ -433,14 +444,10 @@ void PrintPageRender(benchmark::State& state)
 {
     if (!Scene(state, 0))
         return;
-    CPrintSettings print;
-    print.SetShowTiling(true);
-    print.SetTilingWidth(1500);
-    print.SetTilingHeight(1500);
-    g_open.view->SetPrintSettings(print);
+    PrintTiled();
     for (auto _ : state) {
         wxSize destination;
-        std::unique_ptr<Bitmap> bitmap(g_open.view->RenderPrintPage(4, wxSize(2480, 3508), wxSize(300, 300), &destination));
+        std::unique_ptr<Bitmap> bitmap(g_open.view->RenderPrintPage(4, kPage, kPpi, &destination));
         if (!bitmap)
             state.SkipWithError("the page did not render");
     }
@@ -487,17 +494,9 @@ void FirstPngExport(benchmark::State& state)
 void FirstPrintPage(benchmark::State& state)
 {
     AfterOpening(state, 0, [&] {
-        CPrintSettings print;
-        print.SetShowTiling(true);
-        print.SetTilingWidth(1500);
-        print.SetTilingHeight(1500);
-        g_open.view->SetPrintSettings(print);
-        const wxSize page(2480, 3508), ppi(300, 300);
-        wxBitmap paper(page.GetWidth(), page.GetHeight(), 24);
-        wxMemoryDC dc(paper);
-        if (!g_open.view->PrintPage(&dc, 4, page, ppi))
-            state.SkipWithError("the page did not print");
-        dc.SelectObject(wxNullBitmap);
+        PrintTiled();
+        wxBitmap paper(kPage.GetWidth(), kPage.GetHeight(), 24);
+        PrintMiddlePage(state, paper);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/annotation/WindroseItem.h"
+#include "../../bench/MixedMap.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -316,11 +317,7 @@ std::vector<uint32_t> LoadedBounds(CVizOdirazaDoc& doc)
 void WriteLabelMap(const wxString& path, unsigned seed)
 {
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(900, 700);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(900, 700));
-    vars->m_landmasses.push_back(base);
+    CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(900, 700));
     std::mt19937 random(seed);
     const auto any = [&](int range) { return int(random() % unsigned(range)); };
     static const wchar_t* texts[] = {L"Portsalt", L"Kettle Cross", L"Grey\nSound", L"", L"W", L"The Long\nBarrows"};

@@ -3,13 +3,8 @@
 // the view shows what a full re-render shows; the mini map after edits equals its full rebuild.
 #include <cstring>
 #include <random>
-#include "ScreenStaleSupport.h"
+#include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
-#include "items/annotation/FeatureItem.h"
-#include "items/annotation/LabelItem.h"
-#include "items/landmass/ChildFactory.h"
-#include "items/overland/RiverItem.h"
-#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 
@@ -24,101 +19,20 @@ std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
     return out;
 }
 
-class BigMapFastPaths : public stale::Fixture
+class BigMapFastPaths : public stale::MixedMapFixture
 {
 protected:
-    float Rand(int range) { return float(random() % unsigned(range)); }
-    PointF Place(float margin) { return PointF(20 + Rand(int(kWidth - margin - 20)), 20 + Rand(int(kHeight - margin - 20))); }
-
-    template <class T>
-    T* Add(ItemType kind, T* item)
-    {
-        item->SetItemID(CItem::GetNewUniqueID());
-        Base()->GetItemArrayForItem(kind)->push_back(item);
-        return item;
-    }
-    std::vector<PointF> Course(PointF from, int points, float step)
-    {
-        std::vector<PointF> course{from};
-        for (int i = 1; i < points; ++i) {
-            const PointF last = course.back();
-            course.emplace_back(std::min(float(kWidth - 4), last.X + step * 0.5f + Rand(int(step))),
-                                std::min(float(kHeight - 4), std::max(4.0f, last.Y + Rand(int(step)) - step * 0.5f)));
-        }
-        return course;
-    }
-    CItem* AddArea(ItemType kind, RectF r)
-    {
-        CItem* area = CreateChildOfKind(kind);
-        const PointF corners[] = {{r.X, r.Y},
-                                  {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
-                                  {r.X + r.Width, r.Y + r.Height * 0.4f},
-                                  {r.X + r.Width * 0.8f, r.Y + r.Height},
-                                  {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
-        GraphicsPath outline;
-        outline.AddLines(corners, 5);
-        outline.CloseFigure();
-        area->SetBothItemPaths(&outline, &outline);
-        area->SetStartingPoint(corners[0]);
-        return Add(kind, area);
-    }
-    CRiverItem* AddRiver(const std::vector<PointF>& course)
-    {
-        auto* river = new CRiverItem();
-        river->properties.m_size = 2;
-        river->properties.m_endSize = 6;
-        river->SetPolyline(course);
-        return Add(ITEM_RIVER, river);
-    }
-
-    // A mixed map of count items from the seed (regions, roads, rivers, labels, features and a
-    // few lakes, in the big-map benchmark's shares), drawn afresh and shown.
+    // A mixed map of count items from the seed, with a few lakes.
     void BuildMixedMap(unsigned seed, int count)
     {
-        random.seed(seed);
-        static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound"};
-        for (int i = 0; i < count; ++i) {
-            const int kind = i % 20;
-            if (kind < 6) {
-                const PointF p = Place(90);
-                AddArea(ITEM_REGION, RectF(p.X, p.Y, 16 + Rand(60), 16 + Rand(60)));
-            } else if (kind < 7) {
-                const PointF p = Place(140);
-                AddArea(ITEM_WATER, RectF(p.X, p.Y, 40 + Rand(80), 40 + Rand(80)));
-            } else if (kind < 11) {
-                auto* road = new CRoadItem();
-                road->SetPolyline(Course(Place(200), 4, 40));
-                Add(ITEM_ROAD, road);
-            } else if (kind < 12) {
-                AddRiver(Course(Place(200), 5, 40));
-            } else if (kind < 17) {
-                auto* label = new CLabelItem();
-                label->SetText(names[i % 4]);
-                label->properties.m_font.SetSize(10 + Rand(14));
-                label->SetPosition(Place(160), true);
-                Add(ITEM_LABEL, label);
-            } else {
-                auto* feature = new CFeatureItem();
-                feature->SetFeatureType(FEATURE_TYPE_SINGLE);
-                feature->SetProperties(&doc->m_defaultFeature);
-                feature->SetPosition(Place(80), false);
-                Add(ITEM_FEATURE, feature);
-            }
-        }
-        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-        frame->GetEventHandler()->ProcessEvent(layers);
-        Settle();
+        stale::MixedMapFixture::BuildMixedMap(seed, count,
+                                              {.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
+                                               .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
+                                               .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
+                                               .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
+                                               .featureMargin = 80});
     }
 
-    void Key(wxEventType type, int code)
-    {
-        wxKeyEvent key(type);
-        key.m_keyCode = code;
-        key.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(key);
-    }
     // Presses of one arrow key and its release with the transform tool, as a user nudges.
     void Nudge(int code, int presses)
     {
@@ -153,8 +67,6 @@ protected:
         return out;
     }
 
-    static constexpr int kWidth = 1000, kHeight = 800;
-    std::mt19937 random;
 };
 
 // Seeded runs of nudges, rotations, undos and redos on a mixed map: after every step each item's

@@ -8,8 +8,9 @@
 #include <string>
 #include <tuple>
 #include <vector>
-#include "ScreenStaleSupport.h"
+#include "MixedMapFixture.h"
 #include "archive/InterfaceGlobals.h"
+#include "geometry/ScansCentroid.h"
 #include "app/WxMyApp.h"
 #include "WindowSnapshot.h"
 #include "controls/CustomTreeCtrl.h"
@@ -44,93 +45,26 @@ Address Of(const CLayersItem& e)
             int(e.GetItemType())};
 }
 
-class BigMapSelection : public stale::Fixture
+class BigMapSelection : public stale::MixedMapFixture
 {
 protected:
-    // The frame the selection's notice goes to, as the program's main frame is.
-    void BecomeMainFrame()
+    // The map window shown as the main frame, the transform tool chosen.
+    void OpenWithTransformTool()
     {
-        if (GetVltApp() != nullptr && GetVltApp()->GetMainFrame() == nullptr) {
-            GetVltApp()->SetMainFrameForTesting(frame);
-            ownsMainFrame = true;
-        }
+        Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        BecomeMainFrame(frame);  // the frame the selection's notice goes to
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
     }
-    void TearDown() override
-    {
-        if (ownsMainFrame)
-            GetVltApp()->SetMainFrameForTesting(nullptr);
-        stale::Fixture::TearDown();
-    }
-    float Rand(int range) { return float(random() % unsigned(range)); }
-    PointF Place(float margin) { return PointF(20 + Rand(int(kWidth - margin - 20)), 20 + Rand(int(kHeight - margin - 20))); }
-    std::vector<PointF> Course(PointF from, int points, float step)
-    {
-        std::vector<PointF> course{from};
-        for (int i = 1; i < points; ++i) {
-            const PointF last = course.back();
-            course.emplace_back(std::min(float(kWidth - 4), last.X + step * 0.5f + Rand(int(step))),
-                                std::min(float(kHeight - 4), std::max(4.0f, last.Y + Rand(int(step)) - step * 0.5f)));
-        }
-        return course;
-    }
-    void Add(ItemType kind, CItem* item)
-    {
-        item->SetItemID(CItem::GetNewUniqueID());
-        Base()->GetItemArrayForItem(kind)->push_back(item);
-    }
-
-    // count items in the big-map benchmark's shares (regions, roads, rivers, labels, features),
-    // small and dense, drawn afresh and shown with the layers tree filled.
+    // count items of the big-map mix, small and dense.
     void BuildMap(unsigned seed, int count)
     {
-        random.seed(seed);
-        static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound"};
-        for (int i = 0; i < count; ++i) {
-            const int kind = i % 20;
-            if (kind < 7) {
-                const PointF p = Place(60);
-                const RectF r(p.X, p.Y, 8 + Rand(30), 8 + Rand(30));
-                const PointF corners[] = {{r.X, r.Y},
-                                          {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
-                                          {r.X + r.Width, r.Y + r.Height * 0.4f},
-                                          {r.X + r.Width * 0.8f, r.Y + r.Height},
-                                          {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
-                GraphicsPath outline;
-                outline.AddLines(corners, 5);
-                outline.CloseFigure();
-                CItem* region = CreateChildOfKind(ITEM_REGION);
-                region->SetBothItemPaths(&outline, &outline);
-                region->SetStartingPoint(corners[0]);
-                Add(ITEM_REGION, region);
-            } else if (kind < 11) {
-                auto* road = new CRoadItem();
-                road->SetPolyline(Course(Place(120), 4, 25));
-                Add(ITEM_ROAD, road);
-            } else if (kind < 12) {
-                auto* river = new CRiverItem();
-                river->properties.m_size = 2;
-                river->properties.m_endSize = 5;
-                river->SetPolyline(Course(Place(120), 5, 25));
-                Add(ITEM_RIVER, river);
-            } else if (kind < 17) {
-                auto* label = new CLabelItem();
-                label->SetText(names[i % 4]);
-                label->properties.m_font.SetSize(8 + Rand(8));
-                label->SetPosition(Place(120), true);
-                Add(ITEM_LABEL, label);
-            } else {
-                auto* feature = new CFeatureItem();
-                feature->SetFeatureType(FEATURE_TYPE_SINGLE);
-                feature->SetProperties(&doc->m_defaultFeature);
-                feature->SetPosition(Place(60), false);
-                Add(ITEM_FEATURE, feature);
-            }
-        }
-        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-        frame->GetEventHandler()->ProcessEvent(layers);
-        Settle();
+        BuildMixedMap(seed, count,
+                      {.regionMargin = 60, .regionSide = 8, .regionGrowth = 30, .lakes = false,
+                       .lineMargin = 120, .lineStep = 25, .riverEndSize = 5,
+                       .labelMargin = 120, .labelSize = 8, .labelGrowth = 8, .featureMargin = 60});
     }
 
     // The ids of the base landmass's items whose shapes meet the rectangle, each measured in full:
@@ -227,9 +161,8 @@ protected:
         return wxImage();
     }
 
-    // The selection's centre measured afresh: its outlines gathered, the centre of their pixel
-    // scans weighted by their areas (single-precision steps into 64-bit sums, as the view
-    // measures), without area the midpoint of their first two points.
+    // The selection's centre measured afresh: its outlines gathered now and measured as the view
+    // measures them, without the centre the view keeps.
     PointF MeasuredSelectionCentre()
     {
         GraphicsPath path(FillModeAlternate);
@@ -237,36 +170,7 @@ protected:
         for (size_t i = 0; i < list.size(); ++i)
             if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
                 list[i]->GetSelectionPath(&path);
-        const Region region(&path);
-        const Matrix identity;
-        const INT count = INT(region.GetRegionScansCount(&identity));
-        if (count > 0) {
-            std::vector<RectF> scans(static_cast<size_t>(count));
-            INT written = count;
-            region.GetRegionScans(&identity, scans.data(), &written);
-            std::int64_t sumX = 0, sumY = 0, total = 0;
-            for (INT i = 0; i < written; ++i) {
-                const RectF& r = scans[size_t(i)];
-                const auto a = std::int32_t(r.Width * r.Height);
-                sumX = std::int64_t(float(sumX) + (r.X + r.Width / 2) * float(a));
-                sumY = std::int64_t(float(sumY) + (r.Y + r.Height / 2) * float(a));
-                total += a;
-            }
-            return total == 0 ? PointF(-1, -1) : PointF(float(sumX / total), float(sumY / total));
-        }
-        const INT points = path.GetPointCount();
-        if (points == 0)
-            return PointF(-1, -1);
-        std::vector<PointF> p(static_cast<size_t>(points));
-        path.GetPathPoints(p.data(), points);
-        return points == 1 ? p[0] : PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
-    }
-    void Key(wxEventType type, int code)
-    {
-        wxKeyEvent key(type);
-        key.m_keyCode = code;
-        key.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(key);
+        return scans::Centroid(path);
     }
     void Menu(int id)
     {
@@ -276,19 +180,13 @@ protected:
         Settle();
     }
 
-    static constexpr int kWidth = 1000, kHeight = 800;
-    std::mt19937 random;
-    bool ownsMainFrame = false;
 };
 
 TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShowsThem)
 {
-    Open(kWidth, kHeight);
+    OpenWithTransformTool();
     if (HasFatalFailure())
         return;
-    BecomeMainFrame();
-    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    Settle();
     // the transform bar shows the selection's size in pixels (in percent it shows 100 for any)
     frame->m_selectToolSettings.WidthUnit = 0;
     frame->m_selectToolSettings.HeightUnit = 0;
@@ -357,12 +255,9 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
 // alone and a new selection it is the centre measured afresh.
 TEST_F(BigMapSelection, TheSelectionCentreIsTheOneMeasuredAfreshAfterEveryChange)
 {
-    Open(kWidth, kHeight);
+    OpenWithTransformTool();
     if (HasFatalFailure())
         return;
-    BecomeMainFrame();
-    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    Settle();
     BuildMap(31, 500);
     std::mt19937 seeded(37);
     const auto same = [](PointF a, PointF b) { return a.X == b.X && a.Y == b.Y; };

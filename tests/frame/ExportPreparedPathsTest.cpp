@@ -19,6 +19,11 @@
 
 using namespace Gdiplus;
 
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+size_t DifferingWords(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+}
+
 namespace {
 
 // Every path built afresh in the drawing (nothing kept, nothing prepared), or the program's way.
@@ -117,16 +122,6 @@ protected:
         }
         return pixels;
     }
-
-    static size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
-    {
-        if (a.size() != b.size())
-            return std::max(a.size(), b.size());
-        size_t n = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            n += a[i] != b[i];
-        return n;
-    }
 };
 
 TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
@@ -156,8 +151,8 @@ TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
                 painted += (p >> 24) != 0;
             EXPECT_GT(painted, exportedAfresh.size() / 4);
             EXPECT_GT(printedAfresh.size(), 100000u);
-            EXPECT_EQ(Differing(exported, exportedAfresh), 0u) << "the export";
-            EXPECT_EQ(Differing(printed, printedAfresh), 0u) << "the print pages";
+            EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
+            EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
         }
     }
 }

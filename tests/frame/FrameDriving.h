@@ -19,6 +19,7 @@
 #include <wx/weakref.h>
 #include "FrameTestSupport.h"
 #include "app/VizOdirazaDoc.h"
+#include "app/WxMyApp.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "view/MapWindow.h"
@@ -246,6 +247,10 @@ class MapFrameFixture : public FrameFixture
 protected:
     void TearDown() override
     {
+        if (m_ownsMainFrame) {
+            GetVltApp()->SetMainFrameForTesting(nullptr);
+            m_ownsMainFrame = false;
+        }
         if (wxDocManager* manager = wxDocManager::GetDocumentManager())
             manager->CloseDocuments(true);
         Settle();
@@ -290,4 +295,17 @@ protected:
             return nullptr;
         return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
     }
+
+    // The frame as the program's main frame, which the model asks the application for, where
+    // there is none yet; given back at tear-down.
+    void BecomeMainFrame(CMainFrameWx* frame)
+    {
+        if (GetVltApp() != nullptr && GetVltApp()->GetMainFrame() == nullptr) {
+            GetVltApp()->SetMainFrameForTesting(frame);
+            m_ownsMainFrame = true;
+        }
+    }
+
+private:
+    bool m_ownsMainFrame = false;
 };

@@ -37,6 +37,21 @@ struct Behind {
     wxRect area, dialog;
 };
 
+// Outside the dialog and the toolkit scrollbar's strips along the map window's bottom and right
+// edges, the map behind the dialog shows what it showed before and what a full re-render shows.
+void ExpectStillButTheScrollbar(const Behind& seen)
+{
+    const int strip = 12;
+    const wxPoint at = seen.area.GetPosition();
+    const wxRect bottom(seen.area.x, seen.area.GetBottom() - strip, seen.area.width, strip + 1);
+    const wxRect right(seen.area.GetRight() - strip, seen.area.y, strip + 1, seen.area.height);
+    const auto shown = [&](const wxImage& image) {
+        return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
+    };
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0) << "against before";
+    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
+}
+
 class ExportBehind : public MapFrameFixture
 {
 protected:
@@ -127,15 +142,7 @@ TEST_F(ExportBehind, TheMapBehindTheDialogStaysPutWhileTheToolkitHidesItsScrollb
 {
     const Behind seen = OpenAt(0.8, "export-settings-over-the-scrolled-map");
     ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
-    const int strip = 12;
-    const wxPoint at = seen.area.GetPosition();
-    const wxRect bottom(seen.area.x, seen.area.GetBottom() - strip, seen.area.width, strip + 1);
-    const wxRect right(seen.area.GetRight() - strip, seen.area.y, strip + 1, seen.area.height);
-    const auto shown = [&](const wxImage& image) {
-        return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
-    };
-    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
-    EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
+    ExpectStillButTheScrollbar(seen);
 }
 
 // The dialog's preview changed (a new export scale, the tiling shown) and the dialog moved over
@@ -163,15 +170,7 @@ TEST_F(ExportBehind, TheMapBehindStaysAtItsZoomAsThePreviewChangesAndTheDialogMo
             }
         }, Gdiplus::PointF(165, 812));
         ASSERT_TRUE(seen.during.IsOk()) << "the Export Settings dialog was shown";
-        const int strip = 12;
-        const wxPoint at = seen.area.GetPosition();
-        const wxRect bottom(seen.area.x, seen.area.GetBottom() - strip, seen.area.width, strip + 1);
-        const wxRect right(seen.area.GetRight() - strip, seen.area.y, strip + 1, seen.area.height);
-        const auto shown = [&](const wxImage& image) {
-            return Without(Without(Without(image, at, seen.dialog), at, bottom), at, right);
-        };
-        EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.before)), 0);
-        EXPECT_EQ(viewtest::DifferingPixels(shown(seen.during), shown(seen.fresh)), 0) << "against a full re-render";
+        ExpectStillButTheScrollbar(seen);
         wxDocManager::GetDocumentManager()->CloseDocuments(true);
         Settle();
     }

@@ -315,6 +315,18 @@ protected:
         }
     }
 
+    // Run for 40 steps from the seed, or for VLT_WALK_STEPS steps from VLT_WALK_SEED where set.
+    void RunFromEnvironment(unsigned seed)
+    {
+        int steps = 40;
+        wxString value;
+        if (wxGetEnv("VLT_WALK_STEPS", &value))
+            steps = wxAtoi(value);
+        if (wxGetEnv("VLT_WALK_SEED", &value))
+            seed = unsigned(wxAtoi(value));
+        Run(seed, steps);
+    }
+
     // Walks the given number of steps from the seed, comparing after each; stops after three
     // differing pictures.
     void Run(unsigned seed, int steps)
@@ -362,13 +374,7 @@ TEST_P(ScreenWalks, EachStepShowsAsAFullReRender)
     OpenSample(map);
     if (HasFatalFailure())
         return;
-    int steps = 40;
-    wxString value;
-    if (wxGetEnv("VLT_WALK_STEPS", &value))
-        steps = wxAtoi(value);
-    if (wxGetEnv("VLT_WALK_SEED", &value))
-        seed = unsigned(wxAtoi(value));
-    Run(seed, steps);
+    RunFromEnvironment(seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, ScreenWalks,
@@ -382,12 +388,5 @@ TEST_F(ScreenWalk, ADungeonWalkOfCorridorsAndStairsShowsAsAFullReRender)
     if (HasFatalFailure())
         return;
     cases = {3, 3, 7, 8, 9, 10};
-    int steps = 40;
-    unsigned seed = 1;
-    wxString value;
-    if (wxGetEnv("VLT_WALK_STEPS", &value))
-        steps = wxAtoi(value);
-    if (wxGetEnv("VLT_WALK_SEED", &value))
-        seed = unsigned(wxAtoi(value));
-    Run(seed, steps);
+    RunFromEnvironment(1);
 }

@@ -22,6 +22,7 @@
 #include "items/core/LayersItem.h"
 #include "windows/LayersWnd.h"
 #include "items/annotation/LabelItem.h"
+#include "../../bench/MixedMap.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/overland/RoadItem.h"
 
@@ -457,11 +458,7 @@ namespace {
 bool WriteWalkMap(const wxString& path, unsigned seed)
 {
     CVizOdirazaDoc doc;
-    CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(900, 700);
-    auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(900, 700));
-    vars->m_landmasses.push_back(base);
+    CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(900, 700));
     std::mt19937 random(seed);
     const auto at = [&] {
         return PointF(float(60 + random() % 700), float(60 + random() % 500));

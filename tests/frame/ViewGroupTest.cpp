@@ -28,16 +28,7 @@ protected:
         view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
         ASSERT_NE(view, nullptr);
         // the model asks the application for its main frame before it splits combined features
-        if (GetVltApp() != nullptr && GetVltApp()->GetMainFrame() == nullptr) {
-            GetVltApp()->SetMainFrameForTesting(frame);
-            ownsMainFrame = true;
-        }
-    }
-    void TearDown() override
-    {
-        if (ownsMainFrame)
-            GetVltApp()->SetMainFrameForTesting(nullptr);
-        MapFrameFixture::TearDown();
+        BecomeMainFrame(frame);
     }
     CLandmassItem* Base() { return doc->DocVarsGetPointer()->m_landmasses.front(); }
     CItem* Add(ItemType kind, RectF rect)
@@ -79,7 +70,6 @@ protected:
     RecordingFrame* frame = nullptr;
     CVizOdirazaDoc* doc = nullptr;
     CVLTView* view = nullptr;
-    bool ownsMainFrame = false;
 };
 
 } // namespace

@@ -27,16 +27,6 @@ struct Outcome {
     int combinedWidth = 0;
 };
 
-size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.size(), b.size());
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        n += a[i] != b[i];
-    return n;
-}
-
 // One import: the entries of kind and name, each line's points.
 struct Lines {
     std::vector<CImportProperties> records;
@@ -148,8 +138,8 @@ struct ImportSame : MapViewFixture {
         // a few stale pixels where a later join's outline differs; the bitmap is held to the map
         // drawn again whole
         EXPECT_TRUE(fast.combined == fast.redrawn)
-            << "the combined bitmap differs from the map drawn again whole in " << Differing(fast.combined, fast.redrawn)
-            << " pixels (the plain import's in " << Differing(plain.combined, plain.redrawn) << ")";
+            << "the combined bitmap differs from the map drawn again whole in " << viewtest::DifferingWords(fast.combined, fast.redrawn)
+            << " pixels (the plain import's in " << viewtest::DifferingWords(plain.combined, plain.redrawn) << ")";
         size_t joined = 0;
         for (size_t k = 0; k < plain.counts.size(); ++k)
             joined += plain.counts[k];

@@ -4,6 +4,7 @@
 #include "ViewTestSupport.h"
 #include <cstring>
 #include <random>
+#include "../../bench/MixedMap.h"
 #include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
@@ -82,16 +83,7 @@ T* Put(CLandmassItem& land, ItemType kind, T* item)
 CItem* PutRegion(CLandmassItem& land, RectF r)
 {
     CItem* region = CreateChildOfKind(ITEM_REGION);
-    const PointF corners[] = {{r.X, r.Y},
-                              {r.X + r.Width * 0.6f, r.Y - r.Height * 0.1f},
-                              {r.X + r.Width, r.Y + r.Height * 0.4f},
-                              {r.X + r.Width * 0.8f, r.Y + r.Height},
-                              {r.X + r.Width * 0.1f, r.Y + r.Height * 0.9f}};
-    GraphicsPath outline;
-    outline.AddLines(corners, 5);
-    outline.CloseFigure();
-    region->SetBothItemPaths(&outline, &outline);
-    region->SetStartingPoint(corners[0]);
+    mixedmap::FiveCornered(region, r);
     return Put(land, ITEM_REGION, region);
 }
 

@@ -1,6 +1,9 @@
 // Reading the screen back from the X server, through a connection of the tests' own: the root
 // window's image includes every window on it. The display is shared with other test processes,
 // so the reader also tells whether a window of another process lies over a rectangle.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 #include <gtk/gtk.h>
 #include <wx/image.h>
 #include <wx/window.h>
@@ -100,6 +103,17 @@ long DifferingPixels(const wxImage& a, const wxImage& b)
     for (long i = 0; i < long(a.GetWidth()) * a.GetHeight(); ++i)
         differing += (p[3 * i] != q[3 * i] || p[3 * i + 1] != q[3 * i + 1] || p[3 * i + 2] != q[3 * i + 2]) ? 1 : 0;
     return differing;
+}
+
+// How many words of two pixel rows differ; the longer one's length where their lengths differ.
+size_t DifferingWords(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
 }
 
 void FocusTopLevel(wxWindow* topLevel)

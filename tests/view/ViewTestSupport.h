@@ -62,6 +62,8 @@ inline std::vector<std::uint32_t> PixelsOf(Gdiplus::Bitmap* bitmap, int* width)
 // process lies over it (ScreenPixels.cpp).
 wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
+// How many words of two pixel rows differ (the longer one's length where their lengths differ).
+size_t DifferingWords(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
 // Whether the server has mapped the top-level window (its notice has been handled), and a round
 // trip on the toolkit's own connection: the server has done what the toolkit asked of it and the
 // events that followed are queued.

@@ -6,6 +6,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/InterfaceGlobals.h"
 #include "gdiplus/Gdiplus.h"
+#include "geometry/ScansCentroid.h"
 #include "items/core/CentroidMemo.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
@@ -35,40 +36,6 @@ RectF GrownByReach(RectF r, double reach)
         r = RectF(r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2);
     return r;
 }
-// The centre of the outlines' pixel scans weighted by their areas; without area, the midpoint of
-// the outlines' first two points.
-PointF ScansCentroid(const GraphicsPath& path)
-{
-    const Region region(&path);
-    const Matrix identity;
-    const INT count = INT(region.GetRegionScansCount(&identity));
-    if (count > 0) {
-        std::vector<RectF> scans(static_cast<size_t>(count));
-        INT written = count;
-        region.GetRegionScans(&identity, scans.data(), &written);
-        std::int64_t sumX = 0, sumY = 0, total = 0;
-        for (INT i = 0; i < written; ++i) {
-            const RectF& s = scans[size_t(i)];
-            const auto a = std::int32_t(s.Width * s.Height);
-            // single-precision additions into 64-bit sums, truncated at every step
-            sumX = std::int64_t(float(sumX) + (s.X + s.Width / 2) * float(a));
-            sumY = std::int64_t(float(sumY) + (s.Y + s.Height / 2) * float(a));
-            total += a;
-        }
-        if (total == 0)
-            return kNoPoint;
-        return PointF(float(sumX / total), float(sumY / total));
-    }
-    const INT points = path.GetPointCount();
-    if (points == 0)
-        return kNoPoint;
-    std::vector<PointF> p(static_cast<size_t>(points));
-    path.GetPathPoints(p.data(), points);
-    if (points == 1)
-        return p[0];
-    return PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2);
-}
-
 // The selection's outlines as a kind of path in the centroid memo, apart from every item's.
 constexpr int kSelectionOutlines = -0x5E1EC7;
 
@@ -133,7 +100,7 @@ PointF CVLTView::GetSelectionCentroid()
     const centroidmemo::Key key = centroidmemo::KeyOf(path, kSelectionOutlines);
     PointF centre;
     if (!centroidmemo::Find(key, centre)) {
-        centre = ScansCentroid(path);
+        centre = scans::Centroid(path);
         centroidmemo::Keep(key, centre);
     }
     kept.words = std::move(words);

@@ -1,0 +1,121 @@
+#pragma once
+// A shown frame's map filled from a seed with a mix of small items in the big-map benchmark's
+// shares (regions, a few lakes, roads, rivers, labels, features), drawn afresh and shown with the
+// layers tree filled.
+#include <algorithm>
+#include <random>
+#include <vector>
+#include "ScreenStaleSupport.h"
+#include "../../bench/MixedMap.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/landmass/ChildFactory.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+
+namespace stale {
+
+// How big the mixed map's items are: each kind's margin from the map's far edges, an area's least
+// side and its random growth, a line's step, a river's end width and a label's font size.
+struct MixedMapSizes
+{
+    float regionMargin, regionSide, regionGrowth;
+    bool lakes;  // every twentieth item a lake in place of the seventh region
+    float lakeMargin = 0, lakeSide = 0, lakeGrowth = 0;
+    float lineMargin, lineStep;
+    int riverEndSize;
+    float labelMargin, labelSize, labelGrowth;
+    float featureMargin;
+};
+
+class MixedMapFixture : public Fixture
+{
+protected:
+    float Rand(int range) { return float(random() % unsigned(range)); }
+    Gdiplus::PointF Place(float margin)
+    {
+        return Gdiplus::PointF(20 + Rand(int(kWidth - margin - 20)), 20 + Rand(int(kHeight - margin - 20)));
+    }
+    std::vector<Gdiplus::PointF> Course(Gdiplus::PointF from, int points, float step)
+    {
+        std::vector<Gdiplus::PointF> course{from};
+        for (int i = 1; i < points; ++i) {
+            const Gdiplus::PointF last = course.back();
+            course.emplace_back(std::min(float(kWidth - 4), last.X + step * 0.5f + Rand(int(step))),
+                                std::min(float(kHeight - 4), std::max(4.0f, last.Y + Rand(int(step)) - step * 0.5f)));
+        }
+        return course;
+    }
+    template <class T>
+    T* Add(ItemType kind, T* item)
+    {
+        item->SetItemID(CItem::GetNewUniqueID());
+        Base()->GetItemArrayForItem(kind)->push_back(item);
+        return item;
+    }
+    // A closed five-cornered item of the kind over the rectangle.
+    CItem* AddArea(ItemType kind, Gdiplus::RectF r)
+    {
+        CItem* area = CreateChildOfKind(kind);
+        mixedmap::FiveCornered(area, r);
+        return Add(kind, area);
+    }
+
+    void BuildMixedMap(unsigned seed, int count, const MixedMapSizes& s)
+    {
+        random.seed(seed);
+        static const wchar_t* names[] = {L"Portsalt", L"Highmoor", L"Kettle Cross", L"Grey Sound"};
+        for (int i = 0; i < count; ++i) {
+            const int kind = i % 20;
+            if (kind < 6 || (kind < 7 && !s.lakes)) {
+                const Gdiplus::PointF p = Place(s.regionMargin);
+                AddArea(ITEM_REGION, Gdiplus::RectF(p.X, p.Y, s.regionSide + Rand(int(s.regionGrowth)),
+                                                    s.regionSide + Rand(int(s.regionGrowth))));
+            } else if (kind < 7) {
+                const Gdiplus::PointF p = Place(s.lakeMargin);
+                AddArea(ITEM_WATER, Gdiplus::RectF(p.X, p.Y, s.lakeSide + Rand(int(s.lakeGrowth)),
+                                                   s.lakeSide + Rand(int(s.lakeGrowth))));
+            } else if (kind < 11) {
+                auto* road = new CRoadItem();
+                road->SetPolyline(Course(Place(s.lineMargin), 4, s.lineStep));
+                Add(ITEM_ROAD, road);
+            } else if (kind < 12) {
+                auto* river = new CRiverItem();
+                river->properties.m_size = 2;
+                river->properties.m_endSize = s.riverEndSize;
+                river->SetPolyline(Course(Place(s.lineMargin), 5, s.lineStep));
+                Add(ITEM_RIVER, river);
+            } else if (kind < 17) {
+                auto* label = new CLabelItem();
+                label->SetText(names[i % 4]);
+                label->properties.m_font.SetSize(s.labelSize + Rand(int(s.labelGrowth)));
+                label->SetPosition(Place(s.labelMargin), true);
+                Add(ITEM_LABEL, label);
+            } else {
+                auto* feature = new CFeatureItem();
+                feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+                feature->SetProperties(&doc->m_defaultFeature);
+                feature->SetPosition(Place(s.featureMargin), false);
+                Add(ITEM_FEATURE, feature);
+            }
+        }
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Settle();
+    }
+
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+
+    static constexpr int kWidth = 1000, kHeight = 800;
+    std::mt19937 random;
+};
+
+}  // namespace stale
