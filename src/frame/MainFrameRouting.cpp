@@ -140,6 +140,21 @@ void ApplyPointsEditSelectionRule(CVLTView* view, CVizOdirazaDoc* doc)
     }
 }
 
+// The presets palette's kind for a chosen tool: a creation tool's item kind; for the editing tools
+// their own kinds, the canvas for the selecting tools while nothing is selected. Only kinds 1 to 33
+// have presets, so the palette is disabled for the others.
+ItemType PresetKindOfTool(ToolType type, ToolSubType tool, bool selected)
+{
+    if (type == TOOL_TYPE_CREATE)
+        return GetItemTypeFromToolSubType(tool);
+    static const int kEditKinds[] = {43, 42, 41, 40, 39, 0, 36, 37};
+    if (tool < TOOL_BOX_SELECT || tool > TOOL_PARTITION)
+        return ItemType(0);
+    if (!selected && tool <= TOOL_TRANSFORM)
+        return ITEM_CANVAS;
+    return ItemType(kEditKinds[tool]);
+}
+
 } // namespace
 
 void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bool force)
@@ -181,9 +196,9 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
         m_tutorialWnd->SetToolSelected(type, tool);
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);
-    if (changed && m_presetPaletteWnd != nullptr && type == TOOL_TYPE_CREATE) {
+    if (changed && m_presetPaletteWnd != nullptr) {
         // the kind's last recent preset shows its theme; otherwise the kind alone
-        const ItemType kind = GetItemTypeFromToolSubType(tool);
+        const ItemType kind = PresetKindOfTool(type, tool, view->IsItemSelected());
         const auto [recent, marks] = ViewPresetLists(view, kind);
         if (CPreset* last = view->GetPresetHistoryList()->GetLastPreset(kind))
             m_presetPaletteWnd->SetPreset(last, recent, marks);

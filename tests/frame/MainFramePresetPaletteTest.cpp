@@ -100,3 +100,49 @@ TEST_F(MapFrameFixture, PresetPaletteShowsTheToolsKindForAnOpenedMap)
         EXPECT_TRUE(theme->IsEnabled());
     }
 }
+
+// Choosing an editing tool sets the palette's kind as a creation tool does: canvas presets for box
+// select, select and transform with nothing selected, no kind (the palette disabled, the caption
+// "Presets") for the other editing tools. Before, the last creation tool's caption and presets stayed.
+TEST_F(MapFrameFixture, PresetPaletteFollowsAChosenEditingTool)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    wxWindow* theme = palette->FindWindow(CPresetPaletteWnd::kThemeChoiceId);
+    ASSERT_NE(theme, nullptr);
+    const auto choose = [&](ToolType type, ToolSubType tool) {
+        wxCommandEvent event(UWM_TOOL_SELECTION, 0);
+        event.SetInt(tool);
+        event.SetExtraLong(type);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(50);
+    };
+    const struct {
+        ToolType type;
+        ToolSubType tool;
+        int kind;
+        const char* caption;
+    } steps[] = {
+        {TOOL_TYPE_CREATE, TOOL_LABEL, ITEM_LABEL, "Label Presets"},
+        {TOOL_TYPE_EDIT, TOOL_SELECT, ITEM_CANVAS, "Canvas Presets"},
+        {TOOL_TYPE_CREATE, TOOL_ROAD, ITEM_ROAD, "Road Presets"},
+        {TOOL_TYPE_EDIT, TOOL_PAN, 0, "Presets"},
+        {TOOL_TYPE_CREATE, TOOL_REGION, ITEM_REGION, "Region Presets"},
+        {TOOL_TYPE_EDIT, TOOL_TRANSFORM, ITEM_CANVAS, "Canvas Presets"},
+        {TOOL_TYPE_EDIT, TOOL_ZOOM, 39, "Presets"},
+        {TOOL_TYPE_EDIT, TOOL_BOX_SELECT, ITEM_CANVAS, "Canvas Presets"},
+        {TOOL_TYPE_EDIT, TOOL_MEASURE, 36, "Presets"},
+        {TOOL_TYPE_EDIT, TOOL_POINTS_EDIT, 40, "Presets"},
+        {TOOL_TYPE_EDIT, TOOL_PARTITION, 37, "Presets"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.caption + std::string(" after tool ") + std::to_string(int(step.tool)));
+        choose(step.type, step.tool);
+        EXPECT_EQ(palette->GetItemType(), step.kind);
+        EXPECT_EQ(palette->GetLabel(), step.caption);
+        EXPECT_EQ(frame->GetAuiManager().GetPane("Presets").caption, step.caption);
+        EXPECT_EQ(theme->IsEnabled(), step.kind >= 1 && step.kind <= 33);
+    }
+}
