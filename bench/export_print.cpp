@@ -8,7 +8,9 @@
 //   - Encode: the PNG encoders on the 10,000-item map's bitmap (the graphics library's own,
 //     ours at several levels and filters, one thread and all, and libspng's);
 //   - PrintPage: one tiled page (A4 at 300 dpi, tiles of 1,500 px) of that map through
-//     CVLTView::PrintPage, against FullRepaint, one full repaint of the view;
+//     CVLTView::PrintPage, against FullRepaint, one full repaint of the view; PrintPageAgain: the
+//     same page printed again by one printout (the bitmap it kept handed over again);
+//     PrintPageRender: the page's drawing alone;
 //   - FirstPngExport / FirstPrintPage: the same right after the map was opened (nothing of the
 //     export's scale kept by the items yet), with the items' paths built on the worker threads
 //     before the drawing (1) and without (0), the export also against Rsvg;
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #if VLT_BENCH_SPNG
 #include <spng.h>
 #endif
@@ -37,6 +40,7 @@
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include <wx/print.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -439,6 +443,28 @@ void PrintPage(benchmark::State& state)
         PrintMiddlePage(state, paper);
 }
 
+// The same page printed again by one printout, as File > Print prints (another copy of it): the
+// printout hands over the bitmap it kept of the page, drawn once before the timing.
+void PrintPageAgain(benchmark::State& state)
+{
+    if (!Scene(state, 0))
+        return;
+    PrintTiled();
+    wxBitmap paper(kPage.GetWidth(), kPage.GetHeight(), 24);
+    wxMemoryDC dc(paper);
+    std::unique_ptr<wxPrintout> printout(g_open.view->OnCreatePrintout());
+    printout->SetDC(&dc);
+    printout->SetPageSizePixels(kPage.GetWidth(), kPage.GetHeight());
+    printout->SetPPIPrinter(kPpi.GetWidth(), kPpi.GetHeight());
+    printout->OnPreparePrinting();
+    if (!printout->HasPage(5) || !printout->OnPrintPage(5))
+        state.SkipWithError("the page did not print");
+    for (auto _ : state)
+        printout->OnPrintPage(5);
+    printout->SetDC(nullptr);
+    dc.SelectObject(wxNullBitmap);
+}
+
 // The same page's drawing alone (CVLTView::RenderPrintPage), without the hand-over to the page.
 void PrintPageRender(benchmark::State& state)
 {
@@ -597,6 +623,7 @@ int main(int argc, char** argv)
         timed(benchmark::RegisterBenchmark("EncodeSpng", EncodeSpng)->Arg(level)->Iterations(1));
 #endif
     timed(benchmark::RegisterBenchmark("PrintPage", PrintPage));
+    timed(benchmark::RegisterBenchmark("PrintPageAgain", PrintPageAgain));
     timed(benchmark::RegisterBenchmark("PrintPageRender", PrintPageRender));
     timed(benchmark::RegisterBenchmark("FullRepaint", FullRepaint));
     for (int map = 0; map < 4; ++map)
@@ -631,6 +658,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("PNG encode: ours level 2 Up / the library's", "EncodeOurs/2/2/0", "EncodeLibrary");
     reporter.PrintRatio("PNG encode: libspng level 2 / the library's", "EncodeSpng/2", "EncodeLibrary");
     reporter.PrintRatio("tiled print page / full repaint", "PrintPage", "FullRepaint");
+    reporter.PrintRatio("the same page printed again by its printout / full repaint", "PrintPageAgain", "FullRepaint");
+    reporter.PrintRatio("tiled print page's drawing / full repaint", "PrintPageRender", "FullRepaint");
     reporter.PrintRatio("SVG export / writing the same bytes", "SvgExport", "WriteBytes");
     reporter.PrintRatio("16,000 px map: PNG export / opening it", "BigPngExport", "BigOpen");
 

@@ -66,9 +66,29 @@ bool CPrintoutVLT::OnPrintPage(int page)
         GetPageSizePixels(&w, &h);
         GetPPIPrinter(&px, &py);
         if (w > 0 && h > 0 && px > 0 && py > 0)
-            m_view->PrintPage(GetDC(), page - 1, wxSize(w, h), wxSize(px, py));
+            PrintKeptPage(GetDC(), page - 1, wxSize(w, h), wxSize(px, py));
         else
-            m_view->PrintPage(GetDC(), page - 1);
+            PrintKeptPage(GetDC(), page - 1, GetDC()->GetSize(), GetDC()->GetPPI());
     }
     return true;
+}
+
+void CPrintoutVLT::PrintKeptPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
+{
+    const CPrintSettings settings = m_view->GetPrintSettings();
+    PageKey key;
+    key.source = m_view->PrintPagePieceOf(page, pageSize, ppi).source;
+    key.scale = settings.GetPrintScale();
+    key.layers = settings.GetPrintLayers();
+    key.children = settings.GetExportChildren();
+    if (!m_kept.IsOk() || !(key == m_keptKey)) {
+        // One page kept at a time: the one before is let go before the next is drawn.
+        m_kept = wxBitmap();
+        wxBitmap drawn;
+        if (!m_view->PrintPageBitmap(page, pageSize, ppi, &drawn))
+            return;
+        m_kept = drawn;
+        m_keptKey = key;
+    }
+    m_view->DrawPrintPageBitmap(dc, m_kept, page, pageSize, ppi);
 }

@@ -72,6 +72,7 @@ class CRulerOverlay;
 class CTileImageList;
 class wxProgressDialog;
 class wxPrintout;
+class wxBitmap;
 class wxZoomGestureEvent;
 class wxKeyEvent;
 class wxRotateGestureEvent;
@@ -720,6 +721,11 @@ public:
     // DC's, or the printer's as the printout knows them (a preview's DC has the screen's).
     bool PrintPage(wxDC* dc, int page);
     bool PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi);
+    // The two halves of PrintPage: page p rendered and made the bitmap a page DC takes (false when
+    // it cannot be made or the render fails), and that bitmap drawn on the page DC at the map's
+    // resolution and the page's place.
+    bool PrintPageBitmap(int page, wxSize pageSize, wxSize ppi, wxBitmap* out);
+    void DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, wxSize pageSize, wxSize ppi) const;
     // Renders page p into a new bitmap (owned by the caller) with its destination size; null
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);

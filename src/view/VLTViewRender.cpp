@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -70,6 +71,73 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
     const int alpha = AlphaOfOpacity(fill.GetOpacity());
     writer->FillCanvas(Color(BYTE(alpha), c.GetR(), c.GetG(), c.GetB()), 0.0, 0.0, size.GetWidth() * s,
                        size.GetHeight() * s);
+}
+
+// A rendered page (w x h of its top left) as the image a page DC takes. An opaque page, as a
+// page with its canvas is, goes as its colours alone, read as the bitmap holds them (an opaque
+// pixel's premultiplied colour is its colour); a page with any translucent pixel keeps its alpha
+// plane, its colours read back unpremultiplied. False when the pixels cannot be read.
+bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
+{
+    if (w <= 0 || h <= 0)
+        return false;
+    Rect rect(0, 0, w, h);
+    BitmapData data;
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return false;
+    const auto rowOf = [&](int y) {
+        return static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+    };
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        const unsigned char* row = rowOf(y);
+        unsigned char all = 0xFF;
+        for (int x = 0; x < w; ++x)
+            all &= row[4 * x + 3];
+        opaque = all == 0xFF;
+    }
+    if (opaque) {
+        if (!image->Create(w, h, false)) {
+            bitmap->UnlockBits(&data);
+            return false;
+        }
+        unsigned char* rgb = image->GetData();
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* row = rowOf(y);
+            unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+            for (int x = 0; x < w; ++x, row += 4, c += 3) {
+                c[0] = row[2];
+                c[1] = row[1];
+                c[2] = row[0];
+            }
+        }
+        bitmap->UnlockBits(&data);
+        return true;
+    }
+    bitmap->UnlockBits(&data);
+    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+        return false;
+    if (!image->Create(w, h, false)) {
+        bitmap->UnlockBits(&data);
+        return false;
+    }
+    image->InitAlpha();
+    // Row by row into the image's own colour and alpha planes.
+    unsigned char* rgb = image->GetData();
+    unsigned char* alpha = image->GetAlpha();
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = rowOf(y);
+        unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+        unsigned char* a = alpha + std::ptrdiff_t(y) * w;
+        for (int x = 0; x < w; ++x, row += 4, c += 3) {
+            c[0] = row[2];
+            c[1] = row[1];
+            c[2] = row[0];
+            a[x] = row[3];
+        }
+    }
+    bitmap->UnlockBits(&data);
+    return true;
 }
 
 std::atomic<bool> g_prepareItemPaths{true};
@@ -474,40 +542,40 @@ bool CVLTView::PrintPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi)
 {
     if (dc == nullptr)
         return false;
+    wxBitmap bitmap;
+    if (!PrintPageBitmap(page, pageSize, ppi, &bitmap))
+        return false;
+    DrawPrintPageBitmap(dc, bitmap, page, pageSize, ppi);
+    return true;
+}
+
+bool CVLTView::PrintPageBitmap(int page, wxSize pageSize, wxSize ppi, wxBitmap* out)
+{
+    if (out == nullptr)
+        return false;
     wxSize destination;
     std::unique_ptr<Bitmap> bitmap(RenderPrintPage(page, pageSize, ppi, &destination));
     if (!bitmap)
         return false;
     // The graphics library cannot draw on a printer context: the page goes over as an image.
-    const int w = destination.GetWidth(), h = destination.GetHeight();
-    wxImage image(w, h, false);
-    image.InitAlpha();
-    BitmapData data;
-    Rect rect(0, 0, w, h);
-    if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok)
+    wxImage image;
+    if (!PageImage(bitmap.get(), destination.GetWidth(), destination.GetHeight(), &image))
         return false;
-    // Row by row into the image's own colour and alpha planes.
-    unsigned char* rgb = image.GetData();
-    unsigned char* alpha = image.GetAlpha();
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-        unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
-        unsigned char* a = alpha + std::ptrdiff_t(y) * w;
-        for (int x = 0; x < w; ++x, row += 4, c += 3) {
-            c[0] = row[2];
-            c[1] = row[1];
-            c[2] = row[0];
-            a[x] = row[3];
-        }
-    }
-    bitmap->UnlockBits(&data);
+    bitmap.reset();
+    *out = wxBitmap(image);
+    return out->IsOk();
+}
+
+void CVLTView::DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, wxSize pageSize, wxSize ppi) const
+{
+    if (dc == nullptr || !bitmap.IsOk())
+        return;
     const double R = GetMapProperties().m_resolution > 0.0 ? GetMapProperties().m_resolution : 72.0;
     dc->SetUserScale(ppi.GetWidth() / R, ppi.GetHeight() / R);
     // The offset only where the page's part begins the map's first row or column of pages.
     const wxPoint at = PrintPagePieceOf(page, pageSize, ppi).position;
-    dc->DrawBitmap(wxBitmap(image), at.x, at.y, false);
+    dc->DrawBitmap(bitmap, at.x, at.y, false);
     dc->SetUserScale(1.0, 1.0);
-    return true;
 }
 
 // The vector renderers write each landmass's children through its own layer-ordered SVG form
