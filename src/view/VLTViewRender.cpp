@@ -73,10 +73,11 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
                        size.GetHeight() * s);
 }
 
-// A rendered page (w x h of its top left) as the image a page DC takes. An opaque page, as a
-// page with its canvas is, goes as its colours alone, read as the bitmap holds them (an opaque
-// pixel's premultiplied colour is its colour); a page with any translucent pixel keeps its alpha
-// plane, its colours read back unpremultiplied. False when the pixels cannot be read.
+// A rendered page (its top left w x h) as the image a page DC takes. An opaque page (the map
+// drawn on its canvas or on white, as pages are but under a translucent canvas) goes as its
+// colours alone, read as the bitmap holds them (an opaque pixel's premultiplied colour is its
+// colour); a page with any translucent pixel keeps its alpha plane, its colours read back
+// unpremultiplied. False when the pixels cannot be read.
 bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
 {
     if (w <= 0 || h <= 0)
