@@ -611,15 +611,15 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
 
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
-    // Each deselect reads the child's selection, its memo of the last deselect and its box:
-    // those of the children a few places ahead are fetched meanwhile.
+    // Each deselect reads the child's selection, its memo of the last deselect, its box and its
+    // copy of the context: those of the children a few places ahead are fetched meanwhile.
     const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
     const auto at = [self](const void* field) {
         return static_cast<std::size_t>(reinterpret_cast<const char*>(field) - self);
     };
     const std::size_t typeAt = at(&itemType), selectedAt = at(&selected), boxAt = at(&boundingBox),
                       memoAt = at(&appDataSerial);
-    const std::size_t memoBytes = at(&deselectMemo) + sizeof deselectMemo - memoAt;
+    const std::size_t memoBytes = at(&deselectMemo) + sizeof deselectMemo - memoAt, dataAt = at(&appData);
     // The paths (whose stamps the memo holds) are fetched later, from the fetched object.
     constexpr std::size_t ahead = 8, pathsAhead = 4;
     const std::size_t count = children.size();
@@ -631,6 +631,8 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             PrefetchBytes(next + selectedAt, 64);
             PrefetchBytes(next + boxAt, sizeof boundingBox);
             PrefetchBytes(next + memoAt, memoBytes);
+            // (the copy of the context, which a deselect not passed over compares)
+            PrefetchBytes(next + dataAt, sizeof(CAppData));
         }
         if (i + pathsAhead < count && children[i + pathsAhead] != nullptr) {
             CItem* next = children[i + pathsAhead];
