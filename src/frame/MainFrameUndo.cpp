@@ -71,22 +71,6 @@ Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
     return Gdiplus::RectF(left, top, right - left, bottom - top);
 }
 
-// The ids of the items below the parent whose bitmap slot holds no picture, added to the list.
-void AddUndrawnIds(CParentItem* parent, std::vector<int>& ids)
-{
-    std::vector<CItem*> children;
-    parent->GetAllChildrenVector(&children);
-    for (CItem* child : children) {
-        if (child == nullptr)
-            continue;
-        Gdiplus::Bitmap** slot = child->GetRenderBitmapSlot();
-        if (slot != nullptr && *slot == nullptr)
-            ids.push_back(child->GetItemID());
-        if (auto* nested = dynamic_cast<CParentItem*>(child))
-            AddUndrawnIds(nested, ids);
-    }
-}
-
 // The tree's expansion goes with the snapshot the map is about to leave.
 void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
 {
@@ -302,7 +286,7 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     // An item the reload made anew holds no picture yet: it is redrawn whatever ids the step names
     // (an added item's step may name none).
     for (CLandmassItem* landmass : vars->m_landmasses)
-        AddUndrawnIds(landmass, ids);
+        landmass->AddUndrawnIds(ids);
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)

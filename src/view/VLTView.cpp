@@ -537,26 +537,8 @@ void CVLTView::ForcedDeselectAllItems(bool notify)
     // item's copy of the view context.
     const CItem::DeselectPass pass;
     const std::uint64_t context = CItem::DeselectContext(data);
-    const auto deselect = [&data, context](CItem* item) {
-        if (!item->PassRepeatedDeselect(context))
-            item->SetSelected(false, PointF(0.0f, 0.0f), data);
-    };
-    for (CLandmassItem* landmass : *Landmasses()) {
-        landmass->SetSelected(false, PointF(0.0f, 0.0f), data);
-        std::vector<CItem*> children;
-        landmass->GetAllChildrenVector(&children);
-        for (CItem* child : children) {
-            if (child->GetChildrenCount() > 0) {
-                std::vector<CItem*> grandchildren;
-                child->GetAllChildrenVector(&grandchildren);
-                for (CItem* grandchild : grandchildren)
-                    deselect(grandchild);
-                child->ClearSelectionList();
-            }
-            deselect(child);
-        }
-        landmass->ClearSelectionList();
-    }
+    for (CLandmassItem* landmass : *Landmasses())
+        landmass->DeselectAllForced(data, context);
     if (notify)
         PostSelectionChangeEvent(false);
     GetAppData()->m_pointEditSettings.NodeAction = PointEditAction(0);

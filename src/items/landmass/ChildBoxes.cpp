@@ -100,6 +100,7 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
             entry.measured.push_back(bounds);
         }
         entry.index.Build(boxes);
+        ++builds;
         entry.bare.clear();
         for (size_t i = 0; i < boxes.size(); ++i)
             if (Bare(boxes[i]))

@@ -30,6 +30,8 @@ public:
     explicit CChildBoxes(Measure measure, Fetch fetch = nullptr) : measure(measure), fetch(fetch) {}
 
     void Invalidate();
+    // For tests: how many times a kind's index was built over its whole list so far.
+    static std::uint64_t GetBuilds() { return builds; }
     // The child's bounds may have changed: measured again by the next query of its kind.
     void Touch(CItem* child, ItemType kind);
     // The children of list (the landmass's list of the kind) whose measured bounds strictly
@@ -58,6 +60,7 @@ private:
 
     Measure measure;
     Fetch fetch;
+    static inline std::uint64_t builds = 0;
     std::vector<Kind> kinds;
     // Files a box of the child at a position; keeps bare in step.
     void Refile(Kind& entry, int id, const Gdiplus::RectF& filed);

@@ -83,8 +83,11 @@ void GiveBothLibraries(CItem* child, CTileImageList* artwork, CTileImageList* te
 void CLandmassItem::Serialize(CXMLArchive& ar, int major, int minor, bool identity)
 {
     ar.StartObjectGroup(ITEM_LANDMASS);
-    if (!ar.IsStoring())
-        InvalidateChildBoxes();
+    // A reload that makes no item and writes no item's context (an undo of an edit, its records
+    // passed over but the changed ones) keeps the children's boxes: each kind's index follows its
+    // list, and a child read back in place is measured again by the rectangle its step composes,
+    // as any child changed behind the landmass's back. Any other load measures them all again.
+    const std::uint64_t writesBefore = CItem::GetAppDataWrites();
     CItem::Serialize(ar, major, minor, identity);
     if (ar.IsStoring()) {
         ar.AddAttribute(XMLAttributeVLT::Base, baseLandmass);
@@ -116,6 +119,8 @@ void CLandmassItem::Serialize(CXMLArchive& ar, int major, int minor, bool identi
         if (HasVersion(major, minor, stored.sinceMinor))
             SerializeChildList(ar, stored.kind, major, minor, identity);
     }
+    if (!ar.IsOk() || CItem::GetAppDataWrites() != writesBefore || !FollowsChanges())
+        InvalidateChildBoxes();
     // Entries dropped above may have been listed as selected.
     selectedChildren.clear();
     UpdateSelectionList();

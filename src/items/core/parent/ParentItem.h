@@ -88,6 +88,16 @@ public:
     // Selects a child at a point and keeps the list in step; keep leaves a child that refused
     // the selection listed.
     void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+    // For tests: the re-render for a list of changed items, the forced deselect and a reload
+    // follow what changed (on, the default), or visit and count every child (off).
+    static void SetFollowChanges(bool on) { followChanges = on; }
+    static bool FollowsChanges() { return followChanges; }
+    // For tests: how many hand-downs of the context visited a parent's children so far.
+    static std::uint64_t GetHandDowns() { return handDowns; }
+    // Deselects the parent (SetSelected false at the origin with data), then every child and
+    // grandchild (context the number of data, see CItem::DeselectContext), passing over those a
+    // repeated deselect leaves as they stand, and empties the selection lists.
+    void DeselectAllForced(const CAppData& data, std::uint64_t context);
     // Selects every child (or every visible one) and lists each, whatever it answered.
     void SelectAllChildren(bool includeHidden);
     // Rebuilds the selection list from the children's own flags, in the order of
@@ -129,6 +139,15 @@ private:
     std::vector<CItem*> handedChildren;
     std::vector<CParentItem*> handedNested;
     std::uint64_t handedAtWrites = 0;
+    // The re-render of ReRenderAll for a list of changed items that visits only the children it
+    // can draw again (listed, water, nested parents); false, with nothing done, when the step
+    // needs every child visited.
+    static inline bool followChanges = true;
+    static inline std::uint64_t handDowns = 0;
+    // One child of DeselectAllForced.
+    void DeselectChild(CItem* child, const CAppData& data, std::uint64_t context);
+    bool ReRenderListedChildren(const std::vector<CItem*>& children, Gdiplus::RectF area, std::vector<int>* ids,
+                                UndoRedoAction action, UndoRedoTarget target);
 
 protected:
     // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
@@ -215,6 +234,8 @@ public:
     // target 41), propagated to the children by the action and target.
     /* 42 */ void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
                               UndoRedoTarget target) override;
+    // The ids of the items below this parent whose bitmap slot holds no picture, added to ids.
+    void AddUndrawnIds(std::vector<int>& ids);
     // The base combined pre-render, for parents without a kind of their own.
     /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // Stores the context (rebuilding the box when the tool changed) and hands it to every child.

@@ -63,7 +63,66 @@ void ReRenderOrGiveBack(CItem* child, RectF area, std::vector<int>* ids, UndoRed
     }
 }
 
+// The kinds whose items hold children of their own (each such class sets one of them).
+bool ParentKind(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_LANDMASS:
+    case ITEM_CAVE:
+    case ITEM_CORRIDOR:
+    case ITEM_CLOSED_AREA:
+    case ITEM_WALL:
+    case ITEM_CITY_WALL:
+    case ITEM_LEGEND:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+bool CParentItem::ReRenderListedChildren(const std::vector<CItem*>& children, RectF area, std::vector<int>* ids,
+                                         UndoRedoAction action, UndoRedoTarget target)
+{
+    // A re-render for a list of changed items draws again the listed children, every water
+    // child and every nested parent that meets the area; the others keep their pictures. So
+    // when nothing else needs a visit (the children hold the context, no child is carried along
+    // by this parent, no step that redraws every child), only those children are measured: the
+    // rest are passed by their kind and id alone, read from memory fetched a few places ahead.
+    if (!followChanges || ids == nullptr || Listed(ids, itemID) || action == UNDO_ACTION_ADD_BRANCH
+        || (action == UNDO_ACTION_MOVE && (target == UNDO_TARGET_OPENING || target == UNDO_TARGET_WALL_TOWER)))
+        return false;
+    std::vector<int> listed(*ids);
+    std::sort(listed.begin(), listed.end());
+    const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
+    const std::size_t typeAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&itemType) - self);
+    const std::size_t idAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&itemID) - self);
+    constexpr std::size_t ahead = 8;
+    std::vector<CItem*> visited;
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ahead < count && children[i + ahead] != nullptr) {
+            const auto next = reinterpret_cast<const char*>(children[i + ahead]);
+            PrefetchBytes(next + typeAt, 1);
+            PrefetchBytes(next + idAt, 1);
+        }
+        CItem* child = children[i];
+        if (child == nullptr)
+            continue;
+        const ItemType kind = child->GetItemType();
+        if (kind == ITEM_WATER || ParentKind(kind)
+            || std::binary_search(listed.begin(), listed.end(), child->GetItemID()))
+            visited.push_back(child);
+    }
+    const bool everywhere = IsEmptyRect(area);
+    for (auto it = visited.rbegin(); it != visited.rend(); ++it) {
+        CItem* child = *it;
+        if (everywhere || RectsIntersect(child->GetRotatedBounds(), area) || RectsIntersect(child->GetBounds(false), area))
+            ReRenderOrGiveBack(child, area, ids, action, target);
+    }
+    return true;
+}
 
 void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
 {
@@ -94,7 +153,8 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     // (no copy written since: an open's first render follows one) are not handed it one by one;
     // each would find it holds it already.
     const bool holding = ChildrenHoldHanded(appData);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const bool listedOnly = holding && ReRenderListedChildren(children, area, ids, action, target);
+    for (auto it = children.rbegin(); it != children.rend() && !listedOnly; ++it) {
         CItem* child = *it;
         if (child == nullptr)
             continue;
@@ -144,6 +204,36 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     }
     // a child whose render ran out of memory on a worker is told here
     TellPendingOutOfMemory();
+}
+
+void CParentItem::AddUndrawnIds(std::vector<int>& ids)
+{
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    // Each child's slot lies apart from it: the children a few places ahead are fetched first,
+    // then, from them, their slots.
+    const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
+    const std::size_t slotAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&renderBitmap) - self);
+    constexpr std::size_t ahead = 8, slotsAhead = 4;
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ahead < count && children[i + ahead] != nullptr) {
+            PrefetchBytes(children[i + ahead], 64);
+            PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + slotAt, 1);
+        }
+        if (i + slotsAhead < count && children[i + slotsAhead] != nullptr)
+            PrefetchBytes(children[i + slotsAhead]->GetRenderBitmapSlot(), 1);
+        CItem* child = children[i];
+        if (child == nullptr)
+            continue;
+        Bitmap** slot = child->GetRenderBitmapSlot();
+        if (slot != nullptr && *slot == nullptr)
+            ids.push_back(child->GetItemID());
+        // (a parent without children has none to add)
+        if (child->GetChildrenCount() > 0)
+            if (auto* nested = dynamic_cast<CParentItem*>(child))
+                nested->AddUndrawnIds(ids);
+    }
 }
 
 namespace {
@@ -197,6 +287,8 @@ void CParentItem::SetAppData(const CAppData& data)
     handedChildren.clear();
     handedNested.clear();
     GetAllChildrenVector(&handedChildren);
+    if (!handedChildren.empty())
+        ++handDowns;
     {
         HandDownScope scope;
         std::vector<CParentItem*>* outerSink = nestedSink;

@@ -3,6 +3,7 @@
 // out, and keeps its list of selected children in step. Also the bulk operations: by rectangle,
 // all at once, all but one.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include <wx/time.h>
@@ -10,6 +11,7 @@
 #include "archive/AppServices.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/Prefetch.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/dungeon/fixtures/LightSourceItem.h"
 
@@ -543,4 +545,109 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
 
     if (child->groupNumber != -1)
         SelectGroupedChildren(child->groupNumber);
+}
+
+namespace {
+
+// Whether two copies of the context are equal: equal bytes first, else field by field.
+bool SameCopy(const CAppData& a, const CAppData& b)
+{
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(CAppData)) == 0
+           || CItem::SameAppData(a, b);
+}
+
+} // namespace
+
+void CParentItem::DeselectChild(CItem* child, const CAppData& data, std::uint64_t context)
+{
+    if (child->PassRepeatedDeselect(context))
+        return;
+    const PointF origin(0.0f, 0.0f);
+    // A deselect writes the context it is given into the child whatever the child held: one that
+    // leaves the copy as it was is no write, so that the next hand-down need not visit every
+    // child again. (A parent may write its children's copies too: always counted.)
+    if (!followChanges || child->GetChildrenCount() > 0 || dynamic_cast<CParentItem*>(child) != nullptr) {
+        child->SetSelected(false, origin, data);
+        return;
+    }
+    const CAppData before = child->GetAppData();
+    {
+        HandDownScope uncounted;
+        child->SetSelected(false, origin, data);
+    }
+    if (!SameCopy(before, child->GetAppData()))
+        child->WriteAppData();
+}
+
+void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
+{
+    // The parent's own deselect deselects its listed children with its context. Outside point
+    // editing (where it draws again) and with no parent among them, it writes nothing but their
+    // copies and its own: a copy left as it was is no write, as below.
+    const PointF origin(0.0f, 0.0f);
+    std::vector<std::pair<CItem*, CAppData>> listed;
+    bool plain = followChanges && appData.GetTool() != TOOL_POINTS_EDIT && data.GetTool() != TOOL_POINTS_EDIT;
+    for (CItem* child : selectedChildren) {
+        if (!plain)
+            break;
+        if (child == nullptr)
+            continue;
+        if (child->GetChildrenCount() > 0 || dynamic_cast<CParentItem*>(child) != nullptr)
+            plain = false;
+        else
+            listed.emplace_back(child, child->GetAppData());
+    }
+    if (!plain) {
+        SetSelected(false, origin, data);
+    } else {
+        {
+            HandDownScope uncounted;
+            SetSelected(false, origin, data);
+        }
+        for (auto& [child, before] : listed)
+            if (!SameCopy(before, child->GetAppData()))
+                child->WriteAppData();
+    }
+
+    std::vector<CItem*> children;
+    GetAllChildrenVector(&children);
+    // Each deselect reads the child's selection, its memo of the last deselect, its box and its
+    // copy of the context: those of the children a few places ahead are fetched meanwhile.
+    const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
+    const auto at = [self](const void* field) {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(field) - self);
+    };
+    const std::size_t typeAt = at(&itemType), selectedAt = at(&selected), boxAt = at(&boundingBox),
+                      memoAt = at(&appDataSerial);
+    const std::size_t memoBytes = at(&deselectMemo) + sizeof deselectMemo - memoAt, dataAt = at(&appData);
+    // The paths (whose stamps the memo holds) are fetched later, from the fetched object.
+    constexpr std::size_t ahead = 8, pathsAhead = 4;
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ahead < count && children[i + ahead] != nullptr) {
+            const auto next = reinterpret_cast<const char*>(children[i + ahead]);
+            PrefetchBytes(next, 64);
+            PrefetchBytes(next + typeAt, 64);
+            PrefetchBytes(next + selectedAt, 64);
+            PrefetchBytes(next + boxAt, sizeof boundingBox);
+            PrefetchBytes(next + memoAt, memoBytes);
+            // (the copy of the context, which a deselect not passed over compares)
+            PrefetchBytes(next + dataAt, sizeof(CAppData));
+        }
+        if (i + pathsAhead < count && children[i + pathsAhead] != nullptr) {
+            CItem* next = children[i + pathsAhead];
+            PrefetchBytes(next->GetItemPath(), 128);
+            PrefetchBytes(next->GetItemClickPath(), 128);
+        }
+        CItem* child = children[i];
+        if (child->GetChildrenCount() > 0) {
+            std::vector<CItem*> grandchildren;
+            child->GetAllChildrenVector(&grandchildren);
+            for (CItem* grandchild : grandchildren)
+                DeselectChild(grandchild, data, context);
+            child->ClearSelectionList();
+        }
+        DeselectChild(child, data, context);
+    }
+    ClearSelectionList();
 }
