@@ -214,12 +214,42 @@ struct ToolsKeyHash {
 // library's shut-down refuses to finish while they are held).
 constexpr size_t kMaxKeptTools = 256;
 
+// A text's box measured from the origin (0, 0): the graphics library lays a text out without
+// regard to where it starts and adds the origin to the box last, so the box from any other origin
+// is this one moved by the origin, bit for bit. Labels share a few texts and fonts, and laying a
+// text out is most of a label's read.
+struct BoxKey {
+    ToolsKey tools;
+    std::u16string text;
+
+    bool operator==(const BoxKey&) const = default;
+};
+
+struct BoxKeyHash {
+    size_t operator()(const BoxKey& k) const
+    {
+        size_t h = ToolsKeyHash()(k.tools);
+        h ^= std::hash<std::u16string>()(k.text) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+constexpr size_t kMaxKeptBoxes = 8192;
+constexpr size_t kMaxKeptBoxText = 256;
+
 struct KeptMeasuring {
     bool on = true;
     int sessions = 0;
     std::unique_ptr<MeasuringSurface> surface;
     std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
+    std::unordered_map<BoxKey, RectF, BoxKeyHash> boxes;
 };
+
+// An origin the kept box is moved by (a non-finite one is measured as it stands).
+bool MovableOrigin(PointF origin)
+{
+    return std::isfinite(origin.X) && std::isfinite(origin.Y);
+}
 
 KeptMeasuring& Measuring()
 {
@@ -242,6 +272,7 @@ MeasuringSession::~MeasuringSession()
     if (--kept.sessions > 0)
         return;
     kept.tools.clear();
+    kept.boxes.clear();
     kept.surface.reset();
 }
 
@@ -251,6 +282,7 @@ void KeepMeasuringTools(bool on)
     KeptMeasuring& kept = Measuring();
     kept.on = on;
     kept.tools.clear();
+    kept.boxes.clear();
     kept.surface.reset();
 }
 
@@ -260,21 +292,29 @@ size_t KeptMeasuringToolCount()
     return Measuring().tools.size();
 }
 
+size_t KeptTextBoxCount()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    return Measuring().boxes.size();
+}
+
 RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size, PointF origin)
 {
     RectF box = kEmptyRect;
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     KeptMeasuring& kept = Measuring();
-    const auto measure = [&](Graphics& graphics, const Tools& tools) {
+    const auto measure = [&](Graphics& graphics, const Tools& tools, PointF from) {
         if (graphics.MeasureString(reinterpret_cast<const WCHAR*>(text.c_str()), -1, &tools.font,
-                                   RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
-            box = kEmptyRect;
+                                   RectF(from.X, from.Y, 0.0f, 0.0f), &tools.format, &box) == Ok)
+            return true;
+        box = kEmptyRect;
+        return false;
     };
     if (!kept.on || kept.sessions <= 0) {
         MeasuringSurface surface;
         Tools tools(record, style, size);
         if (tools.IsOk())
-            measure(surface.graphics, tools);
+            measure(surface.graphics, tools, origin);
         return box;
     }
     uint64_t sizeBits;
@@ -292,8 +332,21 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
     }
     if (!kept.surface)
         kept.surface = std::make_unique<MeasuringSurface>();
-    measure(kept.surface->graphics, *it->second);
-    return box;
+    if (text.size() > kMaxKeptBoxText || !MovableOrigin(origin)) {
+        measure(kept.surface->graphics, *it->second, origin);
+        return box;
+    }
+    BoxKey boxKey{it->first, text};
+    auto found = kept.boxes.find(boxKey);
+    if (found == kept.boxes.end()) {
+        if (!measure(kept.surface->graphics, *it->second, PointF(0.0f, 0.0f)))
+            return box;  // a failed measure is not kept
+        if (kept.boxes.size() >= kMaxKeptBoxes)
+            kept.boxes.clear();
+        found = kept.boxes.emplace(std::move(boxKey), box).first;
+    }
+    const RectF& at = found->second;
+    return RectF(at.X + origin.X, at.Y + origin.Y, at.Width, at.Height);
 }
 
 RectF Union(const RectF& a, const RectF& b)
