@@ -275,8 +275,8 @@ TEST(ItemBounds, WallColumnsOnlyWhenShownWithAnAngleListPerSubpath)
 
 TEST(ItemBounds, RememberedFlatBoundsFollowEveryEdit)
 {
-    // Flat bounds asked again for an unchanged path come from memory; after any edit they must
-    // equal a fresh measurement. Seeded edits of curves and lines, with identical points, huge
+    // Flat bounds (and the tight bounds, which are the item path's) asked again for an unchanged
+    // path come from memory; after any edit they must equal a fresh measurement. Seeded edits of curves and lines, with identical points, huge
     // coordinates, turned items and a second path measured in between.
     class CMeasured : public CFakeItem
     {
@@ -328,6 +328,7 @@ TEST(ItemBounds, RememberedFlatBoundsFollowEveryEdit)
             const RectF fresh = item.MeasureFlatPathBounds(&path, unrotated);
             expectSame(item.FlatPathBounds(&path, unrotated), fresh);
             expectSame(item.FlatPathBounds(&path, unrotated), fresh);  // asked again: the same
+            expectSame(item.GetTightBounds(unrotated), fresh);  // the tight bounds are these too
         }
         expectSame(item.FlatPathBounds(&other, false), item.MeasureFlatPathBounds(&other, false));
     }
