@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
@@ -225,13 +226,43 @@ struct BoxKey {
     bool operator==(const BoxKey&) const = default;
 };
 
+// The same key without copies of the face and the text, to look a box up with.
+struct BoxKeyView {
+    std::wstring_view face;
+    int style = 0;
+    uint64_t size = 0;
+    int alignment = 0;
+    std::u16string_view text;
+};
+
+BoxKeyView ViewOf(const BoxKey& k)
+{
+    return BoxKeyView{k.tools.face, k.tools.style, k.tools.size, k.tools.alignment, k.text};
+}
+
 struct BoxKeyHash {
-    size_t operator()(const BoxKey& k) const
+    using is_transparent = void;
+    size_t operator()(const BoxKeyView& k) const
     {
-        size_t h = ToolsKeyHash()(k.tools);
-        h ^= std::hash<std::u16string>()(k.text) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        size_t h = std::hash<std::wstring_view>()(k.face);
+        h ^= std::hash<uint64_t>()(k.size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h ^= static_cast<size_t>(k.style) * 131u + static_cast<size_t>(k.alignment);
+        h ^= std::hash<std::u16string_view>()(k.text) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
         return h;
     }
+    size_t operator()(const BoxKey& k) const { return (*this)(ViewOf(k)); }
+};
+
+struct BoxKeyEqual {
+    using is_transparent = void;
+    static bool Same(const BoxKeyView& a, const BoxKeyView& b)
+    {
+        return a.style == b.style && a.size == b.size && a.alignment == b.alignment && a.face == b.face &&
+               a.text == b.text;
+    }
+    bool operator()(const BoxKey& a, const BoxKey& b) const { return a == b; }
+    bool operator()(const BoxKeyView& a, const BoxKey& b) const { return Same(a, ViewOf(b)); }
+    bool operator()(const BoxKey& a, const BoxKeyView& b) const { return Same(ViewOf(a), b); }
 };
 
 constexpr size_t kMaxKeptBoxes = 8192;
@@ -242,7 +273,7 @@ struct KeptMeasuring {
     int sessions = 0;
     std::unique_ptr<MeasuringSurface> surface;
     std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
-    std::unordered_map<BoxKey, RectF, BoxKeyHash> boxes;
+    std::unordered_map<BoxKey, RectF, BoxKeyHash, BoxKeyEqual> boxes;
 };
 
 // An origin the kept box is moved by (a non-finite one is measured as it stands).
@@ -319,7 +350,19 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
     }
     uint64_t sizeBits;
     std::memcpy(&sizeBits, &size, sizeof sizeBits);
-    ToolsKey key{record.m_font.GetFace().ToStdWstring(), style, sizeBits, static_cast<int>(record.GetAlignment())};
+    const wxString& face = record.m_font.GetFace();
+    const int alignment = static_cast<int>(record.GetAlignment());
+    const bool keepBox = text.size() <= kMaxKeptBoxText && MovableOrigin(origin);
+    const auto moved = [&origin](const RectF& at) {
+        return RectF(at.X + origin.X, at.Y + origin.Y, at.Width, at.Height);
+    };
+    if (keepBox) {
+        const auto found = kept.boxes.find(
+            BoxKeyView{std::wstring_view(face.wc_str(), face.length()), style, sizeBits, alignment, text});
+        if (found != kept.boxes.end())
+            return moved(found->second);
+    }
+    ToolsKey key{face.ToStdWstring(), style, sizeBits, alignment};
     auto it = kept.tools.find(key);
     if (it == kept.tools.end()) {
         auto tools = std::make_unique<Tools>(record, style, size);
@@ -328,25 +371,20 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
             return box;
         if (kept.tools.size() >= kMaxKeptTools)
             kept.tools.clear();
-        it = kept.tools.emplace(std::move(key), std::move(tools)).first;
+        it = kept.tools.emplace(key, std::move(tools)).first;
     }
     if (!kept.surface)
         kept.surface = std::make_unique<MeasuringSurface>();
-    if (text.size() > kMaxKeptBoxText || !MovableOrigin(origin)) {
+    if (!keepBox) {
         measure(kept.surface->graphics, *it->second, origin);
         return box;
     }
-    BoxKey boxKey{it->first, text};
-    auto found = kept.boxes.find(boxKey);
-    if (found == kept.boxes.end()) {
-        if (!measure(kept.surface->graphics, *it->second, PointF(0.0f, 0.0f)))
-            return box;  // a failed measure is not kept
-        if (kept.boxes.size() >= kMaxKeptBoxes)
-            kept.boxes.clear();
-        found = kept.boxes.emplace(std::move(boxKey), box).first;
-    }
-    const RectF& at = found->second;
-    return RectF(at.X + origin.X, at.Y + origin.Y, at.Width, at.Height);
+    if (!measure(kept.surface->graphics, *it->second, PointF(0.0f, 0.0f)))
+        return box;  // a failed measure is not kept
+    if (kept.boxes.size() >= kMaxKeptBoxes)
+        kept.boxes.clear();
+    kept.boxes.emplace(BoxKey{std::move(key), text}, box);
+    return moved(box);
 }
 
 RectF Union(const RectF& a, const RectF& b)
