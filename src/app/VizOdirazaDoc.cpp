@@ -568,14 +568,26 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
     // of other systems that draw here through their metric-compatible stand-ins.
     std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
+    // one answer per name and letter-case rule, however many labels use it
+    std::map<std::pair<wxString, bool>, bool> answered;
     auto isInstalled = [&](const wxString& name, bool ignoreCase) {
+        const auto key = std::make_pair(name, ignoreCase);
+        if (const auto known = answered.find(key); known != answered.end())
+            return known->second;
+        bool found = false;
         for (const wxString& face : installed)
-            if (face.IsSameAs(name, !ignoreCase))
-                return true;
-        auto known = resolved.find(name);
-        if (known == resolved.end())
-            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
-        return known->second;
+            if (face.IsSameAs(name, !ignoreCase)) {
+                found = true;
+                break;
+            }
+        if (!found) {
+            auto known = resolved.find(name);
+            if (known == resolved.end())
+                known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+            found = known->second;
+        }
+        answered.emplace(key, found);
+        return found;
     };
 
     std::vector<wxString*> missing;
