@@ -569,10 +569,10 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // of other systems that draw here through their metric-compatible stand-ins.
     std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
     // one answer per name and letter-case rule, however many labels use it
-    std::map<std::pair<wxString, bool>, bool> answered;
+    std::map<wxString, bool> answered[2];
     auto isInstalled = [&](const wxString& name, bool ignoreCase) {
-        const auto key = std::make_pair(name, ignoreCase);
-        if (const auto known = answered.find(key); known != answered.end())
+        std::map<wxString, bool>& answers = answered[ignoreCase ? 1 : 0];
+        if (const auto known = answers.find(name); known != answers.end())
             return known->second;
         bool found = false;
         for (const wxString& face : installed)
@@ -586,7 +586,7 @@ void CVizOdirazaDoc::VerifyFontLoad()
                 known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
             found = known->second;
         }
-        answered.emplace(key, found);
+        answers.emplace(name, found);
         return found;
     };
 
