@@ -559,8 +559,9 @@ void ReadFileBytes(benchmark::State& state)
 }
 
 const int kSizes[] = {1000, 10000, 100000};
-// An open of 100,000 items takes over a minute; 0 is the map of one 100,000-point coastline.
-const int kOpenSizes[] = {1000, 10000, 0};
+// 0 is the map of one 100,000-point coastline. The open of 100,000 items in the program is long:
+// measured once.
+const int kOpenSizes[] = {1000, 10000, 100000, 0};
 
 } // namespace
 
@@ -582,11 +583,14 @@ int main(int argc, char** argv)
                             benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-    for (int size : kOpenSizes)
-        for (auto* bench : {benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram),
-                            benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)})
-            bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-                ->ReportAggregatesOnly(true);
+    for (int size : kOpenSizes) {
+        benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram)
+            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+            ->Repetitions(size == 100000 ? 1 : 3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)
+            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    }
     for (int size : kOpenSizes)
         benchmark::RegisterBenchmark("ReadFileBytes", ReadFileBytes)
             ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -568,14 +568,26 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
     // of other systems that draw here through their metric-compatible stand-ins.
     std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
+    // one answer per name and letter-case rule, however many labels use it
+    std::map<wxString, bool> answered[2];
     auto isInstalled = [&](const wxString& name, bool ignoreCase) {
+        std::map<wxString, bool>& answers = answered[ignoreCase ? 1 : 0];
+        if (const auto known = answers.find(name); known != answers.end())
+            return known->second;
+        bool found = false;
         for (const wxString& face : installed)
-            if (face.IsSameAs(name, !ignoreCase))
-                return true;
-        auto known = resolved.find(name);
-        if (known == resolved.end())
-            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
-        return known->second;
+            if (face.IsSameAs(name, !ignoreCase)) {
+                found = true;
+                break;
+            }
+        if (!found) {
+            auto known = resolved.find(name);
+            if (known == resolved.end())
+                known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+            found = known->second;
+        }
+        answers.emplace(name, found);
+        return found;
     };
 
     std::vector<wxString*> missing;

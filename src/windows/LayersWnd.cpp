@@ -10,7 +10,10 @@
 #include "controls/CustomTreeCtrl.h"
 #include "controls/ResourceImages.h"
 #include "frame/MainFrameEvents.h"
+#include "app/DocVars.h"
 #include "items/core/Item.h"
+#include "items/core/parent/ParentItem.h"
+#include "items/landmass/LandmassItem.h"
 #include "windows/LayersTreeEvents.h"
 #include "windows/LayersWndLabels.h"
 
@@ -381,8 +384,50 @@ void CLayersWnd::AddOverlayToTree(CLayersItem* entry)
         SetEye(node, 1);
 }
 
+namespace {
+
+// Whether the item or anything in its child lists, at any depth, is locked in place: every item
+// a layers entry can stand for is among these.
+bool AnyLocked(CItem* item)
+{
+    if (item == nullptr)
+        return false;
+    if (item->GetLockStatus())
+        return true;
+    auto* parent = dynamic_cast<CParentItem*>(item);
+    if (parent == nullptr)
+        return false;
+    for (int kind = ITEM_CANVAS; kind <= ITEM_PARTITION; ++kind)
+        if (const std::vector<CItem*>* list = parent->GetItemArrayForItem(ItemType(kind)))
+            for (CItem* child : *list)
+                if (AnyLocked(child))
+                    return true;
+    return false;
+}
+
+} // namespace
+
 void CLayersWnd::ShowLocks(CDocVars& vars)
 {
+    bool anyLocked = false;
+    for (CLandmassItem* landmass : vars.m_landmasses)
+        anyLocked = anyLocked || AnyLocked(landmass);
+    if (!anyLocked) {
+        // Nothing locked: no entry shows the lock, and no entry's place need be worked out.
+        const std::function<void(wxTreeItemId)> clear = [&](wxTreeItemId node) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk();
+                 child = m_tree->GetNextSibling(child)) {
+                if (m_tree->GetItemImage(child) != -1)
+                    m_tree->SetItemImage(child, -1);
+                if (m_tree->ItemHasChildren(child))
+                    clear(child);
+            }
+        };
+        if (m_tree->GetRootItem().IsOk())
+            clear(m_tree->GetRootItem());
+        return;
+    }
     // one translation of the fixed words for the whole walk, not one per node
     LabelScope scope(this);
     const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {

@@ -1,6 +1,13 @@
 // The layers tree's shape and addressing, filling, removal and names.
 #include "LayersTestSupport.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "app/DocVars.h"
+#include "frame/MainFrameEvents.h"
+#include "items/core/parent/ParentItem.h"
+
 namespace {
 
 using LayersStructure = LayersFixture;
@@ -539,6 +546,62 @@ TEST_F(LayersStructure, ButtonImagesByTemperatureAndSize)
     m_wnd->SetUISize(UISize(7));
     EXPECT_EQ(m_wnd->GetLoadedBitmapNames()[1], "/Dialog Buttons/Orange/PasteLayerMD") << "an unknown size loads nothing";
     EXPECT_EQ(m_wnd->GetAppColorTemp(), APP_COLOR_WARM);
+}
+
+// Every entry shows the lock exactly when the item it stands for is locked in place: through
+// locks at every depth (a road, a wall's doors, a landmass, items of three kinds), and after the
+// last lock is taken off, when no entry shows one any more.
+TEST_F(LayersStructure, LockImagesShowTheLockedItems)
+{
+    BuildWorld();
+    CDocVars vars;
+    for (auto& landmass : m_landmasses)
+        vars.m_landmasses.push_back(landmass.get());
+    struct Release {
+        CDocVars& vars;
+        ~Release() { vars.m_landmasses.clear(); }  // the fixture owns the landmasses
+    } release{vars};
+    // every item of the map with its name
+    std::vector<std::pair<CItem*, wxString>> items;
+    const std::function<void(CItem*)> collect = [&](CItem* item) {
+        auto* label = dynamic_cast<CLabelItem*>(item);
+        items.emplace_back(item, label != nullptr ? label->GetText() : item->GetProperties()->m_name.GetName());
+        if (auto* parent = dynamic_cast<CParentItem*>(item))
+            for (int kind = ITEM_CANVAS; kind <= ITEM_PARTITION; ++kind)
+                if (std::vector<CItem*>* list = parent->GetItemArrayForItem(ItemType(kind)))
+                    for (CItem* child : *list)
+                        collect(child);
+    };
+    for (CLandmassItem* landmass : vars.m_landmasses)
+        collect(landmass);
+    ASSERT_GT(items.size(), 25u);
+    const std::vector<std::vector<wxString>> steps = {
+        {}, {"Road 2"}, {"D1", "AD0"}, {"Isle B"}, {}, {"Reg", "Label 1", "W1", "Pool"}, {}, {"C road"}, {}};
+    for (size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step);
+        for (auto& [item, name] : items)
+            item->SetLockStatus(std::find(steps[step].begin(), steps[step].end(), name) != steps[step].end());
+        m_wnd->ShowLocks(vars);
+        int wrong = 0, shown = 0;
+        const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk();
+                 child = m_tree->GetNextSibling(child)) {
+                const CLayersItem entry = EntryOf(child);
+                const bool onMap = entry.GetRootType() == LAYER_ROOT_NONE || entry.GetRootType() == LAYER_ROOT_CANVAS;
+                CItem* item = onMap && entry.GetItemPosition() >= 0 && entry.GetItemType() != ITEM_NONE
+                                  ? ResolveLayersRecord(entry, vars)
+                                  : nullptr;
+                const int image = m_tree->GetItemImage(child);
+                wrong += image != (item != nullptr && item->GetLockStatus() ? 0 : -1) ? 1 : 0;
+                shown += image == 0 ? 1 : 0;
+                walk(child);
+            }
+        };
+        walk(m_tree->GetRootItem());
+        EXPECT_EQ(0, wrong) << Dump();
+        EXPECT_EQ(int(steps[step].size()), shown) << "one entry per locked item";
+    }
 }
 
 } // namespace

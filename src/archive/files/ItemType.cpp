@@ -1,5 +1,7 @@
 #include "archive/files/ItemType.h"
 
+#include <array>
+
 wxString GetLabelFromType(ItemType type)
 {
     static const char* const labels[] = {
@@ -40,8 +42,16 @@ wxString GetLabelFromType(ItemType type)
         "Feature",       // 34
         "Link",          // 35
     };
+    constexpr int kCount = static_cast<int>(sizeof(labels) / sizeof(labels[0]));
+    // Converted once: the names of every item of a map opened are compared with these.
+    static const std::array<wxString, kCount> converted = [] {
+        std::array<wxString, kCount> out;
+        for (int i = 0; i < kCount; ++i)
+            out[static_cast<size_t>(i)] = wxString(labels[i]);
+        return out;
+    }();
     const int i = static_cast<int>(type);
-    if (i < 0 || i >= static_cast<int>(sizeof(labels) / sizeof(labels[0])))
+    if (i < 0 || i >= kCount)
         return wxString();
-    return wxString(labels[i]);
+    return converted[static_cast<size_t>(i)];
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
@@ -214,12 +215,72 @@ struct ToolsKeyHash {
 // library's shut-down refuses to finish while they are held).
 constexpr size_t kMaxKeptTools = 256;
 
+// A text's box measured from the origin (0, 0): the graphics library lays a text out without
+// regard to where it starts and adds the origin to the box last, so the box from any other origin
+// is this one moved by the origin, bit for bit. Labels share a few texts and fonts, and laying a
+// text out is most of a label's read.
+struct BoxKey {
+    ToolsKey tools;
+    std::u16string text;
+
+    bool operator==(const BoxKey&) const = default;
+};
+
+// The same key without copies of the face and the text, to look a box up with.
+struct BoxKeyView {
+    std::wstring_view face;
+    int style = 0;
+    uint64_t size = 0;
+    int alignment = 0;
+    std::u16string_view text;
+};
+
+BoxKeyView ViewOf(const BoxKey& k)
+{
+    return BoxKeyView{k.tools.face, k.tools.style, k.tools.size, k.tools.alignment, k.text};
+}
+
+struct BoxKeyHash {
+    using is_transparent = void;
+    size_t operator()(const BoxKeyView& k) const
+    {
+        size_t h = std::hash<std::wstring_view>()(k.face);
+        h ^= std::hash<uint64_t>()(k.size) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h ^= static_cast<size_t>(k.style) * 131u + static_cast<size_t>(k.alignment);
+        h ^= std::hash<std::u16string_view>()(k.text) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+    size_t operator()(const BoxKey& k) const { return (*this)(ViewOf(k)); }
+};
+
+struct BoxKeyEqual {
+    using is_transparent = void;
+    static bool Same(const BoxKeyView& a, const BoxKeyView& b)
+    {
+        return a.style == b.style && a.size == b.size && a.alignment == b.alignment && a.face == b.face &&
+               a.text == b.text;
+    }
+    bool operator()(const BoxKey& a, const BoxKey& b) const { return a == b; }
+    bool operator()(const BoxKeyView& a, const BoxKey& b) const { return Same(a, ViewOf(b)); }
+    bool operator()(const BoxKey& a, const BoxKeyView& b) const { return Same(ViewOf(a), b); }
+};
+
+constexpr size_t kMaxKeptBoxes = 8192;
+constexpr size_t kMaxKeptBoxText = 256;
+
 struct KeptMeasuring {
     bool on = true;
     int sessions = 0;
     std::unique_ptr<MeasuringSurface> surface;
     std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
+    std::unordered_map<BoxKey, RectF, BoxKeyHash, BoxKeyEqual> boxes;
 };
+
+// An origin the kept box is moved by (a non-finite one is measured as it stands).
+bool MovableOrigin(PointF origin)
+{
+    return std::isfinite(origin.X) && std::isfinite(origin.Y);
+}
 
 KeptMeasuring& Measuring()
 {
@@ -242,6 +303,7 @@ MeasuringSession::~MeasuringSession()
     if (--kept.sessions > 0)
         return;
     kept.tools.clear();
+    kept.boxes.clear();
     kept.surface.reset();
 }
 
@@ -251,6 +313,7 @@ void KeepMeasuringTools(bool on)
     KeptMeasuring& kept = Measuring();
     kept.on = on;
     kept.tools.clear();
+    kept.boxes.clear();
     kept.surface.reset();
 }
 
@@ -260,26 +323,46 @@ size_t KeptMeasuringToolCount()
     return Measuring().tools.size();
 }
 
+size_t KeptTextBoxCount()
+{
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    return Measuring().boxes.size();
+}
+
 RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size, PointF origin)
 {
     RectF box = kEmptyRect;
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     KeptMeasuring& kept = Measuring();
-    const auto measure = [&](Graphics& graphics, const Tools& tools) {
+    const auto measure = [&](Graphics& graphics, const Tools& tools, PointF from) {
         if (graphics.MeasureString(reinterpret_cast<const WCHAR*>(text.c_str()), -1, &tools.font,
-                                   RectF(origin.X, origin.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
-            box = kEmptyRect;
+                                   RectF(from.X, from.Y, 0.0f, 0.0f), &tools.format, &box) == Ok)
+            return true;
+        box = kEmptyRect;
+        return false;
     };
     if (!kept.on || kept.sessions <= 0) {
         MeasuringSurface surface;
         Tools tools(record, style, size);
         if (tools.IsOk())
-            measure(surface.graphics, tools);
+            measure(surface.graphics, tools, origin);
         return box;
     }
     uint64_t sizeBits;
     std::memcpy(&sizeBits, &size, sizeof sizeBits);
-    ToolsKey key{record.m_font.GetFace().ToStdWstring(), style, sizeBits, static_cast<int>(record.GetAlignment())};
+    const wxString& face = record.m_font.GetFace();
+    const int alignment = static_cast<int>(record.GetAlignment());
+    const bool keepBox = text.size() <= kMaxKeptBoxText && MovableOrigin(origin);
+    const auto moved = [&origin](const RectF& at) {
+        return RectF(at.X + origin.X, at.Y + origin.Y, at.Width, at.Height);
+    };
+    if (keepBox) {
+        const auto found = kept.boxes.find(
+            BoxKeyView{std::wstring_view(face.wc_str(), face.length()), style, sizeBits, alignment, text});
+        if (found != kept.boxes.end())
+            return moved(found->second);
+    }
+    ToolsKey key{face.ToStdWstring(), style, sizeBits, alignment};
     auto it = kept.tools.find(key);
     if (it == kept.tools.end()) {
         auto tools = std::make_unique<Tools>(record, style, size);
@@ -288,12 +371,20 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
             return box;
         if (kept.tools.size() >= kMaxKeptTools)
             kept.tools.clear();
-        it = kept.tools.emplace(std::move(key), std::move(tools)).first;
+        it = kept.tools.emplace(key, std::move(tools)).first;
     }
     if (!kept.surface)
         kept.surface = std::make_unique<MeasuringSurface>();
-    measure(kept.surface->graphics, *it->second);
-    return box;
+    if (!keepBox) {
+        measure(kept.surface->graphics, *it->second, origin);
+        return box;
+    }
+    if (!measure(kept.surface->graphics, *it->second, PointF(0.0f, 0.0f)))
+        return box;  // a failed measure is not kept
+    if (kept.boxes.size() >= kMaxKeptBoxes)
+        kept.boxes.clear();
+    kept.boxes.emplace(BoxKey{std::move(key), text}, box);
+    return moved(box);
 }
 
 RectF Union(const RectF& a, const RectF& b)

@@ -58,7 +58,9 @@ void KeepOutlines(bool on);
 // em size (pixels), as MeasureString gives it; empty when the face cannot measure. While a
 // MeasuringSession is open anywhere and the switch is on (the default), one measuring surface and
 // one font of each style serve every label, and the last session to close drops them; otherwise
-// both are made afresh for each measure and nothing is kept.
+// both are made afresh for each measure and nothing is kept. A session also keeps each text's box
+// measured from the origin (0, 0) per font, and gives a box elsewhere as that box moved by its
+// origin (the library's own last step), until the last session closes.
 Gdiplus::RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size,
                               Gdiplus::PointF origin);
 struct MeasuringSession {
@@ -69,6 +71,7 @@ struct MeasuringSession {
 };
 void KeepMeasuringTools(bool on);
 size_t KeptMeasuringToolCount();
+size_t KeptTextBoxCount();
 
 // Kept pictures of point labels' cached bitmaps (labels alike copy one another's pixels): how
 // many, and a switch (on by default) that draws every picture afresh when off and drops what was

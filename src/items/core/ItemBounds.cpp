@@ -32,18 +32,9 @@ RectF CItem::GetTightBounds(bool unrotated)
     GraphicsPath* path = GetItemPath();
     if (path == nullptr)
         return kEmptyRect;
-    GraphicsPath* copy = path->Clone();
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
-        const PointF centre = FindCentroid(nullptr);
-        Matrix back;
-        back.RotateAt(static_cast<REAL>(-rotationAngle), centre);
-        copy->Transform(&back);
-    }
-    RectF bounds;
-    copy->GetBounds(&bounds);
-    delete copy;
-    return bounds;
+    // The flattened path's bounds (turned back about the centroid when asked), as the plain bounds
+    // measure them: an item whose plain bounds are of its own path measures it once.
+    return FlatPathBounds(path, unrotated);
 }
 
 RectF CItem::GetRotatedBounds()

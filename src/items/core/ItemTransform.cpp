@@ -13,6 +13,21 @@ using namespace Gdiplus;
 
 namespace {
 
+// Whether any point of the path is a Bezier point (whatever flags it carries).
+bool HasCurves(const GraphicsPath& path)
+{
+    const INT count = path.GetPointCount();
+    if (count <= 0)
+        return false;
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    if (path.GetPathTypes(types.data(), count) != Ok)
+        return true;  // measured as before: flattened
+    for (BYTE type : types)
+        if ((type & PathPointTypePathTypeMask) == PathPointTypeBezier)
+            return true;
+    return false;
+}
+
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 const RectF kStaleBounds(-1.0f, -1.0f, 0.0f, 0.0f);
 constexpr double kPi = 3.14159265358979323846;
@@ -125,16 +140,26 @@ RectF CItem::FlatPathBounds(GraphicsPath* path, bool unrotated)
 
 RectF CItem::MeasureFlatPathBounds(GraphicsPath* path, bool unrotated)
 {
-    std::unique_ptr<GraphicsPath> copy(path->Clone());
-    copy->Flatten(nullptr, 0.25f);
-    if (unrotated && rotationAngle != 0.0) {
+    // Flattening leaves a path of lines alone: such a path is measured as it stands, and copied
+    // only to be turned back.
+    const bool curved = HasCurves(*path);
+    const bool turned = unrotated && rotationAngle != 0.0;
+    GraphicsPath* measured = path;
+    std::unique_ptr<GraphicsPath> copy;
+    if (curved || turned) {
+        copy.reset(path->Clone());
+        measured = copy.get();
+    }
+    if (curved)
+        copy->Flatten(nullptr, 0.25f);
+    if (turned) {
         const PointF c = FindCentroid(nullptr);
         Matrix turn;
         turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
         copy->Transform(&turn);
     }
     RectF b;
-    copy->GetBounds(&b);
+    measured->GetBounds(&b);
     return b;
 }
 

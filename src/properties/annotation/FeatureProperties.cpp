@@ -5,10 +5,12 @@
 
 CFeatureProperties::CFeatureProperties() : CItemProperties(ITEM_FEATURE)
 {
-    const CDefaults d;
-    m_image.artSet = "Zovud Uzudazo Dediz";
-    m_image.category = "Other Symbols";
-    m_image.fileName = "Fire.png";
+    // Read in place, not copied: every feature read from a map makes one of these.
+    const CDefaults& d = CDefaults::Shared();
+    static const wxString artSet(wxS("Zovud Uzudazo Dediz")), category(wxS("Other Symbols")), fileName(wxS("Fire.png"));
+    m_image.artSet = artSet;
+    m_image.category = category;
+    m_image.fileName = fileName;
     m_opacity = d.featureOpacity;
     m_scale = d.featureScale;
     m_angle = d.featureAngle;

@@ -417,7 +417,13 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
     } restore;
     const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono"), wxS("No Such Face")};
     const std::u16string texts[] = {u"Portsalt", u"W", u"Grey\nSound", u"  ", u"The Long\nBarrows\nof Ash"};
-    const PointF origins[] = {PointF(0, 0), PointF(3.25f, 7.5f), PointF(-40.5f, 12.0f), PointF(1.0e7f, -1.0e7f)};
+    // Fixed origins, a negative zero, and seeded ones of every fraction (a kept box is moved by them).
+    std::vector<PointF> origins = {PointF(0, 0), PointF(3.25f, 7.5f), PointF(-40.5f, 12.0f), PointF(1.0e7f, -1.0e7f),
+                                   PointF(-0.0f, -0.0f)};
+    std::mt19937 place(17);
+    std::uniform_real_distribution<float> anywhere(-5000.0f, 5000.0f);
+    for (int i = 0; i < 4; ++i)
+        origins.emplace_back(anywhere(place), anywhere(place));
     const int styles[] = {FontStyleRegular, FontStyleBold, FontStyleItalic | FontStyleUnderline};
     struct Case {
         size_t face, text, origin;
@@ -429,7 +435,7 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
         for (int style : styles)
             for (double size : {9.0, 23.5, 10.0000001})
                 for (int align : {int(ALIGN_H_LEFT), int(ALIGN_H_CENTER), int(ALIGN_H_RIGHT), 7})
-                    for (size_t o = 0; o < 4; ++o)
+                    for (size_t o = 0; o < origins.size(); ++o)
                         for (size_t t = 0; t < 5; ++t)
                             cases.push_back({f, t, o, style, align, size});
     // Measured in a seeded order, so that a kept font measures texts of other lengths in between.
@@ -458,10 +464,13 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
             const labeltext::MeasuringSession inner;
             kept = measureAll(true);
         }
-        // one font of each face, style, size and alignment, kept until the outer session closes
+        // one font of each face, style, size and alignment and one box of each text in it, kept
+        // until the outer session closes
         EXPECT_EQ(4u * 3 * 3 * 4, labeltext::KeptMeasuringToolCount());
+        EXPECT_EQ(4u * 3 * 3 * 4 * 5, labeltext::KeptTextBoxCount());
     }
     EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "dropped with the last session";
+    EXPECT_EQ(0u, labeltext::KeptTextBoxCount());
     EXPECT_TRUE(fresh == measureAll(true)) << "no session: measured afresh";
     EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount());
     ASSERT_EQ(fresh.size(), kept.size());

@@ -1,6 +1,10 @@
 // Bounds and perimeter paths: tight and rotated bounds, preview margins, offset outlines with
 // holes, open paths widened with one width per subpath, wall columns.
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -275,8 +279,8 @@ TEST(ItemBounds, WallColumnsOnlyWhenShownWithAnAngleListPerSubpath)
 
 TEST(ItemBounds, RememberedFlatBoundsFollowEveryEdit)
 {
-    // Flat bounds asked again for an unchanged path come from memory; after any edit they must
-    // equal a fresh measurement. Seeded edits of curves and lines, with identical points, huge
+    // Flat bounds (and the tight bounds, which are the item path's) asked again for an unchanged
+    // path come from memory; after any edit they must equal a fresh measurement. Seeded edits of curves and lines, with identical points, huge
     // coordinates, turned items and a second path measured in between.
     class CMeasured : public CFakeItem
     {
@@ -328,7 +332,61 @@ TEST(ItemBounds, RememberedFlatBoundsFollowEveryEdit)
             const RectF fresh = item.MeasureFlatPathBounds(&path, unrotated);
             expectSame(item.FlatPathBounds(&path, unrotated), fresh);
             expectSame(item.FlatPathBounds(&path, unrotated), fresh);  // asked again: the same
+            expectSame(item.GetTightBounds(unrotated), fresh);  // the tight bounds are these too
         }
         expectSame(item.FlatPathBounds(&other, false), item.MeasureFlatPathBounds(&other, false));
     }
+}
+
+TEST(ItemBounds, FlatBoundsOfLinesAndCurvesAreThoseOfTheFlattenedCopy)
+{
+    // The flat bounds of any path, turned or not, are those of a copy flattened (and turned back
+    // about the centroid) before it is measured: seeded paths of lines only (open, closed, several
+    // figures, repeated points, huge coordinates) and paths holding curves.
+    class CMeasured : public CFakeItem
+    {
+    public:
+        CMeasured() : CFakeItem(ITEM_REGION, PATH_KIND_CLOSED) {}
+        using CItem::MeasureFlatPathBounds;
+        void Turn(double angle) { rotationAngle = angle; }
+    } item;
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> anywhere(-3000.0f, 3000.0f);
+    int compared = 0, differ = 0;
+    for (int shape = 0; shape < 60; ++shape) {
+        GraphicsPath& path = *item.itemPath;
+        path.Reset();
+        const float scale = shape % 10 == 9 ? 1e6f : 1.0f;
+        for (int figure = 0; figure <= shape % 3; ++figure) {
+            std::vector<PointF> points;
+            for (int i = 0; i < 2 + shape % 7; ++i)
+                points.emplace_back(anywhere(random) * scale, anywhere(random) * scale);
+            if (shape % 4 == 1)
+                points.push_back(points.back());  // a repeated point
+            if (shape % 5 == 3 && points.size() >= 4)
+                path.AddBeziers(points.data(), 4);
+            else
+                path.AddLines(points.data(), INT(points.size()));
+            if (shape % 2 == 0)
+                path.CloseFigure();
+        }
+        for (double angle : {0.0, 37.5, 90.0, 271.25}) {
+            item.Turn(angle);
+            for (bool unrotated : {false, true}) {
+                std::unique_ptr<GraphicsPath> copy(path.Clone());
+                copy->Flatten(nullptr, 0.25f);
+                if (unrotated && angle != 0.0) {
+                    Matrix turn;
+                    turn.RotateAt(static_cast<REAL>(-angle), item.FindCentroid(nullptr));
+                    copy->Transform(&turn);
+                }
+                RectF expected;
+                copy->GetBounds(&expected);
+                const RectF got = item.MeasureFlatPathBounds(&path, unrotated);
+                differ += std::memcmp(&expected, &got, sizeof got) != 0 ? 1 : 0;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(0, differ) << "of " << compared;
 }
