@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -89,36 +91,43 @@ const double* PowersOfTen()
 // fixed form for exponents from -4 to 5, trailing zeros dropped.
 char* WriteDigits(char* p, bool negative, long digits, int e)
 {
-    // The digits padded, so that each run of them is copied in one fixed-size move (a loop
-    // here becomes a string move that costs more than all the rest).
-    char d[16] = {};
-    for (int i = 5; i >= 0; --i) {
-        d[i] = char('0' + digits % 10);
-        digits /= 10;
-    }
-    int last = 5;  // the last digit kept: trailing zeros go
-    while (last > 0 && d[last] == '0')
-        --last;
+    // The six digits as characters in one word, the first in its lowest byte, so that each run
+    // of them is stored in one move from a register (digits stored one by one and read back as
+    // a word would stall on the store).
+    static_assert(std::endian::native == std::endian::little);
+    // Two digits at a time: each pair's bytes from a table, the three pairs found apart.
+    static const auto pairs = [] {
+        std::array<std::uint16_t, 100> t{};
+        for (int k = 0; k < 100; ++k)
+            t[std::size_t(k)] = std::uint16_t(k / 10 | (k % 10) << 8);
+        return t;
+    }();
+    const auto x = std::uint32_t(digits);
+    const std::uint64_t v = std::uint64_t(pairs[x / 10000]) | std::uint64_t(pairs[x / 100 % 100]) << 16 |
+                            std::uint64_t(pairs[x % 100]) << 32;
+    const int last = 7 - __builtin_clzll(v) / 8;  // the last digit kept: trailing zeros go
+    const std::uint64_t d = v + 0x303030303030ULL;
+    const auto store = [](char* at, std::uint64_t word) { std::memcpy(at, &word, 8); };
     if (negative)
         *p++ = '-';
     if (e >= 0 && e < 6) {
-        std::memcpy(p, d, 8);
+        store(p, d);
         p += e + 1;
         if (last > e) {
             *p++ = '.';
-            std::memcpy(p, d + e + 1, 8);
+            store(p, d >> (8 * (e + 1)));
             p += last - e;
         }
     } else if (e < 0 && e >= -4) {
         std::memcpy(p, "0.000000", 8);
         p += 1 - e;
-        std::memcpy(p, d, 8);
+        store(p, d);
         p += last + 1;
     } else {
-        *p++ = d[0];
+        *p++ = char(d);
         if (last > 0) {
             *p++ = '.';
-            std::memcpy(p, d + 1, 8);
+            store(p, d >> 8);
             p += last;
         }
         *p++ = 'e';
