@@ -472,13 +472,15 @@ void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std
     types.resize(static_cast<std::size_t>(count));
     if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
         return;
+    AppendPathData(out, points.data(), types.data(), points.size());
+}
+
+void SvgGraphics::AppendPathData(std::string& out, const PointF* given, const BYTE* types, std::size_t n) const
+{
     // The translation in single precision, added to every point as a translated copy would have.
     const REAL dx = static_cast<REAL>(m_translateX);
     const REAL dy = static_cast<REAL>(m_translateY);
-    for (PointF& p : points) {
-        p.X += dx;
-        p.Y += dy;
-    }
+    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
 
     // The text goes through a buffer of its own in pieces of whole segments (a closed Bezier,
     // the longest, is two segments of three points), appended whenever it is nearly full.
@@ -488,7 +490,6 @@ void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std
     char* q = buffer;
     PointF start(0, 0);
     std::size_t i = 0;
-    const std::size_t n = points.size();
     while (i < n) {
         if (q > full) {
             out.append(buffer, std::size_t(q - buffer));
@@ -499,22 +500,22 @@ void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std
             // Every figure's start opens it, whatever flags it carries, so that a marked start
             // cannot join its figure to the one before.
             q = WriteText(q, "M ", 2);
-            q = WritePoint(q, points[i]);
-            start = points[i];
+            q = WritePoint(q, at(i));
+            start = at(i);
             ++i;
         } else if (kind == kKindBezier && i + 2 < n) {
             q = WriteText(q, " C ", 3);
-            q = WritePoint(q, points[i]);
+            q = WritePoint(q, at(i));
             *q++ = ' ';
-            q = WritePoint(q, points[i + 1]);
+            q = WritePoint(q, at(i + 1));
             *q++ = ' ';
-            q = WritePoint(q, points[i + 2]);
+            q = WritePoint(q, at(i + 2));
             if (types[i + 2] & kCloseFlag) {
                 // The closing segment, written as a straight cubic back to the start.
                 q = WriteText(q, " C ", 3);
-                q = WritePoint(q, points[i + 2]);
+                q = WritePoint(q, at(i + 2));
                 *q++ = ' ';
-                q = WritePoint(q, points[i + 2]);
+                q = WritePoint(q, at(i + 2));
                 *q++ = ' ';
                 q = WritePoint(q, start);
             }
@@ -522,7 +523,7 @@ void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std
         } else {
             // A line point (or the rest of a Bezier run that is not whole).
             q = WriteText(q, " L ", 3);
-            q = WritePoint(q, points[i]);
+            q = WritePoint(q, at(i));
             if (types[i] & kCloseFlag) {
                 q = WriteText(q, " L ", 3);
                 q = WritePoint(q, start);
@@ -549,6 +550,11 @@ void SvgGraphics::ClosePathElement(const GraphicsPath* path)
     // The path data straight into the body, then its id.
     m_body += "d=\"";
     AppendPathData(m_body, path, m_points, m_types);
+    CloseElementId();
+}
+
+void SvgGraphics::CloseElementId()
+{
     m_body += "\" id=\"path";
     AppendInteger(m_body, m_pathCount);
     m_body += "\" />\n";
@@ -591,6 +597,19 @@ Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
         AppendUnfilledStroke(m_body, pen);
         ClosePathElement(path);
     }
+    return Ok;
+}
+
+Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* types, INT count)
+{
+    if (points == nullptr || types == nullptr || count <= 0)
+        return Ok;
+    ++m_pathCount;
+    m_body += "\t<path ";
+    AppendUnfilledStroke(m_body, pen);
+    m_body += "d=\"";
+    AppendPathData(m_body, points, types, std::size_t(count));
+    CloseElementId();
     return Ok;
 }
 
