@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -64,12 +66,13 @@ Color BrushColor(const Brush* brush)
     return status == Ok ? color : Color(Color::Black);
 }
 
+// The longest number written: "-1.17549e-38" and the like.
+constexpr std::size_t kNumberChars = 16;
+
 // to_chars in the general form with a precision is printf's %.6g in the "C" locale.
-void AppendNumberExactly(std::string& out, float value)
+char* WriteNumberExactly(char* p, float value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    out.append(buffer, std::size_t(result.ptr - buffer));
+    return std::to_chars(p, p + kNumberChars, value, std::chars_format::general, 6).ptr;
 }
 
 // The powers of ten a float's six leading digits are scaled by (10^-50 to 10^50).
@@ -84,17 +87,110 @@ const double* PowersOfTen()
     return table.data();
 }
 
-// The same text as AppendNumberExactly, made from the six leading digits rounded in double
+// Six digits (100000 to 999999) with the decimal exponent of the first, in %.6g's notation: the
+// fixed form for exponents from -4 to 5, trailing zeros dropped.
+char* WriteDigits(char* p, bool negative, long digits, int e)
+{
+    // The six digits as characters in one word, the first in its lowest byte, so that each run
+    // of them is stored in one move from a register (digits stored one by one and read back as
+    // a word would stall on the store).
+    static_assert(std::endian::native == std::endian::little);
+    // Two digits at a time: each pair's bytes from a table, the three pairs found apart.
+    static const auto pairs = [] {
+        std::array<std::uint16_t, 100> t{};
+        for (int k = 0; k < 100; ++k)
+            t[std::size_t(k)] = std::uint16_t(k / 10 | (k % 10) << 8);
+        return t;
+    }();
+    const auto x = std::uint32_t(digits);
+    const std::uint64_t v = std::uint64_t(pairs[x / 10000]) | std::uint64_t(pairs[x / 100 % 100]) << 16 |
+                            std::uint64_t(pairs[x % 100]) << 32;
+    const int last = 7 - __builtin_clzll(v) / 8;  // the last digit kept: trailing zeros go
+    const std::uint64_t d = v + 0x303030303030ULL;
+    const auto store = [](char* at, std::uint64_t word) { std::memcpy(at, &word, 8); };
+    if (negative)
+        *p++ = '-';
+    if (e >= 0 && e < 6) {
+        store(p, d);
+        p += e + 1;
+        if (last > e) {
+            *p++ = '.';
+            store(p, d >> (8 * (e + 1)));
+            p += last - e;
+        }
+    } else if (e < 0 && e >= -4) {
+        std::memcpy(p, "0.000000", 8);
+        p += 1 - e;
+        store(p, d);
+        p += last + 1;
+    } else {
+        *p++ = char(d);
+        if (last > 0) {
+            *p++ = '.';
+            store(p, d >> 8);
+            p += last;
+        }
+        *p++ = 'e';
+        *p++ = e < 0 ? '-' : '+';
+        const int x = e < 0 ? -e : e;
+        if (x >= 100)
+            *p++ = char('0' + x / 100);
+        *p++ = char('0' + x / 10 % 10);
+        *p++ = char('0' + x % 10);
+    }
+    return p;
+}
+
+// The same text as WriteNumberExactly for values from 10^-7 to 10^6 (the map's coordinates and
+// widths): such a float times 10^k for k up to 12 is exact in double precision (its 24 bits
+// times the 28 bits of 5^k, times 2^k), so its six digits are rounded from the exact value and
+// only an exact half (rounded to even by printf) takes the exact way. False for the others.
+bool WriteCommonNumber(char*& p, float value, double a)
+{
+    static constexpr double kExact[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (!(a >= 1e-7 && a < 1e6))
+        return false;
+    int e;
+    if (a >= 1.0)
+        e = a < 1e1 ? 0 : a < 1e2 ? 1 : a < 1e3 ? 2 : a < 1e4 ? 3 : a < 1e5 ? 4 : 5;
+    else
+        e = a >= 1e-1 ? -1 : a >= 1e-2 ? -2 : a >= 1e-3 ? -3 : a >= 1e-4 ? -4 : a >= 1e-5 ? -5 : a >= 1e-6 ? -6 : -7;
+    double scaled = a * kExact[5 - e];
+    // The bounds below 1 are not exact in binary: the exact scaled value puts a miss right.
+    if (scaled < 1e5) {
+        if (5 - e >= 12)
+            return false;
+        --e;
+        scaled = a * kExact[5 - e];
+    } else if (scaled >= 1e6) {
+        ++e;
+        scaled = a * kExact[5 - e];
+    }
+    const long whole = long(scaled);
+    const double fraction = scaled - double(whole);
+    if (fraction == 0.5)
+        return false;
+    long digits = whole + (fraction > 0.5 ? 1 : 0);
+    if (digits >= 1000000) {
+        digits /= 10;
+        ++e;
+    }
+    p = WriteDigits(p, value < 0, digits, e);
+    return true;
+}
+
+// The same text as WriteNumberExactly, made from the six leading digits rounded in double
 // precision: a float's value scaled by a power of ten is within far less than a millionth of a
 // unit of the exact one, so the rounding only differs where the scaled value lies that near a
-// half, and those (and zeros, infinities and NaN) take the exact way.
-void AppendNumber(std::string& out, float value)
+// half, and those (and zeros, infinities and NaN) take the exact way. Writes at most
+// kNumberChars characters.
+char* WriteNumber(char* p, float value)
 {
     const double a = std::fabs(double(value));
-    if (!(a > 0.0) || !std::isfinite(a)) {
-        AppendNumberExactly(out, value);
-        return;
-    }
+    if (WriteCommonNumber(p, value, a))
+        return p;
+    if (!(a > 0.0) || !std::isfinite(a))
+        return WriteNumberExactly(p, value);
     const double* pow10 = PowersOfTen() + 50;
     // The decimal exponent from the binary one (log10 2 < 0.30103), put right by the powers.
     int binary = 0;
@@ -114,69 +210,36 @@ void AppendNumber(std::string& out, float value)
         scaled = a * pow10[5 - e];
     }
     const double whole = std::floor(scaled);
-    if (std::fabs(scaled - whole - 0.5) < 1e-6) {
-        AppendNumberExactly(out, value);
-        return;
-    }
+    if (std::fabs(scaled - whole - 0.5) < 1e-6)
+        return WriteNumberExactly(p, value);
     long digits = long(whole) + (scaled - whole > 0.5 ? 1 : 0);
     if (digits >= 1000000) {
         digits /= 10;
         ++e;
     }
-    if (digits < 100000 || digits > 999999) {
-        AppendNumberExactly(out, value);
-        return;
-    }
-    // The digits padded, so that each run of them is copied in one fixed-size move (a loop
-    // here becomes a string move that costs more than all the rest).
-    char d[16] = {};
-    for (int i = 5; i >= 0; --i) {
-        d[i] = char('0' + digits % 10);
-        digits /= 10;
-    }
-    int last = 5;  // the last digit kept: trailing zeros go
-    while (last > 0 && d[last] == '0')
-        --last;
-    char buffer[40];
-    char* p = buffer;
-    if (value < 0)
-        *p++ = '-';
-    if (e >= 0 && e < 6) {
-        std::memcpy(p, d, 8);
-        p += e + 1;
-        if (last > e) {
-            *p++ = '.';
-            std::memcpy(p, d + e + 1, 8);
-            p += last - e;
-        }
-    } else if (e < 0 && e >= -4) {
-        std::memcpy(p, "0.000000", 8);
-        p += 1 - e;
-        std::memcpy(p, d, 8);
-        p += last + 1;
-    } else {
-        *p++ = d[0];
-        if (last > 0) {
-            *p++ = '.';
-            std::memcpy(p, d + 1, 8);
-            p += last;
-        }
-        *p++ = 'e';
-        *p++ = e < 0 ? '-' : '+';
-        const int x = e < 0 ? -e : e;
-        if (x >= 100)
-            *p++ = char('0' + x / 100);
-        *p++ = char('0' + x / 10 % 10);
-        *p++ = char('0' + x % 10);
-    }
-    out.append(buffer, std::size_t(p - buffer));
+    if (digits < 100000 || digits > 999999)
+        return WriteNumberExactly(p, value);
+    return WriteDigits(p, value < 0, digits, e);
 }
 
-void AppendPoint(std::string& out, const PointF& p)
+void AppendNumber(std::string& out, float value)
 {
-    AppendNumber(out, p.X);
-    out += ' ';
-    AppendNumber(out, p.Y);
+    char buffer[kNumberChars];
+    out.append(buffer, std::size_t(WriteNumber(buffer, value) - buffer));
+}
+
+// A point's two numbers with a space between.
+char* WritePoint(char* p, const PointF& point)
+{
+    p = WriteNumber(p, point.X);
+    *p++ = ' ';
+    return WriteNumber(p, point.Y);
+}
+
+char* WriteText(char* p, const char* text, std::size_t n)
+{
+    std::memcpy(p, text, n);
+    return p + n;
 }
 
 // name="value" and a space, appended.
@@ -409,54 +472,66 @@ void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std
     types.resize(static_cast<std::size_t>(count));
     if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
         return;
+    AppendPathData(out, points.data(), types.data(), points.size());
+}
+
+void SvgGraphics::AppendPathData(std::string& out, const PointF* given, const BYTE* types, std::size_t n) const
+{
     // The translation in single precision, added to every point as a translated copy would have.
     const REAL dx = static_cast<REAL>(m_translateX);
     const REAL dy = static_cast<REAL>(m_translateY);
-    for (PointF& p : points) {
-        p.X += dx;
-        p.Y += dy;
-    }
+    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
 
+    // The text goes through a buffer of its own in pieces of whole segments (a closed Bezier,
+    // the longest, is two segments of three points), appended whenever it is nearly full.
+    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
+    char buffer[4096];
+    char* const full = buffer + sizeof buffer - kSegmentChars;
+    char* q = buffer;
     PointF start(0, 0);
     std::size_t i = 0;
-    const std::size_t n = points.size();
     while (i < n) {
+        if (q > full) {
+            out.append(buffer, std::size_t(q - buffer));
+            q = buffer;
+        }
         const BYTE kind = types[i] & kPointKindMask;
         if (kind == kKindStart) {
             // Every figure's start opens it, whatever flags it carries, so that a marked start
             // cannot join its figure to the one before.
-            out += "M ";
-            AppendPoint(out, points[i]);
-            start = points[i];
+            q = WriteText(q, "M ", 2);
+            q = WritePoint(q, at(i));
+            start = at(i);
             ++i;
         } else if (kind == kKindBezier && i + 2 < n) {
-            out += " C ";
-            AppendPoint(out, points[i]);
-            out += ' ';
-            AppendPoint(out, points[i + 1]);
-            out += ' ';
-            AppendPoint(out, points[i + 2]);
+            q = WriteText(q, " C ", 3);
+            q = WritePoint(q, at(i));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 1));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 2));
             if (types[i + 2] & kCloseFlag) {
                 // The closing segment, written as a straight cubic back to the start.
-                out += " C ";
-                AppendPoint(out, points[i + 2]);
-                out += ' ';
-                AppendPoint(out, points[i + 2]);
-                out += ' ';
-                AppendPoint(out, start);
+                q = WriteText(q, " C ", 3);
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, start);
             }
             i += 3;
         } else {
             // A line point (or the rest of a Bezier run that is not whole).
-            out += " L ";
-            AppendPoint(out, points[i]);
+            q = WriteText(q, " L ", 3);
+            q = WritePoint(q, at(i));
             if (types[i] & kCloseFlag) {
-                out += " L ";
-                AppendPoint(out, start);
+                q = WriteText(q, " L ", 3);
+                q = WritePoint(q, start);
             }
             ++i;
         }
     }
+    out.append(buffer, std::size_t(q - buffer));
 }
 
 // ---------------------------------------------------------------- elements
@@ -475,6 +550,11 @@ void SvgGraphics::ClosePathElement(const GraphicsPath* path)
     // The path data straight into the body, then its id.
     m_body += "d=\"";
     AppendPathData(m_body, path, m_points, m_types);
+    CloseElementId();
+}
+
+void SvgGraphics::CloseElementId()
+{
     m_body += "\" id=\"path";
     AppendInteger(m_body, m_pathCount);
     m_body += "\" />\n";
@@ -517,6 +597,19 @@ Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
         AppendUnfilledStroke(m_body, pen);
         ClosePathElement(path);
     }
+    return Ok;
+}
+
+Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* types, INT count)
+{
+    if (points == nullptr || types == nullptr || count <= 0)
+        return Ok;
+    ++m_pathCount;
+    m_body += "\t<path ";
+    AppendUnfilledStroke(m_body, pen);
+    m_body += "d=\"";
+    AppendPathData(m_body, points, types, std::size_t(count));
+    CloseElementId();
     return Ok;
 }
 

@@ -28,6 +28,9 @@ public:
     // A path without points writes nothing; the others write one path element and return Ok.
     Gdiplus::Status FillPath(const Gdiplus::Brush* brush, const Gdiplus::GraphicsPath* path);
     Gdiplus::Status DrawPath(const Gdiplus::Pen* pen, const Gdiplus::GraphicsPath* path);
+    // The same element as DrawPath of a path of those points and types.
+    Gdiplus::Status DrawPath(const Gdiplus::Pen* pen, const Gdiplus::PointF* points, const Gdiplus::BYTE* types,
+                             Gdiplus::INT count);
     Gdiplus::Status DrawFilledPath(const Gdiplus::Brush* brush, const Gdiplus::Pen* pen,
                                    const Gdiplus::GraphicsPath* path);
     void DrawLine(const Gdiplus::Pen* pen, Gdiplus::PointF start, Gdiplus::PointF end);
@@ -72,6 +75,10 @@ private:
     // The path's data appended to out, points and types as scratch space.
     void AppendPathData(std::string& out, const Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
                         std::vector<Gdiplus::BYTE>& types) const;
+    void AppendPathData(std::string& out, const Gdiplus::PointF* points, const Gdiplus::BYTE* types,
+                        std::size_t count) const;
+    // The path data's closing quote, the element's id and its end.
+    void CloseElementId();
 
     int m_width;
     int m_height;

@@ -119,12 +119,14 @@ void CRegionItem::Draw(SvgGraphics* graphics, double scale)
     SolidBrush brush(properties.m_fill.GetColorWithAlpha());
     Pen pen(Color(0xFF000000), 1.0f);
     SetExportPen(pen, properties.m_outline);
-    std::unique_ptr<GraphicsPath> p(ExportPath(scale));
+    // A scale of one leaves the outline as it is: it is written without a scaled copy.
+    std::unique_ptr<GraphicsPath> scaled(scale == 1.0 ? nullptr : ExportPath(scale));
+    const GraphicsPath* p = scaled ? scaled.get() : outlinePath;
     const bool outline = properties.m_outline.GetShow(), fill = properties.m_fill.GetShow();
     if (outline && fill)
-        graphics->DrawFilledPath(&brush, &pen, p.get());
+        graphics->DrawFilledPath(&brush, &pen, p);
     else if (fill)
-        graphics->FillPath(&brush, p.get());
+        graphics->FillPath(&brush, p);
     else
-        graphics->DrawPath(&pen, p.get());
+        graphics->DrawPath(&pen, p);
 }

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 #include <wx/filename.h>
 
 #include "AllKindsMap.h"
@@ -116,6 +118,49 @@ TEST(LandmassSvgBytes, TheMapsFileIsByteForByteWhatItWas)
         const std::string bytes = Written(svg);
         ASSERT_GT(bytes.size(), 20000u) << c.scale;
         EXPECT_EQ(Fnv1a(bytes), c.digest) << "scale " << c.scale;
+    }
+}
+
+// Roads of several figures, each with its own width from the road's list (a list shorter than
+// the figures, and none), solid and dashed, lines and curves, a start at minus zero, written at
+// two scales with a translation.
+TEST(LandmassSvgBytes, RoadsOfSeveralFiguresAreByteForByteWhatTheyWere)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> at(-40.0f, 600.0f), step(-25.0f, 25.0f);
+    std::vector<std::unique_ptr<CRoadItem>> roads;
+    for (int r = 0; r < 6; ++r) {
+        auto road = std::make_unique<CRoadItem>();
+        GraphicsPath* path = road->GetItemPath();
+        for (int f = 0; f < 1 + r % 4; ++f) {
+            path->StartFigure();
+            const PointF a = r == 0 && f == 0 ? PointF(-0.0f, -0.0f) : PointF(at(rng) + 0.37f, at(rng) * 0.8f);
+            const PointF b(a.X + step(rng), a.Y + step(rng)), c(b.X + step(rng), b.Y + step(rng));
+            if (f % 2 == 0)
+                path->AddLines(std::vector<PointF>{a, b, c}.data(), 3);
+            else
+                path->AddBezier(a, b, c, PointF(c.X + 5.5f, c.Y - 3.25f));
+        }
+        // One width listed, two, or none.
+        const size_t listed = r % 3 == 2 ? 0 : size_t(1 + r % 3);
+        for (size_t k = 0; k < listed; ++k)
+            road->widths.push_back(int(2 + 5 * k) + r);
+        road->properties.m_size = 4 + r;
+        if (r % 2 == 1)
+            road->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+        roads.push_back(std::move(road));
+    }
+    const struct {
+        double scale;
+        std::uint64_t digest;
+    } cases[] = {{1.0, 0x251bf02942cc88a2ULL}, {1.37, 0x6f84344def66733fULL}};
+    for (const auto& c : cases) {
+        SvgGraphics svg(800, 700);
+        svg.TranslateTransform(0.3, -2.75);
+        for (const auto& road : roads)
+            road->Draw(&svg, c.scale);
+        EXPECT_EQ(svg.GetPathCount(), 1 + 2 + 3 + 4 + 1 + 2) << c.scale;
+        EXPECT_EQ(Fnv1a(svg.Body()), c.digest) << "scale " << c.scale;
     }
 }
 

@@ -1,0 +1,77 @@
+// The SVG export of each shipped sample map, as Export Map writes it (the whole map at full size
+// and at another scale, the default layers), stays byte for byte what it was. The digests were
+// taken from the export before its writer was made faster; a change of any byte fails.
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <wx/docview.h>
+#include "FrameDriving.h"
+#include "archive/files/VersionInformation.h"
+#include "io/ExportSettings.h"
+#include "io/MapExport.h"
+#include "io/SvgGraphics.h"
+#include "view/VLTView.h"
+
+namespace {
+
+std::uint64_t Fnv1a(const std::string& bytes)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(MapFrameFixture, TheSampleMapsSvgExportsAreByteForByteWhatTheyWere)
+{
+    MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const struct {
+        const char* file;
+        std::uint64_t full, scaled;
+    } samples[] = {
+        {"Overland - The Saltmere Isle.vltx", 0x558b4239321ce6d3ULL, 0x40230c6b4408eaf0ULL},
+        {"Dungeon - The Drowned Crypt.vltx", 0x579d42c215259c90ULL, 0x9c41dd821cc6e76dULL},
+        {"City - Harrowford.vltx", 0xa6d3f17c6ffd455bULL, 0xcb707b94757030feULL},
+    };
+    const CExportSettings settings;
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(
+            manager->CreateDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample.file, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr);
+        auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return view->IsInitialized(); }));
+        Settle();
+        for (const double scale : {1.0, 0.63}) {
+            const wxString path = m_folder + "/sample.svg";
+            const wxSize size(int(view->GetMapSize().GetWidth() * scale), int(view->GetMapSize().GetHeight() * scale));
+            ASSERT_EQ(ExportSvg(path, size,
+                                [&](SvgGraphics* writer) {
+                                    view->CreateVectorMap(writer, scale, settings.GetSelLayers(),
+                                                          settings.GetExportChildren());
+                                },
+                                CVersionInformation()),
+                      ExportResult::Written);
+            const std::string bytes = ReadBytes(path);
+            EXPECT_GT(bytes.size(), 2000u) << scale;
+            EXPECT_EQ(Fnv1a(bytes), scale == 1.0 ? sample.full : sample.scaled)
+                << "scale " << scale;
+        }
+        doc->Modify(false);
+        manager->CloseDocuments(true);
+        PumpFor(50);
+    }
+}
+
+} // namespace
