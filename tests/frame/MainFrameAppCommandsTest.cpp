@@ -710,7 +710,9 @@ TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuil
     EXPECT_EQ(frame->m_textureImageList.GetIndexFromCategory("Sand", "Textures"), -1);
     EXPECT_EQ(GetVltApp()->ReadExcludedFolderNames(), (std::vector<wxString> {dungeon, sand}));
     EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_SELECT) << "every view goes back to the select tool";
-    EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), 0);
+    // the reload leaves the palette without a kind; the select tool then chosen over the road
+    // tool, with nothing selected, shows the canvas presets
+    EXPECT_EQ(frame->m_presetPaletteWnd->GetItemType(), ITEM_CANVAS);
     GetVltApp()->AddExcludedFolderNameToRegistry({});
 }
 
