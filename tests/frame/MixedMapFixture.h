@@ -49,7 +49,8 @@ protected:
     template <class T>
     T* Add(ItemType kind, T* item)
     {
-        item->SetItemID(CItem::GetNewUniqueID());
+        // a picture slot of the document's, as an opened map's items have
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
         Base()->GetItemArrayForItem(kind)->push_back(item);
         return item;
     }
