@@ -275,8 +275,6 @@ void CItem::RenderItem(Graphics* graphics)
     }
     if (renderBitmap == nullptr || *renderBitmap == nullptr)
         return;
-    // (a picture drawn while the pictures were kept whole is cut once drawn from)
-    TrimPicture();
     Bitmap* bitmap = *renderBitmap;
     const REAL w = static_cast<REAL>(bitmap->GetWidth());
     const REAL h = static_cast<REAL>(bitmap->GetHeight());
