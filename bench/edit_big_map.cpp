@@ -440,22 +440,23 @@ void PrintMemoryOfOpenMap(int count)
         return;
     Pump(300);
     const double after = ResidentBytes();
-    // what holds it: the full-map bitmaps (the view's back buffer, the base landmass's own and
-    // combined pictures) and the children's cached pictures
+    // what holds it: the full-map bitmaps (the view's back buffer, the canvas's pre-rendered
+    // picture, the base landmass's own and combined pictures) and the children's cached pictures
     const auto bytesOf = [](Gdiplus::Bitmap* const* slot) {
         return slot != nullptr && *slot != nullptr ? double((*slot)->GetWidth()) * (*slot)->GetHeight() * 4.0 : 0.0;
     };
     CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
     Gdiplus::Bitmap* back = g_scene.view->GetViewBitmap();
+    Gdiplus::Bitmap* canvas = g_scene.doc->DocVarsGetPointer()->m_canvas.GetBitmap();
     double children = 0.0;
     std::vector<CItem*> all;
     base->GetAllChildrenVector(&all);
     for (CItem* child : all)
         children += bytesOf(child->GetRenderBitmapSlot()) + bytesOf(child->GetCombinedBitmapSlot());
-    std::printf("  back buffer %.0f MB, base own %.0f MB, base combined %.0f MB, %zu children's pictures %.0f MB\n",
-                back != nullptr ? double(back->GetWidth()) * back->GetHeight() * 4.0 / 1e6 : 0.0,
-                bytesOf(base->GetRenderBitmapSlot()) / 1e6, bytesOf(base->GetCombinedBitmapSlot()) / 1e6, all.size(),
-                children / 1e6);
+    std::printf("  back buffer %.1f MB, canvas %.1f MB, base own %.1f MB, base combined %.1f MB, %zu children's "
+                "pictures %.1f MB\n",
+                bytesOf(&back) / 1e6, bytesOf(&canvas) / 1e6, bytesOf(base->GetRenderBitmapSlot()) / 1e6,
+                bytesOf(base->GetCombinedBitmapSlot()) / 1e6, all.size(), children / 1e6);
     struct stat file {};
     if (stat(MapPath(count).mb_str(), &file) != 0 || file.st_size <= 0 || before <= 0)
         return;
@@ -629,8 +630,22 @@ int main(int argc, char** argv)
     growth("FullRepaint");
     growth("Undo");
     growth("ScreenUpdate");
-    // with --benchmark_filter=none only this is measured
-    for (int size : {10000})
+    // with --benchmark_filter=none only this is measured; VLT_MEMORY_SIZES (say "1000,10000,100000")
+    // names the sizes, 10,000 items else
+    std::vector<int> memorySizes{10000};
+    if (const char* sizes = std::getenv("VLT_MEMORY_SIZES")) {
+        memorySizes.clear();
+        for (const char* at = sizes; *at != '\0';) {
+            char* end = nullptr;
+            const long n = std::strtol(at, &end, 10);
+            if (end == at)
+                break;
+            if (n > 0)
+                memorySizes.push_back(int(n));
+            at = *end == ',' ? end + 1 : end;
+        }
+    }
+    for (int size : memorySizes)
         PrintMemoryOfOpenMap(size);
 
     CloseScene();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <shared_mutex>
 #include <vector>
@@ -33,6 +34,8 @@ const wchar_t* const kBrokenLink = L"/Item Hints/link-broken-4x.png";
 // that start late (on a busy machine) hold up only a small band.
 constexpr double kFewestBandPixels = 512.0 * 512.0;
 constexpr size_t kBandsPerThread = 2;
+// The rows of the strip kept for a canvas of one pixel value.
+constexpr INT kStripRows = 64;
 
 // The flag-guarded copy of a fill into the canvas's fill.
 void TakeFill(CPropertySolidFill& target, const CPropertySolidFill& source)
@@ -61,6 +64,7 @@ void CCanvas::SetProperties(const CCanvasProperties& record)
     properties = record;
     delete bitmap;
     bitmap = nullptr;
+    stripOf = wxSize(0, 0);
 }
 
 void CCanvas::Serialize(CXMLArchive& ar, int major, int minor)
@@ -73,6 +77,7 @@ void CCanvas::Serialize(CXMLArchive& ar, int major, int minor)
     if (!ar.IsStoring() && !(properties == before)) {
         delete bitmap;
         bitmap = nullptr;
+        stripOf = wxSize(0, 0);
     }
 }
 
@@ -265,13 +270,61 @@ bool CCanvas::FillTexture(Graphics* graphics, const RectF& rect, double scale, P
     return true;
 }
 
+bool CCanvas::IsFillAlone() const
+{
+    // (as DrawCanvas draws on the screen: the pattern under a fill hidden or not opaque, the
+    // image where it names a file, the texture wherever it shows)
+    const CPropertySolidFill& fill = properties.m_fill;
+    const CPropertyImage& image = properties.m_image;
+    return fill.GetShow() && fill.GetOpacity() >= 100 && !(image.GetShow() && !image.GetFileName().IsEmpty()) &&
+           !(properties.m_texture.GetShow() && textureImages != nullptr);
+}
+
+bool CCanvas::GetUniformPixel(ARGB* value, wxSize* size) const
+{
+    if (bitmap == nullptr || stripOf.GetWidth() <= 0)
+        return false;
+    BYTE* pixels = KeptPixelsOf(bitmap);
+    if (pixels == nullptr)
+        return false;
+    std::memcpy(value, pixels, sizeof *value);
+    *size = stripOf;
+    return true;
+}
+
+bool CCanvas::PreRenderStrip(wxSize size, PreviewQuality quality)
+{
+    // The fill covers every pixel alike: the strip's rows are the map's rows, drawn by the same
+    // fill over a canvas as wide as the map.
+    const wxSize strip(size.GetWidth(), std::min(size.GetHeight(), kStripRows));
+    auto* made = NewClearedBitmapWithPixels(strip.GetWidth(), strip.GetHeight(), PixelFormat32bppPARGB);
+    if (made->GetLastStatus() != Ok || KeptPixelsOf(made) == nullptr) {
+        delete made;
+        return false;
+    }
+    {
+        Graphics graphics(made);
+        if (graphics.GetLastStatus() != Ok) {
+            delete made;
+            return false;
+        }
+        DrawCanvas(&graphics, strip, 1.0, 1.0, quality, false);
+    }
+    bitmap = made;
+    stripOf = size;
+    return true;
+}
+
 bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality quality)
 {
     delete bitmap;
     bitmap = nullptr;
+    stripOf = wxSize(0, 0);
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0 || size.GetWidth() > kMaxBitmapSide ||
         size.GetHeight() > kMaxBitmapSide)
         return false;
+    if (IsFillAlone())
+        return PreRenderStrip(size, quality);
     if (PreRenderInBands(size, quality))
         return true;
     auto* made = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
@@ -367,15 +420,28 @@ bool CCanvas::RenderCanvas(Graphics* graphics, wxSize size, PreviewQuality quali
         return false;
     Rect clip;
     graphics->GetClipBounds(&clip);
-    // An unclipped graphics reports a huge rectangle: keep to the bitmap.
+    // An unclipped graphics reports a huge rectangle: keep to the canvas.
+    const bool strip = stripOf.GetWidth() > 0;
+    const INT W = strip ? stripOf.GetWidth() : INT(bitmap->GetWidth());
+    const INT H = strip ? stripOf.GetHeight() : INT(bitmap->GetHeight());
     const INT x0 = std::max(clip.X, 0), y0 = std::max(clip.Y, 0);
-    const INT x1 = std::min<long long>(INT(bitmap->GetWidth()), (long long)clip.X + clip.Width);
-    const INT y1 = std::min<long long>(INT(bitmap->GetHeight()), (long long)clip.Y + clip.Height);
+    const INT x1 = std::min<long long>(W, (long long)clip.X + clip.Width);
+    const INT y1 = std::min<long long>(H, (long long)clip.Y + clip.Height);
     if (x1 <= x0 || y1 <= y0)
         return true;
-    clip = Rect(x0, y0, x1 - x0, y1 - y0);
     graphics->SetCompositingMode(CompositingModeSourceCopy);
-    graphics->DrawImage(bitmap, clip, clip.X, clip.Y, clip.Width, clip.Height, UnitPixel);
+    if (!strip) {
+        clip = Rect(x0, y0, x1 - x0, y1 - y0);
+        graphics->DrawImage(bitmap, clip, clip.X, clip.Y, clip.Width, clip.Height, UnitPixel);
+    } else {
+        // The strip's rows stand for every row of the map: copied down the clip bounds, a strip's
+        // height at a time, each pixel from a pixel of the same value.
+        const INT rows = INT(bitmap->GetHeight());
+        for (INT y = y0; y < y1; y += rows) {
+            const INT h = std::min(rows, y1 - y);
+            graphics->DrawImage(bitmap, Rect(x0, y, x1 - x0, h), x0, 0, x1 - x0, h, UnitPixel);
+        }
+    }
     graphics->SetCompositingMode(CompositingModeSourceOver);
     return true;
 }

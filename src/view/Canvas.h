@@ -1,7 +1,8 @@
 #pragma once
 // CCanvas: the map's background layer, as large as the map: a transparency pattern (screen only,
 // where the fill is not opaque), the solid fill, a background image and a tiled texture. Keeps a
-// pre-rendered bitmap at map size from which the screen update copies the part it needs.
+// pre-rendered bitmap at map size from which the screen update copies the part it needs; a
+// canvas of its fill alone, one pixel value all over, keeps only a strip of the map's first rows.
 #include <memory>
 #include <wx/gdicmn.h>
 #include "properties/map/CanvasProperties.h"
@@ -43,13 +44,18 @@ public:
     // missing, and a render for export or print must fail.
     bool DrawCanvas(Gdiplus::Graphics* graphics, wxSize size, double, double scale, PreviewQuality quality,
                     bool output);
-    // Replaces the pre-rendered bitmap (size at scale 1, pattern included); the doubles are
-    // unused. False, and no bitmap kept, when the bitmap cannot be made.
+    // Replaces the pre-rendered bitmap (size at scale 1, pattern included; the strip of a canvas
+    // of one pixel value); the doubles are unused. False, and no bitmap kept, when the bitmap
+    // cannot be made.
     bool PreRenderCanvas(wxSize size, double, double, PreviewQuality quality);
     // Copies the pre-rendered pixels inside the graphics' clip bounds to the same place (source
-    // copy), pre-rendering first when there is no bitmap. False when there is none to copy.
+    // copy; the graphics untransformed), pre-rendering first when there is no bitmap. False when
+    // there is none to copy.
     bool RenderCanvas(Gdiplus::Graphics* graphics, wxSize size, PreviewQuality quality);
     Gdiplus::Bitmap* GetBitmap() const { return bitmap; }
+    // True when the pre-rendered canvas is one premultiplied pixel value all over: that value,
+    // and the map size its bitmap (a strip of rows of it) stands for.
+    bool GetUniformPixel(Gdiplus::ARGB* value, wxSize* size) const;
 
 private:
     // DrawCanvas's transparency pattern and solid fill; then its image and texture.
@@ -58,6 +64,10 @@ private:
     // The pre-render of a big canvas, its pattern, fill and (with no image) texture drawn in
     // bands of rows on several threads; false (nothing kept) where it does not apply or fails, for the plain one to do.
     bool PreRenderInBands(wxSize size, PreviewQuality quality);
+    // Whether every pixel of the canvas is the fill's alone (no pattern, image nor texture).
+    bool IsFillAlone() const;
+    // The pre-render of such a canvas: a strip of its first rows, drawn as the whole canvas is.
+    bool PreRenderStrip(wxSize size, PreviewQuality quality);
     // The texture's tile at the scale, drawn: Made; else none, Missing from the library (the
     // broken-link hint stands in), Nothing to draw (a side under one pixel) or Failed.
     enum class TileOutcome { Made, Missing, Nothing, Failed };
@@ -66,6 +76,8 @@ private:
     void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
 
     Gdiplus::Bitmap* bitmap = nullptr;
+    // The map size a strip bitmap stands for (zero while the bitmap is the whole canvas).
+    wxSize stripOf{0, 0};
     CCanvasProperties properties;
     CTileImageList* textureImages = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <wx/dc.h>
 #include <wx/utils.h>
 #include "gdiplus/Gdiplus.h"
@@ -155,20 +156,42 @@ void DrawToolItem(CItem* item, ItemType kind, double z, Graphics* graphics)
 // bitmaps' pixel memory is at hand, both premultiplied, the graphics unclipped and untransformed.
 constexpr INT kCopyBandRows = 128;
 
-bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect& part)
+// Whether a whole-map write into the target in bands (below) gives the bytes a draw through the
+// graphics would: a premultiplied target over memory of its own, the graphics unclipped and
+// untransformed, more than one worker, at least two bands' rows. The target's pixels, else null.
+BYTE* BandedTarget(Bitmap* target, Graphics* graphics, INT rows)
 {
     const int workers = concurrentprerender::Workers();
-    if (g_plainPaint || workers <= 1 || part.Height < 2 * kCopyBandRows)
-        return false;
+    if (g_plainPaint || workers <= 1 || rows < 2 * kCopyBandRows)
+        return nullptr;
     Region clip;
     Matrix transform;
     if (graphics->GetClip(&clip) != Ok || !clip.IsInfinite(graphics) || graphics->GetTransform(&transform) != Ok ||
         !transform.IsIdentity())
-        return false;
-    BYTE* from = KeptPixelsOf(source);
-    BYTE* to = KeptPixelsOf(target);
-    if (from == nullptr || to == nullptr || source->GetPixelFormat() != PixelFormat32bppPARGB ||
-        target->GetPixelFormat() != PixelFormat32bppPARGB)
+        return nullptr;
+    if (target->GetPixelFormat() != PixelFormat32bppPARGB)
+        return nullptr;
+    return KeptPixelsOf(target);
+}
+
+// The bands of the rows of part, about two for each worker and none under kCopyBandRows rows:
+// job(top, rows) for each, run side by side.
+void RunRowBands(const Rect& part, const std::function<void(INT, INT)>& job)
+{
+    const int workers = concurrentprerender::Workers();
+    const INT rows = std::max(kCopyBandRows, (part.Height + 2 * workers - 1) / (2 * workers));
+    const INT count = (part.Height + rows - 1) / rows;
+    concurrentprerender::RunEach(size_t(count), [&](size_t i) {
+        const INT top = part.Y + INT(i) * rows;
+        job(top, std::min(rows, part.GetBottom() - top));
+    });
+}
+
+bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect& part)
+{
+    BYTE* to = BandedTarget(target, graphics, part.Height);
+    BYTE* from = to != nullptr ? KeptPixelsOf(source) : nullptr;
+    if (from == nullptr || source->GetPixelFormat() != PixelFormat32bppPARGB)
         return false;
     const INT fromW = INT(source->GetWidth()), toW = INT(target->GetWidth());
     const INT fromH = INT(source->GetHeight()), toH = INT(target->GetHeight());
@@ -179,11 +202,7 @@ bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect&
     const CompositingMode compositing = graphics->GetCompositingMode();
     const CompositingQuality compositingQuality = graphics->GetCompositingQuality();
     const PixelOffsetMode offset = graphics->GetPixelOffsetMode();
-    const INT rows = std::max(kCopyBandRows, (part.Height + 2 * workers - 1) / (2 * workers));
-    const INT count = (part.Height + rows - 1) / rows;
-    concurrentprerender::RunEach(size_t(count), [&](size_t i) {
-        const INT top = part.Y + INT(i) * rows;
-        const INT h = std::min(rows, part.GetBottom() - top);
+    RunRowBands(part, [&](INT top, INT h) {
         Bitmap fromBand(fromW, h, fromW * 4, PixelFormat32bppPARGB, from + size_t(top) * size_t(fromW) * 4);
         Bitmap toBand(toW, h, toW * 4, PixelFormat32bppPARGB, to + size_t(top) * size_t(toW) * 4);
         Graphics band(&toBand);
@@ -198,19 +217,45 @@ bool CopyInBands(Bitmap* source, Bitmap* target, Graphics* graphics, const Rect&
 }
 
 // A whole compose's first layer: the canvas's pre-rendered bitmap copied over the back buffer
-// (source copy) in bands as above, where it has the back buffer's size. False, nothing drawn,
-// where not taken: the plain copy draws it then.
+// (source copy) in bands as above, where it has the back buffer's size; a canvas of one pixel
+// value is that value written over every pixel, which is what its copy writes. False, nothing
+// drawn, where not taken: the plain copy draws it then.
 bool CopyCanvasInBands(CCanvas& canvas, Bitmap* target, Graphics* graphics)
 {
     Bitmap* source = canvas.GetBitmap();
-    if (source == nullptr || source->GetWidth() != target->GetWidth() || source->GetHeight() != target->GetHeight())
+    if (source == nullptr)
+        return false;
+    const INT W = INT(target->GetWidth()), H = INT(target->GetHeight());
+    ARGB value = 0;
+    wxSize stands;
+    if (canvas.GetUniformPixel(&value, &stands)) {
+        BYTE* to = stands == wxSize(W, H) ? BandedTarget(target, graphics, H) : nullptr;
+        if (to == nullptr)
+            return false;
+        RunRowBands(Rect(0, 0, W, H), [&](INT top, INT h) {
+            auto* row = reinterpret_cast<ARGB*>(to + size_t(top) * size_t(W) * 4);
+            std::fill(row, row + size_t(W) * size_t(h), value);
+        });
+        return true;
+    }
+    if (INT(source->GetWidth()) != W || INT(source->GetHeight()) != H)
         return false;
     const CompositingMode mode = graphics->GetCompositingMode();
     graphics->SetCompositingMode(CompositingModeSourceCopy);
-    const bool copied =
-        CopyInBands(source, target, graphics, Rect(0, 0, INT(source->GetWidth()), INT(source->GetHeight())));
+    const bool copied = CopyInBands(source, target, graphics, Rect(0, 0, W, H));
     graphics->SetCompositingMode(mode);
     return copied;
+}
+
+// Whether the canvas's pre-rendered bitmap writes every pixel of a back buffer of the map's size.
+bool CanvasCovers(const CCanvas& canvas, int W, int H)
+{
+    const Bitmap* picture = canvas.GetBitmap();
+    ARGB value = 0;
+    wxSize stands;
+    if (canvas.GetUniformPixel(&value, &stands))
+        return stands == wxSize(W, H);
+    return picture != nullptr && int(picture->GetWidth()) == W && int(picture->GetHeight()) == H;
 }
 
 } // namespace
@@ -424,8 +469,7 @@ void CVLTView::DrawScreenMap()
             CCanvas& canvas = m_pDocVars->m_canvas;
             if (canvas.GetBitmap() == nullptr)
                 canvas.PreRenderCanvas(size, 1.0, 1.0, GetAppData()->m_previewQuality);
-            const Bitmap* picture = canvas.GetBitmap();
-            covered = picture != nullptr && int(picture->GetWidth()) == W && int(picture->GetHeight()) == H;
+            covered = CanvasCovers(canvas, W, H);
         }
         // A map too large for a bitmap shows nothing rather than a broken buffer.
         if (!CreateBackBuffer(size, !covered))

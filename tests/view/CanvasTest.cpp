@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -233,8 +234,22 @@ void KeepNoise(INT w, INT h, std::mt19937& random)
     delete noise;
 }
 
-// The pre-render drawn in bands on several threads equals the one drawn on one thread, byte for
-// byte, for fills, patterns, textures and images over sizes from one pixel to a wide map.
+// The canvas of the record drawn whole into a new bitmap of its size.
+std::unique_ptr<Bitmap> WholeCanvas(CCanvasProperties record, wxSize size, CTileImageList& library)
+{
+    CCanvas canvas;
+    canvas.SetImageLists(&library);
+    canvas.SetProperties(&record);
+    auto bitmap = std::make_unique<Bitmap>(size.x, size.y, PixelFormat32bppPARGB);
+    Graphics graphics(bitmap.get());
+    graphics.Clear(Color(0u));
+    canvas.DrawCanvas(&graphics, size, 1.0, 1.0, PreviewQuality(2), false);
+    return bitmap;
+}
+
+// The pre-render drawn in bands on several threads and the one drawn on one thread copy out the
+// canvas drawn whole, byte for byte, for fills, patterns, textures and images over sizes from
+// one pixel to a wide map; a canvas of its fill alone keeps only a strip of its rows.
 TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
 {
     wxString folder = wxFileName::CreateTempFileName("vlt-bands");
@@ -267,13 +282,14 @@ TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
         struct Case {
             const char* what;
             CCanvasProperties record;
+            bool uniform = false;  // the fill alone: one pixel value all over
         };
         std::vector<Case> cases;
-        cases.push_back({"opaque fill", Plain(true, 100, 0xFF2050A0)});
+        cases.push_back({"opaque fill", Plain(true, 100, 0xFF2050A0), true});
         cases.push_back({"hidden fill: pattern", Plain(false)});
         cases.push_back({"translucent fill over pattern", Plain(true, 37, 0x80C01020)});
         cases.push_back({"clear fill over pattern", Plain(true, 0, 0xFFFFFFFF)});
-        cases.push_back({"opacity past full", Plain(true, 130, 0xFF102030)});
+        cases.push_back({"opacity past full", Plain(true, 130, 0xFF102030), true});
         const auto textured = [&](CCanvasProperties record, int scale, int opacity, BlendMode mode) {
             record.m_texture.SetShow(true);
             record.m_texture.SetTextureName(tile->GetName());
@@ -324,11 +340,28 @@ TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
                 KeepNoise(size.x, size.y, random);
                 ASSERT_TRUE(banded.PreRenderCanvas(size, 1.0, 1.0, PreviewQuality(2)));
                 concurrentprerender::SetWorkers(0);
-                ASSERT_EQ(INT(size.x), INT(banded.GetBitmap()->GetWidth()));
-                ASSERT_EQ(INT(size.y), INT(banded.GetBitmap()->GetHeight()));
-                const std::vector<BYTE> expected = BytesOf(plain.GetBitmap()), got = BytesOf(banded.GetBitmap());
-                ASSERT_EQ(expected.size(), got.size());
-                EXPECT_TRUE(expected == got);
+                // A canvas of its fill alone keeps a strip of its first rows; any other the whole.
+                const bool strip = c.uniform;
+                for (CCanvas* canvas : {&plain, &banded}) {
+                    ASSERT_EQ(INT(size.x), INT(canvas->GetBitmap()->GetWidth()));
+                    ASSERT_EQ(strip ? std::min(INT(size.y), INT(64)) : INT(size.y), INT(canvas->GetBitmap()->GetHeight()));
+                    ARGB value = 0;
+                    wxSize stands;
+                    EXPECT_EQ(strip, canvas->GetUniformPixel(&value, &stands));
+                }
+                // Each copies out the pixels of the canvas drawn whole into a new bitmap.
+                const std::vector<BYTE> expected = BytesOf(WholeCanvas(c.record, size, library).get());
+                for (CCanvas* canvas : {&plain, &banded}) {
+                    Bitmap target(size.x, size.y, PixelFormat32bppPARGB);
+                    {
+                        Graphics graphics(&target);
+                        graphics.Clear(Color(0xFF00FF00));
+                        ASSERT_TRUE(canvas->RenderCanvas(&graphics, size, PreviewQuality(2)));
+                    }
+                    const std::vector<BYTE> got = BytesOf(&target);
+                    ASSERT_EQ(expected.size(), got.size());
+                    EXPECT_TRUE(expected == got) << (canvas == &plain ? "plain" : "banded");
+                }
             }
         }
     }

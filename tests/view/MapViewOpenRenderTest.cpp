@@ -488,6 +488,12 @@ TEST_F(MapViewOpenRender, AMapOpenedOverTheLastMapsKeptMemoryDrawsAsOverFreshMem
 {
     mapSize = wxSize(2000, 1600);
     const Builder build = [](CVizOdirazaDoc& doc, CLandmassItem& base) {
+        // the canvas a translucent fill over the pattern: a picture of the whole map (one of a
+        // fill alone keeps only a strip)
+        CCanvasProperties canvas = doc.DocVarsGetPointer()->m_canvas.GetProperties();
+        canvas.m_fill.SetShow(true);
+        canvas.m_fill.SetOpacity(60);
+        doc.DocVarsGetPointer()->m_canvas.SetProperties(canvas);
         MixedScene(base, 300, 21, 1500.0f);
         // an island whose own bitmap is big enough to be kept too
         CLandmassItem* island = PutIsland(doc, LongCoast(20000, 3.2, PointF(1000, 800)));

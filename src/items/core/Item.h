@@ -520,6 +520,8 @@ public:
     // Deletes the bitmaps held in the combined-bitmap slot, then the render-bitmap slot, and
     // empties the slots (unassigned slots are passed over).
     void ClearOffScreenBitmaps();
+    // The cached picture of an area, road or river cut to its inked part (items/core/TrimmedPicture.h).
+    void TrimPicture();
     // A render that ran out of memory: its bitmaps given back (the item is left out of the
     // picture until drawn again) and the user told, once while renders keep failing.
     void RenderRanOutOfMemory();

@@ -15,6 +15,7 @@
 #include "items/core/DeferredPreRender.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/TrimmedPicture.h"
 #include "properties/PropertyOutline.h"
 #include "properties/PropertySolidFill.h"
 
@@ -156,8 +157,23 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         }
     }
     // the bitmap is given back once nothing draws into it
-    if (outOfMemory)
+    if (outOfMemory) {
         RenderRanOutOfMemory();
+        return;
+    }
+    TrimPicture();
+}
+
+void CItem::TrimPicture()
+{
+    // The areas, roads and rivers, whose pictures only RenderItem draws, keep the inked part.
+    if (renderBitmap == nullptr || *renderBitmap == nullptr || !trimmedpicture::Enabled() ||
+        !(itemType == ITEM_REGION || itemType == ITEM_ROAD || itemType == ITEM_RIVER))
+        return;
+    if (Bitmap* cut = trimmedpicture::Trimmed(*renderBitmap)) {
+        delete *renderBitmap;
+        *renderBitmap = cut;
+    }
 }
 
 void CItem::PreRenderCombined(bool, wxString, RectF, bool) {}

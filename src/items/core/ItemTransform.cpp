@@ -8,6 +8,7 @@
 #include "geometry/Angles.h"
 #include "items/core/BaseProjection.h"
 #include "items/core/Item.h"
+#include "items/core/TrimmedPicture.h"
 
 using namespace Gdiplus;
 
@@ -302,5 +303,17 @@ void CItem::RenderItem(Graphics* graphics)
     Bitmap* bitmap = *renderBitmap;
     const REAL w = static_cast<REAL>(bitmap->GetWidth());
     const REAL h = static_cast<REAL>(bitmap->GetHeight());
-    graphics->DrawImage(bitmap, RectF(b.X, b.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+    const Point at = trimmedpicture::OffsetOf(bitmap);
+    if (at.X == 0 && at.Y == 0) {
+        graphics->DrawImage(bitmap, RectF(b.X, b.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+        return;
+    }
+    // A cut picture where it lies in the whole one: the whole one's place, then its offset in
+    // whole pixels, so that each pixel is drawn where, and as, the whole picture draws it.
+    Matrix saved;
+    graphics->GetTransform(&saved);
+    graphics->TranslateTransform(b.X, b.Y);
+    graphics->DrawImage(bitmap, RectF(static_cast<REAL>(at.X), static_cast<REAL>(at.Y), w, h), 0.0f, 0.0f, w, h,
+                        UnitPixel);
+    graphics->SetTransform(&saved);
 }

@@ -5,13 +5,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "archive/AppServices.h"
 #include "archive/settings/Theme.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/DenseOutline.h"
+#include "items/core/TrimmedPicture.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
@@ -79,6 +82,33 @@ std::vector<PointF> Wave()
 
 // An item made as an import makes it: the default theme's look, both paths, its own bitmap.
 // A railroad is drawn in the given style (the theme's when none is given).
+// The whole picture of the item's bounds a picture kept cut to its ink was cut from (the cut
+// one's pixels at its place, transparent about them); the picture itself when kept whole.
+Bitmap* WholePicture(Bitmap* picture, CItem& item)
+{
+    const Point at = trimmedpicture::OffsetOf(picture);
+    INT w = 0, h = 0;
+    if (picture == nullptr || !CachedBitmapSize(item.GetBounds(false), w, h) ||
+        (at.X == 0 && at.Y == 0 && INT(picture->GetWidth()) == w && INT(picture->GetHeight()) == h))
+        return picture;
+    auto* whole = new Bitmap(w, h, PixelFormat32bppPARGB);
+    BitmapData from, to;
+    const Rect part(0, 0, INT(picture->GetWidth()), INT(picture->GetHeight())), all(0, 0, w, h);
+    if (picture->LockBits(&part, ImageLockModeRead, PixelFormat32bppPARGB, &from) == Ok) {
+        if (whole->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &to) == Ok) {
+            for (INT y = 0; y < h; ++y)
+                std::memset(static_cast<BYTE*>(to.Scan0) + std::ptrdiff_t(y) * to.Stride, 0, size_t(w) * 4);
+            for (INT y = 0; y < part.Height; ++y)
+                std::memcpy(static_cast<BYTE*>(to.Scan0) + std::ptrdiff_t(y + at.Y) * to.Stride + size_t(at.X) * 4,
+                            static_cast<BYTE*>(from.Scan0) + std::ptrdiff_t(y) * from.Stride, size_t(part.Width) * 4);
+            whole->UnlockBits(&to);
+        }
+        picture->UnlockBits(&from);
+    }
+    delete picture;
+    return whole;
+}
+
 struct Made {
     Made(Kind kind, const std::vector<PointF>& points, int railroadStyle = -1)
     {
@@ -113,6 +143,8 @@ struct Made {
         item->AssignRenderBitmap(&bitmap);
         item->SetBothItemPaths(&path, &control);
         item->PreRenderItem(false, wxString(), RectF());
+        // compared whole, as drawn into the item's bounds' box
+        bitmap = WholePicture(bitmap, *item);
     }
     ~Made() { delete bitmap; }
     std::unique_ptr<CItem> item;
