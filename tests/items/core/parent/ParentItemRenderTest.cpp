@@ -84,6 +84,10 @@ TEST(ParentRender, ReRenderPropagatesByActionAndTarget)
         {"wall listed, no target", ITEM_WALL, PATH_KIND_CLOSED, all, ParentListed, UNDO_ACTION_ADD_TO,
          UNDO_TARGET_NONE, true, true, true, true, {}, true},
     };
+    // The walk that hands the call to every concerned child. (Following the changes, a child
+    // neither listed nor water nor a parent is passed over: its own re-render would draw nothing
+    // for such a list; the frame's seeded undo runs check that by the pixels.)
+    CParentItem::SetFollowChanges(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tree t(c.parentKind);
@@ -122,6 +126,7 @@ TEST(ParentRender, ReRenderPropagatesByActionAndTarget)
         EXPECT_EQ(t.far->appData.GetTool(), TOOL_TRANSFORM);
         EXPECT_EQ(t.pool->appData.GetTool(), TOOL_TRANSFORM);
     }
+    CParentItem::SetFollowChanges(true);
 }
 
 TEST(ParentRender, ChangingTheToolClearsTheChosenSubpathThroughTheWholeTree)
