@@ -3,6 +3,7 @@
 #include "geometry/OutlineFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +47,9 @@ void COutlineFinder::BuildMask()
     delete m_mask;
     m_mask = new OutlineMask;
     m_pitch = size_t(m_width) + 2;
-    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
+    // A few bytes past the layout's end, never mask pixels, let the owners read a pixel's
+    // neighbourhood a word a row.
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2) + MaskPadding, 0);
     m_overflow.clear();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
     for (int k = 0; k < 8; ++k) {
@@ -202,8 +205,22 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     bitmap->UnlockBits(&data);
     m_pixels = nullptr;
 
-    const size_t area = m_mask->bytes.size();
-    unsigned char* mask = m_mask->bytes.data();
+    const size_t area = m_mask->bytes.size() - MaskPadding;
+    unsigned char* const mask = m_mask->bytes.data();
+    int remaining = m_mask->count;   // kept here during a walk, written back after it
+    // The visit counts, read and counted on the local mask pointer (the counts past the byte's
+    // reach go through the overflow list).
+    auto visits = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    };
+    auto visit = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++mask[i];
+        return count + 1;
+    };
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
@@ -213,7 +230,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
-    while (m_mask->count >= 1) {
+    while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
             std::memcpy(&word, mask + cursor, 8);
@@ -243,11 +260,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 c.Y += dy;
             };
             touched.push_back(n);   // not visited yet, as NextAt found it
-            Visit(n);
+            visit(n);
             step(start, n);
             points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
-            const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
+            const size_t maxSteps = 8 * size_t(remaining) + 64;
             size_t steps = 0;
             size_t at = n;
             while (at != start) {
@@ -256,9 +273,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 size_t m;
-                if (Visits(at) < 2) {
+                if (visits(at) < 2) {
                     m = NextAt(at);
-                    Visit(at);   // visited already, when the walk came to it
+                    visit(at);   // visited already, when the walk came to it
                     if (m == 0)
                         m = BackwardsAt(at, 0);
                 } else {
@@ -271,7 +288,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 step(at, m);
                 if (mask[m] == MaskBit)   // a first visit
                     touched.push_back(m);
-                if (Visit(m) < 2)
+                if (visit(m) < 2)
                     points.push_back(c);
                 at = m;
             }
@@ -282,10 +299,12 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         for (const size_t i : touched) {
             if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
-                --m_mask->count;
+                --remaining;
             }
         }
-        m_overflow.clear();
+        m_mask->count = remaining;
+        if (!m_overflow.empty())
+            m_overflow.clear();
         if (dropped) {
             points.resize(base);
             continue;
@@ -363,6 +382,9 @@ struct Chains {
 // Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
 // array read only where the count is set; after it, both sit in one zeroed array.
 struct MaskOwners {
+    // the top bits of the first three bytes of a word read from memory
+    static constexpr std::uint32_t Lows3Mask =
+        std::endian::native == std::endian::little ? 0x00808080u : 0x80808000u;
     unsigned char* mask;
     uint32_t* figures;
     std::ptrdiff_t pitch;
@@ -380,9 +402,15 @@ struct MaskOwners {
         // The join looks only round the ends of later contours, and those are mask pixels now:
         // a pixel with no mask pixel round it is never looked at, so it is not noted (which
         // spares the figure array for artwork whose outlines lie apart).
-        const unsigned char* m = mask + i;
+        // Three rows of the 3 x 3 block read a word each (the pixel itself, traced, is no mask
+        // pixel; the fourth byte of each word is masked off, and the mask is padded past its end).
+        const unsigned char* m = mask + i - 1;
         const std::ptrdiff_t p = pitch;
-        if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
+        std::uint32_t above, row, below;
+        std::memcpy(&above, m - p, 4);
+        std::memcpy(&row, m, 4);
+        std::memcpy(&below, m + p, 4);
+        if (!((above | row | below) & Lows3Mask))
             return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
         figures[i] = figure;
@@ -401,6 +429,31 @@ struct ArrayOwners {
     }
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
+
+// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
+// last point closing it), done while the figure is written out: the first two points and the last
+// stay, and each point between goes when nearer than the tolerance to the last point kept. The
+// points are whole numbers, so the squared distances compare exactly. Returns the count written.
+size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
+{
+    size_t out = 0;
+    auto emit = [&](const Point& p, BYTE type) {
+        points[out] = PointF(REAL(p.X), REAL(p.Y));
+        types[out] = type;
+        ++out;
+    };
+    emit(q[0], PathPointTypeStart);
+    Point kept = q[0];
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
+        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
+            continue;   // the point after the start follows a start, not a line: it stays
+        emit(q[i], PathPointTypeLine);
+        kept = q[i];
+    }
+    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
+    return out;
+}
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
 // image with a frame of one pixel round it.
@@ -602,8 +655,8 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // The reduction works figure by figure, so all of them go through it at once, on the arrays
-    // of the path to be: each figure a start, straight lines, and the last point closing it.
+    // Each figure is a start, straight lines and the last point closing it: it is reduced as it
+    // is written into the arrays of the path to be.
     size_t total = 0;
     for (const Chains::Figure& f : chains.figures)
         if (f.size >= 2)
@@ -611,22 +664,24 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     if (total == 0)
         return;
     std::vector<PointF> points(total);
-    std::vector<BYTE> types(total, PathPointTypeLine);
-    size_t at = 0;
+    std::vector<BYTE> types(total);
+    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+    std::vector<Point> scratch;   // a figure something went into, in order
+    size_t count = 0;
     for (size_t f = 0; f < chains.figures.size(); ++f) {
-        const size_t size = chains.figures[f].size;
-        if (size < 2)
+        const Chains::Figure& figure = chains.figures[f];
+        if (figure.size < 2)
             continue;
-        chains.Write(contours, f, points.data() + at, [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
-        types[at] = PathPointTypeStart;
-        types[at + size - 1] |= PathPointTypeCloseSubpath;
-        at += size;
+        const Point* q = contours.Begin(figure.traced);
+        if (figure.tail != Chains::None) {
+            scratch.resize(figure.size);
+            chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+            q = scratch.data();
+        }
+        count += ReduceFigure(q, figure.size, squaredTolerance, points.data() + count, types.data() + count);
     }
     contours = Contours();
     chains = Chains();
-    const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
-    if (count == 0)
-        return;
     GraphicsPath figures(points.data(), types.data(), INT(count));
     path->AddPath(&figures, FALSE);
 }

@@ -83,6 +83,7 @@ private:
         int count = 0;   // mask pixels
     };
     static constexpr unsigned char MaskBit = 0x80, CountBits = 0x7f;
+    static constexpr size_t MaskPadding = 8;
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
