@@ -79,6 +79,42 @@ void COutlineFinder::BuildMask()
     for (int x = 0; x < m_width; ++x)
         if (above[size_t(x)] && m_height > 0)
             Mark(Index(x, m_height - 1));
+    MarkEdges();
+}
+
+void COutlineFinder::MarkEdges()
+{
+    // Eight pixels a word: a mask pixel is inside when the pixels above, below, left and right
+    // are mask pixels too (the frame never is). The row's edge bits are gathered first, so that
+    // no word is read while the one before it is being written.
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    unsigned char* const mask = m_mask->bytes.data();
+    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
+    std::vector<std::uint64_t> edges(size_t(m_width) / 8);
+    auto word = [](const unsigned char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    for (int y = 0; y < m_height; ++y) {
+        unsigned char* row = mask + Index(0, y);
+        int x = 0;
+        for (; x + 8 <= m_width; x += 8) {
+            const unsigned char* at = row + x;
+            const std::uint64_t inside = word(at - pitch) & word(at + pitch) & word(at - 1) & word(at + 1);
+            edges[size_t(x) / 8] = (word(at) & ~inside & tops) >> 1;
+        }
+        for (int k = 0; k < x / 8; ++k) {
+            std::uint64_t w = word(row + 8 * k);
+            w |= edges[size_t(k)];
+            std::memcpy(row + 8 * k, &w, 8);
+        }
+        for (; x < m_width; ++x) {
+            unsigned char* at = row + x;
+            if ((*at & MaskBit) && !(at[-pitch] & at[pitch] & at[-1] & at[1] & MaskBit))
+                *at |= EdgeBit;
+        }
+    }
 }
 
 int COutlineFinder::OverflowVisits(size_t i) const
@@ -125,7 +161,7 @@ size_t COutlineFinder::NextAt(size_t i) const
     const unsigned char* mask = m_mask->bytes.data();
     for (const std::ptrdiff_t d : m_forward) {
         const size_t j = size_t(std::ptrdiff_t(i) + d);
-        if (mask[j] == MaskBit && OnEdge(mask, j))   // a mask pixel not visited yet
+        if (mask[j] == EdgeMask)   // an edge pixel of the mask not visited yet
             return j;
     }
     return 0;
@@ -138,7 +174,7 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
     int bestCount = 0;
     for (int k = 0; k < 7; ++k) {
         const size_t j = size_t(std::ptrdiff_t(i) + m_backward[k]);
-        if (!(mask[j] & MaskBit) || !OnEdge(mask, j))
+        if ((mask[j] & EdgeMask) != EdgeMask)
             continue;
         const int count = Visits(j);
         if (count == 0)
@@ -149,7 +185,7 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
         }
     }
     const size_t north = i - m_pitch;
-    if (!(mask[north] & MaskBit) || !OnEdge(mask, north))
+    if ((mask[north] & EdgeMask) != EdgeMask)
         return best;
     const int northCount = Visits(north);
     if (northCount == 0 || best == 0 || northCount < bestCount)
@@ -286,7 +322,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 step(at, m);
-                if (mask[m] == MaskBit)   // a first visit
+                if ((mask[m] & CountBits) == 0)   // a first visit
                     touched.push_back(m);
                 if (visit(m) < 2)
                     points.push_back(c);
@@ -300,6 +336,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
                 --remaining;
+                // its neighbours in the mask now lie on its edge
+                for (const std::ptrdiff_t d : {-pitch, std::ptrdiff_t(1), pitch, std::ptrdiff_t(-1)})
+                    if (mask[std::ptrdiff_t(i) + d] & MaskBit)
+                        mask[std::ptrdiff_t(i) + d] |= EdgeBit;
             }
         }
         m_mask->count = remaining;
