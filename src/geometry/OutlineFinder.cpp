@@ -27,7 +27,45 @@ bool AreNeighbours(const Point& a, const Point& b)
 const int kForward[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
 
+// 1 for a mask byte that keeps a walk's contour from lying apart: a mask pixel not visited, or a
+// traced pixel the join noted.
+struct NearTable {
+    unsigned char near[256];
+    constexpr NearTable() : near()
+    {
+        for (int b = 0; b < 256; ++b)
+            near[b] = (b & 0x80) ? (b & 0x3f) == 0 : (b & 0x03) != 0;
+    }
+};
+constexpr NearTable kNear;
+
 } // namespace
+
+std::uint64_t COutlineFinder::NearBytes(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t masked = (w >> 7) & ones;                                        // MaskBit
+    const std::uint64_t visited = (((w & (0x3f * ones)) + 0x3f * ones) >> 6) & ones;     // CountBits
+    const std::uint64_t noted = (((w & (0x03 * ones)) + 0x03 * ones) >> 2) & ones;       // NotedBits
+    return (masked & ~visited) | (~masked & noted & ones);
+}
+
+std::uint64_t COutlineFinder::FirstBytes(int count)
+{
+    unsigned char bytes[8] = {};
+    for (int k = 0; k < count && k < 8; ++k)
+        bytes[k] = 0xff;
+    std::uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    return w;
+}
+
+unsigned char COutlineFinder::NearByte(unsigned char b)
+{
+    static_assert(MaskBit == 0x80 && CountBits == 0x3f && NotedBits == 0x03 && EdgeBit == MaskBit >> 1,
+                  "the table and the edge marking read these bits");
+    return kNear.near[b];
+}
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
@@ -282,6 +320,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         const size_t base = points.size();
         Point c = PointAt(start);   // the walk's pixel, by its coordinates too
         points.push_back(c);
+        int minX = c.X, maxX = c.X, maxY = c.Y;   // the box of the walk (the start is its top)
         touched.assign(1, start);
         bool dropped = false;
         const size_t n = NextAt(start);
@@ -294,6 +333,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 const int dy = d < -1 ? -1 : d > 1 ? 1 : 0;
                 c.X += int(d - dy * pitch);
                 c.Y += dy;
+                minX = std::min(minX, c.X);
+                maxX = std::max(maxX, c.X);
+                maxY = std::max(maxY, c.Y);
             };
             touched.push_back(n);   // not visited yet, as NextAt found it
             visit(n);
@@ -330,6 +372,34 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             }
         }
 
+        // Whether the box round a small walk, one pixel wider, holds no mask pixel but the walk's
+        // own and no pixel the join noted as an earlier figure's: then the contour touches no
+        // earlier figure, and no later contour comes near it. The walk's pixels are the visited
+        // ones now (its start too, once the walk came home).
+        bool apart = false;
+        const int top = int(start / m_pitch) - 1;
+        if (!dropped && maxX - minX < SmallBox && maxY - top < SmallBox) {
+            const int across = maxX - minX + 3;
+            if (across <= 8) {
+                // eight bytes a row, those past the box masked off
+                const std::uint64_t in = FirstBytes(across);
+                std::uint64_t near = 0;
+                for (int y = top - 1; y <= maxY + 1; ++y) {
+                    std::uint64_t w;
+                    std::memcpy(&w, mask + Index(minX - 1, y), 8);
+                    near |= NearBytes(w);
+                }
+                apart = (near & in) == 0;
+            } else {
+                unsigned char near = 0;
+                for (int y = top - 1; y <= maxY + 1; ++y) {
+                    const unsigned char* row = mask + Index(minX - 1, y);
+                    for (int k = 0; k < across; ++k)
+                        near |= NearByte(row[k]);
+                }
+                apart = near == 0;
+            }
+        }
         // The pixels the walk visited are the contour's (its start included): they leave the
         // mask, and their visits with them, so the mask shrinks every round.
         for (const size_t i : touched) {
@@ -337,9 +407,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 mask[i] = 0;
                 --remaining;
                 // its neighbours in the mask now lie on its edge
-                for (const std::ptrdiff_t d : {-pitch, std::ptrdiff_t(1), pitch, std::ptrdiff_t(-1)})
-                    if (mask[std::ptrdiff_t(i) + d] & MaskBit)
-                        mask[std::ptrdiff_t(i) + d] |= EdgeBit;
+                unsigned char* at = mask + i;
+                at[-pitch] |= (at[-pitch] & MaskBit) >> 1;
+                at[1] |= (at[1] & MaskBit) >> 1;
+                at[pitch] |= (at[pitch] & MaskBit) >> 1;
+                at[-1] |= (at[-1] & MaskBit) >> 1;
             }
         }
         m_mask->count = remaining;
@@ -362,7 +434,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 points.resize(base + j);
         }
         contours.offsets.push_back(uint32_t(points.size()));
-        if (!kept(contours.Count() - 1, touched))
+        if (!kept(contours.Count() - 1, apart))
             break;
     }
     return true;
@@ -370,7 +442,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    return Trace(bitmap, contours, [](size_t, const std::vector<size_t>&) { return true; });
+    return Trace(bitmap, contours, [](size_t, bool) { return true; });
 }
 
 namespace {
@@ -380,10 +452,12 @@ namespace {
 // piece through prev; one that nothing went into is still its traced points as they are.
 struct Chains {
     static constexpr uint32_t None = UINT32_MAX;
+    static constexpr uint32_t Written = UINT32_MAX - 1;
     struct Figure {
-        uint32_t traced;      // the traced contour it began as
-        uint32_t size;
-        uint32_t tail;        // its last piece once something went into it, else None
+        uint32_t traced;      // the traced contour it began as (where its points were written)
+        uint32_t size;        // its points (those written)
+        uint32_t tail;        // its last piece once something went into it, else None; Written
+                              // when it was written out during the trace
     };
     struct Piece {
         uint32_t begin, end;  // traced points begin .. end - 1
@@ -473,15 +547,11 @@ struct ArrayOwners {
 // CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
 // last point closing it), done while the figure is written out: the first two points and the last
 // stay, and each point between goes when nearer than the tolerance to the last point kept. The
-// points are whole numbers, so the squared distances compare exactly. Returns the count written.
-size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
+// points are whole numbers, so the squared distances compare exactly. emit(point, type) takes
+// each point kept.
+template <typename Emit>
+void ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Emit emit)
 {
-    size_t out = 0;
-    auto emit = [&](const Point& p, BYTE type) {
-        points[out] = PointF(REAL(p.X), REAL(p.Y));
-        types[out] = type;
-        ++out;
-    };
     emit(q[0], PathPointTypeStart);
     Point kept = q[0];
     for (size_t i = 1; i + 1 < n; ++i) {
@@ -492,7 +562,6 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
         kept = q[i];
     }
     emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
-    return out;
 }
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
@@ -666,21 +735,46 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         return;
     // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
     // figures are read only where the mask byte says a figure holds the pixel, so the array is
-    // left as allocated.
+    // left as allocated. A contour that lies apart from the rest of the mask can never be joined
+    // to: it is reduced and written out at once, into the points of the path to be, and its
+    // traced points let go.
     Contours contours;
     Chains chains;
     bool fits = true;
     std::unique_ptr<uint32_t[]> figureOf;
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
-    const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
+    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+    std::vector<PointF> written;   // the figures written out, in the order they were traced
+    std::vector<BYTE> writtenTypes;
+    auto append = [&](std::vector<PointF>& points, std::vector<BYTE>& types) {
+        return [&](const Point& p, BYTE type) {
+            points.emplace_back(REAL(p.X), REAL(p.Y));
+            types.push_back(type);
+        };
+    };
+    const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
         if (!linker) {
             figureOf.reset(new uint32_t[m_mask->bytes.size()]);
             owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
             chains.figures.reserve(contours.offsets.capacity());
+            // reserved, not touched: what is written is at most what is traced
+            written.reserve(contours.points.capacity());
+            writtenTypes.reserve(contours.points.capacity());
         }
-        fits = linker->Add(c);
+        if (!apart) {
+            fits = linker->Add(c);
+            return fits;
+        }
+        const size_t size = contours.Size(c);
+        const uint32_t at = uint32_t(written.size());
+        if (size >= 2)
+            ReduceFigure(contours.Begin(c), size, squaredTolerance, append(written, writtenTypes));
+        chains.figures.push_back({at, uint32_t(written.size()) - at, Chains::Written});
+        contours.points.resize(contours.offsets[c]);
+        contours.offsets.back() = contours.offsets[c];
+        fits = size < MaxContourPoints;
         return fits;
     });
     if (!traced)
@@ -695,33 +789,55 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // Each figure is a start, straight lines and the last point closing it: it is reduced as it
-    // is written into the arrays of the path to be.
+    // The figures still held as traced are a start, straight lines and the last point closing
+    // it: each is reduced as it is written among the others, in order. When every figure was
+    // written out during the trace, those points are the path's as they stand.
+    bool allWritten = true;
     size_t total = 0;
-    for (const Chains::Figure& f : chains.figures)
-        if (f.size >= 2)
+    for (const Chains::Figure& f : chains.figures) {
+        if (f.tail == Chains::Written) {
             total += f.size;
+        } else {
+            allWritten = false;
+            if (f.size >= 2)
+                total += f.size;
+        }
+    }
     if (total == 0)
         return;
-    std::vector<PointF> points(total);
-    std::vector<BYTE> types(total);
-    const std::int64_t squaredTolerance = coarse ? 16 : 4;
-    std::vector<Point> scratch;   // a figure something went into, in order
-    size_t count = 0;
-    for (size_t f = 0; f < chains.figures.size(); ++f) {
-        const Chains::Figure& figure = chains.figures[f];
-        if (figure.size < 2)
-            continue;
-        const Point* q = contours.Begin(figure.traced);
-        if (figure.tail != Chains::None) {
-            scratch.resize(figure.size);
-            chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
-            q = scratch.data();
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    if (allWritten) {
+        points.swap(written);
+        types.swap(writtenTypes);
+    } else {
+        points.reserve(total);
+        types.reserve(total);
+        std::vector<Point> scratch;   // a figure something went into, in order
+        for (size_t f = 0; f < chains.figures.size(); ++f) {
+            const Chains::Figure& figure = chains.figures[f];
+            if (figure.tail == Chains::Written) {
+                points.insert(points.end(), written.begin() + figure.traced,
+                              written.begin() + figure.traced + figure.size);
+                types.insert(types.end(), writtenTypes.begin() + figure.traced,
+                             writtenTypes.begin() + figure.traced + figure.size);
+                continue;
+            }
+            if (figure.size < 2)
+                continue;
+            const Point* q = contours.Begin(figure.traced);
+            if (figure.tail != Chains::None) {
+                scratch.resize(figure.size);
+                chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+                q = scratch.data();
+            }
+            ReduceFigure(q, figure.size, squaredTolerance, append(points, types));
         }
-        count += ReduceFigure(q, figure.size, squaredTolerance, points.data() + count, types.data() + count);
     }
     contours = Contours();
     chains = Chains();
-    GraphicsPath figures(points.data(), types.data(), INT(count));
+    written = std::vector<PointF>();
+    writtenTypes = std::vector<BYTE>();
+    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
     path->AddPath(&figures, FALSE);
 }

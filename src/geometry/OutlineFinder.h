@@ -85,7 +85,9 @@ private:
     };
     static constexpr unsigned char MaskBit = 0x80, EdgeBit = 0x40, CountBits = 0x3f;
     static constexpr unsigned char EdgeMask = MaskBit | EdgeBit;
+    static constexpr unsigned char NotedBits = 0x03;   // of a traced pixel: the join's count
     static constexpr size_t MaskPadding = 8;
+    static constexpr int SmallBox = 14;   // the walks whose box is looked through for apart
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
@@ -112,8 +114,16 @@ private:
     void Mark(size_t i);
     void BuildMask();
     void MarkEdges();
-    // TraceContours, calling kept(contour index, the pixels it visited) for each contour kept;
-    // stops when that returns false.
+    // 1 for a mask byte of an unvisited mask pixel or of a traced pixel the join noted, else 0.
+    static unsigned char NearByte(unsigned char b);
+    // The same for eight mask bytes read as a word: 1 in each byte that NearByte gives 1 for.
+    static std::uint64_t NearBytes(std::uint64_t w);
+    // A word whose first count bytes in memory are 0xff, the others 0.
+    static std::uint64_t FirstBytes(int count);
+    // TraceContours, calling kept(contour index, apart) for each contour kept, apart when no
+    // pixel left in the mask and no pixel noted by the join is an 8-neighbour of one of the
+    // contour's (so it touches no earlier figure and no later contour can touch it; found only
+    // for small contours); stops when that returns false.
     template <typename Kept>
     bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
 
