@@ -3,7 +3,6 @@
 #include "geometry/OutlineFinder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,45 +26,7 @@ bool AreNeighbours(const Point& a, const Point& b)
 const int kForward[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
 
-// 1 for a mask byte that keeps a walk's contour from lying apart: a mask pixel not visited, or a
-// traced pixel the join noted.
-struct NearTable {
-    unsigned char near[256];
-    constexpr NearTable() : near()
-    {
-        for (int b = 0; b < 256; ++b)
-            near[b] = (b & 0x80) ? (b & 0x3f) == 0 : (b & 0x03) != 0;
-    }
-};
-constexpr NearTable kNear;
-
 } // namespace
-
-std::uint64_t COutlineFinder::NearBytes(std::uint64_t w)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    const std::uint64_t masked = (w >> 7) & ones;                                        // MaskBit
-    const std::uint64_t visited = (((w & (0x3f * ones)) + 0x3f * ones) >> 6) & ones;     // CountBits
-    const std::uint64_t noted = (((w & (0x03 * ones)) + 0x03 * ones) >> 2) & ones;       // NotedBits
-    return (masked & ~visited) | (~masked & noted & ones);
-}
-
-std::uint64_t COutlineFinder::FirstBytes(int count)
-{
-    unsigned char bytes[8] = {};
-    for (int k = 0; k < count && k < 8; ++k)
-        bytes[k] = 0xff;
-    std::uint64_t w;
-    std::memcpy(&w, bytes, 8);
-    return w;
-}
-
-unsigned char COutlineFinder::NearByte(unsigned char b)
-{
-    static_assert(MaskBit == 0x80 && CountBits == 0x3f && NotedBits == 0x03 && EdgeBit == MaskBit >> 1,
-                  "the table and the edge marking read these bits");
-    return kNear.near[b];
-}
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
@@ -85,9 +46,7 @@ void COutlineFinder::BuildMask()
     delete m_mask;
     m_mask = new OutlineMask;
     m_pitch = size_t(m_width) + 2;
-    // A few bytes past the layout's end, never mask pixels, let the owners read a pixel's
-    // neighbourhood a word a row.
-    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2) + MaskPadding, 0);
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
     m_overflow.clear();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
     for (int k = 0; k < 8; ++k) {
@@ -117,42 +76,6 @@ void COutlineFinder::BuildMask()
     for (int x = 0; x < m_width; ++x)
         if (above[size_t(x)] && m_height > 0)
             Mark(Index(x, m_height - 1));
-    MarkEdges();
-}
-
-void COutlineFinder::MarkEdges()
-{
-    // Eight pixels a word: a mask pixel is inside when the pixels above, below, left and right
-    // are mask pixels too (the frame never is). The row's edge bits are gathered first, so that
-    // no word is read while the one before it is being written.
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
-    unsigned char* const mask = m_mask->bytes.data();
-    const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
-    std::vector<std::uint64_t> edges(size_t(m_width) / 8);
-    auto word = [](const unsigned char* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
-    for (int y = 0; y < m_height; ++y) {
-        unsigned char* row = mask + Index(0, y);
-        int x = 0;
-        for (; x + 8 <= m_width; x += 8) {
-            const unsigned char* at = row + x;
-            const std::uint64_t inside = word(at - pitch) & word(at + pitch) & word(at - 1) & word(at + 1);
-            edges[size_t(x) / 8] = (word(at) & ~inside & tops) >> 1;
-        }
-        for (int k = 0; k < x / 8; ++k) {
-            std::uint64_t w = word(row + 8 * k);
-            w |= edges[size_t(k)];
-            std::memcpy(row + 8 * k, &w, 8);
-        }
-        for (; x < m_width; ++x) {
-            unsigned char* at = row + x;
-            if ((*at & MaskBit) && !(at[-pitch] & at[pitch] & at[-1] & at[1] & MaskBit))
-                *at |= EdgeBit;
-        }
-    }
 }
 
 int COutlineFinder::OverflowVisits(size_t i) const
@@ -199,7 +122,7 @@ size_t COutlineFinder::NextAt(size_t i) const
     const unsigned char* mask = m_mask->bytes.data();
     for (const std::ptrdiff_t d : m_forward) {
         const size_t j = size_t(std::ptrdiff_t(i) + d);
-        if (mask[j] == EdgeMask)   // an edge pixel of the mask not visited yet
+        if (mask[j] == MaskBit && OnEdge(mask, j))   // a mask pixel not visited yet
             return j;
     }
     return 0;
@@ -212,7 +135,7 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
     int bestCount = 0;
     for (int k = 0; k < 7; ++k) {
         const size_t j = size_t(std::ptrdiff_t(i) + m_backward[k]);
-        if ((mask[j] & EdgeMask) != EdgeMask)
+        if (!(mask[j] & MaskBit) || !OnEdge(mask, j))
             continue;
         const int count = Visits(j);
         if (count == 0)
@@ -223,7 +146,7 @@ size_t COutlineFinder::BackwardsAt(size_t i, int lookAhead) const
         }
     }
     const size_t north = i - m_pitch;
-    if ((mask[north] & EdgeMask) != EdgeMask)
+    if (!(mask[north] & MaskBit) || !OnEdge(mask, north))
         return best;
     const int northCount = Visits(north);
     if (northCount == 0 || best == 0 || northCount < bestCount)
@@ -279,22 +202,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     bitmap->UnlockBits(&data);
     m_pixels = nullptr;
 
-    const size_t area = m_mask->bytes.size() - MaskPadding;
-    unsigned char* const mask = m_mask->bytes.data();
-    int remaining = m_mask->count;   // kept here during a walk, written back after it
-    // The visit counts, read and counted on the local mask pointer (the counts past the byte's
-    // reach go through the overflow list).
-    auto visits = [&](size_t i) {
-        const int count = mask[i] & CountBits;
-        return count < CountBits ? count : OverflowVisits(i);
-    };
-    auto visit = [&](size_t i) {
-        const int count = mask[i] & CountBits;
-        if (count + 1 >= CountBits)
-            return OverflowVisit(i);
-        ++mask[i];
-        return count + 1;
-    };
+    const size_t area = m_mask->bytes.size();
+    unsigned char* mask = m_mask->bytes.data();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
@@ -304,7 +213,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
-    while (remaining >= 1) {
+    while (m_mask->count >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
             std::memcpy(&word, mask + cursor, 8);
@@ -320,7 +229,6 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         const size_t base = points.size();
         Point c = PointAt(start);   // the walk's pixel, by its coordinates too
         points.push_back(c);
-        int minX = c.X, maxX = c.X, maxY = c.Y;   // the box of the walk (the start is its top)
         touched.assign(1, start);
         bool dropped = false;
         const size_t n = NextAt(start);
@@ -333,16 +241,13 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 const int dy = d < -1 ? -1 : d > 1 ? 1 : 0;
                 c.X += int(d - dy * pitch);
                 c.Y += dy;
-                minX = std::min(minX, c.X);
-                maxX = std::max(maxX, c.X);
-                maxY = std::max(maxY, c.Y);
             };
             touched.push_back(n);   // not visited yet, as NextAt found it
-            visit(n);
+            Visit(n);
             step(start, n);
             points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
-            const size_t maxSteps = 8 * size_t(remaining) + 64;
+            const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
             size_t steps = 0;
             size_t at = n;
             while (at != start) {
@@ -351,9 +256,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 size_t m;
-                if (visits(at) < 2) {
+                if (Visits(at) < 2) {
                     m = NextAt(at);
-                    visit(at);   // visited already, when the walk came to it
+                    Visit(at);   // visited already, when the walk came to it
                     if (m == 0)
                         m = BackwardsAt(at, 0);
                 } else {
@@ -364,59 +269,23 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 step(at, m);
-                if ((mask[m] & CountBits) == 0)   // a first visit
+                if (mask[m] == MaskBit)   // a first visit
                     touched.push_back(m);
-                if (visit(m) < 2)
+                if (Visit(m) < 2)
                     points.push_back(c);
                 at = m;
             }
         }
 
-        // Whether the box round a small walk, one pixel wider, holds no mask pixel but the walk's
-        // own and no pixel the join noted as an earlier figure's: then the contour touches no
-        // earlier figure, and no later contour comes near it. The walk's pixels are the visited
-        // ones now (its start too, once the walk came home).
-        bool apart = false;
-        const int top = int(start / m_pitch) - 1;
-        if (!dropped && maxX - minX < SmallBox && maxY - top < SmallBox) {
-            const int across = maxX - minX + 3;
-            if (across <= 8) {
-                // eight bytes a row, those past the box masked off
-                const std::uint64_t in = FirstBytes(across);
-                std::uint64_t near = 0;
-                for (int y = top - 1; y <= maxY + 1; ++y) {
-                    std::uint64_t w;
-                    std::memcpy(&w, mask + Index(minX - 1, y), 8);
-                    near |= NearBytes(w);
-                }
-                apart = (near & in) == 0;
-            } else {
-                unsigned char near = 0;
-                for (int y = top - 1; y <= maxY + 1; ++y) {
-                    const unsigned char* row = mask + Index(minX - 1, y);
-                    for (int k = 0; k < across; ++k)
-                        near |= NearByte(row[k]);
-                }
-                apart = near == 0;
-            }
-        }
         // The pixels the walk visited are the contour's (its start included): they leave the
         // mask, and their visits with them, so the mask shrinks every round.
         for (const size_t i : touched) {
             if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
-                --remaining;
-                // its neighbours in the mask now lie on its edge
-                unsigned char* at = mask + i;
-                at[-pitch] |= (at[-pitch] & MaskBit) >> 1;
-                at[1] |= (at[1] & MaskBit) >> 1;
-                at[pitch] |= (at[pitch] & MaskBit) >> 1;
-                at[-1] |= (at[-1] & MaskBit) >> 1;
+                --m_mask->count;
             }
         }
-        m_mask->count = remaining;
-        if (!m_overflow.empty())
-            m_overflow.clear();
+        m_overflow.clear();
         if (dropped) {
             points.resize(base);
             continue;
@@ -434,7 +303,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 points.resize(base + j);
         }
         contours.offsets.push_back(uint32_t(points.size()));
-        if (!kept(contours.Count() - 1, apart))
+        if (!kept(contours.Count() - 1, touched))
             break;
     }
     return true;
@@ -442,7 +311,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    return Trace(bitmap, contours, [](size_t, bool) { return true; });
+    return Trace(bitmap, contours, [](size_t, const std::vector<size_t>&) { return true; });
 }
 
 namespace {
@@ -452,12 +321,10 @@ namespace {
 // piece through prev; one that nothing went into is still its traced points as they are.
 struct Chains {
     static constexpr uint32_t None = UINT32_MAX;
-    static constexpr uint32_t Written = UINT32_MAX - 1;
     struct Figure {
-        uint32_t traced;      // the traced contour it began as (where its points were written)
-        uint32_t size;        // its points (those written)
-        uint32_t tail;        // its last piece once something went into it, else None; Written
-                              // when it was written out during the trace
+        uint32_t traced;      // the traced contour it began as
+        uint32_t size;
+        uint32_t tail;        // its last piece once something went into it, else None
     };
     struct Piece {
         uint32_t begin, end;  // traced points begin .. end - 1
@@ -496,9 +363,6 @@ struct Chains {
 // Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
 // array read only where the count is set; after it, both sit in one zeroed array.
 struct MaskOwners {
-    // the top bits of the first three bytes of a word read from memory
-    static constexpr std::uint32_t Lows3Mask =
-        std::endian::native == std::endian::little ? 0x00808080u : 0x80808000u;
     unsigned char* mask;
     uint32_t* figures;
     std::ptrdiff_t pitch;
@@ -516,15 +380,9 @@ struct MaskOwners {
         // The join looks only round the ends of later contours, and those are mask pixels now:
         // a pixel with no mask pixel round it is never looked at, so it is not noted (which
         // spares the figure array for artwork whose outlines lie apart).
-        // Three rows of the 3 x 3 block read a word each (the pixel itself, traced, is no mask
-        // pixel; the fourth byte of each word is masked off, and the mask is padded past its end).
-        const unsigned char* m = mask + i - 1;
+        const unsigned char* m = mask + i;
         const std::ptrdiff_t p = pitch;
-        std::uint32_t above, row, below;
-        std::memcpy(&above, m - p, 4);
-        std::memcpy(&row, m, 4);
-        std::memcpy(&below, m + p, 4);
-        if (!((above | row | below) & Lows3Mask))
+        if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
             return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
         figures[i] = figure;
@@ -543,26 +401,6 @@ struct ArrayOwners {
     }
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
-
-// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
-// last point closing it), done while the figure is written out: the first two points and the last
-// stay, and each point between goes when nearer than the tolerance to the last point kept. The
-// points are whole numbers, so the squared distances compare exactly. emit(point, type) takes
-// each point kept.
-template <typename Emit>
-void ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Emit emit)
-{
-    emit(q[0], PathPointTypeStart);
-    Point kept = q[0];
-    for (size_t i = 1; i + 1 < n; ++i) {
-        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
-        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
-            continue;   // the point after the start follows a start, not a line: it stays
-        emit(q[i], PathPointTypeLine);
-        kept = q[i];
-    }
-    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
-}
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
 // image with a frame of one pixel round it.
@@ -735,46 +573,21 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         return;
     // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
     // figures are read only where the mask byte says a figure holds the pixel, so the array is
-    // left as allocated. A contour that lies apart from the rest of the mask can never be joined
-    // to: it is reduced and written out at once, into the points of the path to be, and its
-    // traced points let go.
+    // left as allocated.
     Contours contours;
     Chains chains;
     bool fits = true;
     std::unique_ptr<uint32_t[]> figureOf;
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
-    const std::int64_t squaredTolerance = coarse ? 16 : 4;
-    std::vector<PointF> written;   // the figures written out, in the order they were traced
-    std::vector<BYTE> writtenTypes;
-    auto append = [&](std::vector<PointF>& points, std::vector<BYTE>& types) {
-        return [&](const Point& p, BYTE type) {
-            points.emplace_back(REAL(p.X), REAL(p.Y));
-            types.push_back(type);
-        };
-    };
-    const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
+    const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
         if (!linker) {
             figureOf.reset(new uint32_t[m_mask->bytes.size()]);
             owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
             chains.figures.reserve(contours.offsets.capacity());
-            // reserved, not touched: what is written is at most what is traced
-            written.reserve(contours.points.capacity());
-            writtenTypes.reserve(contours.points.capacity());
         }
-        if (!apart) {
-            fits = linker->Add(c);
-            return fits;
-        }
-        const size_t size = contours.Size(c);
-        const uint32_t at = uint32_t(written.size());
-        if (size >= 2)
-            ReduceFigure(contours.Begin(c), size, squaredTolerance, append(written, writtenTypes));
-        chains.figures.push_back({at, uint32_t(written.size()) - at, Chains::Written});
-        contours.points.resize(contours.offsets[c]);
-        contours.offsets.back() = contours.offsets[c];
-        fits = size < MaxContourPoints;
+        fits = linker->Add(c);
         return fits;
     });
     if (!traced)
@@ -789,55 +602,31 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // The figures still held as traced are a start, straight lines and the last point closing
-    // it: each is reduced as it is written among the others, in order. When every figure was
-    // written out during the trace, those points are the path's as they stand.
-    bool allWritten = true;
+    // The reduction works figure by figure, so all of them go through it at once, on the arrays
+    // of the path to be: each figure a start, straight lines, and the last point closing it.
     size_t total = 0;
-    for (const Chains::Figure& f : chains.figures) {
-        if (f.tail == Chains::Written) {
+    for (const Chains::Figure& f : chains.figures)
+        if (f.size >= 2)
             total += f.size;
-        } else {
-            allWritten = false;
-            if (f.size >= 2)
-                total += f.size;
-        }
-    }
     if (total == 0)
         return;
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    if (allWritten) {
-        points.swap(written);
-        types.swap(writtenTypes);
-    } else {
-        points.reserve(total);
-        types.reserve(total);
-        std::vector<Point> scratch;   // a figure something went into, in order
-        for (size_t f = 0; f < chains.figures.size(); ++f) {
-            const Chains::Figure& figure = chains.figures[f];
-            if (figure.tail == Chains::Written) {
-                points.insert(points.end(), written.begin() + figure.traced,
-                              written.begin() + figure.traced + figure.size);
-                types.insert(types.end(), writtenTypes.begin() + figure.traced,
-                             writtenTypes.begin() + figure.traced + figure.size);
-                continue;
-            }
-            if (figure.size < 2)
-                continue;
-            const Point* q = contours.Begin(figure.traced);
-            if (figure.tail != Chains::None) {
-                scratch.resize(figure.size);
-                chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
-                q = scratch.data();
-            }
-            ReduceFigure(q, figure.size, squaredTolerance, append(points, types));
-        }
+    std::vector<PointF> points(total);
+    std::vector<BYTE> types(total, PathPointTypeLine);
+    size_t at = 0;
+    for (size_t f = 0; f < chains.figures.size(); ++f) {
+        const size_t size = chains.figures[f].size;
+        if (size < 2)
+            continue;
+        chains.Write(contours, f, points.data() + at, [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
+        types[at] = PathPointTypeStart;
+        types[at + size - 1] |= PathPointTypeCloseSubpath;
+        at += size;
     }
     contours = Contours();
     chains = Chains();
-    written = std::vector<PointF>();
-    writtenTypes = std::vector<BYTE>();
-    GraphicsPath figures(points.data(), types.data(), INT(points.size()));
+    const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
+    if (count == 0)
+        return;
+    GraphicsPath figures(points.data(), types.data(), INT(count));
     path->AddPath(&figures, FALSE);
 }

@@ -74,8 +74,7 @@ private:
     // The mask is laid out with a frame of one pixel round the image that is never a mask pixel,
     // so that the walk reads the neighbours of any pixel without bounds tests; a pixel is then
     // known by its place in that layout (0, a frame corner, is none). A byte per pixel: a mask
-    // pixel (outline pixel not yet traced) has the top bit set, the next bit when it lies on the
-    // edge of the mask (kept up to date as pixels leave it), and its visit count in the other
+    // pixel (outline pixel not yet traced) has the top bit set and its visit count in the other
     // bits, the largest value of which sends the count to m_overflow. A traced pixel of a kept
     // contour keeps in its two low bits how many times the joined contours hold it, for the join
     // run during the trace.
@@ -83,15 +82,18 @@ private:
         std::vector<unsigned char> bytes;
         int count = 0;   // mask pixels
     };
-    static constexpr unsigned char MaskBit = 0x80, EdgeBit = 0x40, CountBits = 0x3f;
-    static constexpr unsigned char EdgeMask = MaskBit | EdgeBit;
-    static constexpr unsigned char NotedBits = 0x03;   // of a traced pixel: the join's count
-    static constexpr size_t MaskPadding = 8;
-    static constexpr int SmallBox = 14;   // the walks whose box is looked through for apart
+    static constexpr unsigned char MaskBit = 0x80, CountBits = 0x7f;
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
     Gdiplus::Point PointAt(size_t i) const { return Gdiplus::Point(int(i % m_pitch) - 1, int(i / m_pitch) - 1); }
+    // HasNeighbor of a mask pixel: one of its 4-neighbours is not a mask pixel (the frame is not).
+    bool OnEdge(const unsigned char* mask, size_t i) const
+    {
+        const unsigned char* at = mask + i;
+        return !(at[-std::ptrdiff_t(m_pitch)] & MaskBit) || !(at[1] & MaskBit) || !(at[m_pitch] & MaskBit) ||
+               !(at[-1] & MaskBit);
+    }
     int Visits(size_t i) const
     {
         const int count = m_mask->bytes[i] & CountBits;
@@ -113,17 +115,8 @@ private:
     size_t BackwardsAt(size_t i, int lookAhead) const;
     void Mark(size_t i);
     void BuildMask();
-    void MarkEdges();
-    // 1 for a mask byte of an unvisited mask pixel or of a traced pixel the join noted, else 0.
-    static unsigned char NearByte(unsigned char b);
-    // The same for eight mask bytes read as a word: 1 in each byte that NearByte gives 1 for.
-    static std::uint64_t NearBytes(std::uint64_t w);
-    // A word whose first count bytes in memory are 0xff, the others 0.
-    static std::uint64_t FirstBytes(int count);
-    // TraceContours, calling kept(contour index, apart) for each contour kept, apart when no
-    // pixel left in the mask and no pixel noted by the join is an 8-neighbour of one of the
-    // contour's (so it touches no earlier figure and no later contour can touch it; found only
-    // for small contours); stops when that returns false.
+    // TraceContours, calling kept(contour index, the pixels it visited) for each contour kept;
+    // stops when that returns false.
     template <typename Kept>
     bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
 
