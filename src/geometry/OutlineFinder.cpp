@@ -228,7 +228,21 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     m_pixels = nullptr;
 
     const size_t area = m_mask->bytes.size() - MaskPadding;
-    unsigned char* mask = m_mask->bytes.data();
+    unsigned char* const mask = m_mask->bytes.data();
+    int remaining = m_mask->count;   // kept here during a walk, written back after it
+    // The visit counts, read and counted through the local pointer (the mask's bytes could be
+    // any object to the compiler); counts past the byte's reach go through the overflow list.
+    auto visits = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    };
+    auto visit = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++mask[i];
+        return count + 1;
+    };
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
@@ -238,7 +252,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
-    while (m_mask->count >= 1) {
+    while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
             std::memcpy(&word, mask + cursor, 8);
@@ -272,11 +286,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 maxY = std::max(maxY, c.Y);
             };
             touched.push_back(n);   // not visited yet, as NextAt found it
-            Visit(n);
+            visit(n);
             step(start, n);
             points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
-            const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
+            const size_t maxSteps = 8 * size_t(remaining) + 64;
             size_t steps = 0;
             size_t at = n;
             while (at != start) {
@@ -285,9 +299,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 size_t m;
-                if (Visits(at) < 2) {
+                if (visits(at) < 2) {
                     m = NextAt(at);
-                    Visit(at);   // visited already, when the walk came to it
+                    visit(at);   // visited already, when the walk came to it
                     if (m == 0)
                         m = BackwardsAt(at, 0);
                 } else {
@@ -300,7 +314,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 step(at, m);
                 if (mask[m] == MaskBit)   // a first visit
                     touched.push_back(m);
-                if (Visit(m) < 2)
+                if (visit(m) < 2)
                     points.push_back(c);
                 at = m;
             }
@@ -326,10 +340,12 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         for (const size_t i : touched) {
             if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
-                --m_mask->count;
+                --remaining;
             }
         }
-        m_overflow.clear();
+        m_mask->count = remaining;
+        if (!m_overflow.empty())
+            m_overflow.clear();
         if (dropped) {
             points.resize(base);
             continue;
