@@ -3,6 +3,7 @@
 #include "geometry/OutlineFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,26 @@ const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0},
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
+std::uint64_t COutlineFinder::NearBytes(std::uint64_t w)
+{
+    static_assert(MaskBit == 0x80 && CountBits == 0x7f, "the bytes are read as these bits");
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t masked = (w >> 7) & ones;
+    const std::uint64_t visited = (((w & (0x7f * ones)) + 0x7f * ones) >> 7) & ones;   // a count not 0
+    const std::uint64_t noted = (((w & (0x03 * ones)) + 0x03 * ones) >> 2) & ones;     // the join's bits
+    return (masked & ~visited) | (~masked & noted);
+}
+
+std::uint64_t COutlineFinder::FirstBytes(int count)
+{
+    if (count >= 8)
+        return ~std::uint64_t(0);
+    if (count <= 0)
+        return 0;
+    return std::endian::native == std::endian::little ? (std::uint64_t(1) << (8 * count)) - 1
+                                                      : ~(~std::uint64_t(0) >> (8 * count));
+}
+
 COutlineFinder::~COutlineFinder() { delete m_mask; }
 
 void COutlineFinder::Mark(size_t i)
@@ -41,12 +62,16 @@ void COutlineFinder::Mark(size_t i)
     }
 }
 
-void COutlineFinder::BuildMask()
+// The row sweep's speed was seen to change by a quarter with where the code around it put it:
+// the function starts on a cache line of its own.
+__attribute__((aligned(64))) void COutlineFinder::BuildMask()
 {
     delete m_mask;
     m_mask = new OutlineMask;
     m_pitch = size_t(m_width) + 2;
-    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2), 0);
+    // a word's worth past the layout's end, never a mask pixel, so that a row of a pixel's
+    // neighbourhood is read as one word
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2) + MaskPadding, 0);
     m_overflow.clear();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
     for (int k = 0; k < 8; ++k) {
@@ -202,8 +227,22 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     bitmap->UnlockBits(&data);
     m_pixels = nullptr;
 
-    const size_t area = m_mask->bytes.size();
-    unsigned char* mask = m_mask->bytes.data();
+    const size_t area = m_mask->bytes.size() - MaskPadding;
+    unsigned char* const mask = m_mask->bytes.data();
+    int remaining = m_mask->count;   // kept here during a walk, written back after it
+    // The visit counts, read and counted through the local pointer (the mask's bytes could be
+    // any object to the compiler); counts past the byte's reach go through the overflow list.
+    auto visits = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    };
+    auto visit = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++mask[i];
+        return count + 1;
+    };
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
@@ -213,7 +252,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
-    while (m_mask->count >= 1) {
+    while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
             std::memcpy(&word, mask + cursor, 8);
@@ -229,6 +268,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         const size_t base = points.size();
         Point c = PointAt(start);   // the walk's pixel, by its coordinates too
         points.push_back(c);
+        int minX = c.X, maxX = c.X, maxY = c.Y;   // the walk's box (its start is its top)
         touched.assign(1, start);
         bool dropped = false;
         const size_t n = NextAt(start);
@@ -241,13 +281,16 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 const int dy = d < -1 ? -1 : d > 1 ? 1 : 0;
                 c.X += int(d - dy * pitch);
                 c.Y += dy;
+                minX = std::min(minX, c.X);
+                maxX = std::max(maxX, c.X);
+                maxY = std::max(maxY, c.Y);
             };
             touched.push_back(n);   // not visited yet, as NextAt found it
-            Visit(n);
+            visit(n);
             step(start, n);
             points.push_back(c);
             // A walk that keeps going back over visited pixels without coming home is dropped.
-            const size_t maxSteps = 8 * size_t(m_mask->count) + 64;
+            const size_t maxSteps = 8 * size_t(remaining) + 64;
             size_t steps = 0;
             size_t at = n;
             while (at != start) {
@@ -256,9 +299,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                     break;
                 }
                 size_t m;
-                if (Visits(at) < 2) {
+                if (visits(at) < 2) {
                     m = NextAt(at);
-                    Visit(at);   // visited already, when the walk came to it
+                    visit(at);   // visited already, when the walk came to it
                     if (m == 0)
                         m = BackwardsAt(at, 0);
                 } else {
@@ -271,21 +314,38 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 step(at, m);
                 if (mask[m] == MaskBit)   // a first visit
                     touched.push_back(m);
-                if (Visit(m) < 2)
+                if (visit(m) < 2)
                     points.push_back(c);
                 at = m;
             }
         }
 
+        // Whether the walk's box, one pixel wider, holds no mask pixel but the walk's own (the
+        // visited ones, its start too once the walk came home) and no pixel the join noted: then
+        // the contour touches no earlier figure and no later contour comes near it. Read a row a
+        // word, for boxes up to eight bytes across.
+        bool apart = false;
+        const int top = int(start / m_pitch) - 1;
+        if (!dropped && maxX - minX + 3 <= 8 && maxY - top < 8) {
+            std::uint64_t near = 0;
+            for (int y = top - 1; y <= maxY + 1; ++y) {
+                std::uint64_t w;
+                std::memcpy(&w, mask + Index(minX - 1, y), 8);
+                near |= NearBytes(w);
+            }
+            apart = (near & FirstBytes(maxX - minX + 3)) == 0;
+        }
         // The pixels the walk visited are the contour's (its start included): they leave the
         // mask, and their visits with them, so the mask shrinks every round.
         for (const size_t i : touched) {
             if (mask[i] & MaskBit) {   // the start is listed twice when the walk came home
                 mask[i] = 0;
-                --m_mask->count;
+                --remaining;
             }
         }
-        m_overflow.clear();
+        m_mask->count = remaining;
+        if (!m_overflow.empty())
+            m_overflow.clear();
         if (dropped) {
             points.resize(base);
             continue;
@@ -303,7 +363,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 points.resize(base + j);
         }
         contours.offsets.push_back(uint32_t(points.size()));
-        if (!kept(contours.Count() - 1, touched))
+        if (!kept(contours.Count() - 1, apart))
             break;
     }
     return true;
@@ -311,7 +371,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    return Trace(bitmap, contours, [](size_t, const std::vector<size_t>&) { return true; });
+    return Trace(bitmap, contours, [](size_t, bool) { return true; });
 }
 
 namespace {
@@ -401,6 +461,31 @@ struct ArrayOwners {
     }
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
+
+// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
+// last point closing it), done while the figure is written out: the first two points and the last
+// stay, and each point between goes when nearer than the tolerance to the last point kept. The
+// points are whole numbers, so the squared distances compare exactly. Returns the count written.
+size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
+{
+    size_t out = 0;
+    auto emit = [&](const Point& p, BYTE type) {
+        points[out] = PointF(REAL(p.X), REAL(p.Y));
+        types[out] = type;
+        ++out;
+    };
+    emit(q[0], PathPointTypeStart);
+    Point kept = q[0];
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
+        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
+            continue;   // the point after the start follows a start, not a line: it stays
+        emit(q[i], PathPointTypeLine);
+        kept = q[i];
+    }
+    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
+    return out;
+}
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
 // image with a frame of one pixel round it.
@@ -580,12 +665,19 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     std::unique_ptr<uint32_t[]> figureOf;
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
-    const bool traced = Trace(bitmap, contours, [&](size_t c, const std::vector<size_t>&) {
+    const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
         if (!linker) {
             figureOf.reset(new uint32_t[m_mask->bytes.size()]);
             owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
             chains.figures.reserve(contours.offsets.capacity());
+        }
+        if (apart) {
+            // joins nothing and is joined by nothing: a figure of its own, with nothing to note
+            const size_t size = contours.Size(c);
+            chains.figures.push_back({uint32_t(c), uint32_t(size), Chains::None});
+            fits = size < MaxContourPoints;
+            return fits;
         }
         fits = linker->Add(c);
         return fits;
@@ -602,8 +694,8 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // The reduction works figure by figure, so all of them go through it at once, on the arrays
-    // of the path to be: each figure a start, straight lines, and the last point closing it.
+    // Each figure is a start, straight lines and the last point closing it: it is reduced as it
+    // is written into the arrays of the path to be.
     size_t total = 0;
     for (const Chains::Figure& f : chains.figures)
         if (f.size >= 2)
@@ -611,22 +703,24 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     if (total == 0)
         return;
     std::vector<PointF> points(total);
-    std::vector<BYTE> types(total, PathPointTypeLine);
-    size_t at = 0;
+    std::vector<BYTE> types(total);
+    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+    std::vector<Point> scratch;   // a figure something went into, in order
+    size_t count = 0;
     for (size_t f = 0; f < chains.figures.size(); ++f) {
-        const size_t size = chains.figures[f].size;
-        if (size < 2)
+        const Chains::Figure& figure = chains.figures[f];
+        if (figure.size < 2)
             continue;
-        chains.Write(contours, f, points.data() + at, [](const Point& p) { return PointF(REAL(p.X), REAL(p.Y)); });
-        types[at] = PathPointTypeStart;
-        types[at + size - 1] |= PathPointTypeCloseSubpath;
-        at += size;
+        const Point* q = contours.Begin(figure.traced);
+        if (figure.tail != Chains::None) {
+            scratch.resize(figure.size);
+            chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+            q = scratch.data();
+        }
+        count += ReduceFigure(q, figure.size, squaredTolerance, points.data() + count, types.data() + count);
     }
     contours = Contours();
     chains = Chains();
-    const size_t count = CUtilities::SimplifyPathArrays(points.data(), types.data(), total, coarse ? 4.0 : 2.0);
-    if (count == 0)
-        return;
     GraphicsPath figures(points.data(), types.data(), INT(count));
     path->AddPath(&figures, FALSE);
 }

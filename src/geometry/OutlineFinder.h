@@ -83,6 +83,12 @@ private:
         int count = 0;   // mask pixels
     };
     static constexpr unsigned char MaskBit = 0x80, CountBits = 0x7f;
+    static constexpr size_t MaskPadding = 8;
+    // Of eight mask bytes read as a word, a 1 in each byte that keeps a walk's contour from lying
+    // apart: a mask pixel not visited, or a traced pixel the join noted (low bits set).
+    static std::uint64_t NearBytes(std::uint64_t w);
+    // A word whose first count bytes in memory are 0xff and the others 0.
+    static std::uint64_t FirstBytes(int count);
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     size_t Index(int x, int y) const { return size_t(y + 1) * m_pitch + size_t(x + 1); }
@@ -115,8 +121,10 @@ private:
     size_t BackwardsAt(size_t i, int lookAhead) const;
     void Mark(size_t i);
     void BuildMask();
-    // TraceContours, calling kept(contour index, the pixels it visited) for each contour kept;
-    // stops when that returns false.
+    // TraceContours, calling kept(contour index, apart) for each contour kept; apart when no
+    // pixel left in the mask and no pixel the join noted is an 8-neighbour of the contour's (so
+    // it touches no earlier figure and no later contour can touch it; found for small contours
+    // only). Stops when kept returns false.
     template <typename Kept>
     bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
 

@@ -473,3 +473,268 @@ TEST(Tracing, JoinStopsAtTheCap)
     ASSERT_EQ(1u, joined.Count());
     EXPECT_EQ(5000u, joined.Size(0));
 }
+
+namespace {
+
+// The walk as first written, on plain arrays of the image: the oracle of the finder's trace.
+class SlowTracer
+{
+public:
+    SlowTracer(const std::vector<BYTE>& alpha, int w, int h, int threshold)
+        : m_w(w), m_h(h), m_mask(size_t(w) * size_t(h), false), m_visits(size_t(w) * size_t(h), 0)
+    {
+        auto opaque = [&](int x, int y) { return alpha[size_t(y) * size_t(w) + size_t(x)] >= threshold; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (opaque(x, y)) {
+                    if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                        Set(x, y);
+                    continue;
+                }
+                const int around[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+                for (const auto& d : around)
+                    if (Inside(x + d[0], y + d[1]) && opaque(x + d[0], y + d[1]))
+                        Set(x, y);
+            }
+    }
+
+    std::vector<Contour> Trace()
+    {
+        std::vector<Contour> contours;
+        for (size_t start = 0; m_count > 0; ++start) {
+            if (!m_mask[start])
+                continue;
+            const Point s(int(start % size_t(m_w)), int(start / size_t(m_w)));
+            Contour c{s};
+            std::vector<Point> touched{s};
+            bool dropped = false;
+            const Point n = Next(s);
+            if (!Valid(n)) {
+                dropped = true;
+            } else {
+                touched.push_back(n);
+                ++Visits(n);
+                c.push_back(n);
+                const size_t maxSteps = 8 * size_t(m_count) + 64;
+                size_t steps = 0;
+                Point at = n;
+                while (!SamePoint(at, s)) {
+                    if (++steps > maxSteps) {
+                        dropped = true;
+                        break;
+                    }
+                    Point m;
+                    if (Visits(at) < 2) {
+                        m = Next(at);
+                        ++Visits(at);
+                        if (!Valid(m))
+                            m = Backwards(at, 0);
+                    } else {
+                        m = Backwards(at, 0);
+                    }
+                    if (!Valid(m)) {
+                        dropped = true;
+                        break;
+                    }
+                    if (Visits(m) == 0)
+                        touched.push_back(m);
+                    if (++Visits(m) < 2)
+                        c.push_back(m);
+                    at = m;
+                }
+            }
+            for (const Point& p : touched)
+                if (m_mask[Index(p)]) {
+                    m_mask[Index(p)] = false;
+                    --m_count;
+                }
+            std::fill(m_visits.begin(), m_visits.end(), 0);
+            if (dropped)
+                continue;
+            // a trace that went out and came back the same way is folded
+            const size_t j = c.size() - 1;
+            if (j >= 1 && j - 1 == (c.size() - 1) / 2 && SamePoint(c[0], c[j])) {
+                bool mirrors = true;
+                for (size_t t = 0; t + 2 <= j && mirrors; ++t)
+                    mirrors = SamePoint(c[j - 2 - t], c[j + t]);
+                if (mirrors)
+                    c.resize(j);
+            }
+            contours.push_back(c);
+        }
+        return contours;
+    }
+
+private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
+    size_t Index(const Point& p) const { return size_t(p.Y) * size_t(m_w) + size_t(p.X); }
+    void Set(int x, int y)
+    {
+        if (!m_mask[size_t(y) * size_t(m_w) + size_t(x)])
+            ++m_count;
+        m_mask[size_t(y) * size_t(m_w) + size_t(x)] = true;
+    }
+    static bool Valid(const Point& p) { return p.X >= 0; }
+    bool InMask(const Point& p) const { return Inside(p.X, p.Y) && m_mask[Index(p)]; }
+    int& Visits(const Point& p) { return m_visits[Index(p)]; }
+    // a mask pixel with a 4-neighbour that is not one (outside the image counts as not one)
+    bool OnEdge(const Point& p) const
+    {
+        return InMask(p) && (!InMask(Point(p.X, p.Y - 1)) || !InMask(Point(p.X + 1, p.Y)) ||
+                             !InMask(Point(p.X, p.Y + 1)) || !InMask(Point(p.X - 1, p.Y)));
+    }
+    // the first unvisited edge pixel round p, clockwise from north
+    Point Next(const Point& p)
+    {
+        const int dirs[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+        for (const auto& d : dirs) {
+            const Point q(p.X + d[0], p.Y + d[1]);
+            if (OnEdge(q) && Visits(q) == 0)
+                return q;
+        }
+        return Point(-1, -1);
+    }
+    // the least-visited edge pixel round p, anticlockwise from north-west; north last, a tie with
+    // it decided one step further
+    Point Backwards(const Point& p, int lookAhead)
+    {
+        const int dirs[7][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
+        Point best(-1, -1);
+        int bestCount = 0;
+        for (const auto& d : dirs) {
+            const Point q(p.X + d[0], p.Y + d[1]);
+            if (!OnEdge(q))
+                continue;
+            if (Visits(q) == 0)
+                return q;
+            if (!Valid(best) || Visits(q) < bestCount) {
+                best = q;
+                bestCount = Visits(q);
+            }
+        }
+        const Point north(p.X, p.Y - 1);
+        if (!OnEdge(north))
+            return best;
+        const int northCount = Visits(north);
+        if (northCount == 0 || !Valid(best) || northCount < bestCount)
+            return north;
+        if (northCount == bestCount && lookAhead == 0) {
+            const Point bestNext = Backwards(best, 1), northNext = Backwards(north, 1);
+            if (!Valid(bestNext))
+                return north;
+            if (!Valid(northNext))
+                return best;
+            return Visits(northNext) < Visits(bestNext) ? north : best;
+        }
+        return best;
+    }
+
+    int m_w, m_h;
+    std::vector<bool> m_mask;
+    std::vector<int> m_visits;
+    int m_count = 0;
+};
+
+// Fields of specks at random spacing, some touching diagonally, with one-pixel lines and holes.
+std::vector<BYTE> SpeckField(std::mt19937& random, int w, int h)
+{
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    auto set = [&](int x, int y, BYTE a) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = a;
+    };
+    const int step = uniform(2, 6);
+    const int phase = uniform(0, 3);
+    for (int y = phase; y < h; y += step)
+        for (int x = phase; x < w; x += step) {
+            set(x, y, 255);
+            if (uniform(0, 9) == 0)
+                set(x + 1, y + 1, 255);   // a corner touch
+            if (uniform(0, 19) == 0)
+                set(x + 1, y, 255);        // a pair
+        }
+    const int lines = uniform(0, 4);
+    for (int l = 0; l < lines; ++l) {
+        const bool across = uniform(0, 1) == 0;
+        const int at = uniform(0, across ? h - 1 : w - 1);
+        for (int t = 0; t < (across ? w : h); ++t)
+            across ? set(t, at, 255) : set(at, t, 255);
+    }
+    const int holes = uniform(0, 3);
+    for (int k = 0; k < holes; ++k) {
+        const int x0 = uniform(0, w - 1), y0 = uniform(0, h - 1), s = uniform(3, 12);
+        for (int y = y0; y < y0 + s; ++y)
+            for (int x = x0; x < x0 + s; ++x)
+                set(x, y, (x == x0 + s / 2 && y == y0 + s / 2) ? 0 : 255);
+    }
+    return alpha;
+}
+
+} // namespace
+
+// The finder's trace, and Find's whole output, against the walk as first written followed by the
+// join and the reduction figure by figure, point for point, over seeded random artwork and speck
+// fields.
+TEST(Tracing, TraceMatchesThePlainWalkOverSeededArtwork)
+{
+    std::mt19937 random(20261230);
+    size_t contoursSeen = 0;
+    for (int round = 0; round < 240; ++round) {
+        const bool specks = round % 2 == 0;
+        const int big = round % 16 == 0 ? 240 : 90;
+        const int w = std::uniform_int_distribution<int>(1, big)(random);
+        const int h = std::uniform_int_distribution<int>(1, big)(random);
+        const std::vector<BYTE> alpha = specks ? SpeckField(random, w, h) : RandomArtwork(random, w, h);
+        Bitmap b(w, h, PixelFormat32bppARGB);
+        FillAlpha(b, alpha);
+
+        const std::vector<Contour> expected = SlowTracer(alpha, w, h, 10).Trace();
+        COutlineFinder::Contours flat;
+        ASSERT_TRUE(COutlineFinder(10).TraceContours(&b, flat));
+        const std::vector<Contour> traced = Split(flat);
+        ASSERT_EQ(expected.size(), traced.size()) << "round " << round;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(expected[i].size(), traced[i].size()) << "round " << round << " contour " << i;
+            for (size_t j = 0; j < expected[i].size(); ++j)
+                ASSERT_TRUE(SamePoint(expected[i][j], traced[i][j])) << "round " << round << " contour " << i;
+        }
+        contoursSeen += expected.size();
+
+        JoinCounts counts;
+        const std::vector<Contour> joined = SlowJoin(expected, counts);
+        bool fits = true;
+        for (const Contour& c : joined)
+            fits = fits && c.size() < COutlineFinder::MaxContourPoints;
+        const bool coarse = round % 3 == 1;
+        GraphicsPath want, got;
+        if (!fits) {
+            want.AddRectangle(Rect(0, 0, w, h));
+            want.CloseAllFigures();
+        }
+        for (const Contour& c : joined) {
+            if (!fits || c.size() < 2)
+                continue;
+            GraphicsPath figure;
+            figure.AddLines(c.data(), INT(c.size()));
+            figure.CloseFigure();
+            int before = 0, after = 0;
+            CUtilities().SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
+            want.AddPath(&figure, FALSE);
+        }
+        COutlineFinder(10).Find(&b, false, &got, coarse);
+        const INT n = want.GetPointCount();
+        ASSERT_EQ(n, got.GetPointCount()) << "round " << round;
+        std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
+        std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
+        want.GetPathPoints(wantPoints.data(), n);
+        got.GetPathPoints(gotPoints.data(), n);
+        want.GetPathTypes(wantTypes.data(), n);
+        got.GetPathTypes(gotTypes.data(), n);
+        for (INT i = 0; i < n; ++i) {
+            ASSERT_TRUE(wantPoints[size_t(i)].Equals(gotPoints[size_t(i)])) << "round " << round << " point " << i;
+            ASSERT_EQ(wantTypes[size_t(i)], gotTypes[size_t(i)]) << "round " << round << " point " << i;
+        }
+    }
+    EXPECT_GT(contoursSeen, 5000u);   // speck fields give thousands of small contours
+}
