@@ -3,7 +3,8 @@
 // buildings selected together and given an outline size or a roof style, sizes changed, undos and
 // redos. After each step the view's picture is compared with a full re-render of the document.
 // By hand: VLT_WALK_SEED and VLT_WALK_STEPS walk another seed further, VLT_WALK_STOP ends the walk
-// before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step.
+// before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step,
+// VLT_WALK_EXACT counts every differing pixel (no neighbour in the other picture taken for it).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -344,7 +345,7 @@ protected:
                     std::fprintf(stderr, "step %d: case %d found nothing\n", step, lastCase);
                 continue;
             }
-            const stale::Difference d = AgainstFullRender(true);
+            const stale::Difference d = AgainstFullRender(!wxGetEnv("VLT_WALK_EXACT", nullptr));
             if (verbose)
                 std::fprintf(stderr, "step %d: %s: %s\n", step, did.c_str(), d.Text().c_str());
             if (d.pixels != 0)
