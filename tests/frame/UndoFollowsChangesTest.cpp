@@ -272,4 +272,38 @@ TEST_F(UndoFollowsChanges, LeaveWhatVisitingEveryChildLeaves)
     }
 }
 
+// A map opened from its file keeps its rivers' water areas unbuilt in the state it opened in
+// (they are built when the rivers are first drawn): an undo back to it gives them back unbuilt
+// and draws again only what its step changed. The lakes it draws again leave their shore out where the rivers
+// run into them, as a full re-render does, rather than stroking it across the rivers' mouths.
+TEST_F(UndoFollowsChanges, AnUndoAfterOpeningLeavesTheLakeShoreOutAtRiverMouths)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    AddArea(ITEM_WATER, RectF(300, 300, 160, 120));
+    for (float y : {330.0f, 380.0f}) {
+        auto* river = new CRiverItem();
+        river->properties.m_size = 6;
+        river->properties.m_endSize = 12;
+        river->SetPolyline({PointF(180, y), PointF(260, y + 6), PointF(340, y - 4), PointF(400, y + 8)});
+        Add(ITEM_RIVER, river);
+    }
+    AddArea(ITEM_REGION, RectF(430, 250, 60, 50));
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    const wxString path = m_folder + "/mouths.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    Reopen(path);
+    if (HasFatalFailure())
+        return;
+    SelectIn(RectF(420, 230, 90, 90));
+    ASSERT_TRUE(view->IsItemSelected());
+    Nudge(WXK_RIGHT, 2);
+    Menu(8023);
+    const stale::Difference d = AgainstFullRender();
+    EXPECT_EQ(d.pixels, 0) << d.Text();
+}
+
 } // namespace
