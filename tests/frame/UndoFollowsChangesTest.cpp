@@ -2,6 +2,7 @@
 // boxes are kept over the reload, the context is not handed to every child again, and only the
 // children the step can draw again are visited; and it leaves what visiting every child leaves.
 #include <cstring>
+#include <functional>
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
@@ -106,7 +107,9 @@ protected:
     }
     // The seeded run of box selections, nudges, undos and redos from the map file, following
     // the changes or visiting every child; what each step leaves.
-    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps)
+    // With check, what the view shows after each step is checked too (check is told the step).
+    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
+                             const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
         Reopen(path);
@@ -139,6 +142,8 @@ protected:
                 back = 0;
                 outcomes.push_back(Record(where + " (nudge)"));
             }
+            if (check)
+                check(outcomes.back().what);
         }
         return outcomes;
     }
@@ -304,6 +309,31 @@ TEST_F(UndoFollowsChanges, AnUndoAfterOpeningLeavesTheLakeShoreOutAtRiverMouths)
     Menu(8023);
     const stale::Difference d = AgainstFullRender();
     EXPECT_EQ(d.pixels, 0) << d.Text();
+}
+
+// Seeded runs of box selections, nudges, undos and redos on a mixed map opened from its file:
+// after every step the view shows what a full re-render of the document shows.
+TEST_F(UndoFollowsChanges, EachStepOfASeededRunShowsAsAFullReRender)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(29, 200);
+    const wxString path = m_folder + "/seeded.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    for (unsigned seed : {11u, 6u, 3u}) {
+        int undos = 0;
+        Run(path, true, seed, 8, [&](const std::string& what) {
+            undos += what.find("undo") != std::string::npos ? 1 : 0;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << "seed " << seed << ", " << what << ": " << d.Text();
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(undos, 1) << "seed " << seed;
+    }
 }
 
 } // namespace
