@@ -2,6 +2,7 @@
 // boxes are kept over the reload, the context is not handed to every child again, and only the
 // children the step can draw again are visited; and it leaves what visiting every child leaves.
 #include <cstring>
+#include <functional>
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
@@ -106,7 +107,9 @@ protected:
     }
     // The seeded run of box selections, nudges, undos and redos from the map file, following
     // the changes or visiting every child; what each step leaves.
-    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps)
+    // With check, what the view shows after each step is checked too (check is told the step).
+    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
+                             const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
         Reopen(path);
@@ -139,6 +142,8 @@ protected:
                 back = 0;
                 outcomes.push_back(Record(where + " (nudge)"));
             }
+            if (check)
+                check(outcomes.back().what);
         }
         return outcomes;
     }
@@ -269,6 +274,65 @@ TEST_F(UndoFollowsChanges, LeaveWhatVisitingEveryChildLeaves)
             EXPECT_EQ(d.pixels, 0) << d.Text();
         }
         EXPECT_GT(undos, 2);
+    }
+}
+
+// A map opened from its file keeps its rivers' water areas unbuilt in the state it opened in
+// (they are built when the rivers are first drawn): an undo back to it gives them back unbuilt
+// and draws again only what its step changed. The lakes it draws again leave their shore out where the rivers
+// run into them, as a full re-render does, rather than stroking it across the rivers' mouths.
+TEST_F(UndoFollowsChanges, AnUndoAfterOpeningLeavesTheLakeShoreOutAtRiverMouths)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    AddArea(ITEM_WATER, RectF(300, 300, 160, 120));
+    for (float y : {330.0f, 380.0f}) {
+        auto* river = new CRiverItem();
+        river->properties.m_size = 6;
+        river->properties.m_endSize = 12;
+        river->SetPolyline({PointF(180, y), PointF(260, y + 6), PointF(340, y - 4), PointF(400, y + 8)});
+        Add(ITEM_RIVER, river);
+    }
+    AddArea(ITEM_REGION, RectF(430, 250, 60, 50));
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    const wxString path = m_folder + "/mouths.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    Reopen(path);
+    if (HasFatalFailure())
+        return;
+    SelectIn(RectF(420, 230, 90, 90));
+    ASSERT_TRUE(view->IsItemSelected());
+    Nudge(WXK_RIGHT, 2);
+    Menu(8023);
+    const stale::Difference d = AgainstFullRender();
+    EXPECT_EQ(d.pixels, 0) << d.Text();
+}
+
+// Seeded runs of box selections, nudges, undos and redos on a mixed map opened from its file:
+// after every step the view shows what a full re-render of the document shows.
+TEST_F(UndoFollowsChanges, EachStepOfASeededRunShowsAsAFullReRender)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(29, 200);
+    const wxString path = m_folder + "/seeded.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    for (unsigned seed : {11u, 6u, 3u}) {
+        int undos = 0;
+        Run(path, true, seed, 8, [&](const std::string& what) {
+            undos += what.find("undo") != std::string::npos ? 1 : 0;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << "seed " << seed << ", " << what << ": " << d.Text();
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(undos, 1) << "seed " << seed;
     }
 }
 

@@ -162,9 +162,7 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
         auto* water = dynamic_cast<CRiverItem*>(river);
         if (water == nullptr)
             continue;
-        if (water->geometryDirty || water->GetRiverOutline()->GetPointCount() == 0)
-            water->BuildRiverPath();
-        GraphicsPath* shape = water->GetRiverOutline()->Clone();
+        GraphicsPath* shape = water->GetCurrentRiverOutline()->Clone();
         Region region(shape);
         if (ownBitmap)
             region.Translate(-b.X, -b.Y);

@@ -409,7 +409,9 @@ void CLakeItem::DrawOutlineOpen(Graphics* g, GraphicsPath* s, Pen* pen, Matrix* 
                 continue;
             if (river->IsSelected() && rc.m_bDragging)
                 continue;
-            Region water(river->GetRiverOutline());
+            // A river not drawn since a reload (an undo draws only what its step changed) holds
+            // no water area yet: without it the shore would be stroked across its mouth.
+            Region water(river->GetCurrentRiverOutline());
             if (intoBitmap)
                 water.Transform(toBitmap);
             water.Transform(&m1);

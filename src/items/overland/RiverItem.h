@@ -96,6 +96,14 @@ public:
     Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
     // The united water area (owned).
     Gdiplus::GraphicsPath* GetRiverOutline() { return builtOutline; }
+    // The united water area of the river as it stands: built first when its shape changed since,
+    // or when a reload gave it back unbuilt (a river's own drawing builds it).
+    Gdiplus::GraphicsPath* GetCurrentRiverOutline()
+    {
+        if (geometryDirty || builtOutline->GetPointCount() == 0)
+            BuildRiverPath();
+        return builtOutline;
+    }
     const std::vector<Gdiplus::GraphicsPath*>& GetSegmentOutlines() const { return segmentOutlines; }
 
     // Width k of a list: a missing entry is the last one, an empty list the fallback.
