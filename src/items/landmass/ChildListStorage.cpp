@@ -43,8 +43,29 @@ void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType ki
     const std::size_t n = list.size();
     // With a record index, where each record lies (its length, from the archive it went to).
     CArchiveRecordIndex* index = ar.GetRecordIndex();
-    const bool indexed = index != nullptr && index->BeginList(&list, ar.GetWrittenBytes(),
-                                                              std::vector<const void*>(list.begin(), list.end()));
+    std::vector<const void*> items(list.begin(), list.end());
+    // With the last store's index kept for reuse, a list of the very items it held then writes
+    // the records of those unchanged since as they stand, and stores the others anew.
+    CArchiveRecordIndex* reuse = ar.GetRecordReuse();
+    const std::ptrdiff_t last = reuse != nullptr ? reuse->ReusableList(&list, items) : -1;
+    const bool indexed = index != nullptr && index->BeginList(&list, ar.GetWrittenBytes(), std::move(items));
+    if (last >= 0) {
+        for (std::size_t i = 0; i < n && ar.IsOk(); ++i) {
+            const std::size_t before = ar.GetWrittenBytes();
+            std::size_t from = 0;
+            if (const std::size_t length = reuse->ReusedRecord(last, i, list[i], from); length > 0) {
+                ar.PutReusedRecord(from, length);
+                reuse->CountReused();
+            } else {
+                list[i]->Serialize(ar, major, minor, identity);
+            }
+            if (indexed)
+                index->SetLength(i, ar.GetWrittenBytes() - before);
+        }
+        if (index != nullptr)
+            index->EndList();
+        return;
+    }
     const auto storeOne = [&](CXMLArchive& into, std::size_t i) {
         if (i + kAhead < n)
             PrefetchBytes(list[i + kAhead], kAheadBytes);
