@@ -246,6 +246,72 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
     }
 }
 
+// Seeded runs of arrow moves of boxes round rivers (with the lakes and coast they cut), regions
+// and roads, mixed with undos and redos: a move stores again only what it changed, the other
+// records written as the store before left them; yet after every step the snapshot the undo
+// store holds is the whole store of the map as it stands, each undo and redo gives back the
+// bytes of the state it returns to, and the view shows what a full render shows.
+TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(13, 200);
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    ASSERT_FALSE(List(ITEM_RIVER).empty());
+    int reusing = 0;
+    for (unsigned seed : {2u, 7u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        std::vector<std::vector<std::uint8_t>> states{DocumentBytes(vars)};
+        size_t at = 0;
+        for (int step = 0; step < 16; ++step) {
+            const int what = int(random() % 10);
+            std::string where = "step " + std::to_string(step);
+            if (what < 2 && at > 0) {
+                Menu(8023);
+                --at;
+                where += " (undo)";
+                EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
+            } else if (what < 3 && at + 1 < states.size()) {
+                Menu(8024);
+                ++at;
+                where += " (redo)";
+                EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
+            } else {
+                static const ItemType kinds[] = {ITEM_RIVER, ITEM_RIVER, ITEM_RIVER, ITEM_REGION, ITEM_ROAD};
+                std::vector<CItem*>& list = List(kinds[random() % 5]);
+                if (list.empty())
+                    continue;
+                RectF around = list[random() % list.size()]->GetBounds(false);
+                around.Inflate(2, 2);
+                SelectIn(around);
+                if (!view->IsItemSelected())
+                    continue;
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[random() % 4], 1 + int(random() % 3));
+                where += " (move)";
+                const std::vector<std::uint8_t> after = DocumentBytes(vars);
+                if (after == states[at])
+                    continue;
+                reusing += undo->GetReusedRecords() > 0 ? 1 : 0;
+                states.resize(at + 1);
+                states.push_back(after);
+                ++at;
+            }
+            EXPECT_TRUE(undo->HoldsCurrent(vars)) << where;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+        }
+    }
+    // most moves took the short way
+    EXPECT_GT(reusing, 4);
+}
+
 } // namespace
 
 namespace {
