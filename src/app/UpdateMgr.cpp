@@ -204,9 +204,19 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
         vars->GetUndoRedoParams().undoAction != UNDO_ACTION_MOVE)
         return false;
     // with every child within the step's dirty rectangle, which holds whatever the releases drew
-    for (CLandmassItem* landmass : vars->m_landmasses)
+    // and whatever else their change touched
+    std::size_t children = 0;
+    for (CLandmassItem* landmass : vars->m_landmasses) {
         landmass->AddChildrenWithin(vars->GetUndoRedoParams().dirty, m_changed);
+        for (const std::vector<CItem*>& list : landmass->lists)
+            children += list.size();
+    }
     std::sort(m_changed.begin(), m_changed.end());
+    m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+    // a step that changed a good part of the map is stored whole: storing the changed records
+    // one by one would cost more than the whole store in parts
+    if (m_changed.size() > children / 4)
+        return false;
     // (the landmasses' own records are no children's: they are always stored anew)
     const auto unchanged = [this](const void* p) {
         return !std::binary_search(m_changed.begin(), m_changed.end(), static_cast<CItem*>(const_cast<void*>(p)));

@@ -258,7 +258,7 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
         return;
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
-    BuildMixedMap(13, 200);
+    BuildMixedMap(13, 500);
     CUpdateMgr* undo = doc->GetUpdateMgr();
     CDocVars* vars = doc->DocVarsGetPointer();
     undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
@@ -283,7 +283,7 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
                 where += " (redo)";
                 EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
             } else {
-                static const ItemType kinds[] = {ITEM_RIVER, ITEM_RIVER, ITEM_RIVER, ITEM_REGION, ITEM_ROAD};
+                static const ItemType kinds[] = {ITEM_RIVER, ITEM_RIVER, ITEM_REGION, ITEM_REGION, ITEM_ROAD};
                 std::vector<CItem*>& list = List(kinds[random() % 5]);
                 if (list.empty())
                     continue;
@@ -308,8 +308,8 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
             EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
         }
     }
-    // most moves took the short way
-    EXPECT_GT(reusing, 4);
+    // the moves of a small part of the map took the short way
+    EXPECT_GT(reusing, 4) << "moves that reused records";
 }
 
 } // namespace

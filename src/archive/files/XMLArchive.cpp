@@ -2276,6 +2276,15 @@ void CXMLArchive::PutReusedRecord(std::size_t from, std::size_t n)
     m_wcur += n;
 }
 
+void CXMLArchive::PutStoredRecord(const std::uint8_t* bytes, std::size_t n)
+{
+    if (!m_storing || !m_memory) {
+        Fail("a record stored apart put outside a memory store");
+        return;
+    }
+    PutBytes(bytes, n);
+}
+
 std::size_t CXMLArchive::GetWrittenBytes() const
 {
     if (!m_storing || !m_memory)

@@ -348,6 +348,9 @@ public:
     // Storing with a reuse index: writes the n bytes the indexed store wrote at from (left as
     // they are when they lie at this very place).
     void PutReusedRecord(std::size_t from, std::size_t n);
+    // Storing into memory: appends the n bytes of a record stored apart into a memory archive of
+    // its own.
+    void PutStoredRecord(const std::uint8_t* bytes, std::size_t n);
     // Storing into memory: the bytes written so far. Loading from memory: the bytes read so far.
     std::size_t GetWrittenBytes() const;
     std::size_t GetReadBytes() const { return m_rstart != nullptr ? static_cast<std::size_t>(m_rcur - m_rstart) : 0; }

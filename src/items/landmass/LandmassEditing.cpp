@@ -355,8 +355,6 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     releaseChanged.insert(releaseChanged.end(), children.begin(), children.end());
     if (lightsAdded)
         releaseChanged.insert(releaseChanged.end(), lists[ITEM_LIGHT_SOURCE].begin(), lists[ITEM_LIGHT_SOURCE].end());
-    // and whatever else its change may touch: every child within what it redrew
-    AddChildrenWithin(dirty, releaseChanged);
     return dirty;
 }
 
