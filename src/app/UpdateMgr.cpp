@@ -205,9 +205,15 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
         return false;
     // with every child within the step's dirty rectangle, which holds whatever the releases drew
     // and whatever else their change touched
+    // (a dirty rectangle of a quarter of the map or more is taken for a step that changed as
+    // much, without looking for the children within it)
+    const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
+    const Gdiplus::RectF map = vars->m_landmasses.front()->GetBounds(false);
+    if (double(dirty.Width) * dirty.Height * 4 > double(map.Width) * map.Height)
+        return false;
     std::size_t children = 0;
     for (CLandmassItem* landmass : vars->m_landmasses) {
-        landmass->AddChildrenWithin(vars->GetUndoRedoParams().dirty, m_changed);
+        landmass->AddChildrenWithin(dirty, m_changed);
         for (const std::vector<CItem*>& list : landmass->lists)
             children += list.size();
     }
