@@ -205,11 +205,12 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
         return false;
     // with every child within the step's dirty rectangle, which holds whatever the releases drew
     // and whatever else their change touched
-    // (a dirty rectangle of a quarter of the map or more is taken for a step that changed as
+    // (a dirty rectangle of a sixteenth of the map or more is taken for a step that changed as
     // much, without looking for the children within it)
     const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
     const Gdiplus::RectF map = vars->m_landmasses.front()->GetBounds(false);
-    if (double(dirty.Width) * dirty.Height * 4 > double(map.Width) * map.Height)
+    const std::size_t share = s_wholeShare.load();
+    if (share > 0 && double(dirty.Width) * dirty.Height * double(share) > double(map.Width) * map.Height)
         return false;
     std::size_t children = 0;
     for (CLandmassItem* landmass : vars->m_landmasses) {
@@ -219,9 +220,7 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     }
     std::sort(m_changed.begin(), m_changed.end());
     m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
-    // a step that changed a good part of the map is stored whole: storing the changed records
-    // one by one would cost more than the whole store in parts
-    if (m_changed.size() > children / 4)
+    if (share > 0 && m_changed.size() > children / share)
         return false;
     // (the landmasses' own records are no children's: they are always stored anew)
     const auto unchanged = [this](const void* p) {

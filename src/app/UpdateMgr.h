@@ -114,6 +114,11 @@ public:
     // For tests: every step stores the whole map (the records of the last store never reused);
     // how many records the last step wrote as the store before it left them.
     static void SetWholeWrites(bool whole) { s_wholeWrites = whole; }
+    // A move that changed one child in share or more (or whose dirty rectangle covers as much of
+    // the map) is stored whole: storing its records one by one costs more than the whole store,
+    // whose long lists are stored in parts at the same time. 0 (tests): never for its size.
+    static constexpr std::size_t kWholeShare = 16;
+    static void SetWholeShare(std::size_t share) { s_wholeShare = share; }
     std::size_t GetReusedRecords() const { return m_reusedRecords; }
 
 private:
@@ -191,6 +196,7 @@ private:
     static inline std::atomic<bool> s_compareAll{false};
     static inline std::atomic<bool> s_readAll{false};
     static inline std::atomic<bool> s_wholeWrites{false};
+    static inline std::atomic<std::size_t> s_wholeShare{kWholeShare};
     // Where the last store into the scratch buffer (by a step) put its children's records, kept
     // while the buffer holds that store (m_storeKept); the index of the store under way.
     CArchiveRecordIndex m_storeIndex;

@@ -246,8 +246,8 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
     }
 }
 
-// Seeded runs of arrow moves of boxes round rivers (with the lakes and coast they cut), regions
-// and roads, mixed with undos and redos: a move stores again only what it changed, the other
+// Seeded runs of arrow moves of boxes round rivers (short ones out of lakes, whose water they
+// cut, and the map's long ones), regions and roads, mixed with undos and redos: a move stores again only what it changed, the other
 // records written as the store before left them; yet after every step the snapshot the undo
 // store holds is the whole store of the map as it stands, each undo and redo gives back the
 // bytes of the state it returns to, and the view shows what a full render shows.
@@ -261,8 +261,31 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
     BuildMixedMap(13, 500);
     CUpdateMgr* undo = doc->GetUpdateMgr();
     CDocVars* vars = doc->DocVarsGetPointer();
+    // every move takes the short way, however much of the map it changed
+    struct WholeShare {
+        WholeShare() { CUpdateMgr::SetWholeShare(0); }
+        ~WholeShare() { CUpdateMgr::SetWholeShare(CUpdateMgr::kWholeShare); }
+    } shortWay;
+    // short rivers out of lakes, each moved with the few items round it
+    std::vector<CItem*> shortRivers;
+    CLandmassItem* base = vars->m_landmasses.front();
+    for (size_t i = 0; i < List(ITEM_WATER).size() && shortRivers.size() < 4; i += 3) {
+        const RectF lake = List(ITEM_WATER)[i]->GetBounds(false);
+        const PointF from(lake.X + lake.Width / 2, lake.Y + lake.Height / 2);
+        auto* river = new CRiverItem();
+        river->properties.m_size = 2;
+        river->properties.m_endSize = 5;
+        river->SetPolyline({from, PointF(from.X + lake.Width / 2 + 20, from.Y + 6), PointF(from.X + lake.Width / 2 + 45, from.Y - 4)});
+        river->SetItemID(CItem::GetNewUniqueID());
+        river->AssignRenderBitmap(doc->NewBitmapHolder());
+        base->lists[ITEM_RIVER].push_back(river);
+        shortRivers.push_back(river);
+    }
+    ASSERT_FALSE(shortRivers.empty());
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
     undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
-    ASSERT_FALSE(List(ITEM_RIVER).empty());
     int reusing = 0;
     for (unsigned seed : {2u, 7u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -283,8 +306,9 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
                 where += " (redo)";
                 EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
             } else {
-                static const ItemType kinds[] = {ITEM_RIVER, ITEM_RIVER, ITEM_REGION, ITEM_REGION, ITEM_ROAD};
-                std::vector<CItem*>& list = List(kinds[random() % 5]);
+                static const ItemType kinds[] = {ITEM_NONE, ITEM_NONE, ITEM_RIVER, ITEM_REGION, ITEM_ROAD};
+                const ItemType kind = kinds[random() % 5];
+                std::vector<CItem*>& list = kind == ITEM_NONE ? shortRivers : List(kind);
                 if (list.empty())
                     continue;
                 RectF around = list[random() % list.size()]->GetBounds(false);
@@ -308,8 +332,7 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
             EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
         }
     }
-    // the moves of a small part of the map took the short way
-    EXPECT_GT(reusing, 4) << "moves that reused records";
+    EXPECT_GT(reusing, 8) << "moves that reused records";
 }
 
 } // namespace
