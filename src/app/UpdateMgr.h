@@ -19,9 +19,10 @@
 //
 // A step that moves items by releases of selected children (each release notes the children it
 // moved and those it drew again) stores again only what it changed: the last store's record
-// index is kept, and a child no release noted has its record written as that store left it
-// (where the scratch buffer still holds it, nothing is written at all); the rest of the map
-// (its variables, the landmasses' own records, every noted child) is stored anew.
+// index is kept, and a child neither noted nor within the step's dirty rectangle has its record
+// written as that store left it (where the scratch buffer still holds it, nothing is written at
+// all); the rest of the map (its variables, the landmasses' own records, those children) is
+// stored anew.
 // This holds while the scratch buffer holds the store the step starts from, filed into the slot
 // it starts from; any other step, and the first after an undo, redo or revert, stores the whole
 // map.
