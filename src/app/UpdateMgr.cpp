@@ -12,6 +12,7 @@
 #include "app/WxMyApp.h"
 #include "archive/ParallelRanges.h"
 #include "archive/files/XMLArchive.h"
+#include "items/landmass/LandmassItem.h"
 
 CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
 {
@@ -178,18 +179,104 @@ void CUpdateMgr::Release(Slot& slot)
     slot.size = 0;
 }
 
+
+bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
+{
+    // The releases' notes go with this store, whatever it reuses. A step reuses records when it
+    // is a move made by releases alone: every landmass with children selected noted the
+    // children its release changed, and no landmass itself is selected (it moves every child of
+    // its own).
+    m_changed.clear();
+    bool noted = false, unnoted = false;
+    for (CLandmassItem* landmass : vars->m_landmasses) {
+        if (landmass == nullptr) {
+            unnoted = true;
+            continue;
+        }
+        if (landmass->TakeReleaseNote(m_changed))
+            noted = true;
+        else if (landmass->GetFirstSelectedChild() != nullptr)
+            unnoted = true;
+        if (landmass->IsSelected())
+            unnoted = true;
+    }
+    if (!noted || unnoted || !m_storeKept || s_wholeWrites.load() || from != m_lastFiled ||
+        vars->GetUndoRedoParams().undoAction != UNDO_ACTION_MOVE)
+        return false;
+    // with every child within the step's dirty rectangle, which holds whatever the releases drew
+    // and whatever else their change touched
+    // (a dirty rectangle of a sixteenth of the map or more is taken for a step that changed as
+    // much, without looking for the children within it)
+    const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
+    const Gdiplus::RectF map = vars->m_landmasses.front()->GetBounds(false);
+    const std::size_t share = s_wholeShare.load();
+    if (share > 0 && double(dirty.Width) * dirty.Height * double(share) > double(map.Width) * map.Height)
+        return false;
+    std::size_t children = 0;
+    for (CLandmassItem* landmass : vars->m_landmasses) {
+        landmass->AddChildrenWithin(dirty, m_changed);
+        for (const std::vector<CItem*>& list : landmass->lists)
+            children += list.size();
+    }
+    std::sort(m_changed.begin(), m_changed.end());
+    m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+    if (share > 0 && m_changed.size() > children / share)
+        return false;
+    // (the landmasses' own records are no children's: they are always stored anew)
+    const auto unchanged = [this](const void* p) {
+        return !std::binary_search(m_changed.begin(), m_changed.end(), static_cast<CItem*>(const_cast<void*>(p)));
+    };
+    // The bytes of the last store, from the slot it was filed into (the scratch buffer is
+    // written over as the new store goes).
+    const Slot* base = &m_slots[static_cast<std::size_t>(from)];
+    const auto copy = [base](std::size_t at, std::size_t n, std::uint8_t* to) {
+        while (n > 0) {
+            const Block& block = *base->blocks.at(at / kBlockBytes);
+            const std::size_t in = at % kBlockBytes;
+            const std::size_t k = std::min(n, block.size - in);
+            std::memcpy(to, block.bytes.get() + in, k);
+            to += k;
+            at += k;
+            n -= k;
+        }
+    };
+    return m_storeIndex.KeepForReuse(unchanged, copy);
+}
+
+bool CUpdateMgr::Store(CDocVars* vars, bool reuse, std::size_t& size)
+{
+    m_nextIndex.Clear();
+    bool stored = false;
+    {
+        CXMLArchive ar(m_scratch, true, reuse ? nullptr : m_places.get());
+        ar.SetRecordIndex(&m_nextIndex);
+        if (reuse)
+            ar.SetRecordReuse(&m_storeIndex);
+        vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
+        stored = ar.Close();
+        size = ar.GetStoredSize();
+    }
+    m_reusedRecords = reuse ? m_storeIndex.ReusedRecords() : 0;
+    m_storedInPlaces = !reuse;
+    // a store without the places leaves other bytes where they marked paths
+    if (reuse)
+        m_places->ForgetBytes();
+    std::swap(m_storeIndex, m_nextIndex);
+    m_nextIndex.Clear();
+    m_storeKept = stored;
+    return stored;
+}
+
 void CUpdateMgr::Write(CDocVars* vars, int slot, int from)
 {
     // The snapshot goes to the scratch buffer first: it keeps its size (and its pages) from one
     // step to the next, where a fresh buffer for each step would fault in every page of it.
     Settle();
     std::size_t size = 0;
-    {
-        CXMLArchive ar(m_scratch, true, m_places.get());
-        vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
-        ar.Close();
-        size = ar.GetStoredSize();
-    }
+    const bool reuse = ReusesRecords(vars, from);
+    // a store that reused records and failed is made again whole
+    if (!Store(vars, reuse, size) && reuse)
+        Store(vars, false, size);
     // A small map is filed at once: a thread of its own would cost more than the filing.
     constexpr std::size_t kFiledApart = 32 * kBlockBytes;
     if (size < kFiledApart) {
@@ -247,7 +334,7 @@ void CUpdateMgr::File(int slot, int from, std::size_t size)
     // Only while the slot the step started from holds the bytes of the last store into the
     // scratch buffer do the ranges that store left as they were equal that slot's bytes there.
     m_kept.clear();
-    if (from == m_lastFiled && !s_compareAll.load())
+    if (from == m_lastFiled && !s_compareAll.load() && m_storedInPlaces)
         m_places->FindKeptParts(m_kept);
     m_lastFiled = -1;
     const std::size_t count = (size + kBlockBytes - 1) / kBlockBytes;
@@ -302,6 +389,12 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
     // the scratch buffer holds no filed snapshot's bytes now (nor, after a failed store, any
     // store's bytes where its places say)
     m_lastFiled = -1;
+    m_storeKept = false;
+    // what the loaded map holds is the snapshot's, not what a release noted
+    for (CLandmassItem* landmass : vars->m_landmasses)
+        if (landmass != nullptr)
+            landmass->TakeReleaseNote(m_changed);
+    m_changed.clear();
     if (!indexed)
         m_places->ForgetBytes();
     // The snapshot is read from a buffer of its own, which takes only the blocks it does not
@@ -333,6 +426,7 @@ void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
         depth = 1;
     if (depth != m_depth)
         Allocate(depth);
+    m_storeKept = false;
     m_current = m_newest = m_oldest = 0;
     Write(vars, 0, 0);
     Settle();

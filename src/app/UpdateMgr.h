@@ -17,6 +17,16 @@
 // step costs the interface thread more than the filing's wait. Every operation that reads or
 // writes the slots or the stored bytes first waits for the filing under way.
 //
+// A step that moves items by releases of selected children (each release notes the children it
+// moved and those it drew again) stores again only what it changed: the last store's record
+// index is kept, and a child neither noted nor within the step's dirty rectangle has its record
+// written as that store left it (where the scratch buffer still holds it, nothing is written at
+// all); the rest of the map (its variables, the landmasses' own records, those children) is
+// stored anew.
+// This holds while the scratch buffer holds the store the step starts from, filed into the slot
+// it starts from; any other step, and the first after an undo, redo or revert, stores the whole
+// map.
+//
 // An undo, redo or revert first stores the map as it stands, noting where each child's record
 // lies; loading the slot's snapshot then passes over every record that holds the very bytes its
 // item stores now, so a step that changed one item of a big map reads back that item alone.
@@ -33,6 +43,7 @@
 #include "archive/files/XMLArchive.h"
 
 class CDocVars;
+class CItem;
 class CTileImageList;
 
 class CUpdateMgr
@@ -101,6 +112,15 @@ public:
     // items holding those very bytes already; and every record read back instead (the long way).
     std::size_t GetPassedOverRecords() const { return m_passedRecords; }
     static void SetReadAll(bool all) { s_readAll = all; }
+    // For tests: every step stores the whole map (the records of the last store never reused);
+    // how many records the last step wrote as the store before it left them.
+    static void SetWholeWrites(bool whole) { s_wholeWrites = whole; }
+    // A move that changed one child in share or more (or whose dirty rectangle covers as much of
+    // the map) is stored whole: storing its records one by one costs more than the whole store,
+    // whose long lists are stored in parts at the same time. 0 (tests): never for its size.
+    static constexpr std::size_t kWholeShare = 16;
+    static void SetWholeShare(std::size_t share) { s_wholeShare = share; }
+    std::size_t GetReusedRecords() const { return m_reusedRecords; }
 
 private:
     struct Block {
@@ -119,6 +139,12 @@ private:
     // Stores vars into the slot, sharing the blocks that equal those of the slot from (which
     // may be the slot itself).
     void Write(CDocVars* vars, int slot, int from);
+    // Whether the step vars record may reuse the last store's records (see above), with the
+    // slot it starts from holding that store's bytes.
+    bool ReusesRecords(CDocVars* vars, int from);
+    // Stores vars into the scratch buffer, reusing the records of the last store when reuse;
+    // whether the store succeeded, and its size.
+    bool Store(CDocVars* vars, bool reuse, std::size_t& size);
     // Files the size bytes of the scratch buffer into the slot (the second half of Write).
     void File(int slot, int from, std::size_t size);
     // Hands the filing to the filing thread (started the first time); false when no thread can
@@ -170,6 +196,18 @@ private:
     static inline std::atomic<int> s_filingDelay{0};
     static inline std::atomic<bool> s_compareAll{false};
     static inline std::atomic<bool> s_readAll{false};
+    static inline std::atomic<bool> s_wholeWrites{false};
+    static inline std::atomic<std::size_t> s_wholeShare{kWholeShare};
+    // Where the last store into the scratch buffer (by a step) put its children's records, kept
+    // while the buffer holds that store (m_storeKept); the index of the store under way.
+    CArchiveRecordIndex m_storeIndex;
+    CArchiveRecordIndex m_nextIndex;
+    bool m_storeKept = false;
+    std::vector<CItem*> m_changed;   // the children the releases of the step changed, in order
+    // The last store went through the places (only then do its kept parts say where its bytes
+    // equal those of the store before).
+    bool m_storedInPlaces = false;
+    std::size_t m_reusedRecords = 0;
     // Where the store of the map before a read put its children's records.
     CArchiveRecordIndex m_index;
     // Every undo, redo and revert reads its snapshot from here, the stamps of the blocks it

@@ -246,6 +246,95 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
     }
 }
 
+// Seeded runs of arrow moves of boxes round rivers (short ones out of lakes, whose water they
+// cut, and the map's long ones), regions and roads, mixed with undos and redos: a move stores again only what it changed, the other
+// records written as the store before left them; yet after every step the snapshot the undo
+// store holds is the whole store of the map as it stands, each undo and redo gives back the
+// bytes of the state it returns to, and the view shows what a full render shows.
+TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(13, 500);
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    // every move takes the short way, however much of the map it changed
+    struct WholeShare {
+        WholeShare() { CUpdateMgr::SetWholeShare(0); }
+        ~WholeShare() { CUpdateMgr::SetWholeShare(CUpdateMgr::kWholeShare); }
+    } shortWay;
+    // short rivers out of lakes, each moved with the few items round it
+    std::vector<CItem*> shortRivers;
+    CLandmassItem* base = vars->m_landmasses.front();
+    for (size_t i = 0; i < List(ITEM_WATER).size() && shortRivers.size() < 4; i += 3) {
+        const RectF lake = List(ITEM_WATER)[i]->GetBounds(false);
+        const PointF from(lake.X + lake.Width / 2, lake.Y + lake.Height / 2);
+        auto* river = new CRiverItem();
+        river->properties.m_size = 2;
+        river->properties.m_endSize = 5;
+        river->SetPolyline({from, PointF(from.X + lake.Width / 2 + 20, from.Y + 6), PointF(from.X + lake.Width / 2 + 45, from.Y - 4)});
+        river->SetItemID(CItem::GetNewUniqueID());
+        river->AssignRenderBitmap(doc->NewBitmapHolder());
+        base->lists[ITEM_RIVER].push_back(river);
+        shortRivers.push_back(river);
+    }
+    ASSERT_FALSE(shortRivers.empty());
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    int reusing = 0;
+    for (unsigned seed : {2u, 7u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        std::vector<std::vector<std::uint8_t>> states{DocumentBytes(vars)};
+        size_t at = 0;
+        for (int step = 0; step < 16; ++step) {
+            const int what = int(random() % 10);
+            std::string where = "step " + std::to_string(step);
+            if (what < 2 && at > 0) {
+                Menu(8023);
+                --at;
+                where += " (undo)";
+                EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
+            } else if (what < 3 && at + 1 < states.size()) {
+                Menu(8024);
+                ++at;
+                where += " (redo)";
+                EXPECT_TRUE(DocumentBytes(vars) == states[at]) << where;
+            } else {
+                static const ItemType kinds[] = {ITEM_NONE, ITEM_NONE, ITEM_RIVER, ITEM_REGION, ITEM_ROAD};
+                const ItemType kind = kinds[random() % 5];
+                std::vector<CItem*>& list = kind == ITEM_NONE ? shortRivers : List(kind);
+                if (list.empty())
+                    continue;
+                RectF around = list[random() % list.size()]->GetBounds(false);
+                around.Inflate(2, 2);
+                SelectIn(around);
+                if (!view->IsItemSelected())
+                    continue;
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[random() % 4], 1 + int(random() % 3));
+                where += " (move)";
+                const std::vector<std::uint8_t> after = DocumentBytes(vars);
+                if (after == states[at])
+                    continue;
+                reusing += undo->GetReusedRecords() > 0 ? 1 : 0;
+                states.resize(at + 1);
+                states.push_back(after);
+                ++at;
+            }
+            EXPECT_TRUE(undo->HoldsCurrent(vars)) << where;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+        }
+    }
+    EXPECT_GT(reusing, 8) << "moves that reused records";
+}
+
 } // namespace
 
 namespace {

@@ -2135,6 +2135,55 @@ void CArchiveRecordIndex::Clear()
     m_stored = nullptr;
     m_passed = 0;
     m_lastList = 0;
+    m_unchanged = nullptr;
+    m_copy = nullptr;
+    m_reused = 0;
+}
+
+bool CArchiveRecordIndex::KeepForReuse(Unchanged unchanged, CopyBytes copy)
+{
+    m_stored = nullptr;
+    m_listOf.clear();
+    m_reused = 0;
+    if (m_depth != 0 || !unchanged || !copy)
+        return false;
+    for (std::size_t l = 0; l < m_lists.size(); ++l) {
+        List& entry = m_lists[l];
+        std::size_t at = entry.start;
+        for (std::size_t& length : entry.lengths) {
+            const std::size_t n = length;
+            length = at;   // from here on the record's start
+            at += n;
+        }
+        entry.ends = at;
+        m_listOf.emplace(entry.list, l);
+    }
+    m_unchanged = std::move(unchanged);
+    m_copy = std::move(copy);
+    return true;
+}
+
+std::ptrdiff_t CArchiveRecordIndex::ReusableList(const void* list, const std::vector<const void*>& items) const
+{
+    if (!m_unchanged)
+        return -1;
+    const auto found = m_listOf.find(list);
+    if (found == m_listOf.end())
+        return -1;
+    const List& entry = m_lists[found->second];
+    return entry.items == items ? static_cast<std::ptrdiff_t>(found->second) : -1;
+}
+
+std::size_t CArchiveRecordIndex::ReusedRecord(std::ptrdiff_t list, std::size_t i, const void* item,
+                                              std::size_t& from) const
+{
+    if (list < 0 || static_cast<std::size_t>(list) >= m_lists.size())
+        return 0;
+    const List& entry = m_lists[static_cast<std::size_t>(list)];
+    if (i >= entry.items.size() || entry.items[i] != item || !m_unchanged(item))
+        return 0;
+    from = entry.lengths[i];
+    return (i + 1 < entry.items.size() ? entry.lengths[i + 1] : entry.ends) - from;
 }
 
 bool CArchiveRecordIndex::BeginList(const void* list, std::size_t start, std::vector<const void*> items)
@@ -2203,6 +2252,37 @@ std::size_t CArchiveRecordIndex::UnchangedRecord(const void* list, const void* i
         return 0;
     ++m_passed;
     return length;
+}
+
+void CXMLArchive::PutReusedRecord(std::size_t from, std::size_t n)
+{
+    if (m_failed || n == 0)
+        return;
+    if (!m_storing || !m_memory || m_recordReuse == nullptr || m_unclearedOut == nullptr || m_window != nullptr) {
+        Fail("a record reused outside a memory store");
+        return;
+    }
+    const std::size_t at = static_cast<std::size_t>(m_wcur - MemoryStart());
+    // at its very place the buffer holds the record already (it must reach as far, too)
+    if (at == from && at + n <= m_memoryInitialSize) {
+        if (static_cast<std::size_t>(m_wlim - m_wcur) < n && !ReachBufferSize(at + n))
+            return Fail("out of memory");
+        m_wcur += n;
+        return;
+    }
+    if (static_cast<std::size_t>(m_wlim - m_wcur) < n && !MakeRoom(n))
+        return;
+    m_recordReuse->CopyRecord(from, n, m_wcur);
+    m_wcur += n;
+}
+
+void CXMLArchive::PutStoredRecord(const std::uint8_t* bytes, std::size_t n)
+{
+    if (!m_storing || !m_memory) {
+        Fail("a record stored apart put outside a memory store");
+        return;
+    }
+    PutBytes(bytes, n);
 }
 
 std::size_t CXMLArchive::GetWrittenBytes() const

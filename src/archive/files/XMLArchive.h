@@ -148,6 +148,25 @@ public:
     std::size_t UnchangedRecord(const void* list, const void* item, const std::uint8_t* data, std::size_t n);
     std::size_t PassedOverRecords() const { return m_passed; }
 
+    // Storing again into the buffer the indexed store wrote: the records of the items the
+    // caller knows unchanged since may be written as they stand instead of stored anew. After
+    // the indexed store, KeepForReuse makes its places those of the records; the next store
+    // given the index for reuse (SetRecordReuse) writes a listed record through
+    // ReusedRecord: the record of the item, when its list holds the very items it held then in
+    // the same order, and the item is unchanged; from is then where the record lay and the
+    // result its length (0: store the item anew). copy gives n bytes of the indexed store from
+    // from on (the buffer itself may be written over by then).
+    using Unchanged = std::function<bool(const void* item)>;
+    using CopyBytes = std::function<void(std::size_t from, std::size_t n, std::uint8_t* to)>;
+    bool KeepForReuse(Unchanged unchanged, CopyBytes copy);
+    // The list's entry when it holds the items (in order) it held in the indexed store, else -1.
+    std::ptrdiff_t ReusableList(const void* list, const std::vector<const void*>& items) const;
+    std::size_t ReusedRecord(std::ptrdiff_t list, std::size_t i, const void* item, std::size_t& from) const;
+    void CopyRecord(std::size_t from, std::size_t n, std::uint8_t* to) const { m_copy(from, n, to); }
+    // How many records the stores that reused this index took as they stood (tests).
+    std::size_t ReusedRecords() const { return m_reused; }
+    void CountReused() { ++m_reused; }
+
 private:
     struct List {
         const void* list = nullptr;
@@ -163,6 +182,9 @@ private:
     const std::uint8_t* m_stored = nullptr;   // null until prepared
     std::size_t m_passed = 0;
     std::size_t m_lastList = 0;   // the last list looked for
+    Unchanged m_unchanged;        // set while kept for reuse
+    CopyBytes m_copy;
+    std::size_t m_reused = 0;
 };
 
 class CXMLArchive
@@ -318,6 +340,17 @@ public:
     // A memory archive's record index (storing: filled; loading: consulted), null by default.
     void SetRecordIndex(CArchiveRecordIndex* index) { m_recordIndex = index; }
     CArchiveRecordIndex* GetRecordIndex() const { return m_recordIndex; }
+    // A memory store's index of the last store into the same buffer, kept for reuse (see
+    // CArchiveRecordIndex::KeepForReuse), null by default. The buffer must hold that store's
+    // bytes from the first reused record on: a record at the very place it lay is left there.
+    void SetRecordReuse(CArchiveRecordIndex* last) { m_recordReuse = last; }
+    CArchiveRecordIndex* GetRecordReuse() const { return m_recordReuse; }
+    // Storing with a reuse index: writes the n bytes the indexed store wrote at from (left as
+    // they are when they lie at this very place).
+    void PutReusedRecord(std::size_t from, std::size_t n);
+    // Storing into memory: appends the n bytes of a record stored apart into a memory archive of
+    // its own.
+    void PutStoredRecord(const std::uint8_t* bytes, std::size_t n);
     // Storing into memory: the bytes written so far. Loading from memory: the bytes read so far.
     std::size_t GetWrittenBytes() const;
     std::size_t GetReadBytes() const { return m_rstart != nullptr ? static_cast<std::size_t>(m_rcur - m_rstart) : 0; }
@@ -441,6 +474,7 @@ private:
     const std::uint8_t* m_rcur = nullptr;
     const std::uint8_t* m_rstart = nullptr;
     CArchiveRecordIndex* m_recordIndex = nullptr;
+    CArchiveRecordIndex* m_recordReuse = nullptr;
     const std::uint8_t* m_rend = nullptr;
 
     wxString m_path;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "archive/ParallelRanges.h"
 #include "archive/files/XMLArchive.h"
 #include "items/core/Item.h"
 #include "items/annotation/LabelText.h"
@@ -43,8 +44,53 @@ void StoreChildren(CXMLArchive& ar, const std::vector<CItem*>& list, ItemType ki
     const std::size_t n = list.size();
     // With a record index, where each record lies (its length, from the archive it went to).
     CArchiveRecordIndex* index = ar.GetRecordIndex();
-    const bool indexed = index != nullptr && index->BeginList(&list, ar.GetWrittenBytes(),
-                                                              std::vector<const void*>(list.begin(), list.end()));
+    std::vector<const void*> items(list.begin(), list.end());
+    // With the last store's index kept for reuse, a list of the very items it held then writes
+    // the records of those unchanged since as they stand, and stores the others anew.
+    CArchiveRecordIndex* reuse = ar.GetRecordReuse();
+    const std::ptrdiff_t last = reuse != nullptr ? reuse->ReusableList(&list, items) : -1;
+    const bool indexed = index != nullptr && index->BeginList(&list, ar.GetWrittenBytes(), std::move(items));
+    if (last >= 0) {
+        std::vector<std::size_t> from(n, 0), length(n, 0);
+        std::vector<std::size_t> fresh;   // the records stored anew, by position
+        for (std::size_t i = 0; i < n; ++i)
+            if ((length[i] = reuse->ReusedRecord(last, i, list[i], from[i])) == 0)
+                fresh.push_back(i);
+        // Those of the kinds whose records read their item alone are stored first, at the same
+        // time, each into a buffer of its own (a record's bytes do not depend on where it goes).
+        std::vector<std::vector<std::uint8_t>> stored;
+        const bool apart = SplitOf(kind).perPart > 0 && fresh.size() >= 16;
+        if (apart) {
+            stored.resize(fresh.size());
+            RunRangesInParallel(fresh.size(), 4, 8, [&](std::size_t begin, std::size_t end) {
+                for (std::size_t k = begin; k < end; ++k) {
+                    CXMLArchive one(stored[k], true);
+                    list[fresh[k]]->Serialize(one, major, minor, identity);
+                    if (!one.Close())
+                        stored[k].clear();   // stored again below, where its failure is the list's
+                }
+            });
+        }
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < n && ar.IsOk(); ++i) {
+            const std::size_t before = ar.GetWrittenBytes();
+            if (length[i] > 0) {
+                ar.PutReusedRecord(from[i], length[i]);
+                reuse->CountReused();
+            } else if (apart && !stored[next].empty()) {
+                ar.PutStoredRecord(stored[next].data(), stored[next].size());
+            } else {
+                list[i]->Serialize(ar, major, minor, identity);
+            }
+            if (length[i] == 0)
+                ++next;
+            if (indexed)
+                index->SetLength(i, ar.GetWrittenBytes() - before);
+        }
+        if (index != nullptr)
+            index->EndList();
+        return;
+    }
     const auto storeOne = [&](CXMLArchive& into, std::size_t i) {
         if (i + kAhead < n)
             PrefetchBytes(list[i + kAhead], kAheadBytes);

@@ -3,6 +3,7 @@
 #include "archive/AppServices.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/ChildBoxes.h"
 #include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
@@ -207,6 +208,20 @@ bool CLandmassItem::RiverArea(CItem* river, RectF& area)
     return true;
 }
 
+void CLandmassItem::AddChildrenWithin(const RectF& area, std::vector<CItem*>& out)
+{
+    // edges touching count
+    RectF around = area;
+    around.Inflate(1.0f, 1.0f);
+    std::vector<CItem*> near;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (lists[kind].empty())
+            continue;
+        ChildBoxes().Query(static_cast<ItemType>(kind), lists[kind], around, near);
+        out.insert(out.end(), near.begin(), near.end());
+    }
+}
+
 RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
                                     std::vector<CItem*>* landmasses, int landmass, bool reparent)
 {
@@ -289,6 +304,7 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
                 continue;
             lake->SetAppData(appData);
             lake->PreRenderItem(false, wxString(), kEmpty);
+            releaseChanged.push_back(lake);
             add(lake->GetBounds(false));
         }
         if (Overlap(GetBounds(false), dirty)) {
@@ -334,6 +350,11 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         PreRenderCombined(false, wxString(), compose, ownRendered);
     }
     clearLightRect();
+    // what the release changed: the children it moved and those it drew again
+    releaseNoted = true;
+    releaseChanged.insert(releaseChanged.end(), children.begin(), children.end());
+    if (lightsAdded)
+        releaseChanged.insert(releaseChanged.end(), lists[ITEM_LIGHT_SOURCE].begin(), lists[ITEM_LIGHT_SOURCE].end());
     return dirty;
 }
 

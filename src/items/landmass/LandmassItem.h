@@ -157,6 +157,19 @@ public:
     // landmass to the caller through moved.
     Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
                                   std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+    // A release of selected children notes the children it changed: those it moved and those it
+    // drew again. The next store of the map takes the note (true, the children appended to
+    // changed, when there is one) and leaves none behind.
+    // Appends the children whose boxes meet area, edges touching too (from the box index).
+    void AddChildrenWithin(const Gdiplus::RectF& area, std::vector<CItem*>& out);
+    bool TakeReleaseNote(std::vector<CItem*>& changed)
+    {
+        const bool noted = releaseNoted;
+        changed.insert(changed.end(), releaseChanged.begin(), releaseChanged.end());
+        releaseChanged.clear();
+        releaseNoted = false;
+        return noted;
+    }
 
     // ---------------------------------------------------------------- properties
     // The landmass's own record (equal or locked: refused; a new name alone re-renders only the
@@ -289,6 +302,8 @@ private:
     // known (the release then composes the whole landmass).
     Gdiplus::RectF riverRunArea;
     bool riverRunUnsure = false;
+    bool releaseNoted = false;
+    std::vector<CItem*> releaseChanged;
     // The river's rectangle with its built water (mouths run into the coast), grown for the
     // coast's cut; false when its water is not built for where it stands.
     static bool RiverArea(CItem* river, Gdiplus::RectF& area);
