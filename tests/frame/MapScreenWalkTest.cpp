@@ -3,7 +3,8 @@
 // buildings selected together and given an outline size or a roof style, sizes changed, undos and
 // redos. After each step the view's picture is compared with a full re-render of the document.
 // By hand: VLT_WALK_SEED and VLT_WALK_STEPS walk another seed further, VLT_WALK_STOP ends the walk
-// before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step.
+// before a step (its pictures then under VLT_SHOT_DIR), VLT_WALK_VERBOSE lists every step,
+// VLT_WALK_EXACT counts every differing pixel (no neighbour in the other picture taken for it).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -344,7 +345,7 @@ protected:
                     std::fprintf(stderr, "step %d: case %d found nothing\n", step, lastCase);
                 continue;
             }
-            const stale::Difference d = AgainstFullRender(true);
+            const stale::Difference d = AgainstFullRender(!wxGetEnv("VLT_WALK_EXACT", nullptr));
             if (verbose)
                 std::fprintf(stderr, "step %d: %s: %s\n", step, did.c_str(), d.Text().c_str());
             if (d.pixels != 0)
@@ -389,4 +390,36 @@ TEST_F(ScreenWalk, ADungeonWalkOfCorridorsAndStairsShowsAsAFullReRender)
         return;
     cases = {3, 3, 7, 8, 9, 10};
     RunFromEnvironment(1);
+}
+
+// Spiral stairs wider than a slanted corridor, put at its middle: the corridor's picture is
+// composed again inside the stairs' box only, and shows them up to its floor's edge just as the
+// corridor composed whole does, at every slant.
+TEST_F(ScreenWalk, SpiralStairsAcrossASlantedCorridorShowAsAFullReRender)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    const struct {
+        PointF from, to;
+    } corridors[] = {{PointF(373, 366), PointF(40, 182)},
+                     {PointF(734, 76), PointF(366, 40)},
+                     {PointF(931, 163), PointF(960, 362)}};
+    for (const auto& c : corridors) {
+        Use(TOOL_CORRIDOR, PEN_LINE);
+        Path({c.from, c.to});
+        const PointF centre(std::round((c.from.X + c.to.X) / 2), std::round((c.from.Y + c.to.Y) / 2));
+        const float dx = c.to.X - c.from.X, dy = c.to.Y - c.from.Y, d = std::hypot(dx, dy);
+        const PointF along(dx / d, dy / d), side(-along.Y, along.X);
+        constexpr float r = 30;
+        Use(TOOL_STAIRS, kDefaults);
+        GetViewHost().tools.stairs.StairKind = STAIR_TYPE_SPIRAL;
+        Pull(centre, PointF(std::round(centre.X + along.X * r), std::round(centre.Y + along.Y * r)));
+        Tap(PointF(std::round(centre.X + side.X * r), std::round(centre.Y + side.Y * r)));
+        Tap(PointF(std::round(centre.X - along.X * r), std::round(centre.Y - along.Y * r)));
+        const stale::Difference diff = AgainstFullRender();
+        EXPECT_EQ(diff.pixels, 0) << "the corridor from " << Text(c.from) << " to " << Text(c.to) << ": "
+                                  << diff.Text();
+    }
+    EXPECT_EQ(Count(ITEM_STAIRS), std::size(corridors));
 }

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
+#include "gdiplus/KeptPixels.h"
+#include "items/core/BitmapPart.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "items/dungeon/AreaRendering.h"
@@ -122,7 +125,8 @@ void PreRenderArea(const AreaParts& parts, RectF rect)
                       static_cast<INT>(combined->GetHeight()) == height;
     if (!keep) {
         delete combined;
-        combined = new Bitmap(width, height, PixelFormat32bppPARGB);
+        // over memory of its own, which a part of it is later redrawn through
+        combined = NewClearedBitmapWithPixels(width, height, PixelFormat32bppPARGB);
         if (combined->GetLastStatus() != Ok) {
             delete combined;
             combined = nullptr;
@@ -132,16 +136,43 @@ void PreRenderArea(const AreaParts& parts, RectF rect)
         r = {tDx, tDy, width, height};
         lightTest = d;
     }
-    const RectF partialRect = r.Map();
+    // The bitmap's pixels that are redrawn: those in the changed rectangle, all of them for a
+    // new bitmap. They are drawn through a bitmap of their own over them (the clips are those of
+    // the whole compose, none cut to the rectangle: see CBitmapPart).
+    const long long left = std::max<long long>(0, static_cast<long long>(r.x) - tDx);
+    const long long top = std::max<long long>(0, static_cast<long long>(r.y) - tDy);
+    const long long right = std::min<long long>(width, static_cast<long long>(r.x) + r.width - tDx);
+    const long long bottom = std::min<long long>(height, static_cast<long long>(r.y) + r.height - tDy);
+    if (right <= left || bottom <= top)
+        return;
+    Rect part(static_cast<INT>(left), static_cast<INT>(top), static_cast<INT>(right - left),
+              static_cast<INT>(bottom - top));
+    std::optional<CBitmapPart> over;
+    Bitmap* target = combined;
+    if (part.Width != width || part.Height != height) {
+        over.emplace(combined, part);
+        target = over->Get();
+        if (target == nullptr) {
+            // (its pixels out of reach: the whole bitmap is drawn again)
+            over.reset();
+            target = combined;
+            part = Rect(0, 0, width, height);
+            lightTest = d;
+        }
+    }
+    // The target's pixel (0, 0) in map pixels.
+    const int ox = tDx + part.X, oy = tDy + part.Y;
+    const RectF partialRect(static_cast<REAL>(ox), static_cast<REAL>(oy), static_cast<REAL>(part.Width),
+                            static_cast<REAL>(part.Height));
     const RectF* partial = keep ? &partialRect : nullptr;
 
     {
-        Graphics graphics(combined);
-        // The own bitmap's origin is at B, the combined bitmap's at D.
-        graphics.TranslateTransform(static_cast<REAL>(tBx - tDx), static_cast<REAL>(tBy - tDy));
+        Graphics graphics(target);
+        // The own bitmap's origin is at B.
+        graphics.TranslateTransform(static_cast<REAL>(tBx - ox), static_cast<REAL>(tBy - oy));
         CUtilities::SetGraphicsQuality(&graphics, area.appData.m_previewQuality);
-        if (!r.Empty())
-            graphics.SetClip(Rect(r.x - tBx, r.y - tBy, r.width, r.height), CombineModeReplace);
+        // The whole of D, as the bitmap is drawn whole.
+        graphics.SetClip(Rect(tDx - tBx, tDy - tBy, width, height), CombineModeReplace);
         if (*area.renderBitmap == nullptr)
             area.PreRenderItem(false, wxString(), kEmptyRect);
         graphics.Clear(Color(0x00FFFFFF));
@@ -152,7 +183,7 @@ void PreRenderArea(const AreaParts& parts, RectF rect)
 
         // Map pixels from here on.
         graphics.ResetTransform();
-        graphics.TranslateTransform(static_cast<REAL>(-tDx), static_cast<REAL>(-tDy));
+        graphics.TranslateTransform(static_cast<REAL>(-ox), static_cast<REAL>(-oy));
         Region redrawn;  // C0
         graphics.GetClip(&redrawn);
 
@@ -203,10 +234,11 @@ void PreRenderArea(const AreaParts& parts, RectF rect)
         }
     }
 
+    over.reset();
     if (parts.opacity != 100) {
         // Bounded as colours are: an opacity beyond 0-100 from a file does not wrap around.
         const BYTE alpha = ColorWithOpacity(Color(), parts.opacity).GetA();
-        CUtilities::ApplyAlphaMask(combined, alpha, Rect(r.x - tDx, r.y - tDy, r.width, r.height));
+        CUtilities::ApplyAlphaMask(combined, alpha, part);
     }
 }
 
