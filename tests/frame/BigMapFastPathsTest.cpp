@@ -33,15 +33,6 @@ protected:
                                                .featureMargin = 80});
     }
 
-    // Presses of one arrow key and its release with the transform tool, as a user nudges.
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle();
-    }
     void SelectIn(RectF area)
     {
         view->ForcedDeselectAllItems(true);

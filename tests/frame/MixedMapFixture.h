@@ -114,6 +114,15 @@ protected:
         key.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(key);
     }
+    // Presses of one arrow key and its release with the transform tool, as a user nudges.
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i < presses; ++i)
+            Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        Settle();
+    }
 
     static constexpr int kWidth = 1000, kHeight = 800;
     std::mt19937 random;

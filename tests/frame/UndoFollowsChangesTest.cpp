@@ -44,14 +44,6 @@ protected:
                                                .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
                                                .featureMargin = 80});
     }
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle();
-    }
     void SelectIn(RectF area)
     {
         view->ForcedDeselectAllItems(true);
