@@ -25,21 +25,7 @@ protected:
     // A mixed map of count items from the seed, with a few lakes.
     void BuildMixedMap(unsigned seed, int count)
     {
-        stale::MixedMapFixture::BuildMixedMap(seed, count,
-                                              {.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
-                                               .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
-                                               .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
-                                               .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
-                                               .featureMargin = 80});
-    }
-
-    void SelectIn(RectF area)
-    {
-        view->ForcedDeselectAllItems(true);
-        // a box dragged from its corner: inside an island it takes the island's children
-        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
-        view->SelectInRect(area);
-        Settle();
+        stale::MixedMapFixture::BuildMixedMap(seed, count, stale::kLakeMapSizes);
     }
 
     // Every item whose kept centroid differs from the one measured afresh, as "kind #index" text.
@@ -261,26 +247,6 @@ protected:
         CItem::SetPassRepeatedDeselects(true);
         BigMapFastPaths::TearDown();
     }
-    // The map file opened again in the same frame, shown as Open shows a new map.
-    void Reopen(const wxString& path)
-    {
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc->Modify(false);
-        manager->CloseDocuments(true);
-        Settle();
-        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        PumpUntil([this] { return view->IsInitialized(); });
-        Settle();
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-        PumpFor(100);
-        Settle();
-    }
     StepOutcome Outcome(const std::string& what)
     {
         StepOutcome out;
@@ -307,41 +273,17 @@ protected:
     std::vector<StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
     {
         CItem::SetPassRepeatedDeselects(pass);
-        Reopen(path);
-        std::vector<StepOutcome> outcomes;
-        if (HasFatalFailure())
-            return outcomes;
-        random.seed(seed);
-        int done = 0, back = 0;
-        for (int step = 0; step < steps; ++step) {
-            const int what = int(random() % 10);
-            const std::string where = "step " + std::to_string(step);
-            if (what < 3 && done > 0) {
-                Menu(8023);
-                --done;
-                ++back;
-                outcomes.push_back(Outcome(where + " (undo)"));
-            } else if (what < 5 && back > 0) {
-                Menu(8024);
-                --back;
-                ++done;
-                outcomes.push_back(Outcome(where + " (redo)"));
-            } else {
-                // now and then the items at the map's corner, where a deselect's hit tests at
-                // the origin find their handles and points
-                const PointF corner = Place(260);
-                SelectIn(what == 9 ? RectF(0, 0, 48, 48) : RectF(corner.X, corner.Y, 120 + Rand(120), 120 + Rand(120)));
-                outcomes.push_back(Outcome(where + " (selection)"));
-                if (!view->IsItemSelected())
-                    continue;
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[random() % 4], 1 + int(random() % 3));
-                ++done;
-                back = 0;
-                outcomes.push_back(Outcome(where + " (nudge)"));
-            }
-        }
-        return outcomes;
+        return RunSeededSteps<StepOutcome>(
+            path, seed, steps,
+            {.box =
+                 [this](int what, PointF corner) {
+                     // now and then the items at the map's corner, where a deselect's hit tests at
+                     // the origin find their handles and points
+                     return what == 9 ? RectF(0, 0, 48, 48)
+                                      : RectF(corner.X, corner.Y, 120 + Rand(120), 120 + Rand(120));
+                 },
+             .record = [this](const std::string& what) { return Outcome(what); },
+             .recordSelections = true});
     }
     // The plain areas and routes of the map.
     std::size_t PlainItems()

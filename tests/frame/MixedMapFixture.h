@@ -3,7 +3,9 @@
 // shares (regions, a few lakes, roads, rivers, labels, features), drawn afresh and shown with the
 // layers tree filled.
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 #include "ScreenStaleSupport.h"
 #include "../../bench/MixedMap.h"
@@ -26,6 +28,25 @@ struct MixedMapSizes
     int riverEndSize;
     float labelMargin, labelSize, labelGrowth;
     float featureMargin;
+};
+
+// Sizes of a map of small items with a few lakes, the seeded runs' map.
+inline constexpr MixedMapSizes kLakeMapSizes{.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
+                                             .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
+                                             .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
+                                             .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
+                                             .featureMargin = 80};
+
+// What one seeded run of box selections, nudges, undos and redos is told: the box of each
+// selection (from the step's draw and a random corner), what a step leaves, whether a selection
+// leaves an outcome before its nudge, and a check told each step that left one.
+template <class Outcome>
+struct SeededSteps
+{
+    std::function<Gdiplus::RectF(int what, Gdiplus::PointF corner)> box;
+    std::function<Outcome(const std::string& what)> record;
+    bool recordSelections = false;
+    std::function<void(const std::string& what)> check = {};
 };
 
 class MixedMapFixture : public Fixture
@@ -122,6 +143,77 @@ protected:
             Key(wxEVT_KEY_DOWN, code);
         Key(wxEVT_KEY_UP, code);
         Settle();
+    }
+
+    void SelectIn(Gdiplus::RectF area)
+    {
+        view->ForcedDeselectAllItems(true);
+        // a box dragged from its corner: inside an island it takes the island's children
+        view->GetAppData()->m_ptDown = Gdiplus::PointF(area.X, area.Y);
+        view->SelectInRect(area);
+        Settle();
+    }
+    // The map file opened again in the same frame, shown as Open shows a new map.
+    void Reopen(const wxString& path)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc->Modify(false);
+        manager->CloseDocuments(true);
+        Settle();
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        PumpUntil([this] { return view->IsInitialized(); });
+        Settle();
+        window = view->GetScrolledWindow();
+        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        PumpFor(100);
+        Settle();
+    }
+    // The seeded run of steps from the map file: each step draws undo, redo (while there is one
+    // to take) or a box selection with its nudge; what each step leaves.
+    template <class Outcome>
+    std::vector<Outcome> RunSeededSteps(const wxString& path, unsigned seed, int steps, const SeededSteps<Outcome>& run)
+    {
+        Reopen(path);
+        std::vector<Outcome> outcomes;
+        if (HasFatalFailure())
+            return outcomes;
+        random.seed(seed);
+        int done = 0, back = 0;
+        for (int step = 0; step < steps; ++step) {
+            const int what = int(random() % 10);
+            const std::string where = "step " + std::to_string(step);
+            if (what < 3 && done > 0) {
+                Menu(8023);
+                --done;
+                ++back;
+                outcomes.push_back(run.record(where + " (undo)"));
+            } else if (what < 5 && back > 0) {
+                Menu(8024);
+                --back;
+                ++done;
+                outcomes.push_back(run.record(where + " (redo)"));
+            } else {
+                const Gdiplus::PointF corner = Place(260);
+                SelectIn(run.box(what, corner));
+                if (run.recordSelections)
+                    outcomes.push_back(run.record(where + " (selection)"));
+                if (!view->IsItemSelected())
+                    continue;
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[random() % 4], 1 + int(random() % 3));
+                ++done;
+                back = 0;
+                outcomes.push_back(run.record(where + " (nudge)"));
+            }
+            if (run.check)
+                run.check(outcomes.back().what);
+        }
+        return outcomes;
     }
 
     static constexpr int kWidth = 1000, kHeight = 800;

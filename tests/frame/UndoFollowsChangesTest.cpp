@@ -37,39 +37,7 @@ protected:
     }
     void BuildMixedMap(unsigned seed, int count)
     {
-        stale::MixedMapFixture::BuildMixedMap(seed, count,
-                                              {.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
-                                               .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
-                                               .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
-                                               .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
-                                               .featureMargin = 80});
-    }
-    void SelectIn(RectF area)
-    {
-        view->ForcedDeselectAllItems(true);
-        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
-        view->SelectInRect(area);
-        Settle();
-    }
-    // The map file opened again in the same frame, shown as Open shows a new map.
-    void Reopen(const wxString& path)
-    {
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc->Modify(false);
-        manager->CloseDocuments(true);
-        Settle();
-        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        PumpUntil([this] { return view->IsInitialized(); });
-        Settle();
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-        PumpFor(100);
-        Settle();
+        stale::MixedMapFixture::BuildMixedMap(seed, count, stale::kLakeMapSizes);
     }
     Outcome Record(const std::string& what)
     {
@@ -104,40 +72,11 @@ protected:
                              const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
-        Reopen(path);
-        std::vector<Outcome> outcomes;
-        if (HasFatalFailure())
-            return outcomes;
-        random.seed(seed);
-        int done = 0, back = 0;
-        for (int step = 0; step < steps; ++step) {
-            const int what = int(random() % 10);
-            const std::string where = "step " + std::to_string(step);
-            if (what < 3 && done > 0) {
-                Menu(8023);
-                --done;
-                ++back;
-                outcomes.push_back(Record(where + " (undo)"));
-            } else if (what < 5 && back > 0) {
-                Menu(8024);
-                --back;
-                ++done;
-                outcomes.push_back(Record(where + " (redo)"));
-            } else {
-                const PointF corner = Place(260);
-                SelectIn(RectF(corner.X, corner.Y, 100 + Rand(140), 100 + Rand(140)));
-                if (!view->IsItemSelected())
-                    continue;
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[random() % 4], 1 + int(random() % 3));
-                ++done;
-                back = 0;
-                outcomes.push_back(Record(where + " (nudge)"));
-            }
-            if (check)
-                check(outcomes.back().what);
-        }
-        return outcomes;
+        return RunSeededSteps<Outcome>(
+            path, seed, steps,
+            {.box = [this](int, PointF corner) { return RectF(corner.X, corner.Y, 100 + Rand(140), 100 + Rand(140)); },
+             .record = [this](const std::string& what) { return Record(what); },
+             .check = check});
     }
 };
 
