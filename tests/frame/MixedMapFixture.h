@@ -160,18 +160,7 @@ protected:
         doc->Modify(false);
         manager->CloseDocuments(true);
         Settle();
-        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        PumpUntil([this] { return view->IsInitialized(); });
-        Settle();
-        window = view->GetScrolledWindow();
-        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-        PumpFor(100);
-        Settle();
+        ShowOpened(path, [this] { frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false); });
     }
     // The seeded run of steps from the map file: each step draws undo, redo (while there is one
     // to take) or a box selection with its nudge; what each step leaves.
