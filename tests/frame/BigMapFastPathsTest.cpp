@@ -227,18 +227,6 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
 
 namespace {
 
-// What one step of a seeded run leaves: the map's bytes, every item's selection and drag state
-// (its paths' stamps aside: they differ from one open to the next), the process-wide previous
-// selection flags and the view's pixels.
-struct StepOutcome {
-    std::string what;
-    std::vector<std::uint8_t> bytes;
-    std::vector<CItem::DeselectState> states;
-    bool previous = false, previousOpenPath = false;
-    std::vector<std::uint32_t> pixels;
-    int width = 0;
-};
-
 class RepeatedDeselects : public BigMapFastPaths
 {
 protected:
@@ -247,33 +235,12 @@ protected:
         CItem::SetPassRepeatedDeselects(true);
         BigMapFastPaths::TearDown();
     }
-    StepOutcome Outcome(const std::string& what)
-    {
-        StepOutcome out;
-        out.what = what;
-        // the map file's form: the snapshot form holds what each open gives anew (bitmap slots)
-        CXMLArchive ar(out.bytes, true);
-        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
-        ar.Close();
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
-                for (CItem* item : landmass->lists[kind]) {
-                    CItem::DeselectState state;
-                    item->ReadDeselectState(state);
-                    state.itemPathStamp = state.clickPathStamp = 0;
-                    out.states.push_back(state);
-                }
-        out.previous = CItem::GetPreviousSelection();
-        out.previousOpenPath = CItem::GetPreviousSelectionOpenPath();
-        out.pixels = stale::Pixels(view->GetViewBitmap(), &out.width);
-        return out;
-    }
     // The seeded run of box selections, nudges, undos and redos from the map file, every
     // deselect in full or repeated ones passed over; what each step leaves.
-    std::vector<StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
     {
         CItem::SetPassRepeatedDeselects(pass);
-        return RunSeededSteps<StepOutcome>(
+        return RunSeededSteps(
             path, seed, steps,
             {.box =
                  [this](int what, PointF corner) {
@@ -282,7 +249,7 @@ protected:
                      return what == 9 ? RectF(0, 0, 48, 48)
                                       : RectF(corner.X, corner.Y, 120 + Rand(120), 120 + Rand(120));
                  },
-             .record = [this](const std::string& what) { return Outcome(what); },
+             .record = [this](const std::string& what) { return RecordStep(what, false); },
              .recordSelections = true});
     }
     // The plain areas and routes of the map.
@@ -314,31 +281,18 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
     for (unsigned seed : {2u, 13u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::uint64_t before = CItem::GetPassedDeselects();
-        const std::vector<StepOutcome> full = Run(path, false, seed, 22);
+        const std::vector<stale::StepOutcome> full = Run(path, false, seed, 22);
         const std::uint64_t between = CItem::GetPassedDeselects();
-        const std::vector<StepOutcome> passed = Run(path, true, seed, 22);
+        const std::vector<stale::StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
         // the second run passed over the plain items' deselects, many times over
         EXPECT_EQ(between, before);
         EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
-        ASSERT_EQ(passed.size(), full.size());
         int undos = 0;
-        for (size_t i = 0; i < full.size(); ++i) {
-            SCOPED_TRACE(full[i].what);
-            ASSERT_EQ(passed[i].what, full[i].what);
-            undos += full[i].what.find("undo") != std::string::npos ? 1 : 0;
-            EXPECT_TRUE(passed[i].bytes == full[i].bytes);
-            ASSERT_EQ(passed[i].states.size(), full[i].states.size());
-            int differing = 0;
-            for (size_t k = 0; k < full[i].states.size(); ++k)
-                differing += std::memcmp(&passed[i].states[k], &full[i].states[k], sizeof(CItem::DeselectState)) != 0;
-            EXPECT_EQ(differing, 0) << "items whose selection state differs";
-            EXPECT_EQ(passed[i].previous, full[i].previous);
-            EXPECT_EQ(passed[i].previousOpenPath, full[i].previousOpenPath);
-            const stale::Difference d = stale::Compare(passed[i].pixels, full[i].pixels, full[i].width, 0);
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
+        ExpectSameSteps(passed, full, &undos);
+        if (HasFatalFailure())
+            return;
         EXPECT_GT(undos, 1);
     }
 }

@@ -3,12 +3,14 @@
 // shares (regions, a few lakes, roads, rivers, labels, features), drawn afresh and shown with the
 // layers tree filled.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 #include "ScreenStaleSupport.h"
 #include "../../bench/MixedMap.h"
+#include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
@@ -37,14 +39,29 @@ inline constexpr MixedMapSizes kLakeMapSizes{.regionMargin = 90, .regionSide = 1
                                              .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
                                              .featureMargin = 80};
 
+// What one step of a seeded run leaves: the map's bytes, every item's selection and drag state
+// (its paths' stamps aside: they differ from one open to the next), the process-wide previous
+// selection flags and the view's pixels; where the items' contexts are recorded, also the places
+// of the selected items and whether each item's copy of the view context is the view's.
+struct StepOutcome
+{
+    std::string what;
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> selected;
+    std::vector<CItem::DeselectState> states;
+    std::vector<bool> contexts;
+    bool previous = false, previousOpenPath = false;
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+};
+
 // What one seeded run of box selections, nudges, undos and redos is told: the box of each
 // selection (from the step's draw and a random corner), what a step leaves, whether a selection
 // leaves an outcome before its nudge, and a check told each step that left one.
-template <class Outcome>
 struct SeededSteps
 {
     std::function<Gdiplus::RectF(int what, Gdiplus::PointF corner)> box;
-    std::function<Outcome(const std::string& what)> record;
+    std::function<StepOutcome(const std::string& what)> record;
     bool recordSelections = false;
     std::function<void(const std::string& what)> check = {};
 };
@@ -164,11 +181,10 @@ protected:
     }
     // The seeded run of steps from the map file: each step draws undo, redo (while there is one
     // to take) or a box selection with its nudge; what each step leaves.
-    template <class Outcome>
-    std::vector<Outcome> RunSeededSteps(const wxString& path, unsigned seed, int steps, const SeededSteps<Outcome>& run)
+    std::vector<StepOutcome> RunSeededSteps(const wxString& path, unsigned seed, int steps, const SeededSteps& run)
     {
         Reopen(path);
-        std::vector<Outcome> outcomes;
+        std::vector<StepOutcome> outcomes;
         if (HasFatalFailure())
             return outcomes;
         random.seed(seed);
@@ -203,6 +219,60 @@ protected:
                 run.check(outcomes.back().what);
         }
         return outcomes;
+    }
+
+    // What the map and the view hold now; with contexts, also the selection and the items' contexts.
+    StepOutcome RecordStep(const std::string& what, bool contexts)
+    {
+        StepOutcome out;
+        out.what = what;
+        // the map file's form: the snapshot form holds what each open gives anew (bitmap slots)
+        CXMLArchive ar(out.bytes, true);
+        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
+        ar.Close();
+        const CAppData shown = *view->GetAppData();
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+                for (CItem* item : landmass->lists[kind]) {
+                    CItem::DeselectState state;
+                    item->ReadDeselectState(state);
+                    state.itemPathStamp = state.clickPathStamp = 0;
+                    if (contexts && item->IsSelected())
+                        out.selected.push_back(int(out.states.size()));
+                    out.states.push_back(state);
+                    if (contexts)
+                        out.contexts.push_back(CItem::SameAppData(item->GetAppData(), shown));
+                }
+        out.previous = CItem::GetPreviousSelection();
+        out.previousOpenPath = CItem::GetPreviousSelectionOpenPath();
+        out.pixels = Pixels(view->GetViewBitmap(), &out.width);
+        return out;
+    }
+    // Each step of the second run left what the same step of the first left; undos counts the
+    // first run's undos.
+    void ExpectSameSteps(const std::vector<StepOutcome>& second, const std::vector<StepOutcome>& first, int* undos)
+    {
+        ASSERT_EQ(second.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i) {
+            SCOPED_TRACE(first[i].what);
+            ASSERT_EQ(second[i].what, first[i].what);
+            *undos += first[i].what.find("undo") != std::string::npos ? 1 : 0;
+            EXPECT_TRUE(second[i].bytes == first[i].bytes);
+            EXPECT_EQ(second[i].selected, first[i].selected);
+            ASSERT_EQ(second[i].states.size(), first[i].states.size());
+            ASSERT_EQ(second[i].contexts.size(), first[i].contexts.size());
+            int states = 0, contexts = 0;
+            for (size_t k = 0; k < first[i].states.size(); ++k)
+                states += std::memcmp(&second[i].states[k], &first[i].states[k], sizeof(CItem::DeselectState)) != 0;
+            for (size_t k = 0; k < first[i].contexts.size(); ++k)
+                contexts += second[i].contexts[k] != first[i].contexts[k];
+            EXPECT_EQ(states, 0) << "items whose selection state differs";
+            EXPECT_EQ(contexts, 0) << "items holding the view's context in one run only";
+            EXPECT_EQ(second[i].previous, first[i].previous);
+            EXPECT_EQ(second[i].previousOpenPath, first[i].previousOpenPath);
+            const Difference d = Compare(second[i].pixels, first[i].pixels, first[i].width, 0);
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
     }
 
     static constexpr int kWidth = 1000, kHeight = 800;

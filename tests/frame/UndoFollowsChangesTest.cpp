@@ -12,21 +12,6 @@ using namespace Gdiplus;
 
 namespace {
 
-// What one step of a seeded run leaves: the map's bytes, the places of the selected items, every
-// item's selection and drag state (its paths' stamps aside: they differ from one open to the
-// next) and whether its copy of the view context is the view's, the previous-selection flags and
-// the view's pixels.
-struct Outcome {
-    std::string what;
-    std::vector<std::uint8_t> bytes;
-    std::vector<int> selected;
-    std::vector<CItem::DeselectState> states;
-    std::vector<bool> contexts;
-    bool previous = false, previousOpenPath = false;
-    std::vector<std::uint32_t> pixels;
-    int width = 0;
-};
-
 class UndoFollowsChanges : public stale::MixedMapFixture
 {
 protected:
@@ -39,43 +24,22 @@ protected:
     {
         stale::MixedMapFixture::BuildMixedMap(seed, count, stale::kLakeMapSizes);
     }
-    Outcome Record(const std::string& what)
-    {
-        window->Update();
-        Settle();
-        Outcome out;
-        out.what = what;
-        CXMLArchive ar(out.bytes, true);
-        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
-        ar.Close();
-        const CAppData shown = *view->GetAppData();
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
-                for (CItem* item : landmass->lists[kind]) {
-                    CItem::DeselectState state;
-                    item->ReadDeselectState(state);
-                    state.itemPathStamp = state.clickPathStamp = 0;
-                    if (item->IsSelected())
-                        out.selected.push_back(int(out.states.size()));
-                    out.states.push_back(state);
-                    out.contexts.push_back(CItem::SameAppData(item->GetAppData(), shown));
-                }
-        out.previous = CItem::GetPreviousSelection();
-        out.previousOpenPath = CItem::GetPreviousSelectionOpenPath();
-        out.pixels = stale::Pixels(view->GetViewBitmap(), &out.width);
-        return out;
-    }
     // The seeded run of box selections, nudges, undos and redos from the map file, following
     // the changes or visiting every child; what each step leaves.
     // With check, what the view shows after each step is checked too (check is told the step).
-    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
                              const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
-        return RunSeededSteps<Outcome>(
+        return RunSeededSteps(
             path, seed, steps,
             {.box = [this](int, PointF corner) { return RectF(corner.X, corner.Y, 100 + Rand(140), 100 + Rand(140)); },
-             .record = [this](const std::string& what) { return Record(what); },
+             .record =
+                 [this](const std::string& what) {
+                     window->Update();
+                     Settle();
+                     return RecordStep(what, true);
+                 },
              .check = check});
     }
 };
@@ -179,31 +143,14 @@ TEST_F(UndoFollowsChanges, LeaveWhatVisitingEveryChildLeaves)
     ASSERT_TRUE(doc->DoSaveDocument(path));
     for (unsigned seed : {6u, 11u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::vector<Outcome> full = Run(path, false, seed, 24);
-        const std::vector<Outcome> followed = Run(path, true, seed, 24);
+        const std::vector<stale::StepOutcome> full = Run(path, false, seed, 24);
+        const std::vector<stale::StepOutcome> followed = Run(path, true, seed, 24);
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(followed.size(), full.size());
         int undos = 0;
-        for (size_t i = 0; i < full.size(); ++i) {
-            SCOPED_TRACE(full[i].what);
-            ASSERT_EQ(followed[i].what, full[i].what);
-            undos += full[i].what.find("undo") != std::string::npos ? 1 : 0;
-            EXPECT_TRUE(followed[i].bytes == full[i].bytes);
-            EXPECT_EQ(followed[i].selected, full[i].selected);
-            ASSERT_EQ(followed[i].states.size(), full[i].states.size());
-            int states = 0, contexts = 0;
-            for (size_t k = 0; k < full[i].states.size(); ++k) {
-                states += std::memcmp(&followed[i].states[k], &full[i].states[k], sizeof(CItem::DeselectState)) != 0;
-                contexts += followed[i].contexts[k] != full[i].contexts[k];
-            }
-            EXPECT_EQ(states, 0) << "items whose selection state differs";
-            EXPECT_EQ(contexts, 0) << "items holding the view's context in one run only";
-            EXPECT_EQ(followed[i].previous, full[i].previous);
-            EXPECT_EQ(followed[i].previousOpenPath, full[i].previousOpenPath);
-            const stale::Difference d = stale::Compare(followed[i].pixels, full[i].pixels, full[i].width, 0);
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
+        ExpectSameSteps(followed, full, &undos);
+        if (HasFatalFailure())
+            return;
         EXPECT_GT(undos, 2);
     }
 }
