@@ -1,7 +1,6 @@
 // An undo or redo on a big map does the work its step changed, not the map's size: the children's
 // boxes are kept over the reload, the context is not handed to every child again, and only the
 // children the step can draw again are visited; and it leaves what visiting every child leaves.
-#include <cstring>
 #include <functional>
 #include <random>
 #include "MixedMapFixture.h"
@@ -28,7 +27,7 @@ protected:
     // the changes or visiting every child; what each step leaves.
     // With check, what the view shows after each step is checked too (check is told the step).
     std::vector<stale::StepOutcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
-                             const std::function<void(const std::string&)>& check = {})
+                                        const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
         return RunSeededSteps(
