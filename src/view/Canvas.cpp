@@ -297,22 +297,31 @@ bool CCanvas::PreRenderStrip(wxSize size, PreviewQuality quality)
     // The fill covers every pixel alike: the strip's rows are the map's rows, drawn by the same
     // fill over a canvas as wide as the map.
     const wxSize strip(size.GetWidth(), std::min(size.GetHeight(), kStripRows));
-    auto* made = NewClearedBitmapWithPixels(strip.GetWidth(), strip.GetHeight(), PixelFormat32bppPARGB);
-    if (made->GetLastStatus() != Ok || KeptPixelsOf(made) == nullptr) {
-        delete made;
+    Bitmap* made = DrawnOnNewBitmap(strip, quality, true);
+    if (made == nullptr)
         return false;
+    bitmap = made;
+    stripOf = size;
+    return true;
+}
+
+Bitmap* CCanvas::DrawnOnNewBitmap(wxSize size, PreviewQuality quality, bool ownPixels)
+{
+    Bitmap* made = ownPixels ? NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB)
+                             : NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    if (made->GetLastStatus() != Ok || (ownPixels && KeptPixelsOf(made) == nullptr)) {
+        delete made;
+        return nullptr;
     }
     {
         Graphics graphics(made);
         if (graphics.GetLastStatus() != Ok) {
             delete made;
-            return false;
+            return nullptr;
         }
-        DrawCanvas(&graphics, strip, 1.0, 1.0, quality, false);
+        DrawCanvas(&graphics, size, 1.0, 1.0, quality, false);
     }
-    bitmap = made;
-    stripOf = size;
-    return true;
+    return made;
 }
 
 bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality quality)
@@ -327,21 +336,8 @@ bool CCanvas::PreRenderCanvas(wxSize size, double, double, PreviewQuality qualit
         return PreRenderStrip(size, quality);
     if (PreRenderInBands(size, quality))
         return true;
-    auto* made = NewClearedBitmap(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
-    if (made->GetLastStatus() != Ok) {
-        delete made;
-        return false;
-    }
-    {
-        Graphics graphics(made);
-        if (graphics.GetLastStatus() != Ok) {
-            delete made;
-            return false;
-        }
-        DrawCanvas(&graphics, size, 1.0, 1.0, quality, false);
-    }
-    bitmap = made;
-    return true;
+    bitmap = DrawnOnNewBitmap(size, quality, false);
+    return bitmap != nullptr;
 }
 
 bool CCanvas::PreRenderInBands(wxSize size, PreviewQuality quality)

@@ -68,6 +68,9 @@ private:
     bool IsFillAlone() const;
     // The pre-render of such a canvas: a strip of its first rows, drawn as the whole canvas is.
     bool PreRenderStrip(wxSize size, PreviewQuality quality);
+    // The whole canvas of the size drawn on a new cleared bitmap (over memory of its own with
+    // ownPixels, as a strip is kept); null where the bitmap or its drawing cannot be made.
+    Gdiplus::Bitmap* DrawnOnNewBitmap(wxSize size, PreviewQuality quality, bool ownPixels);
     // The texture's tile at the scale, drawn: Made; else none, Missing from the library (the
     // broken-link hint stands in), Nothing to draw (a side under one pixel) or Failed.
     enum class TileOutcome { Made, Missing, Nothing, Failed };

@@ -25,30 +25,7 @@ protected:
     // A mixed map of count items from the seed, with a few lakes.
     void BuildMixedMap(unsigned seed, int count)
     {
-        stale::MixedMapFixture::BuildMixedMap(seed, count,
-                                              {.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
-                                               .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
-                                               .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
-                                               .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
-                                               .featureMargin = 80});
-    }
-
-    // Presses of one arrow key and its release with the transform tool, as a user nudges.
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle();
-    }
-    void SelectIn(RectF area)
-    {
-        view->ForcedDeselectAllItems(true);
-        // a box dragged from its corner: inside an island it takes the island's children
-        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
-        view->SelectInRect(area);
-        Settle();
+        stale::MixedMapFixture::BuildMixedMap(seed, count, stale::kLakeMapSizes);
     }
 
     // Every item whose kept centroid differs from the one measured afresh, as "kind #index" text.
@@ -339,18 +316,6 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
 
 namespace {
 
-// What one step of a seeded run leaves: the map's bytes, every item's selection and drag state
-// (its paths' stamps aside: they differ from one open to the next), the process-wide previous
-// selection flags and the view's pixels.
-struct StepOutcome {
-    std::string what;
-    std::vector<std::uint8_t> bytes;
-    std::vector<CItem::DeselectState> states;
-    bool previous = false, previousOpenPath = false;
-    std::vector<std::uint32_t> pixels;
-    int width = 0;
-};
-
 class RepeatedDeselects : public BigMapFastPaths
 {
 protected:
@@ -359,87 +324,22 @@ protected:
         CItem::SetPassRepeatedDeselects(true);
         BigMapFastPaths::TearDown();
     }
-    // The map file opened again in the same frame, shown as Open shows a new map.
-    void Reopen(const wxString& path)
-    {
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc->Modify(false);
-        manager->CloseDocuments(true);
-        Settle();
-        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        PumpUntil([this] { return view->IsInitialized(); });
-        Settle();
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-        PumpFor(100);
-        Settle();
-    }
-    StepOutcome Outcome(const std::string& what)
-    {
-        StepOutcome out;
-        out.what = what;
-        // the map file's form: the snapshot form holds what each open gives anew (bitmap slots)
-        CXMLArchive ar(out.bytes, true);
-        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
-        ar.Close();
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
-                for (CItem* item : landmass->lists[kind]) {
-                    CItem::DeselectState state;
-                    item->ReadDeselectState(state);
-                    state.itemPathStamp = state.clickPathStamp = 0;
-                    out.states.push_back(state);
-                }
-        out.previous = CItem::GetPreviousSelection();
-        out.previousOpenPath = CItem::GetPreviousSelectionOpenPath();
-        out.pixels = stale::Pixels(view->GetViewBitmap(), &out.width);
-        return out;
-    }
     // The seeded run of box selections, nudges, undos and redos from the map file, every
     // deselect in full or repeated ones passed over; what each step leaves.
-    std::vector<StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
     {
         CItem::SetPassRepeatedDeselects(pass);
-        Reopen(path);
-        std::vector<StepOutcome> outcomes;
-        if (HasFatalFailure())
-            return outcomes;
-        random.seed(seed);
-        int done = 0, back = 0;
-        for (int step = 0; step < steps; ++step) {
-            const int what = int(random() % 10);
-            const std::string where = "step " + std::to_string(step);
-            if (what < 3 && done > 0) {
-                Menu(8023);
-                --done;
-                ++back;
-                outcomes.push_back(Outcome(where + " (undo)"));
-            } else if (what < 5 && back > 0) {
-                Menu(8024);
-                --back;
-                ++done;
-                outcomes.push_back(Outcome(where + " (redo)"));
-            } else {
-                // now and then the items at the map's corner, where a deselect's hit tests at
-                // the origin find their handles and points
-                const PointF corner = Place(260);
-                SelectIn(what == 9 ? RectF(0, 0, 48, 48) : RectF(corner.X, corner.Y, 120 + Rand(120), 120 + Rand(120)));
-                outcomes.push_back(Outcome(where + " (selection)"));
-                if (!view->IsItemSelected())
-                    continue;
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[random() % 4], 1 + int(random() % 3));
-                ++done;
-                back = 0;
-                outcomes.push_back(Outcome(where + " (nudge)"));
-            }
-        }
-        return outcomes;
+        return RunSeededSteps(
+            path, seed, steps,
+            {.box =
+                 [this](int what, PointF corner) {
+                     // now and then the items at the map's corner, where a deselect's hit tests at
+                     // the origin find their handles and points
+                     return what == 9 ? RectF(0, 0, 48, 48)
+                                      : RectF(corner.X, corner.Y, 120 + Rand(120), 120 + Rand(120));
+                 },
+             .record = [this](const std::string& what) { return RecordStep(what, false); },
+             .recordSelections = true});
     }
     // The plain areas and routes of the map.
     std::size_t PlainItems()
@@ -470,31 +370,18 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
     for (unsigned seed : {2u, 13u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::uint64_t before = CItem::GetPassedDeselects();
-        const std::vector<StepOutcome> full = Run(path, false, seed, 22);
+        const std::vector<stale::StepOutcome> full = Run(path, false, seed, 22);
         const std::uint64_t between = CItem::GetPassedDeselects();
-        const std::vector<StepOutcome> passed = Run(path, true, seed, 22);
+        const std::vector<stale::StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
         // the second run passed over the plain items' deselects, many times over
         EXPECT_EQ(between, before);
         EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
-        ASSERT_EQ(passed.size(), full.size());
         int undos = 0;
-        for (size_t i = 0; i < full.size(); ++i) {
-            SCOPED_TRACE(full[i].what);
-            ASSERT_EQ(passed[i].what, full[i].what);
-            undos += full[i].what.find("undo") != std::string::npos ? 1 : 0;
-            EXPECT_TRUE(passed[i].bytes == full[i].bytes);
-            ASSERT_EQ(passed[i].states.size(), full[i].states.size());
-            int differing = 0;
-            for (size_t k = 0; k < full[i].states.size(); ++k)
-                differing += std::memcmp(&passed[i].states[k], &full[i].states[k], sizeof(CItem::DeselectState)) != 0;
-            EXPECT_EQ(differing, 0) << "items whose selection state differs";
-            EXPECT_EQ(passed[i].previous, full[i].previous);
-            EXPECT_EQ(passed[i].previousOpenPath, full[i].previousOpenPath);
-            const stale::Difference d = stale::Compare(passed[i].pixels, full[i].pixels, full[i].width, 0);
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
+        ExpectSameSteps(passed, full, &undos);
+        if (HasFatalFailure())
+            return;
         EXPECT_GT(undos, 1);
     }
 }

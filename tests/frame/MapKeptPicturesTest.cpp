@@ -96,15 +96,6 @@ protected:
         EXPECT_LE(kept->GetHeight(), 64u) << "rows kept of a canvas of one colour";
     }
 
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle();
-    }
-
     // A few regions moved by fractions of a pixel, each one's part of the base landmass composed
     // again and the view's update made of their areas (not on whole pixels), as the view's
     // screen update after a move. The history then starts from the moved map.

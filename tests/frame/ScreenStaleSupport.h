@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/image.h>
@@ -188,9 +189,14 @@ protected:
         frame = MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         PumpFor(100);
+        ShowOpened(path);
+    }
+    // The map file opened in the frame and shown at one map pixel to a screen pixel from its
+    // corner; shown (if given) is done once it is scrolled there, before the view settles.
+    void ShowOpened(const wxString& path, const std::function<void()>& shown = {})
+    {
         wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc = dynamic_cast<CVizOdirazaDoc*>(
-            manager->CreateDocument(path, wxDOC_SILENT));
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
         ASSERT_NE(doc, nullptr) << path.utf8_str();
         view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
         ASSERT_NE(view, nullptr);
@@ -199,6 +205,8 @@ protected:
         window = view->GetScrolledWindow();
         view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
         view->SetScrollPosition(wxPoint(0, 0));
+        if (shown)
+            shown();
         PumpFor(100);
         Settle();
     }

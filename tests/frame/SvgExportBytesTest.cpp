@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <wx/docview.h>
+#include "ByteDigest.h"
 #include "FrameDriving.h"
 #include "archive/files/VersionInformation.h"
 #include "io/ExportSettings.h"
@@ -14,16 +15,6 @@
 #include "view/VLTView.h"
 
 namespace {
-
-std::uint64_t Fnv1a(const std::string& bytes)
-{
-    std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
 
 std::string ReadBytes(const wxString& path)
 {

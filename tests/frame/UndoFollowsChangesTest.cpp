@@ -1,7 +1,6 @@
 // An undo or redo on a big map does the work its step changed, not the map's size: the children's
 // boxes are kept over the reload, the context is not handed to every child again, and only the
 // children the step can draw again are visited; and it leaves what visiting every child leaves.
-#include <cstring>
 #include <functional>
 #include <random>
 #include "MixedMapFixture.h"
@@ -11,21 +10,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-// What one step of a seeded run leaves: the map's bytes, the places of the selected items, every
-// item's selection and drag state (its paths' stamps aside: they differ from one open to the
-// next) and whether its copy of the view context is the view's, the previous-selection flags and
-// the view's pixels.
-struct Outcome {
-    std::string what;
-    std::vector<std::uint8_t> bytes;
-    std::vector<int> selected;
-    std::vector<CItem::DeselectState> states;
-    std::vector<bool> contexts;
-    bool previous = false, previousOpenPath = false;
-    std::vector<std::uint32_t> pixels;
-    int width = 0;
-};
 
 class UndoFollowsChanges : public stale::MixedMapFixture
 {
@@ -37,115 +21,25 @@ protected:
     }
     void BuildMixedMap(unsigned seed, int count)
     {
-        stale::MixedMapFixture::BuildMixedMap(seed, count,
-                                              {.regionMargin = 90, .regionSide = 16, .regionGrowth = 60,
-                                               .lakes = true, .lakeMargin = 140, .lakeSide = 40, .lakeGrowth = 80,
-                                               .lineMargin = 200, .lineStep = 40, .riverEndSize = 6,
-                                               .labelMargin = 160, .labelSize = 10, .labelGrowth = 14,
-                                               .featureMargin = 80});
-    }
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle();
-    }
-    void SelectIn(RectF area)
-    {
-        view->ForcedDeselectAllItems(true);
-        view->GetAppData()->m_ptDown = PointF(area.X, area.Y);
-        view->SelectInRect(area);
-        Settle();
-    }
-    // The map file opened again in the same frame, shown as Open shows a new map.
-    void Reopen(const wxString& path)
-    {
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc->Modify(false);
-        manager->CloseDocuments(true);
-        Settle();
-        doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        PumpUntil([this] { return view->IsInitialized(); });
-        Settle();
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-        PumpFor(100);
-        Settle();
-    }
-    Outcome Record(const std::string& what)
-    {
-        window->Update();
-        Settle();
-        Outcome out;
-        out.what = what;
-        CXMLArchive ar(out.bytes, true);
-        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
-        ar.Close();
-        const CAppData shown = *view->GetAppData();
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
-                for (CItem* item : landmass->lists[kind]) {
-                    CItem::DeselectState state;
-                    item->ReadDeselectState(state);
-                    state.itemPathStamp = state.clickPathStamp = 0;
-                    if (item->IsSelected())
-                        out.selected.push_back(int(out.states.size()));
-                    out.states.push_back(state);
-                    out.contexts.push_back(CItem::SameAppData(item->GetAppData(), shown));
-                }
-        out.previous = CItem::GetPreviousSelection();
-        out.previousOpenPath = CItem::GetPreviousSelectionOpenPath();
-        out.pixels = stale::Pixels(view->GetViewBitmap(), &out.width);
-        return out;
+        stale::MixedMapFixture::BuildMixedMap(seed, count, stale::kLakeMapSizes);
     }
     // The seeded run of box selections, nudges, undos and redos from the map file, following
     // the changes or visiting every child; what each step leaves.
     // With check, what the view shows after each step is checked too (check is told the step).
-    std::vector<Outcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
-                             const std::function<void(const std::string&)>& check = {})
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool follow, unsigned seed, int steps,
+                                        const std::function<void(const std::string&)>& check = {})
     {
         CParentItem::SetFollowChanges(follow);
-        Reopen(path);
-        std::vector<Outcome> outcomes;
-        if (HasFatalFailure())
-            return outcomes;
-        random.seed(seed);
-        int done = 0, back = 0;
-        for (int step = 0; step < steps; ++step) {
-            const int what = int(random() % 10);
-            const std::string where = "step " + std::to_string(step);
-            if (what < 3 && done > 0) {
-                Menu(8023);
-                --done;
-                ++back;
-                outcomes.push_back(Record(where + " (undo)"));
-            } else if (what < 5 && back > 0) {
-                Menu(8024);
-                --back;
-                ++done;
-                outcomes.push_back(Record(where + " (redo)"));
-            } else {
-                const PointF corner = Place(260);
-                SelectIn(RectF(corner.X, corner.Y, 100 + Rand(140), 100 + Rand(140)));
-                if (!view->IsItemSelected())
-                    continue;
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[random() % 4], 1 + int(random() % 3));
-                ++done;
-                back = 0;
-                outcomes.push_back(Record(where + " (nudge)"));
-            }
-            if (check)
-                check(outcomes.back().what);
-        }
-        return outcomes;
+        return RunSeededSteps(
+            path, seed, steps,
+            {.box = [this](int, PointF corner) { return RectF(corner.X, corner.Y, 100 + Rand(140), 100 + Rand(140)); },
+             .record =
+                 [this](const std::string& what) {
+                     window->Update();
+                     Settle();
+                     return RecordStep(what, true);
+                 },
+             .check = check});
     }
 };
 
@@ -248,31 +142,14 @@ TEST_F(UndoFollowsChanges, LeaveWhatVisitingEveryChildLeaves)
     ASSERT_TRUE(doc->DoSaveDocument(path));
     for (unsigned seed : {6u, 11u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::vector<Outcome> full = Run(path, false, seed, 24);
-        const std::vector<Outcome> followed = Run(path, true, seed, 24);
+        const std::vector<stale::StepOutcome> full = Run(path, false, seed, 24);
+        const std::vector<stale::StepOutcome> followed = Run(path, true, seed, 24);
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(followed.size(), full.size());
         int undos = 0;
-        for (size_t i = 0; i < full.size(); ++i) {
-            SCOPED_TRACE(full[i].what);
-            ASSERT_EQ(followed[i].what, full[i].what);
-            undos += full[i].what.find("undo") != std::string::npos ? 1 : 0;
-            EXPECT_TRUE(followed[i].bytes == full[i].bytes);
-            EXPECT_EQ(followed[i].selected, full[i].selected);
-            ASSERT_EQ(followed[i].states.size(), full[i].states.size());
-            int states = 0, contexts = 0;
-            for (size_t k = 0; k < full[i].states.size(); ++k) {
-                states += std::memcmp(&followed[i].states[k], &full[i].states[k], sizeof(CItem::DeselectState)) != 0;
-                contexts += followed[i].contexts[k] != full[i].contexts[k];
-            }
-            EXPECT_EQ(states, 0) << "items whose selection state differs";
-            EXPECT_EQ(contexts, 0) << "items holding the view's context in one run only";
-            EXPECT_EQ(followed[i].previous, full[i].previous);
-            EXPECT_EQ(followed[i].previousOpenPath, full[i].previousOpenPath);
-            const stale::Difference d = stale::Compare(followed[i].pixels, full[i].pixels, full[i].width, 0);
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
+        ExpectSameSteps(followed, full, &undos);
+        if (HasFatalFailure())
+            return;
         EXPECT_GT(undos, 2);
     }
 }

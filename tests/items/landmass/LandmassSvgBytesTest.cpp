@@ -16,22 +16,13 @@
 #include <wx/filename.h>
 
 #include "AllKindsMap.h"
+#include "ByteDigest.h"
 #include "archive/files/VersionInformation.h"
 #include "io/SvgGraphics.h"
 
 using namespace Gdiplus;
 
 namespace {
-
-std::uint64_t Fnv1a(const std::string& bytes)
-{
-    std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
 
 // The document the writer makes of its body, read back.
 std::string Written(SvgGraphics& svg)
