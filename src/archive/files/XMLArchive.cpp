@@ -2140,6 +2140,18 @@ void CArchiveRecordIndex::Clear()
     m_reused = 0;
 }
 
+std::size_t CArchiveRecordIndex::LengthsToStarts(List& entry)
+{
+    std::size_t at = entry.start;
+    for (std::size_t& length : entry.lengths) {
+        const std::size_t n = length;
+        length = at;   // from here on the record's start
+        at += n;
+    }
+    entry.ends = at;
+    return at;
+}
+
 bool CArchiveRecordIndex::KeepForReuse(Unchanged unchanged, CopyBytes copy)
 {
     m_stored = nullptr;
@@ -2149,13 +2161,7 @@ bool CArchiveRecordIndex::KeepForReuse(Unchanged unchanged, CopyBytes copy)
         return false;
     for (std::size_t l = 0; l < m_lists.size(); ++l) {
         List& entry = m_lists[l];
-        std::size_t at = entry.start;
-        for (std::size_t& length : entry.lengths) {
-            const std::size_t n = length;
-            length = at;   // from here on the record's start
-            at += n;
-        }
-        entry.ends = at;
+        LengthsToStarts(entry);
         m_listOf.emplace(entry.list, l);
     }
     m_unchanged = std::move(unchanged);
@@ -2209,13 +2215,7 @@ bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
         return false;
     for (std::size_t l = 0; l < m_lists.size(); ++l) {
         List& entry = m_lists[l];
-        std::size_t at = entry.start;
-        for (std::size_t& length : entry.lengths) {
-            const std::size_t n = length;
-            length = at;   // from here on the record's start
-            at += n;
-        }
-        entry.ends = at;
+        const std::size_t at = LengthsToStarts(entry);
         if (at > size)
             return false;
         entry.next = 0;
