@@ -120,7 +120,8 @@ void MaybeScreenshot(const wxString& name)
     if (!wxGetEnv("VLT_SHOT_DIR", &folder) || folder.empty())
         return;
     Pump(200);
-    const wxString command = "import -window root \"" + folder + "/" + name + ".png\"";
+    // the root window read through xwd and netpbm
+    const wxString command = "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > \"" + folder + "/" + name + ".png\"";
     if (std::system(command.utf8_str()) != 0)
         ADD_FAILURE() << "screenshot failed: " << command;
 }

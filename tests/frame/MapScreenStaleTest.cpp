@@ -19,6 +19,9 @@ namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
 void FocusTopLevel(wxWindow* topLevel);
+// Scroll bars with room of their own in place of the overlay ones (false when the window is not
+// the toolkit's scrolled window).
+bool UseSolidScrollBars(wxWindow* window);
 }
 
 using namespace Gdiplus;
@@ -404,6 +407,15 @@ TEST_F(ScreenStale, AWallKeepsItsShadowWhenTheLightReachesPastTheRoom)
 class LightAtRadius : public ScreenStale, public ::testing::WithParamInterface<std::tuple<double, bool>>
 {
 protected:
+    // The pointer's last move calls up the toolkit's overlay scroll bars over the window's right
+    // and bottom edges, and they fade on a timer of their own: one read of the window could hold
+    // them and the next not. Scroll bars with room of their own stay put between the reads.
+    void SolidScrollBars()
+    {
+        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+        PumpFor(100);
+        Settle();
+    }
     // The back buffer's pixel at a map point (it holds the map at zoom 1).
     std::uint32_t At(PointF map)
     {
@@ -427,6 +439,9 @@ TEST_P(LightAtRadius, AFreeStandingWallCastsItsShadow)
     const auto [radius, placedAtIt] = GetParam();
     // the size a new map has, larger than the window
     Open(3750, 2500);
+    SolidScrollBars();
+    if (HasFatalFailure())
+        return;
     CWallProperties wallLook = doc->m_defaultRecords.m_wall;
     wallLook.SetLightBlocking(true);
     view->SetItemProperties(&wallLook, nullptr);

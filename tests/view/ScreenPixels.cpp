@@ -139,6 +139,15 @@ bool ActivateShortcut(wxWindow* topLevel, unsigned key, bool control)
                                      control ? GDK_CONTROL_MASK : GdkModifierType(0));
 }
 
+bool UseSolidScrollBars(wxWindow* window)
+{
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget))
+        return false;
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    return true;
+}
+
 void SyncToolkitDisplay()
 {
     if (GdkDisplay* display = gdk_display_get_default())
