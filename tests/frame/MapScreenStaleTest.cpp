@@ -501,3 +501,30 @@ TEST_F(ScreenStale, AStreamThroughACaveIsDrawnAsAFullRedrawDrawsIt)
     MaybeScreenshot("stale-stream");
     ExpectAsDrawnAgain("the stream");
 }
+
+// A road drawn with the road tool's own settings across the shipped island, by the mountains and
+// the lake, then undone and redone: after each step the view and the window show what drawing
+// the whole map again shows.
+TEST_F(ScreenStale, ARoadOnTheSampleIslandIsDrawnAgainExactlyAfterUndoAndRedo)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const auto count = [this] {
+        std::vector<CItem*> all;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            landmass->GetAllChildrenVector(&all);
+        return std::count_if(all.begin(), all.end(), [](CItem* item) { return item->GetItemType() == ITEM_ROAD; });
+    };
+    const auto roads = count();
+    Draw(TOOL_ROAD, {PointF(260, 404), PointF(360, 444), PointF(460, 424), PointF(560, 484)}, kDefaults);
+    Settle();
+    ASSERT_EQ(count(), roads + 1);
+    Menu(8023);
+    ASSERT_EQ(count(), roads);
+    Menu(8024);
+    ASSERT_EQ(count(), roads + 1);
+    ExpectAsAFullReRender("redo");
+    const stale::Difference onScreen = WindowAgainstFullPaint(TOOL_ROAD);
+    EXPECT_EQ(onScreen.pixels, 0) << "the window after the redo: " << onScreen.Text();
+}
