@@ -155,6 +155,44 @@ void BM_MapLabelsFresh(benchmark::State& state)
     PreRenderMapLabels(state, false);
 }
 
+// The map form's layouts of the map's labels, as an export or a print page prepares them before
+// drawing (each label's own copy empty, as after opening): shared among labels alike through the
+// kept table, or each laid out afresh.
+void PrepareMapForms(benchmark::State& state, bool shared, double zoom)
+{
+    std::vector<std::unique_ptr<CLabelItem>> labels;
+    for (auto _ : state) {
+        state.PauseTiming();
+        labels.clear();
+        for (CItem* item : Work()->mapItems) {
+            auto* from = static_cast<CLabelItem*>(item);
+            auto label = std::make_unique<CLabelItem>();
+            label->SetText(from->text);
+            label->properties.m_font.SetSize(from->properties.m_font.GetSize());
+            label->position = from->GetPosition();
+            labels.push_back(std::move(label));
+        }
+        labeltext::KeepOutlines(shared);
+        state.ResumeTiming();
+        for (auto& label : labels)
+            label->PrepareMapForm(zoom);
+        benchmark::ClobberMemory();
+    }
+    labeltext::KeepOutlines(true);
+}
+
+void BM_MapFormsShared(benchmark::State& state)
+{
+    PrepareMapForms(state, true, double(state.range(0)) / 72.0);
+}
+
+void BM_MapFormsAfresh(benchmark::State& state)
+{
+    PrepareMapForms(state, false, double(state.range(0)) / 72.0);
+}
+
+BENCHMARK(BM_MapFormsShared)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapFormsAfresh)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapLabelsKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapLabelsFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreRenderPointLabel)->Unit(benchmark::kMillisecond);
@@ -179,6 +217,10 @@ int main(int argc, char** argv)
                                 "BM_TextRectangle");
             reporter.PrintRatio("2,500 map labels on the workers: layouts kept / laid out afresh", "BM_MapLabelsKept",
                                 "BM_MapLabelsFresh");
+            reporter.PrintRatio("2,500 map labels' map form layouts (an export): shared / laid out afresh",
+                                "BM_MapFormsShared/72", "BM_MapFormsAfresh/72");
+            reporter.PrintRatio("2,500 map labels' map form layouts at 300 dpi (a print): shared / laid out afresh",
+                                "BM_MapFormsShared/300", "BM_MapFormsAfresh/300");
             Work().reset();
         });
 }

@@ -207,7 +207,9 @@ std::unique_ptr<GraphicsPath> CLabelItem::MapOutline(const std::u16string& s16, 
         SameBits(memo.origin.X, origin.X) && SameBits(memo.origin.Y, origin.Y) && memo.alignment == alignment)
         if (std::unique_ptr<GraphicsPath> copy{memo.outline->Clone()})
             return copy;
-    std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, false);
+    // Labels alike share their layouts through the kept table (a print page or an export finds
+    // there what another label laid out a whole number of pixels away).
+    std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, true);
     if (!path)
         return path;
     // The key first, so that memory running out leaves no outline under another key.
