@@ -170,6 +170,8 @@ void PrepareMapForms(benchmark::State& state, bool shared, double zoom)
             label->SetText(from->text);
             label->properties.m_font.SetSize(from->properties.m_font.GetSize());
             label->position = from->GetPosition();
+            // measured, as an opened map's labels are
+            label->GetBounds(false);
             labels.push_back(std::move(label));
         }
         labeltext::KeepOutlines(shared);
