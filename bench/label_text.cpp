@@ -3,7 +3,9 @@
 // 1,000 characters (one measurement per character up to the click), against one measurement of
 // the whole text's layout rectangle; and 2,500 point labels as a map has them (a few names at a
 // few sizes) pre-rendered on the worker threads with their layouts kept, against the same labels
-// laid out afresh each. Each pair runs in the same process; the ratios are printed at the end.
+// laid out afresh each; and the map form of those labels, as an export or a print page draws
+// them, its layouts shared among labels alike or laid out afresh, against drawing them. Each pair
+// runs in the same process; the ratios are printed at the end.
 #include "BenchMain.h"
 
 #include <cmath>
@@ -193,6 +195,24 @@ void BM_MapFormsAfresh(benchmark::State& state)
     PrepareMapForms(state, false, double(state.range(0)) / 72.0);
 }
 
+// The map's labels drawn in their map form onto a map-sized bitmap, as the export draws them
+// (layouts prepared before, as the export prepares them on the workers).
+void BM_MapFormDraw(benchmark::State& state)
+{
+    const double zoom = double(state.range(0)) / 72.0;
+    const INT side = INT(4096 * zoom);
+    Bitmap target(side, side, PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    for (CItem* item : Work()->mapItems)
+        static_cast<CLabelItem*>(item)->PrepareMapForm(zoom);
+    for (auto _ : state) {
+        for (CItem* item : Work()->mapItems)
+            item->Draw(&graphics, false, false, zoom);
+        graphics.Flush(FlushIntentionSync);
+    }
+}
+
+BENCHMARK(BM_MapFormDraw)->Arg(72)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapFormsShared)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapFormsAfresh)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapLabelsKept)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -219,6 +239,8 @@ int main(int argc, char** argv)
                                 "BM_TextRectangle");
             reporter.PrintRatio("2,500 map labels on the workers: layouts kept / laid out afresh", "BM_MapLabelsKept",
                                 "BM_MapLabelsFresh");
+            reporter.PrintRatio("2,500 map labels' map form: layouts laid out afresh / drawing them (prepared)",
+                                "BM_MapFormsAfresh/72", "BM_MapFormDraw/72");
             reporter.PrintRatio("2,500 map labels' map form layouts (an export): shared / laid out afresh",
                                 "BM_MapFormsShared/72", "BM_MapFormsAfresh/72");
             reporter.PrintRatio("2,500 map labels' map form layouts at 300 dpi (a print): shared / laid out afresh",
