@@ -122,11 +122,11 @@ std::unique_ptr<GraphicsPath> LayOut(const std::u16string& text, const std::u16s
     return path;
 }
 
-// The library places glyph outlines on a grid of 1/256 pixel counted from the layout origin, and
-// a whole-pixel move of the grid's numbers is exact: the outline laid out from an origin's
-// fraction and moved by its whole pixels is the outline laid out from the origin, bit for bit.
-// Not so for a move by a fraction, nor where the grid runs out (far origins) or the text is laid
-// out scaled (huge sizes): those are laid out where they are.
+// The library rounds the layout origin and the glyph outlines to a grid of 1/256 pixel anchored
+// at whole pixels, and a whole-pixel move of its numbers is exact: the outline laid out from an
+// origin's fraction and moved by its whole pixels is the outline laid out from the origin, bit
+// for bit. Not so for a move by a fraction (it rounds otherwise), nor where the grid runs out (far
+// origins) or the text is laid out scaled (huge sizes): those are laid out where they are.
 constexpr float kMaxWholeShift = float(1 << 20);
 
 bool SplitsIntoWholePixels(PointF origin, REAL em)
