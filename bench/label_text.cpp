@@ -3,7 +3,10 @@
 // 1,000 characters (one measurement per character up to the click), against one measurement of
 // the whole text's layout rectangle; and 2,500 point labels as a map has them (a few names at a
 // few sizes) pre-rendered on the worker threads with their layouts kept, against the same labels
-// laid out afresh each. Each pair runs in the same process; the ratios are printed at the end.
+// laid out afresh each, and 2,500 labels of distinct names the same way; and the map form of the
+// map's labels, as an export or a print page draws them, its layouts shared among labels alike or
+// laid out afresh, against drawing them. Each pair runs in the same process; the ratios are
+// printed at the end.
 #include "BenchMain.h"
 
 #include <cmath>
@@ -155,6 +158,105 @@ void BM_MapLabelsFresh(benchmark::State& state)
     PreRenderMapLabels(state, false);
 }
 
+// The map form's layouts of the map's labels, as an export or a print page prepares them before
+// drawing (each label's own copy empty, as after opening): shared among labels alike through the
+// kept table, or each laid out afresh.
+void PrepareMapForms(benchmark::State& state, bool shared, double zoom)
+{
+    std::vector<std::unique_ptr<CLabelItem>> labels;
+    for (auto _ : state) {
+        state.PauseTiming();
+        labels.clear();
+        for (CItem* item : Work()->mapItems) {
+            auto* from = static_cast<CLabelItem*>(item);
+            auto label = std::make_unique<CLabelItem>();
+            label->SetText(from->text);
+            label->properties.m_font.SetSize(from->properties.m_font.GetSize());
+            label->position = from->GetPosition();
+            // measured, as an opened map's labels are
+            label->GetBounds(false);
+            labels.push_back(std::move(label));
+        }
+        labeltext::KeepOutlines(shared);
+        state.ResumeTiming();
+        for (auto& label : labels)
+            label->PrepareMapForm(zoom);
+        benchmark::ClobberMemory();
+    }
+    labeltext::KeepOutlines(true);
+}
+
+void BM_MapFormsShared(benchmark::State& state)
+{
+    PrepareMapForms(state, true, double(state.range(0)) / 72.0);
+}
+
+void BM_MapFormsAfresh(benchmark::State& state)
+{
+    PrepareMapForms(state, false, double(state.range(0)) / 72.0);
+}
+
+// The map's labels drawn in their map form onto a map-sized bitmap, as the export draws them
+// (layouts prepared before, as the export prepares them on the workers).
+void BM_MapFormDraw(benchmark::State& state)
+{
+    const double zoom = double(state.range(0)) / 72.0;
+    const INT side = INT(4096 * zoom);
+    Bitmap target(side, side, PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    for (CItem* item : Work()->mapItems)
+        static_cast<CLabelItem*>(item)->PrepareMapForm(zoom);
+    for (auto _ : state) {
+        for (CItem* item : Work()->mapItems)
+            item->Draw(&graphics, false, false, zoom);
+        graphics.Flush(FlushIntentionSync);
+    }
+}
+
+BENCHMARK(BM_MapFormDraw)->Arg(72)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapFormsShared)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapFormsAfresh)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 2,500 point labels of distinct names (no two alike, as most maps name their places) pre-rendered
+// on the workers as the first render draws them, with layouts and pictures kept or nothing kept.
+void DistinctLabels(benchmark::State& state, bool keep)
+{
+    std::vector<std::unique_ptr<CLabelItem>> labels;
+    std::vector<Bitmap*> bitmaps(2500, nullptr);
+    std::vector<CItem*> items;
+    for (int i = 0; i < 2500; ++i) {
+        auto label = std::make_unique<CLabelItem>();
+        label->SetText(wxString::Format("Place %d", i));
+        label->properties.m_font.SetSize(10 + (i * 7) % 14);
+        label->SetPosition(PointF(float(40 + (i * 131) % 4000), float(40 + (i * 257) % 4000)), true);
+        label->AssignRenderBitmap(&bitmaps[size_t(i)]);
+        items.push_back(label.get());
+        labels.push_back(std::move(label));
+    }
+    for (auto _ : state) {
+        labeltext::KeepOutlines(keep);
+        labeltext::KeepPictures(keep);
+        concurrentprerender::RenderEach(items,
+                                        [](CItem* item) { item->PreRenderItem(false, wxString(), RectF(0, 0, 0, 0)); });
+        benchmark::ClobberMemory();
+    }
+    labeltext::KeepOutlines(true);
+    labeltext::KeepPictures(true);
+    for (Bitmap* b : bitmaps)
+        delete b;
+}
+
+void BM_DistinctKept(benchmark::State& state)
+{
+    DistinctLabels(state, true);
+}
+
+void BM_DistinctFresh(benchmark::State& state)
+{
+    DistinctLabels(state, false);
+}
+
+BENCHMARK(BM_DistinctKept)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DistinctFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapLabelsKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapLabelsFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreRenderPointLabel)->Unit(benchmark::kMillisecond);
@@ -179,6 +281,14 @@ int main(int argc, char** argv)
                                 "BM_TextRectangle");
             reporter.PrintRatio("2,500 map labels on the workers: layouts kept / laid out afresh", "BM_MapLabelsKept",
                                 "BM_MapLabelsFresh");
+            reporter.PrintRatio("2,500 distinct labels on the workers: layouts and pictures kept / nothing kept",
+                                "BM_DistinctKept", "BM_DistinctFresh");
+            reporter.PrintRatio("2,500 map labels' map form: layouts laid out afresh / drawing them (prepared)",
+                                "BM_MapFormsAfresh/72", "BM_MapFormDraw/72");
+            reporter.PrintRatio("2,500 map labels' map form layouts (an export): shared / laid out afresh",
+                                "BM_MapFormsShared/72", "BM_MapFormsAfresh/72");
+            reporter.PrintRatio("2,500 map labels' map form layouts at 300 dpi (a print): shared / laid out afresh",
+                                "BM_MapFormsShared/300", "BM_MapFormsAfresh/300");
             Work().reset();
         });
 }

@@ -233,7 +233,10 @@ private:
     // The layout origin's offset from the top-left of the zoomed bounds, but for a circle
     // background's (measured on the target).
     void MapFormOffset(double zoom, double* dx, double* dy) const;
-    // The map form's glyph outlines, through the memo.
+    // The memo's glyph outlines for the map form's text, laid out (through the kept table) when
+    // the memo holds another; nullptr when they cannot be made.
+    const Gdiplus::GraphicsPath* KeptMapOutline(const std::u16string& text, Gdiplus::REAL em, Gdiplus::PointF origin);
+    // The map form's glyph outlines, a copy of the memo's (laid out afresh while it is off).
     std::unique_ptr<Gdiplus::GraphicsPath> MapOutline(const std::u16string& text, Gdiplus::REAL em,
                                                       Gdiplus::PointF origin);
 };

@@ -195,31 +195,40 @@ void CLabelItem::KeepMapOutlines(bool on)
     g_keepMapOutlines = on;
 }
 
-std::unique_ptr<GraphicsPath> CLabelItem::MapOutline(const std::u16string& s16, REAL em, PointF origin)
+const GraphicsPath* CLabelItem::KeptMapOutline(const std::u16string& s16, REAL em, PointF origin)
 {
     const wxString& face = properties.m_font.GetFace();
     const int style = GetFontStyle();
     const int alignment = static_cast<int>(properties.GetAlignment());
     MapOutlineMemo& memo = mapOutlineMemo;
-    if (!g_keepMapOutlines)
-        return TextOutline(s16, face, style, em, origin, alignment, false);
     if (memo.outline && memo.text == s16 && memo.face == face && memo.style == style && SameBits(memo.em, em) &&
         SameBits(memo.origin.X, origin.X) && SameBits(memo.origin.Y, origin.Y) && memo.alignment == alignment)
-        if (std::unique_ptr<GraphicsPath> copy{memo.outline->Clone()})
-            return copy;
-    std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, false);
-    if (!path)
-        return path;
+        return memo.outline.get();
+    // Labels alike share their layouts through the kept table (a print page or an export finds
+    // there what another label laid out a whole number of pixels away).
+    std::unique_ptr<GraphicsPath> path = TextOutline(s16, face, style, em, origin, alignment, true);
     // The key first, so that memory running out leaves no outline under another key.
     memo.outline.reset();
+    if (!path)
+        return nullptr;
     memo.text = s16;
     memo.face = face;
     memo.style = style;
     memo.em = em;
     memo.origin = origin;
     memo.alignment = alignment;
-    memo.outline.reset(path->Clone());
-    return path;
+    memo.outline = std::move(path);
+    return memo.outline.get();
+}
+
+std::unique_ptr<GraphicsPath> CLabelItem::MapOutline(const std::u16string& s16, REAL em, PointF origin)
+{
+    if (g_keepMapOutlines)
+        if (const GraphicsPath* kept = KeptMapOutline(s16, em, origin))
+            if (std::unique_ptr<GraphicsPath> copy{kept->Clone()})
+                return copy;
+    return TextOutline(s16, properties.m_font.GetFace(), GetFontStyle(), em, origin,
+                       static_cast<int>(properties.GetAlignment()), false);
 }
 
 void CLabelItem::MapFormOffset(double zoom, double* dx, double* dy) const
@@ -250,7 +259,7 @@ void CLabelItem::PrepareMapForm(double zoom)
     double dx = 0.0, dy = 0.0;
     MapFormOffset(zoom, &dx, &dy);
     const PointF origin(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
-    MapOutline(Low16(text), static_cast<REAL>(properties.m_font.GetSize() * zoom), origin);
+    KeptMapOutline(Low16(text), static_cast<REAL>(properties.m_font.GetSize() * zoom), origin);
 }
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)

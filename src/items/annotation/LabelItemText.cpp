@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/text/HugeText.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/core/DirtyRect.h"
@@ -121,6 +122,31 @@ std::unique_ptr<GraphicsPath> LayOut(const std::u16string& text, const std::u16s
     return path;
 }
 
+// The library rounds the layout origin and the glyph outlines to a grid of 1/256 pixel anchored
+// at whole pixels, and a whole-pixel move of its numbers is exact: the outline laid out from an
+// origin's fraction and moved by its whole pixels is the outline laid out from the origin, bit
+// for bit. Not so for a move by a fraction (it rounds otherwise), nor where the grid runs out (far
+// origins) or the text is laid out scaled (huge sizes): those are laid out where they are.
+constexpr float kMaxWholeShift = float(1 << 20);
+
+bool SplitsIntoWholePixels(PointF origin, REAL em)
+{
+    return std::isfinite(origin.X) && std::isfinite(origin.Y) && std::fabs(origin.X) <= kMaxWholeShift &&
+           std::fabs(origin.Y) <= kMaxWholeShift && !hugetext::IsHuge(em);
+}
+
+// The path moved by whole pixels; nullptr when it cannot be.
+std::unique_ptr<GraphicsPath> Moved(std::unique_ptr<GraphicsPath> path, PointF whole)
+{
+    if (!path || (whole.X == 0.0f && whole.Y == 0.0f))
+        return path;
+    Matrix move;
+    move.Translate(whole.X, whole.Y);
+    if (path->Transform(&move) != Ok)
+        return nullptr;
+    return path;
+}
+
 } // namespace
 
 Tools::Tools(const CLabelProperties& record, int style, double size)
@@ -134,28 +160,37 @@ std::unique_ptr<GraphicsPath> TextOutline(const std::u16string& text, const wxSt
                                           PointF origin, int alignment, bool keep)
 {
     KeptOutlines& kept = Kept();
-    OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(origin.X), Bits(origin.Y)};
     keep = keep && text.size() <= kMaxKeptText;
+    // Kept from the origin's fraction (x - floor(x) is exact in single precision), shared by every
+    // origin a whole number of pixels away.
+    PointF whole(0.0f, 0.0f), from = origin;
+    if (keep && SplitsIntoWholePixels(origin, em)) {
+        whole = PointF(std::floor(origin.X), std::floor(origin.Y));
+        from = PointF(origin.X - whole.X, origin.Y - whole.Y);
+    }
+    OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(from.X), Bits(from.Y)};
     if (keep) {
         // Copied under the table's lock: a copy notes its status in the kept path.
         const std::lock_guard<std::mutex> hold(kept.lock);
         keep = kept.on;
         const auto it = kept.paths.find(key);
         if (it != kept.paths.end())
-            if (std::unique_ptr<GraphicsPath> copy{it->second->Clone()})
+            if (std::unique_ptr<GraphicsPath> copy = Moved(std::unique_ptr<GraphicsPath>(it->second->Clone()), whole))
                 return copy;
     }
-    std::unique_ptr<GraphicsPath> path = LayOut(text, key.face, style, em, origin, alignment);
     if (!keep)
-        return path;
+        return LayOut(text, key.face, style, em, origin, alignment);
+    std::unique_ptr<GraphicsPath> path = LayOut(text, key.face, style, em, from, alignment);
     std::unique_ptr<const GraphicsPath> stored(path->Clone());
-    const std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.on && stored) {
-        if (kept.paths.size() >= kMaxKeptOutlines)
-            kept.paths.clear();
-        kept.paths.emplace(std::move(key), std::move(stored));
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.on && stored) {
+            if (kept.paths.size() >= kMaxKeptOutlines)
+                kept.paths.clear();
+            kept.paths.emplace(std::move(key), std::move(stored));
+        }
     }
-    return path;
+    return Moved(std::move(path), whole);
 }
 
 size_t KeptOutlineCount()

@@ -43,8 +43,9 @@ std::recursive_mutex& FontLock();
 // The glyph outlines of a text laid out from a point (family of the face, style, em size in
 // pixels, format aligned as the record's alignment), as AddString gives them. With keep set, a
 // layout is made once (under the font lock) and every label with the same text, face, style,
-// size, origin and alignment gets a copy of it without the lock; without it, the text is laid out
-// afresh. Copies are the caller's to change.
+// size and alignment, from an origin a whole number of pixels away, gets a copy of it moved to
+// its origin without the lock, bit for bit the layout made there; without it, the text is laid
+// out afresh. Copies are the caller's to change.
 std::unique_ptr<Gdiplus::GraphicsPath> TextOutline(const std::u16string& text, const wxString& face, int style,
                                                    Gdiplus::REAL em, Gdiplus::PointF origin, int alignment,
                                                    bool keep);

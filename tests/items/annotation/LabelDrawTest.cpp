@@ -805,3 +805,133 @@ TEST(LabelDraw, KeptMapFormOutlinesDrawAsFreshOnes)
         }
     }
 }
+
+// A kept layout serves every origin a whole number of pixels from the one it was laid out from,
+// moved there: seeded texts, faces, styles, sizes and alignments from origins of every fraction
+// (negative, a negative zero, near and past the farthest move, a huge size laid out scaled), each
+// asked for again from origins whole pixels away, give the fresh layout there point for point, and
+// only the first of each is laid out.
+TEST(LabelDraw, KeptTextOutlinesMovedByWholePixelsAreTheFreshLayout)
+{
+    const KeptOutlinesOn restore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("No Such Face")};
+    const std::u16string texts[] = {u"Portsalt", u"Grey\nSound", u"W", u"Kettle Cross", u"The Long\nBarrows"};
+    const int styles[] = {FontStyleRegular, FontStyleBold, FontStyleItalic | FontStyleUnderline};
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> anywhere(-6000.0f, 6000.0f), size(5.0f, 140.0f);
+    std::uniform_int_distribution<int> shift(-3000, 3000);
+    std::vector<PointF> origins = {PointF(0, 0), PointF(-0.0f, -0.0f), PointF(12, -7), PointF(0.5f, 1048575.25f),
+                                   PointF(-1048575.75f, 3.125f), PointF(2.5e6f, 0.75f), PointF(1.0e7f, -1.0e7f)};
+    while (origins.size() < 40)
+        origins.emplace_back(anywhere(random), anywhere(random));
+    labeltext::KeepOutlines(true);
+    int cases = 0, differing = 0, laidOutAgain = 0, finds = 0;
+    for (size_t o = 0; o < origins.size(); ++o) {
+        const wxString& face = faces[o % 3];
+        const std::u16string& text = texts[o % 5];
+        const int style = styles[(o / 3) % 3];
+        const int align = int(o % 4 == 3 ? 7 : o % 3);
+        const REAL em = o == 5 ? 20000.0f : o % 4 == 0 ? REAL(int(size(random))) : size(random);
+        const PointF at = origins[o];
+        labeltext::TextOutline(text, face, style, em, at, align, true);
+        for (int again = 0; again < 3; ++again) {
+            const PointF to(at.X + REAL(shift(random)), at.Y + REAL(again == 0 ? 0 : shift(random)));
+            const size_t before = labeltext::KeptOutlineCount();
+            const OutlineData kept = ReadOutline(*labeltext::TextOutline(text, face, style, em, to, align, true));
+            // found again where the move keeps the fraction (a far origin's fraction may round)
+            const auto fraction = [](float v) { return v - std::floor(v); };
+            const bool near = std::fabs(at.X) <= 1048576.0f && std::fabs(at.Y) <= 1048576.0f &&
+                              std::fabs(to.X) <= 1048576.0f && std::fabs(to.Y) <= 1048576.0f && em < 16384.0f &&
+                              fraction(at.X) == fraction(to.X) && fraction(at.Y) == fraction(to.Y);
+            finds += near ? 1 : 0;
+            laidOutAgain += near && labeltext::KeptOutlineCount() != before ? 1 : 0;
+            const OutlineData fresh = ReadOutline(*labeltext::TextOutline(text, face, style, em, to, align, false));
+            differing += kept == fresh ? 0 : 1;
+            EXPECT_TRUE(kept == fresh) << "origin " << o << " moved to " << to.X << ", " << to.Y;
+            cases += fresh.points.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(0, differing);
+    EXPECT_EQ(0, laidOutAgain) << "found again, not laid out";
+    EXPECT_GT(finds, 60);
+    EXPECT_GT(cases, 100);
+}
+
+namespace {
+
+// Point labels of a seeded set drawn in their map form onto one surface at the zoom, moved as a
+// print tile moves them: the surface's pixels.
+std::vector<uint32_t> MapFormOfAll(std::vector<std::unique_ptr<CLabelItem>>& labels, double zoom, PointF offset)
+{
+    Canvas canvas(int(260 * zoom), int(260 * zoom));
+    canvas.graphics.TranslateTransform(-offset.X, -offset.Y);
+    for (auto& label : labels)
+        label->Draw(&canvas.graphics, false, false, zoom);
+    return BitmapBytes(&canvas.bitmap);
+}
+
+} // namespace
+
+// Labels alike placed whole pixels and fractions apart share their map form layouts through the
+// kept table: seeded labels of many looks (texts, faces, sizes, styles, turned ones, with and
+// without a halo, outline or background), at the screen's zoom, a larger one and the print
+// scale of 300 dpi, drawn twice (the second time through each label's own copy), give exactly
+// the pixels of labels whose outlines are all laid out afresh.
+TEST(LabelDraw, MapFormFromSharedLayoutsDrawsAsFreshLayouts)
+{
+    const KeptOutlinesOn restore;
+    struct MapOutlinesOn {
+        ~MapOutlinesOn() { CLabelItem::KeepMapOutlines(true); }
+    } mapRestore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif"), wxS("DejaVu Sans Mono")};
+    const wxString texts[] = {wxS("Portsalt"), wxS("Kettle Cross"), wxS("Grey\nSound"), wxS("Ash"), wxS("W")};
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int> whole(0, 40);
+    const float fractions[] = {0.0f, 0.25f, 0.5f, 0.3f};
+    const auto build = [&] {
+        std::vector<std::unique_ptr<CLabelItem>> labels;
+        random.seed(8);
+        for (int i = 0; i < 36; ++i) {
+            auto label = std::make_unique<CLabelItem>();
+            // groups of three alike: the same look at whole pixels apart, then a fraction apart
+            const int k = i / 3;
+            SetUpSeededLook(*label, texts, faces, k);
+            label->properties.m_font.SetSize(6.0 + (k * 5) % 18);
+            const float fraction = fractions[i % 3 == 2 ? (k + 1) % 4 : k % 4];
+            label->position = PointF(float(10 + 60 * (i % 3) + whole(random)) + fraction,
+                                     float(20 + 55 * (k % 4) + whole(random)) + fraction);
+            if (k % 4 == 1)
+                label->Rotate(double(k * 37 % 360), label->FindCentroid(nullptr), false, false);
+            if (k % 5 == 2) {
+                label->properties.m_stroke.SetShow(true);
+                label->properties.m_stroke.SetSize(3);
+            }
+            labels.push_back(std::move(label));
+        }
+        return labels;
+    };
+    std::vector<std::unique_ptr<CLabelItem>> shared = build(), fresh = build();
+    for (double zoom : {1.0, 1.5, 300.0 / 72.0}) {
+        const PointF offset = zoom == 1.0 ? PointF(0.0f, 0.0f) : PointF(25.0f, 10.0f);
+        labeltext::KeepOutlines(true);
+        CLabelItem::KeepMapOutlines(true);
+        const std::vector<uint32_t> first = MapFormOfAll(shared, zoom, offset);
+        if (zoom == 1.0)
+            EXPECT_LT(labeltext::KeptOutlineCount(), shared.size() * 5 / 6) << "labels alike share a layout";
+        const std::vector<uint32_t> second = MapFormOfAll(shared, zoom, offset);
+        labeltext::KeepOutlines(false);
+        CLabelItem::KeepMapOutlines(false);
+        const std::vector<uint32_t> afresh = MapFormOfAll(fresh, zoom, offset);
+        ASSERT_EQ(first.size(), afresh.size());
+        size_t differing = 0, again = 0, inked = 0;
+        for (size_t i = 2; i < afresh.size(); ++i) {
+            differing += first[i] != afresh[i];
+            again += second[i] != afresh[i];
+            inked += (afresh[i] >> 24) != 0;
+        }
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        EXPECT_GT(inked, 5000u);
+        EXPECT_EQ(differing, 0u);
+        EXPECT_EQ(again, 0u);
+    }
+}
