@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
-#include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/SharedPicture.h"
 #include "properties/PropertyShadow.h"
 
 using namespace Gdiplus;
@@ -97,16 +97,13 @@ struct PictureKey {
 };
 
 // Pictures of point labels (their cached bitmaps' pixels) drawn once per distinct key: labels
-// alike (a name repeated at one size and look) copy the first one's pixels instead of filling
-// and stroking their glyphs again. Bounded: a full table starts again empty, and large pictures
-// are not kept.
+// alike (a name repeated at one size and look) draw the first one's pixels, kept once, instead
+// of filling and stroking their glyphs again. Bounded: a full table starts again empty (the
+// labels keep the pictures they draw), and large pictures are not kept.
 constexpr size_t kMaxKeptPictureBytes = size_t(32) << 20;
 constexpr INT kMaxKeptPicturePixels = 256 * 256;
 
-struct Picture {
-    INT width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;  // rows of width x 4 bytes, premultiplied ARGB
-};
+using Picture = sharedpicture::Pixels;
 
 struct KeptPictures {
     std::mutex lock;
@@ -119,44 +116,6 @@ KeptPictures& Pictures()
 {
     static KeptPictures kept;
     return kept;
-}
-
-// A new bitmap holding the picture; nullptr when it cannot be made.
-Bitmap* BitmapOf(const Picture& picture)
-{
-    std::unique_ptr<Bitmap> bitmap(NewClearedBitmap(picture.width, picture.height, PixelFormat32bppPARGB));
-    if (!bitmap || bitmap->GetLastStatus() != Ok)
-        return nullptr;
-    const Rect all(0, 0, picture.width, picture.height);
-    BitmapData data;
-    if (bitmap->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
-        return nullptr;
-    const size_t row = size_t(picture.width) * 4;
-    for (INT y = 0; y < picture.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
-                    picture.pixels.data() + size_t(y) * row, row);
-    return bitmap->UnlockBits(&data) == Ok ? bitmap.release() : nullptr;
-}
-
-// The bitmap's pixels; nullptr when they cannot be read.
-std::shared_ptr<const Picture> PictureOf(Bitmap* bitmap, INT width, INT height)
-{
-    if (bitmap == nullptr || INT(bitmap->GetWidth()) != width || INT(bitmap->GetHeight()) != height)
-        return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->width = width;
-    picture->height = height;
-    const size_t row = size_t(width) * 4;
-    picture->pixels.resize(row * size_t(height));
-    const Rect all(0, 0, width, height);
-    BitmapData data;
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
-        return nullptr;
-    for (INT y = 0; y < height; ++y)
-        std::memcpy(picture->pixels.data() + size_t(y) * row,
-                    static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, row);
-    bitmap->UnlockBits(&data);
-    return picture;
 }
 
 } // namespace
@@ -687,17 +646,19 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
 void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
     if (labelType == LABEL_TYPE_POINT) {
-        // A whole picture is copied from a label alike where one was drawn, else drawn and kept.
+        // A whole picture is the one of a label alike where one was drawn, else drawn and kept.
         std::string key;
         INT width = 0, height = 0;
         KeptPictures& kept = Pictures();
-        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in part.
+        const RectF bounds = GetBounds(false);
+        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in
+        // part, and whole (cleared and drawn unclipped) where the part is not smaller both ways.
         const auto whole = [&] {
             const Bitmap* bitmap = *renderBitmap;
             return bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
-                   INT(bitmap->GetHeight()) != height;
+                   INT(bitmap->GetHeight()) != height || !(bounds.Width > rect.Width && bounds.Height > rect.Height);
         };
-        if (renderBitmap != nullptr && CachedBitmapSize(GetBounds(false), width, height) && whole() &&
+        if (renderBitmap != nullptr && CachedBitmapSize(bounds, width, height) && whole() &&
             std::int64_t(width) * height <= kMaxKeptPicturePixels) {
             {
                 const std::lock_guard<std::mutex> hold(kept.lock);
@@ -718,9 +679,9 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
                     found = it->second;
             }
             if (found) {
-                if (Bitmap* copy = BitmapOf(*found)) {
+                if (Bitmap* same = sharedpicture::Over(std::move(found))) {
                     delete *renderBitmap;
-                    *renderBitmap = copy;
+                    *renderBitmap = same;
                     return;
                 }
             }
@@ -728,18 +689,23 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         CItem::PreRenderItem(live, name, rect);
         if (key.empty())
             return;
-        std::shared_ptr<const Picture> picture = PictureOf(*renderBitmap, width, height);
+        std::shared_ptr<const Picture> picture = sharedpicture::Read(*renderBitmap, width, height);
         if (!picture)
             return;
+        // the label draws the kept copy too: one copy of the pixels for every label alike
+        if (Bitmap* same = sharedpicture::Over(picture)) {
+            delete *renderBitmap;
+            *renderBitmap = same;
+        }
         const std::lock_guard<std::mutex> hold(kept.lock);
         if (!kept.on)
             return;
-        if (kept.bytes + picture->pixels.size() > kMaxKeptPictureBytes) {
+        if (kept.bytes + picture->bytes.size() > kMaxKeptPictureBytes) {
             kept.pictures.clear();
             kept.bytes = 0;
         }
         if (kept.pictures.emplace(std::move(key), picture).second)
-            kept.bytes += picture->pixels.size();
+            kept.bytes += picture->bytes.size();
         return;
     }
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
