@@ -6,6 +6,8 @@
 #include "FrameDriving.h"
 #include "MixedMapFixture.h"
 #include "gdiplus/KeptPixels.h"
+#include "items/annotation/LabelText.h"
+#include "items/core/SharedPicture.h"
 
 namespace {
 
@@ -79,8 +81,9 @@ class ClosingMaps : public stale::MixedMapFixture
 {
 };
 
-// A map of many items closed: the heaps' memory its items held goes back to the system with the
-// last map, so that trimming the heaps then finds next to nothing left to give back.
+// A map of many items closed: the pictures its labels drew alike go with them, and the heaps'
+// memory its items held goes back to the system with the last map, so that trimming the heaps
+// then finds next to nothing left to give back.
 TEST_F(ClosingMaps, ClosingTheLastMapGivesTheHeapsFreedMemoryBack)
 {
     Open(kWidth, kHeight);
@@ -88,8 +91,11 @@ TEST_F(ClosingMaps, ClosingTheLastMapGivesTheHeapsFreedMemoryBack)
         return;
     BuildMixedMap(7, 2500, stale::kLakeMapSizes);
     const double open = ResidentAnonymousBytes();
+    EXPECT_GT(labeltext::KeptPictureBytes(), 0u) << "the labels' pictures found by labels alike";
     CloseCurrentMap(frame);
     ASSERT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+    EXPECT_EQ(labeltext::KeptPictureBytes(), 0u) << "pictures of the closed map's labels still kept";
+    EXPECT_EQ(sharedpicture::Shared().bitmaps, 0u);
     const double closed = ResidentAnonymousBytes();
     malloc_trim(0);
     const double trimmed = ResidentAnonymousBytes();

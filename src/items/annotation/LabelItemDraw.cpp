@@ -98,9 +98,9 @@ struct PictureKey {
 
 // Pictures of point labels (their cached bitmaps' pixels) drawn once per distinct key: labels
 // alike (a name repeated at one size and look) draw the first one's pixels, kept once, instead
-// of filling and stroking their glyphs again. Bounded: a full table starts again empty (the
-// labels keep the pictures they draw), and large pictures are not kept.
-constexpr size_t kMaxKeptPictureBytes = size_t(32) << 20;
+// of filling and stroking their glyphs again. The table only finds the pictures labels hold: a
+// picture goes with the last label drawing it (every label of a closed map), and the table's
+// entries of pictures gone are swept out as it grows. Large pictures are not kept.
 constexpr INT kMaxKeptPicturePixels = 256 * 256;
 
 using Picture = sharedpicture::Pixels;
@@ -108,8 +108,8 @@ using Picture = sharedpicture::Pixels;
 struct KeptPictures {
     std::mutex lock;
     bool on = true;
-    size_t bytes = 0;
-    std::unordered_map<std::string, std::shared_ptr<const Picture>> pictures;
+    size_t swept = 0;   // the entries left by the last sweep
+    std::unordered_map<std::string, std::weak_ptr<const Picture>> pictures;
 };
 
 KeptPictures& Pictures()
@@ -128,12 +128,22 @@ size_t KeptPictureCount()
     return Pictures().pictures.size();
 }
 
+size_t KeptPictureBytes()
+{
+    const std::lock_guard<std::mutex> hold(Pictures().lock);
+    size_t bytes = 0;
+    for (const auto& entry : Pictures().pictures)
+        if (const std::shared_ptr<const Picture> picture = entry.second.lock())
+            bytes += picture->bytes.size();
+    return bytes;
+}
+
 void KeepPictures(bool on)
 {
     const std::lock_guard<std::mutex> hold(Pictures().lock);
     Pictures().on = on;
     Pictures().pictures.clear();
-    Pictures().bytes = 0;
+    Pictures().swept = 0;
 }
 
 } // namespace labeltext
@@ -676,7 +686,7 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
                 const std::lock_guard<std::mutex> hold(kept.lock);
                 const auto it = kept.pictures.find(key);
                 if (it != kept.pictures.end())
-                    found = it->second;
+                    found = it->second.lock();
             }
             if (found) {
                 if (Bitmap* same = sharedpicture::Over(std::move(found))) {
@@ -692,20 +702,28 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         std::shared_ptr<const Picture> picture = sharedpicture::Read(*renderBitmap, width, height);
         if (!picture)
             return;
+        {
+            const std::lock_guard<std::mutex> hold(kept.lock);
+            if (kept.on) {
+                const auto [it, added] = kept.pictures.try_emplace(std::move(key), picture);
+                if (!added) {
+                    // a label alike drawn meanwhile on another thread: its picture, the same bytes
+                    if (std::shared_ptr<const Picture> other = it->second.lock())
+                        picture = std::move(other);
+                    else
+                        it->second = picture;
+                }
+                if (kept.pictures.size() > 2 * kept.swept + 256) {
+                    std::erase_if(kept.pictures, [](const auto& entry) { return entry.second.expired(); });
+                    kept.swept = kept.pictures.size();
+                }
+            }
+        }
         // the label draws the kept copy too: one copy of the pixels for every label alike
-        if (Bitmap* same = sharedpicture::Over(picture)) {
+        if (Bitmap* same = sharedpicture::Over(std::move(picture))) {
             delete *renderBitmap;
             *renderBitmap = same;
         }
-        const std::lock_guard<std::mutex> hold(kept.lock);
-        if (!kept.on)
-            return;
-        if (kept.bytes + picture->bytes.size() > kMaxKeptPictureBytes) {
-            kept.pictures.clear();
-            kept.bytes = 0;
-        }
-        if (kept.pictures.emplace(std::move(key), picture).second)
-            kept.bytes += picture->bytes.size();
         return;
     }
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
