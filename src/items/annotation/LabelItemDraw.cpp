@@ -18,6 +18,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/core/CachedBitmapSize.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/SharedPicture.h"
 #include "properties/PropertyShadow.h"
@@ -655,7 +656,9 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
 
 void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
-    if (labelType == LABEL_TYPE_POINT) {
+    // While renders wait (a batch of changes) the picture is only noted: what the bitmap holds
+    // then is not the label's new look, to be kept or replaced under its key.
+    if (labelType == LABEL_TYPE_POINT && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr) {
         // A whole picture is the one of a label alike where one was drawn, else drawn and kept.
         std::string key;
         INT width = 0, height = 0;
