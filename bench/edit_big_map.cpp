@@ -21,10 +21,13 @@
 #include "MixedMap.h"
 #include "RatioReporter.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,14 +42,17 @@
 #include <wx/utils.h>
 
 #include "app/AppMessages.h"
+#include "app/UpdateMgr.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "archive/GlobalFunctions.h"
 #include "frame/MainFrameWx.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
+#include "gdiplus/KeptPixels.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/SharedPicture.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
@@ -410,24 +416,53 @@ void FullRepaint(benchmark::State& state)
 // command does, timed until the view is made and the event queue has run dry (frame, layers,
 // first render); against reading the same file into a document alone. Argument: the number of
 // mixed items, or 0 for the map of one long coastline.
-// Resident memory of the process in bytes (VmRSS), 0 when unknown.
-double ResidentBytes()
+// A field of /proc/self/status in bytes ("VmRSS", "RssAnon"), 0 when unknown.
+double StatusBytes(const char* field)
 {
     FILE* status = std::fopen("/proc/self/status", "r");
     if (status == nullptr)
         return 0.0;
     char line[256];
     double kb = 0.0;
+    const size_t length = std::strlen(field);
     while (std::fgets(line, sizeof line, status) != nullptr)
-        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':' &&
+            std::sscanf(line + length + 1, "%lf", &kb) == 1)
             break;
     std::fclose(status);
     return kb * 1024.0;
 }
 
+// Resident memory of the process in bytes (VmRSS), 0 when unknown.
+double ResidentBytes()
+{
+    return StatusBytes("VmRSS");
+}
+
+// What the allocator holds: bytes in use, and bytes freed but kept in its heaps.
+struct HeapCount {
+    double used = 0.0, free = 0.0;
+};
+HeapCount HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return {double(info.uordblks) + double(info.hblkhd), double(info.fordblks)};
+}
+
+void PrintProcess(const char* when)
+{
+    const HeapCount heap = HeapBytes();
+    const Gdiplus::KeptPixelsCount kept = Gdiplus::KeptPixels();
+    std::printf("  %-28s resident %6.1f MB (anonymous %6.1f MB), allocated %6.1f MB, free in heaps %6.1f MB, "
+                "kept pixels %6.1f MB\n",
+                when, ResidentBytes() / 1e6, StatusBytes("RssAnon") / 1e6, heap.used / 1e6, heap.free / 1e6,
+                double(kept.bytes) / 1e6);
+}
+
 // What an open map of count items holds: the resident memory its open adds (after a first open
-// and close of it, so that fonts, caches and the allocator's pools are warm) against its file's
-// size.
+// and close of it, so that fonts, caches and the allocator's pools are warm) and what the
+// allocator hands out for it, against its file's size; the process's memory at each point, and
+// what holds it.
 void PrintMemoryOfOpenMap(int count)
 {
     CloseScene();
@@ -435,35 +470,70 @@ void PrintMemoryOfOpenMap(int count)
         return;
     CloseScene();
     Pump(300);
+    PrintProcess("closed after a first open");
     const double before = ResidentBytes();
+    const double allocatedBefore = HeapBytes().used;
     if (!OpenScene(count))
         return;
     Pump(300);
     const double after = ResidentBytes();
+    const double allocatedAfter = HeapBytes().used;
+    PrintProcess("open again");
     // what holds it: the full-map bitmaps (the view's back buffer, the canvas's pre-rendered
-    // picture, the base landmass's own and combined pictures) and the children's cached pictures
+    // picture, the base landmass's own and combined pictures) and the children's cached pictures,
+    // by kind, each picture's pixels counted once however many items draw them
     const auto bytesOf = [](Gdiplus::Bitmap* const* slot) {
         return slot != nullptr && *slot != nullptr ? double((*slot)->GetWidth()) * (*slot)->GetHeight() * 4.0 : 0.0;
     };
     CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
     Gdiplus::Bitmap* back = g_scene.view->GetViewBitmap();
     Gdiplus::Bitmap* canvas = g_scene.doc->DocVarsGetPointer()->m_canvas.GetBitmap();
-    double children = 0.0;
     std::vector<CItem*> all;
     base->GetAllChildrenVector(&all);
-    for (CItem* child : all)
-        children += bytesOf(child->GetRenderBitmapSlot()) + bytesOf(child->GetCombinedBitmapSlot());
+    // (a picture that labels alike draw is counted once, with the shared pictures)
+    struct Kind {
+        size_t items = 0, own = 0, shared = 0;
+        double bytes = 0.0;
+    };
+    std::map<int, Kind> kinds;
+    const sharedpicture::Count shared = sharedpicture::Shared();
+    double children = double(shared.bytes);
+    for (CItem* child : all) {
+        Kind& kind = kinds[int(child->GetItemType())];
+        ++kind.items;
+        for (Gdiplus::Bitmap** slot : {child->GetRenderBitmapSlot(), child->GetCombinedBitmapSlot()}) {
+            if (slot == nullptr || *slot == nullptr)
+                continue;
+            if (sharedpicture::IsShared(*slot)) {
+                ++kind.shared;
+                continue;
+            }
+            ++kind.own;
+            kind.bytes += bytesOf(slot);
+            children += bytesOf(slot);
+        }
+    }
     std::printf("  back buffer %.1f MB, canvas %.1f MB, base own %.1f MB, base combined %.1f MB, %zu children's "
                 "pictures %.1f MB\n",
                 bytesOf(&back) / 1e6, bytesOf(&canvas) / 1e6, bytesOf(base->GetRenderBitmapSlot()) / 1e6,
                 bytesOf(base->GetCombinedBitmapSlot()) / 1e6, all.size(), children / 1e6);
+    for (const auto& [type, kind] : kinds)
+        std::printf("    kind %2d: %6zu items, %6zu pictures of their own %6.1f MB, %6zu shared\n", type, kind.items,
+                    kind.own, kind.bytes / 1e6, kind.shared);
+    std::printf("    shared: %zu bitmaps over %.1f MB of pixels\n", shared.bitmaps, double(shared.bytes) / 1e6);
+    std::printf("  the undo ring's snapshot %.1f MB\n", double(g_scene.doc->GetUpdateMgr()->GetSlotBytes(0).size()) / 1e6);
     struct stat file {};
     if (stat(MapPath(count).mb_str(), &file) != 0 || file.st_size <= 0 || before <= 0)
         return;
     std::printf("%-56s %8.1f  (%.0f MB for a %.1f MB file)\n",
                 ("resident memory the open map adds / .vlt size (" + std::to_string(count) + ")").c_str(),
                 (after - before) / double(file.st_size), (after - before) / 1e6, double(file.st_size) / 1e6);
+    std::printf("%-56s %8.1f  (%.0f MB)\n",
+                ("memory the open map allocates / .vlt size (" + std::to_string(count) + ")").c_str(),
+                (allocatedAfter - allocatedBefore) / double(file.st_size), (allocatedAfter - allocatedBefore) / 1e6);
     CloseScene();
+    Pump(300);
+    PrintProcess("closed");
 }
 
 // The map of the benchmark's argument: count mixed items, or (0) the one long coastline.

@@ -2,6 +2,7 @@
 // layers tree; the view's life, zoom and status; the mini map and presets; links.
 #include "frame/MainFrameWx.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -866,8 +867,10 @@ void CMainFrameWx::OnCloseView(wxCommandEvent&)
     wxCommandEvent empty(UWM_MINIMAP_UPDATE, 0);
     OnMiniMapUpdate(empty);
     // No bitmap of a map is left (the mini map has let the last image go): the memory kept for
-    // the next map's big bitmaps goes back to the system.
+    // the next map's big bitmaps goes back to the system, and so do the pages the heaps keep
+    // free after the maps' items (a big map's items leave tens of megabytes of them).
     Gdiplus::FreeKeptPixels();
+    malloc_trim(0);
 }
 
 void CMainFrameWx::OnViewInit(wxCommandEvent&)

@@ -1,7 +1,13 @@
 // The kept pixel memory of big bitmaps (back buffer, canvas, combined pictures) is given back to
-// the system once the last map is closed; while a map stays open it is kept for the next one.
+// the system once the last map is closed; while a map stays open it is kept for the next one. The
+// heaps' memory the closed maps' items held goes back with the last map too.
+#include <malloc.h>
+#include <cstdio>
 #include "FrameDriving.h"
+#include "MixedMapFixture.h"
 #include "gdiplus/KeptPixels.h"
+#include "items/annotation/LabelText.h"
+#include "items/core/SharedPicture.h"
 
 namespace {
 
@@ -50,6 +56,52 @@ TEST_F(MapFrameFixture, ClosingTheLastMapGivesTheKeptPixelMemoryBack)
     CloseCurrentMap(frame);
     ASSERT_TRUE(manager->GetDocumentsVector().empty());
     EXPECT_EQ(Gdiplus::KeptPixels().bytes, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The process's anonymous resident memory in bytes (0 when unknown).
+double ResidentAnonymousBytes()
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "RssAnon: %lf", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb * 1024.0;
+}
+
+class ClosingMaps : public stale::MixedMapFixture
+{
+};
+
+// A map of many items closed: the pictures its labels drew alike go with them, and the heaps'
+// memory its items held goes back to the system with the last map, so that trimming the heaps
+// then finds next to nothing left to give back.
+TEST_F(ClosingMaps, ClosingTheLastMapGivesTheHeapsFreedMemoryBack)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    BuildMixedMap(7, 2500, stale::kLakeMapSizes);
+    const double open = ResidentAnonymousBytes();
+    EXPECT_GT(labeltext::KeptPictureBytes(), 0u) << "the labels' pictures found by labels alike";
+    CloseCurrentMap(frame);
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+    EXPECT_EQ(labeltext::KeptPictureBytes(), 0u) << "pictures of the closed map's labels still kept";
+    EXPECT_EQ(sharedpicture::Shared().bitmaps, 0u);
+    const double closed = ResidentAnonymousBytes();
+    malloc_trim(0);
+    const double trimmed = ResidentAnonymousBytes();
+    ASSERT_GT(open, 0.0);
+    EXPECT_LT(closed - trimmed, 4.0e6) << "bytes left with the process: open " << open / 1e6 << " MB, closed "
+                                       << closed / 1e6 << " MB, trimmed " << trimmed / 1e6 << " MB";
 }
 
 } // namespace

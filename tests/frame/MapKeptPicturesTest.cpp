@@ -1,12 +1,19 @@
 // What an open map keeps of its pictures: a canvas that is its fill alone, a strip of the
 // canvas's rows, not a picture of the whole map; the areas, roads and rivers, the inked part of
 // their own pictures. After the open, nudges, moves, undos, zooms and scrolls the view shows,
-// byte for byte, what a full re-render with every picture kept whole shows.
+// byte for byte, what a full re-render with every picture kept whole shows. Labels alike draw one
+// copy of their picture; an edit of one of them and its undo leave the others' pictures alone.
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <wx/filename.h>
 #include "MixedMapFixture.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/LabelText.h"
 #include "items/core/CachedBitmapSize.h"
+#include "items/core/SharedPicture.h"
 #include "items/core/TrimmedPicture.h"
+#include "properties/annotation/LabelProperties.h"
 #include "view/Canvas.h"
 
 using namespace Gdiplus;
@@ -19,6 +26,7 @@ protected:
     void TearDown() override
     {
         trimmedpicture::SetEnabled(true);
+        labeltext::KeepPictures(true);
         if (!clearPicture.IsEmpty())
             wxRemoveFile(clearPicture);
         stale::MixedMapFixture::TearDown();
@@ -56,7 +64,7 @@ protected:
     }
 
     // The back buffer now, against a full re-render with the canvas pre-rendered whole and the
-    // items' pictures drawn whole; the map's own canvas and pictures are then drawn again, and
+    // items' pictures drawn whole, each label's its own; the map's own canvas and pictures are then drawn again, and
     // the back buffer composed whole from them.
     int AgainstWholePictures()
     {
@@ -71,6 +79,7 @@ protected:
         };
         SetCanvas(true);
         trimmedpicture::SetEnabled(false);
+        labeltext::KeepPictures(false);
         render();
         const Bitmap* whole = Canvas().GetBitmap();
         EXPECT_TRUE(whole != nullptr && whole->GetHeight() == UINT(view->GetMapSize().GetHeight()))
@@ -78,6 +87,7 @@ protected:
         const std::vector<std::uint32_t> fresh = stale::Pixels(view->GetViewBitmap());
         SetCanvas(false);
         trimmedpicture::SetEnabled(true);
+        labeltext::KeepPictures(true);
         render();
         const stale::Difference d = stale::Compare(shown, fresh, width, 0);
         if (shown.empty() || shown.size() != fresh.size())
@@ -120,7 +130,7 @@ protected:
 
     // The mixed map opened and the seeded steps run; after each, what the map keeps checked and
     // the view compared with the reference.
-    void RunSteps(const std::function<void()>& expectKept)
+    void OpenMixedMap()
     {
         Open(kWidth, kHeight);
         if (HasFatalFailure())
@@ -142,6 +152,13 @@ protected:
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Settle();
         doc->GetUpdateMgr()->DocVarsReset(doc->DocVarsGetPointer(), CUpdateMgr::kDefaultDepth);
+    }
+
+    void RunSteps(const std::function<void()>& expectKept)
+    {
+        OpenMixedMap();
+        if (HasFatalFailure())
+            return;
         expectKept();
         EXPECT_EQ(0, AgainstWholePictures()) << "after the open";
 
@@ -212,6 +229,118 @@ TEST_F(KeptPictures, AreasRoadsAndRiversKeepTheirInkedPartsAndShowWhatTheWholeOn
             }
         EXPECT_LT(kept, 0.8 * whole) << "pixels kept of the whole pictures";
     });
+}
+
+// Labels alike (the same name at the same size) hold bitmaps of their own over one copy of their
+// pixels. Each label's picture stays the one it draws alone through a colour change of one label
+// of a shared picture, its undo and redo and zooms, and the others' pictures are left as they were.
+TEST_F(KeptPictures, LabelsAlikeShareOnePictureThatAnEditOfOneLeavesAlone)
+{
+    OpenMixedMap();
+    if (HasFatalFailure())
+        return;
+    // (an undo reads the map back: its labels are found again after each step)
+    std::vector<CItem*> labels = List(ITEM_LABEL);
+    ASSERT_GT(labels.size(), 40u);
+    const auto bytesOf = [](CItem* item) { return stale::Pixels(*item->GetRenderBitmapSlot()); };
+    // every label's picture against the one a copy of it draws afresh, with no picture kept
+    const auto expectOwnPictures = [&](const char* when) {
+        labels = List(ITEM_LABEL);
+        labeltext::KeepPictures(false);
+        int differ = 0;
+        for (CItem* label : labels) {
+            std::unique_ptr<CItem> copy(label->Clone());
+            Bitmap* fresh = nullptr;
+            copy->SetRenderBitmapSlot(&fresh);
+            copy->PreRenderItem(false, wxString(), RectF());
+            differ += stale::Pixels(fresh) != bytesOf(label) ? 1 : 0;
+            delete fresh;
+        }
+        labeltext::KeepPictures(true);
+        EXPECT_EQ(differ, 0) << when << ": labels whose picture is not their own";
+    };
+    // one copy of the pixels for the labels alike
+    std::set<std::vector<std::uint32_t>> distinct;
+    int shared = 0;
+    for (CItem* label : labels) {
+        ASSERT_NE(*label->GetRenderBitmapSlot(), nullptr);
+        shared += sharedpicture::IsShared(*label->GetRenderBitmapSlot()) ? 1 : 0;
+        distinct.insert(bytesOf(label));
+    }
+    std::size_t distinctBytes = 0;
+    for (const std::vector<std::uint32_t>& picture : distinct)
+        distinctBytes += picture.size() * 4;
+    EXPECT_EQ(shared, int(labels.size()));
+    EXPECT_EQ(sharedpicture::Shared().bitmaps, labels.size());
+    EXPECT_LT(distinct.size(), labels.size());
+    EXPECT_EQ(sharedpicture::Shared().bytes, distinctBytes) << "the bytes of the distinct pictures, once each";
+    expectOwnPictures("after the open");
+    EXPECT_EQ(0, AgainstWholePictures()) << "after the open";
+
+    // a label whose picture another label draws too, that a box selects alone
+    CItem* edited = nullptr;
+    for (CItem* label : labels) {
+        const std::vector<std::uint32_t> own = bytesOf(label);
+        const bool twin = std::any_of(labels.begin(), labels.end(),
+                                      [&](CItem* other) { return other != label && bytesOf(other) == own; });
+        if (!twin)
+            continue;
+        RectF around = label->GetBounds(false);
+        around.Inflate(2, 2);
+        view->ForcedDeselectAllItems(true);
+        view->GetAppData()->m_ptDown = PointF(around.X, around.Y);
+        view->SelectInRect(around);
+        Settle();
+        if (view->GetVectorSelectedIDs() == std::vector<int>{label->GetItemID()}) {
+            edited = label;
+            break;
+        }
+    }
+    ASSERT_NE(edited, nullptr);
+    std::vector<std::vector<std::uint32_t>> before;
+    for (CItem* label : labels)
+        before.push_back(bytesOf(label));
+    const auto expectOthersAsBefore = [&](const char* when) {
+        int changed = 0;
+        for (size_t i = 0; i < labels.size(); ++i)
+            changed += labels[i] != edited && bytesOf(labels[i]) != before[i] ? 1 : 0;
+        EXPECT_EQ(changed, 0) << when << ": other labels whose picture changed";
+    };
+
+    std::unique_ptr<CItemProperties> record(edited->GetProperties()->Clone());
+    static_cast<CLabelProperties&>(*record).m_font.SetColor(Color(0xFFC02040));
+    SendRecord(*record);
+    PumpFor(100);
+    Settle();
+    EXPECT_NE(bytesOf(edited), before[size_t(std::find(labels.begin(), labels.end(), edited) - labels.begin())])
+        << "the edited label is drawn in its new colour";
+    expectOthersAsBefore("colour change");
+    expectOwnPictures("colour change");
+    EXPECT_EQ(0, AgainstWholePictures()) << "colour change";
+
+    const struct {
+        const char* what;
+        int command;   // else a zoom
+        double zoom;
+    } steps[] = {{"undo", 8023, 0}, {"redo", 8024, 0}, {"undo again", 8023, 0}, {"zoom in", 0, 2.3}, {"zoom out", 0, 0.6}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.command != 0)
+            Menu(step.command);
+        else
+            view->ZoomTo(PointF(Rand(kWidth), Rand(kHeight)), step.zoom);
+        Settle();
+        expectOwnPictures(step.what);
+        EXPECT_EQ(0, AgainstWholePictures());
+    }
+    // the map read back by the undos holds other items: the pictures are those of the first
+    // open again, byte for byte
+    labels = List(ITEM_LABEL);
+    ASSERT_EQ(labels.size(), before.size());
+    int changed = 0;
+    for (size_t i = 0; i < labels.size(); ++i)
+        changed += bytesOf(labels[i]) != before[i] ? 1 : 0;
+    EXPECT_EQ(changed, 0) << "labels whose picture is not the one before the change";
 }
 
 } // namespace

@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
-#include "gdiplus/KeptPixels.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/core/CachedBitmapSize.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/SharedPicture.h"
 #include "properties/PropertyShadow.h"
 
 using namespace Gdiplus;
@@ -97,66 +98,25 @@ struct PictureKey {
 };
 
 // Pictures of point labels (their cached bitmaps' pixels) drawn once per distinct key: labels
-// alike (a name repeated at one size and look) copy the first one's pixels instead of filling
-// and stroking their glyphs again. Bounded: a full table starts again empty, and large pictures
-// are not kept.
-constexpr size_t kMaxKeptPictureBytes = size_t(32) << 20;
+// alike (a name repeated at one size and look) draw the first one's pixels, kept once, instead
+// of filling and stroking their glyphs again. The table only finds the pictures labels hold: a
+// picture goes with the last label drawing it (every label of a closed map), and the table's
+// entries of pictures gone are swept out as it grows. Large pictures are not kept.
 constexpr INT kMaxKeptPicturePixels = 256 * 256;
 
-struct Picture {
-    INT width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;  // rows of width x 4 bytes, premultiplied ARGB
-};
+using Picture = sharedpicture::Pixels;
 
 struct KeptPictures {
     std::mutex lock;
     bool on = true;
-    size_t bytes = 0;
-    std::unordered_map<std::string, std::shared_ptr<const Picture>> pictures;
+    size_t swept = 0;   // the entries left by the last sweep
+    std::unordered_map<std::string, std::weak_ptr<const Picture>> pictures;
 };
 
 KeptPictures& Pictures()
 {
     static KeptPictures kept;
     return kept;
-}
-
-// A new bitmap holding the picture; nullptr when it cannot be made.
-Bitmap* BitmapOf(const Picture& picture)
-{
-    std::unique_ptr<Bitmap> bitmap(NewClearedBitmap(picture.width, picture.height, PixelFormat32bppPARGB));
-    if (!bitmap || bitmap->GetLastStatus() != Ok)
-        return nullptr;
-    const Rect all(0, 0, picture.width, picture.height);
-    BitmapData data;
-    if (bitmap->LockBits(&all, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
-        return nullptr;
-    const size_t row = size_t(picture.width) * 4;
-    for (INT y = 0; y < picture.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
-                    picture.pixels.data() + size_t(y) * row, row);
-    return bitmap->UnlockBits(&data) == Ok ? bitmap.release() : nullptr;
-}
-
-// The bitmap's pixels; nullptr when they cannot be read.
-std::shared_ptr<const Picture> PictureOf(Bitmap* bitmap, INT width, INT height)
-{
-    if (bitmap == nullptr || INT(bitmap->GetWidth()) != width || INT(bitmap->GetHeight()) != height)
-        return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->width = width;
-    picture->height = height;
-    const size_t row = size_t(width) * 4;
-    picture->pixels.resize(row * size_t(height));
-    const Rect all(0, 0, width, height);
-    BitmapData data;
-    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok || data.Scan0 == nullptr)
-        return nullptr;
-    for (INT y = 0; y < height; ++y)
-        std::memcpy(picture->pixels.data() + size_t(y) * row,
-                    static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, row);
-    bitmap->UnlockBits(&data);
-    return picture;
 }
 
 } // namespace
@@ -169,12 +129,22 @@ size_t KeptPictureCount()
     return Pictures().pictures.size();
 }
 
+size_t KeptPictureBytes()
+{
+    const std::lock_guard<std::mutex> hold(Pictures().lock);
+    size_t bytes = 0;
+    for (const auto& entry : Pictures().pictures)
+        if (const std::shared_ptr<const Picture> picture = entry.second.lock())
+            bytes += picture->bytes.size();
+    return bytes;
+}
+
 void KeepPictures(bool on)
 {
     const std::lock_guard<std::mutex> hold(Pictures().lock);
     Pictures().on = on;
     Pictures().pictures.clear();
-    Pictures().bytes = 0;
+    Pictures().swept = 0;
 }
 
 } // namespace labeltext
@@ -695,18 +665,22 @@ void CLabelItem::CreateLabel(Bitmap** slot, bool simplify)
 
 void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
-    if (labelType == LABEL_TYPE_POINT) {
-        // A whole picture is copied from a label alike where one was drawn, else drawn and kept.
+    // While renders wait (a batch of changes) the picture is only noted: what the bitmap holds
+    // then is not the label's new look, to be kept or replaced under its key.
+    if (labelType == LABEL_TYPE_POINT && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr) {
+        // A whole picture is the one of a label alike where one was drawn, else drawn and kept.
         std::string key;
         INT width = 0, height = 0;
         KeptPictures& kept = Pictures();
-        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in part.
+        const RectF bounds = GetBounds(false);
+        // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in
+        // part, and whole (cleared and drawn unclipped) where the part is not smaller both ways.
         const auto whole = [&] {
             const Bitmap* bitmap = *renderBitmap;
             return bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
-                   INT(bitmap->GetHeight()) != height;
+                   INT(bitmap->GetHeight()) != height || !(bounds.Width > rect.Width && bounds.Height > rect.Height);
         };
-        if (renderBitmap != nullptr && CachedBitmapSize(GetBounds(false), width, height) && whole() &&
+        if (renderBitmap != nullptr && CachedBitmapSize(bounds, width, height) && whole() &&
             std::int64_t(width) * height <= kMaxKeptPicturePixels) {
             {
                 const std::lock_guard<std::mutex> hold(kept.lock);
@@ -724,12 +698,12 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
                 const std::lock_guard<std::mutex> hold(kept.lock);
                 const auto it = kept.pictures.find(key);
                 if (it != kept.pictures.end())
-                    found = it->second;
+                    found = it->second.lock();
             }
             if (found) {
-                if (Bitmap* copy = BitmapOf(*found)) {
+                if (Bitmap* same = sharedpicture::Over(std::move(found))) {
                     delete *renderBitmap;
-                    *renderBitmap = copy;
+                    *renderBitmap = same;
                     return;
                 }
             }
@@ -737,18 +711,31 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         CItem::PreRenderItem(live, name, rect);
         if (key.empty())
             return;
-        std::shared_ptr<const Picture> picture = PictureOf(*renderBitmap, width, height);
+        std::shared_ptr<const Picture> picture = sharedpicture::Read(*renderBitmap, width, height);
         if (!picture)
             return;
-        const std::lock_guard<std::mutex> hold(kept.lock);
-        if (!kept.on)
-            return;
-        if (kept.bytes + picture->pixels.size() > kMaxKeptPictureBytes) {
-            kept.pictures.clear();
-            kept.bytes = 0;
+        {
+            const std::lock_guard<std::mutex> hold(kept.lock);
+            if (kept.on) {
+                const auto [it, added] = kept.pictures.try_emplace(std::move(key), picture);
+                if (!added) {
+                    // a label alike drawn meanwhile on another thread: its picture, the same bytes
+                    if (std::shared_ptr<const Picture> other = it->second.lock())
+                        picture = std::move(other);
+                    else
+                        it->second = picture;
+                }
+                if (kept.pictures.size() > 2 * kept.swept + 256) {
+                    std::erase_if(kept.pictures, [](const auto& entry) { return entry.second.expired(); });
+                    kept.swept = kept.pictures.size();
+                }
+            }
         }
-        if (kept.pictures.emplace(std::move(key), picture).second)
-            kept.bytes += picture->pixels.size();
+        // the label draws the kept copy too: one copy of the pixels for every label alike
+        if (Bitmap* same = sharedpicture::Over(std::move(picture))) {
+            delete *renderBitmap;
+            *renderBitmap = same;
+        }
         return;
     }
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());

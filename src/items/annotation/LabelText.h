@@ -74,10 +74,12 @@ void KeepMeasuringTools(bool on);
 size_t KeptMeasuringToolCount();
 size_t KeptTextBoxCount();
 
-// Kept pictures of point labels' cached bitmaps (labels alike copy one another's pixels): how
-// many, and a switch (on by default) that draws every picture afresh when off and drops what was
-// kept.
+// Kept pictures of point labels' cached bitmaps (labels alike draw one copy of the pixels): how
+// many the table lists, the bytes of those some label still draws (the table holds no picture
+// of its own), and a switch (on by default) that draws every picture afresh when off and drops
+// what was kept.
 size_t KeptPictureCount();
+size_t KeptPictureBytes();
 void KeepPictures(bool on);
 
 // Left and top the smaller, right and bottom the larger of the two.

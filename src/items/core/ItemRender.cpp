@@ -15,6 +15,7 @@
 #include "items/core/DeferredPreRender.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/SharedPicture.h"
 #include "items/core/TrimmedPicture.h"
 #include "properties/PropertyOutline.h"
 #include "properties/PropertySolidFill.h"
@@ -122,8 +123,10 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
     bool partial = false;
     if (bitmap != nullptr && !IsEmptyRect(rect) && static_cast<INT>(bitmap->GetWidth()) == width &&
         static_cast<INT>(bitmap->GetHeight()) == height) {
-        partial = true;
-    } else {
+        // a picture other items draw too is redrawn as a copy of its own
+        partial = sharedpicture::OwnPixels(renderBitmap);
+    }
+    if (!partial) {
         delete bitmap;
         bitmap = nullptr;
         try {

@@ -5,11 +5,11 @@
 // the outline near it: the bands, each drawn on a thread of its own and copied into the one
 // bitmap's memory, together take a fraction of the time.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include <sys/mman.h>
@@ -19,6 +19,7 @@
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/landmass/BandScratch.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -40,93 +41,55 @@ constexpr double kLongestRise = 2.0 * kOverlapRows;
 // Memory the bands are drawn into: two spans as big as the whole bitmap, one for the even bands
 // and one for the odd. A band draws at its rows' own places (nothing moves) and touches only its
 // rows and kOverlapRows about them; with every band at least twice that tall, two bands of a
-// span never touch the same row, however many are drawn at once. The spans of the last bitmap
-// drawn in bands are kept for the next of that size: their pages, written once, are not asked
-// of the system (nor given back to it) again on every render (tens of milliseconds of page
-// faults and unmapping for a big island). A bitmap of another size drops them, and the spans of
-// a bitmap bigger than a 4,096 x 4,096 map's are never kept.
-constexpr size_t kMostKeptScratch = kKeptPixelsMaxBytes / 2;
+// span never touch the same row, however many are drawn at once. The system gives pages only
+// where they are written, and takes the spans back once the bitmap is drawn.
+std::atomic<size_t> g_mappedScratch{0};
+
 class CBandScratch
 {
 public:
-    explicit CBandScratch(size_t bytes) : bytes(bytes)
-    {
-        Kept& kept = TheKept();
-        std::lock_guard<std::mutex> hold(kept.lock);
-        if (kept.bytes == bytes && kept.spans[0] != nullptr) {
-            spans[0] = kept.spans[0];
-            spans[1] = kept.spans[1];
-            kept.spans[0] = kept.spans[1] = nullptr;
-        }
-    }
+    explicit CBandScratch(size_t bytes) : bytes(bytes) {}
     ~CBandScratch()
     {
-        if (spans[0] == nullptr || spans[1] == nullptr || 2 * bytes > kMostKeptScratch) {
-            Unmap(spans, bytes);
-            return;
+        for (BYTE* span : spans) {
+            if (span == nullptr)
+                continue;
+            munmap(span, bytes);
+            g_mappedScratch -= bytes;
         }
-        BYTE* dropped[2] = {nullptr, nullptr};
-        size_t droppedBytes = 0;
-        {
-            Kept& kept = TheKept();
-            std::lock_guard<std::mutex> hold(kept.lock);
-            if (kept.spans[0] != nullptr && kept.bytes == bytes) {
-                // another render of this size kept its own meanwhile
-                dropped[0] = spans[0];
-                dropped[1] = spans[1];
-                droppedBytes = bytes;
-            } else {
-                dropped[0] = kept.spans[0];
-                dropped[1] = kept.spans[1];
-                droppedBytes = kept.bytes;
-                kept.spans[0] = spans[0];
-                kept.spans[1] = spans[1];
-                kept.bytes = bytes;
-            }
-        }
-        Unmap(dropped, droppedBytes);
     }
     CBandScratch(const CBandScratch&) = delete;
     CBandScratch& operator=(const CBandScratch&) = delete;
     // The span of band k; null when there is no memory for it.
     BYTE* Span(size_t k) { return spans[k % 2]; }
-    // Maps the spans not kept; false when there is no memory for them.
+    // Maps the spans; false when there is no memory for them.
     bool Ready()
     {
         for (BYTE*& span : spans) {
             if (span != nullptr)
                 continue;
-            // pages come from the system only where they are written
             void* made = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
             if (made == MAP_FAILED)
                 return false;
             span = static_cast<BYTE*>(made);
+            g_mappedScratch += bytes;
         }
         return true;
     }
 
 private:
-    struct Kept {
-        std::mutex lock;
-        BYTE* spans[2] = {nullptr, nullptr};
-        size_t bytes = 0;
-    };
-    // Never destroyed: the spans are the system's again when the program ends.
-    static Kept& TheKept()
-    {
-        static Kept* kept = new Kept;
-        return *kept;
-    }
-    static void Unmap(BYTE* (&pair)[2], size_t bytes)
-    {
-        for (BYTE* span : pair)
-            if (span != nullptr)
-                munmap(span, bytes);
-    }
-
     size_t bytes;
     BYTE* spans[2] = {nullptr, nullptr};
 };
+
+} // namespace
+
+size_t bandscratch::MappedBytes()
+{
+    return g_mappedScratch;
+}
+
+namespace {
 
 // The band tops with no band under `fewest` rows (a band too thin takes in the one below it; too
 // few rows left at the bottom join the band above them), the bitmap's height last.
@@ -386,7 +349,7 @@ bool CLandmassItem::PreRenderInBands(bool live, const RectF& rect)
             const INT first = std::max(0, top - kOverlapRows), last = std::min(height, bottom + kOverlapRows);
             BYTE* span = scratch.Span(k);
             // (fresh pages are written before they are read: a page read first is copied on the
-            // write, at a cost to every thread at work; kept ones hold the last bands drawn)
+            // write, at a cost to every thread at work)
             std::memset(span + size_t(first) * stride, 0, size_t(last - first) * stride);
             {
                 Bitmap band(width, height, width * 4, PixelFormat32bppPARGB, span);

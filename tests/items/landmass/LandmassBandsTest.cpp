@@ -11,6 +11,7 @@
 
 #include "gdiplus/KeptPixels.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/landmass/BandScratch.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -308,10 +309,9 @@ TEST_F(LandmassBands, OnlyAWholeRenderOfABigPlainIslandIsDrawnInBands)
     }
 }
 
-// The bands' scratch memory, kept for the next island of the same size, holds the last island's
-// pixels: islands of one size, of another, and one bigger than a 4,096 x 4,096 map (whose memory
-// is not kept), drawn in turn, each give their plain render's bytes.
-TEST_F(LandmassBands, IslandsDrawnInTurnGetTheBytesOfThePlainRender)
+// Islands of one size, of another, and one bigger than a 4,096 x 4,096 map, drawn in turn, each
+// give their plain render's bytes, and each render gives its scratch memory back.
+TEST_F(LandmassBands, IslandsDrawnInTurnGetTheBytesOfThePlainRenderAndKeepNoScratch)
 {
     GraphicsPath first, second, other, huge;
     AddFigure(first, Ring(9000, 800, PointF(850, 850), 41));
@@ -325,6 +325,7 @@ TEST_F(LandmassBands, IslandsDrawnInTurnGetTheBytesOfThePlainRender)
         island.land.ClearOffScreenBitmaps();
         ASSERT_TRUE(island.land.PreRenderInBands(false, RectF(0, 0, 0, 0)));
         EXPECT_TRUE(island.Bytes() == plain) << island.Own()->GetWidth() << " px wide";
+        EXPECT_EQ(bandscratch::MappedBytes(), 0u) << island.Own()->GetWidth() << " px wide";
     }
 }
 
