@@ -1,8 +1,10 @@
 #include "geometry/LayerPieces.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "geometry/Utilities.h"
@@ -217,6 +219,12 @@ void DrawLayerPieces(Graphics* target, double left, double top, double width, do
 void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* area, const RectF& rect, bool relative,
                       double spread)
 {
+    SoftenLayerPiece(piece, bitmap, area, rect, relative, spread, nullptr);
+}
+
+void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* area, const RectF& rect, bool relative,
+                      double spread, SoftEdgeAreaMemo* memo)
+{
     if (bitmap == nullptr || area == nullptr)
         return;
     const int k = SoftMaskReduction(spread);
@@ -227,8 +235,81 @@ void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* are
         return;
     Graphics graphics(&mask);
     graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
-    CUtilities::GetSoftEdgeMask(&graphics, &mask, area, rect, relative, spread);
+    if (memo != nullptr)
+        memo->GetMask(&graphics, &mask, area, rect, relative, spread);
+    else
+        CUtilities::GetSoftEdgeMask(&graphics, &mask, area, rect, relative, spread);
     CUtilities::ApplyAlphaMask(bitmap, &mask);
+}
+
+namespace {
+
+std::atomic<bool> g_keepSoftEdgeAreas{true};
+
+bool SameBits(const void* a, const void* b, std::size_t n)
+{
+    return std::memcmp(a, b, n) == 0;
+}
+
+} // namespace
+
+SoftEdgeAreaMemo& SoftEdgeAreaMemo::operator=(const SoftEdgeAreaMemo& other)
+{
+    if (this != &other) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        area.reset();
+    }
+    return *this;
+}
+
+SoftEdgeAreaMemo::~SoftEdgeAreaMemo() = default;
+
+void SoftEdgeAreaMemo::Keep(bool on)
+{
+    g_keepSoftEdgeAreas = on;
+}
+
+bool SoftEdgeAreaMemo::Matches(const std::vector<PointF>& points, const std::vector<BYTE>& types, int fillMode,
+                               const RectF& rect, bool relative, double spread) const
+{
+    // Bit for bit: the area made from equal inputs is the same area.
+    return area != nullptr && keyPoints.size() == points.size() && keyTypes == types && keyFillMode == fillMode &&
+           keyRelative == relative && SameBits(&keySpread, &spread, sizeof spread) &&
+           SameBits(&keyRect.X, &rect.X, sizeof rect.X) && SameBits(&keyRect.Y, &rect.Y, sizeof rect.Y) &&
+           (points.empty() || SameBits(keyPoints.data(), points.data(), points.size() * sizeof(PointF)));
+}
+
+void SoftEdgeAreaMemo::GetMask(Graphics* graphics, Bitmap* bitmap, GraphicsPath* path, const RectF& rect,
+                               bool relative, double spread)
+{
+    if (!graphics || !bitmap || !path)
+        return;
+    if (!g_keepSoftEdgeAreas) {
+        CUtilities::GetSoftEdgeMask(graphics, bitmap, path, rect, relative, spread);
+        return;
+    }
+    const INT n = std::max(path->GetPointCount(), 0);
+    std::vector<PointF> points(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
+    if (n > 0 && (path->GetPathPoints(points.data(), n) != Ok || path->GetPathTypes(types.data(), n) != Ok)) {
+        CUtilities::GetSoftEdgeMask(graphics, bitmap, path, rect, relative, spread);
+        return;
+    }
+    const int fillMode = int(path->GetFillMode());
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!Matches(points, types, fillMode, rect, relative, spread)) {
+        // The key after the area, so that a failure leaves no area under another key.
+        area = CUtilities::SoftEdgeArea(path, rect, relative, spread);
+        if (!area)
+            return;
+        keyPoints = std::move(points);
+        keyTypes = std::move(types);
+        keyFillMode = fillMode;
+        keyRect = rect;
+        keyRelative = relative;
+        keySpread = spread;
+    }
+    CUtilities::FillSoftEdgeMask(graphics, bitmap, *area, spread);
 }
 
 int SoftMaskReduction(double spread)

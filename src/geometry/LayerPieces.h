@@ -5,6 +5,8 @@
 // grown by the reach of the effect applied to it, so that every pixel drawn is the one the whole
 // layer would have given while the cost follows the part shown, not the zoom.
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
@@ -39,6 +41,43 @@ void DrawLayerPieces(Gdiplus::Graphics* target, double left, double top, double 
 // spread's mask is made at a reduced resolution (SoftMaskReduction) and scaled up.
 void SoftenLayerPiece(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* area,
                       const Gdiplus::RectF& rect, bool relative, double spread);
+
+// The area a soft edge's mask fills (CUtilities::SoftEdgeArea), kept by the item that draws it
+// with the exact inputs it was made from: drawn again at the same scale and place (a second
+// export, print pages side by side) the item fills the kept area instead of widening its outline
+// and cutting the band out again. Any other input makes it anew. A copy starts empty.
+class SoftEdgeAreaMemo
+{
+public:
+    SoftEdgeAreaMemo() = default;
+    SoftEdgeAreaMemo(const SoftEdgeAreaMemo&) {}
+    SoftEdgeAreaMemo& operator=(const SoftEdgeAreaMemo& other);
+    ~SoftEdgeAreaMemo();
+
+    // As CUtilities::GetSoftEdgeMask, through the kept area.
+    void GetMask(Gdiplus::Graphics* graphics, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* path,
+                 const Gdiplus::RectF& rect, bool relative, double spread);
+
+    // Every memo made anew at each use (the slow way, for comparison), or kept.
+    static void Keep(bool on);
+
+private:
+    bool Matches(const std::vector<Gdiplus::PointF>& points, const std::vector<BYTE>& types, int fillMode,
+                 const Gdiplus::RectF& rect, bool relative, double spread) const;
+
+    std::mutex mutex;
+    std::vector<Gdiplus::PointF> keyPoints;
+    std::vector<BYTE> keyTypes;
+    int keyFillMode = 0;
+    Gdiplus::RectF keyRect;
+    bool keyRelative = false;
+    double keySpread = 0.0;
+    std::unique_ptr<Gdiplus::Region> area;
+};
+
+// SoftenLayerPiece through the item's memo of its mask's area (none: as above).
+void SoftenLayerPiece(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* area,
+                      const Gdiplus::RectF& rect, bool relative, double spread, SoftEdgeAreaMemo* memo);
 
 // The factor by which a soft edge of the spread has its mask made smaller: 1 (full resolution)
 // for narrow spreads, else such that the blur still spans several pixels.

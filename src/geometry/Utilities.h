@@ -3,6 +3,7 @@
 // operations; items derive from it so they can call the routines as their own. The members are
 // defined in source files by topic (UtilitiesPaths.cpp, UtilitiesBezier.cpp, ...).
 
+#include <memory>
 #include <vector>
 #include <polyclipping/clipper.hpp>
 #include "gdiplus/Gdiplus.h"
@@ -402,6 +403,12 @@ public:
     // kept.
     static void GetSoftEdgeMask(Gdiplus::Graphics* graphics, Gdiplus::Bitmap* bitmap, Gdiplus::GraphicsPath* path,
                                 const Gdiplus::RectF& rect, bool relative, double spread);
+    // GetSoftEdgeMask in two steps: the area it fills (the path, moved as it moves it, less the
+    // band along its outline; null when memory runs out), then that area filled and blurred.
+    static std::unique_ptr<Gdiplus::Region> SoftEdgeArea(Gdiplus::GraphicsPath* path, const Gdiplus::RectF& rect,
+                                                         bool relative, double spread);
+    static void FillSoftEdgeMask(Gdiplus::Graphics* graphics, Gdiplus::Bitmap* bitmap, const Gdiplus::Region& area,
+                                 double spread);
     // Number of bands for a job of that many pixels: 1 up to 90,000 pixels or with fewer than two
     // processors (a count the system cannot tell arrives as -1), else min(pixels / 90,000 + 1,
     // processors).

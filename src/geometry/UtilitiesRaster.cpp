@@ -313,26 +313,21 @@ void CUtilities::ApplyAlphaMask(Bitmap* target, Bitmap* mask)
     mask->UnlockBits(&maskData);
 }
 
-void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPath* path, const RectF& rect,
-                                 bool relative, double spread)
+std::unique_ptr<Region> CUtilities::SoftEdgeArea(GraphicsPath* path, const RectF& rect, bool relative, double spread)
 {
-    if (!graphics || !bitmap || !path)
-        return;
-    GraphicsPath* shape = path->Clone();
+    if (!path)
+        return nullptr;
+    std::unique_ptr<GraphicsPath> shape(path->Clone());
     if (!shape)
-        return;
+        return nullptr;
     if (!relative) {
         Matrix move(1.0f, 0.0f, 0.0f, 1.0f, -rect.X, -rect.Y);
         shape->Transform(&move);
     }
-    GraphicsPath* band = shape->Clone();
-    GraphicsPath* area = shape->Clone();
-    if (!band || !area) {
-        delete band;
-        delete area;
-        delete shape;
-        return;
-    }
+    std::unique_ptr<GraphicsPath> band(shape->Clone());
+    std::unique_ptr<GraphicsPath> area(shape->Clone());
+    if (!band || !area)
+        return nullptr;
 
     // A spread read from a file may be negative or not a number: no fade then.
     const double half = spread > 0 ? spread * 0.5 : 0.0;
@@ -342,17 +337,27 @@ void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPat
 
     // The band along the outline, cut out of the area: the area shrunk by the band's reach.
     CUtilities utilities;
-    utilities.Widen(band, &pen, true, 0.25);
-    Region bandRegion(band);
-    Region areaRegion(area);
-    areaRegion.Exclude(&bandRegion);
+    utilities.Widen(band.get(), &pen, true, 0.25);
+    Region bandRegion(band.get());
+    auto areaRegion = std::make_unique<Region>(area.get());
+    areaRegion->Exclude(&bandRegion);
+    return areaRegion;
+}
 
+void CUtilities::FillSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, const Region& area, double spread)
+{
+    if (!graphics || !bitmap)
+        return;
     SolidBrush black(Color(0xFF000000));
-    graphics->FillRegion(&black, &areaRegion);
+    graphics->FillRegion(&black, &area);
+    ApplyBlur(bitmap, ClampBlurRadius(spread > 0 ? spread * 0.5 : 0.0), 255, 255, 255, false);
+}
 
-    ApplyBlur(bitmap, ClampBlurRadius(half), 255, 255, 255, false);
-
-    delete shape;
-    delete band;
-    delete area;
+void CUtilities::GetSoftEdgeMask(Graphics* graphics, Bitmap* bitmap, GraphicsPath* path, const RectF& rect,
+                                 bool relative, double spread)
+{
+    if (!graphics || !bitmap || !path)
+        return;
+    if (const std::unique_ptr<Region> area = SoftEdgeArea(path, rect, relative, spread))
+        FillSoftEdgeMask(graphics, bitmap, *area, spread);
 }

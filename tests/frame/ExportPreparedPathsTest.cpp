@@ -10,6 +10,7 @@
 #include "FrameDriving.h"
 #include "VltPaths.h"
 #include "../../bench/MixedMap.h"
+#include "geometry/LayerPieces.h"
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
@@ -33,6 +34,7 @@ void BuildAfresh(bool afresh)
     CRiverItem::KeepDrawings(!afresh);
     CLabelItem::KeepMapOutlines(!afresh);
     CVLTView::PrepareItemPaths(!afresh);
+    SoftEdgeAreaMemo::Keep(!afresh);
 }
 
 class ExportPreparedPaths : public MapFrameFixture
@@ -153,6 +155,78 @@ TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
             EXPECT_GT(printedAfresh.size(), 100000u);
             EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
             EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
+        }
+    }
+}
+
+// The soft edges' areas kept from one drawing serve the next at the same scale: exports and print
+// pages drawn again, between drawings at other scales and after regions were reshaped in place,
+// have the pixels of drawings that make every area afresh.
+TEST_F(ExportPreparedPaths, DrawingsAgainAtOneScaleDrawAsAreasMadeAfresh)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString generated = m_folder + "/mixed.vlt";
+    ASSERT_TRUE(mixedmap::WriteMixedMap(generated, 1400, 1600));
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    for (const wxString& path : {generated, samples + "Overland - The Saltmere Isle.vltx"}) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        // A third of the regions shrunk towards their bounds' corner (the place of their soft
+        // edge's layer unchanged, its area not), then given back their outlines.
+        std::vector<std::unique_ptr<GraphicsPath>> outlines;
+        const auto shrink = [&](bool back) {
+            auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+            ASSERT_NE(doc, nullptr);
+            std::vector<CItem*>& regions = doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_REGION];
+            for (size_t i = 0, k = 0; i < regions.size(); i += 3, ++k) {
+                CItem* region = regions[i];
+                if (back) {
+                    region->SetBothItemPaths(outlines[k].get(), outlines[k].get());
+                    continue;
+                }
+                outlines.emplace_back(region->GetItemPath()->Clone());
+                RectF b;
+                region->GetItemPath()->GetBounds(&b);
+                std::unique_ptr<GraphicsPath> shrunk(region->GetItemPath()->Clone());
+                Matrix m;
+                m.Translate(b.X, b.Y);
+                m.Scale(0.9f, 0.8f);
+                m.Translate(-b.X, -b.Y);
+                shrunk->Transform(&m);
+                region->SetBothItemPaths(shrunk.get(), shrunk.get());
+            }
+            if (back)
+                outlines.clear();
+        };
+        // Each drawing in turn: the export at 1, the pages at 0.75, the export at 0.5, then all
+        // again (scales at which the regions' soft edges are made at full resolution), the
+        // generated map's regions shrunk for the second round.
+        const bool edited = path == generated;
+        const auto drawings = [&] {
+            std::vector<std::vector<std::uint32_t>> all;
+            for (int round = 0; round < 3; ++round) {
+                if (edited && round == 1)
+                    shrink(false);
+                if (edited && round == 2)
+                    shrink(true);
+                all.push_back(Exported(view, 1.0));
+                all.push_back(Printed(view, 0.75));
+                all.push_back(Exported(view, 0.5));
+            }
+            return all;
+        };
+        BuildAfresh(false);
+        const std::vector<std::vector<std::uint32_t>> kept = drawings();
+        SoftEdgeAreaMemo::Keep(false);
+        const std::vector<std::vector<std::uint32_t>> afresh = drawings();
+        SoftEdgeAreaMemo::Keep(true);
+        ASSERT_EQ(kept.size(), afresh.size());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << path << ", drawing " << i);
+            EXPECT_GT(afresh[i].size(), 100000u);
+            EXPECT_EQ(kept[i].size(), afresh[i].size());
+            EXPECT_EQ(viewtest::DifferingWords(kept[i], afresh[i]), 0u);
         }
     }
 }

@@ -130,7 +130,7 @@ void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const
                         if (textured)
                             FillWithTexture(fillGraphics, textureImageList, area, texture, appData.m_previewQuality,
                                             PointF(w.X, w.Y), zoom, centroid, turned, intoBitmap);
-                        SoftenLayerPiece(piece, layer, path, area, intoBitmap, spread);
+                        SoftenLayerPiece(piece, layer, path, area, intoBitmap, spread, &softEdgeArea);
                     });
 }
 

@@ -5,6 +5,7 @@
 // draws, the finishing step that closes the outline, storage (object group of the kind: common
 // record, outline, click path, property group), positioning by the centroid, bounds, and the
 // transfer of an area look from other kinds' records.
+#include "geometry/LayerPieces.h"
 #include "items/core/Item.h"
 
 class CPropertyOutline;
@@ -105,5 +106,6 @@ protected:
 
     CToolSettings toolSettings;
     Gdiplus::GraphicsPath* outlinePath;  // owned
+    SoftEdgeAreaMemo softEdgeArea;  // the area the last soft edge's mask filled
 
 };

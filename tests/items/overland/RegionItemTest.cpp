@@ -5,6 +5,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "geometry/LayerPieces.h"
 #include "geometry/Utilities.h"
 
 #include "items/ItemTestSupport.h"
@@ -372,4 +373,61 @@ TEST(RegionItem, SoftEdgedPicturesWithShortcutsAreThePlainOnes)
         drawn += pictures[0].size() > 2 ? 1 : 0;
     }
     EXPECT_GT(drawn, 30);
+}
+
+// A region drawn again keeps no stale soft edge: each drawing in turn (again at one scale, at
+// another, moved on the target, into its own bitmap, its outline reshaped in place with its
+// bounds' corner kept, that outline back, its layer moved by a wider outline) has the bytes of a
+// drawing that makes its mask afresh.
+TEST(RegionDrawing, SoftEdgesDrawnAgainAreTheOnesMadeAfresh)
+{
+    struct KeepOn {
+        ~KeepOn() { SoftEdgeAreaMemo::Keep(true); }
+    } restore;
+    CRegionItem region;
+    areatest::PlainRegion(region.properties, 0xFF2060C0);
+    region.properties.m_softEdge.Set(true, 40);
+    const std::vector<PointF> outline{{30, 40}, {150, 30}, {200, 110}, {160, 190}, {45, 170}};
+    std::vector<PointF> shrunk;
+    for (const PointF& p : outline)
+        shrunk.emplace_back(30 + (p.X - 30) * 0.8f, 30 + (p.Y - 30) * 0.7f);
+    region.SetPolygon(outline);
+    struct Step {
+        const std::vector<PointF>* outline;
+        double scale;
+        bool intoBitmap;
+        PointF moved;
+        int outlineSize;   // 0: no outline
+    };
+    const Step steps[] = {{&outline, 1.0, false, {}, 0},       {&outline, 1.0, false, {}, 0},
+                          {&outline, 0.75, false, {}, 0},      {&outline, 1.0, false, {}, 0},
+                          {&outline, 1.0, false, {37, 11}, 0}, {&outline, 1.0, true, {}, 0},
+                          {&shrunk, 1.0, false, {}, 0},        {&shrunk, 1.0, false, {}, 0},
+                          {&outline, 1.0, false, {}, 0},       {&outline, 1.0, false, {}, 30}};
+    const std::vector<PointF>* shape = &outline;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (step.outline != shape)
+            region.SetPolygon(*step.outline);
+        shape = step.outline;
+        if (step.outlineSize != region.properties.m_outline.GetSize() * region.properties.m_outline.GetShow()) {
+            CRegionProperties look = region.properties;
+            look.m_outline.SetShow(step.outlineSize > 0);
+            look.m_outline.SetSize(std::max(step.outlineSize, 1));
+            ASSERT_TRUE(region.SetProperties(&look));
+        }
+        std::vector<std::uint32_t> words[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            SoftEdgeAreaMemo::Keep(pass == 0);
+            Canvas canvas(300, 260);
+            canvas.graphics.TranslateTransform(step.moved.X, step.moved.Y);
+            region.Draw(&canvas.graphics, false, step.intoBitmap, step.scale);
+            words[pass] = BitmapWords(&canvas.bitmap);
+        }
+        int faded = 0;
+        for (size_t k = 2; k < words[1].size(); ++k)
+            faded += (words[1][k] >> 24) > 10 && (words[1][k] >> 24) < 245;
+        EXPECT_GT(faded, 100) << "step " << i;
+        EXPECT_TRUE(words[0] == words[1]) << "step " << i;
+    }
 }
