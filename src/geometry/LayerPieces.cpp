@@ -270,12 +270,11 @@ void SoftEdgeAreaMemo::Keep(bool on)
 }
 
 bool SoftEdgeAreaMemo::Matches(const std::vector<PointF>& points, const std::vector<BYTE>& types, int fillMode,
-                               const RectF& rect, bool relative, double spread) const
+                               double spread) const
 {
     // Bit for bit: the area made from equal inputs is the same area.
     return area != nullptr && keyPoints.size() == points.size() && keyTypes == types && keyFillMode == fillMode &&
-           keyRelative == relative && SameBits(&keySpread, &spread, sizeof spread) &&
-           SameBits(&keyRect.X, &rect.X, sizeof rect.X) && SameBits(&keyRect.Y, &rect.Y, sizeof rect.Y) &&
+           SameBits(&keySpread, &spread, sizeof spread) &&
            (points.empty() || SameBits(keyPoints.data(), points.data(), points.size() * sizeof(PointF)));
 }
 
@@ -288,25 +287,35 @@ void SoftEdgeAreaMemo::GetMask(Graphics* graphics, Bitmap* bitmap, GraphicsPath*
         CUtilities::GetSoftEdgeMask(graphics, bitmap, path, rect, relative, spread);
         return;
     }
-    const INT n = std::max(path->GetPointCount(), 0);
-    std::vector<PointF> points(static_cast<size_t>(n));
-    std::vector<BYTE> types(static_cast<size_t>(n));
-    if (n > 0 && (path->GetPathPoints(points.data(), n) != Ok || path->GetPathTypes(types.data(), n) != Ok)) {
+    // Keyed by the outline in the mask's own pixels, moved as GetSoftEdgeMask moves it: an item
+    // drawn into its own bitmap and the same item drawn at that scale on a page or an export
+    // often have the very same one.
+    std::unique_ptr<GraphicsPath> shape(path->Clone());
+    if (!shape) {
         CUtilities::GetSoftEdgeMask(graphics, bitmap, path, rect, relative, spread);
         return;
     }
-    const int fillMode = int(path->GetFillMode());
+    if (!relative) {
+        Matrix move(1.0f, 0.0f, 0.0f, 1.0f, -rect.X, -rect.Y);
+        shape->Transform(&move);
+    }
+    const INT n = std::max(shape->GetPointCount(), 0);
+    std::vector<PointF> points(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
+    if (n > 0 && (shape->GetPathPoints(points.data(), n) != Ok || shape->GetPathTypes(types.data(), n) != Ok)) {
+        CUtilities::GetSoftEdgeMask(graphics, bitmap, path, rect, relative, spread);
+        return;
+    }
+    const int fillMode = int(shape->GetFillMode());
     const std::lock_guard<std::mutex> lock(mutex);
-    if (!Matches(points, types, fillMode, rect, relative, spread)) {
+    if (!Matches(points, types, fillMode, spread)) {
         // The key after the area, so that a failure leaves no area under another key.
-        area = CUtilities::SoftEdgeArea(path, rect, relative, spread);
+        area = CUtilities::SoftEdgeArea(shape.get(), RectF(), true, spread);
         if (!area)
             return;
         keyPoints = std::move(points);
         keyTypes = std::move(types);
         keyFillMode = fillMode;
-        keyRect = rect;
-        keyRelative = relative;
         keySpread = spread;
     }
     CUtilities::FillSoftEdgeMask(graphics, bitmap, *area, spread);

@@ -43,9 +43,10 @@ void SoftenLayerPiece(const LayerPiece& piece, Gdiplus::Bitmap* bitmap, Gdiplus:
                       const Gdiplus::RectF& rect, bool relative, double spread);
 
 // The area a soft edge's mask fills (CUtilities::SoftEdgeArea), kept by the item that draws it
-// with the exact inputs it was made from: drawn again at the same scale and place (a second
-// export, print pages side by side) the item fills the kept area instead of widening its outline
-// and cutting the band out again. Any other input makes it anew. A copy starts empty.
+// with the exact outline and spread it was made from: drawn again at the same scale (a second
+// export, print pages side by side, an export at the scale the view drew the item's bitmap at)
+// the item fills the kept area instead of widening its outline and cutting the band out again.
+// Any other outline makes it anew. A copy starts empty.
 class SoftEdgeAreaMemo
 {
 public:
@@ -63,14 +64,13 @@ public:
 
 private:
     bool Matches(const std::vector<Gdiplus::PointF>& points, const std::vector<BYTE>& types, int fillMode,
-                 const Gdiplus::RectF& rect, bool relative, double spread) const;
+                 double spread) const;
 
     std::mutex mutex;
+    // the outline as the mask's pixels address it
     std::vector<Gdiplus::PointF> keyPoints;
     std::vector<BYTE> keyTypes;
     int keyFillMode = 0;
-    Gdiplus::RectF keyRect;
-    bool keyRelative = false;
     double keySpread = 0.0;
     std::unique_ptr<Gdiplus::Region> area;
 };
