@@ -16,6 +16,7 @@
 #include "gdiplus/Bitmap.h"
 #include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/Prefetch.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -408,7 +409,14 @@ void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& 
         std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
         if (list == nullptr)
             continue;
-        for (CItem* item : *list) {
+        // The items read from a big map lie apart on the heap, each waited for: the one a few
+        // places ahead is fetched (its fields up to its slot) while this one takes its slot.
+        constexpr std::size_t ahead = 4;
+        const std::size_t count = list->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ahead < count)
+                PrefetchBytes((*list)[i + ahead], sizeof(CItem));
+            CItem* item = (*list)[i];
             if (kind == ITEM_WALL) {
                 AssignParent(item);
                 AssignChildren(item, {ITEM_DOOR_WINDOW});
@@ -591,13 +599,20 @@ void CVizOdirazaDoc::VerifyFontLoad()
     };
 
     std::vector<wxString*> missing;
+    // labels one after another mostly name the same font: its answer is kept at hand
+    const wxString* lastFace = nullptr;
+    bool lastInstalled = true;
     auto collectLabels = [&](std::vector<CItem*>* labels) {
         if (labels == nullptr)
             return;
         for (CItem* item : *labels)
             if (auto* label = dynamic_cast<CLabelItem*>(item)) {
                 wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
-                if (!isInstalled(*face, true))
+                if (lastFace == nullptr || *face != *lastFace) {
+                    lastInstalled = isInstalled(*face, true);
+                    lastFace = face;
+                }
+                if (!lastInstalled)
                     missing.push_back(face);
             }
     };
