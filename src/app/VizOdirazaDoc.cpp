@@ -571,10 +571,13 @@ void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
 
 void CVizOdirazaDoc::VerifyFontLoad()
 {
-    const wxArrayString installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
-    // A name counts as installed when the listing has it (letter case aside where the lookup
-    // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
-    // of other systems that draw here through their metric-compatible stand-ins.
+    // A name counts as installed when fontconfig gives it a font of its own or through an alias
+    // (maps name fonts of other systems that draw here through their metric-compatible
+    // stand-ins), or when the listing has it (letter case aside where the lookup allows). The
+    // listing is made only for a name fontconfig does not answer: the names a map mostly uses
+    // (its defaults among them) are answered by fontconfig alone.
+    wxArrayString installed;
+    bool listed = false;
     std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
     // one answer per name and letter-case rule, however many labels use it
     std::map<wxString, bool> answered[2];
@@ -582,18 +585,16 @@ void CVizOdirazaDoc::VerifyFontLoad()
         std::map<wxString, bool>& answers = answered[ignoreCase ? 1 : 0];
         if (const auto known = answers.find(name); known != answers.end())
             return known->second;
-        bool found = false;
-        for (const wxString& face : installed)
-            if (face.IsSameAs(name, !ignoreCase)) {
-                found = true;
-                break;
-            }
-        if (!found) {
-            auto known = resolved.find(name);
-            if (known == resolved.end())
-                known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
-            found = known->second;
+        auto known = resolved.find(name);
+        if (known == resolved.end())
+            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+        bool found = known->second;
+        if (!found && !listed) {
+            installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
+            listed = true;
         }
+        for (std::size_t i = 0; !found && i < installed.size(); ++i)
+            found = installed[i].IsSameAs(name, !ignoreCase);
         answers.emplace(name, found);
         return found;
     };
