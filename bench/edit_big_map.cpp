@@ -23,6 +23,7 @@
 
 #include <malloc.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -654,17 +655,23 @@ int main(int argc, char** argv)
                             benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+    // VLT_OPEN_REPETITIONS sets how often each open is repeated (3 else; the 100,000-item open in
+    // the program once): a shared machine's noise wants more for a before/after comparison.
+    int openRepetitions = 3;
+    if (const char* repetitions = std::getenv("VLT_OPEN_REPETITIONS"))
+        openRepetitions = std::max(1, std::atoi(repetitions));
     for (int size : kOpenSizes) {
         benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram)
             ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)
-            ->Repetitions(size == 100000 ? 1 : 3)->ReportAggregatesOnly(true);
+            ->Repetitions(size == 100000 ? 1 : openRepetitions)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)
-            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(openRepetitions)
             ->ReportAggregatesOnly(true);
     }
     for (int size : kOpenSizes)
         benchmark::RegisterBenchmark("ReadFileBytes", ReadFileBytes)
-            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(openRepetitions)
+            ->ReportAggregatesOnly(true);
 
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -16,6 +16,7 @@
 #include "gdiplus/Bitmap.h"
 #include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/Prefetch.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -408,7 +409,14 @@ void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& 
         std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
         if (list == nullptr)
             continue;
-        for (CItem* item : *list) {
+        // The items read from a big map lie apart on the heap, each waited for: the one a few
+        // places ahead is fetched (its fields up to its slot) while this one takes its slot.
+        constexpr std::size_t ahead = 4;
+        const std::size_t count = list->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ahead < count)
+                PrefetchBytes((*list)[i + ahead], sizeof(CItem));
+            CItem* item = (*list)[i];
             if (kind == ITEM_WALL) {
                 AssignParent(item);
                 AssignChildren(item, {ITEM_DOOR_WINDOW});
@@ -563,10 +571,13 @@ void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
 
 void CVizOdirazaDoc::VerifyFontLoad()
 {
-    const wxArrayString installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
-    // A name counts as installed when the listing has it (letter case aside where the lookup
-    // allows), or when fontconfig gives it a font of its own or through an alias: maps name fonts
-    // of other systems that draw here through their metric-compatible stand-ins.
+    // A name counts as installed when fontconfig gives it a font of its own or through an alias
+    // (maps name fonts of other systems that draw here through their metric-compatible
+    // stand-ins), or when the listing has it (letter case aside where the lookup allows). The
+    // listing is made only for a name fontconfig does not answer: the names a map mostly uses
+    // (its defaults among them) are answered by fontconfig alone.
+    wxArrayString installed;
+    bool listed = false;
     std::map<wxString, bool> resolved;   // one font match per name, however many labels use it
     // one answer per name and letter-case rule, however many labels use it
     std::map<wxString, bool> answered[2];
@@ -574,30 +585,35 @@ void CVizOdirazaDoc::VerifyFontLoad()
         std::map<wxString, bool>& answers = answered[ignoreCase ? 1 : 0];
         if (const auto known = answers.find(name); known != answers.end())
             return known->second;
-        bool found = false;
-        for (const wxString& face : installed)
-            if (face.IsSameAs(name, !ignoreCase)) {
-                found = true;
-                break;
-            }
-        if (!found) {
-            auto known = resolved.find(name);
-            if (known == resolved.end())
-                known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
-            found = known->second;
+        auto known = resolved.find(name);
+        if (known == resolved.end())
+            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+        bool found = known->second;
+        if (!found && !listed) {
+            installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);
+            listed = true;
         }
+        for (std::size_t i = 0; !found && i < installed.size(); ++i)
+            found = installed[i].IsSameAs(name, !ignoreCase);
         answers.emplace(name, found);
         return found;
     };
 
     std::vector<wxString*> missing;
+    // labels one after another mostly name the same font: its answer is kept at hand
+    const wxString* lastFace = nullptr;
+    bool lastInstalled = true;
     auto collectLabels = [&](std::vector<CItem*>* labels) {
         if (labels == nullptr)
             return;
         for (CItem* item : *labels)
             if (auto* label = dynamic_cast<CLabelItem*>(item)) {
                 wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
-                if (!isInstalled(*face, true))
+                if (lastFace == nullptr || *face != *lastFace) {
+                    lastInstalled = isInstalled(*face, true);
+                    lastFace = face;
+                }
+                if (!lastInstalled)
                     missing.push_back(face);
             }
     };

@@ -1,8 +1,10 @@
 // New maps, the document manager's File New and recent files, and the fix-up of a loaded map:
 // holders and fresh ids in walking order, group numbers, the map's theme.
+#include <set>
 #include <gtest/gtest.h>
 #include <climits>
 #include <iterator>
+#include <set>
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/file.h>
@@ -204,6 +206,46 @@ TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetCombinedBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), loadedRoom->GetCombinedBitmapSlot());
+    CloseAllDocuments();
+}
+
+// Lists longer than a few items: each item of a list takes the next id and a slot of its own, in
+// the list's order.
+TEST(LoadedMap, LongListsTakeIdsAndSlotsItemByItem)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    for (int i = 0; i < 9; ++i) {
+        CItem* region = AddChild(base, ITEM_REGION);
+        ASSERT_NE(region, nullptr);
+        region->SetGroupNumber(i % 3 == 0 ? i : -1);
+    }
+    for (int i = 0; i < 6; ++i)
+        ASSERT_NE(AddChild(base, ITEM_ROAD), nullptr);
+    const wxString path = TestHome() + "/long-lists.vlt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CloseAllDocuments();
+
+    auto* loaded = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(loaded, nullptr);
+    CLandmassItem* landmass = loaded->DocVarsGetPointer()->m_landmasses.front();
+    EXPECT_EQ(loaded->GetBitmapHolderCount(), 16u);
+    EXPECT_EQ(loaded->GetGroupIDCounter(), 7);
+    std::set<Gdiplus::Bitmap**> slots;
+    for (ItemType kind : {ITEM_REGION, ITEM_ROAD}) {
+        const std::vector<CItem*>& list = *landmass->GetItemArrayForItem(kind);
+        ASSERT_EQ(list.size(), kind == ITEM_REGION ? 9u : 6u);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", item " << i);
+            if (i > 0)
+                EXPECT_EQ(list[i]->GetItemID(), list[i - 1]->GetItemID() + 1);
+            EXPECT_NE(list[i]->GetRenderBitmapSlot(), nullptr);
+            slots.insert(list[i]->GetRenderBitmapSlot());
+            if (kind == ITEM_REGION)
+                EXPECT_EQ(list[i]->GetGroupNumber(), i % 3 == 0 ? int(i) : -1);
+        }
+    }
+    EXPECT_EQ(slots.size(), 15u);
     CloseAllDocuments();
 }
 

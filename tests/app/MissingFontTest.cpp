@@ -100,6 +100,10 @@ TEST_F(MissingFonts, LabelsAskOncePerNameAndTakeTheReplacement)
     base->GetItemArrayForItem(ITEM_CLOSED_AREA)->push_back(room);
     CLabelItem* inRoom = AddLabel(dynamic_cast<CParentItem*>(room), kOtherMadeUp);
     CLabelItem* second = AddLabel(base, kMadeUp);
+    // runs of labels of one name, missing and installed
+    CLabelItem* secondRun = AddLabel(base, kMadeUp);
+    CLabelItem* aliasRun[] = {AddLabel(base, "arial"), AddLabel(base, "arial")};
+    CLabelItem* afterRun = AddLabel(base, kMadeUp);
     CLabelItem* roomSame = AddLabel(dynamic_cast<CParentItem*>(room), kMadeUp);
 
     CFontAnswerer answers({"Liberation Mono", "Liberation Serif"});
@@ -112,6 +116,10 @@ TEST_F(MissingFonts, LabelsAskOncePerNameAndTakeTheReplacement)
     EXPECT_EQ(answers.ids[0], 8999);
     EXPECT_EQ(Face(first), "Liberation Mono");
     EXPECT_EQ(Face(second), "Liberation Mono");
+    EXPECT_EQ(Face(secondRun), "Liberation Mono");
+    EXPECT_EQ(Face(afterRun), "Liberation Mono");
+    for (CLabelItem* label : aliasRun)
+        EXPECT_EQ(Face(label), "arial");
     EXPECT_EQ(Face(roomSame), "Liberation Mono");
     EXPECT_EQ(Face(inRoom), "Liberation Serif");
     EXPECT_EQ(Face(alias), "arial");

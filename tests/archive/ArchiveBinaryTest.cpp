@@ -1,5 +1,6 @@
 // The byte layout of the binary file and memory forms, and their handling of damaged data.
 #include "ArchiveTestSupport.h"
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -133,6 +134,47 @@ TEST(ArchiveBinary, PathsOfEveryLengthInTurnStoreAsEachAlone)
                   for (const auto& path : paths)
                       ar.SavePathToArchive(path.get());
               }));
+}
+
+// An uncleared buffer (a snapshot's) grows many times while a store runs, from empty, from a
+// buffer kept from a longer store and from a shorter one; each time it holds the bytes a plain
+// buffer does, what was written before each growth kept.
+TEST(ArchiveBinary, UnclearedBufferGrowingKeepsEveryByte)
+{
+    std::vector<std::unique_ptr<Gdiplus::GraphicsPath>> paths;
+    for (int n : {3, 300, 1, 5000, 2, 70000}) {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<std::uint8_t> types;
+        for (int i = 0; i < n; ++i) {
+            points.emplace_back(float(n + i), float(i % 97) * 0.25f);
+            types.push_back(i == 0 ? 0 : 1);
+        }
+        paths.push_back(ArchiveMakePath(points, types));
+    }
+    const auto store = [&](CXMLArchive& ar) {
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                ar.AddAttribute(A::Level, int(round * 1000 + int(i)));
+                ar.AddAttribute(A::Text, wxString(char('a' + i), 1 + 50 * i), 0);
+                ar.SavePathToArchive(paths[i].get());
+            }
+    };
+    const Bytes plain = StoreMemory(store);
+    ASSERT_GT(plain.size(), std::size_t(1) << 20);
+    struct Start {
+        const char* what;
+        std::size_t bytes;
+    } starts[] = {{"empty", 0}, {"kept from a shorter store", 1000}, {"kept from a longer store", plain.size() + 5}};
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        ArchiveBytes buffer(start.bytes, 0xAB);
+        CXMLArchive ar(buffer, true);
+        store(ar);
+        ASSERT_TRUE(ar.Close());
+        ASSERT_EQ(plain.size(), ar.GetStoredSize());
+        ASSERT_GE(buffer.size(), plain.size());
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), buffer.begin()));
+    }
 }
 
 TEST(ArchiveBinary, WidthsWithCountZeroLeaveTheVectorAsItWas)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,3 +32,20 @@ struct UnclearedAllocator : std::allocator<T>
     }
 };
 using ArchiveBytes = std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>>;
+
+// Resizes bytes to size, keeping what it holds and leaving the new bytes uncleared. Past its
+// capacity the vector would move what it holds a byte at a time through the allocator (it
+// cannot tell the bytes may simply be copied); here they are copied at once.
+inline void ResizeUncleared(ArchiveBytes& bytes, std::size_t size)
+{
+    if (size <= bytes.capacity()) {
+        bytes.resize(size);
+        return;
+    }
+    ArchiveBytes bigger;
+    bigger.reserve(size);
+    bigger.resize(size);
+    if (!bytes.empty())
+        std::memcpy(bigger.data(), bytes.data(), bytes.size());
+    bytes.swap(bigger);
+}

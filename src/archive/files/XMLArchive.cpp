@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -537,7 +538,7 @@ bool CXMLArchive::MakeRoom(std::size_t n)
             // past the window: what it holds moves into the spill buffer, which grows from here
             const std::size_t used = static_cast<std::size_t>(m_wcur - m_window);
             try {
-                m_spill->resize(std::max({ used + n, used * 2, std::size_t(4096) }));
+                ResizeUncleared(*m_spill, std::max({ used + n, used * 2, std::size_t(4096) }));
             } catch (const std::exception&) {
                 Fail("out of memory");
                 return false;
@@ -555,7 +556,10 @@ bool CXMLArchive::MakeRoom(std::size_t n)
             const std::size_t need = used + n;
             const std::size_t size = std::max({ need, out.size() * 2, std::size_t(4096) });
             try {
-                out.resize(size);
+                if constexpr (std::is_same_v<std::decay_t<decltype(out)>, ArchiveBytes>)
+                    ResizeUncleared(out, size);
+                else
+                    out.resize(size);
             } catch (const std::exception&) {
                 Fail("out of memory");
                 return false;
@@ -1485,7 +1489,7 @@ bool CXMLArchive::ReachBufferSize(std::size_t size)
     if (out.size() < size) {
         const std::size_t used = static_cast<std::size_t>(m_wcur - out.data());
         try {
-            out.resize(size);
+            ResizeUncleared(out, size);
         } catch (const std::exception&) {
             return false;
         }
