@@ -18,8 +18,9 @@
 // writes the slots or the stored bytes first waits for the filing under way.
 //
 // A step that moves items by releases of selected children (each release notes the children it
-// moved and those it drew again) stores again only what it changed: the last store's record
-// index is kept, and a child neither noted nor within the step's dirty rectangle has its record
+// moved and those it drew again, and the area it composed again) stores again only what it
+// changed: the last store's record index is kept, and a child neither noted nor within that area
+// (the step's dirty rectangle where a release could not tell its area) has its record
 // written as that store left it (where the scratch buffer still holds it, nothing is written at
 // all); the rest of the map (its variables, the landmasses' own records, those children) is
 // stored anew.
