@@ -233,7 +233,18 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     if (share > 0 && m_changed.size() > children / share)
         return false;
     // (the landmasses' own records are no children's: they are always stored anew)
+    // Asked for every child of the map (by the store's threads at once): a bit per hash of the
+    // changed children's addresses answers most of them without the search.
+    std::fill(m_changedBits.begin(), m_changedBits.end(), 0);
+    m_changedBits.resize(kChangedBitWords, 0);
+    for (const CItem* item : m_changed) {
+        const std::size_t bit = ChangedBit(item);
+        m_changedBits[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
     const auto unchanged = [this](const void* p) {
+        const std::size_t bit = ChangedBit(p);
+        if ((m_changedBits[bit / 64] & (std::uint64_t(1) << (bit % 64))) == 0)
+            return true;
         return !std::binary_search(m_changed.begin(), m_changed.end(), static_cast<CItem*>(const_cast<void*>(p)));
     };
     // The bytes of the last store, from the slot it was filed into (the scratch buffer is

@@ -205,6 +205,13 @@ private:
     CArchiveRecordIndex m_nextIndex;
     bool m_storeKept = false;
     std::vector<CItem*> m_changed;   // the children the releases of the step changed, in order
+    // A bit set over hashes of m_changed's addresses (a clear bit: not among them).
+    static constexpr std::size_t kChangedBitWords = 1024;
+    static std::size_t ChangedBit(const void* p)
+    {
+        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> 48);
+    }
+    std::vector<std::uint64_t> m_changedBits;
     // The last store went through the places (only then do its kept parts say where its bytes
     // equal those of the store before).
     bool m_storedInPlaces = false;
