@@ -273,6 +273,9 @@ void RiverRelease(benchmark::State& state)
         state.SkipWithError("the river is not selected");
         return;
     }
+    // the selection's own events (the layers tree, the properties) run before the timing starts:
+    // they are the selection's, not the release's
+    Pump(300);
     for (auto _ : state) {
         const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
         g_scene.right = !g_scene.right;

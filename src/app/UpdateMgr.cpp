@@ -12,6 +12,7 @@
 #include "app/WxMyApp.h"
 #include "archive/ParallelRanges.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
 
 CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
@@ -188,14 +189,21 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     // its own).
     m_changed.clear();
     bool noted = false, unnoted = false;
+    // what the releases composed again, when each could tell
+    Gdiplus::RectF released(0.0f, 0.0f, 0.0f, 0.0f);
+    bool releasedKnown = true;
     for (CLandmassItem* landmass : vars->m_landmasses) {
         if (landmass == nullptr) {
             unnoted = true;
             continue;
         }
-        if (landmass->TakeReleaseNote(m_changed))
+        Gdiplus::RectF area;
+        bool known = false;
+        if (landmass->TakeReleaseNote(m_changed, area, known)) {
             noted = true;
-        else if (landmass->GetFirstSelectedChild() != nullptr)
+            releasedKnown = releasedKnown && known;
+            released = UniteDirty(released, area);
+        } else if (landmass->GetFirstSelectedChild() != nullptr)
             unnoted = true;
         if (landmass->IsSelected())
             unnoted = true;
@@ -203,11 +211,13 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     if (!noted || unnoted || !m_storeKept || s_wholeWrites.load() || from != m_lastFiled ||
         vars->GetUndoRedoParams().undoAction != UNDO_ACTION_MOVE)
         return false;
-    // with every child within the step's dirty rectangle, which holds whatever the releases drew
-    // and whatever else their change touched
-    // (a dirty rectangle of a sixteenth of the map or more is taken for a step that changed as
-    // much, without looking for the children within it)
-    const Gdiplus::RectF dirty = vars->GetUndoRedoParams().dirty;
+    // with every child within the area the releases composed again (what they drew and whatever
+    // else their change touched), or the step's dirty rectangle where a release could not tell
+    // it: the view's rectangle also holds the selection's handles, and reaches to the map's
+    // corner from a child that reported nothing changed
+    // (an area of a sixteenth of the map or more is taken for a step that changed as much,
+    // without looking for the children within it)
+    const Gdiplus::RectF dirty = releasedKnown ? released : vars->GetUndoRedoParams().dirty;
     const Gdiplus::RectF map = vars->m_landmasses.front()->GetBounds(false);
     const std::size_t share = s_wholeShare.load();
     if (share > 0 && double(dirty.Width) * dirty.Height * double(share) > double(map.Width) * map.Height)
@@ -223,7 +233,18 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     if (share > 0 && m_changed.size() > children / share)
         return false;
     // (the landmasses' own records are no children's: they are always stored anew)
+    // Asked for every child of the map (by the store's threads at once): a bit per hash of the
+    // changed children's addresses answers most of them without the search.
+    std::fill(m_changedBits.begin(), m_changedBits.end(), 0);
+    m_changedBits.resize(kChangedBitWords, 0);
+    for (const CItem* item : m_changed) {
+        const std::size_t bit = ChangedBit(item);
+        m_changedBits[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
     const auto unchanged = [this](const void* p) {
+        const std::size_t bit = ChangedBit(p);
+        if ((m_changedBits[bit / 64] & (std::uint64_t(1) << (bit % 64))) == 0)
+            return true;
         return !std::binary_search(m_changed.begin(), m_changed.end(), static_cast<CItem*>(const_cast<void*>(p)));
     };
     // The bytes of the last store, from the slot it was filed into (the scratch buffer is

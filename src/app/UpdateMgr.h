@@ -18,8 +18,9 @@
 // writes the slots or the stored bytes first waits for the filing under way.
 //
 // A step that moves items by releases of selected children (each release notes the children it
-// moved and those it drew again) stores again only what it changed: the last store's record
-// index is kept, and a child neither noted nor within the step's dirty rectangle has its record
+// moved and those it drew again, and the area it composed again) stores again only what it
+// changed: the last store's record index is kept, and a child neither noted nor within that area
+// (the step's dirty rectangle where a release could not tell its area) has its record
 // written as that store left it (where the scratch buffer still holds it, nothing is written at
 // all); the rest of the map (its variables, the landmasses' own records, those children) is
 // stored anew.
@@ -204,6 +205,13 @@ private:
     CArchiveRecordIndex m_nextIndex;
     bool m_storeKept = false;
     std::vector<CItem*> m_changed;   // the children the releases of the step changed, in order
+    // A bit set over hashes of m_changed's addresses (a clear bit: not among them).
+    static constexpr std::size_t kChangedBitWords = 1024;
+    static std::size_t ChangedBit(const void* p)
+    {
+        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> 48);
+    }
+    std::vector<std::uint64_t> m_changedBits;
     // The last store went through the places (only then do its kept parts say where its bytes
     // equal those of the store before).
     bool m_storedInPlaces = false;

@@ -1,6 +1,7 @@
 // The shortcuts that keep a big map fast give what the long way gives: the centroids an item keeps
 // equal the ones measured afresh and an undo gives back the saved bytes; after a river moves,
 // the view shows what a full re-render shows; the mini map after edits equals its full rebuild.
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include "MixedMapFixture.h"
@@ -44,6 +45,27 @@ protected:
         return out;
     }
 
+    // Up to count short rivers out of every stride-th lake, a few pixels into the land beyond its
+    // shore (each release draws the lake again with the mouth the river cuts).
+    std::vector<CItem*> AddRiversOutOfLakes(size_t count, size_t stride = 3)
+    {
+        std::vector<CItem*> rivers;
+        CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+        for (size_t i = 0; i < List(ITEM_WATER).size() && rivers.size() < count; i += stride) {
+            const RectF lake = List(ITEM_WATER)[i]->GetBounds(false);
+            const PointF from(lake.X + lake.Width / 2, lake.Y + lake.Height / 2);
+            auto* river = new CRiverItem();
+            river->properties.m_size = 2;
+            river->properties.m_endSize = 5;
+            river->SetPolyline({from, PointF(from.X + lake.Width / 2 + 20, from.Y + 6),
+                                PointF(from.X + lake.Width / 2 + 45, from.Y - 4)});
+            river->SetItemID(CItem::GetNewUniqueID());
+            river->AssignRenderBitmap(doc->NewBitmapHolder());
+            base->lists[ITEM_RIVER].push_back(river);
+            rivers.push_back(river);
+        }
+        return rivers;
+    }
 };
 
 // Seeded runs of nudges, rotations, undos and redos on a mixed map: after every step each item's
@@ -244,20 +266,7 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
         ~WholeShare() { CUpdateMgr::SetWholeShare(CUpdateMgr::kWholeShare); }
     } shortWay;
     // short rivers out of lakes, each moved with the few items round it
-    std::vector<CItem*> shortRivers;
-    CLandmassItem* base = vars->m_landmasses.front();
-    for (size_t i = 0; i < List(ITEM_WATER).size() && shortRivers.size() < 4; i += 3) {
-        const RectF lake = List(ITEM_WATER)[i]->GetBounds(false);
-        const PointF from(lake.X + lake.Width / 2, lake.Y + lake.Height / 2);
-        auto* river = new CRiverItem();
-        river->properties.m_size = 2;
-        river->properties.m_endSize = 5;
-        river->SetPolyline({from, PointF(from.X + lake.Width / 2 + 20, from.Y + 6), PointF(from.X + lake.Width / 2 + 45, from.Y - 4)});
-        river->SetItemID(CItem::GetNewUniqueID());
-        river->AssignRenderBitmap(doc->NewBitmapHolder());
-        base->lists[ITEM_RIVER].push_back(river);
-        shortRivers.push_back(river);
-    }
+    const std::vector<CItem*> shortRivers = AddRiversOutOfLakes(4);
     ASSERT_FALSE(shortRivers.empty());
     view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
@@ -285,7 +294,7 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
             } else {
                 static const ItemType kinds[] = {ITEM_NONE, ITEM_NONE, ITEM_RIVER, ITEM_REGION, ITEM_ROAD};
                 const ItemType kind = kinds[random() % 5];
-                std::vector<CItem*>& list = kind == ITEM_NONE ? shortRivers : List(kind);
+                const std::vector<CItem*>& list = kind == ITEM_NONE ? shortRivers : List(kind);
                 if (list.empty())
                     continue;
                 RectF around = list[random() % list.size()]->GetBounds(false);
@@ -310,6 +319,77 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
         }
     }
     EXPECT_GT(reusing, 8) << "moves that reused records";
+}
+
+// Seeded arrow moves of boxes round short rivers out of lakes away from the map's corner, with a
+// cut-over to the whole store for big changes: the release's dirty rectangle reaches to the
+// corner, yet each move stores again only the records round what it composed again, and after
+// every move the undo store holds the whole store's bytes; an undo and a redo give back the bytes
+// of the states they return to.
+TEST_F(BigMapFastPaths, ARiverMovedFarFromTheCornerStoresOnlyWhatItChanged)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(31, 600);
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    // a move that changed a quarter of the map (or of its items) is stored whole: the moves
+    // below change far less, but the rectangles from the corner to them are bigger
+    struct WholeShare {
+        WholeShare() { CUpdateMgr::SetWholeShare(4); }
+        ~WholeShare() { CUpdateMgr::SetWholeShare(CUpdateMgr::kWholeShare); }
+    } quarter;
+    std::vector<CItem*> rivers = AddRiversOutOfLakes(40, 1);
+    const auto far = [](CItem* river) {
+        const RectF r = river->GetBounds(false);
+        return double(r.X + r.Width) * (r.Y + r.Height) * 4.0 > double(kWidth) * kHeight;
+    };
+    rivers.erase(std::remove_if(rivers.begin(), rivers.end(), [&](CItem* r) { return !far(r); }), rivers.end());
+    ASSERT_GE(rivers.size(), 4u);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    int moves = 0, reusing = 0, returns = 0;
+    bool returned = false;
+    for (unsigned seed : {5u, 12u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        for (int step = 0; step < 8; ++step) {
+            const std::string where = "step " + std::to_string(step);
+            CItem* river = rivers[random() % rivers.size()];
+            // the bytes an undo gives back (the selection is not a step of its own)
+            const std::vector<std::uint8_t> before = DocumentBytes(vars);
+            RectF around = river->GetBounds(false);
+            around.Inflate(2, 2);
+            SelectIn(around);
+            ASSERT_TRUE(river->IsSelected()) << where;
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            Nudge(arrows[random() % 4], 1 + int(random() % 3));
+            const std::vector<std::uint8_t> after = DocumentBytes(vars);
+            ASSERT_FALSE(after == before) << where;
+            // (the first store after an undo or redo is always whole)
+            if (!returned) {
+                ++moves;
+                reusing += undo->GetReusedRecords() > 0 ? 1 : 0;
+            }
+            returned = false;
+            EXPECT_TRUE(undo->HoldsCurrent(vars)) << where;
+            if (random() % 4 == 0) {
+                ++returns;
+                returned = true;
+                Menu(8023);
+                EXPECT_TRUE(DocumentBytes(vars) == before) << where << " (undo)";
+                Menu(8024);
+                EXPECT_TRUE(DocumentBytes(vars) == after) << where << " (redo)";
+            }
+        }
+    }
+    EXPECT_EQ(reusing, moves) << "moves that stored only what they changed";
+    EXPECT_GT(returns, 1);
 }
 
 } // namespace

@@ -299,13 +299,23 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             labelsMoved = true;
     }
     if (riverRendered) {
+        // Every lake over the dirty rectangle counts in it, but only those the rivers' water
+        // reaches where they stood and stand (or the moved children) can look other than their
+        // pictures: those alone are drawn again. (The dirty rectangle reaches to the map's corner
+        // when a child reported nothing changed.)
+        const RectF reach = riverUnsure ? kEmpty : UniteDirty(changed, riverArea);
         for (CItem* lake : lists[ITEM_WATER]) {
-            if (!Overlap(lake->GetBounds(false), dirty))
+            const RectF bounds = lake->GetBounds(false);
+            if (!Overlap(bounds, dirty))
                 continue;
+            if (!riverUnsure && !Overlap(bounds, reach)) {
+                AddDirtyRect(dirty, bounds);
+                continue;
+            }
             lake->SetAppData(appData);
             lake->PreRenderItem(false, wxString(), kEmpty);
             releaseChanged.push_back(lake);
-            add(lake->GetBounds(false));
+            add(bounds);
         }
         if (Overlap(GetBounds(false), dirty)) {
             PreRenderItem(false, wxString(), kEmpty);
@@ -350,7 +360,13 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         PreRenderCombined(false, wxString(), compose, ownRendered);
     }
     clearLightRect();
-    // what the release changed: the children it moved and those it drew again
+    // what the release changed: the children it moved and those it drew again, and where
+    if (!releaseNoted) {
+        releaseArea = kEmpty;
+        releaseAreaKnown = true;
+    }
+    releaseArea = UniteDirty(releaseArea, riverRendered ? UniteDirty(changed, riverArea) : changed);
+    releaseAreaKnown = releaseAreaKnown && !lightsAdded && !(riverRendered && riverUnsure);
     releaseNoted = true;
     releaseChanged.insert(releaseChanged.end(), children.begin(), children.end());
     if (lightsAdded)

@@ -164,10 +164,22 @@ public:
     void AddChildrenWithin(const Gdiplus::RectF& area, std::vector<CItem*>& out);
     bool TakeReleaseNote(std::vector<CItem*>& changed)
     {
+        Gdiplus::RectF area;
+        bool known = false;
+        return TakeReleaseNote(changed, area, known);
+    }
+    // As above, with the area the noted releases drew again (empty when nothing), known false
+    // when a release could not tell it (the caller then takes a wider one of its own).
+    bool TakeReleaseNote(std::vector<CItem*>& changed, Gdiplus::RectF& area, bool& known)
+    {
         const bool noted = releaseNoted;
         changed.insert(changed.end(), releaseChanged.begin(), releaseChanged.end());
+        area = releaseArea;
+        known = noted && releaseAreaKnown;
         releaseChanged.clear();
         releaseNoted = false;
+        releaseArea = Gdiplus::RectF(0.0f, 0.0f, 0.0f, 0.0f);
+        releaseAreaKnown = true;
         return noted;
     }
 
@@ -304,6 +316,11 @@ private:
     bool riverRunUnsure = false;
     bool releaseNoted = false;
     std::vector<CItem*> releaseChanged;
+    // What the noted releases composed again (their moved children, the water and mouths of
+    // their rivers, the lakes they drew again); not known after a release with lights or with a
+    // river whose water was not known.
+    Gdiplus::RectF releaseArea;
+    bool releaseAreaKnown = true;
     // The river's rectangle with its built water (mouths run into the coast), grown for the
     // coast's cut; false when its water is not built for where it stands.
     static bool RiverArea(CItem* river, Gdiplus::RectF& area);
