@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "geometry/Utilities.h"
 
@@ -26,6 +27,44 @@ bool AreNeighbours(const Point& a, const Point& b)
 // Clockwise from north, and the backwards order (north-west round to north).
 const int kForward[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+
+// A walk that stays within the 3 x 3 pixels from one left of its start to one right and two rows
+// down, and never steps backwards, reads nothing of the mask but the pixels of its window: the
+// start's row from the start to three right of it, and the four rows below from three left to
+// three right (the rows above and the pixels left of the start hold no mask pixel, as the start
+// is the first one in row order). Such a walk is remembered by its window's mask bits, so that a
+// contour met again (specks of one shape) is laid down without walking it.
+struct SmallWalk {
+    static constexpr std::uint64_t None = ~std::uint64_t(0);
+    static constexpr int MaxPoints = 10;   // its 8 pixels and the start again
+    std::uint64_t key = None;
+    std::int8_t dx[MaxPoints], dy[MaxPoints];   // the points from the start, before the fold
+    std::uint8_t count = 0;   // points walked
+    std::uint8_t kept = 0;    // points left after the fold
+    std::uint8_t distinct = 0;   // pixels walked: the points but the start again at the end
+    bool dropped = false;
+    std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
+};
+constexpr size_t kSmallWalkSlots = 1024;
+
+// The mask bits of seven bytes from row, one bit each, in bits 0 to 6.
+inline std::uint64_t RowBits(const unsigned char* row)
+{
+    std::uint64_t w;
+    std::memcpy(&w, row, 8);
+    w = (w >> 7) & 0x0001010101010101ull;
+    return (w * 0x0102040810204080ull) >> 56;
+}
+
+// The window of a start at, as 35 bits (see SmallWalk).
+inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
+{
+    const unsigned char* row = at - 3;
+    return RowBits(row) | RowBits(row + pitch) << 7 | RowBits(row + 2 * pitch) << 14 |
+           RowBits(row + 3 * pitch) << 21 | RowBits(row + 4 * pitch) << 28;
+}
+
+inline size_t SlotOf(std::uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 54); }
 
 } // namespace
 
@@ -251,7 +290,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     points.reserve(points.size() + 2 * size_t(m_mask->count));
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
+    std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
+    size_t rowStart = 0;           // where the cursor's row starts in the layout
+    int rowY = -1;                 // and its y (the frame's top row is -1)
     while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
@@ -266,11 +308,54 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             break;
         const size_t start = cursor;
         const size_t base = points.size();
-        Point c = PointAt(start);   // the walk's pixel, by its coordinates too
+        while (start >= rowStart + m_pitch) {
+            rowStart += m_pitch;
+            ++rowY;
+        }
+        Point c(int(start - rowStart) - 1, rowY);   // the walk's pixel, by its coordinates too
+        const Point origin = c;
+        // The walk remembered for this window, when the window lies in the layout.
+        std::uint64_t key = SmallWalk::None;
+        SmallWalk* slot = nullptr;
+        if (origin.Y + 4 < m_height) {
+            key = WindowKey(mask + start, pitch);
+            if (!smallWalks.empty())
+                slot = &smallWalks[SlotOf(key)];
+        }
+        if (slot && slot->key == key) {
+            const SmallWalk& walk = *slot;
+            // its pixels are the first distinct ones of its points, all mask pixels
+            for (int k = 0; k < walk.distinct; ++k)
+                mask[std::ptrdiff_t(start) + walk.dy[k] * pitch + walk.dx[k]] = 0;
+            remaining -= walk.distinct;
+            m_mask->count = remaining;
+            if (walk.dropped)
+                continue;
+            // The apart test below with the walk's pixels gone from the mask: they count for
+            // nothing there either way.
+            bool apart = false;
+            const int minX = origin.X + walk.minX, maxX = origin.X + walk.maxX, maxY = origin.Y + walk.maxY;
+            if (maxX - minX + 3 <= 8 && maxY - origin.Y < 8) {
+                std::uint64_t near = 0;
+                for (int y = origin.Y - 1; y <= maxY + 1; ++y) {
+                    std::uint64_t w;
+                    std::memcpy(&w, mask + Index(minX - 1, y), 8);
+                    near |= NearBytes(w);
+                }
+                apart = (near & FirstBytes(maxX - minX + 3)) == 0;
+            }
+            for (int k = 0; k < walk.kept; ++k)
+                points.emplace_back(origin.X + walk.dx[k], origin.Y + walk.dy[k]);
+            contours.offsets.push_back(uint32_t(points.size()));
+            if (!kept(contours.Count() - 1, apart))
+                break;
+            continue;
+        }
         points.push_back(c);
         int minX = c.X, maxX = c.X, maxY = c.Y;   // the walk's box (its start is its top)
         touched.assign(1, start);
         bool dropped = false;
+        bool backwards = false;   // whether the walk stepped backwards (read further afield)
         const size_t n = NextAt(start);
         if (n == 0) {
             dropped = true;
@@ -302,10 +387,13 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 if (visits(at) < 2) {
                     m = NextAt(at);
                     visit(at);   // visited already, when the walk came to it
-                    if (m == 0)
+                    if (m == 0) {
                         m = BackwardsAt(at, 0);
+                        backwards = true;
+                    }
                 } else {
                     m = BackwardsAt(at, 0);
+                    backwards = true;
                 }
                 if (m == 0) {
                     dropped = true;
@@ -325,7 +413,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         // the contour touches no earlier figure and no later contour comes near it. Read a row a
         // word, for boxes up to eight bytes across.
         bool apart = false;
-        const int top = int(start / m_pitch) - 1;
+        const int top = origin.Y;
         if (!dropped && maxX - minX + 3 <= 8 && maxY - top < 8) {
             std::uint64_t near = 0;
             for (int y = top - 1; y <= maxY + 1; ++y) {
@@ -346,6 +434,27 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         m_mask->count = remaining;
         if (!m_overflow.empty())
             m_overflow.clear();
+        // A walk that kept to its window is remembered (its points before the fold).
+        SmallWalk* record = nullptr;
+        if (key != SmallWalk::None && !backwards && minX >= origin.X - 1 && maxX <= origin.X + 1 &&
+            maxY <= origin.Y + 2 && points.size() - base <= size_t(SmallWalk::MaxPoints)) {
+            if (smallWalks.empty())
+                smallWalks.resize(kSmallWalkSlots);
+            record = &smallWalks[SlotOf(key)];
+            record->key = key;
+            record->count = std::uint8_t(points.size() - base);
+            for (size_t k = 0; k < record->count; ++k) {
+                record->dx[k] = std::int8_t(points[base + k].X - origin.X);
+                record->dy[k] = std::int8_t(points[base + k].Y - origin.Y);
+            }
+            record->dropped = dropped;
+            // A walk that keeps to its window either finds no first step or comes home.
+            record->distinct = std::uint8_t(dropped ? 1 : record->count - 1);
+            record->kept = 0;
+            record->minX = std::int8_t(minX - origin.X);
+            record->maxX = std::int8_t(maxX - origin.X);
+            record->maxY = std::int8_t(maxY - origin.Y);
+        }
         if (dropped) {
             points.resize(base);
             continue;
@@ -362,6 +471,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             if (mirrors)
                 points.resize(base + j);
         }
+        if (record)
+            record->kept = std::uint8_t(points.size() - base);
         contours.offsets.push_back(uint32_t(points.size()));
         if (!kept(contours.Count() - 1, apart))
             break;
@@ -423,15 +534,29 @@ struct Chains {
 // Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
 // array read only where the count is set; after it, both sit in one zeroed array.
 struct MaskOwners {
+    // The figures in pages made as pixels are first noted in them: the pixels noted are few and
+    // spread over the image, and an array of the whole image would be paged in for them.
+    static constexpr unsigned PageBits = 12;
+    MaskOwners(unsigned char* m, size_t pixels, std::ptrdiff_t p)
+        : mask(m), pages((pixels >> PageBits) + 1), pitch(p)
+    {
+    }
     unsigned char* mask;
-    uint32_t* figures;
+    std::vector<std::unique_ptr<uint32_t[]>> pages;
     std::ptrdiff_t pitch;
+    uint32_t& FigureAt(size_t i)
+    {
+        std::unique_ptr<uint32_t[]>& page = pages[i >> PageBits];
+        if (!page)
+            page.reset(new uint32_t[size_t(1) << PageBits]);
+        return page[i & ((size_t(1) << PageBits) - 1)];
+    }
     bool Get(size_t i, uint32_t& figure, int& times) const
     {
         const unsigned char b = mask[i];
         if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
             return false;
-        figure = figures[i];
+        figure = pages[i >> PageBits][i & ((size_t(1) << PageBits) - 1)];   // noted, so its page is made
         times = b & 3;
         return true;
     }
@@ -445,7 +570,7 @@ struct MaskOwners {
         if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
             return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
-        figures[i] = figure;
+        FigureAt(i) = figure;
     }
 };
 
@@ -461,6 +586,17 @@ struct ArrayOwners {
     }
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
+
+// Storage for count elements of a type that needs no construction, left as allocated.
+struct RawDelete {
+    void operator()(void* p) const { ::operator delete(p); }
+};
+template <typename T>
+T* RawArray(size_t count)
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
+}
 
 // CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
 // last point closing it), done while the figure is written out: the first two points and the last
@@ -656,37 +792,61 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_keep = keep;
     if (!bitmap || !path)
         return;
-    // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
-    // figures are read only where the mask byte says a figure holds the pixel, so the array is
-    // left as allocated.
+    // Each contour is joined as soon as it is traced, while its pixels are at hand. A contour
+    // that lies apart is a figure of its own, as traced: it is reduced into the path's arrays at
+    // once and its points let go, so that speckled artwork keeps only the reduced figures. The
+    // figures of the join are reduced at the end and go in among them where they began.
     Contours contours;
     Chains chains;
     bool fits = true;
-    std::unique_ptr<uint32_t[]> figureOf;
+    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+    size_t capacity = 0;
+    // The reduced figures, in arrays made as large as the traced points can need, written as
+    // they come (only what is written is ever paged in).
+    std::unique_ptr<PointF[], RawDelete> points;
+    std::unique_ptr<BYTE[], RawDelete> types;
+    size_t own = 0;   // reduced points of the figures that lay apart
+    std::vector<size_t> joinedAt;   // where each figure of the join begins among the reduced ones
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
     const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
         if (!linker) {
-            figureOf.reset(new uint32_t[m_mask->bytes.size()]);
-            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
+            owners = std::make_unique<MaskOwners>(m_mask->bytes.data(), m_mask->bytes.size(), std::ptrdiff_t(m_pitch));
             linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
-            chains.figures.reserve(contours.offsets.capacity());
+            // the traced points bound the reduced ones, and the figures of the join as many
+            capacity = contours.points.capacity();
+            points.reset(RawArray<PointF>(capacity));
+            types.reset(RawArray<BYTE>(capacity));
         }
         if (apart) {
-            // joins nothing and is joined by nothing: a figure of its own, with nothing to note
+            // joins nothing and is joined by nothing, so nothing of it is noted
             const size_t size = contours.Size(c);
-            chains.figures.push_back({uint32_t(c), uint32_t(size), Chains::None});
             fits = size < MaxContourPoints;
+            if (size >= 2 && own + size > capacity) {   // never, as the trace reserves its points
+                capacity = std::max(2 * capacity, own + size);
+                std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(capacity));
+                std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(capacity));
+                std::copy(points.get(), points.get() + own, morePoints.get());
+                std::copy(types.get(), types.get() + own, moreTypes.get());
+                points.swap(morePoints);
+                types.swap(moreTypes);
+            }
+            if (size >= 2)
+                own += ReduceFigure(contours.Begin(c), size, squaredTolerance, points.get() + own, types.get() + own);
+            contours.points.resize(contours.offsets[c]);
+            contours.offsets.pop_back();
             return fits;
         }
+        const size_t before = chains.figures.size();
         fits = linker->Add(c);
+        if (chains.figures.size() > before)
+            joinedAt.push_back(own);
         return fits;
     });
     if (!traced)
         return;
     linker.reset();
     owners.reset();
-    figureOf.reset();
     delete m_mask;
     m_mask = nullptr;
     if (!fits) {
@@ -694,33 +854,57 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // Each figure is a start, straight lines and the last point closing it: it is reduced as it
-    // is written into the arrays of the path to be.
-    size_t total = 0;
+    // Each figure of the join is a start, straight lines and the last point closing it: reduced
+    // one after another, then put in place, moving the figures after them along, from the back.
+    size_t joinedTotal = 0;
     for (const Chains::Figure& f : chains.figures)
         if (f.size >= 2)
-            total += f.size;
-    if (total == 0)
-        return;
-    std::vector<PointF> points(total);
-    std::vector<BYTE> types(total);
-    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+            joinedTotal += f.size;
+    std::vector<PointF> joinedPoints(joinedTotal);
+    std::vector<BYTE> joinedTypes(joinedTotal);
+    std::vector<size_t> joinedEnd(chains.figures.size());
     std::vector<Point> scratch;   // a figure something went into, in order
-    size_t count = 0;
+    size_t joinedCount = 0;
     for (size_t f = 0; f < chains.figures.size(); ++f) {
         const Chains::Figure& figure = chains.figures[f];
-        if (figure.size < 2)
-            continue;
-        const Point* q = contours.Begin(figure.traced);
-        if (figure.tail != Chains::None) {
-            scratch.resize(figure.size);
-            chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
-            q = scratch.data();
+        if (figure.size >= 2) {
+            const Point* q = contours.Begin(figure.traced);
+            if (figure.tail != Chains::None) {
+                scratch.resize(figure.size);
+                chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+                q = scratch.data();
+            }
+            joinedCount += ReduceFigure(q, figure.size, squaredTolerance, joinedPoints.data() + joinedCount,
+                                        joinedTypes.data() + joinedCount);
         }
-        count += ReduceFigure(q, figure.size, squaredTolerance, points.data() + count, types.data() + count);
+        joinedEnd[f] = joinedCount;
     }
     contours = Contours();
     chains = Chains();
-    GraphicsPath figures(points.data(), types.data(), INT(count));
+    const size_t count = own + joinedCount;
+    if (count == 0)
+        return;
+    if (count > capacity) {   // never, as above
+        std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(count));
+        std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(count));
+        std::copy(points.get(), points.get() + own, morePoints.get());
+        std::copy(types.get(), types.get() + own, moreTypes.get());
+        points.swap(morePoints);
+        types.swap(moreTypes);
+        capacity = count;
+    }
+    size_t from = own, to = count;   // the reduced figures before from go to before to
+    for (size_t f = joinedAt.size(); f-- > 0;) {
+        const size_t apart = from - joinedAt[f];   // the figures that lay apart after figure f
+        to -= apart;
+        from -= apart;
+        std::memmove(points.get() + to, points.get() + from, apart * sizeof(PointF));
+        std::memmove(types.get() + to, types.get() + from, apart);
+        const size_t begin = f == 0 ? 0 : joinedEnd[f - 1], length = joinedEnd[f] - begin;
+        to -= length;
+        std::copy(joinedPoints.data() + begin, joinedPoints.data() + begin + length, points.get() + to);
+        std::copy(joinedTypes.data() + begin, joinedTypes.data() + begin + length, types.get() + to);
+    }
+    GraphicsPath figures(points.get(), types.get(), INT(count));
     path->AddPath(&figures, FALSE);
 }
