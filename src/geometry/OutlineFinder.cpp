@@ -39,6 +39,7 @@ struct SmallWalk {
     static constexpr int MaxPoints = 10;   // its 8 pixels and the start again
     std::uint64_t key = None;
     std::int8_t dx[MaxPoints], dy[MaxPoints];   // the points from the start, before the fold
+    std::int32_t offset[MaxPoints];             // and in the layout
     std::uint8_t count = 0;   // points walked
     std::uint8_t kept = 0;    // points left after the fold
     std::uint8_t distinct = 0;   // pixels walked: the points but the start again at the end
@@ -325,9 +326,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         if (slot && slot->key == key) {
             const SmallWalk& walk = *slot;
             // its pixels are the first distinct ones of its points, all mask pixels
-            for (int k = 0; k < walk.distinct; ++k)
-                mask[std::ptrdiff_t(start) + walk.dy[k] * pitch + walk.dx[k]] = 0;
-            remaining -= walk.distinct;
+            const int distinct = walk.distinct;
+            unsigned char* const at = mask + start;
+            for (int k = 0; k < distinct; ++k)
+                at[walk.offset[k]] = 0;
+            remaining -= distinct;
             m_mask->count = remaining;
             if (walk.dropped)
                 continue;
@@ -446,6 +449,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             for (size_t k = 0; k < record->count; ++k) {
                 record->dx[k] = std::int8_t(points[base + k].X - origin.X);
                 record->dy[k] = std::int8_t(points[base + k].Y - origin.Y);
+                record->offset[k] = std::int32_t(record->dy[k] * pitch + record->dx[k]);
             }
             record->dropped = dropped;
             // A walk that keeps to its window either finds no first step or comes home.
