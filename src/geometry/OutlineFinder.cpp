@@ -540,7 +540,7 @@ struct Chains {
 struct MaskOwners {
     // The figures in pages made as pixels are first noted in them: the pixels noted are few and
     // spread over the image, and an array of the whole image would be paged in for them.
-    static constexpr unsigned PageBits = 12;
+    static constexpr unsigned PageBits = 8;
     MaskOwners(unsigned char* m, size_t pixels, std::ptrdiff_t p)
         : mask(m), pages((pixels >> PageBits) + 1), pitch(p)
     {
