@@ -43,6 +43,11 @@ struct SmallWalk {
     std::uint8_t count = 0;   // points walked
     std::uint8_t kept = 0;    // points left after the fold
     std::uint8_t distinct = 0;   // pixels walked: the points but the start again at the end
+    // Its reduced figure from the start, when the trace reduces the contours that lie apart.
+    bool reducedKnown = false;
+    std::uint8_t reduced = 0;
+    std::int8_t rx[MaxPoints], ry[MaxPoints];
+    BYTE rtype[MaxPoints];
     bool dropped = false;
     std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
 };
@@ -67,7 +72,73 @@ inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
 
 inline size_t SlotOf(std::uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 54); }
 
+// Storage for count elements of a type that needs no construction, left as allocated.
+struct RawDelete {
+    void operator()(void* p) const { ::operator delete(p); }
+};
+template <typename T>
+T* RawArray(size_t count)
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
+}
+
+// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
+// last point closing it), done while the figure is written out: the first two points and the last
+// stay, and each point between goes when nearer than the tolerance to the last point kept. The
+// points are whole numbers, so the squared distances compare exactly. Returns the count written.
+size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
+{
+    size_t out = 0;
+    auto emit = [&](const Point& p, BYTE type) {
+        points[out] = PointF(REAL(p.X), REAL(p.Y));
+        types[out] = type;
+        ++out;
+    };
+    emit(q[0], PathPointTypeStart);
+    Point kept = q[0];
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
+        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
+            continue;   // the point after the start follows a start, not a line: it stays
+        emit(q[i], PathPointTypeLine);
+        kept = q[i];
+    }
+    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
+    return out;
+}
+
 } // namespace
+
+// The figures of the contours that lie apart, reduced as they are traced (see Find).
+struct COutlineFinder::ApartFigures {
+    std::int64_t squaredTolerance = 4;
+    std::unique_ptr<PointF[], RawDelete> points;
+    std::unique_ptr<BYTE[], RawDelete> types;
+    size_t count = 0, capacity = 0;
+    bool fits = true;   // no contour reached MaxContourPoints
+
+    void Reserve(size_t n)
+    {
+        if (n <= capacity)
+            return;
+        std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(n));
+        std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(n));
+        std::copy(points.get(), points.get() + count, morePoints.get());
+        std::copy(types.get(), types.get() + count, moreTypes.get());
+        points.swap(morePoints);
+        types.swap(moreTypes);
+        capacity = n;
+    }
+    void Add(const Point* q, size_t n)
+    {
+        if (n < 2)
+            return;
+        if (count + n > capacity)   // never, as the trace reserves what its points can need
+            Reserve(std::max(2 * capacity, count + n));
+        count += ReduceFigure(q, n, squaredTolerance, points.get() + count, types.get() + count);
+    }
+};
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
@@ -245,7 +316,7 @@ Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
 }
 
 template <typename Kept>
-bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
+bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartFigures* reduced)
 {
     if (!bitmap)
         return false;
@@ -289,6 +360,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     // one holds at least two (reserved, not touched, so only what is used is ever paged in).
     std::vector<Point>& points = contours.points;
     points.reserve(points.size() + 2 * size_t(m_mask->count));
+    if (reduced)
+        reduced->Reserve(reduced->count + 2 * size_t(m_mask->count));
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
@@ -347,8 +420,26 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 }
                 apart = (near & FirstBytes(maxX - minX + 3)) == 0;
             }
+            if (apart && reduced && walk.reducedKnown) {
+                // its reduced figure, as the first one's moved here
+                const int n = walk.reduced;
+                reduced->Reserve(reduced->count + size_t(n));
+                PointF* out = reduced->points.get() + reduced->count;
+                BYTE* types = reduced->types.get() + reduced->count;
+                for (int k = 0; k < n; ++k) {
+                    out[k] = PointF(REAL(origin.X + walk.rx[k]), REAL(origin.Y + walk.ry[k]));
+                    types[k] = walk.rtype[k];
+                }
+                reduced->count += size_t(n);
+                continue;
+            }
             for (int k = 0; k < walk.kept; ++k)
                 points.emplace_back(origin.X + walk.dx[k], origin.Y + walk.dy[k]);
+            if (apart && reduced) {
+                reduced->Add(points.data() + base, points.size() - base);
+                points.resize(base);
+                continue;
+            }
             contours.offsets.push_back(uint32_t(points.size()));
             if (!kept(contours.Count() - 1, apart))
                 break;
@@ -452,6 +543,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 record->offset[k] = std::int32_t(record->dy[k] * pitch + record->dx[k]);
             }
             record->dropped = dropped;
+            record->reducedKnown = false;
             // A walk that keeps to its window either finds no first step or comes home.
             record->distinct = std::uint8_t(dropped ? 1 : record->count - 1);
             record->kept = 0;
@@ -475,8 +567,37 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             if (mirrors)
                 points.resize(base + j);
         }
-        if (record)
+        if (record) {
             record->kept = std::uint8_t(points.size() - base);
+            record->reducedKnown = false;
+            if (reduced && record->kept >= 2) {
+                // reduced from the start, which moves it anywhere unchanged
+                Point relative[SmallWalk::MaxPoints];
+                PointF figure[SmallWalk::MaxPoints];
+                for (int k = 0; k < record->kept; ++k)
+                    relative[k] = Point(record->dx[k], record->dy[k]);
+                record->reduced = std::uint8_t(
+                    ReduceFigure(relative, record->kept, reduced->squaredTolerance, figure, record->rtype));
+                for (int k = 0; k < record->reduced; ++k) {
+                    record->rx[k] = std::int8_t(figure[k].X);
+                    record->ry[k] = std::int8_t(figure[k].Y);
+                }
+                record->reducedKnown = true;
+            } else if (reduced) {
+                record->reduced = 0;   // too short to be a figure
+                record->reducedKnown = true;
+            }
+        }
+        if (apart && reduced) {
+            const size_t size = points.size() - base;
+            if (size >= MaxContourPoints) {
+                reduced->fits = false;
+                break;
+            }
+            reduced->Add(points.data() + base, size);
+            points.resize(base);
+            continue;
+        }
         contours.offsets.push_back(uint32_t(points.size()));
         if (!kept(contours.Count() - 1, apart))
             break;
@@ -591,41 +712,6 @@ struct ArrayOwners {
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
 
-// Storage for count elements of a type that needs no construction, left as allocated.
-struct RawDelete {
-    void operator()(void* p) const { ::operator delete(p); }
-};
-template <typename T>
-T* RawArray(size_t count)
-{
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
-}
-
-// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
-// last point closing it), done while the figure is written out: the first two points and the last
-// stay, and each point between goes when nearer than the tolerance to the last point kept. The
-// points are whole numbers, so the squared distances compare exactly. Returns the count written.
-size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
-{
-    size_t out = 0;
-    auto emit = [&](const Point& p, BYTE type) {
-        points[out] = PointF(REAL(p.X), REAL(p.Y));
-        types[out] = type;
-        ++out;
-    };
-    emit(q[0], PathPointTypeStart);
-    Point kept = q[0];
-    for (size_t i = 1; i + 1 < n; ++i) {
-        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
-        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
-            continue;   // the point after the start follows a start, not a line: it stays
-        emit(q[i], PathPointTypeLine);
-        kept = q[i];
-    }
-    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
-    return out;
-}
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
 // image with a frame of one pixel round it.
@@ -797,58 +883,37 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     if (!bitmap || !path)
         return;
     // Each contour is joined as soon as it is traced, while its pixels are at hand. A contour
-    // that lies apart is a figure of its own, as traced: it is reduced into the path's arrays at
-    // once and its points let go, so that speckled artwork keeps only the reduced figures. The
-    // figures of the join are reduced at the end and go in among them where they began.
+    // that lies apart is a figure of its own, as traced: the trace reduces it into the path's
+    // arrays at once and lets its points go, so that speckled artwork keeps only the reduced
+    // figures. The figures of the join are reduced at the end and go in among them where they
+    // began.
     Contours contours;
     Chains chains;
     bool fits = true;
     const std::int64_t squaredTolerance = coarse ? 16 : 4;
-    size_t capacity = 0;
-    // The reduced figures, in arrays made as large as the traced points can need, written as
-    // they come (only what is written is ever paged in).
-    std::unique_ptr<PointF[], RawDelete> points;
-    std::unique_ptr<BYTE[], RawDelete> types;
-    size_t own = 0;   // reduced points of the figures that lay apart
+    ApartFigures apart;
+    apart.squaredTolerance = squaredTolerance;
     std::vector<size_t> joinedAt;   // where each figure of the join begins among the reduced ones
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
-    const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
-        if (!linker) {
-            owners = std::make_unique<MaskOwners>(m_mask->bytes.data(), m_mask->bytes.size(), std::ptrdiff_t(m_pitch));
-            linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
-            // the traced points bound the reduced ones, and the figures of the join as many
-            capacity = contours.points.capacity();
-            points.reset(RawArray<PointF>(capacity));
-            types.reset(RawArray<BYTE>(capacity));
-        }
-        if (apart) {
-            // joins nothing and is joined by nothing, so nothing of it is noted
-            const size_t size = contours.Size(c);
-            fits = size < MaxContourPoints;
-            if (size >= 2 && own + size > capacity) {   // never, as the trace reserves its points
-                capacity = std::max(2 * capacity, own + size);
-                std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(capacity));
-                std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(capacity));
-                std::copy(points.get(), points.get() + own, morePoints.get());
-                std::copy(types.get(), types.get() + own, moreTypes.get());
-                points.swap(morePoints);
-                types.swap(moreTypes);
+    const bool traced = Trace(
+        bitmap, contours,
+        [&](size_t c, bool) {
+            if (!linker) {
+                owners = std::make_unique<MaskOwners>(m_mask->bytes.data(), m_mask->bytes.size(),
+                                                      std::ptrdiff_t(m_pitch));
+                linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
             }
-            if (size >= 2)
-                own += ReduceFigure(contours.Begin(c), size, squaredTolerance, points.get() + own, types.get() + own);
-            contours.points.resize(contours.offsets[c]);
-            contours.offsets.pop_back();
+            const size_t before = chains.figures.size();
+            fits = linker->Add(c);
+            if (chains.figures.size() > before)
+                joinedAt.push_back(apart.count);
             return fits;
-        }
-        const size_t before = chains.figures.size();
-        fits = linker->Add(c);
-        if (chains.figures.size() > before)
-            joinedAt.push_back(own);
-        return fits;
-    });
+        },
+        &apart);
     if (!traced)
         return;
+    fits = fits && apart.fits;
     linker.reset();
     owners.reset();
     delete m_mask;
@@ -885,30 +950,25 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     }
     contours = Contours();
     chains = Chains();
+    const size_t own = apart.count;
     const size_t count = own + joinedCount;
     if (count == 0)
         return;
-    if (count > capacity) {   // never, as above
-        std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(count));
-        std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(count));
-        std::copy(points.get(), points.get() + own, morePoints.get());
-        std::copy(types.get(), types.get() + own, moreTypes.get());
-        points.swap(morePoints);
-        types.swap(moreTypes);
-        capacity = count;
-    }
+    apart.Reserve(count);   // the bound holds them already
+    PointF* const points = apart.points.get();
+    BYTE* const types = apart.types.get();
     size_t from = own, to = count;   // the reduced figures before from go to before to
     for (size_t f = joinedAt.size(); f-- > 0;) {
-        const size_t apart = from - joinedAt[f];   // the figures that lay apart after figure f
-        to -= apart;
-        from -= apart;
-        std::memmove(points.get() + to, points.get() + from, apart * sizeof(PointF));
-        std::memmove(types.get() + to, types.get() + from, apart);
+        const size_t after = from - joinedAt[f];   // the figures that lay apart after figure f
+        to -= after;
+        from -= after;
+        std::memmove(points + to, points + from, after * sizeof(PointF));
+        std::memmove(types + to, types + from, after);
         const size_t begin = f == 0 ? 0 : joinedEnd[f - 1], length = joinedEnd[f] - begin;
         to -= length;
-        std::copy(joinedPoints.data() + begin, joinedPoints.data() + begin + length, points.get() + to);
-        std::copy(joinedTypes.data() + begin, joinedTypes.data() + begin + length, types.get() + to);
+        std::copy(joinedPoints.data() + begin, joinedPoints.data() + begin + length, points + to);
+        std::copy(joinedTypes.data() + begin, joinedTypes.data() + begin + length, types + to);
     }
-    GraphicsPath figures(points.get(), types.get(), INT(count));
+    GraphicsPath figures(points, types, INT(count));
     path->AddPath(&figures, FALSE);
 }
