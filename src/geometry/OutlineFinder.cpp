@@ -50,6 +50,10 @@ struct SmallWalk {
     BYTE rtype[MaxPoints];
     bool dropped = false;
     std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
+    // The rows of the apart test (the box one pixel wider all round), and in each the bytes of
+    // the walk's own pixels, from one left of the box.
+    std::uint8_t rows = 0;
+    std::uint64_t own[5] = {};
 };
 constexpr size_t kSmallWalkSlots = 1024;
 
@@ -68,6 +72,13 @@ inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
     const unsigned char* row = at - 3;
     return RowBits(row) | RowBits(row + pitch) << 7 | RowBits(row + 2 * pitch) << 14 |
            RowBits(row + 3 * pitch) << 21 | RowBits(row + 4 * pitch) << 28;
+}
+
+// A word whose byte at i in memory is 0xff and the others 0.
+inline std::uint64_t ByteAt(int i)
+{
+    return std::endian::native == std::endian::little ? std::uint64_t(0xff) << (8 * i)
+                                                      : std::uint64_t(0xff) << (56 - 8 * i);
 }
 
 inline size_t SlotOf(std::uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 54); }
@@ -398,6 +409,19 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         }
         if (slot && slot->key == key) {
             const SmallWalk& walk = *slot;
+            // The apart test below, before the walk's pixels leave the mask: each row of the box
+            // is read as it stands and the walk's own pixels (not visited here) are left out.
+            bool apart = false;
+            if (!walk.dropped) {
+                const unsigned char* row = mask + start - pitch + (walk.minX - 1);
+                std::uint64_t near = 0;
+                for (int r = 0; r < walk.rows; ++r, row += pitch) {
+                    std::uint64_t w;
+                    std::memcpy(&w, row, 8);
+                    near |= NearBytes(w) & ~walk.own[r];
+                }
+                apart = (near & FirstBytes(walk.maxX - walk.minX + 3)) == 0;
+            }
             // its pixels are the first distinct ones of its points, all mask pixels
             const int distinct = walk.distinct;
             unsigned char* const at = mask + start;
@@ -407,19 +431,6 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             m_mask->count = remaining;
             if (walk.dropped)
                 continue;
-            // The apart test below with the walk's pixels gone from the mask: they count for
-            // nothing there either way.
-            bool apart = false;
-            const int minX = origin.X + walk.minX, maxX = origin.X + walk.maxX, maxY = origin.Y + walk.maxY;
-            if (maxX - minX + 3 <= 8 && maxY - origin.Y < 8) {
-                std::uint64_t near = 0;
-                for (int y = origin.Y - 1; y <= maxY + 1; ++y) {
-                    std::uint64_t w;
-                    std::memcpy(&w, mask + Index(minX - 1, y), 8);
-                    near |= NearBytes(w);
-                }
-                apart = (near & FirstBytes(maxX - minX + 3)) == 0;
-            }
             if (apart && reduced && walk.reducedKnown) {
                 // its reduced figure, as the first one's moved here
                 const int n = walk.reduced;
@@ -550,6 +561,11 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             record->minX = std::int8_t(minX - origin.X);
             record->maxX = std::int8_t(maxX - origin.X);
             record->maxY = std::int8_t(maxY - origin.Y);
+            record->rows = std::uint8_t(record->maxY + 3);
+            for (std::uint64_t& r : record->own)
+                r = 0;
+            for (size_t k = 0; k < record->distinct; ++k)
+                record->own[record->dy[k] + 1] |= ByteAt(record->dx[k] - record->minX + 1);
         }
         if (dropped) {
             points.resize(base);
