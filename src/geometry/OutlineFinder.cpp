@@ -55,7 +55,8 @@ struct SmallWalk {
     std::uint8_t rows = 0;
     std::uint64_t own[5] = {};
 };
-constexpr size_t kSmallWalkSlots = 1024;
+// The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
+constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
 
 // The mask bits of seven bytes from row, one bit each, in bits 0 to 6.
 inline std::uint64_t RowBits(const unsigned char* row)
@@ -81,7 +82,7 @@ inline std::uint64_t ByteAt(int i)
                                                       : std::uint64_t(0xff) << (56 - 8 * i);
 }
 
-inline size_t SlotOf(std::uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 54); }
+inline size_t SlotOf(std::uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
 
 // Storage for count elements of a type that needs no construction, left as allocated.
 struct RawDelete {
@@ -376,6 +377,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
+    int slotBits = kSmallWalkBitsMin;
+    while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
+        ++slotBits;
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     size_t rowStart = 0;           // where the cursor's row starts in the layout
     int rowY = -1;                 // and its y (the frame's top row is -1)
@@ -405,7 +409,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         if (origin.Y + 4 < m_height) {
             key = WindowKey(mask + start, pitch);
             if (!smallWalks.empty())
-                slot = &smallWalks[SlotOf(key)];
+                slot = &smallWalks[SlotOf(key, slotBits)];
         }
         if (slot && slot->key == key) {
             const SmallWalk& walk = *slot;
@@ -544,8 +548,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         if (key != SmallWalk::None && !backwards && minX >= origin.X - 1 && maxX <= origin.X + 1 &&
             maxY <= origin.Y + 2 && points.size() - base <= size_t(SmallWalk::MaxPoints)) {
             if (smallWalks.empty())
-                smallWalks.resize(kSmallWalkSlots);
-            record = &smallWalks[SlotOf(key)];
+                smallWalks.resize(size_t(1) << slotBits);
+            record = &smallWalks[SlotOf(key, slotBits)];
             record->key = key;
             record->count = std::uint8_t(points.size() - base);
             for (size_t k = 0; k < record->count; ++k) {
