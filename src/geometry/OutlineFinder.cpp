@@ -413,8 +413,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         }
         if (slot && slot->key == key) {
             const SmallWalk& walk = *slot;
-            // The apart test below, before the walk's pixels leave the mask: each row of the box
-            // is read as it stands and the walk's own pixels (not visited here) are left out.
+            // The apart test of a walk (below), made before the walk's pixels leave the mask:
+            // each row of the box is read as it stands, leaving out the walk's own pixels (not
+            // marked visited here).
             bool apart = false;
             if (!walk.dropped) {
                 const unsigned char* row = mask + start - pitch + (walk.minX - 1);
