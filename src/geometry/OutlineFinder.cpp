@@ -370,17 +370,14 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
     // one holds at least two: so the points are at most one and a half times the mask pixels
-    // (reserved, not touched, so only what is used is ever paged in). With reduced, that bound
-    // is for the reduced figures, and the few contours kept (those of the join) grow as they
-    // come, keeping the memory held small.
+    // (reserved, not touched, so only what is used is ever paged in). With reduced, the bound
+    // holds for the reduced figures too.
     const size_t bound = size_t(m_mask->count) + size_t(m_mask->count) / 2 + 1;
     std::vector<Point>& points = contours.points;
-    if (reduced) {
+    if (reduced)
         reduced->Reserve(reduced->count + bound);
-    } else {
-        points.reserve(points.size() + bound);
-        contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
-    }
+    points.reserve(points.size() + bound);
+    contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
     std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
     int slotBits = kSmallWalkBitsMin;
