@@ -947,52 +947,77 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // Each figure of the join is a start, straight lines and the last point closing it: reduced
-    // one after another, then put in place, moving the figures after them along, from the back.
+    // Each figure of the join is a start, straight lines and the last point closing it. Where
+    // the figures that lay apart hold most of the points, the join's are reduced one after
+    // another and put in place among them, moving those after them along from the back; else all
+    // are written anew in order, the join's reduced straight into place.
     size_t joinedTotal = 0;
     for (const Chains::Figure& f : chains.figures)
         if (f.size >= 2)
             joinedTotal += f.size;
-    std::vector<PointF> joinedPoints(joinedTotal);
-    std::vector<BYTE> joinedTypes(joinedTotal);
-    std::vector<size_t> joinedEnd(chains.figures.size());
     std::vector<Point> scratch;   // a figure something went into, in order
-    size_t joinedCount = 0;
-    for (size_t f = 0; f < chains.figures.size(); ++f) {
+    auto figurePoints = [&](size_t f) {
         const Chains::Figure& figure = chains.figures[f];
-        if (figure.size >= 2) {
-            const Point* q = contours.Begin(figure.traced);
-            if (figure.tail != Chains::None) {
-                scratch.resize(figure.size);
-                chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
-                q = scratch.data();
-            }
-            joinedCount += ReduceFigure(q, figure.size, squaredTolerance, joinedPoints.data() + joinedCount,
-                                        joinedTypes.data() + joinedCount);
+        if (figure.tail == Chains::None)
+            return contours.Begin(figure.traced);
+        scratch.resize(figure.size);
+        chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+        return static_cast<const Point*>(scratch.data());
+    };
+    const size_t own = apart.count;
+    std::unique_ptr<PointF[], RawDelete> written;
+    std::unique_ptr<BYTE[], RawDelete> writtenTypes;
+    PointF* points = nullptr;
+    BYTE* types = nullptr;
+    size_t count = 0;
+    if (own >= joinedTotal) {
+        const std::unique_ptr<PointF[], RawDelete> joinedPoints(RawArray<PointF>(joinedTotal));
+        const std::unique_ptr<BYTE[], RawDelete> joinedTypes(RawArray<BYTE>(joinedTotal));
+        std::vector<size_t> joinedEnd(chains.figures.size());
+        size_t joinedCount = 0;
+        for (size_t f = 0; f < chains.figures.size(); ++f) {
+            if (chains.figures[f].size >= 2)
+                joinedCount += ReduceFigure(figurePoints(f), chains.figures[f].size, squaredTolerance,
+                                            joinedPoints.get() + joinedCount, joinedTypes.get() + joinedCount);
+            joinedEnd[f] = joinedCount;
         }
-        joinedEnd[f] = joinedCount;
+        count = own + joinedCount;
+        apart.Reserve(count);   // the bound holds them already
+        points = apart.points.get();
+        types = apart.types.get();
+        size_t from = own, to = count;   // the reduced figures before from go to before to
+        for (size_t f = joinedAt.size(); f-- > 0;) {
+            const size_t after = from - joinedAt[f];   // the figures that lay apart after figure f
+            to -= after;
+            from -= after;
+            std::memmove(points + to, points + from, after * sizeof(PointF));
+            std::memmove(types + to, types + from, after);
+            const size_t begin = f == 0 ? 0 : joinedEnd[f - 1], length = joinedEnd[f] - begin;
+            to -= length;
+            std::copy(joinedPoints.get() + begin, joinedPoints.get() + begin + length, points + to);
+            std::copy(joinedTypes.get() + begin, joinedTypes.get() + begin + length, types + to);
+        }
+    } else {
+        written.reset(RawArray<PointF>(own + joinedTotal));
+        writtenTypes.reset(RawArray<BYTE>(own + joinedTotal));
+        points = written.get();
+        types = writtenTypes.get();
+        size_t from = 0;   // the figures that lay apart written so far
+        for (size_t f = 0; f <= chains.figures.size(); ++f) {
+            const size_t until = f < chains.figures.size() ? joinedAt[f] : own;
+            std::copy(apart.points.get() + from, apart.points.get() + until, points + count);
+            std::copy(apart.types.get() + from, apart.types.get() + until, types + count);
+            count += until - from;
+            from = until;
+            if (f < chains.figures.size() && chains.figures[f].size >= 2)
+                count += ReduceFigure(figurePoints(f), chains.figures[f].size, squaredTolerance, points + count,
+                                      types + count);
+        }
     }
     contours = Contours();
     chains = Chains();
-    const size_t own = apart.count;
-    const size_t count = own + joinedCount;
     if (count == 0)
         return;
-    apart.Reserve(count);   // the bound holds them already
-    PointF* const points = apart.points.get();
-    BYTE* const types = apart.types.get();
-    size_t from = own, to = count;   // the reduced figures before from go to before to
-    for (size_t f = joinedAt.size(); f-- > 0;) {
-        const size_t after = from - joinedAt[f];   // the figures that lay apart after figure f
-        to -= after;
-        from -= after;
-        std::memmove(points + to, points + from, after * sizeof(PointF));
-        std::memmove(types + to, types + from, after);
-        const size_t begin = f == 0 ? 0 : joinedEnd[f - 1], length = joinedEnd[f] - begin;
-        to -= length;
-        std::copy(joinedPoints.data() + begin, joinedPoints.data() + begin + length, points + to);
-        std::copy(joinedTypes.data() + begin, joinedTypes.data() + begin + length, types + to);
-    }
     GraphicsPath figures(points, types, INT(count));
     path->AddPath(&figures, FALSE);
 }
