@@ -3,6 +3,7 @@
 // same run; the ratio is printed at the end, with the share of the specks' trace alone (mask and
 // walk, no join, reduction or path).
 #include "BenchMain.h"
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include "gdiplus/Gdiplus.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kWidth = 999;
 constexpr int kHeight = 1000;
 
-std::unique_ptr<Bitmap> specks, disc;
+std::unique_ptr<Bitmap> specks, disc, noise;
 
 // Transparent, with the alpha of the pixels for which opaque says so set to 255.
 template <typename Opaque>
@@ -66,9 +67,12 @@ void TraceSpecksContoursOnly(benchmark::State& state)
 // The reference: one outline round a disc as large as the image.
 void TraceSolidDisc(benchmark::State& state) { Trace(state, disc.get()); }
 void TraceSpecks(benchmark::State& state) { Trace(state, specks.get()); }
+// Seeded noise (one pixel in twelve opaque): small contours of many shapes, and joins.
+void TraceNoise(benchmark::State& state) { Trace(state, noise.get()); }
 
 BENCHMARK(TraceSolidDisc)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TraceSpecks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(TraceNoise)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TraceSpecksContoursOnly)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -83,13 +87,23 @@ int main(int argc, char** argv)
                 const double dx = x - kWidth / 2.0, dy = y - kHeight / 2.0;
                 return dx * dx + dy * dy <= 495.0 * 495.0;
             });
+            noise = MakeArtwork([](int x, int y) {
+                std::uint32_t h = std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u;
+                h ^= h >> 15;
+                h *= 0x2C1B3C6Du;
+                h ^= h >> 12;
+                return h % 12 == 0;
+            });
             return true;
         },
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
             reporter.PrintRatio("TraceSpecksContoursOnly / TraceSolidDisc", "TraceSpecksContoursOnly",
                                 "TraceSolidDisc");
+            reporter.PrintRatio("TraceNoise / TraceSolidDisc (no aim: small contours that seldom repeat)",
+                                "TraceNoise", "TraceSolidDisc");
             specks.reset();
             disc.reset();
+            noise.reset();
         });
 }

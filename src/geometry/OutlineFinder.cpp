@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "geometry/Utilities.h"
 
@@ -27,7 +28,129 @@ bool AreNeighbours(const Point& a, const Point& b)
 const int kForward[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 const int kBackward[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
 
+// A walk that stays within the 3 x 3 pixels from one left of its start to one right and two rows
+// down, and never steps backwards, reads nothing of the mask but the pixels of its window: the
+// start's row from the start to three right of it, and the four rows below from three left to
+// three right (the rows above and the pixels left of the start hold no mask pixel, as the start
+// is the first one in row order). Such a walk is remembered by its window's mask bits, so that a
+// contour met again (specks of one shape) is laid down without walking it.
+struct SmallWalk {
+    static constexpr std::uint64_t None = ~std::uint64_t(0);
+    static constexpr int MaxPoints = 10;   // its 8 pixels and the start again
+    std::uint64_t key = None;
+    std::int8_t dx[MaxPoints], dy[MaxPoints];   // the points from the start, before the fold
+    std::int32_t offset[MaxPoints];             // and in the layout
+    std::uint8_t count = 0;   // points walked
+    std::uint8_t kept = 0;    // points left after the fold
+    std::uint8_t distinct = 0;   // pixels walked: the points but the start again at the end
+    // Its reduced figure from the start, when the trace reduces the contours that lie apart.
+    bool reducedKnown = false;
+    std::uint8_t reduced = 0;
+    std::int8_t rx[MaxPoints], ry[MaxPoints];
+    BYTE rtype[MaxPoints];
+    bool dropped = false;
+    std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
+    // The rows of the apart test (the box one pixel wider all round), and in each the bytes of
+    // the walk's own pixels, from one left of the box.
+    std::uint8_t rows = 0;
+    std::uint64_t own[5] = {};
+};
+// The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
+constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
+
+// The mask bits of seven bytes from row, one bit each, in bits 0 to 6.
+inline std::uint64_t RowBits(const unsigned char* row)
+{
+    std::uint64_t w;
+    std::memcpy(&w, row, 8);
+    w = (w >> 7) & 0x0001010101010101ull;
+    return (w * 0x0102040810204080ull) >> 56;
+}
+
+// The window of a start at, as 35 bits (see SmallWalk).
+inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
+{
+    const unsigned char* row = at - 3;
+    return RowBits(row) | RowBits(row + pitch) << 7 | RowBits(row + 2 * pitch) << 14 |
+           RowBits(row + 3 * pitch) << 21 | RowBits(row + 4 * pitch) << 28;
+}
+
+// A word whose byte at i in memory is 0xff and the others 0.
+inline std::uint64_t ByteAt(int i)
+{
+    return std::endian::native == std::endian::little ? std::uint64_t(0xff) << (8 * i)
+                                                      : std::uint64_t(0xff) << (56 - 8 * i);
+}
+
+inline size_t SlotOf(std::uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
+
+// Storage for count elements of a type that needs no construction, left as allocated.
+struct RawDelete {
+    void operator()(void* p) const { ::operator delete(p); }
+};
+template <typename T>
+T* RawArray(size_t count)
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
+}
+
+// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
+// last point closing it), done while the figure is written out: the first two points and the last
+// stay, and each point between goes when nearer than the tolerance to the last point kept. The
+// points are whole numbers, so the squared distances compare exactly. Returns the count written.
+size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
+{
+    size_t out = 0;
+    auto emit = [&](const Point& p, BYTE type) {
+        points[out] = PointF(REAL(p.X), REAL(p.Y));
+        types[out] = type;
+        ++out;
+    };
+    emit(q[0], PathPointTypeStart);
+    Point kept = q[0];
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
+        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
+            continue;   // the point after the start follows a start, not a line: it stays
+        emit(q[i], PathPointTypeLine);
+        kept = q[i];
+    }
+    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
+    return out;
+}
+
 } // namespace
+
+// The figures of the contours that lie apart, reduced as they are traced (see Find).
+struct COutlineFinder::ApartFigures {
+    std::int64_t squaredTolerance = 4;
+    std::unique_ptr<PointF[], RawDelete> points;
+    std::unique_ptr<BYTE[], RawDelete> types;
+    size_t count = 0, capacity = 0;
+    bool fits = true;   // no contour reached MaxContourPoints
+
+    void Reserve(size_t n)
+    {
+        if (n <= capacity)
+            return;
+        std::unique_ptr<PointF[], RawDelete> morePoints(RawArray<PointF>(n));
+        std::unique_ptr<BYTE[], RawDelete> moreTypes(RawArray<BYTE>(n));
+        std::copy(points.get(), points.get() + count, morePoints.get());
+        std::copy(types.get(), types.get() + count, moreTypes.get());
+        points.swap(morePoints);
+        types.swap(moreTypes);
+        capacity = n;
+    }
+    void Add(const Point* q, size_t n)
+    {
+        if (n < 2)
+            return;
+        if (count + n > capacity)   // never, as the trace reserves what its points can need
+            Reserve(std::max(2 * capacity, count + n));
+        count += ReduceFigure(q, n, squaredTolerance, points.get() + count, types.get() + count);
+    }
+};
 
 COutlineFinder::COutlineFinder(int threshold) : m_none(-1, -1), m_threshold(threshold) {}
 
@@ -205,7 +328,7 @@ Point COutlineFinder::GetNextPointBackwards(const Point& p, int lookAhead) const
 }
 
 template <typename Kept>
-bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
+bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartFigures* reduced)
 {
     if (!bitmap)
         return false;
@@ -246,12 +369,23 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
-    // one holds at least two (reserved, not touched, so only what is used is ever paged in).
+    // one holds at least two: so the points are at most one and a half times the mask pixels
+    // (reserved, not touched, so only what is used is ever paged in). With reduced, the bound
+    // holds for the reduced figures too.
+    const size_t bound = size_t(m_mask->count) + size_t(m_mask->count) / 2 + 1;
     std::vector<Point>& points = contours.points;
-    points.reserve(points.size() + 2 * size_t(m_mask->count));
+    if (reduced)
+        reduced->Reserve(reduced->count + bound);
+    points.reserve(points.size() + bound);
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
     std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
+    std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
+    int slotBits = kSmallWalkBitsMin;
+    while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
+        ++slotBits;
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
+    size_t rowStart = 0;           // where the cursor's row starts in the layout
+    int rowY = -1;                 // and its y (the frame's top row is -1)
     while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
@@ -266,11 +400,75 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
             break;
         const size_t start = cursor;
         const size_t base = points.size();
-        Point c = PointAt(start);   // the walk's pixel, by its coordinates too
+        while (start >= rowStart + m_pitch) {
+            rowStart += m_pitch;
+            ++rowY;
+        }
+        Point c(int(start - rowStart) - 1, rowY);   // the walk's pixel, by its coordinates too
+        const Point origin = c;
+        // The walk remembered for this window, when the window lies in the layout.
+        std::uint64_t key = SmallWalk::None;
+        SmallWalk* slot = nullptr;
+        if (origin.Y + 4 < m_height) {
+            key = WindowKey(mask + start, pitch);
+            if (!smallWalks.empty())
+                slot = &smallWalks[SlotOf(key, slotBits)];
+        }
+        if (slot && slot->key == key) {
+            const SmallWalk& walk = *slot;
+            // The apart test of a walk (below), made before the walk's pixels leave the mask:
+            // each row of the box is read as it stands, leaving out the walk's own pixels (not
+            // marked visited here).
+            bool apart = false;
+            if (!walk.dropped) {
+                const unsigned char* row = mask + start - pitch + (walk.minX - 1);
+                std::uint64_t near = 0;
+                for (int r = 0; r < walk.rows; ++r, row += pitch) {
+                    std::uint64_t w;
+                    std::memcpy(&w, row, 8);
+                    near |= NearBytes(w) & ~walk.own[r];
+                }
+                apart = (near & FirstBytes(walk.maxX - walk.minX + 3)) == 0;
+            }
+            // its pixels are the first distinct ones of its points, all mask pixels
+            const int distinct = walk.distinct;
+            unsigned char* const at = mask + start;
+            for (int k = 0; k < distinct; ++k)
+                at[walk.offset[k]] = 0;
+            remaining -= distinct;
+            m_mask->count = remaining;
+            if (walk.dropped)
+                continue;
+            if (apart && reduced && walk.reducedKnown) {
+                // its reduced figure, as the first one's moved here
+                const int n = walk.reduced;
+                reduced->Reserve(reduced->count + size_t(n));
+                PointF* out = reduced->points.get() + reduced->count;
+                BYTE* types = reduced->types.get() + reduced->count;
+                for (int k = 0; k < n; ++k) {
+                    out[k] = PointF(REAL(origin.X + walk.rx[k]), REAL(origin.Y + walk.ry[k]));
+                    types[k] = walk.rtype[k];
+                }
+                reduced->count += size_t(n);
+                continue;
+            }
+            for (int k = 0; k < walk.kept; ++k)
+                points.emplace_back(origin.X + walk.dx[k], origin.Y + walk.dy[k]);
+            if (apart && reduced) {
+                reduced->Add(points.data() + base, points.size() - base);
+                points.resize(base);
+                continue;
+            }
+            contours.offsets.push_back(uint32_t(points.size()));
+            if (!kept(contours.Count() - 1, apart))
+                break;
+            continue;
+        }
         points.push_back(c);
         int minX = c.X, maxX = c.X, maxY = c.Y;   // the walk's box (its start is its top)
         touched.assign(1, start);
         bool dropped = false;
+        bool backwards = false;   // whether the walk stepped backwards (read further afield)
         const size_t n = NextAt(start);
         if (n == 0) {
             dropped = true;
@@ -302,10 +500,13 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 if (visits(at) < 2) {
                     m = NextAt(at);
                     visit(at);   // visited already, when the walk came to it
-                    if (m == 0)
+                    if (m == 0) {
                         m = BackwardsAt(at, 0);
+                        backwards = true;
+                    }
                 } else {
                     m = BackwardsAt(at, 0);
+                    backwards = true;
                 }
                 if (m == 0) {
                     dropped = true;
@@ -325,7 +526,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         // the contour touches no earlier figure and no later contour comes near it. Read a row a
         // word, for boxes up to eight bytes across.
         bool apart = false;
-        const int top = int(start / m_pitch) - 1;
+        const int top = origin.Y;
         if (!dropped && maxX - minX + 3 <= 8 && maxY - top < 8) {
             std::uint64_t near = 0;
             for (int y = top - 1; y <= maxY + 1; ++y) {
@@ -346,6 +547,34 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
         m_mask->count = remaining;
         if (!m_overflow.empty())
             m_overflow.clear();
+        // A walk that kept to its window is remembered (its points before the fold).
+        SmallWalk* record = nullptr;
+        if (key != SmallWalk::None && !backwards && minX >= origin.X - 1 && maxX <= origin.X + 1 &&
+            maxY <= origin.Y + 2 && points.size() - base <= size_t(SmallWalk::MaxPoints)) {
+            if (smallWalks.empty())
+                smallWalks.resize(size_t(1) << slotBits);
+            record = &smallWalks[SlotOf(key, slotBits)];
+            record->key = key;
+            record->count = std::uint8_t(points.size() - base);
+            for (size_t k = 0; k < record->count; ++k) {
+                record->dx[k] = std::int8_t(points[base + k].X - origin.X);
+                record->dy[k] = std::int8_t(points[base + k].Y - origin.Y);
+                record->offset[k] = std::int32_t(record->dy[k] * pitch + record->dx[k]);
+            }
+            record->dropped = dropped;
+            record->reducedKnown = false;
+            // A walk that keeps to its window either finds no first step or comes home.
+            record->distinct = std::uint8_t(dropped ? 1 : record->count - 1);
+            record->kept = 0;
+            record->minX = std::int8_t(minX - origin.X);
+            record->maxX = std::int8_t(maxX - origin.X);
+            record->maxY = std::int8_t(maxY - origin.Y);
+            record->rows = std::uint8_t(record->maxY + 3);
+            for (std::uint64_t& r : record->own)
+                r = 0;
+            for (size_t k = 0; k < record->distinct; ++k)
+                record->own[record->dy[k] + 1] |= ByteAt(record->dx[k] - record->minX + 1);
+        }
         if (dropped) {
             points.resize(base);
             continue;
@@ -361,6 +590,37 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept)
                 mirrors = Same(points[base + j - 2 - t], points[base + j + t]);
             if (mirrors)
                 points.resize(base + j);
+        }
+        if (record) {
+            record->kept = std::uint8_t(points.size() - base);
+            record->reducedKnown = false;
+            if (reduced && record->kept >= 2) {
+                // reduced from the start, which moves it anywhere unchanged
+                Point relative[SmallWalk::MaxPoints];
+                PointF figure[SmallWalk::MaxPoints];
+                for (int k = 0; k < record->kept; ++k)
+                    relative[k] = Point(record->dx[k], record->dy[k]);
+                record->reduced = std::uint8_t(
+                    ReduceFigure(relative, record->kept, reduced->squaredTolerance, figure, record->rtype));
+                for (int k = 0; k < record->reduced; ++k) {
+                    record->rx[k] = std::int8_t(figure[k].X);
+                    record->ry[k] = std::int8_t(figure[k].Y);
+                }
+                record->reducedKnown = true;
+            } else if (reduced) {
+                record->reduced = 0;   // too short to be a figure
+                record->reducedKnown = true;
+            }
+        }
+        if (apart && reduced) {
+            const size_t size = points.size() - base;
+            if (size >= MaxContourPoints) {
+                reduced->fits = false;
+                break;
+            }
+            reduced->Add(points.data() + base, size);
+            points.resize(base);
+            continue;
         }
         contours.offsets.push_back(uint32_t(points.size()));
         if (!kept(contours.Count() - 1, apart))
@@ -423,15 +683,29 @@ struct Chains {
 // Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
 // array read only where the count is set; after it, both sit in one zeroed array.
 struct MaskOwners {
+    // The figures in pages made as pixels are first noted in them: the pixels noted are few and
+    // spread over the image, and an array of the whole image would be paged in for them.
+    static constexpr unsigned PageBits = 8;
+    MaskOwners(unsigned char* m, size_t pixels, std::ptrdiff_t p)
+        : mask(m), pages((pixels >> PageBits) + 1), pitch(p)
+    {
+    }
     unsigned char* mask;
-    uint32_t* figures;
+    std::vector<std::unique_ptr<uint32_t[]>> pages;
     std::ptrdiff_t pitch;
+    uint32_t& FigureAt(size_t i)
+    {
+        std::unique_ptr<uint32_t[]>& page = pages[i >> PageBits];
+        if (!page)
+            page.reset(new uint32_t[size_t(1) << PageBits]);
+        return page[i & ((size_t(1) << PageBits) - 1)];
+    }
     bool Get(size_t i, uint32_t& figure, int& times) const
     {
         const unsigned char b = mask[i];
         if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
             return false;
-        figure = figures[i];
+        figure = pages[i >> PageBits][i & ((size_t(1) << PageBits) - 1)];   // noted, so its page is made
         times = b & 3;
         return true;
     }
@@ -445,7 +719,7 @@ struct MaskOwners {
         if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
             return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
-        figures[i] = figure;
+        FigureAt(i) = figure;
     }
 };
 
@@ -462,30 +736,6 @@ struct ArrayOwners {
     void Own(size_t i, uint32_t figure) { owners[i] = figure * 4 + std::min((owners[i] & 3) + 1, 3u); }
 };
 
-// CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
-// last point closing it), done while the figure is written out: the first two points and the last
-// stay, and each point between goes when nearer than the tolerance to the last point kept. The
-// points are whole numbers, so the squared distances compare exactly. Returns the count written.
-size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, PointF* points, BYTE* types)
-{
-    size_t out = 0;
-    auto emit = [&](const Point& p, BYTE type) {
-        points[out] = PointF(REAL(p.X), REAL(p.Y));
-        types[out] = type;
-        ++out;
-    };
-    emit(q[0], PathPointTypeStart);
-    Point kept = q[0];
-    for (size_t i = 1; i + 1 < n; ++i) {
-        const std::int64_t dx = q[i].X - kept.X, dy = q[i].Y - kept.Y;
-        if (i >= 2 && dx * dx + dy * dy < squaredTolerance)
-            continue;   // the point after the start follows a start, not a line: it stays
-        emit(q[i], PathPointTypeLine);
-        kept = q[i];
-    }
-    emit(q[n - 1], PathPointTypeLine | PathPointTypeCloseSubpath);
-    return out;
-}
 
 // The join (see JoinContours), contour by contour in traced order, on pixels laid out as the
 // image with a frame of one pixel round it.
@@ -656,37 +906,40 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     m_keep = keep;
     if (!bitmap || !path)
         return;
-    // Each contour is joined as soon as it is traced, while its pixels are at hand; the owners'
-    // figures are read only where the mask byte says a figure holds the pixel, so the array is
-    // left as allocated.
+    // Each contour is joined as soon as it is traced, while its pixels are at hand. A contour
+    // that lies apart is a figure of its own, as traced: the trace reduces it into the path's
+    // arrays at once and lets its points go, so that speckled artwork keeps only the reduced
+    // figures. The figures of the join are reduced at the end and go in among them where they
+    // began.
     Contours contours;
     Chains chains;
     bool fits = true;
-    std::unique_ptr<uint32_t[]> figureOf;
+    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+    ApartFigures apart;
+    apart.squaredTolerance = squaredTolerance;
+    std::vector<size_t> joinedAt;   // where each figure of the join begins among the reduced ones
     std::unique_ptr<MaskOwners> owners;
     std::unique_ptr<Linker<MaskOwners>> linker;
-    const bool traced = Trace(bitmap, contours, [&](size_t c, bool apart) {
-        if (!linker) {
-            figureOf.reset(new uint32_t[m_mask->bytes.size()]);
-            owners.reset(new MaskOwners{m_mask->bytes.data(), figureOf.get(), std::ptrdiff_t(m_pitch)});
-            linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
-            chains.figures.reserve(contours.offsets.capacity());
-        }
-        if (apart) {
-            // joins nothing and is joined by nothing: a figure of its own, with nothing to note
-            const size_t size = contours.Size(c);
-            chains.figures.push_back({uint32_t(c), uint32_t(size), Chains::None});
-            fits = size < MaxContourPoints;
+    const bool traced = Trace(
+        bitmap, contours,
+        [&](size_t c, bool) {
+            if (!linker) {
+                owners = std::make_unique<MaskOwners>(m_mask->bytes.data(), m_mask->bytes.size(),
+                                                      std::ptrdiff_t(m_pitch));
+                linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
+            }
+            const size_t before = chains.figures.size();
+            fits = linker->Add(c);
+            if (chains.figures.size() > before)
+                joinedAt.push_back(apart.count);
             return fits;
-        }
-        fits = linker->Add(c);
-        return fits;
-    });
+        },
+        &apart);
     if (!traced)
         return;
+    fits = fits && apart.fits;
     linker.reset();
     owners.reset();
-    figureOf.reset();
     delete m_mask;
     m_mask = nullptr;
     if (!fits) {
@@ -694,33 +947,77 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         path->CloseAllFigures();
         return;
     }
-    // Each figure is a start, straight lines and the last point closing it: it is reduced as it
-    // is written into the arrays of the path to be.
-    size_t total = 0;
+    // Each figure of the join is a start, straight lines and the last point closing it. Where
+    // the figures that lay apart hold most of the points, the join's are reduced one after
+    // another and put in place among them, moving those after them along from the back; else all
+    // are written anew in order, the join's reduced straight into place.
+    size_t joinedTotal = 0;
     for (const Chains::Figure& f : chains.figures)
         if (f.size >= 2)
-            total += f.size;
-    if (total == 0)
-        return;
-    std::vector<PointF> points(total);
-    std::vector<BYTE> types(total);
-    const std::int64_t squaredTolerance = coarse ? 16 : 4;
+            joinedTotal += f.size;
     std::vector<Point> scratch;   // a figure something went into, in order
-    size_t count = 0;
-    for (size_t f = 0; f < chains.figures.size(); ++f) {
+    auto figurePoints = [&](size_t f) {
         const Chains::Figure& figure = chains.figures[f];
-        if (figure.size < 2)
-            continue;
-        const Point* q = contours.Begin(figure.traced);
-        if (figure.tail != Chains::None) {
-            scratch.resize(figure.size);
-            chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
-            q = scratch.data();
+        if (figure.tail == Chains::None)
+            return contours.Begin(figure.traced);
+        scratch.resize(figure.size);
+        chains.Write(contours, f, scratch.data(), [](const Point& p) { return p; });
+        return static_cast<const Point*>(scratch.data());
+    };
+    const size_t own = apart.count;
+    std::unique_ptr<PointF[], RawDelete> written;
+    std::unique_ptr<BYTE[], RawDelete> writtenTypes;
+    PointF* points = nullptr;
+    BYTE* types = nullptr;
+    size_t count = 0;
+    if (own >= joinedTotal) {
+        const std::unique_ptr<PointF[], RawDelete> joinedPoints(RawArray<PointF>(joinedTotal));
+        const std::unique_ptr<BYTE[], RawDelete> joinedTypes(RawArray<BYTE>(joinedTotal));
+        std::vector<size_t> joinedEnd(chains.figures.size());
+        size_t joinedCount = 0;
+        for (size_t f = 0; f < chains.figures.size(); ++f) {
+            if (chains.figures[f].size >= 2)
+                joinedCount += ReduceFigure(figurePoints(f), chains.figures[f].size, squaredTolerance,
+                                            joinedPoints.get() + joinedCount, joinedTypes.get() + joinedCount);
+            joinedEnd[f] = joinedCount;
         }
-        count += ReduceFigure(q, figure.size, squaredTolerance, points.data() + count, types.data() + count);
+        count = own + joinedCount;
+        apart.Reserve(count);   // the bound holds them already
+        points = apart.points.get();
+        types = apart.types.get();
+        size_t from = own, to = count;   // the reduced figures before from go to before to
+        for (size_t f = joinedAt.size(); f-- > 0;) {
+            const size_t after = from - joinedAt[f];   // the figures that lay apart after figure f
+            to -= after;
+            from -= after;
+            std::memmove(points + to, points + from, after * sizeof(PointF));
+            std::memmove(types + to, types + from, after);
+            const size_t begin = f == 0 ? 0 : joinedEnd[f - 1], length = joinedEnd[f] - begin;
+            to -= length;
+            std::copy(joinedPoints.get() + begin, joinedPoints.get() + begin + length, points + to);
+            std::copy(joinedTypes.get() + begin, joinedTypes.get() + begin + length, types + to);
+        }
+    } else {
+        written.reset(RawArray<PointF>(own + joinedTotal));
+        writtenTypes.reset(RawArray<BYTE>(own + joinedTotal));
+        points = written.get();
+        types = writtenTypes.get();
+        size_t from = 0;   // the figures that lay apart written so far
+        for (size_t f = 0; f <= chains.figures.size(); ++f) {
+            const size_t until = f < chains.figures.size() ? joinedAt[f] : own;
+            std::copy(apart.points.get() + from, apart.points.get() + until, points + count);
+            std::copy(apart.types.get() + from, apart.types.get() + until, types + count);
+            count += until - from;
+            from = until;
+            if (f < chains.figures.size() && chains.figures[f].size >= 2)
+                count += ReduceFigure(figurePoints(f), chains.figures[f].size, squaredTolerance, points + count,
+                                      types + count);
+        }
     }
     contours = Contours();
     chains = Chains();
-    GraphicsPath figures(points.data(), types.data(), INT(count));
+    if (count == 0)
+        return;
+    GraphicsPath figures(points, types, INT(count));
     path->AddPath(&figures, FALSE);
 }

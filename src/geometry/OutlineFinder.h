@@ -125,8 +125,11 @@ private:
     // pixel left in the mask and no pixel the join noted is an 8-neighbour of the contour's (so
     // it touches no earlier figure and no later contour can touch it; found for small contours
     // only). Stops when kept returns false.
+    // With reduced, a contour that lies apart goes there as its reduced figure instead, and is
+    // neither added to contours nor handed to kept.
+    struct ApartFigures;
     template <typename Kept>
-    bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept);
+    bool Trace(Gdiplus::Bitmap* bitmap, Contours& contours, Kept kept, ApartFigures* reduced = nullptr);
 
     int m_stride = 0;
     const unsigned char* m_pixels = nullptr;

@@ -673,6 +673,118 @@ std::vector<BYTE> SpeckField(std::mt19937& random, int w, int h)
 
 } // namespace
 
+namespace {
+
+// The finder's trace, and Find's whole output, for one image against the walk as first written
+// followed by the join and the reduction figure by figure, point for point. Adds the contours the
+// walk traced to contoursSeen.
+::testing::AssertionResult TraceMatchesThePlainWalk(const std::vector<BYTE>& alpha, int w, int h, bool coarse,
+                                                    size_t& contoursSeen)
+{
+    Bitmap b(w, h, PixelFormat32bppARGB);
+    FillAlpha(b, alpha);
+
+    const std::vector<Contour> expected = SlowTracer(alpha, w, h, 10).Trace();
+    COutlineFinder::Contours flat;
+    if (!COutlineFinder(10).TraceContours(&b, flat))
+        return ::testing::AssertionFailure() << "not traced";
+    const std::vector<Contour> traced = Split(flat);
+    if (expected.size() != traced.size())
+        return ::testing::AssertionFailure() << traced.size() << " contours, not " << expected.size();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i].size() != traced[i].size())
+            return ::testing::AssertionFailure() << "contour " << i << " of " << traced[i].size() << " points, not "
+                                                 << expected[i].size();
+        for (size_t j = 0; j < expected[i].size(); ++j)
+            if (!SamePoint(expected[i][j], traced[i][j]))
+                return ::testing::AssertionFailure() << "contour " << i << " point " << j;
+    }
+    contoursSeen += expected.size();
+
+    JoinCounts counts;
+    const std::vector<Contour> joined = SlowJoin(expected, counts);
+    bool fits = true;
+    for (const Contour& c : joined)
+        fits = fits && c.size() < COutlineFinder::MaxContourPoints;
+    GraphicsPath want, got;
+    if (!fits) {
+        want.AddRectangle(Rect(0, 0, w, h));
+        want.CloseAllFigures();
+    }
+    for (const Contour& c : joined) {
+        if (!fits || c.size() < 2)
+            continue;
+        GraphicsPath figure;
+        figure.AddLines(c.data(), INT(c.size()));
+        figure.CloseFigure();
+        int before = 0, after = 0;
+        CUtilities().SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
+        want.AddPath(&figure, FALSE);
+    }
+    COutlineFinder(10).Find(&b, false, &got, coarse);
+    const INT n = want.GetPointCount();
+    if (n != got.GetPointCount())
+        return ::testing::AssertionFailure() << "Find gave " << got.GetPointCount() << " points, not " << n;
+    std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
+    std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
+    want.GetPathPoints(wantPoints.data(), n);
+    got.GetPathPoints(gotPoints.data(), n);
+    want.GetPathTypes(wantTypes.data(), n);
+    got.GetPathTypes(gotTypes.data(), n);
+    for (INT i = 0; i < n; ++i)
+        if (!wantPoints[size_t(i)].Equals(gotPoints[size_t(i)]) || wantTypes[size_t(i)] != gotTypes[size_t(i)])
+            return ::testing::AssertionFailure() << "Find's point " << i;
+    return ::testing::AssertionSuccess();
+}
+
+// Artwork crowding the image's edges, where opaque pixels are outline pixels themselves and a
+// transparent pixel beside them can have outline pixels all round: runs of opaque edge pixels,
+// small shapes repeated along the edges a pixel or two in, and a few specks.
+std::vector<BYTE> EdgeField(std::mt19937& random, int w, int h)
+{
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    };
+    const int density = uniform(20, 70);
+    for (int x = 0; x < w; ++x) {
+        if (uniform(0, 99) < density)
+            set(x, 0);
+        if (uniform(0, 99) < density)
+            set(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        if (uniform(0, 99) < density)
+            set(0, y);
+        if (uniform(0, 99) < density)
+            set(w - 1, y);
+    }
+    // one small shape, stamped again and again along the edges
+    bool shape[3][3];
+    for (auto& row : shape)
+        for (bool& b : row)
+            b = uniform(0, 2) == 0;
+    const int stamps = uniform(0, (w + h) / 2);
+    for (int k = 0; k < stamps; ++k) {
+        const int inset = uniform(0, 3), along = uniform(0, std::max(w, h));
+        const int side = uniform(0, 3);
+        const int x0 = side == 0 ? inset : side == 1 ? w - 3 - inset : along;
+        const int y0 = side == 2 ? inset : side == 3 ? h - 3 - inset : along;
+        for (int dy = 0; dy < 3; ++dy)
+            for (int dx = 0; dx < 3; ++dx)
+                if (shape[dy][dx])
+                    set(x0 + dx, y0 + dy);
+    }
+    const int specks = uniform(0, w * h / 30);
+    for (int k = 0; k < specks; ++k)
+        set(uniform(0, w - 1), uniform(0, h - 1));
+    return alpha;
+}
+
+} // namespace
+
 // The finder's trace, and Find's whole output, against the walk as first written followed by the
 // join and the reduction figure by figure, point for point, over seeded random artwork and speck
 // fields.
@@ -686,55 +798,22 @@ TEST(Tracing, TraceMatchesThePlainWalkOverSeededArtwork)
         const int w = std::uniform_int_distribution<int>(1, big)(random);
         const int h = std::uniform_int_distribution<int>(1, big)(random);
         const std::vector<BYTE> alpha = specks ? SpeckField(random, w, h) : RandomArtwork(random, w, h);
-        Bitmap b(w, h, PixelFormat32bppARGB);
-        FillAlpha(b, alpha);
-
-        const std::vector<Contour> expected = SlowTracer(alpha, w, h, 10).Trace();
-        COutlineFinder::Contours flat;
-        ASSERT_TRUE(COutlineFinder(10).TraceContours(&b, flat));
-        const std::vector<Contour> traced = Split(flat);
-        ASSERT_EQ(expected.size(), traced.size()) << "round " << round;
-        for (size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(expected[i].size(), traced[i].size()) << "round " << round << " contour " << i;
-            for (size_t j = 0; j < expected[i].size(); ++j)
-                ASSERT_TRUE(SamePoint(expected[i][j], traced[i][j])) << "round " << round << " contour " << i;
-        }
-        contoursSeen += expected.size();
-
-        JoinCounts counts;
-        const std::vector<Contour> joined = SlowJoin(expected, counts);
-        bool fits = true;
-        for (const Contour& c : joined)
-            fits = fits && c.size() < COutlineFinder::MaxContourPoints;
-        const bool coarse = round % 3 == 1;
-        GraphicsPath want, got;
-        if (!fits) {
-            want.AddRectangle(Rect(0, 0, w, h));
-            want.CloseAllFigures();
-        }
-        for (const Contour& c : joined) {
-            if (!fits || c.size() < 2)
-                continue;
-            GraphicsPath figure;
-            figure.AddLines(c.data(), INT(c.size()));
-            figure.CloseFigure();
-            int before = 0, after = 0;
-            CUtilities().SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
-            want.AddPath(&figure, FALSE);
-        }
-        COutlineFinder(10).Find(&b, false, &got, coarse);
-        const INT n = want.GetPointCount();
-        ASSERT_EQ(n, got.GetPointCount()) << "round " << round;
-        std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
-        std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
-        want.GetPathPoints(wantPoints.data(), n);
-        got.GetPathPoints(gotPoints.data(), n);
-        want.GetPathTypes(wantTypes.data(), n);
-        got.GetPathTypes(gotTypes.data(), n);
-        for (INT i = 0; i < n; ++i) {
-            ASSERT_TRUE(wantPoints[size_t(i)].Equals(gotPoints[size_t(i)])) << "round " << round << " point " << i;
-            ASSERT_EQ(wantTypes[size_t(i)], gotTypes[size_t(i)]) << "round " << round << " point " << i;
-        }
+        ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 3 == 1, contoursSeen)) << "round " << round;
     }
     EXPECT_GT(contoursSeen, 5000u);   // speck fields give thousands of small contours
+}
+
+// The same along the image's edges, on small images where shapes recur: walks met again are laid
+// down from the first, so two windows that one pixel tells apart must not pass for one.
+TEST(Tracing, TraceMatchesThePlainWalkAlongTheEdges)
+{
+    std::mt19937 random(20261231);
+    size_t contoursSeen = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int w = std::uniform_int_distribution<int>(1, 40)(random);
+        const int h = std::uniform_int_distribution<int>(1, 40)(random);
+        const std::vector<BYTE> alpha = EdgeField(random, w, h);
+        ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 3 == 1, contoursSeen)) << "round " << round;
+    }
+    EXPECT_GT(contoursSeen, 5000u);
 }
