@@ -3,6 +3,7 @@
 // item's update.
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <tuple>
 #include "ScreenStaleSupport.h"
 #include "panels/city/BuildingPropPanel.h"
@@ -503,11 +504,18 @@ TEST_F(ScreenStale, AStreamThroughACaveIsDrawnAsAFullRedrawDrawsIt)
 }
 
 // A road drawn with the road tool's own settings across the shipped island, by the mountains and
-// the lake, then undone and redone: after each step the view and the window show what drawing
-// the whole map again shows.
+// the lake, then undone and redone: the undo shows the map as it was opened and the redo shows
+// what drawing the road showed, pixel for pixel, and so does the map saved and opened again; after
+// the redo the view and the window show what drawing the whole map again shows. The frame is the
+// program's main frame, whose libraries the map draws from as in the program (without them the
+// road read back by the redo has no texture library to draw with).
 TEST_F(ScreenStale, ARoadOnTheSampleIslandIsDrawnAgainExactlyAfterUndoAndRedo)
 {
-    OpenSample("Overland - The Saltmere Isle.vltx");
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    PumpFor(100);
+    BecomeMainFrame(frame);
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
         return;
     const auto count = [this] {
@@ -516,15 +524,75 @@ TEST_F(ScreenStale, ARoadOnTheSampleIslandIsDrawnAgainExactlyAfterUndoAndRedo)
             landmass->GetAllChildrenVector(&all);
         return std::count_if(all.begin(), all.end(), [](CItem* item) { return item->GetItemType() == ITEM_ROAD; });
     };
+    // What the view shows once the paints pending have run, nothing drawn again.
+    int width = 0;
+    const auto shown = [&] {
+        window->Update();
+        Settle();
+        SettleShoreline();
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), &width);
+    };
+    const auto expectSame = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                                const char* what) {
+        const stale::Difference d = stale::Compare(a, b, width, 0);
+        EXPECT_EQ(d.pixels, 0) << what << ": " << d.Text();
+    };
+    const std::vector<std::uint32_t> opened = shown();
     const auto roads = count();
     Draw(TOOL_ROAD, {PointF(260, 404), PointF(360, 444), PointF(460, 424), PointF(560, 484)}, kDefaults);
     Settle();
     ASSERT_EQ(count(), roads + 1);
+    const std::vector<std::uint32_t> added = shown();
     Menu(8023);
     ASSERT_EQ(count(), roads);
+    expectSame(shown(), opened, "the undo against the map as opened");
     Menu(8024);
     ASSERT_EQ(count(), roads + 1);
+    const std::vector<std::uint32_t> redone = shown();
+    expectSame(redone, added, "the redo against the road as drawn");
     ExpectAsAFullReRender("redo");
     const stale::Difference onScreen = WindowAgainstFullPaint(TOOL_ROAD);
     EXPECT_EQ(onScreen.pixels, 0) << "the window after the redo: " << onScreen.Text();
+
+    const wxString path = m_folder + "/island.vltx";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    doc->Modify(false);
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    ShowOpened(path);
+    if (HasFatalFailure())
+        return;
+    expectSame(shown(), redone, "the saved map opened again against the redo");
+}
+
+// The shipped island's wind rose draws lines across the whole map: the base landmass composed
+// again inside seeded rectangles (the first one an undo's) holds what its whole compose holds.
+TEST_F(ScreenStale, TheSampleIslandsBaseComposedInsideRectanglesHoldsItsWholeCompose)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CLandmassItem* base = Base();
+    ASSERT_FALSE(base->lists[ITEM_WINDROSE].empty());
+    Bitmap** slot = base->GetCombinedBitmapSlot();
+    ASSERT_NE(slot, nullptr);
+    base->PreRenderCombined(false, wxString(), RectF(), false);
+    ASSERT_NE(*slot, nullptr);
+    int width = 0;
+    const std::vector<std::uint32_t> whole = stale::Pixels(*slot, &width);
+    std::vector<RectF> rects = {RectF(0, 0, 566, 490)};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-40.0f, 1400.0f), y(-40.0f, 950.0f), side(1.0f, 500.0f);
+    for (int i = 0; i < 24; ++i)
+        rects.emplace_back(x(random), y(random), side(random), side(random));
+    for (const RectF& rect : rects) {
+        base->PreRenderCombined(false, wxString(), RectF(), false);
+        base->PreRenderCombined(false, wxString(), rect, false);
+        ASSERT_EQ(*slot != nullptr ? int((*slot)->GetWidth()) : 0, width);
+        const stale::Difference d = stale::Compare(stale::Pixels(*slot), whole, width, 0);
+        EXPECT_EQ(d.pixels, 0) << "inside (" << rect.X << ", " << rect.Y << ", " << rect.Width << ", " << rect.Height
+                               << "): " << d.Text();
+    }
 }

@@ -399,6 +399,78 @@ bool CopyOverNothing(Bitmap* from, BYTE* to, INT W, INT H, INT x, INT y, bool cl
     return true;
 }
 
+// The shown wind roses of a compose into the bitmap (its pixel (0, 0) at map (tDx, tDy)), a
+// partial one inside the bitmap's pixels (x, y, w, h). Under a clip whose left or right side
+// crosses a line, the library gives the line's pixels beside that side values a few levels off
+// those it draws without a clip; a clip of whole rows of the bitmap changes none. A rose's lines
+// cross the whole map: a partial compose draws them under the whole rows of its rectangle and
+// then puts the pixels beside the rectangle back as they were.
+void DrawWindroses(Graphics& graphics, Bitmap* bitmap, const std::vector<CItem*>& roses, bool whole, INT x, INT y,
+                   INT w, INT h, REAL tDx, REAL tDy)
+{
+    std::vector<CItem*> shown;
+    for (CItem* rose : roses)
+        if (rose->GetVisibility())
+            shown.push_back(rose);
+    if (shown.empty())
+        return;
+    const INT W = static_cast<INT>(bitmap->GetWidth()), H = static_cast<INT>(bitmap->GetHeight());
+    const INT left = std::clamp(x, 0, W), right = std::clamp(x + w, left, W);
+    const INT top = std::clamp(y, 0, H), bottom = std::clamp(y + h, top, H);
+    const auto drawAll = [&] {
+        for (CItem* rose : shown)
+            rose->Draw(&graphics, false, false, 1.0);
+    };
+    if (whole || (left == 0 && right == W)) {
+        drawAll();
+        return;
+    }
+    if (left == right || top == bottom)
+        return;
+    const INT rows = bottom - top;
+    // The bitmap's pixels beside the rectangle in its rows, [0, left) and [right, W), row by row:
+    // copied out, the roses drawn, copied back.
+    std::vector<std::uint32_t> beside(static_cast<size_t>(W - (right - left)) * static_cast<size_t>(rows));
+    const auto copyBeside = [&](bool back) {
+        BYTE* kept = KeptPixelsOf(bitmap);
+        const Rect area(0, top, W, rows);
+        BitmapData data;
+        if (kept == nullptr &&
+            bitmap->LockBits(&area, back ? ImageLockModeRead | ImageLockModeWrite : ImageLockModeRead,
+                             PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        BYTE* first = kept != nullptr ? kept + static_cast<size_t>(top) * static_cast<size_t>(W) * 4
+                                      : static_cast<BYTE*>(data.Scan0);
+        const std::ptrdiff_t stride = kept != nullptr ? std::ptrdiff_t(W) * 4 : std::ptrdiff_t(data.Stride);
+        std::uint32_t* saved = beside.data();
+        for (INT r = 0; r < rows; ++r) {
+            auto* row = reinterpret_cast<std::uint32_t*>(first + std::ptrdiff_t(r) * stride);
+            for (const auto& [from, to] : {std::pair<INT, INT>(0, left), std::pair<INT, INT>(right, W)}) {
+                const size_t n = static_cast<size_t>(to - from);
+                if (back)
+                    std::memcpy(row + from, saved, n * 4);
+                else
+                    std::memcpy(saved, row + from, n * 4);
+                saved += n;
+            }
+        }
+        if (kept == nullptr)
+            bitmap->UnlockBits(&data);
+        return true;
+    };
+    graphics.Flush();
+    // (pixels that cannot be read: drawn under the rectangle's clip, as near as that comes)
+    if (!copyBeside(false)) {
+        drawAll();
+        return;
+    }
+    const Region band(RectF(tDx, tDy + static_cast<REAL>(top), static_cast<REAL>(W), static_cast<REAL>(rows)));
+    graphics.SetClip(&band, CombineModeReplace);
+    drawAll();
+    graphics.Flush();
+    copyBeside(true);
+}
+
 } // namespace
 
 RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
@@ -699,10 +771,12 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     else
         for (CItem* label : partOf(ITEM_LABEL))
             label->RenderItem(&graphics);
-    for (ItemType kind : {ITEM_LINK, ITEM_WINDROSE})
-        for (CItem* child : partOf(kind))
-            if (child->GetVisibility())
-                child->Draw(&graphics, false, false, 1.0);
+    for (CItem* link : partOf(ITEM_LINK))
+        if (link->GetVisibility())
+            link->Draw(&graphics, false, false, 1.0);
+    DrawWindroses(graphics, bitmap, partOf(ITEM_WINDROSE), whole, x0 - static_cast<INT>(tDx), y0 - static_cast<INT>(tDy),
+                  w, h, tDx, tDy);
+    graphics.SetClip(&stepClip, CombineModeReplace);
     if (baseLandmass)
         for (CItem* legend : partOf(ITEM_LEGEND))
             legend->RenderItem(&graphics);
