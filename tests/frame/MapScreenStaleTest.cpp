@@ -6,6 +6,7 @@
 #include <random>
 #include <tuple>
 #include "ScreenStaleSupport.h"
+#include "items/annotation/LinkItem.h"
 #include "panels/city/BuildingPropPanel.h"
 #include "properties/city/BuildingProperties.h"
 #include "properties/dungeon/RoomProperties.h"
@@ -576,6 +577,18 @@ TEST_F(ScreenStale, TheSampleIslandsBaseComposedInsideRectanglesHoldsItsWholeCom
         return;
     CLandmassItem* base = Base();
     ASSERT_FALSE(base->lists[ITEM_WINDROSE].empty());
+    // links too are drawn straight into the compose: a row of them that the rectangles cross
+    std::vector<std::unique_ptr<CLinkItem>> links;
+    for (int i = 0; i < 40; ++i) {
+        links.push_back(std::make_unique<CLinkItem>());
+        links.back()->SetPosition(PointF(30.5f + 33.3f * float(i), 120.25f + 17.7f * float(i % 9)), false);
+        base->lists[ITEM_LINK].push_back(links.back().get());
+    }
+    struct Unlist {
+        CLandmassItem* base;
+        size_t count;
+        ~Unlist() { base->lists[ITEM_LINK].resize(base->lists[ITEM_LINK].size() - count); }
+    } unlist{base, links.size()};
     Bitmap** slot = base->GetCombinedBitmapSlot();
     ASSERT_NE(slot, nullptr);
     base->PreRenderCombined(false, wxString(), RectF(), false);
