@@ -1,6 +1,7 @@
 // A property change of one item made at one map pixel to a screen pixel, the view then zoomed
-// in or out on the item, then the change undone and redone: each time the view shows what a
-// full re-render shows, the item drawn at the new zoom in either state.
+// in or out on the item or away from it (the changed area then clear of the window), then the
+// change undone and redone: each time the view's back buffer holds what a full re-render gives,
+// byte for byte, the item in either state.
 #include <algorithm>
 #include <functional>
 #include <memory>
