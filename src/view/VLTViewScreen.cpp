@@ -377,7 +377,14 @@ void CVLTView::TriggerScreenUpdate(ScreenUpdateType type, CLandmassItem* landmas
     const wxRect rect = MapToViewRectangle(bounds, type);
     const bool beyondFar = rect.x > g.w + g.ox && rect.y > g.h + g.oy;
     const bool beyondNear = rect.x + rect.width < 0 && rect.y + rect.height < 0;
-    if (beyondFar || beyondNear) {
+    // A rectangle clear of the window past any one edge (the view zoomed or scrolled away from the
+    // change) refreshes nothing, so no paint would compose it: the back buffer, which the mini map
+    // shows and later paints copy, is composed at once. The fast kinds compose nothing.
+    const bool composes =
+        type != SCREEN_UPDATE_TEMP_ITEM && type != SCREEN_UPDATE_FEATURE && type != SCREEN_UPDATE_BOX_SELECT;
+    const bool clear = rect.x > g.w + g.ox || rect.y > g.h + g.oy || rect.x + rect.width < 0 ||
+                       rect.y + rect.height < 0;
+    if (beyondFar || beyondNear || (composes && clear)) {
         DrawScreenMap();
         paintNow();
     } else {

@@ -339,7 +339,8 @@ protected:
             Settle();
         }
     }
-    Difference AgainstFullRender(bool near = false)
+    // tolerance: how far a channel may differ in a pixel that counts as the same.
+    Difference AgainstFullRender(bool near = false, int tolerance = 24)
     {
         window->Update();
         Settle();
@@ -352,7 +353,7 @@ protected:
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         Settle();
         const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
-        Difference d = near ? CompareNear(shown, fresh, width, 24, 1) : Compare(shown, fresh, width);
+        Difference d = near ? CompareNear(shown, fresh, width, tolerance, 1) : Compare(shown, fresh, width, tolerance);
         if (d.pixels != 0) {
             wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             name.Replace("/", "-");
