@@ -322,13 +322,16 @@ protected:
     void TearDown() override
     {
         CItem::SetPassRepeatedDeselects(true);
+        CParentItem::SetDeselectsAskedApartFrom(CParentItem::kDeselectsAskedApart);
         BigMapFastPaths::TearDown();
     }
     // The seeded run of box selections, nudges, undos and redos from the map file, every
-    // deselect in full or repeated ones passed over; what each step leaves.
-    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
+    // deselect in full or repeated ones passed over (with apart, every pass over the map asks
+    // which on several threads first); what each step leaves.
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps, bool apart = false)
     {
         CItem::SetPassRepeatedDeselects(pass);
+        CParentItem::SetDeselectsAskedApartFrom(apart ? 1 : CParentItem::kDeselectsAskedApart);
         return RunSeededSteps(
             path, seed, steps,
             {.box =
@@ -351,7 +354,8 @@ protected:
 // Seeded runs on a mixed map of a thousand items: a deselect of every item that passes over the
 // items the last deselect left as they stand leaves, after every selection, nudge, undo and redo,
 // the bytes, the items' selection and drag state, the previous-selection flags and the view's
-// pixels that deselecting every item in full leaves.
+// pixels that deselecting every item in full leaves; so does one that asks which items it passes
+// over on several threads first, as on a big map.
 TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
 {
     Open(kWidth, kHeight);
@@ -383,6 +387,15 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         if (HasFatalFailure())
             return;
         EXPECT_GT(undos, 1);
+        SCOPED_TRACE("asked apart");
+        const std::uint64_t beforeApart = CItem::GetPassedDeselects();
+        const std::vector<stale::StepOutcome> apart = Run(path, true, seed, 22, true);
+        if (HasFatalFailure())
+            return;
+        // as many passed over as in the run that asks each item in turn
+        EXPECT_EQ(CItem::GetPassedDeselects() - beforeApart, beforeApart - between);
+        undos = 0;
+        ExpectSameSteps(apart, full, &undos);
     }
 }
 

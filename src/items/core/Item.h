@@ -153,6 +153,12 @@ public:
     // class's own only). When so, the process-wide flag the deselect would set is set and true
     // answered; the item is left alone.
     bool PassRepeatedDeselect(std::uint64_t context);
+    // The two halves of PassRepeatedDeselect. The question, which reads the item alone and
+    // writes nothing (so that the items of a big map may be asked on several threads): 0 when
+    // the deselect is not passed over, else what passing it over sets. The answer's effect, on
+    // the interface thread, in the order of the deselects.
+    int RepeatedDeselectPass(std::uint64_t context);
+    static void TakePassedDeselect(int pass);
     // For tests: every deselect runs in full (off) or repeated ones are passed over (on, the default).
     static void SetPassRepeatedDeselects(bool pass) { passRepeatedDeselects = pass; }
     // For tests: how many deselects were passed over so far.
