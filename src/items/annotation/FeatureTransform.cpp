@@ -444,6 +444,20 @@ void CFeatureItem::SetSelected(bool select, PointF point, CAppData data)
     } else {
         selected = false;
     }
+    // (no previous-selection flag: this deselect sets none)
+    NoteDeselect(select, point, false, false);
+}
+
+void CFeatureItem::NoteDeselectInputs()
+{
+    deselectInputs = ReadDeselectInputs();
+}
+
+bool CFeatureItem::KeepsDeselectInputs() const
+{
+    // a single feature's deselect is its own; the others' is the common one, with this
+    // class's bounds
+    return featureType == FEATURE_TYPE_SINGLE && ReadDeselectInputs() == deselectInputs;
 }
 
 void CFeatureItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)

@@ -187,6 +187,7 @@ void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag
     deselectMemo.context = DeselectContext(appData);
     deselectMemo.appDataWrite = appDataSerial;
     ReadDeselectState(deselectMemo.state);
+    NoteDeselectInputs();
 }
 
 namespace {
@@ -203,6 +204,10 @@ int CItem::RepeatedDeselectPass(std::uint64_t context)
     case ITEM_BOUNDARY:
     case ITEM_ROAD:
     case ITEM_RIVER:
+        break;
+    case ITEM_FEATURE:
+        if (!KeepsDeselectInputs())
+            return kNotPassed;
         break;
     default:
         return kNotPassed;
