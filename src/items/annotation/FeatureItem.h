@@ -72,8 +72,9 @@ public:
     int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
     bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
     void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
-    void NoteDeselectInputs() override;
-    bool KeepsDeselectInputs() const override;
+    // RepeatedDeselectPass of a single feature, whose deselect is its own: its placement and
+    // size are noted with its state.
+    int RepeatedDeselectPassOfSingle(std::uint64_t context);
     bool AreBoundsOverlapping(Gdiplus::RectF rect);
     // Single: the image centre reprojected (left where it is when outside the valid range);
     // fills lose their placements; the rest as the base.

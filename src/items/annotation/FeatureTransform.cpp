@@ -446,18 +446,15 @@ void CFeatureItem::SetSelected(bool select, PointF point, CAppData data)
     }
     // (no previous-selection flag: this deselect sets none)
     NoteDeselect(select, point, false, false);
-}
-
-void CFeatureItem::NoteDeselectInputs()
-{
     deselectInputs = ReadDeselectInputs();
 }
 
-bool CFeatureItem::KeepsDeselectInputs() const
+int CFeatureItem::RepeatedDeselectPassOfSingle(std::uint64_t context)
 {
-    // a single feature's deselect is its own; the others' is the common one, with this
-    // class's bounds
-    return featureType == FEATURE_TYPE_SINGLE && ReadDeselectInputs() == deselectInputs;
+    // the others' deselect is the common one, with this class's bounds
+    if (featureType != FEATURE_TYPE_SINGLE || !(ReadDeselectInputs() == deselectInputs))
+        return 0;
+    return RepeatedDeselectPassOfMemo(context);
 }
 
 void CFeatureItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)

@@ -768,11 +768,9 @@ protected:
     // Records the state a deselect at point has just left (any other call forgets it); sets
     // whether it set a previous-selection flag.
     void NoteDeselect(bool select, Gdiplus::PointF point, bool openPath, bool setsFlag);
-    // What a kind's own deselect reads beyond the state (a single feature's placement and size):
-    // noted with the state, and still the same when a deselect of the kind is passed over. Asked
-    // on any thread: reads the item alone.
-    virtual void NoteDeselectInputs() {}
-    virtual bool KeepsDeselectInputs() const { return false; }
+    // RepeatedDeselectPass for an item of any kind whose own inputs are the same as at its last
+    // deselect (the kind's business).
+    int RepeatedDeselectPassOfMemo(std::uint64_t context);
     struct DeselectMemo {
         bool valid = false;
         bool openPath = false;

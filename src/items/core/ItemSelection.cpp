@@ -187,7 +187,6 @@ void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag
     deselectMemo.context = DeselectContext(appData);
     deselectMemo.appDataWrite = appDataSerial;
     ReadDeselectState(deselectMemo.state);
-    NoteDeselectInputs();
 }
 
 namespace {
@@ -205,13 +204,14 @@ int CItem::RepeatedDeselectPass(std::uint64_t context)
     case ITEM_ROAD:
     case ITEM_RIVER:
         break;
-    case ITEM_FEATURE:
-        if (!KeepsDeselectInputs())
-            return kNotPassed;
-        break;
     default:
         return kNotPassed;
     }
+    return RepeatedDeselectPassOfMemo(context);
+}
+
+int CItem::RepeatedDeselectPassOfMemo(std::uint64_t context)
+{
     // the item's copy of the context is the one the deselect wrote (no write since), which is
     // the one asked for now
     if (!passRepeatedDeselects || !deselectMemo.valid || selected || deselectMemo.context != context

@@ -10,6 +10,7 @@
 
 #include "archive/AppServices.h"
 #include "archive/ParallelRanges.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/Prefetch.h"
@@ -559,10 +560,25 @@ bool SameCopy(const CAppData& a, const CAppData& b)
 
 } // namespace
 
+namespace {
+
+// CItem::RepeatedDeselectPass, single features' included.
+int AskRepeatedDeselect(CItem* child, std::uint64_t context)
+{
+    if (child->GetItemType() != ITEM_FEATURE)
+        return child->RepeatedDeselectPass(context);
+    auto* feature = dynamic_cast<CFeatureItem*>(child);
+    return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+}
+
+} // namespace
+
 void CParentItem::DeselectChild(CItem* child, const CAppData& data, std::uint64_t context)
 {
-    if (child->PassRepeatedDeselect(context))
+    if (const int pass = AskRepeatedDeselect(child, context); pass != 0) {
+        TakePassedDeselect(pass);
         return;
+    }
     const PointF origin(0.0f, 0.0f);
     // A deselect writes the context it is given into the child whatever the child held: one that
     // leaves the copy as it was is no write, so that the next hand-down need not visit every
@@ -623,7 +639,7 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             for (std::size_t i = begin; i < end; ++i) {
                 CItem* child = children[i];
                 if (child != nullptr && child->GetChildrenCount() == 0)
-                    passes[i] = static_cast<std::uint8_t>(child->RepeatedDeselectPass(context));
+                    passes[i] = static_cast<std::uint8_t>(AskRepeatedDeselect(child, context));
             }
         });
     }
