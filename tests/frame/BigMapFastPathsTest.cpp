@@ -402,13 +402,16 @@ protected:
     void TearDown() override
     {
         CItem::SetPassRepeatedDeselects(true);
+        CParentItem::SetDeselectsAskedApartFrom(CParentItem::kDeselectsAskedApart);
         BigMapFastPaths::TearDown();
     }
     // The seeded run of box selections, nudges, undos and redos from the map file, every
-    // deselect in full or repeated ones passed over; what each step leaves.
-    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps)
+    // deselect in full or repeated ones passed over (with apart, every pass over the map asks
+    // which on several threads first); what each step leaves.
+    std::vector<stale::StepOutcome> Run(const wxString& path, bool pass, unsigned seed, int steps, bool apart = false)
     {
         CItem::SetPassRepeatedDeselects(pass);
+        CParentItem::SetDeselectsAskedApartFrom(apart ? 1 : CParentItem::kDeselectsAskedApart);
         return RunSeededSteps(
             path, seed, steps,
             {.box =
@@ -421,17 +424,18 @@ protected:
              .record = [this](const std::string& what) { return RecordStep(what, false); },
              .recordSelections = true});
     }
-    // The plain areas and routes of the map.
+    // The plain areas and routes and the single features of the map.
     std::size_t PlainItems()
     {
-        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size();
+        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size() + List(ITEM_FEATURE).size();
     }
 };
 
 // Seeded runs on a mixed map of a thousand items: a deselect of every item that passes over the
 // items the last deselect left as they stand leaves, after every selection, nudge, undo and redo,
 // the bytes, the items' selection and drag state, the previous-selection flags and the view's
-// pixels that deselecting every item in full leaves.
+// pixels that deselecting every item in full leaves; so does one that asks which items it passes
+// over on several threads first, as on a big map.
 TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
 {
     Open(kWidth, kHeight);
@@ -439,11 +443,16 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         return;
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
-    // a region and a road at the corner, by the origin
+    // a region, a road and a feature at the corner, by the origin
     AddArea(ITEM_REGION, RectF(4, 4, 16, 16));
     auto* road = new CRoadItem();
     road->SetPolyline({PointF(3, 5), PointF(18, 22), PointF(36, 30)});
     Add(ITEM_ROAD, road);
+    auto* feature = new CFeatureItem();
+    feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+    feature->SetProperties(&doc->m_defaultFeature);
+    feature->SetPosition(PointF(2, 3), false);
+    Add(ITEM_FEATURE, feature);
     BuildMixedMap(17, 1000);
     const wxString path = m_folder + "/seeded.vlt";
     ASSERT_TRUE(doc->DoSaveDocument(path));
@@ -455,7 +464,7 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         const std::vector<stale::StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
-        // the second run passed over the plain items' deselects, many times over
+        // the second run passed over the plain items' and features' deselects, many times over
         EXPECT_EQ(between, before);
         EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
         int undos = 0;
@@ -463,7 +472,52 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         if (HasFatalFailure())
             return;
         EXPECT_GT(undos, 1);
+        SCOPED_TRACE("asked apart");
+        const std::uint64_t beforeApart = CItem::GetPassedDeselects();
+        const std::vector<stale::StepOutcome> apart = Run(path, true, seed, 22, true);
+        if (HasFatalFailure())
+            return;
+        // as many passed over as in the run that asks each item in turn
+        EXPECT_EQ(CItem::GetPassedDeselects() - beforeApart, beforeApart - between);
+        undos = 0;
+        ExpectSameSteps(apart, full, &undos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A single feature's deselect reads its size, which a resize leaves out of its box: a feature
+// whose corner lay at the origin when last deselected, resized since so that it no longer does,
+// is deselected again, as a deselect in full leaves it.
+TEST_F(RepeatedDeselects, AFeatureResizedSinceTheLastDeselectIsDeselectedAgain)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    auto* feature = new CFeatureItem();
+    feature->SetFeatureType(FEATURE_TYPE_SINGLE);
+    feature->SetProperties(&doc->m_defaultFeature);
+    feature->SetPosition(PointF(-30, -30), false);
+    Add(ITEM_FEATURE, feature);
+    CItem::DeselectState left[2];
+    for (const bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "passing over" : "in full");
+        CItem::SetPassRepeatedDeselects(pass);
+        feature->SetSize(PointF(28, 28));
+        view->ForcedDeselectAllItems(false);
+        CItem::DeselectState at;
+        feature->ReadDeselectState(at);
+        ASSERT_EQ(at.scaleType, SCALE_BOTTOM_RIGHT) << "the corner at the origin is held";
+        feature->SetSize(PointF(100, 100));
+        view->ForcedDeselectAllItems(false);
+        feature->ReadDeselectState(left[pass]);
+    }
+    EXPECT_EQ(left[false].scaleType, SCALE_NONE);
+    EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
 }
 
 } // namespace

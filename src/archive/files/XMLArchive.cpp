@@ -2249,11 +2249,13 @@ std::size_t CArchiveRecordIndex::UnchangedRecord(const void* list, const void* i
         ++j;
     if (j >= entry.items.size() || entry.items[j] != item)
         return 0;
-    entry.next = j + 1;
+    // an item whose record is not the one here may be looked for again, where its record comes
+    entry.next = j;
     const std::size_t start = entry.lengths[j];
     const std::size_t length = (j + 1 < entry.items.size() ? entry.lengths[j + 1] : entry.ends) - start;
     if (length == 0 || length > n || std::memcmp(m_stored + start, data, length) != 0)
         return 0;
+    entry.next = j + 1;
     ++m_passed;
     return length;
 }

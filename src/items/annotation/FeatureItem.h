@@ -72,6 +72,9 @@ public:
     int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
     bool ProcessTransformEditLDown(Gdiplus::PointF point) override;
     void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // RepeatedDeselectPass of a single feature, whose deselect is its own: its placement and
+    // size are noted with its state.
+    int RepeatedDeselectPassOfSingle(std::uint64_t context);
     bool AreBoundsOverlapping(Gdiplus::RectF rect);
     // Single: the image centre reprojected (left where it is when outside the valid range);
     // fills lose their placements; the rest as the base.
@@ -173,6 +176,21 @@ public:
     std::vector<CFeatureProperties> placementProperties;
 
 private:
+    // What a single feature's deselect reads beyond the item's state: its bounds and centre.
+    struct DeselectInputs {
+        FeatureType type;
+        Gdiplus::PointF position, dimensions;
+        double scale;
+        bool stroke;
+        int strokeSize;
+        bool operator==(const DeselectInputs&) const = default;
+    };
+    DeselectInputs ReadDeselectInputs() const
+    {
+        return {featureType, position, dimensions, properties.m_scale, properties.m_stroke.GetShow(),
+                properties.m_stroke.GetSize()};
+    }
+    DeselectInputs deselectInputs{};
     // The artwork of the entry in the library, or null (also for an image that has no pixels).
     CTileImage* LookUp(const CFeatureListEntry& entry);
     // The artwork's size in pixels (a vector image's own size); false when not found.

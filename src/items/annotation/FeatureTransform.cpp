@@ -444,6 +444,17 @@ void CFeatureItem::SetSelected(bool select, PointF point, CAppData data)
     } else {
         selected = false;
     }
+    // (no previous-selection flag: this deselect sets none)
+    NoteDeselect(select, point, false, false);
+    deselectInputs = ReadDeselectInputs();
+}
+
+int CFeatureItem::RepeatedDeselectPassOfSingle(std::uint64_t context)
+{
+    // the others' deselect is the common one, with this class's bounds
+    if (featureType != FEATURE_TYPE_SINGLE || !(ReadDeselectInputs() == deselectInputs))
+        return 0;
+    return RepeatedDeselectPassOfMemo(context);
 }
 
 void CFeatureItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)

@@ -153,6 +153,12 @@ public:
     // class's own only). When so, the process-wide flag the deselect would set is set and true
     // answered; the item is left alone.
     bool PassRepeatedDeselect(std::uint64_t context);
+    // The two halves of PassRepeatedDeselect. The question, which reads the item alone and
+    // writes nothing (so that the items of a big map may be asked on several threads): 0 when
+    // the deselect is not passed over, else what passing it over sets. The answer's effect, on
+    // the interface thread, in the order of the deselects.
+    int RepeatedDeselectPass(std::uint64_t context);
+    static void TakePassedDeselect(int pass);
     // For tests: every deselect runs in full (off) or repeated ones are passed over (on, the default).
     static void SetPassRepeatedDeselects(bool pass) { passRepeatedDeselects = pass; }
     // For tests: how many deselects were passed over so far.
@@ -762,6 +768,9 @@ protected:
     // Records the state a deselect at point has just left (any other call forgets it); sets
     // whether it set a previous-selection flag.
     void NoteDeselect(bool select, Gdiplus::PointF point, bool openPath, bool setsFlag);
+    // RepeatedDeselectPass for an item of any kind whose own inputs are the same as at its last
+    // deselect (the kind's business).
+    int RepeatedDeselectPassOfMemo(std::uint64_t context);
     struct DeselectMemo {
         bool valid = false;
         bool openPath = false;

@@ -189,7 +189,12 @@ void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag
     ReadDeselectState(deselectMemo.state);
 }
 
-bool CItem::PassRepeatedDeselect(std::uint64_t context)
+namespace {
+// What passing a deselect over sets: nothing, or false into one of the previous-selection flags.
+enum : int { kNotPassed = 0, kPassed = 1, kPassedSelectFlag = 2, kPassedOpenPathFlag = 3 };
+} // namespace
+
+int CItem::RepeatedDeselectPass(std::uint64_t context)
 {
     // The kinds whose SetSelected is SetSelectedCommon alone, with this class's hit tests.
     switch (itemType) {
@@ -200,21 +205,43 @@ bool CItem::PassRepeatedDeselect(std::uint64_t context)
     case ITEM_RIVER:
         break;
     default:
-        return false;
+        return kNotPassed;
     }
+    return RepeatedDeselectPassOfMemo(context);
+}
+
+int CItem::RepeatedDeselectPassOfMemo(std::uint64_t context)
+{
     // the item's copy of the context is the one the deselect wrote (no write since), which is
     // the one asked for now
     if (!passRepeatedDeselects || !deselectMemo.valid || selected || deselectMemo.context != context
         || deselectMemo.appDataWrite != appDataSerial)
-        return false;
+        return kNotPassed;
     DeselectState now;
     ReadDeselectState(now);
     if (std::memcmp(&now, &deselectMemo.state, sizeof now) != 0)
-        return false;
+        return kNotPassed;
     // the deselect of an unselected item leaves its flag saying "not selected before"
-    if (deselectMemo.setsFlag)
-        (deselectMemo.openPath ? prevSelectOpenPath : prevSelect) = false;
+    if (!deselectMemo.setsFlag)
+        return kPassed;
+    return deselectMemo.openPath ? kPassedOpenPathFlag : kPassedSelectFlag;
+}
+
+void CItem::TakePassedDeselect(int pass)
+{
+    if (pass == kPassedSelectFlag)
+        prevSelect = false;
+    else if (pass == kPassedOpenPathFlag)
+        prevSelectOpenPath = false;
     ++passedDeselects;
+}
+
+bool CItem::PassRepeatedDeselect(std::uint64_t context)
+{
+    const int pass = RepeatedDeselectPass(context);
+    if (pass == kNotPassed)
+        return false;
+    TakePassedDeselect(pass);
     return true;
 }
 

@@ -138,6 +138,10 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
     for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
         // an entry whose record is the very one it stores keeps its state: its record is passed over
         const std::size_t at = ar.GetReadBytes();
+        // The record that follows holds the very bytes the entry stored, its id first: passed
+        // over without reading the entry itself (on a big map, a miss of the cache each).
+        if (identity && i < list.size() && ar.PassOverUnchanged(&list, list[i], at))
+            continue;
         int id = -1;
         if (identity)
             ar.PeakID(id);

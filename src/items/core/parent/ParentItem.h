@@ -98,6 +98,10 @@ public:
     // grandchild (context the number of data, see CItem::DeselectContext), passing over those a
     // repeated deselect leaves as they stand, and empties the selection lists.
     void DeselectAllForced(const CAppData& data, std::uint64_t context);
+    // From how many children on DeselectAllForced asks which deselects it passes over on a few
+    // threads at once; for tests (1: always), the default else.
+    static constexpr std::size_t kDeselectsAskedApart = 8192;
+    static void SetDeselectsAskedApartFrom(std::size_t children) { deselectsAskedApart = children; }
     // Selects every child (or every visible one) and lists each, whatever it answered.
     void SelectAllChildren(bool includeHidden);
     // Rebuilds the selection list from the children's own flags, in the order of
@@ -143,6 +147,7 @@ private:
     // can draw again (listed, water, nested parents); false, with nothing done, when the step
     // needs every child visited.
     static inline bool followChanges = true;
+    static inline std::size_t deselectsAskedApart = kDeselectsAskedApart;
     static inline std::uint64_t handDowns = 0;
     // One child of DeselectAllForced.
     void DeselectChild(CItem* child, const CAppData& data, std::uint64_t context);

@@ -9,6 +9,8 @@
 #include <wx/time.h>
 
 #include "archive/AppServices.h"
+#include "archive/ParallelRanges.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/Prefetch.h"
@@ -558,10 +560,25 @@ bool SameCopy(const CAppData& a, const CAppData& b)
 
 } // namespace
 
+namespace {
+
+// CItem::RepeatedDeselectPass, single features' included.
+int AskRepeatedDeselect(CItem* child, std::uint64_t context)
+{
+    if (child->GetItemType() != ITEM_FEATURE)
+        return child->RepeatedDeselectPass(context);
+    auto* feature = dynamic_cast<CFeatureItem*>(child);
+    return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+}
+
+} // namespace
+
 void CParentItem::DeselectChild(CItem* child, const CAppData& data, std::uint64_t context)
 {
-    if (child->PassRepeatedDeselect(context))
+    if (const int pass = AskRepeatedDeselect(child, context); pass != 0) {
+        TakePassedDeselect(pass);
         return;
+    }
     const PointF origin(0.0f, 0.0f);
     // A deselect writes the context it is given into the child whatever the child held: one that
     // leaves the copy as it was is no write, so that the next hand-down need not visit every
@@ -611,6 +628,22 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
 
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
+    // On a big map most deselects are repeated ones, passed over: each is asked first, on a few
+    // threads at once (the asking reads each item alone and the walk waits on memory), and the
+    // answers taken below in order. Nothing deselected below touches another child.
+    constexpr std::size_t kPerChunk = 2048, kThreads = 8;
+    std::vector<std::uint8_t> passes;
+    if (children.size() >= deselectsAskedApart) {
+        passes.assign(children.size(), 0);
+        RunRangesInParallel(children.size(), kPerChunk, kThreads, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                CItem* child = children[i];
+                if (child != nullptr && child->GetChildrenCount() == 0)
+                    passes[i] = static_cast<std::uint8_t>(AskRepeatedDeselect(child, context));
+            }
+        });
+    }
+    const auto passed = [&passes](std::size_t i) { return !passes.empty() && passes[i] != 0; };
     // Each deselect reads the child's selection, its memo of the last deselect, its box and its
     // copy of the context: those of the children a few places ahead are fetched meanwhile.
     const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
@@ -624,7 +657,7 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     constexpr std::size_t ahead = 8, pathsAhead = 4;
     const std::size_t count = children.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + ahead < count && children[i + ahead] != nullptr) {
+        if (i + ahead < count && children[i + ahead] != nullptr && !passed(i + ahead)) {
             const auto next = reinterpret_cast<const char*>(children[i + ahead]);
             PrefetchBytes(next, 64);
             PrefetchBytes(next + typeAt, 64);
@@ -634,10 +667,14 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             // (the copy of the context, which a deselect not passed over compares)
             PrefetchBytes(next + dataAt, sizeof(CAppData));
         }
-        if (i + pathsAhead < count && children[i + pathsAhead] != nullptr) {
+        if (i + pathsAhead < count && children[i + pathsAhead] != nullptr && !passed(i + pathsAhead)) {
             CItem* next = children[i + pathsAhead];
             PrefetchBytes(next->GetItemPath(), 128);
             PrefetchBytes(next->GetItemClickPath(), 128);
+        }
+        if (passed(i)) {
+            TakePassedDeselect(passes[i]);
+            continue;
         }
         CItem* child = children[i];
         if (child->GetChildrenCount() > 0) {
