@@ -209,17 +209,18 @@ wxImage ImageOf(const wxString& path, const wxSize& size, Read read)
         auto found = KeptImages().find(key);
         if (found != KeptImages().end() && SameFile(found->second, now))
             return found->second.image;
-        auto& pending = ThePrefetch().pending;
-        auto ahead = pending.find(key);
-        if (ahead != pending.end()) {
-            const std::shared_ptr<PrefetchJob> job = ahead->second;
-            pending.erase(ahead);
-            wxImage image = ImageOfPixels(job->pixels.get());
-            // drawn from the file as it is now
-            if (image.IsOk() && SameFile(KeptOf(job->file, wxImage()), now)) {
+    }
+    auto& pending = ThePrefetch().pending;
+    auto ahead = pending.find(key);
+    if (ahead != pending.end()) {
+        const std::shared_ptr<PrefetchJob> job = ahead->second;
+        pending.erase(ahead);
+        wxImage image = ImageOfPixels(job->pixels.get());
+        // drawn from the file as it is now
+        if (image.IsOk() && SameFile(KeptOf(job->file, wxImage()), now)) {
+            if (keep)
                 KeptImages()[key] = KeptOf(now, image);
-                return image;
-            }
+            return image;
         }
     }
     wxImage image = read();
@@ -265,25 +266,36 @@ void JoinResourceImagePrefetchForTesting()
     ThePrefetch().Join();
 }
 
-void PrefetchResourceImages(const std::vector<wxString>& names)
+void PrefetchResourceImages(const std::vector<wxString>& names,
+                            const std::vector<std::pair<wxString, wxSize>>& sized)
 {
     Prefetch& prefetch = ThePrefetch();
     // the workers of an earlier prefetch have ended or end soon: their jobs stay pending
     prefetch.Join();
     auto jobs = std::make_shared<std::vector<std::shared_ptr<PrefetchJob>>>();
-    for (const wxString& name : names) {
-        // the SVG file and size LoadResourceImage(name) draws
+    const auto regular = [](const wxString& path, struct stat& file) {
+        return stat(path.fn_str(), &file) == 0 && S_ISREG(file.st_mode);
+    };
+    // the sized asks first, in the order given (the order the workers draw in)
+    for (size_t i = 0; i < sized.size() + names.size(); ++i) {
+        // the SVG file and size LoadResourceImage draws for the ask
+        const bool isSized = i < sized.size();
+        const wxString& name = isSized ? sized[i].first : names[i - sized.size()];
         const wxString base = GetApplicationPath() + name;
         struct stat file {};
-        if (stat((base + ".png").fn_str(), &file) == 0)
-            continue;
         wxString path = base + ".svg";
         wxSize size(kButtonImageSmall, kButtonImageSmall);
-        if (stat(path.fn_str(), &file) != 0 || !S_ISREG(file.st_mode)) {
+        if (isSized) {
+            size = sized[i].second;
+            if (size.x <= 0 || size.y <= 0 || !regular(path, file))
+                continue;
+        } else if (stat((base + ".png").fn_str(), &file) == 0) {
+            continue;
+        } else if (!regular(path, file)) {
             const int edge = name.EndsWith("MD") ? kButtonImageMedium : name.EndsWith("LG") ? kButtonImageLarge : 0;
             path = base.Left(base.length() - 2) + ".svg";
             size = wxSize(edge, edge);
-            if (edge == 0 || stat(path.fn_str(), &file) != 0 || !S_ISREG(file.st_mode))
+            if (edge == 0 || !regular(path, file))
                 continue;
         }
         const wxString key = KeyOf(path, size);

@@ -25,11 +25,13 @@ wxBitmap LoadResourceImage(const wxString& name);
 // "<name>.png" scaled to it. Invalid when none exists or it cannot be read.
 wxBitmap LoadResourceImage(const wxString& name, const wxSize& size);
 
-// Starts drawing the SVG pictures that LoadResourceImage(name) draws for these names on worker
-// threads, so that the loads that follow take them ready, as pictures kept from before (a load
-// of one still being drawn waits for it). Names with a PNG, no picture or a kept one are left
-// out. For the interface's thread, as the loads are.
-void PrefetchResourceImages(const std::vector<wxString>& names);
+// Starts drawing the SVG pictures that LoadResourceImage(name) draws for these names, and
+// LoadResourceImage(name, size) for the sized asks, on worker threads, so that the loads that
+// follow take them ready (a load of one still being drawn waits for it); a button-sized picture
+// is kept then as one read. Asks with a PNG in the SVG's place, no picture or a kept one are
+// left out. For the interface's thread, as the loads are.
+void PrefetchResourceImages(const std::vector<wxString>& names,
+                            const std::vector<std::pair<wxString, wxSize>>& sized = {});
 
 // Gives each button its image (when valid) and the image's greyed form for the disabled state,
 // the image left of the label when asked, then sizes the button to fit.

@@ -140,7 +140,13 @@ void CMainFrameWx::PrefetchButtonImages()
         for (int slot = 0; slot < CToolWnd::kToolCount; ++slot)
             names.push_back(CToolWnd::GetImageName(slot, size));
     }
-    PrefetchResourceImages(names);
+    // the program icon and the splash picture asked for first, the start-up dialog's logo after
+    // the frame is made
+    std::vector<std::pair<wxString, wxSize>> sized = {{"/Logos/vlt", wxSize(64, 64)},
+                                                      {"/Logos/SplashLogo", wxSize(480, 270)}};
+    if (m_appSettings.showStartup)
+        sized.emplace_back("/Logos/LargeLogo", wxSize(200, 200));
+    PrefetchResourceImages(names, sized);
 }
 
 void CMainFrameWx::SetToolbarSizedBitmaps(int size)

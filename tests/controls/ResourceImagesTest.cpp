@@ -152,15 +152,26 @@ TEST_F(ResourceImagesTest, PicturesDrawnAheadGiveTheBytesOfAFreshRead)
         "/Dialog Buttons/Blue/Save",     "/Textures/Cartography/Waves",    "/Toolbar Buttons/Blue/NoSuchImageLG",
         "/No Such Folder/Save",
     };
-    std::vector<std::string> fresh;
+    // sized asks: kept and too large to keep, a PNG scaled, none
+    const std::vector<std::pair<wxString, wxSize>> sized = {
+        {"/Logos/vlt", wxSize(64, 64)}, {"/Logos/vlt", wxSize(20, 30)}, {"/Logos/SplashLogo", wxSize(480, 270)},
+        {"/Textures/Cartography/Waves", wxSize(32, 12)}, {"/Toolbar Buttons/Green/Save", wxSize(16, 16)},
+    };
+    std::vector<std::string> fresh, freshSized;
     for (const wxString& name : names) {
         ForgetKeptResourceImagesForTesting();
         fresh.push_back(BytesOf(LoadResourceImage(name)));
     }
+    for (const auto& [name, size] : sized) {
+        ForgetKeptResourceImagesForTesting();
+        freshSized.push_back(BytesOf(LoadResourceImage(name, size)));
+    }
     ForgetKeptResourceImagesForTesting();
-    PrefetchResourceImages(names);
+    PrefetchResourceImages(names, sized);
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(fresh[i], BytesOf(LoadResourceImage(names[i]))) << names[i];
+    for (size_t i = 0; i < sized.size(); ++i)
+        EXPECT_EQ(freshSized[i], BytesOf(LoadResourceImage(sized[i].first, sized[i].second))) << sized[i].first;
     EXPECT_EQ(wxSize(24, 24), LoadResourceImage("/Toolbar Buttons/Blue/ZoomInMD").GetSize());
 }
 
