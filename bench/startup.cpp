@@ -245,7 +245,10 @@ int ProgramChild(int argc, char** argv)
         return 1;
     CancelDialogs cancel;
     cancel.Register();
-    UntilIdle(MakeBenchFrame());
+    CMainFrameWx* frame = MakeBenchFrame();
+    // as the program's start without files to open: the start-up dialog follows the frame
+    frame->SetShowStartup(true);
+    UntilIdle(frame);
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     std::fflush(stdout);
     _exit(0);

@@ -1,8 +1,15 @@
 #include "controls/ResourceImages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <future>
 #include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -14,16 +21,41 @@
 
 namespace {
 
-// The SVG file drawn by librsvg into a transparent image of the size, its picture fitted with
-// its aspect ratio kept and centred.
-wxImage DrawSvg(const wxString& path, const wxSize& size)
+// An SVG picture's pixels as an image takes them: plain RGB and alpha rows, in memory of the C
+// allocator (the image frees it).
+struct SvgPixels {
+    int width = 0, height = 0;
+    unsigned char* rgb = nullptr;
+    unsigned char* alpha = nullptr;
+
+    SvgPixels() = default;
+    SvgPixels(SvgPixels&& other) noexcept { *this = std::move(other); }
+    SvgPixels& operator=(SvgPixels&& other) noexcept
+    {
+        std::swap(width, other.width);
+        std::swap(height, other.height);
+        std::swap(rgb, other.rgb);
+        std::swap(alpha, other.alpha);
+        return *this;
+    }
+    ~SvgPixels()
+    {
+        std::free(rgb);
+        std::free(alpha);
+    }
+};
+
+// The SVG file (a UTF-8 path) drawn by librsvg into a transparent picture of the size, fitted
+// with its aspect ratio kept and centred. No toolkit object is touched: any thread may draw.
+SvgPixels DrawSvgPixels(const std::string& path, const wxSize& size)
 {
+    SvgPixels drawnPixels;
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.utf8_str(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
     if (handle == nullptr) {
         if (error)
             g_error_free(error);
-        return wxImage();
+        return drawnPixels;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
     cairo_t* cr = cairo_create(surface);
@@ -35,15 +67,17 @@ wxImage DrawSvg(const wxString& path, const wxSize& size)
     cairo_surface_flush(surface);
     g_object_unref(handle);
 
-    wxImage image;
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    if (drawn && pixels != nullptr) {
+    const size_t count = size_t(size.x) * size_t(size.y);
+    unsigned char* rgb = drawn && pixels != nullptr ? static_cast<unsigned char*>(std::malloc(count * 3)) : nullptr;
+    unsigned char* alpha = rgb != nullptr ? static_cast<unsigned char*>(std::malloc(count)) : nullptr;
+    if (alpha != nullptr) {
+        drawnPixels.width = size.x;
+        drawnPixels.height = size.y;
+        drawnPixels.rgb = rgb;
+        drawnPixels.alpha = alpha;
         // cairo keeps premultiplied native-endian ARGB words; the image wants plain RGB and alpha
         const int stride = cairo_image_surface_get_stride(surface);
-        image.Create(size.x, size.y);
-        image.InitAlpha();
-        unsigned char* rgb = image.GetData();
-        unsigned char* alpha = image.GetAlpha();
         for (int y = 0; y < size.y; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
             for (int x = 0; x < size.x; ++x, rgb += 3, ++alpha) {
@@ -56,9 +90,29 @@ wxImage DrawSvg(const wxString& path, const wxSize& size)
                 }
             }
         }
+    } else {
+        std::free(rgb);
     }
     cairo_surface_destroy(surface);
+    return drawnPixels;
+}
+
+// The image over the pixels, which it takes.
+wxImage ImageOfPixels(SvgPixels&& pixels)
+{
+    wxImage image;
+    if (pixels.rgb == nullptr)
+        return image;
+    image.SetData(pixels.rgb, pixels.width, pixels.height);
+    image.SetAlpha(pixels.alpha);
+    pixels.rgb = nullptr;
+    pixels.alpha = nullptr;
     return image;
+}
+
+wxImage DrawSvg(const wxString& path, const wxSize& size)
+{
+    return ImageOfPixels(DrawSvgPixels(path.utf8_string(), size));
 }
 
 wxImage ReadPng(const wxString& path)
@@ -95,7 +149,54 @@ bool SameFile(const KeptImage& kept, const struct stat& now)
            kept.modified.tv_sec == now.st_mtim.tv_sec && kept.modified.tv_nsec == now.st_mtim.tv_nsec;
 }
 
-// The picture of the file, read by read (at the size where it has one), or kept from before.
+KeptImage KeptOf(const struct stat& file, const wxImage& image)
+{
+    KeptImage kept;
+    kept.device = file.st_dev;
+    kept.inode = file.st_ino;
+    kept.length = file.st_size;
+    kept.modified = file.st_mtim;
+    kept.image = image;
+    return kept;
+}
+
+wxString KeyOf(const wxString& path, const wxSize& size)
+{
+    return wxString::Format("%d %d ", size.x, size.y) + path;
+}
+
+// SVG pictures being drawn ahead on worker threads (PrefetchResourceImages): each job's file as
+// it was when the job was given, and its pixels once drawn. Only the interface's thread gives
+// and takes jobs; a worker touches its job's path, size and pixels alone.
+struct PrefetchJob {
+    std::string path;
+    wxSize size;
+    struct stat file {};
+    std::promise<SvgPixels> drawn;
+    std::future<SvgPixels> pixels = drawn.get_future();
+};
+
+struct Prefetch {
+    std::map<wxString, std::shared_ptr<PrefetchJob>> pending;   // by key
+    std::vector<std::thread> workers;
+
+    ~Prefetch() { Join(); }
+    void Join()
+    {
+        for (std::thread& worker : workers)
+            worker.join();
+        workers.clear();
+    }
+};
+
+Prefetch& ThePrefetch()
+{
+    static Prefetch prefetch;
+    return prefetch;
+}
+
+// The picture of the file, read by read (at the size where it has one), drawn ahead or kept
+// from before.
 template <typename Read>
 wxImage ImageOf(const wxString& path, const wxSize& size, Read read)
 {
@@ -103,21 +204,28 @@ wxImage ImageOf(const wxString& path, const wxSize& size, Read read)
     if (stat(path.fn_str(), &now) != 0 || !S_ISREG(now.st_mode))
         return wxImage();
     const bool keep = size.x <= kMaxKeptEdge && size.y <= kMaxKeptEdge;
-    const wxString key = wxString::Format("%d %d ", size.x, size.y) + path;
+    const wxString key = KeyOf(path, size);
     if (keep) {
         auto found = KeptImages().find(key);
         if (found != KeptImages().end() && SameFile(found->second, now))
             return found->second.image;
     }
-    wxImage image = read();
-    if (keep && image.IsOk() && image.GetWidth() <= kMaxKeptEdge && image.GetHeight() <= kMaxKeptEdge) {
-        KeptImage& kept = KeptImages()[key];
-        kept.device = now.st_dev;
-        kept.inode = now.st_ino;
-        kept.length = now.st_size;
-        kept.modified = now.st_mtim;
-        kept.image = image;
+    auto& pending = ThePrefetch().pending;
+    auto ahead = pending.find(key);
+    if (ahead != pending.end()) {
+        const std::shared_ptr<PrefetchJob> job = ahead->second;
+        pending.erase(ahead);
+        wxImage image = ImageOfPixels(job->pixels.get());
+        // drawn from the file as it is now
+        if (image.IsOk() && SameFile(KeptOf(job->file, wxImage()), now)) {
+            if (keep)
+                KeptImages()[key] = KeptOf(now, image);
+            return image;
+        }
     }
+    wxImage image = read();
+    if (keep && image.IsOk() && image.GetWidth() <= kMaxKeptEdge && image.GetHeight() <= kMaxKeptEdge)
+        KeptImages()[key] = KeptOf(now, image);
     return image;
 }
 
@@ -148,7 +256,71 @@ void WatchResourceImagesForTesting(std::function<void(const wxString& name)> wat
 
 void ForgetKeptResourceImagesForTesting()
 {
+    ThePrefetch().Join();
+    ThePrefetch().pending.clear();
     KeptImages().clear();
+}
+
+void JoinResourceImagePrefetchForTesting()
+{
+    ThePrefetch().Join();
+}
+
+void PrefetchResourceImages(const std::vector<wxString>& names,
+                            const std::vector<std::pair<wxString, wxSize>>& sized)
+{
+    Prefetch& prefetch = ThePrefetch();
+    // the workers of an earlier prefetch have ended or end soon: their jobs stay pending
+    prefetch.Join();
+    auto jobs = std::make_shared<std::vector<std::shared_ptr<PrefetchJob>>>();
+    const auto regular = [](const wxString& path, struct stat& file) {
+        return stat(path.fn_str(), &file) == 0 && S_ISREG(file.st_mode);
+    };
+    // the sized asks first, in the order given (the order the workers draw in)
+    for (size_t i = 0; i < sized.size() + names.size(); ++i) {
+        // the SVG file and size LoadResourceImage draws for the ask
+        const bool isSized = i < sized.size();
+        const wxString& name = isSized ? sized[i].first : names[i - sized.size()];
+        const wxString base = GetApplicationPath() + name;
+        struct stat file {};
+        wxString path = base + ".svg";
+        wxSize size(kButtonImageSmall, kButtonImageSmall);
+        if (isSized) {
+            size = sized[i].second;
+            if (size.x <= 0 || size.y <= 0 || !regular(path, file))
+                continue;
+        } else if (stat((base + ".png").fn_str(), &file) == 0) {
+            continue;
+        } else if (!regular(path, file)) {
+            const int edge = name.EndsWith("MD") ? kButtonImageMedium : name.EndsWith("LG") ? kButtonImageLarge : 0;
+            path = base.Left(base.length() - 2) + ".svg";
+            size = wxSize(edge, edge);
+            if (edge == 0 || !regular(path, file))
+                continue;
+        }
+        const wxString key = KeyOf(path, size);
+        auto kept = KeptImages().find(key);
+        if ((kept != KeptImages().end() && SameFile(kept->second, file)) || prefetch.pending.count(key) != 0)
+            continue;
+        auto job = std::make_shared<PrefetchJob>();
+        job->path = path.utf8_string();
+        job->size = size;
+        job->file = file;
+        prefetch.pending[key] = job;
+        jobs->push_back(job);
+    }
+    if (jobs->empty())
+        return;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t count = std::min<size_t>({jobs->size(), 4, cores});
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    for (size_t i = 0; i < count; ++i)
+        prefetch.workers.emplace_back([jobs, next] {
+            for (size_t j = (*next)++; j < jobs->size(); j = (*next)++) {
+                PrefetchJob& job = *(*jobs)[j];
+                job.drawn.set_value(DrawSvgPixels(job.path, job.size));
+            }
+        });
 }
 
 wxBitmap LoadResourceImage(const wxString& name)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -24,6 +25,14 @@ wxBitmap LoadResourceImage(const wxString& name);
 // "<name>.png" scaled to it. Invalid when none exists or it cannot be read.
 wxBitmap LoadResourceImage(const wxString& name, const wxSize& size);
 
+// Starts drawing the SVG pictures that LoadResourceImage(name) draws for these names, and
+// LoadResourceImage(name, size) for the sized asks, on worker threads, so that the loads that
+// follow take them ready (a load of one still being drawn waits for it); a button-sized picture
+// is kept then as one read. Asks with a PNG in the SVG's place, no picture or a kept one are
+// left out. For the interface's thread, as the loads are.
+void PrefetchResourceImages(const std::vector<wxString>& names,
+                            const std::vector<std::pair<wxString, wxSize>>& sized = {});
+
 // Gives each button its image (when valid) and the image's greyed form for the disabled state,
 // the image left of the label when asked, then sizes the button to fit.
 class wxBitmapButton;
@@ -34,3 +43,5 @@ void WatchResourceImagesForTesting(std::function<void(const wxString& name)> wat
 // Pictures read once are kept for later asks (each checked against its file first); tests
 // compare with a fresh read after forgetting them.
 void ForgetKeptResourceImagesForTesting();
+// Waits until the pictures drawn ahead are drawn (they are taken by the loads that follow).
+void JoinResourceImagePrefetchForTesting();

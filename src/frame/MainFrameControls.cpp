@@ -11,6 +11,7 @@
 #include "frame/PaneWindows.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
+#include "windows/ToolWnd.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ wxString CMainFrameWx::GetToolbarImageName(int colorTemp, int size, const wxStri
     const wxString folder = colorTemp == APP_COLOR_COOL ? "Blue" : "Orange";
     const wxString suffix = size >= 0 && size <= 2 ? suffixes[size] : "";
     return "/Toolbar Buttons/" + folder + "/" + base + suffix;
+}
+
+void CMainFrameWx::PrefetchButtonImages()
+{
+    std::vector<wxString> names;
+    for (int size : {int(UI_SIZE_SMALL), int(m_appSettings.menuToolUISize)}) {
+        if (size < UI_SIZE_SMALL || size > UI_SIZE_LARGE)
+            continue;
+        for (int i = 0; i < kToolbarImageCount; ++i)
+            names.push_back(GetToolbarImageName(m_appSettings.appColor, size, kImages[i].name));
+        for (int slot = 0; slot < CToolWnd::kToolCount; ++slot)
+            names.push_back(CToolWnd::GetImageName(slot, size));
+    }
+    // the program icon and the splash picture asked for first, the start-up dialog's logo after
+    // the frame is made
+    std::vector<std::pair<wxString, wxSize>> sized = {{"/Logos/vlt", wxSize(64, 64)},
+                                                      {"/Logos/SplashLogo", wxSize(480, 270)}};
+    if (m_appSettings.showStartup)
+        sized.emplace_back("/Logos/LargeLogo", wxSize(200, 200));
+    PrefetchResourceImages(names, sized);
 }
 
 void CMainFrameWx::SetToolbarSizedBitmaps(int size)

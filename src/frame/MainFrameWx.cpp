@@ -137,6 +137,9 @@ CMainFrameWx::~CMainFrameWx()
 bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                           const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
+    // the buttons' pictures drawn ahead on other threads while the window and its panes are made
+    PrefetchButtonImages();
+
     // 1. the window
     if (!wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(manager, parent, id, title, pos, size, style, name))
         return true;

@@ -215,6 +215,9 @@ public:
     // "Orange" otherwise, "/", the base name and "", "MD" or "LG" for size 0, 1 or 2.
     static wxString GetToolbarImageName(int colorTemp, int size, const wxString& base);
     void SetToolbarSizedBitmaps(int size);
+    // The tool bars' and the tools window's button images started drawing ahead (see
+    // PrefetchResourceImages), at the small size they are made with and at the settings' size.
+    void PrefetchButtonImages();
     void SetToolbarButtonBitmaps();
     const wxBitmap& GetToolbarBitmap(int index) const { return m_toolbarBitmaps[index]; }
 

@@ -129,8 +129,10 @@ Status GdipFlushWindow(GpGraphics* graphics, FlushIntention intention)
     return GdipFlushClip(graphics, intention, x, y, width, height);
 }
 
-Status GdipCreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT width, INT height,
-                                GpGraphics** graphics)
+namespace {
+
+Status CreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT width, INT height, bool clear,
+                            GpGraphics** graphics, BYTE** pixels, INT* rowStride)
 {
     if (!graphics)
         return InvalidParameter;
@@ -148,8 +150,10 @@ Status GdipCreateWindowGraphics(void* cairoContext, INT originX, INT originY, IN
     surface->width = width;
     surface->height = height;
     surface->stride = stride;
-    // Zeroed memory: the image starts transparent, as a new GDI+ bitmap does.
-    surface->pixels = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(stride), static_cast<size_t>(height)));
+    // Zeroed memory: the image starts transparent, as a new GDI+ bitmap does (unless the caller
+    // writes every pixel itself).
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    surface->pixels = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
     if (!surface->pixels)
         return OutOfMemory;
     Status status = GdipCreateBitmapFromScan0(width, height, stride, PixelFormat32bppPARGB,
@@ -167,10 +171,32 @@ Status GdipCreateWindowGraphics(void* cairoContext, INT originX, INT originY, IN
     surface->targetY = matrix.y0;
     surface->target = cairo_reference(target);
 
+    if (pixels)
+        *pixels = surface->pixels;
+    if (rowStride)
+        *rowStride = stride;
     std::lock_guard<std::mutex> lock(registryMutex);
     Registry()[made] = std::move(surface);
     *graphics = made;
     return Ok;
+}
+
+} // namespace
+
+Status GdipCreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT width, INT height,
+                                GpGraphics** graphics)
+{
+    return CreateWindowGraphics(cairoContext, originX, originY, width, height, true, graphics, nullptr, nullptr);
+}
+
+Status GdipCreateWindowGraphicsUncleared(void* cairoContext, INT originX, INT originY, INT width, INT height,
+                                         GpGraphics** graphics, BYTE** pixels, INT* stride)
+{
+    if (!pixels || !stride)
+        return InvalidParameter;
+    *pixels = nullptr;
+    *stride = 0;
+    return CreateWindowGraphics(cairoContext, originX, originY, width, height, false, graphics, pixels, stride);
 }
 
 Status GdipDeleteWindowGraphics(GpGraphics* graphics)

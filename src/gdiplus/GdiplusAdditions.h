@@ -62,6 +62,14 @@ Gdiplus::Status GdipFlushWindow(GpGraphics* graphics, Gdiplus::FlushIntention in
 Gdiplus::Status GdipCreateWindowGraphics(void* cairoContext, Gdiplus::INT originX, Gdiplus::INT originY,
                                          Gdiplus::INT width, Gdiplus::INT height, GpGraphics** graphics);
 
+// As GdipCreateWindowGraphics, but the off-screen image's memory is left as allocated, not
+// cleared: the caller writes every pixel through its rows (*pixels, *stride bytes apart;
+// premultiplied ARGB in native byte order) before it draws or flushes. A paint that covers the
+// image anyway saves the clearing. The rows stay valid until the graphics is deleted.
+Gdiplus::Status GdipCreateWindowGraphicsUncleared(void* cairoContext, Gdiplus::INT originX, Gdiplus::INT originY,
+                                                  Gdiplus::INT width, Gdiplus::INT height, GpGraphics** graphics,
+                                                  Gdiplus::BYTE** pixels, Gdiplus::INT* stride);
+
 // Deletes a graphics; a window graphics also frees its off-screen image and releases its cairo
 // context. Delete window graphics only through this function (a later graphics at the same
 // address must not be taken for one). ObjectBusy, and nothing deleted, while a device context of

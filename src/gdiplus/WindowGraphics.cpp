@@ -31,6 +31,18 @@ WindowGraphics::WindowGraphics(wxDC& dc, const wxPoint& origin, const wxSize& si
     SetNativeGraphics(native);
 }
 
+WindowGraphics::WindowGraphics(wxDC& dc, const wxPoint& origin, const wxSize& size, Uncleared)
+{
+    GpGraphics* native = nullptr;
+    lastResult = GdipCreateWindowGraphicsUncleared(CairoContextOf(dc), origin.x, origin.y, size.x, size.y, &native,
+                                                   &rows, &stride);
+    SetNativeGraphics(native);
+    if (native == nullptr) {
+        rows = nullptr;
+        stride = 0;
+    }
+}
+
 WindowGraphics::~WindowGraphics()
 {
     // Through the window graphics' own deleter (it leaves the registry of window graphics and

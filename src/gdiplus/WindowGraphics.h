@@ -18,6 +18,10 @@ public:
     // Drawing coordinates are those of the bitmap: (0, 0) is the window point `origin`.
     // A DC without a cairo context or an empty size leaves no native graphics (InvalidParameter).
     WindowGraphics(wxDC& dc, const wxPoint& origin, const wxSize& size);
+    // The same with the bitmap's memory left uncleared: the caller writes every pixel through
+    // Rows() before it draws or flushes.
+    struct Uncleared {};
+    WindowGraphics(wxDC& dc, const wxPoint& origin, const wxSize& size, Uncleared);
     // Deletes the native graphics and frees the bitmap (not while a device context is handed
     // out, which GDI+ refuses; release it first).
     ~WindowGraphics() override;
@@ -27,6 +31,15 @@ public:
     Status FlushClip(INT x, INT y, INT width, INT height, FlushIntention intention = FlushIntentionFlush);
     // Copies the whole bitmap to its place in the window (GdipFlushWindow).
     Status FlushWindow(FlushIntention intention = FlushIntentionFlush);
+
+    // The bitmap's rows (premultiplied ARGB, Stride() bytes apart) of an uncleared graphics;
+    // null for one made cleared or without native graphics.
+    BYTE* Rows() const { return rows; }
+    INT Stride() const { return stride; }
+
+private:
+    BYTE* rows = nullptr;
+    INT stride = 0;
 };
 
 } // namespace Gdiplus

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -245,6 +246,29 @@ bool CopyCanvasInBands(CCanvas& canvas, Bitmap* target, Graphics* graphics)
     const bool copied = CopyInBands(source, target, graphics, Rect(0, 0, W, H));
     graphics->SetCompositingMode(mode);
     return copied;
+}
+
+// Every pixel of a window surface (width x height, stride bytes a row) written: the back buffer's
+// pixels (bw x bh, rows of bw * 4 bytes) from (x0, y0) on, the surface's top-left corner showing
+// that pixel, and transparent where the buffer has none. A nearest-neighbour draw of the buffer
+// at zoom 1 over whole pixels onto a cleared surface gives these bytes.
+void CopyShownRows(const BYTE* buffer, INT bw, INT bh, INT x0, INT y0, BYTE* surface, INT stride, INT width,
+                   INT height)
+{
+    // the surface's columns [left, right) and rows [top, bottom) that show buffer pixels
+    const INT left = std::clamp(-x0, 0, width), right = std::clamp(bw - x0, left, width);
+    const INT top = std::clamp(-y0, 0, height), bottom = std::clamp(bh - y0, top, height);
+    for (INT y = 0; y < height; ++y) {
+        BYTE* row = surface + size_t(y) * size_t(stride);
+        if (y < top || y >= bottom || left == right) {
+            std::memset(row, 0, size_t(width) * 4);
+            continue;
+        }
+        std::memset(row, 0, size_t(left) * 4);
+        std::memcpy(row + size_t(left) * 4, buffer + (size_t(y0 + y) * size_t(bw) + size_t(x0 + left)) * 4,
+                    size_t(right - left) * 4);
+        std::memset(row + size_t(right) * 4, 0, size_t(width - right) * 4);
+    }
 }
 
 // Whether the canvas's pre-rendered bitmap writes every pixel of a back buffer of the map's size.
@@ -656,10 +680,25 @@ std::unique_ptr<WindowGraphics> CVLTView::BeginPreview(wxDC* dc, const ScreenGeo
     m_lastPaintRect = *clip;
     if (clip->IsEmpty())
         return nullptr;
+    *edge = clip->x < 2 || clip->y < 2;
+    // At zoom 1 away from the margins, the part of the back buffer shown is copied row by row
+    // into an uncleared surface (what the draw below gives over a cleared one, without clearing).
+    BYTE* pixels = g_plainPaint || *edge ? nullptr : KeptPixelsOf(m_pBackBuffer);
+    if (pixels != nullptr && g.z == 1.0 && m_pBackBuffer->GetPixelFormat() == PixelFormat32bppPARGB) {
+        const double sx0 = clip->x + g.sx - g.R - g.xo, sy0 = clip->y + g.sy - g.R - g.yo;
+        if (sx0 == std::floor(sx0) && sy0 == std::floor(sy0)) {
+            auto graphics =
+                std::make_unique<WindowGraphics>(*dc, clip->GetPosition(), clip->GetSize(), WindowGraphics::Uncleared{});
+            if (graphics->GetLastStatus() != Ok || graphics->Rows() == nullptr)
+                return nullptr;
+            CopyShownRows(pixels, INT(m_pBackBuffer->GetWidth()), INT(m_pBackBuffer->GetHeight()), INT(sx0), INT(sy0),
+                          graphics->Rows(), graphics->Stride(), clip->width, clip->height);
+            return graphics;
+        }
+    }
     auto graphics = std::make_unique<WindowGraphics>(*dc, clip->GetPosition(), clip->GetSize());
     if (graphics->GetLastStatus() != Ok)
         return nullptr;
-    *edge = clip->x < 2 || clip->y < 2;
     if (*edge)
         FillMargins(graphics.get(), g, *clip);
     DrawBackBuffer(graphics.get(), g, *clip);

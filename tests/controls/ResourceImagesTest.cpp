@@ -140,3 +140,51 @@ TEST_F(ResourceImagesTest, AChangedFileIsReadAgain)
     ASSERT_TRUE(wxRemoveFile(m_folder + "/Buttons/Dot.svg"));
     EXPECT_FALSE(LoadResourceImage("/Buttons/Dot").IsOk());
 }
+
+TEST_F(ResourceImagesTest, PicturesDrawnAheadGiveTheBytesOfAFreshRead)
+{
+    SetApplicationPath(VLT_RESOURCES_DIR);
+    // the three suffixes (the medium and large ones drawn from the plain SVG), both temperatures,
+    // a name asked twice, a PNG and missing names
+    const std::vector<wxString> names = {
+        "/Toolbar Buttons/Blue/ZoomIn",  "/Toolbar Buttons/Blue/ZoomInMD", "/Toolbar Buttons/Orange/ZoomInLG",
+        "/Toolwnd Buttons/RoadTool",     "/Toolwnd Buttons/RoadToolLG",    "/Toolwnd Buttons/RoadTool",
+        "/Dialog Buttons/Blue/Save",     "/Textures/Cartography/Waves",    "/Toolbar Buttons/Blue/NoSuchImageLG",
+        "/No Such Folder/Save",
+    };
+    // sized asks: kept and too large to keep, a PNG scaled, none
+    const std::vector<std::pair<wxString, wxSize>> sized = {
+        {"/Logos/vlt", wxSize(64, 64)}, {"/Logos/vlt", wxSize(20, 30)}, {"/Logos/SplashLogo", wxSize(480, 270)},
+        {"/Textures/Cartography/Waves", wxSize(32, 12)}, {"/Toolbar Buttons/Green/Save", wxSize(16, 16)},
+    };
+    std::vector<std::string> fresh, freshSized;
+    for (const wxString& name : names) {
+        ForgetKeptResourceImagesForTesting();
+        fresh.push_back(BytesOf(LoadResourceImage(name)));
+    }
+    for (const auto& [name, size] : sized) {
+        ForgetKeptResourceImagesForTesting();
+        freshSized.push_back(BytesOf(LoadResourceImage(name, size)));
+    }
+    ForgetKeptResourceImagesForTesting();
+    PrefetchResourceImages(names, sized);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(fresh[i], BytesOf(LoadResourceImage(names[i]))) << names[i];
+    for (size_t i = 0; i < sized.size(); ++i)
+        EXPECT_EQ(freshSized[i], BytesOf(LoadResourceImage(sized[i].first, sized[i].second))) << sized[i].first;
+    EXPECT_EQ(wxSize(24, 24), LoadResourceImage("/Toolbar Buttons/Blue/ZoomInMD").GetSize());
+}
+
+TEST_F(ResourceImagesTest, AFileChangedWhileDrawnAheadIsReadAgain)
+{
+    SetApplicationPath(m_folder);
+    Write("/Buttons/Dot.svg", Svg("#ff0000"));
+    PrefetchResourceImages({"/Buttons/Dot"});
+    JoinResourceImagePrefetchForTesting();
+    // same length, rewritten in place with an older modification time before the load
+    Write("/Buttons/Dot.svg", Svg("#0000ff"));
+    utimbuf older {1000000000, 1000000000};
+    ASSERT_EQ(0, utime((m_folder + "/Buttons/Dot.svg").fn_str(), &older));
+    const wxImage image = LoadResourceImage("/Buttons/Dot").ConvertToImage();
+    EXPECT_EQ(wxColour(0, 0, 255), wxColour(image.GetRed(8, 8), image.GetGreen(8, 8), image.GetBlue(8, 8)));
+}

@@ -1,0 +1,123 @@
+// The region tool's rubber band on the map window: after seeded pointer moves, the window shows
+// what the plain paint (the back buffer drawn through the graphics onto a cleared surface) shows,
+// whatever the zoom, the scroll position, the rulers, the canvas under the map and where the band
+// reaches (past the map's edges, into the margins of a map smaller than the window).
+#include "ViewTestSupport.h"
+#include <cmath>
+#include <random>
+#include "items/toolsettings/ToolSettings.h"
+#include "view/overlays/RulerOverlay.h"
+
+using namespace Gdiplus;
+using namespace viewtest;
+
+namespace {
+
+struct MapViewRubberBandPaint : MapViewFixture {
+    void TearDown() override
+    {
+        CVLTView::SetPlainPaint(false);
+        MapViewFixture::TearDown();
+    }
+
+    void Move(wxPoint at)
+    {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetEventObject(window);
+        move.SetPosition(at);
+        window->GetEventHandler()->ProcessEvent(move);
+    }
+
+    // The pixels that differ, but for the strips along the right and bottom edges where the
+    // toolkit's scroll bars show over the window.
+    static int DifferingPixels(const wxImage& a, const wxImage& b)
+    {
+        constexpr int kBarStrip = 20;
+        int differ = 0;
+        for (int y = 0; y + kBarStrip < a.GetHeight(); ++y)
+            for (int x = 0; x + kBarStrip < a.GetWidth(); ++x)
+                differ += std::memcmp(a.GetData() + (size_t(y) * a.GetWidth() + x) * 3,
+                                      b.GetData() + (size_t(y) * a.GetWidth() + x) * 3, 3) != 0;
+        return differ;
+    }
+};
+
+TEST_F(MapViewRubberBandPaint, SeededMovesShowWhatThePlainPaintShows)
+{
+    struct Case {
+        const char* what;
+        wxSize map;
+        double zoom;
+        PointF at;          // the point zoomed to
+        bool rulers;
+        bool pattern;       // the canvas fill hidden: the transparency pattern under the map
+        PointF centre;      // of the outline drawn, in window pixels
+        float radius;
+    };
+    const Case cases[] = {
+        {"zoom 1 in the middle", {900, 700}, 1.0, {0, 0}, false, false, {240, 180}, 90},
+        {"zoom 1 scrolled, rulers", {1500, 1300}, 1.0, {1100, 900}, true, false, {250, 190}, 100},
+        {"zoom 1 past the map's right and bottom edges", {900, 700}, 1.0, {900, 700}, false, true, {300, 240}, 140},
+        {"zoom 1 at the window's top-left corner", {900, 700}, 1.0, {0, 0}, true, false, {70, 60}, 60},
+        {"a map smaller than the window", {300, 220}, 1.0, {0, 0}, false, true, {240, 180}, 150},
+        {"a map smaller than the window, rulers", {301, 199}, 1.0, {0, 0}, true, false, {250, 170}, 110},
+        {"zoom 2", {900, 700}, 2.0, {300, 300}, false, false, {230, 170}, 80},
+        {"zoom 0.5", {1900, 1500}, 0.5, {0, 0}, true, true, {240, 180}, 100},
+    };
+    unsigned seed = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mapSize = c.map;
+        clientSize = wxSize(480, 360);
+        GetViewHost().advancedSettings.centerZoomedOut = true;
+        Open();
+        if (c.pattern)
+            HideCanvasFill();
+        std::mt19937 random(++seed);
+        const auto any = [&](float range) { return std::uniform_real_distribution<float>(0.0f, range)(random); };
+        for (int i = 0; i < 40; ++i)
+            AddChild(ITEM_REGION, RectF(any(float(c.map.x) - 40), any(float(c.map.y) - 40), 10 + any(60), 10 + any(60)));
+        view->PreRenderCanvas();
+        base->PreRenderCombined(false, wxString(), RectF(), false);
+        view->GetRulerOverlay()->SetVisible(c.rulers);
+        view->ZoomTo(c.at, c.zoom);
+        view->OnUpdate(nullptr, nullptr);
+
+        CRegionToolSettings& settings = GetViewHost().tools.region;
+        settings.PenType = PEN_LINE;
+        settings.DrawMode = 0;
+        settings.Following = false;
+        settings.Merge = false;
+        settings.SnapToEdge = false;
+        view->SetTool(TOOL_REGION, TOOL_TYPE_CREATE, true, true, false);
+        CItem* region = view->GetToolItemOf(TOOL_REGION);
+        ASSERT_NE(region, nullptr);
+        for (int i = 0; i < 30; ++i) {
+            const double a = 1.5 * M_PI * i / 30;
+            const PointF window(float(c.centre.X + c.radius * std::cos(a)), float(c.centre.Y + c.radius * std::sin(a)));
+            view->ProcessPathToolLDown(view->ViewToMapCoordinates(window), region, &settings);
+        }
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Pump();
+
+        // the same moves through each paint; the last one again once the frame is on top
+        std::vector<wxPoint> moves;
+        for (int i = 0; i < 12; ++i)
+            moves.emplace_back(int(any(460)), int(any(340)));
+        wxImage shown[2];
+        for (int plain = 1; plain >= 0; --plain) {
+            CVLTView::SetPlainPaint(plain != 0);
+            for (const wxPoint& at : moves)
+                Move(at);
+            Pump();
+            shown[plain] = WindowPixels([&] { Move(moves.back()); });
+        }
+        ASSERT_TRUE(shown[0].IsOk() && shown[1].IsOk());
+        ASSERT_EQ(shown[0].GetSize(), shown[1].GetSize());
+        EXPECT_EQ(0, DifferingPixels(shown[1], shown[0]));
+        CVLTView::SetPlainPaint(false);
+        TearDown();
+    }
+}
+
+} // namespace
