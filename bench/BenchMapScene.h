@@ -20,6 +20,7 @@
 #include "gdiplus/GdiplusAdditions.h"
 #include "items/landmass/KindStandInItem.h"
 #include "items/landmass/LandmassItem.h"
+#include "controls/ThemeKept.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 
@@ -32,7 +33,9 @@ struct CBenchMapScene {
     // A frame of that client size and a document of a size x size map holding its base landmass.
     void Begin(int size, wxSize client = wxSize(1280, 800))
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
+        // (its theme font and colours looked up once, as the program's map frames keep them: the
+        // toolkit's look-up on every paint is no cost of the view's)
+        frame = new TThemeKept<wxFrame>(nullptr, wxID_ANY, "map", wxPoint(0, 0), wxDefaultSize);
         frame->SetClientSize(client);
         doc = std::make_unique<CVizOdirazaDoc>();
         CDocVars* vars = doc->DocVarsGetPointer();
