@@ -73,8 +73,11 @@ std::uint64_t Finish(std::uint64_t h)
 Key KeyOf(const GraphicsPath& path, int pathKind)
 {
     const INT count = path.GetPointCount();
-    std::vector<PointF> points(static_cast<size_t>(std::max(count, 0)));
-    std::vector<BYTE> types(points.size());
+    // The points and types are read into buffers kept by the thread: a digest allocates nothing.
+    thread_local std::vector<PointF> points;
+    thread_local std::vector<BYTE> types;
+    points.resize(static_cast<size_t>(std::max(count, 0)));
+    types.resize(points.size());
     if (count > 0) {
         path.GetPathPoints(points.data(), count);
         path.GetPathTypes(types.data(), count);
@@ -97,6 +100,11 @@ Key KeyOf(const GraphicsPath& path, int pathKind)
         std::uint64_t word = 0;
         std::memcpy(&word, types.data() + i, std::min<size_t>(8, types.size() - i));
         add(word);
+    }
+    if (points.capacity() > 65536) {
+        // a long coastline's buffers are not held on to
+        points = std::vector<PointF>();
+        types = std::vector<BYTE>();
     }
     return Key{Finish(a), Finish(b)};
 }

@@ -41,22 +41,29 @@ bool LineBounds(const GraphicsPath& path, RectF& bounds)
     const INT count = path.GetPointCount();
     if (count <= 0)
         return false;
-    std::vector<BYTE> types(static_cast<size_t>(count));
-    std::vector<PointF> points(static_cast<size_t>(count));
-    if (path.GetPathTypes(types.data(), count) != Ok || path.GetPathPoints(points.data(), count) != Ok)
-        return false;
-    for (BYTE type : types)
-        if ((type & PathPointTypePathTypeMask) == PathPointTypeBezier)
-            return false;
-    REAL left = points[0].X, top = points[0].Y, right = left, bottom = top;
-    for (const PointF& p : points) {
-        left = std::min(left, p.X);
-        top = std::min(top, p.Y);
-        right = std::max(right, p.X);
-        bottom = std::max(bottom, p.Y);
+    // read into buffers the thread keeps (a long coastline's are let go)
+    thread_local std::vector<BYTE> types;
+    thread_local std::vector<PointF> points;
+    types.resize(static_cast<size_t>(count));
+    points.resize(static_cast<size_t>(count));
+    bool lines = path.GetPathTypes(types.data(), count) == Ok && path.GetPathPoints(points.data(), count) == Ok;
+    for (size_t i = 0; lines && i < types.size(); ++i)
+        lines = (types[i] & PathPointTypePathTypeMask) != PathPointTypeBezier;
+    if (lines) {
+        REAL left = points[0].X, top = points[0].Y, right = left, bottom = top;
+        for (const PointF& p : points) {
+            left = std::min(left, p.X);
+            top = std::min(top, p.Y);
+            right = std::max(right, p.X);
+            bottom = std::max(bottom, p.Y);
+        }
+        bounds = RectF(left, top, right - left, bottom - top);
     }
-    bounds = RectF(left, top, right - left, bottom - top);
-    return true;
+    if (points.capacity() > 65536) {
+        types = std::vector<BYTE>();
+        points = std::vector<PointF>();
+    }
+    return lines;
 }
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
