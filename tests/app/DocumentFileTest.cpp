@@ -464,6 +464,12 @@ TEST_F(DocumentFiles, MapsReadWithLinePathsAsTheyStandAsWithFlattenedCopies)
             const wxString again = folder + (direct == 1 ? "/again-direct.vltx" : "/again-flattened.vltx");
             ASSERT_TRUE(doc.DoSaveDocument(again));
             saved[direct] = ReadBytes(again);
+            // a map this program wrote reads back to the same bytes
+            if (map.EndsWith(".vlt") && map.StartsWith(folder)) {
+                const wxString same = folder + "/again.vlt";
+                ASSERT_TRUE(doc.DoSaveDocument(same));
+                EXPECT_TRUE(ReadBytes(same) == ReadBytes(map)) << "the map does not read back to its bytes";
+            }
         }
         ASSERT_EQ(bounds[0].size(), bounds[1].size());
         ASSERT_EQ(centroids[0].size(), centroids[1].size());
