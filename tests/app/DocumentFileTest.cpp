@@ -14,6 +14,7 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/CentroidMemo.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
 #include "items/annotation/WindroseItem.h"
@@ -395,4 +396,95 @@ TEST_F(DocumentFiles, MapsReadWithKeptMeasuringToolsAsWithFreshOnes)
         EXPECT_TRUE(saved[0] == saved[1]) << "the saved bytes differ";
     }
     EXPECT_GT(labels, 200);
+}
+
+namespace {
+
+// Every item's centroid as reading left it, bit for bit, and the items whose kept centroid differs
+// from one measured afresh.
+std::vector<uint32_t> LoadedCentroids(CVizOdirazaDoc& doc, size_t& untrue)
+{
+    std::vector<uint32_t> out;
+    for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+        std::vector<CItem*> all;
+        land->GetAllChildrenVector(&all);
+        for (CItem* item : all) {
+            const Gdiplus::PointF kept = item->CItem::FindCentroid(nullptr), measured = item->MeasureCentroid(nullptr);
+            uint32_t bits[2];
+            std::memcpy(bits, &kept, sizeof bits);
+            out.insert(out.end(), bits, bits + 2);
+            untrue += std::memcmp(&kept, &measured, sizeof kept) != 0 ? 1 : 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A map read with its paths of lines measured from their points, and its centroids found among
+// those already measured, leaves every item as a read with flattened copies and centroids all
+// measured anew does (bounds and centroids bit for bit) and saves again to the same bytes: over
+// seeded mixed maps with turned items, the stored map of every kind and the shipped samples.
+TEST_F(DocumentFiles, MapsReadWithLinePathsAsTheyStandAsWithFlattenedCopies)
+{
+    struct Restore {
+        ~Restore() { CItem::MeasureLinePathsAsTheyStand(true); }
+    } restore;
+    std::vector<wxString> maps;
+    for (unsigned seed : {21u, 22u}) {
+        maps.push_back(wxString::Format("%s/mixed-%u.vlt", folder, seed));
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1400, 1400));
+        std::srand(seed);
+        mixedmap::AddMixedItems(doc, base, 1400, 300);
+        std::vector<CItem*> all;
+        base->GetAllChildrenVector(&all);
+        for (size_t i = 0; i < all.size(); i += 7)
+            all[i]->Rotate(double(15 + i % 300), all[i]->FindCentroid(nullptr), false, false);
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"})
+        maps.push_back(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+    size_t items = 0;
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        std::vector<uint32_t> bounds[2], centroids[2];
+        std::string saved[2];
+        size_t untrue[2] = {0, 0};
+        for (int direct = 0; direct < 2; ++direct) {
+            CItem::MeasureLinePathsAsTheyStand(direct == 1);
+            if (direct == 0)
+                centroidmemo::Clear();
+            CVizOdirazaDoc doc;
+            ASSERT_TRUE(doc.DoOpenDocument(map));
+            bounds[direct] = LoadedBounds(doc);
+            centroids[direct] = LoadedCentroids(doc, untrue[direct]);
+            const wxString again = folder + (direct == 1 ? "/again-direct.vltx" : "/again-flattened.vltx");
+            ASSERT_TRUE(doc.DoSaveDocument(again));
+            saved[direct] = ReadBytes(again);
+            // a map this program wrote reads back to the same bytes
+            if (map.EndsWith(".vlt") && map.StartsWith(folder)) {
+                const wxString same = folder + "/again.vlt";
+                ASSERT_TRUE(doc.DoSaveDocument(same));
+                EXPECT_TRUE(ReadBytes(same) == ReadBytes(map)) << "the map does not read back to its bytes";
+            }
+        }
+        ASSERT_EQ(bounds[0].size(), bounds[1].size());
+        ASSERT_EQ(centroids[0].size(), centroids[1].size());
+        items += centroids[1].size() / 2;
+        size_t differ = 0;
+        for (size_t i = 0; i < bounds[0].size(); ++i)
+            differ += bounds[0][i] != bounds[1][i] ? 1 : 0;
+        EXPECT_EQ(0u, differ) << "bounds differ";
+        differ = 0;
+        for (size_t i = 0; i < centroids[0].size(); ++i)
+            differ += centroids[0][i] != centroids[1][i] ? 1 : 0;
+        EXPECT_EQ(0u, differ) << "centroids differ";
+        EXPECT_EQ(0u, untrue[0] + untrue[1]) << "kept centroids differ from measured ones";
+        EXPECT_FALSE(saved[0].empty());
+        EXPECT_TRUE(saved[0] == saved[1]) << "the saved bytes differ";
+    }
+    EXPECT_GT(items, 700u);
 }

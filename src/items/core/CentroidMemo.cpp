@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 using namespace Gdiplus;
@@ -12,20 +11,34 @@ using namespace Gdiplus;
 namespace centroidmemo {
 namespace {
 
-struct KeyHash
-{
-    std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.a ^ (key.b >> 1)); }
-};
-
 // Each shard forgets all it holds once it passes its bound: a map of 100,000 items keeps
 // a few megabytes at most.
 constexpr std::size_t kShards = 16;
 constexpr std::size_t kPerShard = 16384;
+// A shard's slots, open-addressed (linear probing), at most half full: a lookup reads one
+// slot, seldom two, where a node-based map reads a bucket and a node.
+constexpr std::size_t kSlots = 2 * kPerShard;
+
+struct Slot
+{
+    Key key;  // {0, 0}: empty (a centroid of that key is not kept)
+    PointF centre;
+};
 
 struct Shard
 {
     std::mutex lock;
-    std::unordered_map<Key, PointF, KeyHash> centres;
+    std::vector<Slot> slots;  // kSlots once the first centroid is kept
+    std::size_t count = 0;
+
+    // The slot holding key, or the empty slot where it would go.
+    Slot& SlotOf(const Key& key)
+    {
+        std::size_t at = static_cast<std::size_t>(key.b) & (kSlots - 1);
+        while (!(slots[at].key == key) && !(slots[at].key == Key{}))
+            at = (at + 1) & (kSlots - 1);
+        return slots[at];
+    }
 };
 
 std::array<Shard, kShards>& Shards()
@@ -60,8 +73,11 @@ std::uint64_t Finish(std::uint64_t h)
 Key KeyOf(const GraphicsPath& path, int pathKind)
 {
     const INT count = path.GetPointCount();
-    std::vector<PointF> points(static_cast<size_t>(std::max(count, 0)));
-    std::vector<BYTE> types(points.size());
+    // The points and types are read into buffers kept by the thread: a digest allocates nothing.
+    thread_local std::vector<PointF> points;
+    thread_local std::vector<BYTE> types;
+    points.resize(static_cast<size_t>(std::max(count, 0)));
+    types.resize(points.size());
     if (count > 0) {
         path.GetPathPoints(points.data(), count);
         path.GetPathTypes(types.data(), count);
@@ -85,34 +101,57 @@ Key KeyOf(const GraphicsPath& path, int pathKind)
         std::memcpy(&word, types.data() + i, std::min<size_t>(8, types.size() - i));
         add(word);
     }
+    if (points.capacity() > 65536) {
+        // a long coastline's buffers are not held on to
+        points = std::vector<PointF>();
+        types = std::vector<BYTE>();
+    }
     return Key{Finish(a), Finish(b)};
 }
 
 bool Find(const Key& key, PointF& centre)
 {
+    if (key == Key{})
+        return false;
     Shard& shard = ShardOf(key);
     std::lock_guard<std::mutex> hold(shard.lock);
-    const auto it = shard.centres.find(key);
-    if (it == shard.centres.end())
+    if (shard.slots.empty())
         return false;
-    centre = it->second;
+    const Slot& slot = shard.SlotOf(key);
+    if (!(slot.key == key))
+        return false;
+    centre = slot.centre;
     return true;
 }
 
 void Keep(const Key& key, PointF centre)
 {
+    if (key == Key{})
+        return;
     Shard& shard = ShardOf(key);
     std::lock_guard<std::mutex> hold(shard.lock);
-    if (shard.centres.size() >= kPerShard)
-        shard.centres.clear();
-    shard.centres[key] = centre;
+    if (shard.slots.empty())
+        shard.slots.assign(kSlots, Slot{});
+    Slot* slot = &shard.SlotOf(key);
+    if (!(slot->key == key)) {
+        if (shard.count >= kPerShard) {
+            std::fill(shard.slots.begin(), shard.slots.end(), Slot{});
+            shard.count = 0;
+            slot = &shard.SlotOf(key);
+        }
+        slot->key = key;
+        ++shard.count;
+    }
+    slot->centre = centre;
 }
 
 void Clear()
 {
     for (Shard& shard : Shards()) {
         std::lock_guard<std::mutex> hold(shard.lock);
-        shard.centres.clear();
+        if (!shard.slots.empty())
+            std::fill(shard.slots.begin(), shard.slots.end(), Slot{});
+        shard.count = 0;
     }
 }
 
@@ -121,7 +160,7 @@ std::size_t Size()
     std::size_t size = 0;
     for (Shard& shard : Shards()) {
         std::lock_guard<std::mutex> hold(shard.lock);
-        size += shard.centres.size();
+        size += shard.count;
     }
     return size;
 }

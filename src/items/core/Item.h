@@ -722,6 +722,9 @@ protected:
 public:
     // The centroid CItem::FindCentroid answers, always measured afresh (no memo asked).
     Gdiplus::PointF MeasureCentroid(Gdiplus::GraphicsPath* path);
+    // Whether a path of lines has its flat bounds measured from its points (on, the default) or
+    // from a flattened copy as a curved path has: both give the same bounds.
+    static void MeasureLinePathsAsTheyStand(bool on);
 protected:
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is

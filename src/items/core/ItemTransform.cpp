@@ -1,5 +1,7 @@
 // CItem: rotation and flipping (about the centroid or a pivot, with the dirty rectangle),
 // moving the points between two map projections, and drawing the cached bitmap.
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -27,6 +29,41 @@ bool HasCurves(const GraphicsPath& path)
         if ((type & PathPointTypePathTypeMask) == PathPointTypeBezier)
             return true;
     return false;
+}
+
+// The bounds of a path of lines (no Bezier point) from its points as they stand: the least and
+// greatest coordinates, as the path's own bounds measure them, without the flattened copy those
+// make. False for a path with a curve or without points (measured as before).
+std::atomic<bool> measureLinesAsTheyStand{true};
+
+bool LineBounds(const GraphicsPath& path, RectF& bounds)
+{
+    const INT count = path.GetPointCount();
+    if (count <= 0)
+        return false;
+    // read into buffers the thread keeps (a long coastline's are let go)
+    thread_local std::vector<BYTE> types;
+    thread_local std::vector<PointF> points;
+    types.resize(static_cast<size_t>(count));
+    points.resize(static_cast<size_t>(count));
+    bool lines = path.GetPathTypes(types.data(), count) == Ok && path.GetPathPoints(points.data(), count) == Ok;
+    for (size_t i = 0; lines && i < types.size(); ++i)
+        lines = (types[i] & PathPointTypePathTypeMask) != PathPointTypeBezier;
+    if (lines) {
+        REAL left = points[0].X, top = points[0].Y, right = left, bottom = top;
+        for (const PointF& p : points) {
+            left = std::min(left, p.X);
+            top = std::min(top, p.Y);
+            right = std::max(right, p.X);
+            bottom = std::max(bottom, p.Y);
+        }
+        bounds = RectF(left, top, right - left, bottom - top);
+    }
+    if (points.capacity() > 65536) {
+        types = std::vector<BYTE>();
+        points = std::vector<PointF>();
+    }
+    return lines;
 }
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
@@ -139,12 +176,20 @@ RectF CItem::FlatPathBounds(GraphicsPath* path, bool unrotated)
     return measured;
 }
 
+void CItem::MeasureLinePathsAsTheyStand(bool on)
+{
+    measureLinesAsTheyStand.store(on, std::memory_order_relaxed);
+}
+
 RectF CItem::MeasureFlatPathBounds(GraphicsPath* path, bool unrotated)
 {
     // Flattening leaves a path of lines alone: such a path is measured as it stands, and copied
     // only to be turned back.
-    const bool curved = HasCurves(*path);
     const bool turned = unrotated && rotationAngle != 0.0;
+    RectF b;
+    if (!turned && measureLinesAsTheyStand.load(std::memory_order_relaxed) && LineBounds(*path, b))
+        return b;
+    const bool curved = HasCurves(*path);
     GraphicsPath* measured = path;
     std::unique_ptr<GraphicsPath> copy;
     if (curved || turned) {
@@ -159,7 +204,6 @@ RectF CItem::MeasureFlatPathBounds(GraphicsPath* path, bool unrotated)
         turn.RotateAt(static_cast<REAL>(-rotationAngle), c);
         copy->Transform(&turn);
     }
-    RectF b;
     measured->GetBounds(&b);
     return b;
 }
