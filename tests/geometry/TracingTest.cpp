@@ -380,6 +380,48 @@ std::vector<BYTE> RandomArtwork(std::mt19937& random, int w, int h)
     return alpha;
 }
 
+// Find's output as first written: each joined contour reduced on its own, or the image's
+// rectangle alone when a contour is too long to keep.
+void FindAsFirstWritten(const std::vector<Contour>& joined, int w, int h, bool coarse, GraphicsPath& want)
+{
+    bool fits = true;
+    for (const Contour& c : joined)
+        fits = fits && c.size() < COutlineFinder::MaxContourPoints;
+    if (!fits) {
+        want.AddRectangle(Rect(0, 0, w, h));
+        want.CloseAllFigures();
+        return;
+    }
+    for (const Contour& c : joined) {
+        if (c.size() < 2)
+            continue;
+        GraphicsPath figure;
+        figure.AddLines(c.data(), INT(c.size()));
+        figure.CloseFigure();
+        int before = 0, after = 0;
+        CUtilities().SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
+        want.AddPath(&figure, FALSE);
+    }
+}
+
+// Two paths point for point, with their point types.
+::testing::AssertionResult SamePathPoints(GraphicsPath& want, GraphicsPath& got)
+{
+    const INT n = want.GetPointCount();
+    if (n != got.GetPointCount())
+        return ::testing::AssertionFailure() << got.GetPointCount() << " points, not " << n;
+    std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
+    std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
+    want.GetPathPoints(wantPoints.data(), n);
+    got.GetPathPoints(gotPoints.data(), n);
+    want.GetPathTypes(wantTypes.data(), n);
+    got.GetPathTypes(gotTypes.data(), n);
+    for (INT i = 0; i < n; ++i)
+        if (!wantPoints[size_t(i)].Equals(gotPoints[size_t(i)]) || wantTypes[size_t(i)] != gotTypes[size_t(i)])
+            return ::testing::AssertionFailure() << "point " << i;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // The indexed join against the scan of every joined point, over seeded random artwork; the
@@ -409,33 +451,9 @@ TEST(Tracing, JoinMatchesTheFullScanOverRandomArtwork)
 
         // Find's output: each joined contour reduced on its own, as first written.
         GraphicsPath want, got;
-        if (!expectedFits) {
-            want.AddRectangle(Rect(0, 0, w, h));
-            want.CloseAllFigures();
-        }
-        for (const Contour& c : expected) {
-            if (!expectedFits || c.size() < 2)
-                continue;
-            GraphicsPath figure;
-            figure.AddLines(c.data(), INT(c.size()));
-            figure.CloseFigure();
-            int before = 0, after = 0;
-            CUtilities().SimplifyPath(&figure, nullptr, round % 2 ? 4.0 : 2.0, before, after);
-            want.AddPath(&figure, FALSE);
-        }
+        FindAsFirstWritten(expected, w, h, round % 2 == 1, want);
         COutlineFinder(10).Find(&b, false, &got, round % 2 == 1);
-        ASSERT_EQ(want.GetPointCount(), got.GetPointCount()) << "round " << round;
-        const INT n = want.GetPointCount();
-        std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
-        std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
-        want.GetPathPoints(wantPoints.data(), n);
-        got.GetPathPoints(gotPoints.data(), n);
-        want.GetPathTypes(wantTypes.data(), n);
-        got.GetPathTypes(gotTypes.data(), n);
-        for (INT i = 0; i < n; ++i) {
-            ASSERT_TRUE(wantPoints[size_t(i)].Equals(gotPoints[size_t(i)])) << "round " << round << " point " << i;
-            ASSERT_EQ(wantTypes[size_t(i)], gotTypes[size_t(i)]) << "round " << round << " point " << i;
-        }
+        ASSERT_TRUE(SamePathPoints(want, got)) << "round " << round;
         if (!fits)
             continue;
         ++images;
@@ -703,37 +721,11 @@ namespace {
 
     JoinCounts counts;
     const std::vector<Contour> joined = SlowJoin(expected, counts);
-    bool fits = true;
-    for (const Contour& c : joined)
-        fits = fits && c.size() < COutlineFinder::MaxContourPoints;
     GraphicsPath want, got;
-    if (!fits) {
-        want.AddRectangle(Rect(0, 0, w, h));
-        want.CloseAllFigures();
-    }
-    for (const Contour& c : joined) {
-        if (!fits || c.size() < 2)
-            continue;
-        GraphicsPath figure;
-        figure.AddLines(c.data(), INT(c.size()));
-        figure.CloseFigure();
-        int before = 0, after = 0;
-        CUtilities().SimplifyPath(&figure, nullptr, coarse ? 4.0 : 2.0, before, after);
-        want.AddPath(&figure, FALSE);
-    }
+    FindAsFirstWritten(joined, w, h, coarse, want);
     COutlineFinder(10).Find(&b, false, &got, coarse);
-    const INT n = want.GetPointCount();
-    if (n != got.GetPointCount())
-        return ::testing::AssertionFailure() << "Find gave " << got.GetPointCount() << " points, not " << n;
-    std::vector<PointF> wantPoints(size_t(n) + 1), gotPoints(size_t(n) + 1);
-    std::vector<BYTE> wantTypes(size_t(n) + 1), gotTypes(size_t(n) + 1);
-    want.GetPathPoints(wantPoints.data(), n);
-    got.GetPathPoints(gotPoints.data(), n);
-    want.GetPathTypes(wantTypes.data(), n);
-    got.GetPathTypes(gotTypes.data(), n);
-    for (INT i = 0; i < n; ++i)
-        if (!wantPoints[size_t(i)].Equals(gotPoints[size_t(i)]) || wantTypes[size_t(i)] != gotTypes[size_t(i)])
-            return ::testing::AssertionFailure() << "Find's point " << i;
+    if (::testing::AssertionResult same = SamePathPoints(want, got); !same)
+        return ::testing::AssertionFailure() << "Find's output, " << same.message();
     return ::testing::AssertionSuccess();
 }
 

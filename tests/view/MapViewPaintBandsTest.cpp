@@ -73,18 +73,6 @@ struct MapViewPaintBands : MapViewFixture {
         }
     }
 
-    // The pixels that differ, but for the strips along the right and bottom edges where the
-    // toolkit's scroll bars show over the window (and fade in their own time).
-    static int DifferingPixels(const wxImage& a, const wxImage& b)
-    {
-        int differ = 0;
-        for (int y = 0; y + kBarStrip < a.GetHeight(); ++y)
-            for (int x = 0; x + kBarStrip < a.GetWidth(); ++x)
-                differ += std::memcmp(a.GetData() + (size_t(y) * a.GetWidth() + x) * 3,
-                                      b.GetData() + (size_t(y) * a.GetWidth() + x) * 3, 3) != 0;
-        return differ;
-    }
-    static constexpr int kBarStrip = 20;
 
     struct Shown {
         std::vector<std::uint8_t> buffer;
@@ -148,7 +136,7 @@ TEST_F(MapViewPaintBands, FasterCopiesShowThePlainCopiesBytes)
         EXPECT_TRUE(plain.buffer == fast.buffer) << "the back buffer";
         ASSERT_TRUE(plain.screen.IsOk() && fast.screen.IsOk());
         ASSERT_EQ(plain.screen.GetSize(), fast.screen.GetSize());
-        EXPECT_EQ(0, DifferingPixels(plain.screen, fast.screen)) << "the window";
+        EXPECT_EQ(0, viewtest::DifferingPixelsBesideScrollBars(plain.screen, fast.screen)) << "the window";
         TearDown();
     }
 }

@@ -28,18 +28,6 @@ struct MapViewRubberBandPaint : MapViewFixture {
         window->GetEventHandler()->ProcessEvent(move);
     }
 
-    // The pixels that differ, but for the strips along the right and bottom edges where the
-    // toolkit's scroll bars show over the window.
-    static int DifferingPixels(const wxImage& a, const wxImage& b)
-    {
-        constexpr int kBarStrip = 20;
-        int differ = 0;
-        for (int y = 0; y + kBarStrip < a.GetHeight(); ++y)
-            for (int x = 0; x + kBarStrip < a.GetWidth(); ++x)
-                differ += std::memcmp(a.GetData() + (size_t(y) * a.GetWidth() + x) * 3,
-                                      b.GetData() + (size_t(y) * a.GetWidth() + x) * 3, 3) != 0;
-        return differ;
-    }
 };
 
 TEST_F(MapViewRubberBandPaint, SeededMovesShowWhatThePlainPaintShows)
@@ -114,7 +102,7 @@ TEST_F(MapViewRubberBandPaint, SeededMovesShowWhatThePlainPaintShows)
         }
         ASSERT_TRUE(shown[0].IsOk() && shown[1].IsOk());
         ASSERT_EQ(shown[0].GetSize(), shown[1].GetSize());
-        EXPECT_EQ(0, DifferingPixels(shown[1], shown[0]));
+        EXPECT_EQ(0, viewtest::DifferingPixelsBesideScrollBars(shown[1], shown[0]));
         CVLTView::SetPlainPaint(false);
         TearDown();
     }

@@ -58,6 +58,20 @@ inline std::vector<std::uint32_t> PixelsOf(Gdiplus::Bitmap* bitmap, int* width)
     return pixels;
 }
 
+// How many pixels of two window pictures of one size differ, but for the strips along the right
+// and bottom edges where the toolkit's scroll bars show over the window (and fade in their own
+// time).
+inline int DifferingPixelsBesideScrollBars(const wxImage& a, const wxImage& b)
+{
+    constexpr int kBarStrip = 20;
+    int differ = 0;
+    for (int y = 0; y + kBarStrip < a.GetHeight(); ++y)
+        for (int x = 0; x + kBarStrip < a.GetWidth(); ++x)
+            differ += std::memcmp(a.GetData() + (size_t(y) * a.GetWidth() + x) * 3,
+                                  b.GetData() + (size_t(y) * a.GetWidth() + x) * 3, 3) != 0;
+    return differ;
+}
+
 // The pixels of a screen rectangle as the X server holds them, and whether a window of another
 // process lies over it (ScreenPixels.cpp).
 wxImage ReadScreen(const wxRect& rect);
