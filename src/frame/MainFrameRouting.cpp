@@ -197,9 +197,11 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
         m_tutorialWnd->SetToolSelected(type, tool);
     if (m_toolWnd != nullptr)
         m_toolWnd->SelectTool(tool);
-    if (changed && m_presetPaletteWnd != nullptr) {
+    // (a forced choice names a tool the view has switched to already, as Escape does: the
+    // palette follows it where it still shows another kind)
+    const ItemType kind = PresetKindOfTool(type, tool, view->IsItemSelected());
+    if (m_presetPaletteWnd != nullptr && (changed || (force && m_presetPaletteWnd->GetItemType() != int(kind)))) {
         // the kind's last recent preset shows its theme; otherwise the kind alone
-        const ItemType kind = PresetKindOfTool(type, tool, view->IsItemSelected());
         const auto [recent, marks] = ViewPresetLists(view, kind);
         if (CPreset* last = view->GetPresetHistoryList()->GetLastPreset(kind))
             m_presetPaletteWnd->SetPreset(last, recent, marks);

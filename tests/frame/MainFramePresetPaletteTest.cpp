@@ -146,3 +146,34 @@ TEST_F(MapFrameFixture, PresetPaletteFollowsAChosenEditingTool)
         EXPECT_EQ(theme->IsEnabled(), step.kind >= 1 && step.kind <= 33);
     }
 }
+
+// Escape pressed in the map window ends a creation tool for the select tool: the presets palette
+// follows as it does when the select tool is chosen in the palette.
+TEST_F(MapFrameFixture, PresetPaletteFollowsEscapeToTheSelectTool)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    for (ToolSubType tool : {TOOL_ROAD, TOOL_LABEL}) {
+        SCOPED_TRACE(int(tool));
+        wxCommandEvent event(UWM_TOOL_SELECTION, 0);
+        event.SetInt(tool);
+        event.SetExtraLong(TOOL_TYPE_CREATE);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(50);
+        ASSERT_EQ(palette->GetItemType(), int(GetItemTypeFromToolSubType(tool)));
+        doc->GetFirstView()->GetFrame()->Raise();
+        dynamic_cast<CVLTView*>(doc->GetFirstView())->GetScrolledWindow()->SetFocus();
+        PumpFor(50);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        PumpUntil([frame] { return frame->GetAppData()->m_nToolSubType == TOOL_SELECT; }, 2000);
+        PumpFor(50);
+        ASSERT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_SELECT);
+        EXPECT_EQ(palette->GetItemType(), int(ITEM_CANVAS));
+        EXPECT_EQ(palette->GetLabel(), "Canvas Presets");
+        EXPECT_EQ(frame->GetAuiManager().GetPane("Presets").caption, "Canvas Presets");
+    }
+}
