@@ -205,7 +205,8 @@ private:
     // The character boxes of the text as placing the caret measures them on a measuring surface
     // (GetCharBounds of the whole text, one caret position each) and what they were measured
     // from: a click measures every box up to it, and the next click or drag in the same text asks
-    // for the same boxes again. Filled as asked, a run at a time; a copy starts without them.
+    // for the same boxes again. Filled as first asked, from there to the end in one layout; a copy
+    // starts without them.
     struct CharBoxMemo {
         bool valid = false;
         wxString text;

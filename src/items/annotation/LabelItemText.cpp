@@ -564,8 +564,8 @@ RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)
     }
     const size_t at = static_cast<size_t>(index);
     if (!memo.known[at]) {
-        // a run in one layout (the library measures at most 32 ranges at once)
-        const int count = std::min(32, n + 1 - index);
+        // the rest of the text in one layout: the library lays the text out once for all ranges
+        const int count = n + 1 - index;
         std::vector<RectF> run(static_cast<size_t>(count));
         if (MeasureCharBoundsRun(surface, text, index, count, run.data())) {
             for (int k = 0; k < count; ++k) {

@@ -396,7 +396,12 @@ TEST(LabelEditing, ClicksPlaceTheCaretAsThePlainMeasuringDoes)
     EXPECT_EQ(PlainCaret(typed, after, -1), 1000);
     typed.SetEditPoint(after, false, MOUSE_ACTION_DOWN, false);
     EXPECT_EQ(1000, typed.selectionPosition);
-    const PointF first(box.X + 1.0f, box.Y + box.Height / 2);
-    typed.SetEditPoint(first, false, MOUSE_ACTION_DOWN, false);
-    EXPECT_EQ(PlainCaret(typed, first, -1), typed.selectionPosition);
+    // presses over the first few hundred characters, the boxes measured once for the whole text
+    for (int k = 0; k < 12; ++k) {
+        const PointF p(box.X + std::uniform_real_distribution<float>(0.0f, box.Width * 0.3f)(rng),
+                       box.Y + std::uniform_real_distribution<float>(0.0f, box.Height)(rng));
+        const int was = typed.selectionPosition;
+        typed.SetEditPoint(p, false, MOUSE_ACTION_DOWN, false);
+        EXPECT_EQ(PlainCaret(typed, p, was), typed.selectionPosition) << p.X << "," << p.Y;
+    }
 }
