@@ -1,12 +1,12 @@
 // Labels: pre-rendering a path label of 2,000 characters along a 20,000-pixel curve, against the
-// same text pre-rendered as a point label (one line); and placing the caret after the last of
-// 1,000 characters (one measurement per character up to the click), against one measurement of
-// the whole text's layout rectangle; and 2,500 point labels as a map has them (a few names at a
-// few sizes) pre-rendered on the worker threads with their layouts kept, against the same labels
-// laid out afresh each, and 2,500 labels of distinct names the same way; and the map form of the
-// map's labels, as an export or a print page draws them, its layouts shared among labels alike or
-// laid out afresh, against drawing them. Each pair runs in the same process; the ratios are
-// printed at the end.
+// same text pre-rendered as a point label (one line); placing the caret after the last of 1,000
+// characters (one box per character up to the click), clicked again in the same text and clicked
+// just after an edit, against one measurement of the whole text's layout rectangle made afresh;
+// 2,500 point labels as a map has them (a few names at a few sizes) pre-rendered on the worker
+// threads with their layouts kept, against the same labels laid out afresh each, and 2,500 labels
+// of distinct names the same way; and the map form of the map's labels, as an export or a print
+// page draws them, its layouts shared among labels alike or laid out afresh, against drawing
+// them. Each pair runs in the same process; the ratios are printed at the end.
 #include "BenchMain.h"
 
 #include <cmath>
@@ -129,11 +129,36 @@ void BM_CaretAfterLast(benchmark::State& state)
     }
 }
 
+// The same click after each edit of the text (its last letter changed, as typing changes it):
+// every box up to the click measured again.
+void BM_CaretAfterLastEdited(benchmark::State& state)
+{
+    CLabelItem& label = Work()->typed;
+    const wxString text = label.text;
+    wxString edited = text;
+    edited.Last() = wxUniChar('x');
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        label.text = (flip = !flip) ? edited : text;
+        state.ResumeTiming();
+        label.selectionPosition = label.selectionAnchor = 0;
+        label.SetEditPoint(Work()->afterLast, false, MOUSE_ACTION_DOWN, false);
+        benchmark::DoNotOptimize(label.selectionPosition);
+    }
+    label.text = text;
+}
+
+// One measurement of the whole text's layout rectangle, made afresh each time (the label keeps
+// its last box, which would answer every ask but the first).
 void BM_TextRectangle(benchmark::State& state)
 {
     CLabelItem& label = Work()->typed;
+    const std::u16string text = labeltext::Low16(label.text);
+    const int style = label.GetFontStyle();
+    const double size = label.properties.m_font.GetSize();
     for (auto _ : state)
-        benchmark::DoNotOptimize(label.GetTextRectangle());
+        benchmark::DoNotOptimize(labeltext::MeasureTextBox(text, label.properties, style, size, label.position));
 }
 
 // The map's labels pre-rendered on the workers, with layouts kept (starting with none) or not.
@@ -263,6 +288,7 @@ BENCHMARK(BM_PreRenderPointLabel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreRenderPathLabel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRectangle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaretAfterLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaretAfterLastEdited)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -279,6 +305,8 @@ int main(int argc, char** argv)
                                 "BM_PreRenderPathLabel", "BM_PreRenderPointLabel");
             reporter.PrintRatio("1,000 characters: caret after the last / one text rectangle", "BM_CaretAfterLast",
                                 "BM_TextRectangle");
+            reporter.PrintRatio("1,000 characters: caret after the last, text just edited / one text rectangle",
+                                "BM_CaretAfterLastEdited", "BM_TextRectangle");
             reporter.PrintRatio("2,500 map labels on the workers: layouts kept / laid out afresh", "BM_MapLabelsKept",
                                 "BM_MapLabelsFresh");
             reporter.PrintRatio("2,500 distinct labels on the workers: layouts and pictures kept / nothing kept",

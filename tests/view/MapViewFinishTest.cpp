@@ -396,6 +396,61 @@ TEST_F(MapFinish, DragsOfFiveMapPixelsOrLessAreDroppedUnlessMadeAtTheSetSize)
     }
 }
 
+// A quick drag reaches the view as its press and its release, with few or none of its motions
+// between (the toolkit folds them): the shape ends where the button came up, as a slow drag does.
+TEST_F(MapFinish, AShapeDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
+{
+    struct Case {
+        const char* what;
+        ToolSubType tool;
+        ItemType kind;
+        std::vector<wxPoint> motions;  // between the press at (200, 200) and the release at (320, 290)
+    };
+    const Case cases[] = {
+        {"building, no motion", TOOL_BUILDING, ITEM_BUILDING, {}},
+        {"building, one early motion", TOOL_BUILDING, ITEM_BUILDING, {wxPoint(203, 202)}},
+        {"building, every motion", TOOL_BUILDING, ITEM_BUILDING, {wxPoint(260, 240), wxPoint(320, 290)}},
+        {"shape, one early motion", TOOL_SHAPE, ITEM_SHAPE, {wxPoint(230, 220)}},
+        {"room, no motion", TOOL_ROOM, ITEM_CLOSED_AREA, {}},
+    };
+    auto send = [&](wxEventType type, wxPoint at, bool left) {
+        wxMouseEvent event(type);
+        event.SetEventObject(window);
+        event.SetPosition(at);
+        event.SetLeftDown(left);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Use(c.tool);
+        CToolSettings& settings = Settings(c.tool);
+        settings.PenType = PEN_SHAPE;
+        settings.ShapeKind = 0;
+        settings.DrawMode = 0;
+        settings.FixedSize = false;
+        Baseline();
+        const size_t count = AllOf(c.kind).size();
+        send(wxEVT_MOTION, wxPoint(200, 200), false);
+        send(wxEVT_LEFT_DOWN, wxPoint(200, 200), true);
+        for (wxPoint at : c.motions)
+            send(wxEVT_MOTION, at, true);
+        send(wxEVT_LEFT_UP, wxPoint(320, 290), false);
+        Pump();
+        const std::vector<CItem*> all = AllOf(c.kind);
+        EXPECT_EQ(all.size(), count + 1) << "the drag makes its item";
+        if (all.size() != count + 1)
+            continue;
+        const PointF from = view->ViewToMapCoordinates(PointF(200, 200));
+        const PointF to = view->ViewToMapCoordinates(PointF(320, 290));
+        RectF made;
+        all.back()->GetItemPath()->GetBounds(&made);
+        EXPECT_NEAR(made.X, from.X, 1.0f);
+        EXPECT_NEAR(made.Y, from.Y, 1.0f);
+        EXPECT_NEAR(made.GetRight(), to.X, 1.0f) << "to the release point";
+        EXPECT_NEAR(made.GetBottom(), to.Y, 1.0f);
+    }
+}
+
 TEST_F(MapFinish, AZoneTooSmallInAddModeIsDroppedBeforeAnyMerge)
 {
     AddToIsland(ITEM_ZONE, RectF(150, 150, 200, 200));

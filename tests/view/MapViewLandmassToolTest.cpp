@@ -224,6 +224,49 @@ TEST_F(LandmassTool, FillNamesItsIslandsConsecutivelyInOneStep)
     EXPECT_EQ(drawn->GetNumberPoints(), 0);
 }
 
+// Fill over a dragged ellipse: a quick drag reaches the view as its press and release with few
+// or none of its motions between (the toolkit folds them); the islands are those of the same
+// drag with every motion, the ellipse ending where the button came up.
+TEST_F(LandmassTool, FillOverAQuickEllipseDragTakesTheReleasePoint)
+{
+    CLandmassToolSettings& settings = GetViewHost().tools.landmass;
+    settings.DrawMode = 3;
+    settings.ShapeKind = 1;
+    settings.FillMinSize = 40;
+    settings.FillDensity = 50;
+    const PointF from(150, 150), to(750, 600);
+    auto islands = [&](std::vector<PointF> motions) {
+        while (Landmasses().size() > 1) {
+            delete Landmasses().back();
+            Landmasses().pop_back();
+        }
+        Baseline();
+        std::srand(11);
+        Send(wxEVT_MOTION, from, false);
+        Send(wxEVT_LEFT_DOWN, from, true);
+        for (PointF at : motions)
+            Send(wxEVT_MOTION, at, true);
+        Send(wxEVT_LEFT_UP, to, false);
+        Pump();
+        std::vector<RectF> bounds;
+        for (size_t i = 1; i < Landmasses().size(); ++i) {
+            RectF b;
+            Landmasses()[i]->GetItemPath()->GetBounds(&b);
+            bounds.push_back(b);
+        }
+        return bounds;
+    };
+    const std::vector<RectF> slow = islands({PointF(300, 260), PointF(500, 420), to});
+    ASSERT_GE(slow.size(), 2u);
+    for (const std::vector<PointF>& motions : {std::vector<PointF>{}, std::vector<PointF>{PointF(160, 158)}}) {
+        SCOPED_TRACE(::testing::Message() << motions.size() << " motions");
+        const std::vector<RectF> quick = islands(motions);
+        EXPECT_EQ(quick.size(), slow.size());
+        for (size_t i = 0; i < quick.size() && i < slow.size(); ++i)
+            EXPECT_TRUE(quick[i].Equals(slow[i])) << "island " << i;
+    }
+}
+
 // Add and Subtract: the merge, its undo step, and the dialog from 3,000 points on.
 TEST_F(LandmassTool, AddAndSubtractMergeWithTheDialogFromThreeThousandPoints)
 {

@@ -202,6 +202,29 @@ private:
         Gdiplus::RectF box;
     };
     TextBoxMemo textBoxMemo;
+    // The character boxes of the text as placing the caret measures them on a measuring surface
+    // (GetCharBounds of the whole text, one caret position each) and what they were measured
+    // from: a click measures every box up to it, and the next click or drag in the same text asks
+    // for the same boxes again. Filled as first asked, from there to the end in one layout; a copy
+    // starts without them.
+    struct CharBoxMemo {
+        bool valid = false;
+        wxString text;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+        int align = 0;
+        Gdiplus::PointF position;
+        std::vector<Gdiplus::RectF> boxes;  // by caret position, 0 to the text's length
+        std::vector<bool> known;
+    };
+    CharBoxMemo charBoxMemo;
+    // GetCharBounds (surface, text, index) for a measuring surface, through the memo.
+    Gdiplus::RectF CaretCharBounds(Gdiplus::Graphics* surface, int index);
+    // The boxes of caret positions first to first + count - 1 of s, each as GetCharBounds gives
+    // it, from one layout of s; false when the library refuses the run.
+    bool MeasureCharBoundsRun(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
+                              Gdiplus::RectF* boxes);
     // The same for the background's rectangle (the text laid out as a path and flattened), which
     // every draw of a label with a background asks for, and the cached form's key once more.
     struct BackgroundMemo {

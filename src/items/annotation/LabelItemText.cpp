@@ -504,6 +504,82 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
     return r;
 }
 
+bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value, int first, int count, RectF* boxes)
+{
+    if (graphics == nullptr || count <= 0)
+        return false;
+    const int n = static_cast<int>(value.length());
+    std::vector<CharacterRange> ranges;
+    std::vector<int> slots;
+    for (int k = 0; k < count; ++k) {
+        const int index = first + k;
+        boxes[k] = kEmptyRect;
+        if (index > 0 && index <= n) {
+            ranges.emplace_back(index - 1, 1);
+            slots.push_back(k);
+        }
+    }
+    if (ranges.empty())
+        return true;
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return true;
+    if (tools.format.SetMeasurableCharacterRanges(static_cast<INT>(ranges.size()), ranges.data()) != Ok)
+        return false;
+    // laid out as GetCharBounds lays each out
+    const RectF layout = FindTightRectangle(graphics, value);
+    const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
+    const std::u16string s = Low16(value);
+    std::vector<Region> regions(ranges.size());
+    if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
+                                         &tools.font, origin, &tools.format, static_cast<INT>(regions.size()),
+                                         regions.data()) != Ok)
+        return false;
+    for (size_t j = 0; j < regions.size(); ++j) {
+        if (regions[j].IsEmpty(graphics))
+            continue;
+        RectF r;
+        regions[j].GetBounds(&r, graphics);
+        boxes[slots[j]] = r;
+    }
+    return true;
+}
+
+RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)
+{
+    const int n = static_cast<int>(text.length());
+    if (surface == nullptr || index <= 0 || index > n)
+        return kEmptyRect;
+    const int style = GetFontStyle();
+    const double size = properties.m_font.GetSize();
+    const int align = static_cast<int>(properties.GetAlignment());
+    CharBoxMemo& memo = charBoxMemo;
+    if (!(memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
+          memo.style == style && memo.align == align && memo.text == text && memo.face == properties.m_font.GetFace())) {
+        memo = CharBoxMemo{true, text, properties.m_font.GetFace(), size, style, align, position,
+                           std::vector<RectF>(static_cast<size_t>(n) + 1, kEmptyRect),
+                           std::vector<bool>(static_cast<size_t>(n) + 1, false)};
+    }
+    const size_t at = static_cast<size_t>(index);
+    if (!memo.known[at]) {
+        // the rest of the text in one layout: the library lays the text out once for all ranges
+        const int count = n + 1 - index;
+        std::vector<RectF> run(static_cast<size_t>(count));
+        if (MeasureCharBoundsRun(surface, text, index, count, run.data())) {
+            for (int k = 0; k < count; ++k) {
+                memo.boxes[at + size_t(k)] = run[size_t(k)];
+                memo.known[at + size_t(k)] = true;
+            }
+        } else {
+            memo.boxes[at] = GetCharBounds(surface, text, index);
+            memo.known[at] = true;
+        }
+    }
+    return memo.boxes[at];
+}
+
 // ---------------------------------------------------------------- editing
 
 RectF CLabelItem::SetEditing(bool on, PointF point)
@@ -541,7 +617,7 @@ void CLabelItem::SetEditPoint(PointF p, bool unrotate, MouseActionSource source,
     const int n = static_cast<int>(text.length());
     int found = -1;
     for (int i = 0; i <= n && found < 0; ++i) {
-        const RectF r = GetCharBounds(&surface.graphics, text, i);
+        const RectF r = CaretCharBounds(&surface.graphics, i);
         if (r.X <= p.X && p.X < r.X + r.Width && r.Y <= p.Y && p.Y < r.Y + r.Height) {
             found = (i > 0 && p.X < r.X + r.Width * 0.5f) ? i - 1 : i;
         } else if ((i == n || IsLineFeed(text, i)) && r.Y <= p.Y && p.Y <= r.Y + r.Height &&

@@ -6,6 +6,7 @@
 #include <wx/window.h>
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -65,6 +66,10 @@ void CVLTView::ProcessLandmassToolLUp(PointF point)
     if (landmass == nullptr || Landmasses() == nullptr)
         return;
     if (settings.PenType == PEN_SHAPE || (settings.DrawMode == 3 && settings.ShapeKind != 3)) {
+        // a quick drag's motions may be folded into its release: the shape ends where the button
+        // came up (the point is snapped as the drag snaps its corner)
+        if (!itemfigures::IsUnsetEither(landmass->GetStartingPoint()))
+            landmass->SetPreviewPoint(point);
         FinishToolFromRelease(true);
         return;
     }

@@ -515,8 +515,12 @@ void CVLTView::ProcessPathToolLUp(PointF point, CItem* item, CToolSettings* sett
         return;
     // 1. the dragged shape is complete (a stamped one was finished by its press)
     if (pen == PEN_SHAPE) {
-        if (item->GetNumberPoints() > 0)
+        if (item->GetNumberPoints() > 0) {
+            // a quick drag's motions may be folded into its release: the shape ends where the
+            // button came up (the point is snapped as the drag snaps its corner)
+            item->SetPreviewPoint(point);
             FinishToolFromRelease(true);
+        }
         return;
     }
     // 2. the end of the segment drawn

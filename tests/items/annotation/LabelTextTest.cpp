@@ -1,6 +1,7 @@
 // A label's text metrics and in-place editing, without a window.
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "items/annotation/LabelTestSupport.h"
 
@@ -314,5 +315,93 @@ TEST(LabelMetrics, AKeptTextBoxFollowsEveryChangeThatMovesIt)
         EXPECT_TRUE(measured.Equals(fresh.GetTextRectangle())) << c.change;
         EXPECT_TRUE(label.GetBounds(false).Equals(fresh.GetBounds(false))) << c.change;
         EXPECT_TRUE(label.GetRotatedBounds().Equals(fresh.GetRotatedBounds())) << c.change;
+    }
+}
+
+namespace {
+
+// The caret a press at p gives, measured plainly: the box before each caret position from the
+// first on, each measured from the whole text on a fresh surface, tested as a press tests them;
+// was when no position qualifies.
+int PlainCaret(CLabelItem& label, PointF p, int was)
+{
+    const wxString& text = label.text;
+    const int n = static_cast<int>(text.length());
+    auto feed = [&](int i) { return i >= 0 && i < n && text[static_cast<size_t>(i)] == '\n'; };
+    for (int i = 0; i <= n; ++i) {
+        const RectF r = CharBox(label, i - 1);
+        if (r.X <= p.X && p.X < r.X + r.Width && r.Y <= p.Y && p.Y < r.Y + r.Height)
+            return (i > 0 && p.X < r.X + r.Width * 0.5f) ? i - 1 : i;
+        if ((i == n || feed(i)) && r.Y <= p.Y && p.Y <= r.Y + r.Height && p.X >= r.X + r.Width)
+            return i;
+        if ((i == 1 || feed(i - 2)) && r.Y <= p.Y && p.Y <= r.Y + r.Height && p.X <= r.X)
+            return i - 1;
+    }
+    return was;
+}
+
+} // namespace
+
+// Presses and drags over labels of seeded texts, fonts and places, edited and moved between the
+// clicks: every caret is the one the plain measuring gives.
+TEST(LabelEditing, ClicksPlaceTheCaretAsThePlainMeasuringDoes)
+{
+    std::mt19937 rng(20261231);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const wxString letters = wxS("abcdefghijklmnopqrstuvwxyz WMil.,'");
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif")};
+    const AlignH aligns[] = {ALIGN_H_LEFT, ALIGN_H_CENTER, ALIGN_H_RIGHT};
+    int compared = 0;
+    for (int round = 0; round < 12; ++round) {
+        wxString text;
+        const int length = pick(1, 70);
+        for (int k = 0; k < length; ++k)
+            text += pick(0, 11) == 0 ? wxUniChar('\n') : letters[static_cast<size_t>(pick(0, int(letters.length()) - 1))];
+        CLabelItem label;
+        SetUpLabel(label, text, faces[pick(0, 1)], 9.0 + pick(0, 60) * 0.5, aligns[pick(0, 2)]);
+        label.position = PointF(100.0f + pick(0, 40) * 0.25f, 50.0f + pick(0, 40) * 0.25f);
+        for (int step = 0; step < 24; ++step) {
+            // now and then an edit or a move between the clicks
+            switch (pick(0, 7)) {
+            case 0: label.AddText(wchar_t(letters[static_cast<size_t>(pick(0, int(letters.length()) - 1))])); break;
+            case 1: label.AddText(wchar_t(13)); break;
+            case 2: label.position = PointF(label.position.X + pick(-8, 8) * 0.5f, label.position.Y + pick(-3, 3)); break;
+            case 3: label.properties.m_font.SetSize(9.0 + pick(0, 60) * 0.5); break;
+            case 4: label.properties.m_font.SetBold(!label.properties.m_font.GetBold()); break;
+            case 5: label.properties.SetAlignment(aligns[pick(0, 2)]); break;
+            default: break;
+            }
+            const RectF box = label.GetTextRectangle();
+            const PointF p(box.X - 10.0f + std::uniform_real_distribution<float>(0.0f, box.Width + 20.0f)(rng),
+                           box.Y - 4.0f + std::uniform_real_distribution<float>(0.0f, box.Height + 8.0f)(rng));
+            const int was = label.selectionPosition;
+            const int expected = PlainCaret(label, p, was);
+            const bool drag = pick(0, 2) == 0;
+            label.SetEditPoint(p, false, drag ? MOUSE_ACTION_DRAG : MOUSE_ACTION_DOWN, false);
+            ASSERT_EQ(expected, label.selectionPosition)
+                << "round " << round << " step " << step << " at " << p.X << "," << p.Y << " text \"" << label.text << "\"";
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 12 * 24);
+
+    // after the last of 1,000 characters, and back at the first
+    CLabelItem typed;
+    wxString thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand += letters[static_cast<size_t>(i % 27)];
+    SetUpLabel(typed, thousand, wxS("DejaVu Sans"), 14.0);
+    const RectF box = typed.GetTextRectangle();
+    const PointF after(box.X + box.Width + 5.0f, box.Y + box.Height / 2);
+    EXPECT_EQ(PlainCaret(typed, after, -1), 1000);
+    typed.SetEditPoint(after, false, MOUSE_ACTION_DOWN, false);
+    EXPECT_EQ(1000, typed.selectionPosition);
+    // presses over the first few hundred characters, the boxes measured once for the whole text
+    for (int k = 0; k < 12; ++k) {
+        const PointF p(box.X + std::uniform_real_distribution<float>(0.0f, box.Width * 0.3f)(rng),
+                       box.Y + std::uniform_real_distribution<float>(0.0f, box.Height)(rng));
+        const int was = typed.selectionPosition;
+        typed.SetEditPoint(p, false, MOUSE_ACTION_DOWN, false);
+        EXPECT_EQ(PlainCaret(typed, p, was), typed.selectionPosition) << p.X << "," << p.Y;
     }
 }
