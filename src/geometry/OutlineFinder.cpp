@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "geometry/Utilities.h"
 
@@ -120,6 +121,39 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
     return out;
 }
 
+// The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
+// works in memory already paged in, where fresh memory is faulted in page by page every time.
+// A buffer of more than KeptBytes is let go.
+struct TraceBuffers {
+    static constexpr size_t KeptBytes = size_t(8) << 20;
+    std::vector<unsigned char> mask;
+    std::vector<Point> points;
+    std::vector<uint32_t> offsets;
+    std::vector<size_t> touched;
+    std::vector<SmallWalk> smallWalks;
+    std::unique_ptr<PointF[], RawDelete> apartPoints;
+    std::unique_ptr<BYTE[], RawDelete> apartTypes;
+    size_t apartCapacity = 0;
+};
+thread_local TraceBuffers t_buffers;
+
+// The thread's kept buffer, emptied, or an empty one.
+template <typename T>
+std::vector<T> TakeBuffer(std::vector<T>& kept)
+{
+    std::vector<T> taken;
+    taken.swap(kept);
+    taken.clear();
+    return taken;
+}
+template <typename T>
+void KeepBuffer(std::vector<T>& used, std::vector<T>& kept)
+{
+    if (used.capacity() * sizeof(T) <= TraceBuffers::KeptBytes)
+        kept.swap(used);
+    used = std::vector<T>();
+}
+
 } // namespace
 
 // The figures of the contours that lie apart, reduced as they are traced (see Find).
@@ -129,6 +163,28 @@ struct COutlineFinder::ApartFigures {
     std::unique_ptr<BYTE[], RawDelete> types;
     size_t count = 0, capacity = 0;
     bool fits = true;   // no contour reached MaxContourPoints
+
+    // The arrays the thread kept, their contents left as they are (none is read before written).
+    ApartFigures()
+        : points(std::move(t_buffers.apartPoints)), types(std::move(t_buffers.apartTypes)),
+          capacity(std::exchange(t_buffers.apartCapacity, 0))
+    {
+        if (!points || !types) {
+            points.reset();
+            types.reset();
+            capacity = 0;
+        }
+    }
+    ~ApartFigures()
+    {
+        if (capacity * (sizeof(PointF) + 1) <= TraceBuffers::KeptBytes && points && types) {
+            t_buffers.apartPoints = std::move(points);
+            t_buffers.apartTypes = std::move(types);
+            t_buffers.apartCapacity = capacity;
+        }
+    }
+    ApartFigures(const ApartFigures&) = delete;
+    ApartFigures& operator=(const ApartFigures&) = delete;
 
     void Reserve(size_t n)
     {
@@ -174,7 +230,16 @@ std::uint64_t COutlineFinder::FirstBytes(int count)
                                                       : ~(~std::uint64_t(0) >> (8 * count));
 }
 
-COutlineFinder::~COutlineFinder() { delete m_mask; }
+COutlineFinder::~COutlineFinder() { ReleaseMask(); }
+
+void COutlineFinder::ReleaseMask()
+{
+    if (!m_mask)
+        return;
+    KeepBuffer(m_mask->bytes, t_buffers.mask);
+    delete m_mask;
+    m_mask = nullptr;
+}
 
 void COutlineFinder::Mark(size_t i)
 {
@@ -189,8 +254,9 @@ void COutlineFinder::Mark(size_t i)
 // the function starts on a cache line of its own.
 __attribute__((aligned(64))) void COutlineFinder::BuildMask()
 {
-    delete m_mask;
+    ReleaseMask();
     m_mask = new OutlineMask;
+    m_mask->bytes = TakeBuffer(t_buffers.mask);
     m_pitch = size_t(m_width) + 2;
     // a word's worth past the layout's end, never a mask pixel, so that a row of a pixel's
     // neighbourhood is read as one word
@@ -378,8 +444,19 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         reduced->Reserve(reduced->count + bound);
     points.reserve(points.size() + bound);
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
-    std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
-    std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
+    // the pixels the walk has visited (or started from)
+    std::vector<size_t> touched = TakeBuffer(t_buffers.touched);
+    // by SlotOf their key, made when the first is remembered
+    std::vector<SmallWalk> smallWalks = TakeBuffer(t_buffers.smallWalks);
+    struct GiveBack {
+        std::vector<size_t>& touched;
+        std::vector<SmallWalk>& smallWalks;
+        ~GiveBack()
+        {
+            KeepBuffer(touched, t_buffers.touched);
+            KeepBuffer(smallWalks, t_buffers.smallWalks);
+        }
+    } giveBack{touched, smallWalks};
     int slotBits = kSmallWalkBitsMin;
     while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
         ++slotBits;
@@ -912,6 +989,17 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     // figures. The figures of the join are reduced at the end and go in among them where they
     // began.
     Contours contours;
+    contours.points = TakeBuffer(t_buffers.points);
+    contours.offsets = TakeBuffer(t_buffers.offsets);
+    contours.offsets.push_back(0);
+    struct GiveBack {
+        Contours& contours;
+        ~GiveBack()
+        {
+            KeepBuffer(contours.points, t_buffers.points);
+            KeepBuffer(contours.offsets, t_buffers.offsets);
+        }
+    } giveBack{contours};
     Chains chains;
     bool fits = true;
     const std::int64_t squaredTolerance = coarse ? 16 : 4;
@@ -940,8 +1028,7 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     fits = fits && apart.fits;
     linker.reset();
     owners.reset();
-    delete m_mask;
-    m_mask = nullptr;
+    ReleaseMask();
     if (!fits) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
@@ -1014,7 +1101,6 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
                                       types + count);
         }
     }
-    contours = Contours();
     chains = Chains();
     if (count == 0)
         return;

@@ -121,6 +121,8 @@ private:
     size_t BackwardsAt(size_t i, int lookAhead) const;
     void Mark(size_t i);
     void BuildMask();
+    // Lets the mask go, its bytes kept for the thread's next trace.
+    void ReleaseMask();
     // TraceContours, calling kept(contour index, apart) for each contour kept; apart when no
     // pixel left in the mask and no pixel the join noted is an 8-neighbour of the contour's (so
     // it touches no earlier figure and no later contour can touch it; found for small contours

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "geometry/OutlineFinder.h"
@@ -808,4 +812,67 @@ TEST(Tracing, TraceMatchesThePlainWalkAlongTheEdges)
         ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 3 == 1, contoursSeen)) << "round " << round;
     }
     EXPECT_GT(contoursSeen, 5000u);
+}
+
+// A thread keeps its trace's buffers for its next one: traces one after another, of images of
+// every size in turn, and on two threads at once, give what each image gives when traced first
+// on a thread of its own.
+TEST(Tracing, TracesOneAfterAnotherMatchFirstTraces)
+{
+    struct Image {
+        int w, h;
+        std::vector<BYTE> alpha;
+        bool coarse;
+    };
+    std::mt19937 random(20261232);
+    std::vector<Image> images;
+    const int sizes[][2] = {{240, 230}, {161, 240}, {200, 190}, {17, 9}, {240, 240}, {1, 1}, {90, 3}, {5, 60}};
+    for (size_t k = 0; k < 2 * std::size(sizes); ++k) {
+        const int w = sizes[k % std::size(sizes)][0], h = sizes[k % std::size(sizes)][1];
+        std::vector<BYTE> alpha;
+        if (k % 5 == 2) {
+            alpha = RandomArtwork(random, w, h);
+        } else if (k % 2 == 0) {
+            alpha = SpeckField(random, w, h);
+        } else {
+            // specks every 4 px, as in another image of another width: shapes met before
+            alpha.assign(size_t(w) * size_t(h), 0);
+            for (int y = 1; y < h; y += 4)
+                for (int x = 1; x < w; x += 4)
+                    alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+        }
+        images.push_back({w, h, std::move(alpha), k % 4 == 1});
+    }
+    // one too long to keep, which gives the image rectangle
+    images.insert(images.begin() + 5, Image{1900, 1900, std::vector<BYTE>(1900u * 1900u, 255), false});
+
+    auto trace = [](const Image& image, GraphicsPath& path) {
+        Bitmap b(image.w, image.h, PixelFormat32bppARGB);
+        FillAlpha(b, image.alpha);
+        COutlineFinder(10).Find(&b, true, &path, image.coarse);
+    };
+    std::vector<std::unique_ptr<GraphicsPath>> first;
+    for (const Image& image : images) {
+        first.push_back(std::make_unique<GraphicsPath>());
+        std::thread([&] { trace(image, *first.back()); }).join();
+    }
+    auto inTurn = [&](bool backwards, std::vector<std::unique_ptr<GraphicsPath>>& paths) {
+        for (int round = 0; round < 2; ++round)
+            for (size_t k = 0; k < images.size(); ++k) {
+                const size_t i = backwards ? images.size() - 1 - k : k;
+                auto path = std::make_unique<GraphicsPath>();
+                trace(images[i], *path);
+                paths[round * images.size() + i] = std::move(path);
+            }
+    };
+    std::vector<std::unique_ptr<GraphicsPath>> forwards(2 * images.size()), backwards(2 * images.size());
+    std::thread one(inTurn, false, std::ref(forwards)), other(inTurn, true, std::ref(backwards));
+    one.join();
+    other.join();
+    inTurn(false, forwards);   // and on this thread
+    for (size_t i = 0; i < 2 * images.size(); ++i) {
+        ASSERT_TRUE(SamePathPoints(*first[i % images.size()], *forwards[i])) << "image " << i;
+        ASSERT_TRUE(SamePathPoints(*first[i % images.size()], *backwards[i])) << "image " << i;
+    }
+    EXPECT_EQ(4, first[5]->GetPointCount());   // the rectangle
 }
