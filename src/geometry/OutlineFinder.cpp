@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -94,6 +98,41 @@ T* RawArray(size_t count)
 {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
+}
+
+// The opacity of a row of width 32-bit pixels (alpha in the top byte), a bit a pixel in words of
+// 64 from bit 0 up: an alpha of threshold or more is opaque. The bits past width are 0.
+void OpaqueBits(const unsigned char* pixels, int width, int threshold, std::uint64_t* bits)
+{
+    const size_t words = (size_t(width) + 63) / 64;
+    std::fill(bits, bits + words, std::uint64_t(0));
+    if (threshold > 255)
+        return;
+    int x = 0;
+    if (threshold <= 0) {
+        for (; x + 64 <= width; x += 64)
+            bits[x / 64] = ~std::uint64_t(0);
+        if (x < width)
+            bits[x / 64] = (std::uint64_t(1) << (width - x)) - 1;
+        return;
+    }
+#if defined(__SSE2__)
+    // sixteen pixels at a time: their alphas packed into one register and compared at once
+    const __m128i least = _mm_set1_epi8(static_cast<char>(threshold));
+    for (; x + 16 <= width; x += 16) {
+        const unsigned char* p = pixels + 4 * std::ptrdiff_t(x);
+        const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), 24);
+        const __m128i b = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), 24);
+        const __m128i c = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), 24);
+        const __m128i d = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 24);
+        const __m128i alpha = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        const __m128i opaque = _mm_cmpeq_epi8(_mm_max_epu8(alpha, least), alpha);
+        bits[x / 64] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(opaque))) << (x % 64);
+    }
+#endif
+    for (; x < width; ++x)
+        if (pixels[4 * std::ptrdiff_t(x) + 3] >= threshold)
+            bits[x / 64] |= std::uint64_t(1) << (x % 64);
 }
 
 // CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
@@ -241,18 +280,7 @@ void COutlineFinder::ReleaseMask()
     m_mask = nullptr;
 }
 
-void COutlineFinder::Mark(size_t i)
-{
-    unsigned char& b = m_mask->bytes[i];
-    if (b == 0) {
-        b = MaskBit;
-        ++m_mask->count;
-    }
-}
-
-// The row sweep's speed was seen to change by a quarter with where the code around it put it:
-// the function starts on a cache line of its own.
-__attribute__((aligned(64))) void COutlineFinder::BuildMask()
+void COutlineFinder::BuildMask()
 {
     ReleaseMask();
     m_mask = new OutlineMask;
@@ -267,29 +295,55 @@ __attribute__((aligned(64))) void COutlineFinder::BuildMask()
         m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
         m_backward[k] = kBackward[k][1] * pitch + kBackward[k][0];
     }
-    // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
-    // with the opacity of the row above kept for the columns.
-    std::vector<unsigned char> above(size_t(m_width), 0);
+    // The opacity of three rows at a time, a bit a pixel: a row's mask pixels are its transparent
+    // pixels with an opaque 4-neighbour and its opaque pixels on the image's border, 64 found at
+    // once, and the words with none are passed over.
+    const size_t words = (size_t(m_width) + 63) / 64;
+    std::vector<std::uint64_t> bits(3 * words + 2, 0);   // a zero word either side of the rows
+    std::uint64_t* above = bits.data() + 1;
+    std::uint64_t* row = above + words;
+    std::uint64_t* below = row + words;
+    const std::uint64_t lastWord = m_width % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (m_width % 64)) - 1;
+    auto opacity = [&](int y, std::uint64_t* out) {
+        if (y < m_height)
+            OpaqueBits(m_pixels + std::ptrdiff_t(y) * m_stride, m_width, m_threshold, out);
+        else
+            std::fill(out, out + words, std::uint64_t(0));
+    };
+    std::fill(above, above + words, std::uint64_t(0));
+    opacity(0, row);
+    unsigned char* const mask = m_mask->bytes.data();
+    int count = 0;
     for (int y = 0; y < m_height; ++y) {
-        const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
-        const size_t row = Index(0, y);
-        bool previous = false;
-        for (int x = 0; x < m_width; ++x) {
-            const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
-            const bool up = above[size_t(x)] != 0;
-            if (x == 0 ? opaque : previous != opaque)
-                Mark(row + size_t(opaque && x > 0 ? x - 1 : x));
-            if (y == 0 ? opaque : up != opaque)
-                Mark(opaque && y > 0 ? row + size_t(x) - m_pitch : row + size_t(x));
-            previous = opaque;
-            above[size_t(x)] = opaque;
+        opacity(y + 1, below);
+        const bool edgeRow = y == 0 || y == m_height - 1;
+        unsigned char* const out = mask + Index(0, y);
+        for (size_t k = 0; k < words; ++k) {
+            const std::uint64_t o = row[k];
+            const std::uint64_t left = o << 1 | (k > 0 ? row[k - 1] >> 63 : 0);
+            const std::uint64_t right = o >> 1 | (k + 1 < words ? row[k + 1] << 63 : 0);
+            std::uint64_t m = ~o & (left | right | above[k] | below[k]);
+            if (edgeRow)
+                m |= o;
+            else if (k == 0 || k + 1 == words)
+                m |= o & ((k == 0 ? std::uint64_t(1) : 0) | (k + 1 == words ? (lastWord >> 1) + 1 : 0));
+            if (k + 1 == words)
+                m &= lastWord;
+            if (m == 0)
+                continue;
+            count += std::popcount(m);
+            unsigned char* const at = out + 64 * k;
+            do {
+                at[std::countr_zero(m)] = MaskBit;
+                m &= m - 1;
+            } while (m);
         }
-        if (previous)
-            Mark(row + size_t(m_width) - 1);
+        std::uint64_t* const done = above;
+        above = row;
+        row = below;
+        below = done;
     }
-    for (int x = 0; x < m_width; ++x)
-        if (above[size_t(x)] && m_height > 0)
-            Mark(Index(x, m_height - 1));
+    m_mask->count = count;
 }
 
 int COutlineFinder::OverflowVisits(size_t i) const

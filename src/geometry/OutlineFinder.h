@@ -119,7 +119,6 @@ private:
     int OverflowVisit(size_t i);
     size_t NextAt(size_t i) const;
     size_t BackwardsAt(size_t i, int lookAhead) const;
-    void Mark(size_t i);
     void BuildMask();
     // Lets the mask go, its bytes kept for the thread's next trace.
     void ReleaseMask();
