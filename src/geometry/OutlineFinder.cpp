@@ -51,14 +51,13 @@ struct SmallWalk {
     // Its reduced figure from the start, when the trace reduces the contours that lie apart.
     bool reducedKnown = false;
     std::uint8_t reduced = 0;
-    std::int8_t rx[MaxPoints], ry[MaxPoints];
+    PointF rpoint[MaxPoints];   // whole numbers, so adding the start's gives its points exactly
     BYTE rtype[MaxPoints];
     bool dropped = false;
     std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
-    // The rows of the apart test (the box one pixel wider all round), and in each the bytes of
-    // the walk's own pixels, from one left of the box.
-    std::uint8_t rows = 0;
-    std::uint64_t own[5] = {};
+    // The bytes the apart test reads in each row from the one above the start down (the box one
+    // pixel wider all round, but the walk's own pixels), as read from three left of the start.
+    std::uint64_t near[5] = {};
 };
 // The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
 constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
@@ -72,12 +71,17 @@ inline std::uint64_t RowBits(const unsigned char* row)
     return (w * 0x0102040810204080ull) >> 56;
 }
 
-// The window of a start at, as 35 bits (see SmallWalk).
-inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
+// The window of a start at, as 35 bits (see SmallWalk), with the first four rows' words read
+// from three left of the start.
+inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch, std::uint64_t (&rows)[4])
 {
     const unsigned char* row = at - 3;
-    return RowBits(row) | RowBits(row + pitch) << 7 | RowBits(row + 2 * pitch) << 14 |
-           RowBits(row + 3 * pitch) << 21 | RowBits(row + 4 * pitch) << 28;
+    std::uint64_t key = 0;
+    for (int r = 0; r < 4; ++r, row += pitch) {
+        std::memcpy(&rows[r], row, 8);
+        key |= ((((rows[r] >> 7) & 0x0001010101010101ull) * 0x0102040810204080ull) >> 56) << (7 * r);
+    }
+    return key | RowBits(row) << 28;
 }
 
 // A word whose byte at i in memory is 0xff and the others 0.
@@ -331,10 +335,10 @@ void COutlineFinder::BuildMask()
                 m &= lastWord;
             if (m == 0)
                 continue;
-            count += std::popcount(m);
             unsigned char* const at = out + 64 * k;
             do {
                 at[std::countr_zero(m)] = MaskBit;
+                ++count;
                 m &= m - 1;
             } while (m);
         }
@@ -539,9 +543,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         const Point origin = c;
         // The walk remembered for this window, when the window lies in the layout.
         std::uint64_t key = SmallWalk::None;
+        std::uint64_t windowRows[4];
         SmallWalk* slot = nullptr;
         if (origin.Y + 4 < m_height) {
-            key = WindowKey(mask + start, pitch);
+            key = WindowKey(mask + start, pitch, windowRows);
             if (!smallWalks.empty())
                 slot = &smallWalks[SlotOf(key, slotBits)];
         }
@@ -549,17 +554,18 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             const SmallWalk& walk = *slot;
             // The apart test of a walk (below), made before the walk's pixels leave the mask:
             // each row of the box is read as it stands, leaving out the walk's own pixels (not
-            // marked visited here).
+            // marked visited here); the rows from the start's down are the window's.
             bool apart = false;
             if (!walk.dropped) {
-                const unsigned char* row = mask + start - pitch + (walk.minX - 1);
-                std::uint64_t near = 0;
-                for (int r = 0; r < walk.rows; ++r, row += pitch) {
-                    std::uint64_t w;
-                    std::memcpy(&w, row, 8);
-                    near |= NearBytes(w) & ~walk.own[r];
-                }
-                apart = (near & FirstBytes(walk.maxX - walk.minX + 3)) == 0;
+                std::uint64_t above = 0;   // the frame's top row, for a start in the first row
+                if (origin.Y > 0)
+                    std::memcpy(&above, mask + start - pitch - 3, 8);
+                const std::uint64_t near = (NearBytes(above) & walk.near[0]) |
+                                           (NearBytes(windowRows[0]) & walk.near[1]) |
+                                           (NearBytes(windowRows[1]) & walk.near[2]) |
+                                           (NearBytes(windowRows[2]) & walk.near[3]) |
+                                           (NearBytes(windowRows[3]) & walk.near[4]);
+                apart = near == 0;
             }
             // its pixels are the first distinct ones of its points, all mask pixels
             const int distinct = walk.distinct;
@@ -576,8 +582,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 reduced->Reserve(reduced->count + size_t(n));
                 PointF* out = reduced->points.get() + reduced->count;
                 BYTE* types = reduced->types.get() + reduced->count;
+                const REAL x = REAL(origin.X), y = REAL(origin.Y);
                 for (int k = 0; k < n; ++k) {
-                    out[k] = PointF(REAL(origin.X + walk.rx[k]), REAL(origin.Y + walk.ry[k]));
+                    out[k] = PointF(x + walk.rpoint[k].X, y + walk.rpoint[k].Y);
                     types[k] = walk.rtype[k];
                 }
                 reduced->count += size_t(n);
@@ -700,11 +707,14 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             record->minX = std::int8_t(minX - origin.X);
             record->maxX = std::int8_t(maxX - origin.X);
             record->maxY = std::int8_t(maxY - origin.Y);
-            record->rows = std::uint8_t(record->maxY + 3);
-            for (std::uint64_t& r : record->own)
-                r = 0;
+            for (int r = 0; r < 5; ++r) {
+                record->near[r] = 0;
+                if (r < record->maxY + 3)
+                    for (int dx = record->minX - 1; dx <= record->maxX + 1; ++dx)
+                        record->near[r] |= ByteAt(dx + 3);
+            }
             for (size_t k = 0; k < record->distinct; ++k)
-                record->own[record->dy[k] + 1] |= ByteAt(record->dx[k] - record->minX + 1);
+                record->near[record->dy[k] + 1] &= ~ByteAt(record->dx[k] + 3);
         }
         if (dropped) {
             points.resize(base);
@@ -733,10 +743,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     relative[k] = Point(record->dx[k], record->dy[k]);
                 record->reduced = std::uint8_t(
                     ReduceFigure(relative, record->kept, reduced->squaredTolerance, figure, record->rtype));
-                for (int k = 0; k < record->reduced; ++k) {
-                    record->rx[k] = std::int8_t(figure[k].X);
-                    record->ry[k] = std::int8_t(figure[k].Y);
-                }
+                std::copy(figure, figure + record->reduced, record->rpoint);
                 record->reducedKnown = true;
             } else if (reduced) {
                 record->reduced = 0;   // too short to be a figure

@@ -876,3 +876,36 @@ TEST(Tracing, TracesOneAfterAnotherMatchFirstTraces)
     }
     EXPECT_EQ(4, first[5]->GetPointCount());   // the rectangle
 }
+
+// The opacity read sixteen pixels at a time and the rest one by one, at every kind of threshold:
+// artwork of every alpha, on widths either side of the register's and the word's, against the
+// walk as first written.
+TEST(Tracing, TraceMatchesThePlainWalkAtEveryThreshold)
+{
+    std::mt19937 random(20261233);
+    const int thresholds[] = {-5, 0, 1, 10, 127, 128, 254, 255, 256, 300};
+    const int widths[] = {15, 16, 17, 63, 64, 65, 83, 130};
+    for (const int w : widths) {
+        const int h = 23;
+        std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+        for (BYTE& a : alpha) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            a = kind == 0 ? BYTE(std::uniform_int_distribution<int>(0, 255)(random)) : kind == 1 ? 255 : 0;
+        }
+        Bitmap b(w, h, PixelFormat32bppARGB);
+        FillAlpha(b, alpha);
+        for (const int threshold : thresholds) {
+            const std::vector<Contour> expected = SlowTracer(alpha, w, h, threshold).Trace();
+            COutlineFinder::Contours flat;
+            ASSERT_TRUE(COutlineFinder(threshold).TraceContours(&b, flat));
+            const std::vector<Contour> traced = Split(flat);
+            ASSERT_EQ(expected.size(), traced.size()) << "width " << w << ", threshold " << threshold;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(expected[i].size(), traced[i].size()) << "width " << w << ", threshold " << threshold;
+                for (size_t j = 0; j < expected[i].size(); ++j)
+                    ASSERT_TRUE(SamePoint(expected[i][j], traced[i][j]))
+                        << "width " << w << ", threshold " << threshold << ", contour " << i;
+            }
+        }
+    }
+}
