@@ -909,3 +909,34 @@ TEST(Tracing, TraceMatchesThePlainWalkAtEveryThreshold)
         }
     }
 }
+
+// Artwork of more figures than the path is handed at once: Find's output against the finder's own
+// trace and join reduced figure by figure, and the image's specks one by one.
+TEST(Tracing, ManyFiguresGoIntoThePathWhole)
+{
+    std::mt19937 random(20261234);
+    const int w = 1000, h = 900;
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    for (int y = 2; y < h - 1; y += 4)
+        for (int x = 2; x < w - 1; x += 4)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    // some pairs touching at a corner, whose contours the join puts together with their
+    // neighbours'
+    for (int k = 0; k < 400; ++k) {
+        const int x = 2 + 4 * std::uniform_int_distribution<int>(0, (w - 6) / 4)(random);
+        const int y = 2 + 4 * std::uniform_int_distribution<int>(0, (h - 6) / 4)(random);
+        alpha[size_t(y + 1) * size_t(w) + size_t(x + 1)] = 255;
+    }
+    Bitmap b(w, h, PixelFormat32bppARGB);
+    FillAlpha(b, alpha);
+    COutlineFinder::Contours traced, joined;
+    ASSERT_TRUE(COutlineFinder(10).TraceContours(&b, traced));
+    ASSERT_TRUE(COutlineFinder::JoinContours(traced, w, h, joined));
+    for (const bool coarse : {false, true}) {
+        GraphicsPath want, got;
+        FindAsFirstWritten(Split(joined), w, h, coarse, want);
+        COutlineFinder(10).Find(&b, true, &got, coarse);
+        EXPECT_GT(got.GetPointCount(), 2 * 65536);   // handed over in three runs or more
+        ASSERT_TRUE(SamePathPoints(want, got)) << (coarse ? "coarse" : "fine");
+    }
+}
