@@ -104,6 +104,24 @@ T* RawArray(size_t count)
     return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
 }
 
+// The mask bytes of eight pixels from their mask bits, bit i giving the byte at i in memory, and
+// how many are mask pixels.
+struct MaskByteTable {
+    std::uint64_t of[256];
+    std::uint8_t count[256];
+    constexpr MaskByteTable() : of(), count()
+    {
+        for (int v = 0; v < 256; ++v)
+            for (int i = 0; i < 8; ++i)
+                if (v >> i & 1) {
+                    of[v] |= std::uint64_t(0x80)
+                             << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+                    ++count[v];
+                }
+    }
+};
+constexpr MaskByteTable kMaskBytes;
+
 // The opacity of a row of width 32-bit pixels (alpha in the top byte), a bit a pixel in words of
 // 64 from bit 0 up: an alpha of threshold or more is opaque. The bits past width are 0.
 void OpaqueBits(const unsigned char* pixels, int width, int threshold, std::uint64_t* bits)
@@ -335,11 +353,14 @@ void COutlineFinder::BuildMask()
                 m &= lastWord;
             if (m == 0)
                 continue;
+            // eight bytes at a time where any is a mask pixel (past the row's end, the bits are 0)
             unsigned char* const at = out + 64 * k;
             do {
-                at[std::countr_zero(m)] = MaskBit;
-                ++count;
-                m &= m - 1;
+                const int g = std::countr_zero(m) / 8;
+                const unsigned byte = unsigned(m >> (8 * g)) & 0xff;
+                std::memcpy(at + 8 * g, &kMaskBytes.of[byte], 8);
+                count += kMaskBytes.count[byte];
+                m &= ~(std::uint64_t(0xff) << (8 * g));
             } while (m);
         }
         std::uint64_t* const done = above;
