@@ -184,9 +184,10 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
 
 // The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
 // works in memory already paged in, where fresh memory is faulted in page by page every time.
-// A buffer of more than KeptBytes is let go.
+// A buffer of more than KeptBytes is let go: enough for the largest raster artwork traced (a
+// million pixels) however speckled, while a worker that traced larger artwork holds no more.
 struct TraceBuffers {
-    static constexpr size_t KeptBytes = size_t(8) << 20;
+    static constexpr size_t KeptBytes = size_t(4) << 20;
     std::vector<unsigned char> mask;
     std::vector<Point> points;
     std::vector<uint32_t> offsets;

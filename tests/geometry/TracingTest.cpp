@@ -843,8 +843,8 @@ TEST(Tracing, TracesOneAfterAnotherMatchFirstTraces)
         }
         images.push_back({w, h, std::move(alpha), k % 4 == 1});
     }
-    // one too long to keep, which gives the image rectangle
-    images.insert(images.begin() + 5, Image{1900, 1900, std::vector<BYTE>(1900u * 1900u, 255), false});
+    // one too long to keep, which gives the image rectangle, with a mask larger than a thread keeps
+    images.insert(images.begin() + 5, Image{2100, 2100, std::vector<BYTE>(2100u * 2100u, 255), false});
 
     auto trace = [](const Image& image, GraphicsPath& path) {
         Bitmap b(image.w, image.h, PixelFormat32bppARGB);
