@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <memory>
-#include <type_traits>
-#include <utility>
 
 #include "geometry/Utilities.h"
 
@@ -322,8 +322,8 @@ void COutlineFinder::BuildMask()
     // pixels with an opaque 4-neighbour and its opaque pixels on the image's border, 64 found at
     // once, and the words with none are passed over.
     const size_t words = (size_t(m_width) + 63) / 64;
-    std::vector<std::uint64_t> bits(3 * words + 2, 0);   // a zero word either side of the rows
-    std::uint64_t* above = bits.data() + 1;
+    std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
+    std::uint64_t* above = bits.data();
     std::uint64_t* row = above + words;
     std::uint64_t* below = row + words;
     const std::uint64_t lastWord = m_width % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (m_width % 64)) - 1;
@@ -333,7 +333,6 @@ void COutlineFinder::BuildMask()
         else
             std::fill(out, out + words, std::uint64_t(0));
     };
-    std::fill(above, above + words, std::uint64_t(0));
     opacity(0, row);
     unsigned char* const mask = m_mask->bytes.data();
     int count = 0;

@@ -2,7 +2,7 @@
 // COutlineFinder: traces the alpha channel of a bitmap into one closed, simplified polygon per
 // connected piece of the image's edge, in pixel coordinates. The trace runs on outline pixels:
 // transparent pixels beside an opaque one (4-neighbours) and opaque pixels on the image border.
-// Made for one Find call.
+// Made for one Find call; a thread keeps the buffers of its last trace for its next.
 
 #include <cstddef>
 #include <cstdint>
