@@ -1,11 +1,13 @@
 // Outline tracing of 999 x 1,000 artwork, the largest a tile image traces: isolated specks every
 // 4 px (about 62,000 separate contours) against one solid disc filling the image, measured in the
 // same run; the ratio is printed at the end, with the share of the specks' trace alone (mask and
-// walk, no join, reduction or path).
+// walk, no join, reduction or path) and of the path alone (the library's copies of the specks'
+// figures, as the finder hands them over).
 #include "BenchMain.h"
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "geometry/OutlineFinder.h"
 
@@ -64,6 +66,26 @@ void TraceSpecksContoursOnly(benchmark::State& state)
     state.counters["contours"] = double(count);
 }
 
+// The specks' figures made into a path the way the finder makes its output: a path of them, added
+// to the caller's.
+void TraceSpecksPathOnly(benchmark::State& state)
+{
+    GraphicsPath traced;
+    COutlineFinder(10).Find(specks.get(), true, &traced, false);
+    const INT n = traced.GetPointCount();
+    std::vector<PointF> points(size_t(n) + 1);
+    std::vector<BYTE> types(size_t(n) + 1);
+    traced.GetPathPoints(points.data(), n);
+    traced.GetPathTypes(types.data(), n);
+    for (auto _ : state) {
+        GraphicsPath path;
+        GraphicsPath figures(points.data(), types.data(), n);
+        path.AddPath(&figures, FALSE);
+        benchmark::DoNotOptimize(path.GetPointCount());
+    }
+    state.counters["points"] = double(n);
+}
+
 // The reference: one outline round a disc as large as the image.
 void TraceSolidDisc(benchmark::State& state) { Trace(state, disc.get()); }
 void TraceSpecks(benchmark::State& state) { Trace(state, specks.get()); }
@@ -74,6 +96,7 @@ BENCHMARK(TraceSolidDisc)->Unit(benchmark::kMillisecond)->Repetitions(3)->Report
 BENCHMARK(TraceSpecks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TraceNoise)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TraceSpecksContoursOnly)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(TraceSpecksPathOnly)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -100,6 +123,7 @@ int main(int argc, char** argv)
             reporter.PrintRatio("TraceSpecks / TraceSolidDisc (aim: 3 or less)", "TraceSpecks", "TraceSolidDisc");
             reporter.PrintRatio("TraceSpecksContoursOnly / TraceSolidDisc", "TraceSpecksContoursOnly",
                                 "TraceSolidDisc");
+            reporter.PrintRatio("TraceSpecksPathOnly / TraceSolidDisc", "TraceSpecksPathOnly", "TraceSolidDisc");
             reporter.PrintRatio("TraceNoise / TraceSolidDisc (no aim: small contours that seldom repeat)",
                                 "TraceNoise", "TraceSolidDisc");
             specks.reset();

@@ -9,6 +9,11 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "geometry/Utilities.h"
 
@@ -46,14 +51,13 @@ struct SmallWalk {
     // Its reduced figure from the start, when the trace reduces the contours that lie apart.
     bool reducedKnown = false;
     std::uint8_t reduced = 0;
-    std::int8_t rx[MaxPoints], ry[MaxPoints];
+    PointF rpoint[MaxPoints];   // whole numbers, so adding the start's gives its points exactly
     BYTE rtype[MaxPoints];
     bool dropped = false;
     std::int8_t minX = 0, maxX = 0, maxY = 0;   // the walk's box from the start
-    // The rows of the apart test (the box one pixel wider all round), and in each the bytes of
-    // the walk's own pixels, from one left of the box.
-    std::uint8_t rows = 0;
-    std::uint64_t own[5] = {};
+    // The bytes the apart test reads in each row from the one above the start down (the box one
+    // pixel wider all round, but the walk's own pixels), as read from three left of the start.
+    std::uint64_t near[5] = {};
 };
 // The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
 constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
@@ -67,12 +71,17 @@ inline std::uint64_t RowBits(const unsigned char* row)
     return (w * 0x0102040810204080ull) >> 56;
 }
 
-// The window of a start at, as 35 bits (see SmallWalk).
-inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch)
+// The window of a start at, as 35 bits (see SmallWalk), with the first four rows' words read
+// from three left of the start.
+inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch, std::uint64_t (&rows)[4])
 {
     const unsigned char* row = at - 3;
-    return RowBits(row) | RowBits(row + pitch) << 7 | RowBits(row + 2 * pitch) << 14 |
-           RowBits(row + 3 * pitch) << 21 | RowBits(row + 4 * pitch) << 28;
+    std::uint64_t key = 0;
+    for (int r = 0; r < 4; ++r, row += pitch) {
+        std::memcpy(&rows[r], row, 8);
+        key |= ((((rows[r] >> 7) & 0x0001010101010101ull) * 0x0102040810204080ull) >> 56) << (7 * r);
+    }
+    return key | RowBits(row) << 28;
 }
 
 // A word whose byte at i in memory is 0xff and the others 0.
@@ -93,6 +102,59 @@ T* RawArray(size_t count)
 {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     return static_cast<T*>(::operator new(std::max<size_t>(count, 1) * sizeof(T)));
+}
+
+// The mask bytes of eight pixels from their mask bits, bit i giving the byte at i in memory, and
+// how many are mask pixels.
+struct MaskByteTable {
+    std::uint64_t of[256];
+    std::uint8_t count[256];
+    constexpr MaskByteTable() : of(), count()
+    {
+        for (int v = 0; v < 256; ++v)
+            for (int i = 0; i < 8; ++i)
+                if (v >> i & 1) {
+                    of[v] |= std::uint64_t(0x80)
+                             << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+                    ++count[v];
+                }
+    }
+};
+constexpr MaskByteTable kMaskBytes;
+
+// The opacity of a row of width 32-bit pixels (alpha in the top byte), a bit a pixel in words of
+// 64 from bit 0 up: an alpha of threshold or more is opaque. The bits past width are 0.
+void OpaqueBits(const unsigned char* pixels, int width, int threshold, std::uint64_t* bits)
+{
+    const size_t words = (size_t(width) + 63) / 64;
+    std::fill(bits, bits + words, std::uint64_t(0));
+    if (threshold > 255)
+        return;
+    int x = 0;
+    if (threshold <= 0) {
+        for (; x + 64 <= width; x += 64)
+            bits[x / 64] = ~std::uint64_t(0);
+        if (x < width)
+            bits[x / 64] = (std::uint64_t(1) << (width - x)) - 1;
+        return;
+    }
+#if defined(__SSE2__)
+    // sixteen pixels at a time: their alphas packed into one register and compared at once
+    const __m128i least = _mm_set1_epi8(static_cast<char>(threshold));
+    for (; x + 16 <= width; x += 16) {
+        const unsigned char* p = pixels + 4 * std::ptrdiff_t(x);
+        const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), 24);
+        const __m128i b = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), 24);
+        const __m128i c = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), 24);
+        const __m128i d = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 24);
+        const __m128i alpha = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        const __m128i opaque = _mm_cmpeq_epi8(_mm_max_epu8(alpha, least), alpha);
+        bits[x / 64] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(opaque))) << (x % 64);
+    }
+#endif
+    for (; x < width; ++x)
+        if (pixels[4 * std::ptrdiff_t(x) + 3] >= threshold)
+            bits[x / 64] |= std::uint64_t(1) << (x % 64);
 }
 
 // CUtilities::SimplifyPathArrays on one closed figure of straight lines (a start, lines, and the
@@ -120,6 +182,40 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
     return out;
 }
 
+// The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
+// works in memory already paged in, where fresh memory is faulted in page by page every time.
+// A buffer of more than KeptBytes is let go: enough for the largest raster artwork traced (a
+// million pixels) however speckled, while a worker that traced larger artwork holds no more.
+struct TraceBuffers {
+    static constexpr size_t KeptBytes = size_t(4) << 20;
+    std::vector<unsigned char> mask;
+    std::vector<Point> points;
+    std::vector<uint32_t> offsets;
+    std::vector<size_t> touched;
+    std::vector<SmallWalk> smallWalks;
+    std::unique_ptr<PointF[], RawDelete> apartPoints;
+    std::unique_ptr<BYTE[], RawDelete> apartTypes;
+    size_t apartCapacity = 0;
+};
+thread_local TraceBuffers t_buffers;
+
+// The thread's kept buffer, emptied, or an empty one.
+template <typename T>
+std::vector<T> TakeBuffer(std::vector<T>& kept)
+{
+    std::vector<T> taken;
+    taken.swap(kept);
+    taken.clear();
+    return taken;
+}
+template <typename T>
+void KeepBuffer(std::vector<T>& used, std::vector<T>& kept)
+{
+    if (used.capacity() * sizeof(T) <= TraceBuffers::KeptBytes)
+        kept.swap(used);
+    used = std::vector<T>();
+}
+
 } // namespace
 
 // The figures of the contours that lie apart, reduced as they are traced (see Find).
@@ -129,6 +225,28 @@ struct COutlineFinder::ApartFigures {
     std::unique_ptr<BYTE[], RawDelete> types;
     size_t count = 0, capacity = 0;
     bool fits = true;   // no contour reached MaxContourPoints
+
+    // The arrays the thread kept, their contents left as they are (none is read before written).
+    ApartFigures()
+        : points(std::move(t_buffers.apartPoints)), types(std::move(t_buffers.apartTypes)),
+          capacity(std::exchange(t_buffers.apartCapacity, 0))
+    {
+        if (!points || !types) {
+            points.reset();
+            types.reset();
+            capacity = 0;
+        }
+    }
+    ~ApartFigures()
+    {
+        if (capacity * (sizeof(PointF) + 1) <= TraceBuffers::KeptBytes && points && types) {
+            t_buffers.apartPoints = std::move(points);
+            t_buffers.apartTypes = std::move(types);
+            t_buffers.apartCapacity = capacity;
+        }
+    }
+    ApartFigures(const ApartFigures&) = delete;
+    ApartFigures& operator=(const ApartFigures&) = delete;
 
     void Reserve(size_t n)
     {
@@ -174,23 +292,22 @@ std::uint64_t COutlineFinder::FirstBytes(int count)
                                                       : ~(~std::uint64_t(0) >> (8 * count));
 }
 
-COutlineFinder::~COutlineFinder() { delete m_mask; }
+COutlineFinder::~COutlineFinder() { ReleaseMask(); }
 
-void COutlineFinder::Mark(size_t i)
+void COutlineFinder::ReleaseMask()
 {
-    unsigned char& b = m_mask->bytes[i];
-    if (b == 0) {
-        b = MaskBit;
-        ++m_mask->count;
-    }
+    if (!m_mask)
+        return;
+    KeepBuffer(m_mask->bytes, t_buffers.mask);
+    delete m_mask;
+    m_mask = nullptr;
 }
 
-// The row sweep's speed was seen to change by a quarter with where the code around it put it:
-// the function starts on a cache line of its own.
-__attribute__((aligned(64))) void COutlineFinder::BuildMask()
+void COutlineFinder::BuildMask()
 {
-    delete m_mask;
+    ReleaseMask();
     m_mask = new OutlineMask;
+    m_mask->bytes = TakeBuffer(t_buffers.mask);
     m_pitch = size_t(m_width) + 2;
     // a word's worth past the layout's end, never a mask pixel, so that a row of a pixel's
     // neighbourhood is read as one word
@@ -201,29 +318,57 @@ __attribute__((aligned(64))) void COutlineFinder::BuildMask()
         m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
         m_backward[k] = kBackward[k][1] * pitch + kBackward[k][0];
     }
-    // The row pass and the column pass in one sweep down the rows (marking twice is harmless),
-    // with the opacity of the row above kept for the columns.
-    std::vector<unsigned char> above(size_t(m_width), 0);
+    // The opacity of three rows at a time, a bit a pixel: a row's mask pixels are its transparent
+    // pixels with an opaque 4-neighbour and its opaque pixels on the image's border, 64 found at
+    // once, and the words with none are passed over.
+    const size_t words = (size_t(m_width) + 63) / 64;
+    std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
+    std::uint64_t* above = bits.data();
+    std::uint64_t* row = above + words;
+    std::uint64_t* below = row + words;
+    const std::uint64_t lastWord = m_width % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (m_width % 64)) - 1;
+    auto opacity = [&](int y, std::uint64_t* out) {
+        if (y < m_height)
+            OpaqueBits(m_pixels + std::ptrdiff_t(y) * m_stride, m_width, m_threshold, out);
+        else
+            std::fill(out, out + words, std::uint64_t(0));
+    };
+    opacity(0, row);
+    unsigned char* const mask = m_mask->bytes.data();
+    int count = 0;
     for (int y = 0; y < m_height; ++y) {
-        const unsigned char* alpha = m_pixels + std::ptrdiff_t(y) * m_stride + 3;
-        const size_t row = Index(0, y);
-        bool previous = false;
-        for (int x = 0; x < m_width; ++x) {
-            const bool opaque = alpha[4 * std::ptrdiff_t(x)] >= m_threshold;
-            const bool up = above[size_t(x)] != 0;
-            if (x == 0 ? opaque : previous != opaque)
-                Mark(row + size_t(opaque && x > 0 ? x - 1 : x));
-            if (y == 0 ? opaque : up != opaque)
-                Mark(opaque && y > 0 ? row + size_t(x) - m_pitch : row + size_t(x));
-            previous = opaque;
-            above[size_t(x)] = opaque;
+        opacity(y + 1, below);
+        const bool edgeRow = y == 0 || y == m_height - 1;
+        unsigned char* const out = mask + Index(0, y);
+        for (size_t k = 0; k < words; ++k) {
+            const std::uint64_t o = row[k];
+            const std::uint64_t left = o << 1 | (k > 0 ? row[k - 1] >> 63 : 0);
+            const std::uint64_t right = o >> 1 | (k + 1 < words ? row[k + 1] << 63 : 0);
+            std::uint64_t m = ~o & (left | right | above[k] | below[k]);
+            if (edgeRow)
+                m |= o;
+            else if (k == 0 || k + 1 == words)
+                m |= o & ((k == 0 ? std::uint64_t(1) : 0) | (k + 1 == words ? (lastWord >> 1) + 1 : 0));
+            if (k + 1 == words)
+                m &= lastWord;
+            if (m == 0)
+                continue;
+            // eight bytes at a time where any is a mask pixel (past the row's end, the bits are 0)
+            unsigned char* const at = out + 64 * k;
+            do {
+                const int g = std::countr_zero(m) / 8;
+                const unsigned byte = unsigned(m >> (8 * g)) & 0xff;
+                std::memcpy(at + 8 * g, &kMaskBytes.of[byte], 8);
+                count += kMaskBytes.count[byte];
+                m &= ~(std::uint64_t(0xff) << (8 * g));
+            } while (m);
         }
-        if (previous)
-            Mark(row + size_t(m_width) - 1);
+        std::uint64_t* const done = above;
+        above = row;
+        row = below;
+        below = done;
     }
-    for (int x = 0; x < m_width; ++x)
-        if (above[size_t(x)] && m_height > 0)
-            Mark(Index(x, m_height - 1));
+    m_mask->count = count;
 }
 
 int COutlineFinder::OverflowVisits(size_t i) const
@@ -378,8 +523,19 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         reduced->Reserve(reduced->count + bound);
     points.reserve(points.size() + bound);
     contours.offsets.reserve(contours.offsets.size() + size_t(m_mask->count) / 2 + 1);
-    std::vector<size_t> touched;   // the pixels the walk has visited (or started from)
-    std::vector<SmallWalk> smallWalks;   // by SlotOf their key, made when the first is remembered
+    // the pixels the walk has visited (or started from)
+    std::vector<size_t> touched = TakeBuffer(t_buffers.touched);
+    // by SlotOf their key, made when the first is remembered
+    std::vector<SmallWalk> smallWalks = TakeBuffer(t_buffers.smallWalks);
+    struct GiveBack {
+        std::vector<size_t>& touched;
+        std::vector<SmallWalk>& smallWalks;
+        ~GiveBack()
+        {
+            KeepBuffer(touched, t_buffers.touched);
+            KeepBuffer(smallWalks, t_buffers.smallWalks);
+        }
+    } giveBack{touched, smallWalks};
     int slotBits = kSmallWalkBitsMin;
     while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
         ++slotBits;
@@ -408,9 +564,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         const Point origin = c;
         // The walk remembered for this window, when the window lies in the layout.
         std::uint64_t key = SmallWalk::None;
+        std::uint64_t windowRows[4];
         SmallWalk* slot = nullptr;
         if (origin.Y + 4 < m_height) {
-            key = WindowKey(mask + start, pitch);
+            key = WindowKey(mask + start, pitch, windowRows);
             if (!smallWalks.empty())
                 slot = &smallWalks[SlotOf(key, slotBits)];
         }
@@ -418,17 +575,18 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             const SmallWalk& walk = *slot;
             // The apart test of a walk (below), made before the walk's pixels leave the mask:
             // each row of the box is read as it stands, leaving out the walk's own pixels (not
-            // marked visited here).
+            // marked visited here); the rows from the start's down are the window's.
             bool apart = false;
             if (!walk.dropped) {
-                const unsigned char* row = mask + start - pitch + (walk.minX - 1);
-                std::uint64_t near = 0;
-                for (int r = 0; r < walk.rows; ++r, row += pitch) {
-                    std::uint64_t w;
-                    std::memcpy(&w, row, 8);
-                    near |= NearBytes(w) & ~walk.own[r];
-                }
-                apart = (near & FirstBytes(walk.maxX - walk.minX + 3)) == 0;
+                std::uint64_t above = 0;   // the frame's top row, for a start in the first row
+                if (origin.Y > 0)
+                    std::memcpy(&above, mask + start - pitch - 3, 8);
+                const std::uint64_t near = (NearBytes(above) & walk.near[0]) |
+                                           (NearBytes(windowRows[0]) & walk.near[1]) |
+                                           (NearBytes(windowRows[1]) & walk.near[2]) |
+                                           (NearBytes(windowRows[2]) & walk.near[3]) |
+                                           (NearBytes(windowRows[3]) & walk.near[4]);
+                apart = near == 0;
             }
             // its pixels are the first distinct ones of its points, all mask pixels
             const int distinct = walk.distinct;
@@ -445,8 +603,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 reduced->Reserve(reduced->count + size_t(n));
                 PointF* out = reduced->points.get() + reduced->count;
                 BYTE* types = reduced->types.get() + reduced->count;
+                const REAL x = REAL(origin.X), y = REAL(origin.Y);
                 for (int k = 0; k < n; ++k) {
-                    out[k] = PointF(REAL(origin.X + walk.rx[k]), REAL(origin.Y + walk.ry[k]));
+                    out[k] = PointF(x + walk.rpoint[k].X, y + walk.rpoint[k].Y);
                     types[k] = walk.rtype[k];
                 }
                 reduced->count += size_t(n);
@@ -569,11 +728,14 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             record->minX = std::int8_t(minX - origin.X);
             record->maxX = std::int8_t(maxX - origin.X);
             record->maxY = std::int8_t(maxY - origin.Y);
-            record->rows = std::uint8_t(record->maxY + 3);
-            for (std::uint64_t& r : record->own)
-                r = 0;
+            for (int r = 0; r < 5; ++r) {
+                record->near[r] = 0;
+                if (r < record->maxY + 3)
+                    for (int dx = record->minX - 1; dx <= record->maxX + 1; ++dx)
+                        record->near[r] |= ByteAt(dx + 3);
+            }
             for (size_t k = 0; k < record->distinct; ++k)
-                record->own[record->dy[k] + 1] |= ByteAt(record->dx[k] - record->minX + 1);
+                record->near[record->dy[k] + 1] &= ~ByteAt(record->dx[k] + 3);
         }
         if (dropped) {
             points.resize(base);
@@ -602,10 +764,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     relative[k] = Point(record->dx[k], record->dy[k]);
                 record->reduced = std::uint8_t(
                     ReduceFigure(relative, record->kept, reduced->squaredTolerance, figure, record->rtype));
-                for (int k = 0; k < record->reduced; ++k) {
-                    record->rx[k] = std::int8_t(figure[k].X);
-                    record->ry[k] = std::int8_t(figure[k].Y);
-                }
+                std::copy(figure, figure + record->reduced, record->rpoint);
                 record->reducedKnown = true;
             } else if (reduced) {
                 record->reduced = 0;   // too short to be a figure
@@ -912,6 +1071,17 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     // figures. The figures of the join are reduced at the end and go in among them where they
     // began.
     Contours contours;
+    contours.points = TakeBuffer(t_buffers.points);
+    contours.offsets = TakeBuffer(t_buffers.offsets);
+    contours.offsets.push_back(0);
+    struct GiveBack {
+        Contours& contours;
+        ~GiveBack()
+        {
+            KeepBuffer(contours.points, t_buffers.points);
+            KeepBuffer(contours.offsets, t_buffers.offsets);
+        }
+    } giveBack{contours};
     Chains chains;
     bool fits = true;
     const std::int64_t squaredTolerance = coarse ? 16 : 4;
@@ -940,8 +1110,7 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     fits = fits && apart.fits;
     linker.reset();
     owners.reset();
-    delete m_mask;
-    m_mask = nullptr;
+    ReleaseMask();
     if (!fits) {
         path->AddRectangle(Rect(0, 0, m_width, m_height));
         path->CloseAllFigures();
@@ -1014,10 +1183,21 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
                                       types + count);
         }
     }
-    contours = Contours();
     chains = Chains();
     if (count == 0)
         return;
-    GraphicsPath figures(points, types, INT(count));
-    path->AddPath(&figures, FALSE);
+    // Handed over a run of whole figures at a time, so that the library's copy of each is small
+    // enough to be made in memory it has just let go.
+    constexpr size_t run = size_t(1) << 16;
+    for (size_t from = 0; from < count;) {
+        size_t until = std::min(count, from + run);
+        while (until < count && types[until] != PathPointTypeStart)
+            --until;
+        if (until == from)   // one figure longer than a run
+            for (until = from + 1; until < count && types[until] != PathPointTypeStart; ++until) {
+            }
+        GraphicsPath figures(points + from, types + from, INT(until - from));
+        path->AddPath(&figures, FALSE);
+        from = until;
+    }
 }

@@ -2,7 +2,7 @@
 // COutlineFinder: traces the alpha channel of a bitmap into one closed, simplified polygon per
 // connected piece of the image's edge, in pixel coordinates. The trace runs on outline pixels:
 // transparent pixels beside an opaque one (4-neighbours) and opaque pixels on the image border.
-// Made for one Find call.
+// Made for one Find call; a thread keeps the buffers of its last trace for its next.
 
 #include <cstddef>
 #include <cstdint>
@@ -119,8 +119,9 @@ private:
     int OverflowVisit(size_t i);
     size_t NextAt(size_t i) const;
     size_t BackwardsAt(size_t i, int lookAhead) const;
-    void Mark(size_t i);
     void BuildMask();
+    // Lets the mask go, its bytes kept for the thread's next trace.
+    void ReleaseMask();
     // TraceContours, calling kept(contour index, apart) for each contour kept; apart when no
     // pixel left in the mask and no pixel the join noted is an 8-neighbour of the contour's (so
     // it touches no earlier figure and no later contour can touch it; found for small contours

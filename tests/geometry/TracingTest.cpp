@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "geometry/OutlineFinder.h"
@@ -808,4 +812,131 @@ TEST(Tracing, TraceMatchesThePlainWalkAlongTheEdges)
         ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 3 == 1, contoursSeen)) << "round " << round;
     }
     EXPECT_GT(contoursSeen, 5000u);
+}
+
+// A thread keeps its trace's buffers for its next one: traces one after another, of images of
+// every size in turn, and on two threads at once, give what each image gives when traced first
+// on a thread of its own.
+TEST(Tracing, TracesOneAfterAnotherMatchFirstTraces)
+{
+    struct Image {
+        int w, h;
+        std::vector<BYTE> alpha;
+        bool coarse;
+    };
+    std::mt19937 random(20261232);
+    std::vector<Image> images;
+    const int sizes[][2] = {{240, 230}, {161, 240}, {200, 190}, {17, 9}, {240, 240}, {1, 1}, {90, 3}, {5, 60}};
+    for (size_t k = 0; k < 2 * std::size(sizes); ++k) {
+        const int w = sizes[k % std::size(sizes)][0], h = sizes[k % std::size(sizes)][1];
+        std::vector<BYTE> alpha;
+        if (k % 5 == 2) {
+            alpha = RandomArtwork(random, w, h);
+        } else if (k % 2 == 0) {
+            alpha = SpeckField(random, w, h);
+        } else {
+            // specks every 4 px, as in another image of another width: shapes met before
+            alpha.assign(size_t(w) * size_t(h), 0);
+            for (int y = 1; y < h; y += 4)
+                for (int x = 1; x < w; x += 4)
+                    alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+        }
+        images.push_back({w, h, std::move(alpha), k % 4 == 1});
+    }
+    // one too long to keep, which gives the image rectangle, with a mask larger than a thread keeps
+    images.insert(images.begin() + 5, Image{2100, 2100, std::vector<BYTE>(2100u * 2100u, 255), false});
+
+    auto trace = [](const Image& image, GraphicsPath& path) {
+        Bitmap b(image.w, image.h, PixelFormat32bppARGB);
+        FillAlpha(b, image.alpha);
+        COutlineFinder(10).Find(&b, true, &path, image.coarse);
+    };
+    std::vector<std::unique_ptr<GraphicsPath>> first;
+    for (const Image& image : images) {
+        first.push_back(std::make_unique<GraphicsPath>());
+        std::thread([&] { trace(image, *first.back()); }).join();
+    }
+    auto inTurn = [&](bool backwards, std::vector<std::unique_ptr<GraphicsPath>>& paths) {
+        for (int round = 0; round < 2; ++round)
+            for (size_t k = 0; k < images.size(); ++k) {
+                const size_t i = backwards ? images.size() - 1 - k : k;
+                auto path = std::make_unique<GraphicsPath>();
+                trace(images[i], *path);
+                paths[round * images.size() + i] = std::move(path);
+            }
+    };
+    std::vector<std::unique_ptr<GraphicsPath>> forwards(2 * images.size()), backwards(2 * images.size());
+    std::thread one(inTurn, false, std::ref(forwards)), other(inTurn, true, std::ref(backwards));
+    one.join();
+    other.join();
+    inTurn(false, forwards);   // and on this thread
+    for (size_t i = 0; i < 2 * images.size(); ++i) {
+        ASSERT_TRUE(SamePathPoints(*first[i % images.size()], *forwards[i])) << "image " << i;
+        ASSERT_TRUE(SamePathPoints(*first[i % images.size()], *backwards[i])) << "image " << i;
+    }
+    EXPECT_EQ(4, first[5]->GetPointCount());   // the rectangle
+}
+
+// The opacity read sixteen pixels at a time and the rest one by one, at every kind of threshold:
+// artwork of every alpha, on widths either side of the register's and the word's, against the
+// walk as first written.
+TEST(Tracing, TraceMatchesThePlainWalkAtEveryThreshold)
+{
+    std::mt19937 random(20261233);
+    const int thresholds[] = {-5, 0, 1, 10, 127, 128, 254, 255, 256, 300};
+    const int widths[] = {15, 16, 17, 63, 64, 65, 83, 130};
+    for (const int w : widths) {
+        const int h = 23;
+        std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+        for (BYTE& a : alpha) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            a = kind == 0 ? BYTE(std::uniform_int_distribution<int>(0, 255)(random)) : kind == 1 ? 255 : 0;
+        }
+        Bitmap b(w, h, PixelFormat32bppARGB);
+        FillAlpha(b, alpha);
+        for (const int threshold : thresholds) {
+            const std::vector<Contour> expected = SlowTracer(alpha, w, h, threshold).Trace();
+            COutlineFinder::Contours flat;
+            ASSERT_TRUE(COutlineFinder(threshold).TraceContours(&b, flat));
+            const std::vector<Contour> traced = Split(flat);
+            ASSERT_EQ(expected.size(), traced.size()) << "width " << w << ", threshold " << threshold;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(expected[i].size(), traced[i].size()) << "width " << w << ", threshold " << threshold;
+                for (size_t j = 0; j < expected[i].size(); ++j)
+                    ASSERT_TRUE(SamePoint(expected[i][j], traced[i][j]))
+                        << "width " << w << ", threshold " << threshold << ", contour " << i;
+            }
+        }
+    }
+}
+
+// Artwork of more figures than the path is handed at once: Find's output against the finder's own
+// trace and join reduced figure by figure, and the image's specks one by one.
+TEST(Tracing, ManyFiguresGoIntoThePathWhole)
+{
+    std::mt19937 random(20261234);
+    const int w = 1000, h = 900;
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    for (int y = 2; y < h - 1; y += 4)
+        for (int x = 2; x < w - 1; x += 4)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    // some pairs touching at a corner, whose contours the join puts together with their
+    // neighbours'
+    for (int k = 0; k < 400; ++k) {
+        const int x = 2 + 4 * std::uniform_int_distribution<int>(0, (w - 6) / 4)(random);
+        const int y = 2 + 4 * std::uniform_int_distribution<int>(0, (h - 6) / 4)(random);
+        alpha[size_t(y + 1) * size_t(w) + size_t(x + 1)] = 255;
+    }
+    Bitmap b(w, h, PixelFormat32bppARGB);
+    FillAlpha(b, alpha);
+    COutlineFinder::Contours traced, joined;
+    ASSERT_TRUE(COutlineFinder(10).TraceContours(&b, traced));
+    ASSERT_TRUE(COutlineFinder::JoinContours(traced, w, h, joined));
+    for (const bool coarse : {false, true}) {
+        GraphicsPath want, got;
+        FindAsFirstWritten(Split(joined), w, h, coarse, want);
+        COutlineFinder(10).Find(&b, true, &got, coarse);
+        EXPECT_GT(got.GetPointCount(), 2 * 65536);   // handed over in three runs or more
+        ASSERT_TRUE(SamePathPoints(want, got)) << (coarse ? "coarse" : "fine");
+    }
 }
