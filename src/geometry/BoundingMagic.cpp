@@ -1,9 +1,11 @@
 // The rotated box with its handles: geometry, hit tests, cursors and drawing.
 #include "geometry/BoundingMagic.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -19,6 +21,8 @@ const wchar_t* const kRotateHandleImage = L"/Item Hints/rotatehandle.png";
 const wchar_t* const kRotateHandleHotImage = L"/Item Hints/rotatehandleHot.png";
 const wchar_t* const kGroupedImage = L"/Item Hints/GroupedItem.png";
 const wchar_t* const kLockedImage = L"/Item Hints/LockedItem.png";
+
+std::atomic<bool> shareMatrix{true};
 
 // A zoom or UI scale that is not a positive finite number counts as 1.
 double UsableScale(double value)
@@ -103,6 +107,11 @@ CBoundingMagic::CBoundingMagic()
 {
 }
 
+void CBoundingMagic::ShareMatrix(bool on)
+{
+    shareMatrix.store(on, std::memory_order_relaxed);
+}
+
 void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, const PointF& centre,
                          double penWidth)
 {
@@ -113,11 +122,19 @@ void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, c
         m_offsets[i] = PointF(REAL(double(outerPoints[i].X) - m_points[i].X),
                               REAL(double(outerPoints[i].Y) - m_points[i].Y));
 
-    Gdiplus::Matrix matrix;
-    matrix.Translate(centre.X, centre.Y);
-    matrix.Rotate(REAL(UsableAngle(angle)));
-    matrix.Translate(-centre.X, -centre.Y);
-    Transform(&matrix);
+    // One matrix per thread, set back to the identity: as a new one (a read sets the boxes of
+    // every item it makes).
+    thread_local Gdiplus::Matrix shared;
+    std::optional<Gdiplus::Matrix> own;
+    Gdiplus::Matrix* matrix = &shared;
+    if (shareMatrix.load(std::memory_order_relaxed))
+        shared.Reset();
+    else
+        matrix = &own.emplace();
+    matrix->Translate(centre.X, centre.Y);
+    matrix->Rotate(REAL(UsableAngle(angle)));
+    matrix->Translate(-centre.X, -centre.Y);
+    Transform(matrix);
 
     m_penWidth = penWidth;
     m_valid = true;
