@@ -1,6 +1,7 @@
 // The rotated box with its handles: geometry, hit tests, cursors and drawing.
 #include "geometry/BoundingMagic.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -122,12 +123,23 @@ void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, c
         m_offsets[i] = PointF(REAL(double(outerPoints[i].X) - m_points[i].X),
                               REAL(double(outerPoints[i].Y) - m_points[i].Y));
 
-    // One matrix per thread, set back to the identity: as a new one (a read sets the boxes of
-    // every item it makes).
+    m_penWidth = penWidth;
+    m_valid = true;
+    const bool quick = shareMatrix.load(std::memory_order_relaxed);
+    // An unturned box about a finite centre: the matrix turning by 0 gives every finite handle
+    // back as it stands (a zero of either sign as +0) and leaves the offsets alone; the same is
+    // done here without it (a read sets the boxes of every item it makes, most of them unturned).
+    const auto finite = [](const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
+    if (quick && UsableAngle(angle) == 0.0 && finite(centre) && std::all_of(m_points, m_points + HANDLE_COUNT, finite)) {
+        for (PointF& p : m_points)
+            p = PointF(p.X + 0.0f, p.Y + 0.0f);
+        return;
+    }
+    // One matrix per thread, set back to the identity: as a new one.
     thread_local Gdiplus::Matrix shared;
     std::optional<Gdiplus::Matrix> own;
     Gdiplus::Matrix* matrix = &shared;
-    if (shareMatrix.load(std::memory_order_relaxed))
+    if (quick)
         shared.Reset();
     else
         matrix = &own.emplace();
@@ -135,9 +147,6 @@ void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, c
     matrix->Rotate(REAL(UsableAngle(angle)));
     matrix->Translate(-centre.X, -centre.Y);
     Transform(matrix);
-
-    m_penWidth = penWidth;
-    m_valid = true;
 }
 
 void CBoundingMagic::Transform(const Gdiplus::Matrix* matrix)
