@@ -212,7 +212,12 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     int major = 0, minor = 0;
     ar.GetFileSpecVersion(&major, &minor);
     const bool versionOk = !(major > kFileMajor || minor < kOldestMinor || minor > kFileMinor);
-    const bool loaded = Serialize(ar);
+    bool loaded = false;
+    {
+        // every item read builds its records from the defaults
+        const CDefaults::TranslationPin pin;
+        loaded = Serialize(ar);
+    }
     const bool archiveOk = ar.Close();
     const bool complete = archiveOk && loaded;
     if (!versionOk)

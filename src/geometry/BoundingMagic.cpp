@@ -1,9 +1,12 @@
 // The rotated box with its handles: geometry, hit tests, cursors and drawing.
 #include "geometry/BoundingMagic.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -19,6 +22,8 @@ const wchar_t* const kRotateHandleImage = L"/Item Hints/rotatehandle.png";
 const wchar_t* const kRotateHandleHotImage = L"/Item Hints/rotatehandleHot.png";
 const wchar_t* const kGroupedImage = L"/Item Hints/GroupedItem.png";
 const wchar_t* const kLockedImage = L"/Item Hints/LockedItem.png";
+
+std::atomic<bool> shareMatrix{true};
 
 // A zoom or UI scale that is not a positive finite number counts as 1.
 double UsableScale(double value)
@@ -103,6 +108,11 @@ CBoundingMagic::CBoundingMagic()
 {
 }
 
+void CBoundingMagic::ShareMatrix(bool on)
+{
+    shareMatrix.store(on, std::memory_order_relaxed);
+}
+
 void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, const PointF& centre,
                          double penWidth)
 {
@@ -113,14 +123,30 @@ void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, c
         m_offsets[i] = PointF(REAL(double(outerPoints[i].X) - m_points[i].X),
                               REAL(double(outerPoints[i].Y) - m_points[i].Y));
 
-    Gdiplus::Matrix matrix;
-    matrix.Translate(centre.X, centre.Y);
-    matrix.Rotate(REAL(UsableAngle(angle)));
-    matrix.Translate(-centre.X, -centre.Y);
-    Transform(&matrix);
-
     m_penWidth = penWidth;
     m_valid = true;
+    const bool quick = shareMatrix.load(std::memory_order_relaxed);
+    // An unturned box about a finite centre: the matrix turning by 0 gives every finite handle
+    // back as it stands (a zero of either sign as +0) and leaves the offsets alone; the same is
+    // done here without it (a read sets the boxes of every item it makes, most of them unturned).
+    const auto finite = [](const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
+    if (quick && UsableAngle(angle) == 0.0 && finite(centre) && std::all_of(m_points, m_points + HANDLE_COUNT, finite)) {
+        for (PointF& p : m_points)
+            p = PointF(p.X + 0.0f, p.Y + 0.0f);
+        return;
+    }
+    // One matrix per thread, set back to the identity: as a new one.
+    thread_local Gdiplus::Matrix shared;
+    std::optional<Gdiplus::Matrix> own;
+    Gdiplus::Matrix* matrix = &shared;
+    if (quick)
+        shared.Reset();
+    else
+        matrix = &own.emplace();
+    matrix->Translate(centre.X, centre.Y);
+    matrix->Rotate(REAL(UsableAngle(angle)));
+    matrix->Translate(-centre.X, -centre.Y);
+    Transform(matrix);
 }
 
 void CBoundingMagic::Transform(const Gdiplus::Matrix* matrix)

@@ -54,6 +54,9 @@ public:
     // the outer rectangle's handles minus the inner one's (not turned). Marks the box valid.
     void Set(const Gdiplus::RectF& outer, const Gdiplus::RectF& inner, double angle,
              const Gdiplus::PointF& centre, double penWidth);
+    // Whether Set turns the handles with one matrix per thread set back to the identity (on, the
+    // default) or with a matrix made for each call: both give the same handles.
+    static void ShareMatrix(bool on);
     // Moves the handle points; the offsets follow only the two pure mirrors (-1, 0, 0, 1, 0, 0)
     // and (1, 0, 0, -1, 0, 0).
     void Transform(const Gdiplus::Matrix* matrix);

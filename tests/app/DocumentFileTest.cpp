@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fstream>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -14,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/XMLArchive.h"
+#include "geometry/BoundingMagic.h"
 #include "items/core/CentroidMemo.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
@@ -485,6 +487,169 @@ TEST_F(DocumentFiles, MapsReadWithLinePathsAsTheyStandAsWithFlattenedCopies)
         EXPECT_EQ(0u, untrue[0] + untrue[1]) << "kept centroids differ from measured ones";
         EXPECT_FALSE(saved[0].empty());
         EXPECT_TRUE(saved[0] == saved[1]) << "the saved bytes differ";
+    }
+    EXPECT_GT(items, 700u);
+}
+
+namespace {
+
+// A path's points and types, bit for bit, behind its point count (a null path writes a mark).
+void PutPath(std::vector<uint32_t>& out, const Gdiplus::GraphicsPath* path)
+{
+    if (path == nullptr) {
+        out.push_back(0xFFFFFFFFu);
+        return;
+    }
+    const int n = path->GetPointCount();
+    out.push_back(uint32_t(n));
+    if (n <= 0)
+        return;
+    std::vector<Gdiplus::PointF> points(static_cast<size_t>(n));
+    std::vector<Gdiplus::BYTE> types(static_cast<size_t>(n));
+    path->GetPathPoints(points.data(), n);
+    path->GetPathTypes(types.data(), n);
+    for (int i = 0; i < n; ++i) {
+        uint32_t bits[2];
+        std::memcpy(bits, &points[size_t(i)], sizeof bits);
+        out.insert(out.end(), {bits[0], bits[1], uint32_t(types[size_t(i)])});
+    }
+}
+
+// What a read leaves in every item, bit for bit: its selection box (each handle and offset, pen
+// width, flags), its click path, its own path and its preview segment, then its bounds.
+std::vector<uint32_t> LoadedFields(CVizOdirazaDoc& doc)
+{
+    std::vector<uint32_t> out;
+    const auto put = [&out](const void* value, size_t size) {
+        std::vector<uint32_t> words((size + 3) / 4, 0);
+        std::memcpy(words.data(), value, size);
+        out.insert(out.end(), words.begin(), words.end());
+    };
+    for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+        std::vector<CItem*> all;
+        land->GetAllChildrenVector(&all);
+        out.push_back(uint32_t(all.size()));
+        for (CItem* item : all) {
+            out.push_back(uint32_t(item->GetItemType()));
+            const CBoundingMagic& box = item->boundingBox;
+            out.insert(out.end(), {uint32_t(box.IsValid()), uint32_t(box.IsCornerHandlesOnly())});
+            const double pen = box.GetPenWidth();
+            put(&pen, sizeof pen);
+            for (int i = 0; i < CBoundingMagic::HANDLE_COUNT; ++i) {
+                const Gdiplus::PointF point = box.GetHandlePoint(i), offset = box.GetHandleOffset(i);
+                put(&point, sizeof point);
+                put(&offset, sizeof offset);
+            }
+            PutPath(out, item->clickPath);
+            PutPath(out, item->GetItemPath());
+            PutPath(out, item->GetPreviewSegment());
+        }
+    }
+    const std::vector<uint32_t> bounds = LoadedBounds(doc);
+    out.insert(out.end(), bounds.begin(), bounds.end());
+    return out;
+}
+
+// The shortcuts a read takes, each with its switch: on, the read takes it.
+struct ReadShortcut {
+    const char* name;
+    void (*set)(bool on);
+};
+const ReadShortcut kReadShortcuts[] = {
+    {"the items read leave their paths to the read", CItem::LeavePathsToTheRead},
+    {"the defaults' translation looked up once per read", CDefaults::HonourTranslationPins},
+    {"one selection-box matrix per thread", CBoundingMagic::ShareMatrix},
+};
+
+} // namespace
+
+// A map read with each of the read's shortcuts, and with all of them, leaves every item as the
+// read without any does (selection boxes, paths and bounds bit for bit, centroids as measured),
+// holds as its undo baseline what a store of it writes, and saves again to the same bytes: over
+// seeded mixed maps with turned items, the stored map of every kind and the shipped samples.
+TEST_F(DocumentFiles, MapsReadWithTheReadsShortcutsAsWithout)
+{
+    const auto all = [](bool on) {
+        for (const ReadShortcut& shortcut : kReadShortcuts)
+            shortcut.set(on);
+    };
+    struct Restore {
+        std::function<void(bool)> set;
+        ~Restore() { set(true); }
+    } restore{all};
+    std::vector<wxString> maps;
+    for (unsigned seed : {31u, 32u}) {
+        maps.push_back(wxString::Format("%s/mixed-%u.vlt", folder, seed));
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1400, 1400));
+        std::srand(seed);
+        mixedmap::AddMixedItems(doc, base, 1400, 300);
+        std::vector<CItem*> items;
+        base->GetAllChildrenVector(&items);
+        for (size_t i = 0; i < items.size(); i += 5)
+            items[i]->Rotate(double(10 + i % 340), items[i]->FindCentroid(nullptr), false, false);
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"})
+        maps.push_back(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+
+    struct Read {
+        std::vector<uint32_t> fields, centroids;
+        std::string saved;
+        size_t untrue = 0, otherContext = 0;
+        bool baseline = false;
+    };
+    const auto read = [this](const wxString& map, Read& into) {
+        centroidmemo::Clear();
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(map));
+        into.fields = LoadedFields(doc);
+        // every item read starts with the view context of an item made afresh
+        for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+            std::vector<CItem*> items;
+            land->GetAllChildrenVector(&items);
+            for (CItem* item : items)
+                into.otherContext += CItem::SameAppData(item->appData, CAppData()) ? 0 : 1;
+        }
+        into.centroids = LoadedCentroids(doc, into.untrue);
+        into.baseline = doc.GetUpdateMgr()->HoldsCurrent(doc.DocVarsGetPointer());
+        const wxString again = folder + "/again-shortcuts.vltx";
+        ASSERT_TRUE(doc.DoSaveDocument(again));
+        into.saved = ReadBytes(again);
+    };
+    size_t items = 0;
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        Read plain;
+        all(false);
+        read(map, plain);
+        EXPECT_TRUE(plain.baseline);
+        EXPECT_EQ(0u, plain.otherContext) << "items read with a view context unlike a new item's";
+        items += plain.centroids.size() / 2;
+        for (int which = 0; which <= int(std::size(kReadShortcuts)); ++which) {
+            const bool every = which == int(std::size(kReadShortcuts));
+            SCOPED_TRACE(every ? "all shortcuts" : kReadShortcuts[which].name);
+            all(false);
+            if (every)
+                all(true);
+            else
+                kReadShortcuts[which].set(true);
+            Read quick;
+            read(map, quick);
+            ASSERT_EQ(plain.fields.size(), quick.fields.size());
+            size_t differ = 0;
+            for (size_t i = 0; i < plain.fields.size(); ++i)
+                differ += plain.fields[i] != quick.fields[i] ? 1 : 0;
+            EXPECT_EQ(0u, differ) << "the items' fields differ";
+            EXPECT_TRUE(plain.centroids == quick.centroids) << "the centroids differ";
+            EXPECT_EQ(0u, quick.untrue) << "kept centroids differ from measured ones";
+            EXPECT_EQ(0u, quick.otherContext) << "items read with a view context unlike a new item's";
+            EXPECT_TRUE(quick.baseline) << "the undo baseline is not what a store of the map writes";
+            EXPECT_FALSE(quick.saved.empty());
+            EXPECT_TRUE(plain.saved == quick.saved) << "the saved bytes differ";
+        }
     }
     EXPECT_GT(items, 700u);
 }

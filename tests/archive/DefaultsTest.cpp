@@ -8,6 +8,7 @@
 #include <wx/translation.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -480,6 +481,31 @@ TEST(DefaultsTest, SharedSetIsTheCopiedSetAndFollowsTheTranslation)
     wxTranslations::Set(nullptr);
     EXPECT_EQ(translated, "Neue Notiz");
     EXPECT_TRUE(same);
+    EXPECT_EQ(CDefaults::Shared().noteTitle, "New Note");
+}
+
+// While a pin is open the set found when it was first asked is handed out, the catalogue not
+// asked again; nested pins end with the outermost, after which a changed translation is followed.
+TEST(DefaultsTest, APinnedSetStaysUntilTheLastPinCloses)
+{
+    std::optional<CDefaults::TranslationPin> outer(std::in_place);
+    const CDefaults* pinned = &CDefaults::Shared();
+    EXPECT_EQ(pinned->noteTitle, "New Note");
+    auto* translations = new wxTranslations;
+    translations->SetLoader(new MemoryCatalogueLoader(BuildCatalogue("New Note", "Neue Notiz")));
+    translations->SetLanguage("de");
+    wxTranslations::Set(translations);
+    ASSERT_TRUE(translations->AddCatalog("VLT"));
+    {
+        const CDefaults::TranslationPin inner;
+        EXPECT_EQ(&CDefaults::Shared(), pinned);
+    }
+    const wxString whilePinned = CDefaults::Shared().noteTitle;
+    outer.reset();
+    const wxString afterwards = CDefaults::Shared().noteTitle;
+    wxTranslations::Set(nullptr);
+    EXPECT_EQ(whilePinned, "New Note") << "an inner pin's end leaves the outer one";
+    EXPECT_EQ(afterwards, "Neue Notiz") << "after the last pin the catalogue is asked again";
     EXPECT_EQ(CDefaults::Shared().noteTitle, "New Note");
 }
 

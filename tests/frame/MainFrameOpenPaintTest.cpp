@@ -11,6 +11,8 @@
 #include <wx/menu.h>
 #include <wx/regex.h>
 #include "FrameDriving.h"
+#include "archive/settings/Defaults.h"
+#include "geometry/BoundingMagic.h"
 #include "WindowSnapshot.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/LabelItem.h"
@@ -500,6 +502,43 @@ TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives
     frame->ProcessWindowEvent(now);
     EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
     GetViewHost().queuedLayersRebuilds = 0;
+}
+
+// The read's shortcuts (items made without the paths the read replaces, the defaults' translation
+// looked up once, one selection-box matrix per thread) leave the frame's pixels and the layers
+// tree as a read without them does.
+TEST_F(MapOpenPaints, AnOpenTakingTheReadsShortcutsShowsWhatOneWithoutShows)
+{
+    const auto shortcuts = [](bool on) {
+        CItem::LeavePathsToTheRead(on);
+        CDefaults::HonourTranslationPins(on);
+        CBoundingMagic::ShareMatrix(on);
+    };
+    struct Restore {
+        void (*set)(bool);
+        ~Restore() { set(true); }
+    } restore{+shortcuts};
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    Settle();
+    ASSERT_NE(Open(path), nullptr);
+    CloseMaps();
+
+    shortcuts(false);
+    ASSERT_NE(Open(path), nullptr);
+    FrameState plain = Capture(frame);
+    const std::vector<std::string> plainTree = LayersEntries(frame);
+    CloseMaps();
+
+    shortcuts(true);
+    ASSERT_NE(Open(path), nullptr);
+    FrameState quick = Capture(frame);
+    const std::vector<std::string> quickTree = LayersEntries(frame);
+    ASSERT_GT(plainTree.size(), 40u) << "the tree lists the map's items";
+    EXPECT_TRUE(quickTree == plainTree) << FirstDifferingLine(quickTree, plainTree);
+    ExpectSameFrame(frame, quick, plain);
 }
 
 TEST_F(MapOpenPaints, AKeptMenuBarShowsWhatANewOneShows)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -417,4 +419,64 @@ TEST(BoundingMagic, RotateHandleAnswersAsItsRegionNearAndFar)
         }
         EXPECT_GT(inside, 50);
     }
+}
+
+// Set with its shortcuts (one matrix per thread, none for an unturned box) leaves every handle,
+// offset and bound bit for bit as with a matrix made for each call: boxes at and around zero
+// (either sign), far out, turned by nothing, by a negative zero and by some degrees, about
+// finite and unusable centres, one after another so that a matrix kept from a call shows.
+TEST(BoundingMagic, SetWithItsShortcutsGivesWhatAFreshMatrixGives)
+{
+    struct Restore {
+        ~Restore() { CBoundingMagic::ShareMatrix(true); }
+    } restore;
+    const double kInf = std::numeric_limits<double>::infinity();
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> coordinate(-3000.0f, 3000.0f);
+    struct Case {
+        RectF outer, inner;
+        double angle;
+        PointF centre;
+    };
+    std::vector<Case> cases = {
+        {RectF(-0.0f, -0.0f, 10, 10), RectF(0, 0, 0, 0), 0.0, PointF(0, 0)},
+        {RectF(-2, -2, 4, 4), RectF(-0.0f, 0, 0, -0.0f), -0.0, PointF(-0.0f, -0.0f)},
+        {kOuter, kInner, 0.0, PointF(float(kNaN), 1)},
+        {kOuter, RectF(float(kInf), 0, 1, 1), 0.0, kCentre},
+        {kOuter, kInner, kNaN, kCentre},
+        {RectF(1e30f, -1e30f, 5, 5), RectF(1e30f, -1e30f, 1, 1), 0.0, PointF(1e30f, -1e30f)},
+    };
+    for (int i = 0; i < 400; ++i) {
+        const RectF inner(coordinate(random), coordinate(random), std::fabs(coordinate(random)), std::fabs(coordinate(random)));
+        RectF outer = inner;
+        outer.Inflate(float(i % 9), float(i % 5));
+        const double angles[] = {0.0, -0.0, 90.0, 37.25, 359.5};
+        cases.push_back({outer, inner, angles[i % 5], i % 3 == 0 ? PointF(0, 0) : PointF(coordinate(random), coordinate(random))});
+    }
+    const auto handles = [](const CBoundingMagic& box) {
+        std::vector<uint32_t> out;
+        for (int i = 0; i < CBoundingMagic::HANDLE_COUNT; ++i)
+            for (const PointF& p : {box.GetHandlePoint(i), box.GetHandleOffset(i)}) {
+                uint32_t bits[2];
+                std::memcpy(bits, &p, sizeof bits);
+                out.insert(out.end(), bits, bits + 2);
+            }
+        return out;
+    };
+    std::vector<uint32_t> fresh, quick;
+    for (bool shortcuts : {false, true}) {
+        CBoundingMagic::ShareMatrix(shortcuts);
+        std::vector<uint32_t>& out = shortcuts ? quick : fresh;
+        for (const Case& c : cases) {
+            CBoundingMagic box;
+            box.Set(c.outer, c.inner, c.angle, c.centre, 1.5);
+            const std::vector<uint32_t> h = handles(box);
+            out.insert(out.end(), h.begin(), h.end());
+        }
+    }
+    ASSERT_EQ(fresh.size(), quick.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < fresh.size(); ++i)
+        differ += fresh[i] != quick[i] ? 1 : 0;
+    EXPECT_EQ(0u, differ) << "of " << fresh.size() << " words";
 }

@@ -1,11 +1,20 @@
 #include "archive/settings/Defaults.h"
 
+#include <atomic>
 #include <memory>
 
 #include <wx/intl.h>
 
+namespace {
+thread_local int pins = 0;
+thread_local const CDefaults* pinned = nullptr;
+std::atomic<bool> honourPins{true};
+} // namespace
+
 const CDefaults& CDefaults::Shared()
 {
+    if (pinned != nullptr)
+        return *pinned;
     thread_local std::unique_ptr<CDefaults> kept;
     // The untranslated title made once: converting it from the literal on every ask cost more
     // than looking its translation up.
@@ -13,7 +22,25 @@ const CDefaults& CDefaults::Shared()
     const wxString& title = wxGetTranslation(untranslated);
     if (!kept || kept->noteTitle != title)
         kept.reset(new CDefaults(Fill{}));
+    if (pins > 0 && honourPins.load(std::memory_order_relaxed))
+        pinned = kept.get();
     return *kept;
+}
+
+CDefaults::TranslationPin::TranslationPin()
+{
+    ++pins;
+}
+
+CDefaults::TranslationPin::~TranslationPin()
+{
+    if (--pins == 0)
+        pinned = nullptr;
+}
+
+void CDefaults::HonourTranslationPins(bool on)
+{
+    honourPins.store(on, std::memory_order_relaxed);
 }
 
 CDefaults::CDefaults() : CDefaults(Shared()) {}

@@ -24,6 +24,17 @@ public:
     // The set kept for this thread, which CDefaults() copies: for a reader that only reads it,
     // and only until it next asks for defaults.
     static const CDefaults& Shared();
+    // While one is open on a thread, Shared() hands out the set it found on opening without
+    // asking the catalogue again: a map's read builds a record for each of its items, and the
+    // language does not change in the middle of it.
+    struct TranslationPin {
+        TranslationPin();
+        ~TranslationPin();
+        TranslationPin(const TranslationPin&) = delete;
+        TranslationPin& operator=(const TranslationPin&) = delete;
+    };
+    // Off, pins are ignored (every ask looks the translation up); for comparing the two.
+    static void HonourTranslationPins(bool on);
 
     // Member-wise; used to check that two sets of defaults agree.
     bool operator==(const CDefaults&) const = default;

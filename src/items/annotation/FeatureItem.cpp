@@ -61,7 +61,7 @@ CFeatureItem::CFeatureItem()
     , dimensions(0.0f, 0.0f)
     , position(0.0f, 0.0f)
     , featureType(FEATURE_TYPE_SINGLE)
-    , featurePath(new GraphicsPath())
+    , featurePath(MadeForRead() ? nullptr : new GraphicsPath())
 {
     itemType = ITEM_FEATURE;
     pathType = PATH_KIND_POINT;
@@ -479,8 +479,8 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
 {
     ar.StartObjectGroup(ITEM_FEATURE);
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
-    SerializeOwnedPath(ar, &featurePath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeReadPath(ar, &featurePath);
+    SerializeReadPath(ar, &clickPath);
     const bool withPlacements = featureType == FEATURE_TYPE_FILL || featureType == FEATURE_TYPE_COMBINED;
     if (ar.IsStoring()) {
         ar.AddAttribute(XMLAttributeVLT::Dimensions, dimensions);

@@ -29,7 +29,7 @@ CLabelItem::CLabelItem()
     , selectionPosition(0)
     , selectionAnchor(0)
     , labelType(LABEL_TYPE_POINT)
-    , labelPath(new GraphicsPath(FillModeAlternate))
+    , labelPath(MadeForRead() ? nullptr : new GraphicsPath(FillModeAlternate))
     , editing(false)
     , selectionDragging(false)
     , labelPathFinished(false)
@@ -377,8 +377,8 @@ void CLabelItem::AddPoint(PointF p)
 void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
-    SerializeOwnedPath(ar, &labelPath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeReadPath(ar, &labelPath);
+    SerializeReadPath(ar, &clickPath);
     if (ar.IsStoring()) {
         ar.AddAttribute(XMLAttributeVLT::Text, text, 0);
         ar.AddAttribute(XMLAttributeVLT::Type, labelType);

@@ -34,6 +34,17 @@ GraphicsPath* CopyPath(GraphicsPath* source)
 std::atomic<std::uint64_t> appDataWrites{1};
 // The depth of parents' hand-downs on this thread.
 thread_local int handDownDepth = 0;
+// Open PathsFromRead scopes on this thread, and whether they are honoured.
+thread_local int pathsFromRead = 0;
+std::atomic<bool> leavePathsToTheRead{true};
+
+// The view context every item starts with, made once: copied, it is the same record as one
+// made afresh (its values are constants), at a fraction of the cost for each item of a read.
+const CAppData& FreshAppData()
+{
+    static const CAppData fresh;
+    return fresh;
+}
 
 void NoteItemMade()
 {
@@ -79,6 +90,26 @@ CItem::HandDownScope::~HandDownScope()
     --handDownDepth;
 }
 
+CItem::PathsFromRead::PathsFromRead()
+{
+    ++pathsFromRead;
+}
+
+CItem::PathsFromRead::~PathsFromRead()
+{
+    --pathsFromRead;
+}
+
+bool CItem::MadeForRead()
+{
+    return pathsFromRead > 0 && leavePathsToTheRead.load(std::memory_order_relaxed);
+}
+
+void CItem::LeavePathsToTheRead(bool on)
+{
+    leavePathsToTheRead.store(on, std::memory_order_relaxed);
+}
+
 CItem::CItem()
     : selectedPoint(kUnsetPoint)
     , selectedSegmentStart(-1)
@@ -98,7 +129,7 @@ CItem::CItem()
     , scaleType(SCALE_NONE)
     , textureImageList(nullptr)
     , featureImageList(nullptr)
-    , clickPath(new GraphicsPath())
+    , clickPath(MadeForRead() ? nullptr : new GraphicsPath())
     , visible(true)
     , showAutoLabel(true)
     , previewPoint(kUnsetPoint)
@@ -122,6 +153,7 @@ CItem::CItem()
     , previewBounds(kStaleBounds)
     , renderBitmap(nullptr)
     , secondRenderBitmap(nullptr)
+    , heldAppData(FreshAppData())
 {
     NoteItemMade();
     for (PointF& p : bezierPoints)

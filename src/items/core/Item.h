@@ -725,6 +725,20 @@ public:
     // Whether a path of lines has its flat bounds measured from its points (on, the default) or
     // from a flattened copy as a curved path has: both give the same bounds.
     static void MeasureLinePathsAsTheyStand(bool on);
+    // While one is open on this thread, the items made leave their click path and their kind's
+    // own path null (only kinds whose read always replaces both consult it: region, road, river,
+    // label, feature): the read that follows puts them in (SerializeReadPath), so that the empty
+    // paths it would free are not made for nothing. Every other field is made as always.
+    struct PathsFromRead {
+        PathsFromRead();
+        ~PathsFromRead();
+        PathsFromRead(const PathsFromRead&) = delete;
+        PathsFromRead& operator=(const PathsFromRead&) = delete;
+    };
+    // Whether an item made now leaves those paths to the read.
+    static bool MadeForRead();
+    // Off, PathsFromRead is ignored (every path made empty); for comparing the two.
+    static void LeavePathsToTheRead(bool on);
 protected:
     // The first point of a drawn item becomes its start (and the first freehand point): false.
     // Later points: last is the point the next segment starts from (the start while only that is

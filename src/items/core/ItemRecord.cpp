@@ -21,6 +21,13 @@ void SerializeOwnedPath(CXMLArchive& ar, Gdiplus::GraphicsPath** path)
     }
 }
 
+void SerializeReadPath(CXMLArchive& ar, Gdiplus::GraphicsPath** path)
+{
+    SerializeOwnedPath(ar, path);
+    if (path != nullptr && *path == nullptr)
+        *path = new Gdiplus::GraphicsPath();
+}
+
 void SerializeKindGroup(CItem& item, CXMLArchive& ar, int major, int minor, bool identity,
                         Gdiplus::GraphicsPath** path)
 {

@@ -14,3 +14,6 @@ void SerializeKindGroup(CItem& item, CXMLArchive& ar, int major, int minor, bool
                         Gdiplus::GraphicsPath** path);
 // The path part alone, for records that store more after it.
 void SerializeOwnedPath(CXMLArchive& ar, Gdiplus::GraphicsPath** path);
+// The same for a path an item made for a read may hold null (CItem::PathsFromRead): read in
+// place, it is never left null, also when the record is broken (then it is empty).
+void SerializeReadPath(CXMLArchive& ar, Gdiplus::GraphicsPath** path);

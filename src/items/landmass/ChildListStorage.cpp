@@ -25,6 +25,18 @@ constexpr std::size_t kAheadBytes = 2304;
 struct Split {
     std::size_t perPart = 0, least = 0;
 };
+// The kinds whose read always replaces the click path and the kind's own path, through
+// SerializeReadPath, touching neither before: made for a read, they leave both to it.
+bool PathsComeFromRecord(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION: case ITEM_ROAD: case ITEM_RIVER: case ITEM_LABEL: case ITEM_FEATURE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Split SplitOf(ItemType kind)
 {
     switch (kind) {
@@ -158,7 +170,13 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
                 list[i]->Serialize(ar, major, minor, identity);
             continue;
         }
-        CItem* child = CreateChildOfKind(kind);
+        CItem* child = nullptr;
+        if (PathsComeFromRecord(kind)) {
+            const CItem::PathsFromRead fromRead;
+            child = CreateChildOfKind(kind);
+        } else {
+            child = CreateChildOfKind(kind);
+        }
         if (child == nullptr)
             break;
         if (prepare)

@@ -31,7 +31,7 @@ bool IsUnset(PointF p) { return p.X == -1.0f && p.Y == -1.0f; }
 
 CClosedAreaItem::CClosedAreaItem(ItemType type, const CToolSettings& defaults)
     : toolSettings(defaults)
-    , outlinePath(new GraphicsPath())
+    , outlinePath(MadeForRead() ? nullptr : new GraphicsPath())
 {
     itemType = type;
     pathType = PATH_KIND_CLOSED;
@@ -212,8 +212,8 @@ void CClosedAreaItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileV
 {
     ar.StartObjectGroup(itemType);
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
-    SerializeOwnedPath(ar, &outlinePath);
-    SerializeOwnedPath(ar, &clickPath);
+    SerializeReadPath(ar, &outlinePath);
+    SerializeReadPath(ar, &clickPath);
     Record().Serialize(ar);
     if (!ar.IsStoring()) {
         geometryDirty = true;

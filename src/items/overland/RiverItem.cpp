@@ -66,7 +66,7 @@ int CRiverItem::WidthAt(const std::vector<int>& widths, size_t k, int fallback)
 }
 
 CRiverItem::CRiverItem()
-    : centrePath(new GraphicsPath())
+    : centrePath(MadeForRead() ? nullptr : new GraphicsPath())
     , builtOutline(new GraphicsPath())
 {
     itemType = ITEM_RIVER;
@@ -860,8 +860,8 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         endWidths.clear();
         ar.LoadSegmentWidthsFromArchive(&startWidths, true);
         ar.LoadSegmentWidthsFromArchive(&endWidths, false);
-        SerializeOwnedPath(ar, &centrePath);
-        SerializeOwnedPath(ar, &clickPath);
+        SerializeReadPath(ar, &centrePath);
+        SerializeReadPath(ar, &clickPath);
         properties.Serialize(ar);
         if (withOutline) {
             SerializeOwnedPath(ar, &builtOutline);

@@ -30,7 +30,7 @@ const RectF kStale(-1.0f, -1.0f, -1.0f, -1.0f);
 
 } // namespace
 
-CRoadItem::CRoadItem() : centrePath(new GraphicsPath())
+CRoadItem::CRoadItem() : centrePath(MadeForRead() ? nullptr : new GraphicsPath())
 {
     itemType = ITEM_ROAD;
     pathType = PATH_KIND_OPEN;
@@ -430,8 +430,8 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
     } else {
         widths.clear();
         ar.LoadSegmentWidthsFromArchive(&widths, true);
-        SerializeOwnedPath(ar, &centrePath);
-        SerializeOwnedPath(ar, &clickPath);
+        SerializeReadPath(ar, &centrePath);
+        SerializeReadPath(ar, &clickPath);
         properties.Serialize(ar);
         // The undo form brings the perimeters of the same shape: they stay valid.
         if (withOutline) {
