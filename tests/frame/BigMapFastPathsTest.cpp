@@ -2,7 +2,9 @@
 // equal the ones measured afresh and an undo gives back the saved bytes; after a river moves,
 // the view shows what a full re-render shows; the mini map after edits equals its full rebuild.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
@@ -424,10 +426,11 @@ protected:
              .record = [this](const std::string& what) { return RecordStep(what, false); },
              .recordSelections = true});
     }
-    // The plain areas and routes and the single features of the map.
+    // The plain areas and routes, the single features and the point labels of the map.
     std::size_t PlainItems()
     {
-        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size() + List(ITEM_FEATURE).size();
+        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size() + List(ITEM_FEATURE).size()
+               + List(ITEM_LABEL).size();
     }
 };
 
@@ -453,6 +456,10 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
     feature->SetProperties(&doc->m_defaultFeature);
     feature->SetPosition(PointF(2, 3), false);
     Add(ITEM_FEATURE, feature);
+    auto* label = new CLabelItem();
+    label->SetText(L"Cornerby");
+    label->SetPosition(PointF(1, 4), false);
+    Add(ITEM_LABEL, label);
     BuildMixedMap(17, 1000);
     const wxString path = m_folder + "/seeded.vlt";
     ASSERT_TRUE(doc->DoSaveDocument(path));
@@ -464,7 +471,7 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         const std::vector<stale::StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
-        // the second run passed over the plain items' and features' deselects, many times over
+        // the second run passed over the plain items', features' and labels' deselects, many times over
         EXPECT_EQ(between, before);
         EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
         int undos = 0;
@@ -518,6 +525,83 @@ TEST_F(RepeatedDeselects, AFeatureResizedSinceTheLastDeselectIsDeselectedAgain)
     }
     EXPECT_EQ(left[false].scaleType, SCALE_NONE);
     EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A point label's deselect with the transform tool hit-tests the corners of its bounds at the
+// origin: a label whose bottom-right corner lay there when last deselected, changed since in
+// what its bounds read (its text, even of the same length, its font, stroke, background or
+// place), is deselected again, as a deselect in full leaves it; one left as it stands is passed
+// over.
+TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgain)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    auto* label = Add(ITEM_LABEL, new CLabelItem());
+    const struct {
+        const char* what;
+        std::function<void(CLabelItem&)> change;
+        bool cornerLeaves;   // the change takes the corner away from the origin
+    } changes[] = {
+        {"nothing", [](CLabelItem&) {}, false},
+        {"text of the same length", [](CLabelItem& l) { l.text = L"Mmmmmmmm"; }, true},
+        {"longer text", [](CLabelItem& l) { l.text = L"Waterbury Mills"; }, true},
+        {"font size", [](CLabelItem& l) { l.properties.m_font.SetSize(30); }, true},
+        {"stroke size", [](CLabelItem& l) {
+             l.properties.m_stroke.SetShow(true);
+             l.properties.m_stroke.SetSize(20);
+         }, true},
+        {"round background", [](CLabelItem& l) {
+             CPropertySolidFill fill = l.properties.GetBackgroundFill();
+             fill.SetShow(true);
+             l.properties.SetBackgroundFill(fill);
+             l.properties.SetBackgroundShape(BACKGROUND_SHAPE_CIRCLE);
+         }, true},
+        {"place", [](CLabelItem& l) { l.position.X -= 30; }, true},
+        {"caret", [](CLabelItem& l) { l.selectionPosition = 2; }, false},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        CItem::DeselectState left[2];
+        std::array<int, 3> caret[2];
+        std::uint64_t passed[2];
+        for (const bool pass : {false, true}) {
+            SCOPED_TRACE(pass ? "passing over" : "in full");
+            CItem::SetPassRepeatedDeselects(pass);
+            // the label as at first, its bottom-right corner at the origin
+            label->text = L"Iiiiiiii";
+            label->properties = CLabelProperties();
+            label->properties.m_font.SetSize(12);
+            label->properties.m_stroke.SetShow(false);
+            label->position = PointF(0, 0);
+            const RectF b = label->GetBounds(false);
+            label->position = PointF(-(b.X + b.Width) + 2, -(b.Y + b.Height) + 2);
+            label->selectionPosition = label->selectionAnchor = int(label->text.length());
+            view->ForcedDeselectAllItems(false);
+            CItem::DeselectState at;
+            label->ReadDeselectState(at);
+            ASSERT_EQ(at.scaleType, SCALE_BOTTOM_RIGHT) << "the corner at the origin is held";
+            change.change(*label);
+            const std::uint64_t before = CItem::GetPassedDeselects();
+            view->ForcedDeselectAllItems(false);
+            passed[pass] = CItem::GetPassedDeselects() - before;
+            label->ReadDeselectState(left[pass]);
+            left[pass].itemPathStamp = left[pass].clickPathStamp = 0;
+            caret[pass] = {label->editing, label->selectionPosition, label->selectionAnchor};
+        }
+        const bool unchanged = std::string(change.what) == "nothing";
+        EXPECT_EQ(left[false].scaleType, change.cornerLeaves ? SCALE_NONE : SCALE_BOTTOM_RIGHT);
+        EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
+        EXPECT_EQ(caret[true], caret[false]);
+        EXPECT_EQ(passed[true], unchanged ? 1u : 0u) << "the label's deselect passed over";
+        EXPECT_EQ(passed[false], 0u);
+    }
 }
 
 } // namespace

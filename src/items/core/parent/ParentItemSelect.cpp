@@ -11,6 +11,7 @@
 #include "archive/AppServices.h"
 #include "archive/ParallelRanges.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/Prefetch.h"
@@ -562,13 +563,21 @@ bool SameCopy(const CAppData& a, const CAppData& b)
 
 namespace {
 
-// CItem::RepeatedDeselectPass, single features' included.
+// CItem::RepeatedDeselectPass, single features' and point labels' included.
 int AskRepeatedDeselect(CItem* child, std::uint64_t context)
 {
-    if (child->GetItemType() != ITEM_FEATURE)
+    switch (child->GetItemType()) {
+    case ITEM_FEATURE: {
+        auto* feature = dynamic_cast<CFeatureItem*>(child);
+        return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+    }
+    case ITEM_LABEL: {
+        auto* label = dynamic_cast<CLabelItem*>(child);
+        return label != nullptr ? label->RepeatedDeselectPassOfPoint(context) : 0;
+    }
+    default:
         return child->RepeatedDeselectPass(context);
-    auto* feature = dynamic_cast<CFeatureItem*>(child);
-    return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+    }
 }
 
 } // namespace
