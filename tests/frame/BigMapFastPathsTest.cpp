@@ -605,3 +605,72 @@ TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgai
 }
 
 } // namespace
+
+namespace {
+
+// The walks over every child that gather some of them in order (the selection list, the ids of
+// the children without a picture, the children a listed re-render visits), shared among threads
+// on a big map, gather what one walk gathers: over seeded moves, with a share of the children's
+// flags set and a few pictures given back, the lists are the same in the same order; the undo
+// that follows, its walks shared, gives back the saved bytes and shows what a full render shows.
+TEST_F(RepeatedDeselects, WalksSharedAmongThreadsGatherWhatOneWalkGathers)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(23, 1500);
+    doc->GetUpdateMgr()->DocVarsReset(doc->DocVarsGetPointer(), CUpdateMgr::kDefaultDepth);
+    CLandmassItem* base = Base();
+    struct Gathered {
+        std::vector<CItem*> selection;
+        std::vector<int> undrawn;
+    };
+    const auto gather = [base](std::size_t apartFrom) {
+        CParentItem::SetDeselectsAskedApartFrom(apartFrom);
+        Gathered out;
+        base->UpdateSelectionList();
+        for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
+            out.selection.push_back(item);
+        base->AddUndrawnIds(out.undrawn);
+        return out;
+    };
+    for (unsigned seed : {1u, 6u, 11u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        CParentItem::SetDeselectsAskedApartFrom(1);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        std::vector<CItem*>& regions = List(ITEM_REGION);
+        RectF around = regions[random() % regions.size()]->GetBounds(false);
+        around.Inflate(2, 2);
+        SelectIn(around);
+        ASSERT_TRUE(view->IsItemSelected());
+        Nudge(WXK_DOWN, 2);
+        std::vector<CItem*> all;
+        base->GetAllChildrenVector(&all);
+        std::vector<bool> flags(all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            flags[i] = all[i]->selected;
+            all[i]->selected = random() % 5 == 0;
+        }
+        for (CItem* item : all)
+            if (random() % 40 == 0)
+                item->ClearOffScreenBitmaps();
+        const Gathered one = gather(all.size() + 1);
+        const Gathered shared = gather(1);
+        EXPECT_GT(one.selection.size(), all.size() / 8);
+        EXPECT_GT(one.undrawn.size(), all.size() / 80);
+        EXPECT_TRUE(shared.selection == one.selection);
+        EXPECT_TRUE(shared.undrawn == one.undrawn);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i]->selected = flags[i];
+        base->UpdateSelectionList();
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+    }
+}
+
+} // namespace

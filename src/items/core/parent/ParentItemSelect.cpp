@@ -16,6 +16,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/core/parent/WalkInOrder.h"
 #include "items/dungeon/fixtures/LightSourceItem.h"
 
 using namespace Gdiplus;
@@ -134,9 +135,19 @@ void CParentItem::UpdateSelectionList()
     selectedChildren.clear();
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
-    for (CItem* child : children)
-        if (child != nullptr && child->IsSelected())
-            selectedChildren.push_back(child);
+    std::vector<CItem*> selection;
+    walkinorder::Gather(children.size(), deselectsAskedApart, selection,
+                        [&children](std::size_t begin, std::size_t end, std::vector<CItem*>& out) {
+        constexpr std::size_t ahead = 8;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + ahead < end && children[i + ahead] != nullptr)
+                PrefetchBytes(children[i + ahead], 64);
+            CItem* child = children[i];
+            if (child != nullptr && child->IsSelected())
+                out.push_back(child);
+        }
+    });
+    selectedChildren.assign(selection.begin(), selection.end());
 }
 
 void CParentItem::RemoveFromSelection(CItem* child)
