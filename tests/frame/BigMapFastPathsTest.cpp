@@ -2,7 +2,9 @@
 // equal the ones measured afresh and an undo gives back the saved bytes; after a river moves,
 // the view shows what a full re-render shows; the mini map after edits equals its full rebuild.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
@@ -424,10 +426,11 @@ protected:
              .record = [this](const std::string& what) { return RecordStep(what, false); },
              .recordSelections = true});
     }
-    // The plain areas and routes and the single features of the map.
+    // The plain areas and routes, the single features and the point labels of the map.
     std::size_t PlainItems()
     {
-        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size() + List(ITEM_FEATURE).size();
+        return List(ITEM_REGION).size() + List(ITEM_ROAD).size() + List(ITEM_RIVER).size() + List(ITEM_FEATURE).size()
+               + List(ITEM_LABEL).size();
     }
 };
 
@@ -453,6 +456,10 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
     feature->SetProperties(&doc->m_defaultFeature);
     feature->SetPosition(PointF(2, 3), false);
     Add(ITEM_FEATURE, feature);
+    auto* label = new CLabelItem();
+    label->SetText(L"Cornerby");
+    label->SetPosition(PointF(1, 4), false);
+    Add(ITEM_LABEL, label);
     BuildMixedMap(17, 1000);
     const wxString path = m_folder + "/seeded.vlt";
     ASSERT_TRUE(doc->DoSaveDocument(path));
@@ -464,7 +471,7 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
         const std::vector<stale::StepOutcome> passed = Run(path, true, seed, 22);
         if (HasFatalFailure())
             return;
-        // the second run passed over the plain items' and features' deselects, many times over
+        // the second run passed over the plain items', features' and labels' deselects, many times over
         EXPECT_EQ(between, before);
         EXPECT_GT(CItem::GetPassedDeselects() - between, 4 * PlainItems());
         int undos = 0;
@@ -518,6 +525,152 @@ TEST_F(RepeatedDeselects, AFeatureResizedSinceTheLastDeselectIsDeselectedAgain)
     }
     EXPECT_EQ(left[false].scaleType, SCALE_NONE);
     EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A point label's deselect with the transform tool hit-tests the corners of its bounds at the
+// origin: a label whose bottom-right corner lay there when last deselected, changed since in
+// what its bounds read (its text, even of the same length, its font, stroke, background or
+// place), is deselected again, as a deselect in full leaves it; one left as it stands is passed
+// over.
+TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgain)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    auto* label = Add(ITEM_LABEL, new CLabelItem());
+    const struct {
+        const char* what;
+        std::function<void(CLabelItem&)> change;
+        bool cornerLeaves;   // the change takes the corner away from the origin
+    } changes[] = {
+        {"nothing", [](CLabelItem&) {}, false},
+        {"text of the same length", [](CLabelItem& l) { l.text = L"Mmmmmmmm"; }, true},
+        {"longer text", [](CLabelItem& l) { l.text = L"Waterbury Mills"; }, true},
+        {"font size", [](CLabelItem& l) { l.properties.m_font.SetSize(30); }, true},
+        {"stroke size", [](CLabelItem& l) {
+             l.properties.m_stroke.SetShow(true);
+             l.properties.m_stroke.SetSize(20);
+         }, true},
+        {"round background", [](CLabelItem& l) {
+             CPropertySolidFill fill = l.properties.GetBackgroundFill();
+             fill.SetShow(true);
+             l.properties.SetBackgroundFill(fill);
+             l.properties.SetBackgroundShape(BACKGROUND_SHAPE_CIRCLE);
+         }, true},
+        {"place", [](CLabelItem& l) { l.position.X -= 30; }, true},
+        {"caret", [](CLabelItem& l) { l.selectionPosition = 2; }, false},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        CItem::DeselectState left[2];
+        std::array<int, 3> caret[2];
+        std::uint64_t passed[2];
+        for (const bool pass : {false, true}) {
+            SCOPED_TRACE(pass ? "passing over" : "in full");
+            CItem::SetPassRepeatedDeselects(pass);
+            // the label as at first, its bottom-right corner at the origin
+            label->text = L"Iiiiiiii";
+            label->properties = CLabelProperties();
+            label->properties.m_font.SetSize(12);
+            label->properties.m_stroke.SetShow(false);
+            label->position = PointF(0, 0);
+            const RectF b = label->GetBounds(false);
+            label->position = PointF(-(b.X + b.Width) + 2, -(b.Y + b.Height) + 2);
+            label->selectionPosition = label->selectionAnchor = int(label->text.length());
+            view->ForcedDeselectAllItems(false);
+            CItem::DeselectState at;
+            label->ReadDeselectState(at);
+            ASSERT_EQ(at.scaleType, SCALE_BOTTOM_RIGHT) << "the corner at the origin is held";
+            change.change(*label);
+            const std::uint64_t before = CItem::GetPassedDeselects();
+            view->ForcedDeselectAllItems(false);
+            passed[pass] = CItem::GetPassedDeselects() - before;
+            label->ReadDeselectState(left[pass]);
+            left[pass].itemPathStamp = left[pass].clickPathStamp = 0;
+            caret[pass] = {label->editing, label->selectionPosition, label->selectionAnchor};
+        }
+        const bool unchanged = std::string(change.what) == "nothing";
+        EXPECT_EQ(left[false].scaleType, change.cornerLeaves ? SCALE_NONE : SCALE_BOTTOM_RIGHT);
+        EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
+        EXPECT_EQ(caret[true], caret[false]);
+        EXPECT_EQ(passed[true], unchanged ? 1u : 0u) << "the label's deselect passed over";
+        EXPECT_EQ(passed[false], 0u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The walks over every child that gather some of them in order (the selection list, the ids of
+// the children without a picture, the children a listed re-render visits), shared among threads
+// on a big map, gather what one walk gathers: over seeded moves, with a share of the children's
+// flags set and a few pictures given back, the lists are the same in the same order; the undo
+// that follows, its walks shared, gives back the saved bytes and shows what a full render shows.
+TEST_F(RepeatedDeselects, WalksSharedAmongThreadsGatherWhatOneWalkGathers)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(23, 1500);
+    doc->GetUpdateMgr()->DocVarsReset(doc->DocVarsGetPointer(), CUpdateMgr::kDefaultDepth);
+    CLandmassItem* base = Base();
+    struct Gathered {
+        std::vector<CItem*> selection;
+        std::vector<int> undrawn;
+    };
+    const auto gather = [base](std::size_t apartFrom) {
+        CParentItem::SetDeselectsAskedApartFrom(apartFrom);
+        Gathered out;
+        base->UpdateSelectionList();
+        for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
+            out.selection.push_back(item);
+        base->AddUndrawnIds(out.undrawn);
+        return out;
+    };
+    for (unsigned seed : {1u, 6u, 11u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        CParentItem::SetDeselectsAskedApartFrom(1);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        std::vector<CItem*>& regions = List(ITEM_REGION);
+        RectF around = regions[random() % regions.size()]->GetBounds(false);
+        around.Inflate(2, 2);
+        SelectIn(around);
+        ASSERT_TRUE(view->IsItemSelected());
+        Nudge(WXK_DOWN, 2);
+        std::vector<CItem*> all;
+        base->GetAllChildrenVector(&all);
+        std::vector<bool> flags(all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            flags[i] = all[i]->selected;
+            all[i]->selected = random() % 5 == 0;
+        }
+        for (CItem* item : all)
+            if (random() % 40 == 0)
+                item->ClearOffScreenBitmaps();
+        const Gathered one = gather(all.size() + 1);
+        const Gathered shared = gather(1);
+        EXPECT_GT(one.selection.size(), all.size() / 8);
+        EXPECT_GT(one.undrawn.size(), all.size() / 80);
+        EXPECT_TRUE(shared.selection == one.selection);
+        EXPECT_TRUE(shared.undrawn == one.undrawn);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i]->selected = flags[i];
+        base->UpdateSelectionList();
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+    }
 }
 
 } // namespace

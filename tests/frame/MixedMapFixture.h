@@ -3,6 +3,7 @@
 // shares (regions, a few lakes, roads, rivers, labels, features), drawn afresh and shown with the
 // layers tree filled.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -49,6 +50,8 @@ struct StepOutcome
     std::vector<std::uint8_t> bytes;
     std::vector<int> selected;
     std::vector<CItem::DeselectState> states;
+    // each label's editing flag, caret, anchor and drag flag, in order
+    std::vector<std::array<int, 4>> labels;
     std::vector<bool> contexts;
     bool previous = false, previousOpenPath = false;
     std::vector<std::uint32_t> pixels;
@@ -240,6 +243,9 @@ protected:
                     if (contexts && item->IsSelected())
                         out.selected.push_back(int(out.states.size()));
                     out.states.push_back(state);
+                    if (auto* label = dynamic_cast<CLabelItem*>(item))
+                        out.labels.push_back({label->editing, label->selectionPosition, label->selectionAnchor,
+                                              label->selectionDragging});
                     if (contexts)
                         out.contexts.push_back(CItem::SameAppData(item->GetAppData(), shown));
                 }
@@ -267,6 +273,7 @@ protected:
             for (size_t k = 0; k < first[i].contexts.size(); ++k)
                 contexts += second[i].contexts[k] != first[i].contexts[k];
             EXPECT_EQ(states, 0) << "items whose selection state differs";
+            EXPECT_TRUE(second[i].labels == first[i].labels) << "labels whose editing state differs";
             EXPECT_EQ(contexts, 0) << "items holding the view's context in one run only";
             EXPECT_EQ(second[i].previous, first[i].previous);
             EXPECT_EQ(second[i].previousOpenPath, first[i].previousOpenPath);

@@ -271,16 +271,21 @@ void CLabelItem::SetAppData(const CAppData& data)
 
 void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
 {
+    // a point label's transform hit tests read the context it held before this call
+    const bool origin = !select && point.X == 0.0f && point.Y == 0.0f;
+    const bool contextKept = origin && labelType == LABEL_TYPE_POINT && SameAppData(appData, data);
     selectionDragging = false;
     const int end = static_cast<int>(text.length());
     if (!IsItemTypeSelectable(data.IsSelectByType(), data.GetSelectionMask(), ITEM_LABEL) || !visible) {
         selected = false;
         WriteAppData() = data;
         ClearPointAndSegmentSelection();
+        NoteLabelDeselect(select, point, false, contextKept);
         return;
     }
     if (labelType == LABEL_TYPE_POINT) {
-        if (data.m_nToolSubType == TOOL_TRANSFORM)
+        const bool measured = data.m_nToolSubType == TOOL_TRANSFORM;
+        if (measured)
             ProcessTransformEditLDown(point);
         if (!select) {
             editing = false;
@@ -288,6 +293,7 @@ void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
         }
         selected = select;
         WriteAppData() = data;
+        NoteLabelDeselect(select, point, measured, contextKept);
         return;
     }
     if (!selected && select)
@@ -307,6 +313,61 @@ void CLabelItem::SetSelected(bool select, PointF point, CAppData data)
         selectionPosition = selectionAnchor = end;
         ClearPointAndSegmentSelection();
     }
+    NoteLabelDeselect(select, point, false, false);
+}
+
+void CLabelItem::NoteLabelDeselect(bool select, PointF point, bool measured, bool contextKept)
+{
+    NoteDeselect(select, point, false, false);
+    deselectNoted = deselectMemo.valid && labelType == LABEL_TYPE_POINT && (!measured || contextKept);
+    if (deselectNoted)
+        deselectInputs = ReadDeselectInputs(measured);
+}
+
+CLabelItem::DeselectInputs CLabelItem::ReadDeselectInputs(bool measured) const
+{
+    DeselectInputs in{};
+    in.type = labelType;
+    in.textLength = static_cast<int>(text.length());
+    in.selectionPosition = selectionPosition;
+    in.selectionAnchor = selectionAnchor;
+    in.editing = editing;
+    in.selectionDragging = selectionDragging;
+    in.measured = measured;
+    if (!measured)
+        return in;
+    // what the bounds read: the text box, and the record's fields that grow it
+    in.position = position;
+    in.boxX = textBoxMemo.box.X;
+    in.boxY = textBoxMemo.box.Y;
+    in.boxWidth = textBoxMemo.box.Width;
+    in.boxHeight = textBoxMemo.box.Height;
+    const CPropertyFont& font = properties.m_font;
+    in.style = (font.GetBold() ? 1 : 0) | (font.GetItalic() ? 2 : 0) | (font.GetUnderlined() ? 4 : 0);
+    in.fontSize = font.GetSize();
+    in.align = static_cast<int>(properties.GetAlignment());
+    in.backgroundShow = properties.GetBackgroundFill().GetShow();
+    if (in.backgroundShow) {
+        in.backgroundShape = static_cast<int>(properties.GetBackgroundShape());
+        const CPropertyOutline outline = properties.GetBackgroundOutline();
+        in.backgroundOutlineShow = outline.GetShow();
+        in.backgroundOutlineSize = outline.GetSize();
+    }
+    in.strokeShow = properties.m_stroke.GetShow();
+    in.strokeSize = properties.m_stroke.GetSize();
+    return in;
+}
+
+int CLabelItem::RepeatedDeselectPassOfPoint(std::uint64_t context)
+{
+    if (!deselectNoted || labelType != LABEL_TYPE_POINT)
+        return 0;
+    // the box the bounds take is the memo's, measured from the label as it stands
+    if (deselectInputs.measured && !TextBoxMemoHolds())
+        return 0;
+    if (!(ReadDeselectInputs(deselectInputs.measured) == deselectInputs))
+        return 0;
+    return RepeatedDeselectPassOfMemo(context);
 }
 
 void CLabelItem::AddPoint(PointF p)

@@ -47,6 +47,11 @@ public:
     CItem* PointFollowComplex(Gdiplus::PointF point, Gdiplus::PointF second, ItemType type,
                               FollowType* follow) override;
     void SetSelected(bool select, Gdiplus::PointF point, CAppData appData) override;
+    // RepeatedDeselectPass of a point label, whose deselect is its own: what it reads beyond the
+    // item's state (its text box and the record's fields its bounds take) and what it writes of
+    // the label's own (editing, the caret) are noted with the state. A path label's deselect is
+    // never passed over. Reads the label alone.
+    int RepeatedDeselectPassOfPoint(std::uint64_t context);
     CItemProperties* GetProperties() override;
     int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
     // One point of a path label's guide path, drawn with the tool's pen.
@@ -225,6 +230,27 @@ private:
     // it, from one layout of s; false when the library refuses the run.
     bool MeasureCharBoundsRun(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
                               Gdiplus::RectF* boxes);
+    // What a point label's last deselect read and left beyond the item's state (see
+    // RepeatedDeselectPassOfPoint); the text box only where the deselect measured it (the
+    // transform tool's hit tests), else zero.
+    struct DeselectInputs {
+        LabelType type;
+        int textLength, selectionPosition, selectionAnchor;
+        bool editing, selectionDragging, measured, backgroundShow, backgroundOutlineShow, strokeShow;
+        int style, align, backgroundShape, backgroundOutlineSize, strokeSize;
+        double fontSize;
+        Gdiplus::PointF position;
+        float boxX, boxY, boxWidth, boxHeight;
+        bool operator==(const DeselectInputs&) const = default;
+    };
+    DeselectInputs ReadDeselectInputs(bool measured) const;
+    // Whether the text box memo holds the box measured from the label as it stands.
+    bool TextBoxMemoHolds() const;
+    DeselectInputs deselectInputs{};
+    bool deselectNoted = false;
+    // Notes the deselect just made (after NoteDeselect): measured when it hit-tested the text
+    // box, contextKept when the context it held before was the one given (the hit tests read it).
+    void NoteLabelDeselect(bool select, Gdiplus::PointF point, bool measured, bool contextKept);
     // The same for the background's rectangle (the text laid out as a path and flattened), which
     // every draw of a label with a background asks for, and the cached form's key once more.
     struct BackgroundMemo {

@@ -27,6 +27,13 @@ bool IsLineFeed(const wxString& s, int i)
     return i >= 0 && i < static_cast<int>(s.length()) && s[static_cast<size_t>(i)] == L'\n';
 }
 
+// What an empty label's text box is measured from.
+const wxString& EmptyMeasured()
+{
+    static const wxString placeholder(wxS("a"));
+    return placeholder;
+}
+
 } // namespace
 
 namespace labeltext {
@@ -446,19 +453,28 @@ int CLabelItem::GetFontStyle()
 
 RectF CLabelItem::GetTextRectangle()
 {
-    // An empty label measures as "a"; the text itself is compared, not copied, on every ask.
-    static const wxString placeholder(wxS("a"));
-    const wxString& measured = text.empty() ? placeholder : text;
+    if (TextBoxMemoHolds())
+        return textBoxMemo.box;
+    const wxString& measured = text.empty() ? EmptyMeasured() : text;
     const int style = GetFontStyle();
     const double size = properties.m_font.GetSize();
     const int align = static_cast<int>(properties.GetAlignment());
-    TextBoxMemo& memo = textBoxMemo;
-    if (memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
-        memo.style == style && memo.align == align && memo.text == measured && memo.face == properties.m_font.GetFace())
-        return memo.box;
     const RectF box = MeasureTextBox(Low16(measured), properties, style, size, position);
-    memo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
+    textBoxMemo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
     return box;
+}
+
+bool CLabelItem::TextBoxMemoHolds() const
+{
+    // An empty label measures as "a"; the text itself is compared, not copied, on every ask.
+    const TextBoxMemo& memo = textBoxMemo;
+    const CPropertyFont& font = properties.m_font;
+    const int style = (font.GetBold() ? FontStyleBold : 0) | (font.GetItalic() ? FontStyleItalic : 0) |
+                      (font.GetUnderlined() ? FontStyleUnderline : 0);
+    return memo.valid && memo.position.X == position.X && memo.position.Y == position.Y &&
+           memo.size == font.GetSize() && memo.style == style &&
+           memo.align == static_cast<int>(properties.GetAlignment()) &&
+           memo.text == (text.empty() ? EmptyMeasured() : text) && memo.face == font.GetFace();
 }
 
 RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)

@@ -99,7 +99,9 @@ public:
     // repeated deselect leaves as they stand, and empties the selection lists.
     void DeselectAllForced(const CAppData& data, std::uint64_t context);
     // From how many children on DeselectAllForced asks which deselects it passes over on a few
-    // threads at once; for tests (1: always), the default else.
+    // threads at once, and the walks over every child that gather some of them in order (the
+    // selection list, the undrawn children, the children a listed re-render visits) are shared
+    // among a few threads; for tests (1: always), the default else.
     static constexpr std::size_t kDeselectsAskedApart = 8192;
     static void SetDeselectsAskedApartFrom(std::size_t children) { deselectsAskedApart = children; }
     // Selects every child (or every visible one) and lists each, whatever it answered.

@@ -12,6 +12,7 @@
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/core/parent/WalkInOrder.h"
 
 using namespace Gdiplus;
 
@@ -100,21 +101,23 @@ bool CParentItem::ReRenderListedChildren(const std::vector<CItem*>& children, Re
     const std::size_t idAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&itemID) - self);
     constexpr std::size_t ahead = 8;
     std::vector<CItem*> visited;
-    const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + ahead < count && children[i + ahead] != nullptr) {
-            const auto next = reinterpret_cast<const char*>(children[i + ahead]);
-            PrefetchBytes(next + typeAt, 1);
-            PrefetchBytes(next + idAt, 1);
+    walkinorder::Gather(children.size(), deselectsAskedApart, visited,
+                        [&](std::size_t begin, std::size_t end, std::vector<CItem*>& out) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + ahead < end && children[i + ahead] != nullptr) {
+                const auto next = reinterpret_cast<const char*>(children[i + ahead]);
+                PrefetchBytes(next + typeAt, 1);
+                PrefetchBytes(next + idAt, 1);
+            }
+            CItem* child = children[i];
+            if (child == nullptr)
+                continue;
+            const ItemType kind = child->GetItemType();
+            if (kind == ITEM_WATER || ParentKind(kind)
+                || std::binary_search(listed.begin(), listed.end(), child->GetItemID()))
+                out.push_back(child);
         }
-        CItem* child = children[i];
-        if (child == nullptr)
-            continue;
-        const ItemType kind = child->GetItemType();
-        if (kind == ITEM_WATER || ParentKind(kind)
-            || std::binary_search(listed.begin(), listed.end(), child->GetItemID()))
-            visited.push_back(child);
-    }
+    });
     const bool everywhere = IsEmptyRect(area);
     for (auto it = visited.rbegin(); it != visited.rend(); ++it) {
         CItem* child = *it;
@@ -215,25 +218,27 @@ void CParentItem::AddUndrawnIds(std::vector<int>& ids)
     const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
     const std::size_t slotAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&renderBitmap) - self);
     constexpr std::size_t ahead = 8, slotsAhead = 4;
-    const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + ahead < count && children[i + ahead] != nullptr) {
-            PrefetchBytes(children[i + ahead], 64);
-            PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + slotAt, 1);
+    walkinorder::Gather(children.size(), deselectsAskedApart, ids,
+                        [&](std::size_t begin, std::size_t end, std::vector<int>& out) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + ahead < end && children[i + ahead] != nullptr) {
+                PrefetchBytes(children[i + ahead], 64);
+                PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + slotAt, 1);
+            }
+            if (i + slotsAhead < end && children[i + slotsAhead] != nullptr)
+                PrefetchBytes(children[i + slotsAhead]->GetRenderBitmapSlot(), 1);
+            CItem* child = children[i];
+            if (child == nullptr)
+                continue;
+            Bitmap** slot = child->GetRenderBitmapSlot();
+            if (slot != nullptr && *slot == nullptr)
+                out.push_back(child->GetItemID());
+            // (a parent without children has none to add)
+            if (child->GetChildrenCount() > 0)
+                if (auto* nested = dynamic_cast<CParentItem*>(child))
+                    nested->AddUndrawnIds(out);
         }
-        if (i + slotsAhead < count && children[i + slotsAhead] != nullptr)
-            PrefetchBytes(children[i + slotsAhead]->GetRenderBitmapSlot(), 1);
-        CItem* child = children[i];
-        if (child == nullptr)
-            continue;
-        Bitmap** slot = child->GetRenderBitmapSlot();
-        if (slot != nullptr && *slot == nullptr)
-            ids.push_back(child->GetItemID());
-        // (a parent without children has none to add)
-        if (child->GetChildrenCount() > 0)
-            if (auto* nested = dynamic_cast<CParentItem*>(child))
-                nested->AddUndrawnIds(ids);
-    }
+    });
 }
 
 namespace {

@@ -11,10 +11,12 @@
 #include "archive/AppServices.h"
 #include "archive/ParallelRanges.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/core/parent/WalkInOrder.h"
 #include "items/dungeon/fixtures/LightSourceItem.h"
 
 using namespace Gdiplus;
@@ -133,9 +135,19 @@ void CParentItem::UpdateSelectionList()
     selectedChildren.clear();
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
-    for (CItem* child : children)
-        if (child != nullptr && child->IsSelected())
-            selectedChildren.push_back(child);
+    std::vector<CItem*> selection;
+    walkinorder::Gather(children.size(), deselectsAskedApart, selection,
+                        [&children](std::size_t begin, std::size_t end, std::vector<CItem*>& out) {
+        constexpr std::size_t ahead = 8;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + ahead < end && children[i + ahead] != nullptr)
+                PrefetchBytes(children[i + ahead], 64);
+            CItem* child = children[i];
+            if (child != nullptr && child->IsSelected())
+                out.push_back(child);
+        }
+    });
+    selectedChildren.assign(selection.begin(), selection.end());
 }
 
 void CParentItem::RemoveFromSelection(CItem* child)
@@ -562,13 +574,21 @@ bool SameCopy(const CAppData& a, const CAppData& b)
 
 namespace {
 
-// CItem::RepeatedDeselectPass, single features' included.
+// CItem::RepeatedDeselectPass, single features' and point labels' included.
 int AskRepeatedDeselect(CItem* child, std::uint64_t context)
 {
-    if (child->GetItemType() != ITEM_FEATURE)
+    switch (child->GetItemType()) {
+    case ITEM_FEATURE: {
+        auto* feature = dynamic_cast<CFeatureItem*>(child);
+        return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+    }
+    case ITEM_LABEL: {
+        auto* label = dynamic_cast<CLabelItem*>(child);
+        return label != nullptr ? label->RepeatedDeselectPassOfPoint(context) : 0;
+    }
+    default:
         return child->RepeatedDeselectPass(context);
-    auto* feature = dynamic_cast<CFeatureItem*>(child);
-    return feature != nullptr ? feature->RepeatedDeselectPassOfSingle(context) : 0;
+    }
 }
 
 } // namespace
