@@ -448,7 +448,9 @@ void CVLTView::ProcessPathToolMouseMove(PointF point, CItem* item, CToolSettings
     }
 
     // 10. only the rubber band's area is drawn again
-    AddToDirtyRegion(item->GetPreviewBounds(true));
+    const RectF previewBounds = item->GetPreviewBounds(true);
+    if (!DirtyBandOnly(item))
+        AddToDirtyRegion(previewBounds);
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
     data->m_nCursorType = CursorType(m_actionHint.GetHintType() == ACTION_HINT_REFUSED ? 19 : 10);
 }
