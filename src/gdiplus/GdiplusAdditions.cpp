@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -41,13 +42,20 @@ struct WindowSurface {
     double targetX = 0, targetY = 0; // device position of the window's (0, 0)
     INT originX = 0, originY = 0, width = 0, height = 0, stride = 0;
     unsigned char* pixels = nullptr; // premultiplied ARGB, native byte order, as cairo's ARGB32
+    // The image over the pixels, made for the window's surface (shared memory with the display
+    // server where it has any, so that the copy to the window reads them in place); null when
+    // the pixels are plain memory of our own.
+    cairo_surface_t* image = nullptr;
     GpBitmap* bitmap = nullptr;
 
     ~WindowSurface()
     {
         if (bitmap)
             GdipDisposeImage(reinterpret_cast<GpImage*>(bitmap));
-        std::free(pixels);
+        if (image)
+            cairo_surface_destroy(image);
+        else
+            std::free(pixels);
         if (target)
             cairo_destroy(target);
     }
@@ -74,9 +82,15 @@ void CopyToWindow(const WindowSurface& s, INT x, INT y, INT width, INT height)
     if (left >= right || top >= bottom)
         return;
 
-    // A snapshot over the bitmap's own bytes: cairo's ARGB32 is the bitmap's 32bpp PARGB.
-    cairo_surface_t* snapshot = cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32,
-                                                                    s.width, s.height, s.stride);
+    // The bitmap's own bytes as cairo's ARGB32 (the bitmap's 32bpp PARGB): its image, told that
+    // they were written, or else a snapshot over them.
+    cairo_surface_t* snapshot = nullptr;
+    if (s.image) {
+        cairo_surface_mark_dirty(s.image);
+        snapshot = cairo_surface_reference(s.image);
+    } else {
+        snapshot = cairo_image_surface_create_for_data(s.pixels, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
+    }
     cairo_t* cr = s.target;
     cairo_save(cr);
     cairo_matrix_t window;
@@ -140,7 +154,7 @@ Status CreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT wi
     cairo_t* target = static_cast<cairo_t*>(cairoContext);
     if (!target || width <= 0 || height <= 0)
         return InvalidParameter;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     if (stride <= 0)
         return InvalidParameter;
 
@@ -149,11 +163,29 @@ Status CreateWindowGraphics(void* cairoContext, INT originX, INT originY, INT wi
     surface->originY = originY;
     surface->width = width;
     surface->height = height;
+    // The memory the window's surface would make an image in; a failure leaves memory of our own.
+    cairo_surface_t* image = cairo_surface_create_similar_image(cairo_get_target(target), CAIRO_FORMAT_ARGB32,
+                                                                width, height);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_data(image) != nullptr &&
+        cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+        // no longer in the display server's use before it is written
+        cairo_surface_flush(image);
+        surface->image = image;
+        surface->pixels = cairo_image_surface_get_data(image);
+        stride = cairo_image_surface_get_stride(image);
+    } else {
+        cairo_surface_destroy(image);
+    }
     surface->stride = stride;
     // Zeroed memory: the image starts transparent, as a new GDI+ bitmap does (unless the caller
     // writes every pixel itself).
     const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
-    surface->pixels = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+    if (surface->image) {
+        if (clear)
+            std::memset(surface->pixels, 0, bytes);
+    } else {
+        surface->pixels = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+    }
     if (!surface->pixels)
         return OutOfMemory;
     Status status = GdipCreateBitmapFromScan0(width, height, stride, PixelFormat32bppPARGB,

@@ -274,6 +274,11 @@ public:
     void DrawScreen(wxDC* dc);
     void DrawRulerTicks(wxDC* dc);
     void DrawTempItems(wxDC* dc, CLandmassItem* landmass);
+    // After a pointer move of a path tool re-measured its item's preview: when the window still
+    // shows the last preview paint of that item, and nothing but its rubber band has changed
+    // since, the dirty region becomes the band shown and the band now (and the hint shown), and
+    // true is returned; else false, and nothing changes.
+    bool DirtyBandOnly(CItem* item);
     void DrawBoxSelectPreview(wxDC* dc, Gdiplus::PointF point);
     // While the grid snaps to cell centres: draws the cells from `from` to `to` (pen 0 or 3,
     // the first grid shown, the command key up) and returns their area; else rect.
@@ -1059,6 +1064,11 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_scratchGraphics;
     long long m_composedPixels = 0;
     wxRect m_lastPaintRect;
+    // What the last preview paint of a region being drawn showed (reset by any other paint), and
+    // the number of back-buffer compositions so far.
+    struct ShownBand;
+    std::shared_ptr<ShownBand> m_shownBand;
+    unsigned long long m_compositions = 0;
 
     // ---------------------------------------------------------------- insertion, clipboard, paste, import
     // The main frame's item buffers (null without a main frame) and its last-copy-was-a-cut flag.

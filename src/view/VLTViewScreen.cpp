@@ -22,6 +22,7 @@
 #include "items/art/TileImageList.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
+#include "items/overland/RegionItem.h"
 #include "view/Canvas.h"
 #include "view/MapWindow.h"
 #include "items/annotation/GuidelineItem.h"
@@ -282,7 +283,85 @@ bool CanvasCovers(const CCanvas& canvas, int W, int H)
     return picture != nullptr && int(picture->GetWidth()) == W && int(picture->GetHeight()) == H;
 }
 
+// The rubber band of an item being drawn, in map coordinates, grown as the item's preview bounds
+// are (the pen's reach, with the round joins and caps within it) and by two window pixels (the
+// outline drawn through a copy reduced below a pixel may end that near its last point): a segment
+// given whole and the point it is joined to, or the line pen's straight segment from the last
+// point (the starting point while there is only one) to the pointer. False for any other band.
+bool BandArea(CItem* item, double contentScale, double zoom, RectF* area)
+{
+    GraphicsPath* path = item->GetItemPath();
+    PointF last(-1.0f, -1.0f);
+    const bool hasLast = path != nullptr && path->GetPointCount() > 0 && path->GetLastPoint(&last) == Ok;
+    RectF b;
+    GraphicsPath* segment = item->GetPreviewSegment();
+    if (segment != nullptr && segment->GetPointCount() > 0) {
+        segment->GetBounds(&b);
+        if (hasLast)
+            RectF::Union(b, b, RectF(last.X, last.Y, 0.0f, 0.0f));
+    } else {
+        const CToolSettings* settings = item->GetToolSettings();
+        const PointF p = item->previewPoint;
+        const bool fractal = !item->fractalSets.empty() &&
+                             !item->fractalSets[size_t(std::clamp(item->fractalSetIndex, 0,
+                                                                   int(item->fractalSets.size()) - 1))]
+                                  .empty();
+        if (settings == nullptr || settings->PenType != PEN_LINE || !item->previewPoints.empty() || !IsSet(p) ||
+            !fractal)
+            return false;
+        const PointF s = item->GetNumberPoints() == 1 ? item->startingPoint : last;
+        if (!IsSet(s))
+            return false;
+        const float x0 = std::min(s.X, p.X), y0 = std::min(s.Y, p.Y);
+        b = RectF(x0, y0, std::max(s.X, p.X) - x0, std::max(s.Y, p.Y) - y0);
+    }
+    if (!(zoom > 0.0))
+        return false;
+    const REAL e = REAL(10.0 * contentScale + 2.0 * item->GetPenWidth() + 2.0 / zoom);
+    *area = RectF(b.X - e, b.Y - e, b.Width + 2 * e, b.Height + 2 * e);
+    return true;
+}
+
 } // namespace
+
+// A region being drawn as the last preview paint showed it over the back buffer: while all of it
+// stands, a pointer move changes only the band from the last point to the pointer.
+struct CVLTView::ShownBand {
+    CRegionItem* item = nullptr;
+    int points = 0;
+    PointF start;
+    PointF last;
+    CRegionProperties look;
+    double contentScale = 1.0;
+    bool dragging = false;
+    int tool = 0;
+    ScreenGeometry g;
+    Bitmap* backBuffer = nullptr;
+    unsigned long long compositions = 0;
+    RectF band;                     // map coordinates
+    RectF hint;                     // the hint's rectangle the paint joined into the dirty region
+    std::unique_ptr<Region> dirty;  // the dirty region the paint left
+
+    static bool SameGeometry(const ScreenGeometry& a, const ScreenGeometry& b)
+    {
+        return a.z == b.z && a.sx == b.sx && a.sy == b.sy && a.w == b.w && a.h == b.h && a.ox == b.ox &&
+               a.oy == b.oy && a.s == b.s && a.R == b.R && a.Ws == b.Ws && a.Hs == b.Hs && a.xo == b.xo &&
+               a.yo == b.yo;
+    }
+
+    bool Stands(CRegionItem* now, const CAppData& data, const ScreenGeometry& geometry, Bitmap* buffer,
+                unsigned long long composed) const
+    {
+        GraphicsPath* path = now->GetItemPath();
+        PointF end(-1.0f, -1.0f);
+        if (path != nullptr && path->GetPointCount() > 0)
+            path->GetLastPoint(&end);
+        return now == item && now->GetNumberPoints() == points && now->startingPoint.Equals(start) &&
+               end.Equals(last) && !(now->properties != look) && data.GetContentScale() == contentScale &&
+               data.m_bDragging == dragging && int(data.m_nToolSubType) == tool && SameGeometry(geometry, g) &&
+               buffer == backBuffer && composed == compositions;
+    }
+};
 
 void CVLTView::SetPlainPaint(bool plain)
 {
@@ -421,6 +500,17 @@ void CVLTView::OnDraw(wxDC* dc)
 {
     if (!m_bInitialized || dc == nullptr)
         return;
+    // Any paint may cover the band shown, but for the cursor ticks kept to the rulers' strips
+    // (the previews paint right of and below them); the region's preview paint records it again.
+    bool besideMap = false;
+    if ((m_screenUpdateType == SCREEN_UPDATE_RULER_TOP || m_screenUpdateType == SCREEN_UPDATE_RULER_LEFT) &&
+        m_pMapWindow != nullptr && m_shownBand != nullptr) {
+        const ScreenGeometry g = GetScreenGeometry();
+        const wxRect painted = PaintRect(dc, m_pMapWindow);
+        besideMap = painted.GetRight() < g.xo + int(g.R) || painted.GetBottom() < g.yo + int(g.R);
+    }
+    if (!besideMap)
+        m_shownBand.reset();
     switch (m_screenUpdateType) {
     case SCREEN_UPDATE_TEMP_ITEM:
         if (m_pBackBuffer != nullptr)
@@ -485,6 +575,7 @@ bool CVLTView::CreateBackBuffer(wxSize size, bool clear)
 
 void CVLTView::DrawScreenMap()
 {
+    ++m_compositions;
     if (m_pDocVars == nullptr)
         return;
     const wxSize size = GetMapSize();
@@ -790,6 +881,8 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
         landmass->Draw(&graphics, true, false, g.z);
     RectF previewBounds, tileRect;
     const CAppData* data = GetAppData();
+    int itemsShown = 0;
+    CItem* shownItem = nullptr;
     for (ItemType kind : TempItemOrder()) {
         const ToolSubType tool = ToolOfKind(kind);
         CItem* item = GetToolItem(kind);
@@ -830,6 +923,8 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
         }
         if (!shown)
             continue;
+        ++itemsShown;
+        shownItem = item;
         DrawToolItem(item, kind, g.z, &graphics);
         previewBounds = item->GetPreviewBounds(false);
         const int n = item->GetNumberPoints();
@@ -862,10 +957,68 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
                                   REAL(previewBounds.Width / g.z), REAL(previewBounds.Height / g.z)));
     if (tileRect.Width > 0 && tileRect.Height > 0)
         m_dirtyRegion.Union(tileRect);
+    RectF hint;
     if (m_actionHint.IsPreviousRectValid()) {
-        m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
+        hint = m_actionHint.GetPreviousRect();
+        m_dirtyRegion.Union(hint);
         m_actionHint.ResetPreviousRect();
     }
+
+    // A region alone over the back buffer (no landmass, no grid cells): what the next move needs
+    // to tell whether only its band changes.
+    RectF band;
+    if (g_plainPaint || landmass != nullptr || itemsShown != 1 || shownItem->GetItemType() != ITEM_REGION ||
+        tileRect.Width > 0 || tileRect.Height > 0 || !BandArea(shownItem, data->GetContentScale(), g.z, &band))
+        return;
+    auto shown = std::make_shared<ShownBand>();
+    auto* region = static_cast<CRegionItem*>(shownItem);
+    shown->item = region;
+    shown->points = region->GetNumberPoints();
+    shown->start = region->startingPoint;
+    if (GraphicsPath* path = region->GetItemPath(); path != nullptr && path->GetPointCount() > 0)
+        path->GetLastPoint(&shown->last);
+    else
+        shown->last = PointF(-1.0f, -1.0f);
+    shown->look = region->properties;
+    shown->contentScale = data->GetContentScale();
+    shown->dragging = data->m_bDragging;
+    shown->tool = int(data->m_nToolSubType);
+    shown->g = g;
+    shown->backBuffer = m_pBackBuffer;
+    shown->compositions = m_compositions;
+    shown->band = band;
+    shown->hint = hint;
+    shown->dirty.reset(m_dirtyRegion.Clone());
+    m_shownBand = std::move(shown);
+}
+
+bool CVLTView::DirtyBandOnly(CItem* item)
+{
+    const std::shared_ptr<ShownBand> shown = m_shownBand;
+    if (shown == nullptr || g_plainPaint || item == nullptr || item->GetItemType() != ITEM_REGION ||
+        m_gatheringDirty || shown->dirty == nullptr)
+        return false;
+    // grid cells under the next segment would be drawn beside the band
+    if (m_nGridSnap == 1 && IsSnapGridShown())
+        return false;
+    // zoomed out, an outline paint of part of the window did not always match one of all of it
+    if (GetAppData()->GetZoom() < 1.0)
+        return false;
+    if (!shown->Stands(static_cast<CRegionItem*>(item), *GetAppData(), GetScreenGeometry(), m_pBackBuffer,
+                       m_compositions))
+        return false;
+    JoinGatheredDirty();
+    if (!m_dirtyRegion.Equals(shown->dirty.get(), m_scratchGraphics.get()))
+        return false;
+    RectF band;
+    if (!BandArea(item, GetAppData()->GetContentScale(), GetAppData()->GetZoom(), &band))
+        return false;
+    EmptyDirtyRegion();
+    m_dirtyRegion.Union(shown->band);
+    if (shown->hint.Width != 0 && shown->hint.Height != 0)
+        m_dirtyRegion.Union(shown->hint);
+    m_dirtyRegion.Union(band);
+    return true;
 }
 
 void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)

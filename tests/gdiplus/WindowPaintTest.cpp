@@ -183,16 +183,24 @@ protected:
         if (clip != painted)
             out << "the paint's clipping rectangle was (" << clip.x << ", " << clip.y << ", " << clip.width
                 << ", " << clip.height << ")\n";
+        return out.str() + CompareScreen([&](int x, int y) {
+                   if (!painted.Contains(x, y) || !surface.Contains(x, y))
+                       return kGrey;
+                   const bool right = x - surface.x >= surface.width / 2;
+                   const bool bottom = y - surface.y >= surface.height / 2;
+                   return bottom ? (right ? kWhite : kBlue) : (right ? kGreen : kRed);
+               });
+    }
+
+    // The client area on screen against the colour expected at each pixel.
+    std::string CompareScreen(const std::function<ARGB(int, int)>& expectedAt)
+    {
+        std::ostringstream out;
         ScreenCapture screen(window);
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                ARGB expected = kGrey;
-                if (painted.Contains(x, y) && surface.Contains(x, y)) {
-                    const bool right = x - surface.x >= surface.width / 2;
-                    const bool bottom = y - surface.y >= surface.height / 2;
-                    expected = bottom ? (right ? kWhite : kBlue) : (right ? kGreen : kRed);
-                }
+                const ARGB expected = expectedAt(x, y);
                 if (screen.Pixel(x, y) != expected && wrong++ < 5)
                     out << "client pixel (" << x << ", " << y << ") is " << std::hex << screen.Pixel(x, y)
                         << ", expected " << expected << std::dec << "\n";
@@ -246,4 +254,41 @@ TEST_F(WindowPaint, WholeClientSurface)
         EXPECT_EQ(Ok, graphics.FlushWindow());
     };
     ExpectPaint(draw, wxRect(), wxRect(0, 0, kWidth, kHeight));
+}
+
+// Surfaces made one after another at the same size (the memory of one may serve the next): each
+// starts transparent though the last was covered, and a half-transparent red composites over the
+// window's grey as a drawn image does.
+TEST_F(WindowPaint, EachNewSurfaceStartsClearAndCompositesOverTheWindow)
+{
+    const wxRect square(40, 30, 20, 10);
+    const auto cover = [](PaintWindow& w, wxPaintDC& dc) {
+        Gdiplus::WindowGraphics graphics(dc, wxPoint(0, 0), w.GetClientSize());
+        DrawQuadrants(graphics, wxRect(w.GetClientSize()));
+        EXPECT_EQ(Ok, graphics.FlushWindow());
+    };
+    const auto translucent = [&](PaintWindow& w, wxPaintDC& dc) {
+        Gdiplus::WindowGraphics graphics(dc, wxPoint(0, 0), w.GetClientSize());
+        Gdiplus::SolidBrush red{Gdiplus::Color(0x80FF0000)};
+        EXPECT_EQ(Ok, graphics.FillRectangle(&red, square.x, square.y, square.width, square.height));
+        EXPECT_EQ(Ok, graphics.FlushWindow());
+    };
+    // half of the red over half of the grey (0x80 of 0x80 premultiplied: 0x80 + 0x40 rounded)
+    const ARGB mixed = 0xFFC04040;
+    std::string failure;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        frame->Raise();
+        failure.clear();
+        for (int round = 0; round < 3 && failure.empty(); ++round) {
+            window->draw = cover;
+            ASSERT_TRUE(window->Repaint());
+            window->draw = translucent;
+            ASSERT_TRUE(window->Repaint());
+            window->draw = nullptr;
+            failure = CompareScreen([&](int x, int y) { return square.Contains(x, y) ? mixed : kGrey; });
+        }
+        if (failure.empty())
+            return;
+    }
+    ADD_FAILURE() << failure;
 }

@@ -1,7 +1,9 @@
-// The region tool's rubber band on the map window: after seeded pointer moves, the window shows
-// what the plain paint (the back buffer drawn through the graphics onto a cleared surface) shows,
-// whatever the zoom, the scroll position, the rulers, the canvas under the map and where the band
-// reaches (past the map's edges, into the margins of a map smaller than the window).
+// The region tool's rubber band on the map window: after seeded pointer moves (with a repaint of
+// the window from the back buffer and a click among them), the window shows what one preview paint
+// of the whole map through the plain paint (the back buffer drawn through the graphics onto a
+// cleared surface) shows, whatever the zoom, the scroll position, the rulers, the canvas under the
+// map and where the band reaches (past the map's edges, into the margins of a map smaller than the
+// window).
 #include "ViewTestSupport.h"
 #include <cmath>
 #include <random>
@@ -88,21 +90,36 @@ TEST_F(MapViewRubberBandPaint, SeededMovesShowWhatThePlainPaintShows)
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
         Pump();
 
-        // the same moves through each paint; the last one again once the frame is on top
+        // the same moves through each paint, the last one again once the frame is on top; against
+        // the whole map's preview painted at once
         std::vector<wxPoint> moves;
         for (int i = 0; i < 12; ++i)
             moves.emplace_back(int(any(460)), int(any(340)));
-        wxImage shown[2];
         for (int plain = 1; plain >= 0; --plain) {
+            SCOPED_TRACE(plain ? "plain paint" : "fast paint");
             CVLTView::SetPlainPaint(plain != 0);
-            for (const wxPoint& at : moves)
-                Move(at);
+            for (size_t i = 0; i < moves.size(); ++i) {
+                if (i == 5) { // an expose: the back buffer alone
+                    window->Refresh(false);
+                    window->Update();
+                }
+                if (i == 8) // one more point inside the circle, a new one in each run
+                    view->ProcessPathToolLDown(view->ViewToMapCoordinates(PointF(c.centre.X + 15.0f * float(plain),
+                                                                                 c.centre.Y)),
+                                               region, &settings);
+                Move(moves[i]);
+            }
             Pump();
-            shown[plain] = WindowPixels([&] { Move(moves.back()); });
+            const wxImage shown = WindowPixels([&] { Move(moves.back()); });
+            CVLTView::SetPlainPaint(true);
+            const wxImage whole = WindowPixels([&] {
+                view->AddToDirtyRegion(RectF(-1e5f, -1e5f, 2e5f, 2e5f));
+                view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+            });
+            ASSERT_TRUE(shown.IsOk() && whole.IsOk());
+            ASSERT_EQ(whole.GetSize(), shown.GetSize());
+            EXPECT_EQ(0, viewtest::DifferingPixelsBesideScrollBars(whole, shown));
         }
-        ASSERT_TRUE(shown[0].IsOk() && shown[1].IsOk());
-        ASSERT_EQ(shown[0].GetSize(), shown[1].GetSize());
-        EXPECT_EQ(0, viewtest::DifferingPixelsBesideScrollBars(shown[1], shown[0]));
         CVLTView::SetPlainPaint(false);
         TearDown();
     }

@@ -447,8 +447,10 @@ void CVLTView::ProcessPathToolMouseMove(PointF point, CItem* item, CToolSettings
             hint(begun ? 22 : 21);
     }
 
-    // 10. only the rubber band's area is drawn again
-    AddToDirtyRegion(item->GetPreviewBounds(true));
+    // 10. only the rubber band's area is drawn again (the band alone while the rest of the
+    // outline is shown as it stands; the paint measures the preview again)
+    if (!DirtyBandOnly(item))
+        AddToDirtyRegion(item->GetPreviewBounds(true));
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kUnset);
     data->m_nCursorType = CursorType(m_actionHint.GetHintType() == ACTION_HINT_REFUSED ? 19 : 10);
 }
