@@ -196,14 +196,23 @@ private:
     // The last measured text box and what it was measured from: measuring makes a font each
     // time, and the bounds are asked for by every partial re-render of the map. A copy starts
     // without one.
-    struct TextBoxMemo {
-        bool valid = false;
+    // What a kept measurement was made from: the text measured, the font and the place.
+    struct MeasuredFrom {
         wxString text;
         wxString face;
         double size = 0.0;
         int style = 0;
         int align = 0;
         Gdiplus::PointF position;
+    };
+    // The label as it stands measuring the given text (copied).
+    MeasuredFrom MeasuringNow(const wxString& measured) const;
+    // Whether the label as it stands, measuring the given text, is what from names (the text is
+    // compared, not copied).
+    bool StillMeasuredFrom(const MeasuredFrom& from, const wxString& measured) const;
+    struct TextBoxMemo {
+        bool valid = false;
+        MeasuredFrom from;
         Gdiplus::RectF box;
     };
     TextBoxMemo textBoxMemo;
@@ -214,12 +223,7 @@ private:
     // starts without them.
     struct CharBoxMemo {
         bool valid = false;
-        wxString text;
-        wxString face;
-        double size = 0.0;
-        int style = 0;
-        int align = 0;
-        Gdiplus::PointF position;
+        MeasuredFrom from;
         std::vector<Gdiplus::RectF> boxes;  // by caret position, 0 to the text's length
         std::vector<bool> known;
     };

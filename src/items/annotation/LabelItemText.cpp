@@ -444,11 +444,34 @@ using namespace labeltext;
 
 // ---------------------------------------------------------------- metrics
 
-int CLabelItem::GetFontStyle()
+namespace {
+
+int StyleOf(const CPropertyFont& font)
 {
-    const CPropertyFont& font = properties.m_font;
     return (font.GetBold() ? FontStyleBold : 0) | (font.GetItalic() ? FontStyleItalic : 0) |
            (font.GetUnderlined() ? FontStyleUnderline : 0);
+}
+
+} // namespace
+
+int CLabelItem::GetFontStyle()
+{
+    return StyleOf(properties.m_font);
+}
+
+CLabelItem::MeasuredFrom CLabelItem::MeasuringNow(const wxString& measured) const
+{
+    const CPropertyFont& font = properties.m_font;
+    return MeasuredFrom{measured, font.GetFace(), font.GetSize(), StyleOf(font),
+                        static_cast<int>(properties.GetAlignment()), position};
+}
+
+bool CLabelItem::StillMeasuredFrom(const MeasuredFrom& from, const wxString& measured) const
+{
+    const CPropertyFont& font = properties.m_font;
+    return from.position.X == position.X && from.position.Y == position.Y && from.size == font.GetSize() &&
+           from.style == StyleOf(font) && from.align == static_cast<int>(properties.GetAlignment()) &&
+           from.text == measured && from.face == font.GetFace();
 }
 
 RectF CLabelItem::GetTextRectangle()
@@ -456,25 +479,15 @@ RectF CLabelItem::GetTextRectangle()
     if (TextBoxMemoHolds())
         return textBoxMemo.box;
     const wxString& measured = text.empty() ? EmptyMeasured() : text;
-    const int style = GetFontStyle();
-    const double size = properties.m_font.GetSize();
-    const int align = static_cast<int>(properties.GetAlignment());
-    const RectF box = MeasureTextBox(Low16(measured), properties, style, size, position);
-    textBoxMemo = TextBoxMemo{true, measured, properties.m_font.GetFace(), size, style, align, position, box};
+    const RectF box = MeasureTextBox(Low16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
+    textBoxMemo = TextBoxMemo{true, MeasuringNow(measured), box};
     return box;
 }
 
 bool CLabelItem::TextBoxMemoHolds() const
 {
-    // An empty label measures as "a"; the text itself is compared, not copied, on every ask.
-    const TextBoxMemo& memo = textBoxMemo;
-    const CPropertyFont& font = properties.m_font;
-    const int style = (font.GetBold() ? FontStyleBold : 0) | (font.GetItalic() ? FontStyleItalic : 0) |
-                      (font.GetUnderlined() ? FontStyleUnderline : 0);
-    return memo.valid && memo.position.X == position.X && memo.position.Y == position.Y &&
-           memo.size == font.GetSize() && memo.style == style &&
-           memo.align == static_cast<int>(properties.GetAlignment()) &&
-           memo.text == (text.empty() ? EmptyMeasured() : text) && memo.face == font.GetFace();
+    // An empty label measures as "a"
+    return textBoxMemo.valid && StillMeasuredFrom(textBoxMemo.from, text.empty() ? EmptyMeasured() : text);
 }
 
 RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)
@@ -568,13 +581,9 @@ RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)
     const int n = static_cast<int>(text.length());
     if (surface == nullptr || index <= 0 || index > n)
         return kEmptyRect;
-    const int style = GetFontStyle();
-    const double size = properties.m_font.GetSize();
-    const int align = static_cast<int>(properties.GetAlignment());
     CharBoxMemo& memo = charBoxMemo;
-    if (!(memo.valid && memo.position.X == position.X && memo.position.Y == position.Y && memo.size == size &&
-          memo.style == style && memo.align == align && memo.text == text && memo.face == properties.m_font.GetFace())) {
-        memo = CharBoxMemo{true, text, properties.m_font.GetFace(), size, style, align, position,
+    if (!(memo.valid && StillMeasuredFrom(memo.from, text))) {
+        memo = CharBoxMemo{true, MeasuringNow(text),
                            std::vector<RectF>(static_cast<size_t>(n) + 1, kEmptyRect),
                            std::vector<bool>(static_cast<size_t>(n) + 1, false)};
     }
