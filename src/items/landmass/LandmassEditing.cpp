@@ -234,6 +234,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     bool riverUnsure = riverRunUnsure || IsEmptyRect(riverRunArea);
     riverRunArea = kEmpty;
     riverRunUnsure = false;
+    lastReleaseArea = kEmpty;
+    lastReleaseKnown = false;
     const auto clearLightRect = [this] {
         for (int& v : dragRenderRect)
             v = 0;
@@ -365,8 +367,10 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         releaseArea = kEmpty;
         releaseAreaKnown = true;
     }
-    releaseArea = UniteDirty(releaseArea, riverRendered ? UniteDirty(changed, riverArea) : changed);
-    releaseAreaKnown = releaseAreaKnown && !lightsAdded && !(riverRendered && riverUnsure);
+    lastReleaseArea = riverRendered ? UniteDirty(changed, riverArea) : changed;
+    lastReleaseKnown = !lightsAdded && !(riverRendered && riverUnsure);
+    releaseArea = UniteDirty(releaseArea, lastReleaseArea);
+    releaseAreaKnown = releaseAreaKnown && lastReleaseKnown;
     releaseNoted = true;
     releaseChanged.insert(releaseChanged.end(), children.begin(), children.end());
     if (lightsAdded)
