@@ -269,8 +269,9 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
     bool reparented = false;
     // What waits to be painted, and what the releases drew again when each could tell: the
     // rectangles they return reach to the map's corner from a child that reported nothing
-    // changed, which the undo step keeps but the paint need not compose again. A landmass moved
-    // itself (its shoreline shown again) is painted as its rectangle says.
+    // changed, which the undo step keeps but the paint need not compose again (the paint is of
+    // what waited, what they drew and the run's area). A landmass moved itself (its shoreline
+    // shown again) or a child handed to another parent is painted as the rectangles say.
     JoinGatheredDirty();
     const std::unique_ptr<Region> waiting(m_dirtyRegion.Clone());
     RectF drawn(0.0f, 0.0f, 0.0f, 0.0f);
@@ -303,9 +304,7 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
         m_dirtyRegion.Union(waiting.get());
         if (!IsEmptyRect(drawn))
             m_dirtyRegion.Union(drawn);
-        RectF handles = m_rcEditBounds;
-        AddSelectionHandleToRect(&handles);
-        m_dirtyRegion.Union(handles);
+        m_dirtyRegion.Union(m_rcEditBounds);
     }
     const UndoRedoAction action = reparented ? UNDO_ACTION_CHANGE_PARENT : UNDO_ACTION_MOVE;
     if (m_pDoc != nullptr) {
