@@ -394,6 +394,57 @@ TEST_F(BigMapFastPaths, ARiverMovedFarFromTheCornerStoresOnlyWhatItChanged)
     EXPECT_GT(returns, 1);
 }
 
+// Seeded arrow moves of boxes round short rivers out of lakes away from the map's corner: the
+// release's dirty rectangle reaches to the corner (the undo step keeps it), yet the screen update
+// composes only round what the release drew again, and the view shows what a full render shows.
+TEST_F(BigMapFastPaths, ARiverMovedFarFromTheCornerIsPaintedOnlyRoundIt)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(17, 400);
+    std::vector<CItem*> rivers = AddRiversOutOfLakes(40, 1);
+    // the rectangle from the corner to each holds more than a quarter of the map
+    rivers.erase(std::remove_if(rivers.begin(), rivers.end(),
+                                [](CItem* river) {
+                                    const RectF r = river->GetBounds(false);
+                                    return double(r.X + r.Width) * (r.Y + r.Height) * 4.0 <= double(kWidth) * kHeight;
+                                }),
+                 rivers.end());
+    ASSERT_GE(rivers.size(), 2u);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    for (unsigned seed : {6u, 11u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        for (int step = 0; step < 4; ++step) {
+            const std::string where = "step " + std::to_string(step);
+            CItem* river = rivers[random() % rivers.size()];
+            RectF around = river->GetBounds(false);
+            around.Inflate(2, 2);
+            SelectIn(around);
+            ASSERT_TRUE(river->IsSelected()) << where;
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            const int code = arrows[random() % 4];
+            window->SetFocus();
+            Key(wxEVT_KEY_DOWN, code);
+            Settle();
+            view->ResetComposedPixels();
+            Key(wxEVT_KEY_UP, code);
+            Settle();
+            EXPECT_GT(view->GetComposedPixels(), 0) << where;
+            EXPECT_LT(view->GetComposedPixels() * 4, kWidth * kHeight) << where;
+            const RectF undone = doc->DocVarsGetPointer()->GetUndoRedoParams().dirty;
+            EXPECT_GT(double(undone.Width) * undone.Height * 4.0, double(kWidth) * kHeight) << where;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -11,6 +11,8 @@ namespace {
 
 // More children touched than this between two queries: the kind is measured again whole.
 constexpr size_t kMaxTouched = 256;
+// More touched than this: they are found through a table of positions, not in the list.
+constexpr size_t kFoundInList = 4;
 // How many places ahead of its measure a child filed without area is fetched: first the start
 // of the object (so that the fetch hook's look at it does not wait), then what the hook asks for.
 constexpr size_t kObjectAhead = 16, kFieldsAhead = 8;
@@ -38,6 +40,8 @@ void CChildBoxes::Invalidate()
         entry.index.Clear();
         entry.bare.clear();
         entry.touched.clear();
+        entry.positions.clear();
+        entry.positionsMade = false;
     }
 }
 
@@ -106,6 +110,8 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
             if (Bare(boxes[i]))
                 entry.bare.push_back(static_cast<int>(i));
         entry.touched.clear();
+        entry.positions.clear();
+        entry.positionsMade = false;
         entry.valid = true;
         return;
     }
@@ -116,11 +122,26 @@ void CChildBoxes::Follow(Kind& entry, ItemType kind, const std::vector<CItem*>& 
         if (Bare(filed))
             entry.bare.push_back(id);
         entry.measured.push_back(bounds);
+        if (entry.positionsMade)
+            entry.positions.emplace(list[i], static_cast<int>(i));
+    }
+    if (entry.touched.size() > kFoundInList && !entry.positionsMade) {
+        entry.positions.reserve(entry.items.size());
+        for (size_t i = 0; i < entry.items.size(); ++i)
+            entry.positions.emplace(entry.items[i], static_cast<int>(i));
+        entry.positionsMade = true;
     }
     for (CItem* child : entry.touched) {
-        const auto at = std::find(entry.items.begin(), entry.items.end(), child);
-        if (at != entry.items.end())
-            Remeasure(entry, kind, static_cast<int>(at - entry.items.begin()));
+        int id = -1;
+        if (entry.positionsMade) {
+            const auto at = entry.positions.find(child);
+            id = at != entry.positions.end() ? at->second : -1;
+        } else {
+            const auto at = std::find(entry.items.begin(), entry.items.end(), child);
+            id = at != entry.items.end() ? static_cast<int>(at - entry.items.begin()) : -1;
+        }
+        if (id >= 0)
+            Remeasure(entry, kind, id);
     }
     entry.touched.clear();
 }

@@ -10,6 +10,7 @@
 // erases where it was, as every change composes; hidden children and children without area
 // (or whose width or height is lost at their huge coordinates), which drew nothing where they
 // were, are kept in a list of their own and measured by every query.
+#include <unordered_map>
 #include <vector>
 
 #include "gdiplus/GdiplusTypes.h"
@@ -50,6 +51,10 @@ private:
         CBoxIndex index;              // boxes by position in items
         std::vector<int> bare;        // positions filed without area, ascending (measured by every query)
         std::vector<CItem*> touched;
+        // each child's first position in items, made when many were touched at once (finding
+        // each in the list would walk it once per child)
+        std::unordered_map<const CItem*, int> positions;
+        bool positionsMade = false;
     };
     // The box filed for a child: its bounds, or none while it is hidden (found by every query).
     Gdiplus::RectF Filed(CItem* child, ItemType kind, Gdiplus::RectF* bounds) const;

@@ -1,5 +1,7 @@
 // CLandmassItem: moving, scaling and re-projecting the landmass or its selected children,
 // merging selected children of one kind, and what the end of a drag re-renders and re-parents.
+#include <algorithm>
+
 #include "archive/AppServices.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
@@ -234,6 +236,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     bool riverUnsure = riverRunUnsure || IsEmptyRect(riverRunArea);
     riverRunArea = kEmpty;
     riverRunUnsure = false;
+    lastReleaseArea = kEmpty;
+    lastReleaseKnown = false;
     const auto clearLightRect = [this] {
         for (int& v : dragRenderRect)
             v = 0;
@@ -323,12 +327,20 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         }
     }
     if (labelsMoved) {
+        // The selected labels and features are among the children released: each list is walked
+        // by address for them, without reading the objects of the many that were not selected.
+        std::vector<CItem*> released;
+        for (CItem* child : children)
+            if (child->GetItemType() == ITEM_LABEL || child->GetItemType() == ITEM_FEATURE)
+                released.push_back(child);
+        std::sort(released.begin(), released.end());
         for (ItemType kind : {ITEM_LABEL, ITEM_FEATURE}) {
             std::vector<CItem*>& list = lists[kind];
             for (size_t i = 0; i < list.size();) {
                 CItem* item = list[i];
                 RectF r = kEmpty;
-                if (item->IsSelected() && AddItemToChangeParentArray(moved, landmasses, item, landmass, &r, reparent)) {
+                if (std::binary_search(released.begin(), released.end(), item) && item->IsSelected() &&
+                    AddItemToChangeParentArray(moved, landmasses, item, landmass, &r, reparent)) {
                     add(r);
                     continue;  // the item left the list; the next one moved up
                 }
@@ -365,8 +377,10 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         releaseArea = kEmpty;
         releaseAreaKnown = true;
     }
-    releaseArea = UniteDirty(releaseArea, riverRendered ? UniteDirty(changed, riverArea) : changed);
-    releaseAreaKnown = releaseAreaKnown && !lightsAdded && !(riverRendered && riverUnsure);
+    lastReleaseArea = riverRendered ? UniteDirty(changed, riverArea) : changed;
+    lastReleaseKnown = !lightsAdded && !(riverRendered && riverUnsure);
+    releaseArea = UniteDirty(releaseArea, lastReleaseArea);
+    releaseAreaKnown = releaseAreaKnown && lastReleaseKnown;
     releaseNoted = true;
     releaseChanged.insert(releaseChanged.end(), children.begin(), children.end());
     if (lightsAdded)

@@ -157,6 +157,14 @@ public:
     // landmass to the caller through moved.
     Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
                                   std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+    // What the last release of selected children drew again (its moved children, the water and
+    // mouths of its rivers, the lakes it re-rendered); false when it could not tell (lights took
+    // part, a river's water was not known, or the landmass itself was released).
+    bool LastReleaseArea(Gdiplus::RectF& area) const
+    {
+        area = lastReleaseArea;
+        return lastReleaseKnown;
+    }
     // A release of selected children notes the children it changed: those it moved and those it
     // drew again. The next store of the map takes the note (true, the children appended to
     // changed, when there is one) and leaves none behind.
@@ -321,6 +329,8 @@ private:
     // river whose water was not known.
     Gdiplus::RectF releaseArea;
     bool releaseAreaKnown = true;
+    Gdiplus::RectF lastReleaseArea;
+    bool lastReleaseKnown = false;
     // The river's rectangle with its built water (mouths run into the coast), grown for the
     // coast's cut; false when its water is not built for where it stands.
     static bool RiverArea(CItem* river, Gdiplus::RectF& area);

@@ -2,10 +2,12 @@
 // pan cursor, arrow moves of the selection with one undo step per key release, scrolling, the
 // label caret, zoom shortcuts and leaving full screen.
 #include <algorithm>
+#include <memory>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
@@ -265,14 +267,30 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
     auto& landmasses = *Landmasses();
     ItemType kind = ITEM_NONE;
     bool reparented = false;
+    // What waits to be painted, and what the releases drew again when each could tell: the
+    // rectangles they return reach to the map's corner from a child that reported nothing
+    // changed, which the undo step keeps but the paint need not compose again (the paint is of
+    // what waited, what they drew and the run's area). A landmass moved itself (its shoreline
+    // shown again) or a child handed to another parent is painted as the rectangles say.
+    JoinGatheredDirty();
+    const std::unique_ptr<Region> waiting(m_dirtyRegion.Clone());
+    RectF drawn(0.0f, 0.0f, 0.0f, 0.0f);
+    bool drawnKnown = true;
     for (size_t i = landmasses.size(); i-- > 0;) {
         CLandmassItem* landmass = landmasses[i];
+        if (landmass->IsSelected() && !landmass->IsBaseLandmass())
+            drawnKnown = false;
         if (landmass->GetFirstSelectedChild() == nullptr)
             continue;
         kind = landmass->GetSelectedChildType();
         unsigned char action = 0;
         std::vector<CItem*> moved;
         AddToDirtyRegion(landmass->FinishDragging(tool, &action, &moved, nullptr, int(i), data->m_bShiftDown));
+        RectF area;
+        if (landmass->LastReleaseArea(area))
+            drawn = UniteDirty(drawn, area);
+        else
+            drawnKnown = false;
         for (CItem* item : moved)
             AddItemActual(item);
         reparented = reparented || !moved.empty();
@@ -281,6 +299,13 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
         return;
     AddToDirtyRegion(m_rcEditBounds);
     const RectF undo = GetDirtyBounds();
+    if (drawnKnown && !reparented && waiting != nullptr && waiting->GetLastStatus() == Ok) {
+        m_dirtyRegion.MakeEmpty();
+        m_dirtyRegion.Union(waiting.get());
+        if (!IsEmptyRect(drawn))
+            m_dirtyRegion.Union(drawn);
+        m_dirtyRegion.Union(m_rcEditBounds);
+    }
     const UndoRedoAction action = reparented ? UNDO_ACTION_CHANGE_PARENT : UNDO_ACTION_MOVE;
     if (m_pDoc != nullptr) {
         if (!IsMultiSelection())

@@ -222,3 +222,36 @@ TEST(ChildBoxes, EmptyListsAndIdenticalChildren)
     run.list.clear();
     run.Check(RectF(0, 0, 100, 100), 99);
 }
+
+// Many children changed and named by Touch between two queries (some named twice, some no longer
+// in the list), with the list grown at its end between rounds: each query finds what measuring
+// every child finds.
+TEST(ChildBoxes, ManyTouchedBetweenQueries)
+{
+    for (unsigned seed : {21u, 22u, 23u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BoxesRun run(seed);
+        for (int i = 0; i < 300; ++i)
+            run.list.push_back(run.Make());
+        run.Check(run.SomeDirty(), 0);
+        for (int round = 1; round < 80; ++round) {
+            const int touched = 1 + static_cast<int>(run.rng() % 60);
+            for (int t = 0; t < touched; ++t) {
+                CItem* child = run.rng() % 10 == 0 ? run.Make() : run.list[run.rng() % run.list.size()];
+                const RectF was = Truth()[child];
+                Truth()[child] = run.SomeBox();
+                run.boxes.Touch(child, ITEM_FEATURE);
+                if (run.rng() % 5 == 0)
+                    run.boxes.Touch(child, ITEM_FEATURE);
+                if (t == 0)
+                    run.Check(was, round);
+            }
+            if (run.rng() % 3 == 0)
+                for (int i = 0; i < 5; ++i)
+                    run.list.push_back(run.Make());
+            run.Check(run.SomeDirty(), round);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}

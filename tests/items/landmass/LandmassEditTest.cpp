@@ -1,6 +1,9 @@
 // Hit tests, selection, transforms, merges and property records of a landmass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "archive/settings/AppTheme.h"
 #include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassTestSupport.h"
@@ -357,6 +360,48 @@ TEST(LandmassEdit, EndOfADragRerendersAndHandsOverLabelsThatLeft)
     EXPECT_EQ(island.land.lists[ITEM_LABEL], std::vector<CItem*>{stays});
     EXPECT_GE(dirty.X + dirty.Width, 520.0f);
     delete label;
+}
+
+// Seeded selections of labels and features inside and outside the coast, some locked, named in
+// the selection in a shuffled order: the end of a drag hands over the selected ones that left,
+// labels then features, each in the order of its list, and the lists keep the rest in order.
+TEST(LandmassEdit, TheEndOfADragHandsOverTheSelectedLabelsAndFeaturesInListOrder)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        Island island;
+        std::vector<CItem*> selection;
+        for (int i = 0; i < 80; ++i) {
+            const ItemType kind = rng() % 3 == 0 ? ITEM_FEATURE : ITEM_LABEL;
+            const bool out = rng() % 2 == 0;
+            const float x = float(out ? 400 + rng() % 200 : 110 + rng() % 150), y = float(110 + rng() % 150);
+            CItem* child = island.Add(kind, RectF(x, y, 12, 8));
+            if (rng() % 2 == 0) {
+                child->selected = true;
+                child->locked = rng() % 8 == 0;
+                selection.push_back(child);
+            }
+        }
+        std::shuffle(selection.begin(), selection.end(), rng);
+        island.land.selectedChildren.assign(selection.begin(), selection.end());
+        // what leaves, and what stays, by walking every list
+        std::vector<CItem*> leaving, labels, features;
+        for (ItemType kind : {ITEM_LABEL, ITEM_FEATURE})
+            for (CItem* child : island.land.lists[kind]) {
+                const RectF b = child->GetRotatedBounds();
+                (child->selected && b.X > 300 ? leaving : kind == ITEM_LABEL ? labels : features).push_back(child);
+            }
+        ASSERT_GT(leaving.size(), 5u);
+        unsigned char action = 1;
+        std::vector<CItem*> moved;
+        island.land.FinishDragging(TOOL_TRANSFORM, &action, &moved, nullptr, 0, false);
+        EXPECT_EQ(moved, leaving);
+        EXPECT_EQ(island.land.lists[ITEM_LABEL], labels);
+        EXPECT_EQ(island.land.lists[ITEM_FEATURE], features);
+        for (CItem* item : moved)
+            delete item;
+    }
 }
 
 TEST(LandmassAdd, AnEditedLabelIsWrittenBackInPlace)
