@@ -256,6 +256,74 @@ private:
     std::thread builder;
 };
 
+// The line bitmaps of the shown grids, drawn on the worker threads beside the drawing of the canvas
+// and the items, and taken by the grid layer in its turn. They read only copies of the grids'
+// records taken here and draw no text; a grid whose lines could not be made (or whose record
+// changed meanwhile) is drawn whole by the grid layer.
+class PreparedGrids
+{
+public:
+    PreparedGrids(const CGridOverlay* overlay, double s, bool drawn) : scale(s)
+    {
+        if (!g_prepareItemPaths || !drawn || overlay == nullptr || !(s > 0.0) || !std::isfinite(s))
+            return;
+        for (int k = 0; k < overlay->GetNumberofGrids(); ++k)
+            if (overlay->GetVisible(k)) {
+                indices.push_back(k);
+                grids.push_back(overlay->GetGridOverlayOptions(k));
+            }
+        prepared.resize(grids.size());
+    }
+    ~PreparedGrids() { Join(); }
+    PreparedGrids(const PreparedGrids&) = delete;
+    PreparedGrids& operator=(const PreparedGrids&) = delete;
+
+    void Start()
+    {
+        if (grids.empty() || builder.joinable())
+            return;
+        try {
+            builder = std::thread([this] { Build(); });
+        } catch (const std::system_error&) {
+            // no thread to spare: the grid layer draws them
+        }
+    }
+    // The lines of grid k once they are made; null when they were not.
+    const PreparedGridLines* Lines(int k)
+    {
+        Join();
+        for (size_t i = 0; i < indices.size(); ++i)
+            if (indices[i] == k)
+                return prepared[i].get();
+        return nullptr;
+    }
+
+private:
+    void Join()
+    {
+        if (builder.joinable())
+            builder.join();
+    }
+    void Build()
+    {
+        try {
+            RunRangesInParallel(grids.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                                [&](size_t begin, size_t end) {
+                                    for (size_t i = begin; i < end; ++i)
+                                        prepared[i] = CGridOverlay::PrepareGridLines(grids[i], scale);
+                                });
+        } catch (const std::exception&) {
+            // What was not made is drawn by the grid layer.
+        }
+    }
+
+    double scale;
+    std::vector<int> indices;
+    std::vector<CGridOptions> grids;
+    std::vector<std::unique_ptr<PreparedGridLines>> prepared;
+    std::thread builder;
+};
+
 } // namespace
 
 void CVLTView::PrepareItemPaths(bool on)
@@ -326,6 +394,8 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
     PreparedItemPaths prepared(target, m_pDocVars->m_landmasses, s, everyLayer ? ~0ULL : mask);
+    PreparedGrids preparedGrids(m_gridOverlay, s, bit(kLayerGrid) && m_gridOverlay->GetAnyVisible());
+    preparedGrids.Start();
 
     // An area draws every layer, the canvas too whatever the format: it must look like the same
     // part of the whole map.
@@ -389,7 +459,8 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
                 ox -= std::ceil(grid.lineSize * 0.5);
                 oy -= std::ceil(grid.lineSize * 0.5);
             }
-            m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true);
+            m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true,
+                                           preparedGrids.Lines(k));
         }
     }
     if (bit(kLayerProjection) && m_projectionOverlay->GetVisible()) {
