@@ -256,36 +256,45 @@ private:
     std::thread builder;
 };
 
-// The line bitmaps of the shown grids, drawn on the worker threads beside the drawing of the canvas
-// and the items, and taken by the grid layer in its turn. They read only copies of the grids'
-// records taken here and draw no text; a grid whose lines could not be made (or whose record
-// changed meanwhile) is drawn whole by the grid layer.
-class PreparedGrids
+// The line bitmaps of the shown grids and the border's frame band, drawn on the worker threads
+// beside the drawing of the canvas and the items, and taken by the grid and border layers in their
+// turn. They read only copies of the overlays' records taken here (and the border library, under
+// its locks) and draw no text; what could not be made (or whose record changed meanwhile) is drawn
+// whole by its layer.
+class PreparedOverlays
 {
 public:
-    PreparedGrids(const CGridOverlay* overlay, double s, bool drawn) : scale(s)
+    PreparedOverlays(const CGridOverlay* overlay, bool gridDrawn, const CBordersOverlay* borders,
+                     CTileImageList* borderImages, bool borderDrawn, wxSize size, double s)
+        : scale(s), mapSize(size)
     {
-        if (!g_prepareItemPaths || !drawn || overlay == nullptr || !(s > 0.0) || !std::isfinite(s))
+        if (!g_prepareItemPaths || !(s > 0.0) || !std::isfinite(s))
             return;
-        for (int k = 0; k < overlay->GetNumberofGrids(); ++k)
-            if (overlay->GetVisible(k)) {
-                indices.push_back(k);
-                grids.push_back(overlay->GetGridOverlayOptions(k));
-            }
+        if (gridDrawn && overlay != nullptr)
+            for (int k = 0; k < overlay->GetNumberofGrids(); ++k)
+                if (overlay->GetVisible(k)) {
+                    indices.push_back(k);
+                    grids.push_back(overlay->GetGridOverlayOptions(k));
+                }
         prepared.resize(grids.size());
+        if (borderDrawn && borders != nullptr && borderImages != nullptr &&
+            borders->GetBorderOverlayOptions().GetShowFrameImage()) {
+            frameOptions = borders->GetBorderOverlayOptions();
+            frameLibrary = borderImages;
+        }
     }
-    ~PreparedGrids() { Join(); }
-    PreparedGrids(const PreparedGrids&) = delete;
-    PreparedGrids& operator=(const PreparedGrids&) = delete;
+    ~PreparedOverlays() { Join(); }
+    PreparedOverlays(const PreparedOverlays&) = delete;
+    PreparedOverlays& operator=(const PreparedOverlays&) = delete;
 
     void Start()
     {
-        if (grids.empty() || builder.joinable())
+        if ((grids.empty() && frameLibrary == nullptr) || builder.joinable())
             return;
         try {
             builder = std::thread([this] { Build(); });
         } catch (const std::system_error&) {
-            // no thread to spare: the grid layer draws them
+            // no thread to spare: the layers draw them
         }
     }
     // The lines of grid k once they are made; null when they were not.
@@ -297,6 +306,12 @@ public:
                 return prepared[i].get();
         return nullptr;
     }
+    // The border's frame once it is made; null when it was not.
+    const PreparedBorderFrame* Frame()
+    {
+        Join();
+        return frame.get();
+    }
 
 private:
     void Join()
@@ -306,21 +321,34 @@ private:
     }
     void Build()
     {
+        // The frame first (the larger), then each grid.
+        const size_t jobs = grids.size() + 1;
         try {
-            RunRangesInParallel(grids.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+            RunRangesInParallel(jobs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
                                 [&](size_t begin, size_t end) {
-                                    for (size_t i = begin; i < end; ++i)
-                                        prepared[i] = CGridOverlay::PrepareGridLines(grids[i], scale);
+                                    for (size_t i = begin; i < end; ++i) {
+                                        if (i == 0) {
+                                            if (frameLibrary != nullptr)
+                                                frame = CBordersOverlay::PrepareFrame(frameOptions, frameLibrary,
+                                                                                      mapSize, scale);
+                                            continue;
+                                        }
+                                        prepared[i - 1] = CGridOverlay::PrepareGridLines(grids[i - 1], scale);
+                                    }
                                 });
         } catch (const std::exception&) {
-            // What was not made is drawn by the grid layer.
+            // What was not made is drawn by its layer.
         }
     }
 
     double scale;
+    wxSize mapSize;
     std::vector<int> indices;
     std::vector<CGridOptions> grids;
     std::vector<std::unique_ptr<PreparedGridLines>> prepared;
+    CBorderOptions frameOptions;
+    CTileImageList* frameLibrary = nullptr;
+    std::unique_ptr<PreparedBorderFrame> frame;
     std::thread builder;
 };
 
@@ -394,8 +422,9 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
     PreparedItemPaths prepared(target, m_pDocVars->m_landmasses, s, everyLayer ? ~0ULL : mask);
-    PreparedGrids preparedGrids(m_gridOverlay, s, bit(kLayerGrid) && m_gridOverlay->GetAnyVisible());
-    preparedGrids.Start();
+    PreparedOverlays overlays(m_gridOverlay, bit(kLayerGrid) && m_gridOverlay->GetAnyVisible(), m_bordersOverlay,
+                              m_pBorderImages, bit(kLayerBorder) && m_bordersOverlay->GetVisible(), size, s);
+    overlays.Start();
 
     // An area draws every layer, the canvas too whatever the format: it must look like the same
     // part of the whole map.
@@ -460,7 +489,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
                 oy -= std::ceil(grid.lineSize * 0.5);
             }
             m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true,
-                                           preparedGrids.Lines(k));
+                                           overlays.Lines(k));
         }
     }
     if (bit(kLayerProjection) && m_projectionOverlay->GetVisible()) {
@@ -472,7 +501,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         Message(progress, messages, "Rendering border...");
         drawn = true;
         m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
-        m_bordersOverlay->DrawBordersOverlay(target, size, zoom, s, true);
+        m_bordersOverlay->DrawBordersOverlay(target, size, zoom, s, true, overlays.Frame());
     }
     if (area != nullptr)
         target->TranslateTransform(REAL(area->X * s), REAL(area->Y * s));

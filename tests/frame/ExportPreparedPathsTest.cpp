@@ -17,6 +17,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;
@@ -160,11 +161,12 @@ TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
     }
 }
 
-// The grids' lines are drawn on the worker threads beside the items and composed in the grid
-// layer's turn: for every kind of grid (dashed and solid, labelled, clipped hexes, dots), several
-// at once with hidden ones between, exports at two scales and print pages have exactly the pixels
-// of drawings that draw each grid whole in its turn.
-TEST_F(ExportPreparedPaths, GridsDrawnAheadDrawAsGridsDrawnInTheirTurn)
+// The grids' lines and the border's frame are drawn on the worker threads beside the items and
+// composed in their layers' turn: for every kind of grid (dashed and solid, labelled, clipped
+// hexes, dots), several at once with hidden ones between, under frames with and without margins,
+// border lines and corners, exports at two scales and print pages have exactly the pixels of
+// drawings that draw each grid and frame whole in its turn.
+TEST_F(ExportPreparedPaths, GridsAndFramesDrawnAheadDrawAsDrawnInTheirTurn)
 {
     MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
     PumpFor(100);
@@ -199,8 +201,22 @@ TEST_F(ExportPreparedPaths, GridsDrawnAheadDrawAsGridsDrawnInTheirTurn)
         {hexAcross, grid(GRID_TYPE_DIAMOND, OUTLINE_STYLE_DASH_DOT, true)},
         {hidden, isoUpright, grid(GRID_TYPE_DOT, OUTLINE_STYLE_SOLID, false)},
     };
+    CBorderOptions framed;
+    framed.SetShowFrameImage(true);
+    framed.SetFrameImageName("Classic Frame.png");
+    framed.SetFrameImageScale(70);
+    CBorderOptions margined = framed;
+    margined.SetShowMargin(true);
+    margined.SetXMargin(23);
+    margined.SetYMargin(40);
+    margined.SetShowBorderLine(true);
+    margined.SetShowCornerImage(true);
+    margined.SetCornerImageName("Classic Corner.png");
+    const CBorderOptions frames[] = {framed, margined, framed};
+    view->GetBordersOverlay()->SetVisible(true);
     for (size_t r = 0; r < rounds.size(); ++r) {
         view->GetGridOverlay()->SetAllGridOverlayOptions(rounds[r]);
+        view->GetBordersOverlay()->SetBorderOverlayOptions(frames[r]);
         for (double scale : {1.0, 1.5}) {
             SCOPED_TRACE(testing::Message() << "round " << r << ", scale " << scale);
             BuildAfresh(false);
