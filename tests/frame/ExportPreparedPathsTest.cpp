@@ -1,7 +1,8 @@
-// The raster export and the print pages build the rivers', roads' and point labels' paths on the
-// worker threads before drawing on one: on the shipped sample maps and a generated map of many
-// labels, roads and rivers, at two scales, the exported image and the pages have exactly the
-// pixels of drawings that build every path afresh on one thread.
+// The raster export and the print pages build the rivers', roads' and point labels' paths and the
+// regions' soft-edged layers on the worker threads before drawing on one: on the shipped sample
+// maps and a generated map of many labels, roads, rivers and soft-edged regions, at two scales,
+// the exported image and the pages have exactly the pixels of drawings that build everything
+// afresh on one thread.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
 #include "items/annotation/LabelItem.h"
+#include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "view/overlays/BordersOverlay.h"
@@ -37,6 +39,7 @@ void BuildAfresh(bool afresh)
     CLabelItem::KeepMapOutlines(!afresh);
     CVLTView::PrepareItemPaths(!afresh);
     SoftEdgeAreaMemo::Keep(!afresh);
+    CClosedAreaItem::PrepareSoftAreas(!afresh);
 }
 
 class ExportPreparedPaths : public MapFrameFixture
