@@ -121,7 +121,7 @@ template <class Skipped>
 size_t PrepareRegionsAhead(const std::vector<CItem*>& list, size_t first, Graphics* graphics, double scale,
                            const Skipped& skipped)
 {
-    constexpr size_t kBudget = size_t(24) << 20;
+    constexpr size_t kBudget = size_t(8) << 20;
     std::vector<std::function<void()>> jobs;
     size_t bytes = 0, end = first;
     try {
