@@ -321,21 +321,13 @@ private:
     }
     void Build()
     {
-        // The frame first (the larger), then each grid.
-        const size_t jobs = grids.size() + 1;
+        // The frame first (the larger), then each grid, one after another: each holds bitmaps of
+        // the map's size while it is made, and the drawing beside them makes its own.
         try {
-            RunRangesInParallel(jobs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
-                                [&](size_t begin, size_t end) {
-                                    for (size_t i = begin; i < end; ++i) {
-                                        if (i == 0) {
-                                            if (frameLibrary != nullptr)
-                                                frame = CBordersOverlay::PrepareFrame(frameOptions, frameLibrary,
-                                                                                      mapSize, scale);
-                                            continue;
-                                        }
-                                        prepared[i - 1] = CGridOverlay::PrepareGridLines(grids[i - 1], scale);
-                                    }
-                                });
+            if (frameLibrary != nullptr)
+                frame = CBordersOverlay::PrepareFrame(frameOptions, frameLibrary, mapSize, scale);
+            for (size_t i = 0; i < grids.size(); ++i)
+                prepared[i] = CGridOverlay::PrepareGridLines(grids[i], scale);
         } catch (const std::exception&) {
             // What was not made is drawn by its layer.
         }
