@@ -197,23 +197,33 @@ std::vector<LayerPiece> VisibleLayerPieces(Graphics* target, double left, double
     return pieces;
 }
 
+std::unique_ptr<Bitmap> MakeLayerPiece(const LayerPiece& piece, const LayerPainter& paint)
+{
+    auto bitmap = std::make_unique<Bitmap>(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
+    if (bitmap->GetLastStatus() != Ok)
+        return nullptr;
+    {
+        Graphics graphics(bitmap.get());
+        graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
+        paint(piece, bitmap.get(), &graphics);
+    }
+    return bitmap;
+}
+
+void DrawLayerPiece(Graphics* target, double left, double top, const LayerPiece& piece, Bitmap* bitmap)
+{
+    const RectF place(REAL(left + piece.shown.X), REAL(top + piece.shown.Y), REAL(piece.shown.Width),
+                      REAL(piece.shown.Height));
+    target->DrawImage(bitmap, place, REAL(piece.shown.X - piece.window.X), REAL(piece.shown.Y - piece.window.Y),
+                      REAL(piece.shown.Width), REAL(piece.shown.Height), UnitPixel);
+}
+
 void DrawLayerPieces(Graphics* target, double left, double top, double width, double height, double reach,
                      const LayerPainter& paint)
 {
-    for (const LayerPiece& piece : VisibleLayerPieces(target, left, top, width, height, reach)) {
-        Bitmap bitmap(piece.window.Width, piece.window.Height, PixelFormat32bppPARGB);
-        if (bitmap.GetLastStatus() != Ok)
-            continue;
-        {
-            Graphics graphics(&bitmap);
-            graphics.TranslateTransform(REAL(-piece.window.X), REAL(-piece.window.Y));
-            paint(piece, &bitmap, &graphics);
-        }
-        const RectF place(REAL(left + piece.shown.X), REAL(top + piece.shown.Y), REAL(piece.shown.Width),
-                          REAL(piece.shown.Height));
-        target->DrawImage(&bitmap, place, REAL(piece.shown.X - piece.window.X), REAL(piece.shown.Y - piece.window.Y),
-                          REAL(piece.shown.Width), REAL(piece.shown.Height), UnitPixel);
-    }
+    for (const LayerPiece& piece : VisibleLayerPieces(target, left, top, width, height, reach))
+        if (const std::unique_ptr<Bitmap> bitmap = MakeLayerPiece(piece, paint))
+            DrawLayerPiece(target, left, top, piece, bitmap.get());
 }
 
 void SoftenLayerPiece(const LayerPiece& piece, Bitmap* bitmap, GraphicsPath* area, const RectF& rect, bool relative,

@@ -35,6 +35,12 @@ using LayerPainter =
 // left out.
 void DrawLayerPieces(Gdiplus::Graphics* target, double left, double top, double width, double height, double reach,
                      const LayerPainter& paint);
+// One piece as DrawLayerPieces makes it (null when its bitmap cannot be made), and one made piece
+// drawn as DrawLayerPieces draws it: a piece made ahead (on any thread) and drawn in its turn
+// gives the pixels of the piece made there.
+std::unique_ptr<Gdiplus::Bitmap> MakeLayerPiece(const LayerPiece& piece, const LayerPainter& paint);
+void DrawLayerPiece(Gdiplus::Graphics* target, double left, double top, const LayerPiece& piece,
+                    Gdiplus::Bitmap* bitmap);
 
 // Multiplies the piece's alpha by the soft-edge mask of the area (CUtilities::GetSoftEdgeMask
 // with the rectangle, relative flag and spread), made for the piece's window alone; a wide

@@ -735,8 +735,9 @@ public:
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
     // Whether the renderers (export, print pages) build the rivers', roads' and point labels'
-    // paths for their scale on worker threads before drawing on one (on by default; off leaves
-    // every build to the drawing). The pixels are the same either way.
+    // paths for their scale on worker threads before drawing on one, and draw the grids' lines and
+    // the border's frame there beside the items (on by default; off leaves every build to the
+    // drawing). The pixels are the same either way.
     static void PrepareItemPaths(bool on);
 
     // ---------------------------------------------------------------- insertion, the item clipboard (cut,

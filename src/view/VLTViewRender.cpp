@@ -256,6 +256,94 @@ private:
     std::thread builder;
 };
 
+// The line bitmaps of the shown grids and the border's frame band, drawn on the worker threads
+// beside the drawing of the canvas and the items, and taken by the grid and border layers in their
+// turn. They read only copies of the overlays' records taken here (and the border library, under
+// its locks) and draw no text; what could not be made (or whose record changed meanwhile) is drawn
+// whole by its layer.
+class PreparedOverlays
+{
+public:
+    PreparedOverlays(const CGridOverlay* overlay, bool gridDrawn, const CBordersOverlay* borders,
+                     CTileImageList* borderImages, bool borderDrawn, wxSize size, double s)
+        : scale(s), mapSize(size)
+    {
+        if (!g_prepareItemPaths || !(s > 0.0) || !std::isfinite(s))
+            return;
+        if (gridDrawn && overlay != nullptr)
+            for (int k = 0; k < overlay->GetNumberofGrids(); ++k)
+                if (overlay->GetVisible(k)) {
+                    indices.push_back(k);
+                    grids.push_back(overlay->GetGridOverlayOptions(k));
+                }
+        prepared.resize(grids.size());
+        if (borderDrawn && borders != nullptr && borderImages != nullptr &&
+            borders->GetBorderOverlayOptions().GetShowFrameImage()) {
+            frameOptions = borders->GetBorderOverlayOptions();
+            frameLibrary = borderImages;
+        }
+    }
+    ~PreparedOverlays() { Join(); }
+    PreparedOverlays(const PreparedOverlays&) = delete;
+    PreparedOverlays& operator=(const PreparedOverlays&) = delete;
+
+    void Start()
+    {
+        if ((grids.empty() && frameLibrary == nullptr) || builder.joinable())
+            return;
+        try {
+            builder = std::thread([this] { Build(); });
+        } catch (const std::system_error&) {
+            // no thread to spare: the layers draw them
+        }
+    }
+    // The lines of grid k once they are made; null when they were not.
+    const PreparedGridLines* Lines(int k)
+    {
+        Join();
+        for (size_t i = 0; i < indices.size(); ++i)
+            if (indices[i] == k)
+                return prepared[i].get();
+        return nullptr;
+    }
+    // The border's frame once it is made; null when it was not.
+    const PreparedBorderFrame* Frame()
+    {
+        Join();
+        return frame.get();
+    }
+
+private:
+    void Join()
+    {
+        if (builder.joinable())
+            builder.join();
+    }
+    void Build()
+    {
+        // The frame first (the larger), then each grid, one after another: each holds bitmaps of
+        // the map's size while it is made, and the drawing beside them makes its own.
+        try {
+            if (frameLibrary != nullptr)
+                frame = CBordersOverlay::PrepareFrame(frameOptions, frameLibrary, mapSize, scale);
+            for (size_t i = 0; i < grids.size(); ++i)
+                prepared[i] = CGridOverlay::PrepareGridLines(grids[i], scale);
+        } catch (const std::exception&) {
+            // What was not made is drawn by its layer.
+        }
+    }
+
+    double scale;
+    wxSize mapSize;
+    std::vector<int> indices;
+    std::vector<CGridOptions> grids;
+    std::vector<std::unique_ptr<PreparedGridLines>> prepared;
+    CBorderOptions frameOptions;
+    CTileImageList* frameLibrary = nullptr;
+    std::unique_ptr<PreparedBorderFrame> frame;
+    std::thread builder;
+};
+
 } // namespace
 
 void CVLTView::PrepareItemPaths(bool on)
@@ -326,6 +414,9 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         target->TranslateTransform(REAL(-area->X * s), REAL(-area->Y * s));
     const auto bit = [&](unsigned long long b) { return everyLayer || (mask & b) != 0; };
     PreparedItemPaths prepared(target, m_pDocVars->m_landmasses, s, everyLayer ? ~0ULL : mask);
+    PreparedOverlays overlays(m_gridOverlay, bit(kLayerGrid) && m_gridOverlay->GetAnyVisible(), m_bordersOverlay,
+                              m_pBorderImages, bit(kLayerBorder) && m_bordersOverlay->GetVisible(), size, s);
+    overlays.Start();
 
     // An area draws every layer, the canvas too whatever the format: it must look like the same
     // part of the whole map.
@@ -389,7 +480,8 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
                 ox -= std::ceil(grid.lineSize * 0.5);
                 oy -= std::ceil(grid.lineSize * 0.5);
             }
-            m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true);
+            m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true,
+                                           overlays.Lines(k));
         }
     }
     if (bit(kLayerProjection) && m_projectionOverlay->GetVisible()) {
@@ -401,7 +493,7 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         Message(progress, messages, "Rendering border...");
         drawn = true;
         m_bordersOverlay->SetImageList(m_pBorderImages, m_pTextureImages);
-        m_bordersOverlay->DrawBordersOverlay(target, size, zoom, s, true);
+        m_bordersOverlay->DrawBordersOverlay(target, size, zoom, s, true, overlays.Frame());
     }
     if (area != nullptr)
         target->TranslateTransform(REAL(area->X * s), REAL(area->Y * s));

@@ -1,7 +1,8 @@
-// The raster export and the print pages build the rivers', roads' and point labels' paths on the
-// worker threads before drawing on one: on the shipped sample maps and a generated map of many
-// labels, roads and rivers, at two scales, the exported image and the pages have exactly the
-// pixels of drawings that build every path afresh on one thread.
+// The raster export and the print pages build the rivers', roads' and point labels' paths and the
+// regions' soft-edged layers on the worker threads before drawing on one: on the shipped sample
+// maps and a generated map of many labels, roads, rivers and soft-edged regions, at two scales,
+// the exported image and the pages have exactly the pixels of drawings that build everything
+// afresh on one thread.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,8 +16,11 @@
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
 #include "items/annotation/LabelItem.h"
+#include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
+#include "view/overlays/BordersOverlay.h"
+#include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;
 
@@ -35,6 +39,7 @@ void BuildAfresh(bool afresh)
     CLabelItem::KeepMapOutlines(!afresh);
     CVLTView::PrepareItemPaths(!afresh);
     SoftEdgeAreaMemo::Keep(!afresh);
+    CClosedAreaItem::PrepareSoftAreas(!afresh);
 }
 
 class ExportPreparedPaths : public MapFrameFixture
@@ -153,6 +158,79 @@ TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
                 painted += (p >> 24) != 0;
             EXPECT_GT(painted, exportedAfresh.size() / 4);
             EXPECT_GT(printedAfresh.size(), 100000u);
+            EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
+            EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
+        }
+    }
+}
+
+// The grids' lines and the border's frame are drawn on the worker threads beside the items and
+// composed in their layers' turn: for every kind of grid (dashed and solid, labelled, clipped
+// hexes, dots), several at once with hidden ones between, under frames with and without margins,
+// border lines and corners, exports at two scales and print pages have exactly the pixels of
+// drawings that draw each grid and frame whole in its turn.
+TEST_F(ExportPreparedPaths, GridsAndFramesDrawnAheadDrawAsDrawnInTheirTurn)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString generated = m_folder + "/gridded.vlt";
+    ASSERT_TRUE(mixedmap::WriteMixedMap(generated, 900, 300));
+    CVLTView* view = OpenMap(generated);
+    ASSERT_NE(view, nullptr);
+    const auto grid = [&](GridType type, OutlineStyle style, bool labelled) {
+        CGridOptions g;
+        g.SetVariableGridOptions(view->GetMapSize());
+        g.SetShow(true);
+        g.gridType = type;
+        g.outlineStyle = style;
+        g.labelShow = labelled;
+        g.horSpace = 70;
+        g.vertSpace = 90;
+        g.unitHeight = 80;
+        g.lineSize = 3;
+        g.dotSize = 6;
+        g.opacity = 60;
+        g.color = Color(0xFF2060A0U);
+        return g;
+    };
+    CGridOptions hexAcross = grid(GRID_TYPE_HEX, OUTLINE_STYLE_SOLID, true);
+    hexAcross.hexType = HEX_TYPE_HORIZONTAL;
+    CGridOptions isoUpright = grid(GRID_TYPE_ISOMETRIC, OUTLINE_STYLE_DOT, false);
+    isoUpright.isoVert = true;
+    CGridOptions hidden = grid(GRID_TYPE_RECTANGLE, OUTLINE_STYLE_SOLID, false);
+    hidden.SetShow(false);
+    const std::vector<std::vector<CGridOptions>> rounds = {
+        {grid(GRID_TYPE_RECTANGLE, OUTLINE_STYLE_DASH, true), hidden, grid(GRID_TYPE_HEX, OUTLINE_STYLE_SOLID, true)},
+        {hexAcross, grid(GRID_TYPE_DIAMOND, OUTLINE_STYLE_DASH_DOT, true)},
+        {hidden, isoUpright, grid(GRID_TYPE_DOT, OUTLINE_STYLE_SOLID, false)},
+    };
+    CBorderOptions framed;
+    framed.SetShowFrameImage(true);
+    framed.SetFrameImageName("Classic Frame.png");
+    framed.SetFrameImageScale(70);
+    CBorderOptions margined = framed;
+    margined.SetShowMargin(true);
+    margined.SetXMargin(23);
+    margined.SetYMargin(40);
+    margined.SetShowBorderLine(true);
+    margined.SetShowCornerImage(true);
+    margined.SetCornerImageName("Classic Corner.png");
+    const CBorderOptions frames[] = {framed, margined, framed};
+    view->GetBordersOverlay()->SetVisible(true);
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        view->GetGridOverlay()->SetAllGridOverlayOptions(rounds[r]);
+        view->GetBordersOverlay()->SetBorderOverlayOptions(frames[r]);
+        for (double scale : {1.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "round " << r << ", scale " << scale);
+            BuildAfresh(false);
+            const std::vector<std::uint32_t> exported = Exported(view, scale);
+            const std::vector<std::uint32_t> printed = Printed(view, scale);
+            BuildAfresh(true);
+            const std::vector<std::uint32_t> exportedAfresh = Exported(view, scale);
+            const std::vector<std::uint32_t> printedAfresh = Printed(view, scale);
+            BuildAfresh(false);
+            EXPECT_GT(printedAfresh.size(), 100000u);
+            EXPECT_EQ(exported.size(), exportedAfresh.size());
             EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
             EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
         }

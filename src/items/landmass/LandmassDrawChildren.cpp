@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "archive/GlobalFunctions.h"
@@ -12,7 +13,10 @@
 #include "items/core/ChildDrawing.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
+#include "archive/ParallelRanges.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RegionItem.h"
 
 using namespace Gdiplus;
 
@@ -109,6 +113,35 @@ bool DrawChildrenOfParents(const std::vector<CParentItem*>& parents, ItemType ki
     return drawn;
 }
 
+// The soft edges' layer pieces of the regions from first on that are drawn, made on the worker
+// threads ahead of their drawing on this one, as many as a bounded amount of memory holds (at
+// least one region's); each region's Draw takes its own. Returns the index past the last region
+// prepared.
+template <class Skipped>
+size_t PrepareRegionsAhead(const std::vector<CItem*>& list, size_t first, Graphics* graphics, double scale,
+                           const Skipped& skipped)
+{
+    constexpr size_t kBudget = size_t(8) << 20;
+    std::vector<std::function<void()>> jobs;
+    size_t bytes = 0, end = first;
+    try {
+        for (; end < list.size() && (bytes < kBudget || end == first); ++end) {
+            auto* region = dynamic_cast<CRegionItem*>(list[end]);
+            if (region == nullptr || skipped(region))
+                continue;
+            region->PrepareSoftLayers(graphics, scale, &jobs, &bytes);
+        }
+        RunRangesInParallel(jobs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                            [&](size_t begin, size_t stop) {
+                                for (size_t i = begin; i < stop; ++i)
+                                    jobs[i]();
+                            });
+    } catch (const std::exception&) {
+        // A piece not made is made by its drawing.
+    }
+    return std::max(end, first + 1);
+}
+
 } // namespace
 
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
@@ -188,14 +221,23 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             Region stepClip;
             if (step.kind == ITEM_LIGHT_SOURCE)
                 graphics->GetClip(&stepClip);
-            for (CItem* child : list) {
+            const auto skipped = [&](CItem* child) {
                 if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-                    continue;
+                    return true;
                 if (cull && CullsByBounds(step.kind)) {
                     FetchForStep(child, step.kind);
                     if (!MeetsVisible(BoundsForStep(child, step.kind), visible, s))
-                        continue;
+                        return true;
                 }
+                return false;
+            };
+            size_t preparedTo = 0;
+            for (size_t index = 0; index < list.size(); ++index) {
+                CItem* child = list[index];
+                if (step.kind == ITEM_REGION && index >= preparedTo)
+                    preparedTo = PrepareRegionsAhead(list, index, graphics, scale, skipped);
+                if (skipped(child))
+                    continue;
                 if (step.kind == ITEM_LIGHT_SOURCE) {
                     // Each light through its own shadow clip, the step clip back after it.
                     Region lightClip;
@@ -208,6 +250,8 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
                 }
                 child->Draw(graphics, false, false, scale);
                 drawn = true;
+                if (step.kind == ITEM_REGION)
+                    static_cast<CRegionItem*>(child)->DropPreparedSoftArea();
                 if (step.kind == ITEM_WATER && child->GetItemPath() != nullptr) {
                     // Rivers stop short of every lake drawn: its outline grown by 0.75 pixels.
                     std::unique_ptr<GraphicsPath> lake(child->GetItemPath()->Clone());

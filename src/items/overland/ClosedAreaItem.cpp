@@ -1,6 +1,7 @@
 #include "items/overland/ClosedAreaItem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -104,10 +105,105 @@ void CClosedAreaItem::DrawFillAndTexture(Graphics* graphics, GraphicsPath* path,
     }
 }
 
+namespace {
+
+std::atomic<bool> g_prepareSoftAreas{true};
+
+bool SamePieces(const std::vector<LayerPiece>& a, const std::vector<LayerPiece>& b)
+{
+    const auto same = [](const Rect& p, const Rect& q) {
+        return p.X == q.X && p.Y == q.Y && p.Width == q.Width && p.Height == q.Height;
+    };
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i].window, b[i].window) || !same(a[i].shown, b[i].shown))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Layer pieces of a soft edge made ahead, with what they were made from.
+struct PreparedSoftArea {
+    double zoom = 0.0;
+    double left = 0.0, top = 0.0, width = 0.0, height = 0.0, spread = 0.0;
+    std::vector<LayerPiece> pieces;
+    std::vector<std::unique_ptr<Bitmap>> layers;
+    std::unique_ptr<GraphicsPath> path;
+    RectF area;
+    bool filled = false;
+    Color fillColour;
+    PreviewQuality quality = PREVIEW_QUALITY_0;
+};
+
+void CClosedAreaItem::PrepareSoftAreas(bool on)
+{
+    g_prepareSoftAreas = on;
+}
+
+void CClosedAreaItem::DropPreparedSoftArea()
+{
+    preparedSoft.reset();
+}
+
+void CClosedAreaItem::PrepareSoftArea(Graphics* target, GraphicsPath* path, const RectF& b, double zoom,
+                                      const CPropertySolidFill& fill, const CPropertyTexture& texture,
+                                      const CPropertySoftEdge& softEdge, std::vector<std::function<void()>>* jobs,
+                                      size_t* bytes)
+{
+    preparedSoft.reset();
+    if (!g_prepareSoftAreas || target == nullptr || path == nullptr || jobs == nullptr ||
+        (texture.GetShow() && textureImageList != nullptr))
+        return;
+    double width = 0.0, height = 0.0;
+    PointF o;
+    if (!LayerSpan(b, zoom, false, width, height, o))
+        return;
+    auto prepared = std::make_shared<PreparedSoftArea>();
+    prepared->zoom = zoom;
+    prepared->left = std::trunc(o.X);
+    prepared->top = std::trunc(o.Y);
+    prepared->width = width;
+    prepared->height = height;
+    prepared->area = RectF(o.X, o.Y, static_cast<REAL>(width), static_cast<REAL>(height));
+    prepared->spread = softEdge.GetSpread() * zoom;
+    std::unique_ptr<GraphicsPath> reduced(
+        denseoutline::Reduced(path, 1.0, denseoutline::BandCell(prepared->spread * 0.5, 1.0)));
+    prepared->path.reset(reduced ? reduced.release() : path->Clone());
+    if (!prepared->path)
+        return;
+    prepared->pieces = VisibleLayerPieces(target, prepared->left, prepared->top, width, height,
+                                          SoftLayerReach(prepared->spread));
+    if (prepared->pieces.empty())
+        return;
+    prepared->layers.resize(prepared->pieces.size());
+    prepared->filled = fill.GetShow();
+    prepared->fillColour = fill.GetColorWithAlpha();
+    prepared->quality = appData.m_previewQuality;
+    for (size_t i = 0; i < prepared->pieces.size(); ++i) {
+        const LayerPiece& piece = prepared->pieces[i];
+        *bytes += size_t(piece.window.Width) * size_t(piece.window.Height) * 4;
+        PreparedSoftArea* p = prepared.get();
+        SoftEdgeAreaMemo* memo = &softEdgeArea;
+        jobs->push_back([p, i, memo] {
+            p->layers[i] = MakeLayerPiece(p->pieces[i], [&](const LayerPiece& piece, Bitmap* layer, Graphics* g) {
+                SetGraphicsQuality(g, p->quality);
+                if (p->filled)
+                    g->Clear(p->fillColour);
+                SoftenLayerPiece(piece, layer, p->path.get(), p->area, false, p->spread, memo);
+            });
+        });
+    }
+    preparedSoft = std::move(prepared);
+}
+
 void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const RectF& w, const RectF& b,
                                    double zoom, bool intoBitmap, const CPropertySolidFill& fill,
                                    const CPropertyTexture& texture, const CPropertySoftEdge& softEdge)
 {
+    const std::shared_ptr<PreparedSoftArea> prepared = std::move(preparedSoft);
+    preparedSoft.reset();
     double width = 0.0, height = 0.0;
     PointF o;
     if (!LayerSpan(b, zoom, intoBitmap, width, height, o))
@@ -116,6 +212,18 @@ void CClosedAreaItem::DrawSoftArea(Graphics* graphics, GraphicsPath* path, const
     const double spread = softEdge.GetSpread() * zoom;
     // Only a texture is placed by the centroid and the turned bounds.
     const bool textured = texture.GetShow() && textureImageList != nullptr;
+    if (prepared && !textured && !intoBitmap && prepared->zoom == zoom && prepared->left == std::trunc(o.X) &&
+        prepared->top == std::trunc(o.Y) && prepared->width == width && prepared->height == height &&
+        prepared->spread == spread && prepared->filled == fill.GetShow() &&
+        prepared->fillColour.GetValue() == fill.GetColorWithAlpha().GetValue() &&
+        prepared->quality == appData.m_previewQuality &&
+        std::all_of(prepared->layers.begin(), prepared->layers.end(), [](const auto& l) { return l != nullptr; }) &&
+        SamePieces(prepared->pieces, VisibleLayerPieces(graphics, prepared->left, prepared->top, width, height,
+                                                        SoftLayerReach(spread)))) {
+        for (size_t i = 0; i < prepared->pieces.size(); ++i)
+            DrawLayerPiece(graphics, prepared->left, prepared->top, prepared->pieces[i], prepared->layers[i].get());
+        return;
+    }
     const PointF centroid = textured ? FindCentroid(nullptr) : PointF();
     const RectF turned = textured ? GetBounds(true) : RectF();
     // the mask's band along a crowded outline, built on the outline reduced to the band's scale
@@ -375,3 +483,4 @@ bool CClosedAreaItem::TakeAreaLook(const CItemProperties* source, CPropertySolid
     }
     return false;
 }
+

@@ -5,6 +5,9 @@
 // draws, the finishing step that closes the outline, storage (object group of the kind: common
 // record, outline, click path, property group), positioning by the centroid, bounds, and the
 // transfer of an area look from other kinds' records.
+#include <functional>
+#include <memory>
+#include <vector>
 #include "geometry/LayerPieces.h"
 #include "items/core/Item.h"
 
@@ -13,10 +16,18 @@ class CPropertySoftEdge;
 class CPropertySolidFill;
 class CPropertyTexture;
 
+struct PreparedSoftArea;
+
 class CClosedAreaItem : public CItem
 {
 public:
     ~CClosedAreaItem() override;
+
+    // Whether a soft edge's layer pieces may be made ahead of the drawing (PrepareSoftArea; on by
+    // default). The pixels are the same either way.
+    static void PrepareSoftAreas(bool on);
+    // Lets go of the pieces made ahead that the drawing did not take.
+    void DropPreparedSoftArea();
 
     // Moves the item so that its centroid lands on the point (the flag is not used).
     void SetPosition(Gdiplus::PointF point, bool flag) override;
@@ -74,6 +85,14 @@ protected:
     void DrawSoftArea(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& w,
                       const Gdiplus::RectF& b, double zoom, bool intoBitmap, const CPropertySolidFill& fill,
                       const CPropertyTexture& texture, const CPropertySoftEdge& softEdge);
+    // The layer pieces DrawSoftArea would make on the target, drawn there untextured and not into
+    // the item's own bitmap: jobs that make them (each touches only its own piece and the memo
+    // of the mask's area) are added, with the pieces' bytes; taken by the next DrawSoftArea with
+    // the same pieces. Nothing when the area is textured or shows nothing.
+    void PrepareSoftArea(Gdiplus::Graphics* target, Gdiplus::GraphicsPath* path, const Gdiplus::RectF& b, double zoom,
+                         const CPropertySolidFill& fill, const CPropertyTexture& texture,
+                         const CPropertySoftEdge& softEdge, std::vector<std::function<void()>>* jobs,
+                         size_t* bytes);
     // The aids of an outline being drawn: the preview path or the next segment's preview, the
     // drawing bounds and the start point symbol.
     void DrawDrawingAids(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* path, double zoom);
@@ -107,5 +126,6 @@ protected:
     CToolSettings toolSettings;
     Gdiplus::GraphicsPath* outlinePath;  // owned
     SoftEdgeAreaMemo softEdgeArea;  // the area the last soft edge's mask filled
+    std::shared_ptr<PreparedSoftArea> preparedSoft;  // pieces made ahead for the next drawing
 
 };

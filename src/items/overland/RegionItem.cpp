@@ -112,6 +112,18 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);
 }
 
+void CRegionItem::PrepareSoftLayers(Graphics* target, double zoom, std::vector<std::function<void()>>* jobs,
+                                    size_t* bytes)
+{
+    if (target == nullptr || IsWireframe() || !properties.m_softEdge.GetShow())
+        return;
+    const RectF b = GetBounds(false);
+    std::unique_ptr<GraphicsPath> p(DrawingPath(zoom, false, b));
+    if (p)
+        PrepareSoftArea(target, p.get(), b, zoom, properties.m_fill, properties.m_texture, properties.m_softEdge, jobs,
+                        bytes);
+}
+
 void CRegionItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)

@@ -19,6 +19,10 @@ public:
     // One path, the pen unscaled: filled and stroked, stroked, or filled; with neither shown
     // still stroked, so that the shape is exported. No texture or soft edge.
     void Draw(SvgGraphics* graphics, double scale) override;
+    // The soft edge's layer pieces that Draw (not drawing, not into the item's bitmap) would make
+    // on the target at the zoom, as jobs to run ahead of it (PrepareSoftArea).
+    void PrepareSoftLayers(Gdiplus::Graphics* target, double zoom, std::vector<std::function<void()>>* jobs,
+                           size_t* bytes);
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double scale) override;
     // Its own record, or the area look of a Canvas, Landmass, Corridor, Closed Area, Cave or
     // Zone record; a properties-locked region refuses every record.

@@ -16,6 +16,16 @@ using namespace Gdiplus;
 
 namespace {
 
+// Whether the graphics maps world points to device pixels one to one, moved by whole pixels.
+bool MapsPixelForPixel(Graphics* graphics)
+{
+    PointF p[3] = {PointF(0.0f, 0.0f), PointF(1.0f, 0.0f), PointF(0.0f, 1.0f)};
+    if (graphics->TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, p, 3) != Ok)
+        return false;
+    return p[0].X == std::trunc(p[0].X) && p[0].Y == std::trunc(p[0].Y) && p[1].X - p[0].X == 1.0f &&
+           p[1].Y == p[0].Y && p[2].X == p[0].X && p[2].Y - p[0].Y == 1.0f;
+}
+
 // The substitute height of a frame image the library does not hold.
 constexpr double kMissingFrameHeight = 32.0;
 
@@ -114,7 +124,40 @@ void CBordersOverlay::RenderBorders(Graphics* graphics, wxSize size)
     }
 }
 
-void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double, double z, bool output)
+PreparedBorderFrame::PreparedBorderFrame() = default;
+PreparedBorderFrame::~PreparedBorderFrame() = default;
+
+std::unique_ptr<PreparedBorderFrame> CBordersOverlay::PrepareFrame(const CBorderOptions& options,
+                                                                   CTileImageList* borders, wxSize size, double z)
+{
+    if (!options.m_showFrameImage || borders == nullptr || !(z > 0))
+        return nullptr;
+    auto prepared = std::make_unique<PreparedBorderFrame>();
+    prepared->options = options;
+    prepared->borders = borders;
+    prepared->size = size;
+    prepared->scale = z;
+    const int Wz = int(size.GetWidth() * z), Hz = int(size.GetHeight() * z);
+    const int m = PreparedBorderFrame::kMargin;
+    prepared->layer.reset(NewOverlayBitmap((long long)Wz + 2 * m, (long long)Hz + 2 * m));
+    if (!prepared->layer)
+        return nullptr;
+    CBordersOverlay overlay;
+    overlay.options = options;
+    overlay.borderLibrary = borders;
+    const int MX = options.m_showMargin ? int(options.m_xMargin * z) : 0;
+    const int MY = options.m_showMargin ? int(options.m_yMargin * z) : 0;
+    Graphics graphics(prepared->layer.get());
+    if (graphics.GetLastStatus() != Ok)
+        return nullptr;
+    CUtilities::SetGraphicsQuality(&graphics, 3);
+    graphics.TranslateTransform(REAL(m), REAL(m));
+    overlay.DrawFrame(&graphics, Wz, Hz, MX, MY, MX, MY, z);
+    return prepared;
+}
+
+void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double, double z, bool output,
+                                         const PreparedBorderFrame* prepared)
 {
     if (!graphics || !(z > 0))
         return;
@@ -146,8 +189,16 @@ void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double
             DrawGeneratedBorder(graphics, rect, line.w, z);
         }
     }
-    if (options.m_showFrameImage && borderLibrary)
-        DrawFrame(graphics, Wz, Hz, MX, MY, OX, OY, z);
+    if (options.m_showFrameImage && borderLibrary) {
+        if (prepared && output && prepared->layer && prepared->scale == z && prepared->size == size &&
+            prepared->borders == borderLibrary && prepared->options == options && MapsPixelForPixel(graphics)) {
+            const int m = PreparedBorderFrame::kMargin;
+            const INT w = INT(prepared->layer->GetWidth()), h = INT(prepared->layer->GetHeight());
+            graphics->DrawImage(prepared->layer.get(), Rect(-m, -m, w, h), 0, 0, w, h, UnitPixel);
+        } else {
+            DrawFrame(graphics, Wz, Hz, MX, MY, OX, OY, z);
+        }
+    }
     if (options.m_showCornerImage && borderLibrary)
         DrawCorners(graphics, Wz, Hz, MX, MY, OX, OY, z);
 }

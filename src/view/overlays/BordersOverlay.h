@@ -3,6 +3,7 @@
 // draws from (borrowed), its visibility and four pre-rendered strips (top, bottom, left, right)
 // that the screen update copies into the map. The drawing itself (line styles, frame band,
 // corners) serves the strips, print and export, and the options dialog's preview.
+#include <memory>
 #include <wx/gdicmn.h>
 #include "gdiplus/GdiplusTypes.h"
 #include "properties/map/BorderOptions.h"
@@ -13,6 +14,21 @@ namespace Gdiplus {
 class Bitmap;
 class Graphics;
 }
+
+// The frame band of a border drawn ahead into a clear layer (a margin of clear pixels round the
+// map's scaled size), for one size, scale and record. Composed in the frame's turn on a target that
+// maps it pixel for pixel, the layer gives the pixels the band gives drawn there: the band's one
+// picture laid over clear pixels is that picture.
+struct PreparedBorderFrame {
+    static constexpr int kMargin = 2;
+    CBorderOptions options;
+    CTileImageList* borders = nullptr;
+    wxSize size;
+    double scale = 0.0;
+    std::unique_ptr<Gdiplus::Bitmap> layer;
+    PreparedBorderFrame();
+    ~PreparedBorderFrame();
+};
 
 class CBordersOverlay
 {
@@ -40,7 +56,15 @@ public:
     void RenderBorders(Gdiplus::Graphics* graphics, wxSize size);
     // Draws the border of a map of `size` map pixels at the scale: at the margin offsets when
     // output, else from the graphics' origin. The first double is not used.
-    void DrawBordersOverlay(Gdiplus::Graphics* graphics, wxSize size, double, double scale, bool output);
+    // A frame prepared for the same size, scale, record and library stands in for the frame band
+    // where the graphics maps it pixel for pixel.
+    void DrawBordersOverlay(Gdiplus::Graphics* graphics, wxSize size, double, double scale, bool output,
+                            const PreparedBorderFrame* prepared = nullptr);
+    // The frame band as DrawBordersOverlay draws it for output at the scale, into a layer; null
+    // when the record shows no frame or the layer cannot be made. Reads only its arguments and the
+    // library (under the library's locks), so any thread may make it.
+    static std::unique_ptr<PreparedBorderFrame> PrepareFrame(const CBorderOptions& options, CTileImageList* borders,
+                                                             wxSize size, double scale);
     // One line of a style: the rectangle stroked with the band width, textured or plain, and its
     // two edges outlined when the outline is shown.
     void DrawGeneratedBorder(Gdiplus::Graphics* graphics, Gdiplus::RectF rect, double width, double scale);

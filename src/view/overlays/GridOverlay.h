@@ -4,6 +4,7 @@
 // scale for print, export and previews; snapping points to a grid and laying paths through its
 // cells.
 #include <functional>
+#include <memory>
 #include <vector>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -40,6 +41,19 @@ struct GridDrawing {
     Gdiplus::RectF clip;
 };
 
+// The line bitmap of one grid drawn ahead of its composition, in exact mode (the working bitmap
+// sized by rounding up, no clip of the target's): it draws no text, so any thread may make it.
+// Handed to DrawGridOverlay for the same grid and scale, it stands in for the lines drawn there
+// when what it was drawn from is what the draw builds.
+struct PreparedGridLines {
+    CGridOptions grid;
+    double scale = 0.0;
+    GridDrawing drawing;
+    std::unique_ptr<Gdiplus::Bitmap> lines;
+    PreparedGridLines();
+    ~PreparedGridLines();
+};
+
 class CGridOverlay
 {
 public:
@@ -73,7 +87,10 @@ public:
     // double are not used. exact: working bitmaps sized by rounding up, the target's clip left
     // alone; else sized by truncation, the target's clip copied into them.
     void DrawGridOverlay(Gdiplus::Graphics* target, wxSize, Gdiplus::PointF offset, double, double scale,
-                         int index, bool exact);
+                         int index, bool exact, const PreparedGridLines* prepared = nullptr);
+    // The line bitmap DrawGridOverlay draws in exact mode for that grid at that scale; null when
+    // it cannot be made.
+    static std::unique_ptr<PreparedGridLines> PrepareGridLines(const CGridOptions& grid, double scale);
     // The lines, dots and labels of a grid at a scale; textWidth measures a label and
     // fontHeight is the label font's line height (both in drawing pixels).
     static GridDrawing BuildGridDrawing(const CGridOptions& grid, double scale,

@@ -396,52 +396,48 @@ GridDrawing CGridOverlay::BuildGridDrawing(const CGridOptions& grid, double scal
     return out;
 }
 
-void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, double, double scale, int index,
-                                   bool exact)
+namespace {
+
+bool SameLines(const GridDrawing& a, const GridDrawing& b)
 {
-    if (!target || !ValidIndex(index) || !(scale > 0))
-        return;
-    const CGridOptions& grid = grids[size_t(index)];
-    const int lw0 = grid.lineSize;
-    const double bw = (lw0 + grid.width + 1.0) * scale, bh = (lw0 + grid.height + 1.0) * scale;
-    const long long w = (long long)(exact ? std::ceil(bw) : bw), h = (long long)(exact ? std::ceil(bh) : bh);
-    std::unique_ptr<Bitmap> lines(NewOverlayBitmap(w, h));
-    std::unique_ptr<Bitmap> labels(lines ? NewOverlayBitmap(w, h) : nullptr);
-    if (!lines || !labels)
-        return;
-    Graphics lineGraphics(lines.get()), labelGraphics(labels.get());
-    const REAL t = REAL(std::ceil(lw0 * scale * 0.5));
+    const auto samePoint = [](PointF p, PointF q) { return p.X == q.X && p.Y == q.Y; };
+    if (a.penWidth != b.penWidth || a.clipToArea != b.clipToArea || a.lines.size() != b.lines.size() ||
+        a.dots.size() != b.dots.size())
+        return false;
+    if (a.clipToArea && !(a.clip.X == b.clip.X && a.clip.Y == b.clip.Y && a.clip.Width == b.clip.Width &&
+                          a.clip.Height == b.clip.Height))
+        return false;
+    for (size_t i = 0; i < a.lines.size(); ++i)
+        if (!samePoint(a.lines[i].from, b.lines[i].from) || !samePoint(a.lines[i].to, b.lines[i].to) ||
+            a.lines[i].dashOffset != b.lines[i].dashOffset)
+            return false;
+    for (size_t i = 0; i < a.dots.size(); ++i)
+        if (!samePoint(a.dots[i], b.dots[i]))
+            return false;
+    return true;
+}
+
+// The working bitmap's size at a scale.
+void WorkingSize(const CGridOptions& grid, double scale, bool exact, long long& w, long long& h)
+{
+    const double bw = (grid.lineSize + grid.width + 1.0) * scale, bh = (grid.lineSize + grid.height + 1.0) * scale;
+    w = (long long)(exact ? std::ceil(bw) : bw);
+    h = (long long)(exact ? std::ceil(bh) : bh);
+}
+
+void SetUpLineGraphics(Graphics& lineGraphics, const CGridOptions& grid, double scale)
+{
+    const REAL t = REAL(std::ceil(grid.lineSize * scale * 0.5));
     lineGraphics.TranslateTransform(t, t);
-    labelGraphics.TranslateTransform(t, t);
     if (grid.antiAliasing) {
         lineGraphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
         lineGraphics.SetSmoothingMode(SmoothingModeAntiAlias);
     }
-    labelGraphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    labelGraphics.SetSmoothingMode(SmoothingModeAntiAlias);
-    if (!exact) {
-        lineGraphics.SetClip(target, CombineModeReplace);
-        labelGraphics.SetClip(target, CombineModeReplace);
-    }
+}
 
-    Font font(ToGdiplusString(grid.font.GetFace()).c_str(), REAL(grid.font.GetSize() * scale), FontStyleRegular,
-              UnitPoint);
-    StringFormat format;
-    format.SetAlignment(StringAlignmentNear);
-    format.SetLineAlignment(StringAlignmentCenter);
-    const auto measure = [&](const wxString& text) {
-        const std::u16string s = ToGdiplusString(text);
-        RectF bounds;
-        labelGraphics.MeasureString(s.c_str(), INT(s.size()), &font, PointF(0, 0), &format, &bounds);
-        return double(bounds.Width);
-    };
-    const bool labelled = grid.labelShow && grid.gridType != GRID_TYPE_DOT;
-    const GridDrawing drawing =
-        BuildGridDrawing(grid, scale, labelled ? std::function<double(const wxString&)>(measure)
-                                               : std::function<double(const wxString&)>([](const wxString&) { return 0.0; }),
-                         labelled ? font.GetHeight(&labelGraphics) : 0.0);
-
-    // lines and dots in opaque black
+// The lines and dots in opaque black.
+void DrawLines(Graphics& lineGraphics, const CGridOptions& grid, const GridDrawing& drawing, double scale)
+{
     Pen pen(Color(255, 0, 0, 0), drawing.penWidth);
     pen.SetDashStyle(DashStyle(grid.outlineStyle));
     if (grid.outlineStyle == OUTLINE_STYLE_SOLID &&
@@ -483,6 +479,123 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
                 }
         }
     }
+}
+
+// The black lines come out in the grid's colour at its opacity through this.
+void SetLineColour(ImageAttributes& attributes, const CGridOptions& grid)
+{
+    ColorMatrix matrix = {{{1, 0, 0, 0, 0},
+                           {0, 1, 0, 0, 0},
+                           {0, 0, 1, 0, 0},
+                           {0, 0, 0, REAL(grid.opacity / 100.0), 0},
+                           {REAL(grid.color.GetR() / 255.0), REAL(grid.color.GetG() / 255.0),
+                            REAL(grid.color.GetB() / 255.0), 0, 1}}};
+    attributes.SetColorMatrix(&matrix);
+}
+
+} // namespace
+
+PreparedGridLines::PreparedGridLines() = default;
+PreparedGridLines::~PreparedGridLines() = default;
+
+std::unique_ptr<PreparedGridLines> CGridOverlay::PrepareGridLines(const CGridOptions& grid, double scale)
+{
+    if (!(scale > 0))
+        return nullptr;
+    auto prepared = std::make_unique<PreparedGridLines>();
+    prepared->grid = CGridOptions(grid);
+    prepared->scale = scale;
+    long long w = 0, h = 0;
+    WorkingSize(grid, scale, true, w, h);
+    prepared->lines.reset(NewOverlayBitmap(w, h));
+    if (!prepared->lines)
+        return nullptr;
+    // The lines take nothing from the labels' measures.
+    prepared->drawing = BuildGridDrawing(grid, scale, [](const wxString&) { return 0.0; }, 0.0);
+    prepared->drawing.labels.clear();
+    {
+        Graphics lineGraphics(prepared->lines.get());
+        SetUpLineGraphics(lineGraphics, grid, scale);
+        DrawLines(lineGraphics, grid, prepared->drawing, scale);
+    }
+    // Taken through the colour as the composition takes them, copied as they come out.
+    std::unique_ptr<Bitmap> coloured(NewOverlayBitmap(w, h));
+    if (!coloured)
+        return nullptr;
+    {
+        Graphics graphics(coloured.get());
+        graphics.SetCompositingMode(CompositingModeSourceCopy);
+        ImageAttributes attributes;
+        SetLineColour(attributes, grid);
+        graphics.DrawImage(prepared->lines.get(), Rect(0, 0, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
+                           &attributes);
+    }
+    prepared->lines = std::move(coloured);
+    return prepared;
+}
+
+void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, double, double scale, int index,
+                                   bool exact, const PreparedGridLines* prepared)
+{
+    if (!target || !ValidIndex(index) || !(scale > 0))
+        return;
+    const CGridOptions& grid = grids[size_t(index)];
+    long long w = 0, h = 0;
+    WorkingSize(grid, scale, exact, w, h);
+    if (prepared && !(exact && prepared->lines && prepared->scale == scale && prepared->grid == grid &&
+                      prepared->grid.GetShow() == grid.GetShow() && prepared->lines->GetWidth() == UINT(w) &&
+                      prepared->lines->GetHeight() == UINT(h)))
+        prepared = nullptr;
+    std::unique_ptr<Bitmap> ownLines(prepared ? nullptr : NewOverlayBitmap(w, h));
+    std::unique_ptr<Bitmap> labels(prepared || ownLines ? NewOverlayBitmap(w, h) : nullptr);
+    if ((!prepared && !ownLines) || !labels)
+        return;
+    std::unique_ptr<Graphics> lineGraphics(ownLines ? new Graphics(ownLines.get()) : nullptr);
+    Graphics labelGraphics(labels.get());
+    const REAL t = REAL(std::ceil(grid.lineSize * scale * 0.5));
+    if (lineGraphics)
+        SetUpLineGraphics(*lineGraphics, grid, scale);
+    labelGraphics.TranslateTransform(t, t);
+    labelGraphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+    labelGraphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    if (!exact) {
+        lineGraphics->SetClip(target, CombineModeReplace);
+        labelGraphics.SetClip(target, CombineModeReplace);
+    }
+
+    Font font(ToGdiplusString(grid.font.GetFace()).c_str(), REAL(grid.font.GetSize() * scale), FontStyleRegular,
+              UnitPoint);
+    StringFormat format;
+    format.SetAlignment(StringAlignmentNear);
+    format.SetLineAlignment(StringAlignmentCenter);
+    const auto measure = [&](const wxString& text) {
+        const std::u16string s = ToGdiplusString(text);
+        RectF bounds;
+        labelGraphics.MeasureString(s.c_str(), INT(s.size()), &font, PointF(0, 0), &format, &bounds);
+        return double(bounds.Width);
+    };
+    const bool labelled = grid.labelShow && grid.gridType != GRID_TYPE_DOT;
+    const GridDrawing drawing =
+        BuildGridDrawing(grid, scale, labelled ? std::function<double(const wxString&)>(measure)
+                                               : std::function<double(const wxString&)>([](const wxString&) { return 0.0; }),
+                         labelled ? font.GetHeight(&labelGraphics) : 0.0);
+
+    Bitmap* lines = ownLines.get();
+    bool coloured = false;
+    if (prepared && SameLines(prepared->drawing, drawing)) {
+        lines = prepared->lines.get();
+        coloured = true;
+    } else if (prepared) {
+        // Lines that took something from the labels after all: drawn here.
+        ownLines.reset(NewOverlayBitmap(w, h));
+        if (!ownLines)
+            return;
+        lineGraphics.reset(new Graphics(ownLines.get()));
+        SetUpLineGraphics(*lineGraphics, grid, scale);
+        lines = ownLines.get();
+    }
+    if (lineGraphics)
+        DrawLines(*lineGraphics, grid, drawing, scale);
     if (!drawing.labels.empty()) {
         const Color fc = grid.font.GetColor();
         SolidBrush brush(Color(AlphaOfOpacity(grid.labelOpacity), fc.GetR(), fc.GetG(), fc.GetB()));
@@ -491,17 +604,14 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
             labelGraphics.DrawString(s.c_str(), INT(s.size()), &font, label.position, &format, &brush);
         }
     }
+    lineGraphics.reset();
 
-    // black lines come out in the grid's colour at its opacity
-    ColorMatrix matrix = {{{1, 0, 0, 0, 0},
-                           {0, 1, 0, 0, 0},
-                           {0, 0, 1, 0, 0},
-                           {0, 0, 0, REAL(grid.opacity / 100.0), 0},
-                           {REAL(grid.color.GetR() / 255.0), REAL(grid.color.GetG() / 255.0),
-                            REAL(grid.color.GetB() / 255.0), 0, 1}}};
     ImageAttributes attributes;
-    attributes.SetColorMatrix(&matrix);
+    SetLineColour(attributes, grid);
     const int x = int(offset.X * scale), y = int(offset.Y * scale);
-    target->DrawImage(lines.get(), Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel, &attributes);
-    target->DrawImage(labels.get(), x, y, 0, 0, INT(w), INT(h), UnitPixel);
+    target->DrawImage(lines, Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
+                      coloured ? nullptr : &attributes);
+    // A bitmap without a label is clear all over: composing it changes no pixel.
+    if (!drawing.labels.empty())
+        target->DrawImage(labels.get(), x, y, 0, 0, INT(w), INT(h), UnitPixel);
 }
