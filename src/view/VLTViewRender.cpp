@@ -261,6 +261,8 @@ private:
 // turn. They read only copies of the overlays' records taken here (and the border library, under
 // its locks) and draw no text; what could not be made (or whose record changed meanwhile) is drawn
 // whole by its layer.
+constexpr double kPreparedOverlayBudget = 512.0 * 1024.0 * 1024.0;
+
 class PreparedOverlays
 {
 public:
@@ -276,12 +278,22 @@ public:
                     indices.push_back(k);
                     grids.push_back(overlay->GetGridOverlayOptions(k));
                 }
-        prepared.resize(grids.size());
         if (borderDrawn && borders != nullptr && borderImages != nullptr &&
             borders->GetBorderOverlayOptions().GetShowFrameImage()) {
             frameOptions = borders->GetBorderOverlayOptions();
             frameLibrary = borderImages;
         }
+        // Each is a bitmap of the drawing's size held while the items are drawn (one more while
+        // one is made): past a budget they are drawn in their turn, so that a big export's peak
+        // memory stays what it was.
+        const double layerBytes = double(size.GetWidth()) * s * double(size.GetHeight()) * s * 4.0;
+        const size_t layers = grids.size() + (frameLibrary != nullptr ? 1 : 0);
+        if (layers > 0 && layerBytes * double(layers + 1) > kPreparedOverlayBudget) {
+            indices.clear();
+            grids.clear();
+            frameLibrary = nullptr;
+        }
+        prepared.resize(grids.size());
     }
     ~PreparedOverlays() { Join(); }
     PreparedOverlays(const PreparedOverlays&) = delete;
