@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/FeatureToolbar.h"
@@ -150,6 +151,12 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
 {
     SetExtraStyle(0);
     wxPanel::Create(parent, id, pos, size, style, "panel");
+    // The row is of the host's own background wherever no bar lies, whoever's paint draws it. A
+    // panel left to the toolkit shows the frame's paint beneath it when the frame repaints and the
+    // theme's background when it repaints alone: a repaint of part of the row, a window lying over
+    // the rest, left bands of both, and a shorter bar the remains of the frame's paint beside it.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CToolOptionsWndWx::OnPaint, this);
     CreateControls();
     if (GetSizer())
         GetSizer()->Fit(this);
@@ -214,6 +221,13 @@ void CToolOptionsWndWx::SetLeastSize()
     }
     SetMinSize(wxSize(kMinimumWidth, height));
     InvalidateBestSize();
+}
+
+void CToolOptionsWndWx::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
 }
 
 wxSize CToolOptionsWndWx::DoGetBestSize() const

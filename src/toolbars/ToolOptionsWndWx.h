@@ -98,6 +98,8 @@ private:
     template <class F>
     void VisitLookBars(F&& visit, int only = -1);
     void SetLeastSize();
+    // Fills what is to be painted with the host's background colour.
+    void OnPaint(wxPaintEvent& event);
 
     wxBoxSizer* m_sizer = nullptr;
     wxWindow* m_bars[kBarCount] = {};
