@@ -444,6 +444,53 @@ TEST_F(MapFrameFixture, SelectAllTakesTheWholeMapWithTheTransformToolAndDeselect
     frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
 }
 
+// Keys pressed with Ctrl while a label's text is typed are the frame's shortcuts, not text: the
+// label keeps what was typed, and the shortcut runs.
+TEST_F(MapFrameFixture, ShortcutsPressedWhileALabelIsTypedRunAndTypeNothing)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    PumpFor(100);
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1200, 800);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->OnSaveDocument(m_folder + "/typed.vlt"));
+    CVLTView* view = frame->GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+    PumpFor(50);
+    CMapWindow* window = view->GetScrolledWindow();
+    MovePointerAndSettle(window->ClientToScreen(wxPoint(220, 160)));
+    LeftClickAndSettle();
+    CLabelItem* label = view->GetLabelToolItem();
+    ASSERT_NE(label, nullptr);
+    wxUIActionSimulator sim;
+    sim.Text("ab");
+    PumpUntil([&] { return label->GetText() == "ab"; }, 2000);
+    ASSERT_EQ(label->GetText(), "ab");
+
+    // Ctrl+S saves the map
+    doc->Modify(true);
+    sim.Char('s', wxMOD_CONTROL);
+    PumpUntil([&] { return !doc->IsModified(); }, 3000);
+    EXPECT_FALSE(doc->IsModified()) << "Ctrl+S did not save the map";
+    // a Ctrl key that names no command types nothing either
+    sim.Char('j', wxMOD_CONTROL);
+    PumpFor(100);
+    std::vector<wxString> texts{label->GetText()};
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        if (std::vector<CItem*>* labels = landmass->GetItemArrayForItem(ITEM_LABEL))
+            for (CItem* item : *labels)
+                texts.push_back(static_cast<CLabelItem*>(item)->GetText());
+    for (const wxString& text : texts) {
+        SCOPED_TRACE(text.ToStdString());
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](wxUniChar c) { return c.GetValue() < 0x20; }))
+            << "a control character was typed into a label";
+    }
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), wxString("ab")) != texts.end()) << "the typed text was lost";
+    label->SetText("");
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+}
+
 TEST_F(MapFrameFixture, PresetsAreBookmarkedUpToTwentyAndThemeListOnesBecomeRecent)
 {
     CMainFrameWx* frame = MakeMapFrame();

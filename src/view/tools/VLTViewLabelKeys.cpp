@@ -59,6 +59,12 @@ void CVLTView::OnChar(wxKeyEvent& event)
         return;
     }
     if (valid && labelTool) {
+        // A key pressed with Ctrl (AltGr, which types characters, comes with Alt) is a shortcut of
+        // the frame, not text: passed on, it runs its command instead of typing a control code.
+        if (event.ControlDown() && !event.AltDown()) {
+            event.Skip();
+            return;
+        }
         if (ch == WXK_ESCAPE) {
             AddToDirtyRegion(label->GetRotatedBounds());
             if (auto* original = dynamic_cast<CLabelItem*>(GetItemFromID(label->GetItemID())))
