@@ -308,6 +308,25 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
         m_pMapWindow->ReleaseMouse();
     CAppData* data = GetAppData();
     CViewHost& host = GetViewHost();
+    // A quick drag reaches the view as its press and its release with few or none of its motions
+    // between (the toolkit folds them into the release). The editing drags (moves, handles,
+    // points, guidelines, bands, panning) finish with what their last motion did, so the release
+    // point is first taken as one more motion of the drag, with its snapping and constraints; a
+    // release where the last motion already was changes nothing.
+    if (data->m_bLeftDown && (data->m_nToolType == TOOL_TYPE_EDIT || data->m_bSpaceDown || data->m_bMiddlePan) &&
+        !SamePoint(ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY()))), data->m_ptMouse)) {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetEventObject(event.GetEventObject());
+        move.SetPosition(event.GetPosition());
+        move.SetLeftDown(true);
+        move.SetMiddleDown(event.MiddleIsDown());
+        move.SetRightDown(event.RightIsDown());
+        move.SetShiftDown(event.ShiftDown());
+        move.SetControlDown(event.ControlDown());
+        move.SetAltDown(event.AltDown());
+        move.SetMetaDown(event.MetaDown());
+        OnMouseMove(move);
+    }
     data->m_bLeftDown = false;
     if (m_pDoc != nullptr)
         m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
