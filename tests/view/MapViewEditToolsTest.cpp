@@ -750,6 +750,12 @@ TEST_F(EditTools, AQuickDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
              return wxPoint(500, 300);
          },
          {wxPoint(520, 300), wxPoint(560, 310)}, 0},
+        {"zoom box", wxSize(1000, 800),
+         [&](std::vector<CItem*>&) {
+             view->SetTool(TOOL_ZOOM, TOOL_TYPE_EDIT, false, false, false);
+             return wxPoint(200, 200);
+         },
+         {wxPoint(300, 260), wxPoint(450, 380)}, 0},
         {"pan", wxSize(480, 360),
          [&](std::vector<CItem*>&) {
              view->SetTool(TOOL_PAN, TOOL_TYPE_EDIT, false, false, false);
@@ -758,7 +764,7 @@ TEST_F(EditTools, AQuickDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
          },
          {wxPoint(280, 240), wxPoint(200, 180)}, 0},
     };
-    // the numbers (bounds, guideline places, scroll, selection angle) and the rest as text
+    // the numbers (bounds, guideline places, scroll, selection angle, zoom) and the rest as text
     struct State {
         std::vector<double> numbers;
         std::string text;
@@ -774,7 +780,8 @@ TEST_F(EditTools, AQuickDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
         for (const CGuidelineItem& g : doc->m_guidelines)
             out.numbers.push_back(g.GetPosition());
         out.numbers.insert(out.numbers.end(), {double(view->GetScrollPosition().x),
-                                               double(view->GetScrollPosition().y), view->GetSelectionAngle()});
+                                               double(view->GetScrollPosition().y), view->GetSelectionAngle(),
+                                               view->GetZoom()});
         out.text += Undo().ToStdString();
         return out;
     };
