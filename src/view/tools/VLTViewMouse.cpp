@@ -314,12 +314,11 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
     CAppData* data = GetAppData();
     CViewHost& host = GetViewHost();
     // A quick drag reaches the view as its press and its release with few or none of its motions
-    // between (the toolkit folds them into the release). The editing drags (moves, handles,
-    // points, guidelines, bands, panning) finish with what their last motion did, so the release
-    // point is first taken as one more motion of the drag, with its snapping and constraints; a
-    // release where the last motion already was changes nothing.
-    if (data->m_bLeftDown && (data->m_nToolType == TOOL_TYPE_EDIT || data->m_bSpaceDown || data->m_bMiddlePan) &&
-        event.GetPosition() != g_lastButtonOrMotion) {
+    // between (the toolkit folds them into the release). Drags finish with what their last motion
+    // did (moves, handles, points, guidelines, bands, panning, Bezier handles, freehand strokes),
+    // so the release point is first taken as one more motion of the drag, with its snapping and
+    // constraints; a release where the press or the last motion already was changes nothing.
+    if (data->m_bLeftDown && event.GetPosition() != g_lastButtonOrMotion) {
         wxMouseEvent move(wxEVT_MOTION);
         move.SetEventObject(event.GetEventObject());
         move.SetPosition(event.GetPosition());
