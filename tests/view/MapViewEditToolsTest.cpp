@@ -4,6 +4,8 @@
 // toolkit assert that fails the test.
 #include "ViewTestSupport.h"
 #include <cmath>
+#include <functional>
+#include <sstream>
 #include <wx/event.h>
 #include <wx/uiaction.h>
 #include "archive/AppServices.h"
@@ -49,10 +51,10 @@ struct EditTools : MapViewFixture {
         wxSetAssertHandler(previousAssert);
     }
 
-    void OpenMap()
+    void OpenMap(wxSize client = wxSize(1000, 800))
     {
         mapSize = wxSize(1000, 800);
-        clientSize = wxSize(1000, 800);
+        clientSize = client;
         Open();
         GetViewHost().advancedSettings.centerZoomedOut = false;
         island = AddIsland(RectF(600, 420, 200, 150));
@@ -675,4 +677,146 @@ TEST_F(EditTools, PointsEditNeverLeavesAFigureOfOnePointBesideOthers)
     CItem* restored = land->lists[ITEM_REGION].front();
     EXPECT_EQ(outlineAfter, PathPoints(restored->GetItemPath()));
     EXPECT_EQ(controlsAfter, PathPoints(restored->GetItemClickPath())) << "the control points";
+}
+
+// ---------------------------------------------------------------- quick drags
+
+// A quick drag reaches the view as its press and its release with few or none of its motions
+// between (the toolkit folds them into the release): every editing drag ends as the same drag
+// with all its motions delivered does, the items, selection, guidelines and scroll alike.
+TEST_F(EditTools, AQuickDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
+{
+    struct Case {
+        const char* what;
+        wxSize client;
+        // opens the map and readies the tool; gives the press point and the items to compare
+        std::function<wxPoint(std::vector<CItem*>&)> ready;
+        std::vector<wxPoint> motions;  // the slow drag's, the last one at the release point
+        int keys;
+        // a turn made in steps rounds the outline at each step: a pixel apart from one turn
+        double tolerance = 0.0;
+    };
+    auto two = [&](std::vector<CItem*>& items) {
+        items = {AddChild(ITEM_REGION, RectF(100, 300, 100, 50)), AddChild(ITEM_REGION, RectF(300, 450, 100, 50))};
+        TransformWith(items);
+    };
+    const Case cases[] = {
+        {"transform move", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             island->SetSelected(true, PointF(0, 0), *view->GetAppData());
+             west->SetSelected(true, PointF(0, 0), *view->GetAppData());
+             view->SetTool(TOOL_TRANSFORM, TOOL_TYPE_EDIT, false, false, false);
+             items = {island, west};
+             return wxPoint(700, 500);
+         },
+         {wxPoint(730, 520), wxPoint(790, 560)}, 0},
+        {"transform scale handle", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             two(items);
+             std::vector<PointF> k;
+             view->GetSelectionBox().GetCorners(&k, 0.0);
+             return At(k[0]);
+         },
+         {wxPoint(90, 280), wxPoint(60, 250)}, wxMOD_SHIFT},
+        {"transform rotate handle", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             two(items);
+             const double csf = window->GetContentScaleFactor();
+             return At(view->GetSelectionBox().GetRotateHandleCenter(1.0, csf / view->GetZoom()));
+         },
+         {wxPoint(420, 300), wxPoint(480, 380)}, 0, 1.5},
+        {"points edit node", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             view->SetTool(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, false, false, false);
+             Click(wxPoint(100, 100));
+             items = {region};
+             return wxPoint(60, 60);
+         },
+         {wxPoint(50, 50), wxPoint(20, 30)}, wxMOD_SHIFT},
+        {"box select", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             view->SetTool(TOOL_BOX_SELECT, TOOL_TYPE_EDIT, false, false, false);
+             items = {island, west, region};
+             return wxPoint(300, 500);
+         },
+         {wxPoint(450, 510), wxPoint(620, 530)}, 0},
+        {"guideline move", wxSize(1000, 800),
+         [&](std::vector<CItem*>& items) {
+             CGuidelineItem guideline;
+             guideline.SetPositioningData(true, 500.0);
+             doc->m_guidelines.push_back(guideline);
+             view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+             items = {island, west};
+             return wxPoint(500, 300);
+         },
+         {wxPoint(520, 300), wxPoint(560, 310)}, 0},
+        {"zoom box", wxSize(1000, 800),
+         [&](std::vector<CItem*>&) {
+             view->SetTool(TOOL_ZOOM, TOOL_TYPE_EDIT, false, false, false);
+             return wxPoint(200, 200);
+         },
+         {wxPoint(300, 260), wxPoint(450, 380)}, 0},
+        {"pan", wxSize(480, 360),
+         [&](std::vector<CItem*>&) {
+             view->SetTool(TOOL_PAN, TOOL_TYPE_EDIT, false, false, false);
+             view->SetScrollPosition(wxPoint(300, 300));
+             return wxPoint(300, 250);
+         },
+         {wxPoint(280, 240), wxPoint(200, 180)}, 0},
+    };
+    // the numbers (bounds, guideline places, scroll, selection angle, zoom) and the rest as text
+    struct State {
+        std::vector<double> numbers;
+        std::string text;
+        bool operator!=(const State& o) const { return numbers != o.numbers || text != o.text; }
+    };
+    auto state = [&](const std::vector<CItem*>& items) {
+        State out;
+        for (CItem* item : items) {
+            const RectF r = item->GetBounds(false);
+            out.numbers.insert(out.numbers.end(), {r.X, r.Y, r.Width, r.Height});
+            out.text += item->IsSelected() ? "on " : "off ";
+        }
+        for (const CGuidelineItem& g : doc->m_guidelines)
+            out.numbers.push_back(g.GetPosition());
+        out.numbers.insert(out.numbers.end(), {double(view->GetScrollPosition().x),
+                                               double(view->GetScrollPosition().y), view->GetSelectionAngle(),
+                                               view->GetZoom()});
+        out.text += Undo().ToStdString();
+        return out;
+    };
+    auto expectSame = [](const State& slow, const State& quick, double tolerance, const char* what) {
+        EXPECT_EQ(slow.text, quick.text) << what;
+        ASSERT_EQ(slow.numbers.size(), quick.numbers.size()) << what;
+        for (size_t i = 0; i < slow.numbers.size(); ++i)
+            EXPECT_NEAR(slow.numbers[i], quick.numbers[i], tolerance) << what << ", number " << i;
+    };
+    // the state before the drag and after it; variant 0 sends every motion, 1 none, 2 one early
+    auto run = [&](const Case& c, int variant) {
+        OpenMap(c.client);
+        std::vector<CItem*> items;
+        const wxPoint from = c.ready(items);
+        Pump(30);
+        const State before = state(items);
+        Move(from, c.keys, false);
+        Press(from, c.keys);
+        if (variant == 0)
+            for (wxPoint at : c.motions)
+                Move(at, c.keys);
+        else if (variant == 2)
+            Move(from + wxPoint(2, 1), c.keys);
+        Release(c.motions.back(), c.keys);
+        Pump(30);
+        const State after = state(items);
+        TearDown();
+        SetUp();
+        return std::make_pair(before, after);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto slow = run(c, 0);
+        EXPECT_NE(slow.first, slow.second) << "the slow drag changes something";
+        expectSame(slow.second, run(c, 1).second, c.tolerance, "no motion");
+        expectSame(slow.second, run(c, 2).second, c.tolerance, "one early motion");
+    }
 }

@@ -412,6 +412,9 @@ TEST_F(MapFinish, AShapeDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
         {"building, every motion", TOOL_BUILDING, ITEM_BUILDING, {wxPoint(260, 240), wxPoint(320, 290)}},
         {"shape, one early motion", TOOL_SHAPE, ITEM_SHAPE, {wxPoint(230, 220)}},
         {"room, no motion", TOOL_ROOM, ITEM_CLOSED_AREA, {}},
+        {"river, no motion", TOOL_RIVER, ITEM_RIVER, {}},
+        {"river, one early motion", TOOL_RIVER, ITEM_RIVER, {wxPoint(203, 202)}},
+        {"river, every motion", TOOL_RIVER, ITEM_RIVER, {wxPoint(260, 240), wxPoint(320, 290)}},
     };
     auto send = [&](wxEventType type, wxPoint at, bool left) {
         wxMouseEvent event(type);
@@ -428,6 +431,7 @@ TEST_F(MapFinish, AShapeDragEndsWhereTheButtonComesUpWhateverMotionsArrived)
         settings.ShapeKind = 0;
         settings.DrawMode = 0;
         settings.FixedSize = false;
+        settings.Merge = false;  // a river pressed on the last one would branch from it
         Baseline();
         const size_t count = AllOf(c.kind).size();
         send(wxEVT_MOTION, wxPoint(200, 200), false);

@@ -4,6 +4,7 @@
 // hints and the Add outline that finishes by itself, the grid rubber band, and an outline closed
 // on its start point ending by re-selecting the tool.
 #include "ViewTestSupport.h"
+#include <cstdlib>
 #include <cmath>
 #include <wx/uiaction.h>
 #include "frame/EventRecord.h"
@@ -520,4 +521,49 @@ TEST_F(PathTool, ARegionOnAnIslandDrawnByTheLandmassToolShowsOnScreen)
                        std::abs(after.GetGreen(x, y) - before.GetGreen(x, y)) +
                        std::abs(after.GetBlue(x, y) - before.GetBlue(x, y));
     EXPECT_GT(change, 30) << "the finished region is drawn over the island";
+}
+
+// ---------------------------------------------------------------- quick drags
+
+// A quick drag reaches the view as its press and its release with few or none of its motions
+// between (the toolkit folds them into the release): a Bezier handle pulled out ends at the
+// release as the same drag with every motion does.
+TEST_F(PathTool, AQuickPenDragEndsWhereTheButtonComesUp)
+{
+    struct Case {
+        const char* what;
+        ToolSubType tool;
+        MapPenType pen;
+    };
+    // two drags: the first sets a point and its handle, the second the next
+    const std::vector<std::vector<PointF>> drags = {{PointF(400, 300), PointF(430, 290), PointF(470, 260)},
+                                                    {PointF(560, 380), PointF(590, 400), PointF(620, 430)}};
+    auto path = [&](const Case& c, bool everyMotion) {
+        CItem* item = Tool(c.tool);
+        view->GetToolSettingsOf(c.tool)->PenType = c.pen;
+        std::srand(5);  // the fractal pen's wiggles
+        for (const std::vector<PointF>& drag : drags) {
+            Send(wxEVT_MOTION, drag.front(), false);
+            Send(wxEVT_LEFT_DOWN, drag.front(), true);
+            if (everyMotion)
+                for (size_t i = 1; i < drag.size(); ++i)
+                    Send(wxEVT_MOTION, drag[i], true);
+            Send(wxEVT_LEFT_UP, drag.back(), false);
+        }
+        Pump();
+        std::vector<PointF> points(size_t(std::max(0, int(item->GetItemPath()->GetPointCount()))));
+        if (!points.empty())
+            item->GetItemPath()->GetPathPoints(points.data(), INT(points.size()));
+        std::vector<float> flat;
+        for (PointF p : points)
+            flat.insert(flat.end(), {p.X, p.Y});
+        return flat;
+    };
+    for (const Case& c : {Case{"road, Bezier", TOOL_ROAD, PEN_BEZIER}, Case{"region, Bezier", TOOL_REGION, PEN_BEZIER},
+                          Case{"road, fractal Bezier", TOOL_ROAD, PEN_BEZIER_FRACTAL}}) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> slow = path(c, true);
+        EXPECT_GE(slow.size(), 4u);
+        EXPECT_EQ(slow, path(c, false));
+    }
 }

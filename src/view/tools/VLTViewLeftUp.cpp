@@ -110,6 +110,10 @@ void CVLTView::ProcessRiverToolLUp(PointF point)
     if (river == nullptr || Landmasses() == nullptr || Landmasses()->empty())
         return;
     if (settings.PenType == PEN_SHAPE) {
+        // a quick drag's motions may be folded into its release: the shape ends where the button
+        // came up (the point is snapped as the drag snaps its corner)
+        if (!itemfigures::IsUnsetEither(river->GetStartingPoint()))
+            river->SetPreviewPoint(point);
         FinishToolFromRelease(true);
         return;
     }

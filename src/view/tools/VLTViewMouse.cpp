@@ -31,6 +31,10 @@ bool SamePoint(PointF a, PointF b)
     return a.X == b.X && a.Y == b.Y;
 }
 
+// The window point of the last press or motion the view handled: a release elsewhere ends a drag
+// whose last motions the toolkit folded into the release.
+wxPoint g_lastButtonOrMotion(0, 0);
+
 // The point a new segment of the temporary item starts from: its drawn path's last point with
 // two or more points, its start point with one, else (-1, -1).
 PointF LastPointOf(CItem* item)
@@ -151,6 +155,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
     if (m_pMapWindow != nullptr)
         data->m_dScaleFactor = m_pMapWindow->GetContentScaleFactor();
     const wxPoint window = event.GetPosition();
+    g_lastButtonOrMotion = window;
     PointF P = ViewToMapCoordinates(PointF(float(window.x), float(window.y)));
     data->m_ptDown = P;
     P = SnapButtonPoint(P, false);
@@ -308,6 +313,24 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
         m_pMapWindow->ReleaseMouse();
     CAppData* data = GetAppData();
     CViewHost& host = GetViewHost();
+    // A quick drag reaches the view as its press and its release with few or none of its motions
+    // between (the toolkit folds them into the release). Drags finish with what their last motion
+    // did (moves, handles, points, guidelines, bands, panning, Bezier handles, freehand strokes),
+    // so the release point is first taken as one more motion of the drag, with its snapping and
+    // constraints; a release where the press or the last motion already was changes nothing.
+    if (data->m_bLeftDown && event.GetPosition() != g_lastButtonOrMotion) {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetEventObject(event.GetEventObject());
+        move.SetPosition(event.GetPosition());
+        move.SetLeftDown(true);
+        move.SetMiddleDown(event.MiddleIsDown());
+        move.SetRightDown(event.RightIsDown());
+        move.SetShiftDown(event.ShiftDown());
+        move.SetControlDown(event.ControlDown());
+        move.SetAltDown(event.AltDown());
+        move.SetMetaDown(event.MetaDown());
+        OnMouseMove(move);
+    }
     data->m_bLeftDown = false;
     if (m_pDoc != nullptr)
         m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
@@ -781,5 +804,6 @@ void CVLTView::OnMouseMove(wxMouseEvent& event)
         m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
     data->m_ptMouse = P;
     lastPointMM = event.GetPosition();
+    g_lastButtonOrMotion = event.GetPosition();
     event.Skip();
 }
