@@ -555,23 +555,28 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
     if (!tools.IsOk())
         return true;
-    if (tools.format.SetMeasurableCharacterRanges(static_cast<INT>(ranges.size()), ranges.data()) != Ok)
-        return false;
     // laid out as GetCharBounds lays each out
     const RectF layout = FindTightRectangle(graphics, value);
     const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
     const std::u16string s = Low16(value);
-    std::vector<Region> regions(ranges.size());
-    if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
-                                         &tools.font, origin, &tools.format, static_cast<INT>(regions.size()),
-                                         regions.data()) != Ok)
-        return false;
-    for (size_t j = 0; j < regions.size(); ++j) {
-        if (regions[j].IsEmpty(graphics))
-            continue;
-        RectF r;
-        regions[j].GetBounds(&r, graphics);
-        boxes[slots[j]] = r;
+    // the library takes at most 32 ranges for one layout
+    constexpr size_t kRangesPerLayout = 32;
+    std::vector<Region> regions(std::min(kRangesPerLayout, ranges.size()));
+    for (size_t at = 0; at < ranges.size(); at += kRangesPerLayout) {
+        const size_t m = std::min(kRangesPerLayout, ranges.size() - at);
+        if (tools.format.SetMeasurableCharacterRanges(static_cast<INT>(m), ranges.data() + at) != Ok)
+            return false;
+        if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
+                                             &tools.font, origin, &tools.format, static_cast<INT>(m),
+                                             regions.data()) != Ok)
+            return false;
+        for (size_t j = 0; j < m; ++j) {
+            if (regions[j].IsEmpty(graphics))
+                continue;
+            RectF r;
+            regions[j].GetBounds(&r, graphics);
+            boxes[slots[at + j]] = r;
+        }
     }
     return true;
 }
