@@ -104,7 +104,10 @@ wxRect CVLTView::MapToViewRectangle(RectF rect, ScreenUpdateType type)
         if (!(width > 1.1920929e-7f) || !(height > 1.1920929e-7f))
             return wxRect(0, 0, 0, 0);
     }
-    return wxRect(int(left), int(top), int(width), int(height));
+    // Every window pixel the rectangle touches: an edge on a fraction of a pixel takes that pixel.
+    const int x0 = int(std::floor(left)), y0 = int(std::floor(top));
+    const int x1 = int(std::ceil(left + width)), y1 = int(std::ceil(top + height));
+    return wxRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 // ---------------------------------------------------------------- selection queries

@@ -721,7 +721,14 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
     const double cx1 = std::min(std::ceil(sx1), bw), cy1 = std::min(std::ceil(sy1), bh);
     if (cx1 <= cx0 || cy1 <= cy0)
         return;
-    const RectF dest(REAL((cx0 - sx0) * z), REAL((cy0 - sy0) * z), REAL((cx1 - cx0) * z), REAL((cy1 - cy0) * z));
+    // Scaled, a window pixel's centre may fall exactly on the edge between two source pixels (every
+    // pixel at zoom 0.5, every 23rd at 2.3); which one it takes would then hang on rounding that
+    // differs with the clip, so that a paint of part of the window could show other pixels than a
+    // paint of the whole. The copy is moved by a small fraction of a window pixel, the same in
+    // every paint: such a pixel always takes the upper-left one.
+    const double tie = z == 1.0 ? 0.0 : 1.0 / 64.0;
+    const RectF dest(REAL((cx0 - sx0) * z + tie), REAL((cy0 - sy0) * z + tie), REAL((cx1 - cx0) * z),
+                     REAL((cy1 - cy0) * z));
     // The part shown drawn whole from a bitmap over the back buffer's own rows: the same pixels
     // under the same transform as the draw of the part, without first copying them out.
     BYTE* pixels = g_plainPaint ? nullptr : KeptPixelsOf(m_pBackBuffer);

@@ -53,6 +53,10 @@ TEST_F(MapViewRubberBandPaint, SeededMovesShowWhatThePlainPaintShows)
         {"a map smaller than the window, rulers", {301, 199}, 1.0, {0, 0}, true, false, {250, 170}, 110},
         {"zoom 2", {900, 700}, 2.0, {300, 300}, false, false, {230, 170}, 80},
         {"zoom 0.5", {1900, 1500}, 0.5, {0, 0}, true, true, {240, 180}, 100},
+        {"zoom 1.737 over a map's right and bottom edges", {230, 170}, 1.737, {0, 0}, false, true, {240, 180}, 150},
+        {"zoom 2.3 over a map's right and bottom edges, rulers", {170, 120}, 2.3, {0, 0}, true, false, {250, 190}, 150},
+        {"zoom 0.6 over a map's right and bottom edges", {590, 470}, 0.6, {0, 0}, false, false, {240, 180}, 150},
+        {"zoom 0.5 over a map's right and bottom edges, rulers", {701, 561}, 0.5, {0, 0}, true, true, {250, 190}, 150},
     };
     unsigned seed = 11;
     for (const Case& c : cases) {
