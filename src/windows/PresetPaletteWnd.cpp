@@ -648,6 +648,10 @@ void CPresetPaletteWnd::SetItemType(int type, CPresetList* recent, CPresetList* 
 
 void CPresetPaletteWnd::SetItemType(CItemProperties* record, CPresetList* recent, CPresetList* bookmarks)
 {
+    // The Recent or Bookmarked page on show lists the lists it was filled from: handed other
+    // lists for the same kind (the frame first sets the kind without lists), it is filled again.
+    const bool listsChanged = (m_currentPage == PAGE_RECENT && recent != m_historyList) ||
+                              (m_currentPage == PAGE_BOOKMARKED && bookmarks != m_bookmarkList);
     m_historyList = recent;
     m_bookmarkList = bookmarks;
     if (!m_presetsLoaded)
@@ -656,6 +660,8 @@ void CPresetPaletteWnd::SetItemType(CItemProperties* record, CPresetList* recent
         return;
     if (int(record->GetItemType()) != m_itemType)
         SetItemType(int(record->GetItemType()), recent, bookmarks);
+    else if (listsChanged && IsPresetKind(m_itemType))
+        LoadPresetListControl();
 
     const CPreset* found = nullptr;
     if (IsPresetKind(m_itemType) && !m_themeNames.empty() && std::size_t(m_itemType - 1) < m_presets.size()) {

@@ -239,6 +239,21 @@ TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedReturnsTheLas
     EXPECT_TRUE(boxes.texts.empty());
 }
 
+// Escape pressed while a field has the focus presses Cancel, as in the other dialogs.
+TEST_F(AdvancedSettingsDlgTest, EscapeInAFieldCancels)
+{
+    Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+    dialog.SetAdvSettings(Sample());
+    const int result = RunModal(&dialog, [&] {
+        TypeKeys(FieldOf(dialog, Dlg::ID_UNDO_REDO), "30");
+        TestInput().Char(WXK_ESCAPE);
+        PumpUntil([&] { return !dialog.IsModal(); });
+        if (dialog.IsModal())
+            dialog.EndModal(-1);   // Escape left the dialog open
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 TEST_F(AdvancedSettingsDlgTest, TheSpinButtonSetsATenthOfItsPositionWithinTheRange)
 {
     Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");

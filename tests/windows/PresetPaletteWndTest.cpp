@@ -242,6 +242,26 @@ TEST_F(PresetPaletteFixture, TitleNamesTheKindInThePaneCaption)
     EXPECT_TRUE(Find<wxCheckBox>(CPresetPaletteWnd::kApplyCheckId)->IsEnabled());
 }
 
+// With nothing selected the frame switches the palette to the kind first without lists and then
+// hands it the record with the kind's lists: the Recent or Bookmarked page on show lists them.
+TEST_F(PresetPaletteFixture, TheListsHandedWithTheRecordFillTheShownPage)
+{
+    const CPreset bog = WritePreset("Alpha", "Bog", ITEM_REGION, 0xFF3060C0);
+    MakePalette();
+    CPresetList recent {bog}, marks {bog};
+    for (const int page : {int(CPresetPaletteWnd::PAGE_RECENT), int(CPresetPaletteWnd::PAGE_BOOKMARKED)}) {
+        SCOPED_TRACE(page);
+        m_palette->SetItemType(ITEM_LANDMASS);
+        ShowPage(page);
+        wxListCtrl* list = page == CPresetPaletteWnd::PAGE_RECENT ? RecentList() : BookmarkList();
+        m_palette->SetItemType(ITEM_REGION);
+        CRegionProperties record;
+        record.m_name.SetName("unmatched");
+        m_palette->SetItemType(&record, &recent, &marks);
+        EXPECT_EQ(Texts(list), Names {"Bog"});
+    }
+}
+
 TEST_F(PresetPaletteFixture, RecentAndBookmarkedPagesCopyTheThumbnailsOfLoadedThemes)
 {
     const CPreset bog = WritePreset("Alpha", "Bog", ITEM_REGION, 0xFF3060C0);

@@ -175,6 +175,7 @@ void CAdvancedSettingsDlg::CreateControls()
     buttons->Add(m_ok, 0, cell, 5);
     m_cancel = new wxButton(this, ID_CANCEL, _("Cancel"));
     buttons->Add(m_cancel, 0, cell, 5);
+    SetEscapeId(ID_CANCEL);   // the Cancel button has its own id: Escape presses it
 
     for (wxWindow* field : {static_cast<wxWindow*>(m_undoRedo), static_cast<wxWindow*>(m_scrollRate),
                             static_cast<wxWindow*>(m_reducePoints), static_cast<wxWindow*>(m_arrowSpeed)})

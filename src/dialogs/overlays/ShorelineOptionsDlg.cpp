@@ -190,6 +190,7 @@ void CShorelineOptionsDlg::CreateControls()
     auto* right = new wxBoxSizer(wxVERTICAL);
     top->Add(right, 0, wxALL, 5);
     m_c.preview = new CShorelinePreviewStatic(this, ID_PREVIEW, wxDefaultPosition, wxSize(320, 320), 0);
+    m_c.preview->CreateTempLandmass();   // the island the rings are drawn around
     right->Add(m_c.preview, 0, wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);

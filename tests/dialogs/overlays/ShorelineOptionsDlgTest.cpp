@@ -1,6 +1,7 @@
 // The shoreline options dialog as the user works it: adding and deleting rings (one to five),
 // the controls each ring type offers, the range corrections on leaving a field, the landmass
 // ticks kept in the dialog, and sketch textures taken only from the dialog's own picker.
+#include <cstdlib>
 #include <memory>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -8,7 +9,9 @@
 #include <wx/filename.h>
 #include <wx/stattext.h>
 #include "VltPaths.h"
+#include "ScreenGrab.h"
 #include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/previews/ShorelinePreviewStatic.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/TextureSample.h"
@@ -236,6 +239,30 @@ TEST_F(ShorelineOptionsDlgTest, LeavingAFieldCorrectsItsValue)
             EXPECT_EQ("Veltrana", boxes.captions[0]);
         }
     }
+}
+
+// The preview draws its island in the middle of the canvas: the centre of the preview shows
+// something other than the bare canvas at its corner.
+TEST_F(ShorelineOptionsDlgTest, PreviewShowsTheIslandOverTheCanvas)
+{
+    auto dialog = Make({Ring(EDGE_TYPE_OUTLINE)});
+    RunModal(dialog.get(), [&] {
+        CShorelinePreviewStatic* preview = dialog->GetControls().preview;
+        preview->Update();
+        SettleEvents();
+        const wxRect area = preview->GetScreenRect();
+        const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
+        ASSERT_EQ(area.width, shown.GetWidth());
+        const int r = shown.GetRed(4, 4), g = shown.GetGreen(4, 4), b = shown.GetBlue(4, 4);
+        int differing = 0, total = 0;
+        for (int y = area.height / 2 - 10; y < area.height / 2 + 10; ++y)
+            for (int x = area.width / 2 - 10; x < area.width / 2 + 10; ++x, ++total)
+                if (std::abs(shown.GetRed(x, y) - r) + std::abs(shown.GetGreen(x, y) - g) +
+                        std::abs(shown.GetBlue(x, y) - b) > 40)
+                    ++differing;
+        EXPECT_GT(differing, total / 2) << "the centre of the preview shows the bare canvas";
+        Press(dialog.get(), wxID_CANCEL);
+    });
 }
 
 TEST_F(ShorelineOptionsDlgTest, LandmassTicksStayInTheDialog)
