@@ -355,8 +355,8 @@ void CGridOptionsDlg::OnInitDialog(wxInitDialogEvent& event)
     m_font->SetPopupMaxHeight(300);
     m_font->SetTrueTypeOnly(true);
     m_font->LoadFontNames();
-    const int face = m_font->FindString(m_gridOptions.front().font.GetFace(), true);
-    m_font->SetSelection(face != wxNOT_FOUND ? face : 0);
+    // a face the list does not hold (the default Arial) shows the family it is drawn in
+    m_font->SelectFont(m_gridOptions.front().font.GetFace());
     for (const wxString& separator : {_("Space"), _("Comma"), _("Hyphen")})
         m_separator->Append(separator);
     for (const wxString& size : FontSizeEntries())
@@ -410,8 +410,7 @@ void CGridOptionsDlg::UpdateGridOptions()
         for (wxWindow* window : labelWindows)
             window->Disable();
     } else {
-        const int face = m_font->FindString(g.font.GetFace(), true);
-        m_font->SetSelection(face != wxNOT_FOUND ? face : 0);
+        m_font->SelectFont(g.font.GetFace());
         ShowFontSize(m_fontSize, Selected().font.GetSize());
         SelectEntry(m_alignment, Selected().labelAlign);
         m_labelColour->SetColour(Opaque(Selected().font.GetColor()));

@@ -10,6 +10,8 @@
 #include "dialogs/common/TypedNumber.h"
 #include "OverlayTestSupport.h"
 #include "archive/settings/AppTheme.h"
+#include "controls/FontChoice.h"
+#include "gdiplus/text/FontFamilies.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/previews/GridPreviewStatic.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
@@ -98,6 +100,38 @@ TEST_F(GridOptionsDlgTest, TheChosenGridIsLoadedAndAChoiceOutsideTheListIsClampe
         EXPECT_EQ(width, TextOf(dialog.get(), D::ID_GRID_WIDTH)) << given;
         EXPECT_LT(dialog->GetGridSelection(), 3);
     }
+}
+
+// The Font field shows the face the labels are drawn in: a listed face as it is, an alias (the
+// default grid's Arial) as the family it is drawn in, never the list's first name in its place.
+TEST_F(GridOptionsDlgTest, TheFontFieldShowsTheFaceTheLabelsAreDrawnIn)
+{
+    CGridOptions serif = Grid(600, 400);
+    serif.font.SetFace("DejaVu Serif");
+    const std::vector<CGridOptions> grids{Grid(500, 400), serif};
+    ASSERT_EQ(wxString("Arial"), grids[0].font.GetFace()) << "the default grid's face";
+    auto dialog = Make(wxSize(2000, 1500), grids, 0);
+    dialog->InitDialog();
+    auto* font = Find<wxFontChoice>(dialog.get(), D::ID_FONT);
+    ASSERT_NE(font, nullptr);
+    ASSERT_GT(font->GetCount(), 1u);
+    const wxString drawn(DrawnFontFamily(L"Arial"));
+    ASSERT_NE(font->FindString(drawn, false), wxNOT_FOUND) << drawn;
+    EXPECT_EQ(drawn, font->GetSelectedFont()) << "Arial";
+    // another grid chosen in the list
+    wxChoice* list = ChoiceOf(dialog.get(), D::ID_GRID_LIST);
+    list->SetSelection(1);
+    wxCommandEvent choose(wxEVT_CHOICE, D::ID_GRID_LIST);
+    choose.SetEventObject(list);
+    choose.SetInt(1);
+    list->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_EQ(wxString("DejaVu Serif"), font->GetSelectedFont());
+    list->SetSelection(0);
+    choose.SetInt(0);
+    list->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_EQ(drawn, font->GetSelectedFont()) << "Arial, chosen again";
+    // showing the face changes nothing in the grid until one is picked
+    EXPECT_EQ(wxString("Arial"), dialog->GetGridOptions()[0].font.GetFace());
 }
 
 TEST_F(GridOptionsDlgTest, LengthsAndSlidersFollowTheGridsUnitAndTheUnitChangesNoLength)
