@@ -6,6 +6,7 @@
 #include <regex>
 #include "OverlayTestSupport.h"
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/text/FontFamilies.h"
 #include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;
@@ -468,4 +469,40 @@ TEST(GridOverlay, BitmapsTooLargeAreRefusedBeforeAllocation)
     overlay.SetAllGridOverlayOptions({huge});
     overlay.DrawGridOverlay(&graphics, wxSize(10, 10), PointF(0, 0), 1.0, 2.0, 0, true);
     EXPECT_EQ(0, MaxAlpha(target, 0, 0, 10, 10));
+}
+
+// The labels are drawn in the face named, not the sans fallback: a serif face's labels differ
+// from the labels of a face that resolves to the fallback.
+TEST(GridOverlay, LabelsAreDrawnInTheirFace)
+{
+    const auto labelsIn = [](const wxString& face) {
+        CGridOverlay overlay;
+        CGridOptions g = Grid(GRID_TYPE_RECTANGLE, 300, 200);
+        g.labelShow = true;
+        g.labelOpacity = 100;
+        g.opacity = 0;
+        g.font.SetFace(face);
+        g.font.SetSize(14);
+        g.font.SetColor(Color(255, 0, 0, 0));
+        overlay.SetAllGridOverlayOptions({g});
+        Bitmap target(300, 200, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&target);
+            overlay.RenderGrid(&graphics, wxSize(300, 200));
+        }
+        std::vector<int> alphas;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x)
+                alphas.push_back(Alpha(target, x, y));
+        return alphas;
+    };
+    const auto fallback = labelsIn("Zqxv Unheard Of Face");
+    ASSERT_GT(*std::max_element(fallback.begin(), fallback.end()), 200);
+    for (const char* serif : {"C059", "Liberation Serif", "DejaVu Serif"}) {
+        if (!IsFontFamilyAvailable(wxString(serif).ToStdWstring()))
+            continue;
+        const auto drawn = labelsIn(serif);
+        EXPECT_GT(*std::max_element(drawn.begin(), drawn.end()), 200) << serif;
+        EXPECT_TRUE(fallback != drawn) << serif << " drawn as the sans fallback";
+    }
 }
