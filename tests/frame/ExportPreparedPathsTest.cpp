@@ -95,6 +95,25 @@ protected:
         return pixels;
     }
 
+    // The export at one scale and print pages at another, drawn as they are and again with every
+    // preparation off (all built afresh on one thread), must have the same pixels; returns the
+    // export drawn afresh.
+    std::vector<std::uint32_t> ExpectDrawnAsAfresh(CVLTView* view, double exportScale, double printScale)
+    {
+        BuildAfresh(false);
+        const std::vector<std::uint32_t> exported = Exported(view, exportScale);
+        const std::vector<std::uint32_t> printed = Printed(view, printScale);
+        BuildAfresh(true);
+        std::vector<std::uint32_t> exportedAfresh = Exported(view, exportScale);
+        const std::vector<std::uint32_t> printedAfresh = Printed(view, printScale);
+        BuildAfresh(false);
+        EXPECT_GT(printedAfresh.size(), 100000u);
+        EXPECT_EQ(exported.size(), exportedAfresh.size());
+        EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
+        EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
+        return exportedAfresh;
+    }
+
     // Tiled print pages at the scale (the first and one further in), one after another.
     std::vector<std::uint32_t> Printed(CVLTView* view, double scale)
     {
@@ -146,20 +165,11 @@ TEST_F(ExportPreparedPaths, ExportsAndPagesDrawAsPathsBuiltAfreshOnOneThread)
         // ones it draws.
         for (double scale : {1.0, 1.5}) {
             SCOPED_TRACE(testing::Message() << path << ", scale " << scale);
-            BuildAfresh(false);
-            const std::vector<std::uint32_t> exported = Exported(view, scale);
-            const std::vector<std::uint32_t> printed = Printed(view, scale + 0.25);
-            BuildAfresh(true);
-            const std::vector<std::uint32_t> exportedAfresh = Exported(view, scale);
-            const std::vector<std::uint32_t> printedAfresh = Printed(view, scale + 0.25);
-            BuildAfresh(false);
+            const std::vector<std::uint32_t> exportedAfresh = ExpectDrawnAsAfresh(view, scale, scale + 0.25);
             size_t painted = 0;
             for (std::uint32_t p : exportedAfresh)
                 painted += (p >> 24) != 0;
             EXPECT_GT(painted, exportedAfresh.size() / 4);
-            EXPECT_GT(printedAfresh.size(), 100000u);
-            EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
-            EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
         }
     }
 }
@@ -222,17 +232,7 @@ TEST_F(ExportPreparedPaths, GridsAndFramesDrawnAheadDrawAsDrawnInTheirTurn)
         view->GetBordersOverlay()->SetBorderOverlayOptions(frames[r]);
         for (double scale : {1.0, 1.5}) {
             SCOPED_TRACE(testing::Message() << "round " << r << ", scale " << scale);
-            BuildAfresh(false);
-            const std::vector<std::uint32_t> exported = Exported(view, scale);
-            const std::vector<std::uint32_t> printed = Printed(view, scale);
-            BuildAfresh(true);
-            const std::vector<std::uint32_t> exportedAfresh = Exported(view, scale);
-            const std::vector<std::uint32_t> printedAfresh = Printed(view, scale);
-            BuildAfresh(false);
-            EXPECT_GT(printedAfresh.size(), 100000u);
-            EXPECT_EQ(exported.size(), exportedAfresh.size());
-            EXPECT_EQ(viewtest::DifferingWords(exported, exportedAfresh), 0u) << "the export";
-            EXPECT_EQ(viewtest::DifferingWords(printed, printedAfresh), 0u) << "the print pages";
+            ExpectDrawnAsAfresh(view, scale, scale);
         }
     }
 }
