@@ -361,6 +361,15 @@ void CMainFrameWx::OnIdle(wxIdleEvent& event)
 void CMainFrameWx::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    // The tool bars follow the frame's width (once the docking manager has laid the frame out).
+    if (m_toolbarWrapPending || GetClientSize().x == m_wrappedForWidth)
+        return;
+    m_toolbarWrapPending = true;
+    CallAfter([this] {
+        m_toolbarWrapPending = false;
+        if (WrapToolbarRows())
+            m_auiManager.Update();
+    });
 }
 
 // ---------------------------------------------------------------- closing

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <vector>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -417,6 +419,82 @@ void CMainFrameWx::FitPanesToTheirControls()
             pane.MinSize(needed, pane.min_size.y);
         }
     }
+    WrapToolbarRows();
+}
+
+bool CMainFrameWx::WrapToolbarRows()
+{
+    // Before the frame is shown its width is not yet the one it opens with: its first size event
+    // lays the bars out.
+    const int width = GetClientSize().x;
+    if (width <= 0 || !IsShown())
+        return false;
+    m_wrappedForWidth = width;
+    const wxWindow* bars[5] = {m_fileToolbar, m_editToolbar, m_viewToolbar, m_mapToolbar, m_toolToolbar};
+    struct Bar
+    {
+        wxAuiPaneInfo* pane;
+        int row, width;
+    };
+    std::vector<Bar> docked;
+    for (const wxWindow* bar : bars) {
+        if (bar == nullptr)
+            continue;
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(const_cast<wxWindow*>(bar));
+        if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+            continue;
+        const int w = pane.best_size.x > 0 ? pane.best_size.x : bar->GetBestSize().x;
+        docked.push_back({&pane, pane.dock_row, w});
+    }
+    if (docked.empty())
+        return false;
+    // the bars of the first one's layer; a bar the user put in another layer stays where it is
+    const int layer = docked.front().pane->dock_layer;
+    docked.erase(std::remove_if(docked.begin(), docked.end(), [layer](const Bar& b) { return b.pane->dock_layer != layer; }),
+                 docked.end());
+    std::stable_sort(docked.begin(), docked.end(),
+                     [](const Bar& a, const Bar& b) {
+                         return a.row != b.row ? a.row < b.row : a.pane->dock_pos < b.pane->dock_pos;
+                     });
+    const int lastRow = docked.back().row;
+    std::set<wxString> wrapped;
+    bool moved = false;
+    int row = docked.front().row;
+    int x = 0;
+    for (size_t i = 0; i < docked.size(); ++i) {
+        Bar& bar = docked[i];
+        if (i > 0 && bar.row != docked[i - 1].row && m_wrappedToolbars.count(bar.pane->name) == 0) {
+            ++row;   // a row the user made
+            x = 0;
+        } else if (i > 0 && x > 0 && x + bar.width > width) {
+            ++row;   // no room left in this one
+            x = 0;
+            wrapped.insert(bar.pane->name);
+        }
+        // side by side: an offset kept from wider bars would push the row past the frame
+        const int pos = x;
+        moved |= bar.pane->dock_row != row || bar.pane->dock_pos != pos;
+        bar.pane->dock_row = row;
+        bar.pane->dock_pos = pos;
+        x = pos + bar.width;
+    }
+    m_wrappedToolbars = std::move(wrapped);
+    // the rows below the bars (the tool options row) keep their place under them
+    const int shift = row - lastRow;
+    if (shift != 0) {
+        wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
+        for (size_t i = 0; i < panes.GetCount(); ++i) {
+            wxAuiPaneInfo& pane = panes.Item(i);
+            if (std::find(std::begin(bars), std::end(bars), pane.window) != std::end(bars))
+                continue;
+            if (pane.IsDocked() && pane.dock_direction == wxAUI_DOCK_TOP && pane.dock_layer == layer &&
+                pane.dock_row > lastRow) {
+                pane.dock_row += shift;
+                moved = true;
+            }
+        }
+    }
+    return moved;
 }
 
 void CMainFrameWx::OnMenuSizeSettingClick(wxCommandEvent&)

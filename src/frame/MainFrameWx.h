@@ -7,6 +7,7 @@
 // under a splash screen. Some members carry a second name (a reference) for the code that
 // knows them by it.
 #include <functional>
+#include <set>
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/datetime.h>
@@ -250,6 +251,11 @@ public:
     void SetUISizes();
     // The panes' best and least sizes taken from their controls at the interface size in force.
     void FitPanesToTheirControls();
+    // The docked tool bars of the top rows laid out again, in their order, each row as wide as the
+    // frame takes: a bar that does not fit begins a row below (the tool options row moves down
+    // with them), and bars that went below for want of room come back up once there is room.
+    // Rows the user made are kept. True when a pane was moved.
+    bool WrapToolbarRows();
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);
     void BooleanMerge(BooleanPathOperation operation);
     wxString GetViewCurrentColorPalette();
@@ -464,6 +470,10 @@ public:
     // the document the layers tree was last listed for (compared only, never used)
     const void* m_layersListedDoc = nullptr;
     wxString m_defaultPerspective;
+    // The tool bars (pane names) that WrapToolbarRows put at the start of a row for want of room.
+    std::set<wxString> m_wrappedToolbars;
+    int m_wrappedForWidth = -1;
+    bool m_toolbarWrapPending = false;
     wxString m_fullScreenPerspective;
     wxString& m_strSavedPerspective = m_fullScreenPerspective;
 

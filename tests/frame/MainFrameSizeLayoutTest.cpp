@@ -1,7 +1,9 @@
 // Settings > Size Settings keeps the user's pane layout: the tools palette stays where the user
 // put it, the panes keep their widths, and every pane grows to what its controls need at the new
 // size (the presets' "Apply" box stays readable beside the bigger buttons).
+#include <algorithm>
 #include <wx/aui/aui.h>
+#include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/config.h>
@@ -9,6 +11,7 @@
 #include "dialogs/app/SizeSettingsDlg.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
+#include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
@@ -167,4 +170,92 @@ TEST_F(SizeLayout, AStartWithLargeIconsShowsApply)
     ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
     Settle();
     ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "a start with large icons");
+}
+
+namespace {
+
+// Every tool bar of the frame lies inside its width and over no other, and every button and
+// choice of each lies inside its bar: all of them can be seen and clicked.
+void ExpectEveryToolbarButtonReachable(CMainFrameWx* frame, const char* when)
+{
+    wxAuiToolBar* bars[5] = {frame->m_fileToolbar, frame->m_editToolbar, frame->m_viewToolbar,
+                             frame->m_mapToolbar, frame->m_toolToolbar};
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    for (int b = 0; b < 5; ++b) {
+        ASSERT_NE(bars[b], nullptr);
+        ASSERT_TRUE(bars[b]->IsShownOnScreen()) << when << ": bar " << b;
+        const wxRect rect = bars[b]->GetScreenRect();
+        EXPECT_GE(rect.x, client.x) << when << ": bar " << b;
+        EXPECT_LE(rect.GetRight(), client.GetRight()) << when << ": bar " << b << " runs past the frame";
+        for (int other = b + 1; other < 5; ++other)
+            EXPECT_FALSE(rect.Intersects(bars[other]->GetScreenRect()))
+                << when << ": bars " << b << " and " << other << " overlap";
+        const wxRect inside(wxPoint(0, 0), bars[b]->GetClientSize());
+        for (size_t i = 0; i < bars[b]->GetToolCount(); ++i) {
+            wxAuiToolBarItem* item = bars[b]->FindToolByIndex(int(i));
+            if (item == nullptr || item->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            if (wxWindow* control = item->GetWindow())
+                EXPECT_TRUE(inside.Contains(control->GetRect()))
+                    << when << ": the choice of bar " << b << " at " << control->GetRect().x;
+            else
+                EXPECT_TRUE(inside.Contains(bars[b]->GetToolRect(item->GetId())))
+                    << when << ": tool " << item->GetId() << " of bar " << b << " is cut";
+        }
+    }
+}
+
+} // namespace
+
+// Large icons make the five bars wider than the frame: they take as many rows as they need, above
+// the tool options row, and go back to one row at the small size.
+TEST_F(SizeLayout, LargeIconsKeepEveryToolbarButtonInSight)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    ExpectEveryToolbarButtonReachable(frame, "small icons");
+    wxAuiManager& aui = frame->GetAuiManager();
+    const int smallTop = frame->m_toolOptionsWnd->GetScreenPosition().y;
+
+    ChooseMenuSize(frame, UI_SIZE_LARGE);
+    MaybeScreenshot("size-large-toolbars");
+    ExpectEveryToolbarButtonReachable(frame, "large icons");
+    int lowestBar = 0;
+    for (wxAuiToolBar* bar : {frame->m_fileToolbar, frame->m_editToolbar, frame->m_viewToolbar,
+                              frame->m_mapToolbar, frame->m_toolToolbar})
+        lowestBar = std::max(lowestBar, bar->GetScreenRect().GetBottom());
+    EXPECT_GT(frame->m_toolOptionsWnd->GetScreenPosition().y, lowestBar) << "the tool options row below the bars";
+    EXPECT_TRUE(aui.GetPane(frame->m_toolOptionsWnd).IsDocked());
+
+    ChooseMenuSize(frame, UI_SIZE_SMALL);
+    ExpectEveryToolbarButtonReachable(frame, "small icons again");
+    EXPECT_EQ(frame->m_toolOptionsWnd->GetScreenPosition().y, smallTop) << "one row of bars again";
+
+    // the same when the frame is made narrower than the bars and wide again
+    frame->SetSize(wxRect(0, 0, 900, 1000));
+    Settle();
+    PumpFor(200);
+    ExpectEveryToolbarButtonReachable(frame, "a narrow frame");
+    EXPECT_GT(frame->m_toolOptionsWnd->GetScreenPosition().y, smallTop) << "the bars in two rows";
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    Settle();
+    PumpFor(200);
+    ExpectEveryToolbarButtonReachable(frame, "the frame wide again");
+    EXPECT_EQ(frame->m_toolOptionsWnd->GetScreenPosition().y, smallTop) << "one row of bars again";
+}
+
+// Started with large icons in a frame narrower than the bars: every button is in sight.
+TEST_F(SizeLayout, AStartWithLargeIconsKeepsEveryToolbarButtonInSight)
+{
+    CAppSettings settings;
+    settings.menuToolUISize = UI_SIZE_LARGE;
+    CMainFrameWx* frame = MakeMapFrame(settings);
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    ExpectEveryToolbarButtonReachable(frame, "a start with large icons");
 }
