@@ -445,6 +445,8 @@ void CMainFrameWx::PaneToggle(wxWindow* pane)
     if (!info.IsOk())
         return;
     info.Show(!info.IsShown());
+    // the other bars close up on a bar hidden, or make room for one shown
+    WrapToolbarRows();
     m_auiManager.Update();
 }
 

@@ -230,6 +230,18 @@ TEST_F(SizeLayout, LargeIconsKeepEveryToolbarButtonInSight)
     EXPECT_GT(frame->m_toolOptionsWnd->GetScreenPosition().y, lowestBar) << "the tool options row below the bars";
     EXPECT_TRUE(aui.GetPane(frame->m_toolOptionsWnd).IsDocked());
 
+    // Settings > Toolbars: with the edit bar hidden the view bar closes up to the file bar; shown
+    // again, it takes its place back
+    Command(frame, 8117);
+    Settle();
+    ASSERT_FALSE(frame->m_editToolbar->IsShownOnScreen());
+    EXPECT_EQ(frame->m_viewToolbar->GetScreenRect().x, frame->m_fileToolbar->GetScreenRect().GetRight() + 1);
+    EXPECT_EQ(frame->m_viewToolbar->GetScreenRect().y, frame->m_fileToolbar->GetScreenRect().y);
+    Command(frame, 8117);
+    Settle();
+    ExpectEveryToolbarButtonReachable(frame, "large icons, the edit bar shown again");
+    EXPECT_EQ(frame->m_editToolbar->GetScreenRect().x, frame->m_fileToolbar->GetScreenRect().GetRight() + 1);
+
     ChooseMenuSize(frame, UI_SIZE_SMALL);
     ExpectEveryToolbarButtonReachable(frame, "small icons again");
     EXPECT_EQ(frame->m_toolOptionsWnd->GetScreenPosition().y, smallTop) << "one row of bars again";
