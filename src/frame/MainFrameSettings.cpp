@@ -430,21 +430,22 @@ bool CMainFrameWx::WrapToolbarRows()
     if (width <= 0 || !IsShown())
         return false;
     m_wrappedForWidth = width;
-    const wxWindow* bars[5] = {m_fileToolbar, m_editToolbar, m_viewToolbar, m_mapToolbar, m_toolToolbar};
+    wxAuiToolBar* const bars[5] = {m_fileToolbar, m_editToolbar, m_viewToolbar, m_mapToolbar, m_toolToolbar};
     struct Bar
     {
         wxAuiPaneInfo* pane;
         int row, width;
     };
     std::vector<Bar> docked;
-    for (const wxWindow* bar : bars) {
+    for (wxAuiToolBar* bar : bars) {
         if (bar == nullptr)
             continue;
-        wxAuiPaneInfo& pane = m_auiManager.GetPane(const_cast<wxWindow*>(bar));
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(bar);
         if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
             continue;
-        const int w = pane.best_size.x > 0 ? pane.best_size.x : bar->GetBestSize().x;
-        docked.push_back({&pane, pane.dock_row, w});
+        // the size its buttons take now (a layout loaded from the start-up one holds the small size)
+        pane.BestSize(bar->GetHintSize(wxAUI_DOCK_TOP));
+        docked.push_back({&pane, pane.dock_row, pane.best_size.x});
     }
     if (docked.empty())
         return false;

@@ -242,6 +242,15 @@ TEST_F(SizeLayout, LargeIconsKeepEveryToolbarButtonInSight)
     ExpectEveryToolbarButtonReachable(frame, "large icons, the edit bar shown again");
     EXPECT_EQ(frame->m_editToolbar->GetScreenRect().x, frame->m_fileToolbar->GetScreenRect().GetRight() + 1);
 
+    // Settings > Reset Workspace: the start-up layout, its bars at the size in force
+    {
+        DialogScript yes([](wxDialog*) { return int(wxID_YES); });
+        Command(frame, 8122);
+        Settle();
+        PumpFor(200);
+    }
+    ExpectEveryToolbarButtonReachable(frame, "large icons, the workspace reset");
+
     ChooseMenuSize(frame, UI_SIZE_SMALL);
     ExpectEveryToolbarButtonReachable(frame, "small icons again");
     EXPECT_EQ(frame->m_toolOptionsWnd->GetScreenPosition().y, smallTop) << "one row of bars again";
