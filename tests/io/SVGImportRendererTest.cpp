@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cairo.h>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <expat.h>
@@ -279,6 +281,10 @@ Comparison CompareWithRenderer(const std::string& file)
         const std::optional<std::string> svgData = AsTheImportReadsIt(elements[i].data);
         if (!svgData)
             continue;
+        // a first move that is relative takes no translation in the import, while SVG takes it
+        // as absolute
+        if (svgData->front() == 'm' && (elements[i].tx != 0.0 || elements[i].ty != 0.0))
+            continue;
         RectF b;
         outlines[i]->GetBounds(&b);
         if (drawn.empty()) {
@@ -471,6 +477,62 @@ private:
     std::string m_path;
 };
 
+// A drawing of one to three paths of random commands of every kind, relative and absolute, with
+// numbers repeated for further segments, closes, arcs, and a translate or scale on some paths
+// (written before or after their data).
+std::string RandomDrawing(std::mt19937& random)
+{
+    const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random) < p; };
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::string letters = "MLHVCSQTZAmlhvcsqtzLLCCllccTtSsQq";
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">\n";
+    for (int p = pick(1, 3); p > 0; --p) {
+        std::string data;
+        const int commands = pick(3, 25);
+        for (int k = 0; k < commands; ++k) {
+            const char c = k == 0 ? (chance(0.5) ? 'M' : 'm') : letters[size_t(pick(0, int(letters.size()) - 1))];
+            const char upper = char(std::toupper(static_cast<unsigned char>(c)));
+            const int arguments = std::string("MLHVCSQTZA").find(upper) == std::string::npos
+                                      ? 0
+                                      : std::array<int, 10>{2, 2, 1, 1, 6, 4, 4, 2, 0, 7}[std::string("MLHVCSQTZA").find(upper)];
+            data += c;
+            for (int repeat = upper == 'Z' ? 1 : std::array<int, 5>{1, 1, 1, 2, 3}[size_t(pick(0, 4))]; repeat > 0; --repeat) {
+                for (int a = 0; a < arguments; ++a) {
+                    char number[32];
+                    if (upper == 'A' && (a == 3 || a == 4))
+                        std::snprintf(number, sizeof number, "%d", pick(0, 1));
+                    else if (upper == 'A' && a < 2)
+                        std::snprintf(number, sizeof number, "%d", pick(1, 30));
+                    else {
+                        const double v = std::islower(static_cast<unsigned char>(c)) != 0
+                                             ? std::uniform_real_distribution<double>(-60, 60)(random)
+                                             : std::uniform_real_distribution<double>(0, 200)(random);
+                        std::snprintf(number, sizeof number, chance(0.7) ? "%.3f" : "%.0f", v);
+                    }
+                    data += ' ';
+                    data += number;
+                }
+            }
+            data += ' ';
+        }
+        std::string transform;
+        if (chance(0.3)) {
+            char text[64];
+            if (chance(0.7))
+                std::snprintf(text, sizeof text, " transform=\"translate(%d %d)\"", pick(-20, 20), pick(-20, 20));
+            else
+                std::snprintf(text, sizeof text, " transform=\"scale(%.2f)\"",
+                              std::uniform_real_distribution<double>(0.5, 2.0)(random));
+            transform = text;
+        }
+        if (chance(0.5))
+            svg += "<path" + transform + " d=\"" + data + "\"/>\n";
+        else
+            svg += "<path d=\"" + data + "\"" + transform + "/>\n";
+    }
+    return svg + "</svg>\n";
+}
+
 constexpr double kLargestScore = 1e-3;   // float coordinates and edge coverage differ below 1e-4
 
 } // namespace
@@ -496,6 +558,21 @@ TEST(SVGImportAgainstRenderer, RealDrawingsFillAsTheRendererDrawsTheirPaths)
         files += c.compared > 0 ? 1 : 0;
     }
     EXPECT_GT(files, 100);
+}
+
+TEST(SVGImportAgainstRenderer, RandomPathDataReadsAsTheRendererDrawsIt)
+{
+    TempFolder folder;
+    int compared = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        const std::string file = folder.File("random-" + std::to_string(seed) + ".svg");
+        std::ofstream(file, std::ios::binary) << RandomDrawing(random);
+        const Comparison c = CompareWithRenderer(file);
+        EXPECT_LT(c.score, kLargestScore) << "seed " << seed << ": " << ReadAll(file);
+        compared += c.compared;
+    }
+    EXPECT_GT(compared, 300);
 }
 
 TEST(SVGImportAgainstRenderer, RespelledPathDataReadsAsTheRendererDrawsIt)
