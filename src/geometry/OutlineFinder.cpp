@@ -576,16 +576,16 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             // The apart test of a walk (below), made before the walk's pixels leave the mask:
             // each row of the box is read as it stands, leaving out the walk's own pixels (not
             // marked visited here); the rows from the start's down are the window's.
+            // Between walks no pixel holds a visit (a walk's visited pixels leave the mask with
+            // it), so a byte is near exactly when it is not 0: a mask pixel, or one the join noted.
             bool apart = false;
             if (!walk.dropped) {
                 std::uint64_t above = 0;   // the frame's top row, for a start in the first row
                 if (origin.Y > 0)
                     std::memcpy(&above, mask + start - pitch - 3, 8);
-                const std::uint64_t near = (NearBytes(above) & walk.near[0]) |
-                                           (NearBytes(windowRows[0]) & walk.near[1]) |
-                                           (NearBytes(windowRows[1]) & walk.near[2]) |
-                                           (NearBytes(windowRows[2]) & walk.near[3]) |
-                                           (NearBytes(windowRows[3]) & walk.near[4]);
+                const std::uint64_t near = (above & walk.near[0]) | (windowRows[0] & walk.near[1]) |
+                                           (windowRows[1] & walk.near[2]) | (windowRows[2] & walk.near[3]) |
+                                           (windowRows[3] & walk.near[4]);
                 apart = near == 0;
             }
             // its pixels are the first distinct ones of its points, all mask pixels
