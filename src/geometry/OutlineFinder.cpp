@@ -43,6 +43,9 @@ struct SmallWalk {
     static constexpr std::uint64_t None = ~std::uint64_t(0);
     static constexpr int MaxPoints = 10;   // its 8 pixels and the start again
     std::uint64_t key = None;
+    // the window's five rows as read for the key (WindowRows), only their mask bits: equal
+    // words give an equal key
+    std::uint64_t window[5] = {};
     std::int8_t dx[MaxPoints], dy[MaxPoints];   // the points from the start, before the fold
     std::int32_t offset[MaxPoints];             // and in the layout
     std::uint8_t count = 0;   // points walked
@@ -62,26 +65,31 @@ struct SmallWalk {
 // The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
 constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
 
-// The mask bits of seven bytes from row, one bit each, in bits 0 to 6.
-inline std::uint64_t RowBits(const unsigned char* row)
-{
-    std::uint64_t w;
-    std::memcpy(&w, row, 8);
-    w = (w >> 7) & 0x0001010101010101ull;
-    return (w * 0x0102040810204080ull) >> 56;
-}
-
-// The window of a start at, as 35 bits (see SmallWalk), with the first four rows' words read
-// from three left of the start.
-inline std::uint64_t WindowKey(const unsigned char* at, std::ptrdiff_t pitch, std::uint64_t (&rows)[4])
+// The five rows of the window of a start at (see SmallWalk), each a word read from three left of
+// the start.
+inline void WindowRows(const unsigned char* at, std::ptrdiff_t pitch, std::uint64_t (&rows)[5])
 {
     const unsigned char* row = at - 3;
-    std::uint64_t key = 0;
-    for (int r = 0; r < 4; ++r, row += pitch) {
+    for (int r = 0; r < 5; ++r, row += pitch)
         std::memcpy(&rows[r], row, 8);
-        key |= ((((rows[r] >> 7) & 0x0001010101010101ull) * 0x0102040810204080ull) >> 56) << (7 * r);
-    }
-    return key | RowBits(row) << 28;
+}
+// Of a row's word, the mask bits of the seven bytes the key reads.
+constexpr std::uint64_t kWindowBits = 0x0080808080808080ull;
+// The window as 35 bits, seven a row.
+inline std::uint64_t WindowKey(const std::uint64_t (&rows)[5])
+{
+    std::uint64_t key = 0;
+    for (int r = 0; r < 5; ++r)
+        key |= ((((rows[r] & kWindowBits) >> 7) * 0x0102040810204080ull) >> 56) << (7 * r);
+    return key;
+}
+// Whether the rows hold the window a walk was remembered by.
+inline bool SameWindow(const std::uint64_t (&rows)[5], const std::uint64_t (&window)[5])
+{
+    std::uint64_t differ = 0;
+    for (int r = 0; r < 5; ++r)
+        differ |= (rows[r] & kWindowBits) ^ window[r];
+    return differ == 0;
 }
 
 // A word whose byte at i in memory is 0xff and the others 0.
@@ -539,6 +547,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     int slotBits = kSmallWalkBitsMin;
     while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
         ++slotBits;
+    SmallWalk* last = nullptr;   // the walk last laid down again
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     size_t rowStart = 0;           // where the cursor's row starts in the layout
     int rowY = -1;                 // and its y (the frame's top row is -1)
@@ -562,30 +571,39 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         }
         Point c(int(start - rowStart) - 1, rowY);   // the walk's pixel, by its coordinates too
         const Point origin = c;
-        // The walk remembered for this window, when the window lies in the layout.
+        // The walk remembered for this window, when the window lies in the layout: the last one
+        // laid down again when the window is its (specks of one shape follow one another), else
+        // the one of the window's key.
         std::uint64_t key = SmallWalk::None;
-        std::uint64_t windowRows[4];
+        std::uint64_t windowRows[5];
         SmallWalk* slot = nullptr;
         if (origin.Y + 4 < m_height) {
-            key = WindowKey(mask + start, pitch, windowRows);
-            if (!smallWalks.empty())
-                slot = &smallWalks[SlotOf(key, slotBits)];
+            WindowRows(mask + start, pitch, windowRows);
+            if (last && SameWindow(windowRows, last->window)) {
+                slot = last;
+                key = last->key;
+            } else {
+                key = WindowKey(windowRows);
+                if (!smallWalks.empty())
+                    slot = &smallWalks[SlotOf(key, slotBits)];
+            }
         }
         if (slot && slot->key == key) {
+            last = slot;
             const SmallWalk& walk = *slot;
             // The apart test of a walk (below), made before the walk's pixels leave the mask:
             // each row of the box is read as it stands, leaving out the walk's own pixels (not
             // marked visited here); the rows from the start's down are the window's.
+            // Between walks no pixel holds a visit (a walk's visited pixels leave the mask with
+            // it), so a byte is near exactly when it is not 0: a mask pixel, or one the join noted.
             bool apart = false;
             if (!walk.dropped) {
                 std::uint64_t above = 0;   // the frame's top row, for a start in the first row
                 if (origin.Y > 0)
                     std::memcpy(&above, mask + start - pitch - 3, 8);
-                const std::uint64_t near = (NearBytes(above) & walk.near[0]) |
-                                           (NearBytes(windowRows[0]) & walk.near[1]) |
-                                           (NearBytes(windowRows[1]) & walk.near[2]) |
-                                           (NearBytes(windowRows[2]) & walk.near[3]) |
-                                           (NearBytes(windowRows[3]) & walk.near[4]);
+                const std::uint64_t near = (above & walk.near[0]) | (windowRows[0] & walk.near[1]) |
+                                           (windowRows[1] & walk.near[2]) | (windowRows[2] & walk.near[3]) |
+                                           (windowRows[3] & walk.near[4]);
                 apart = near == 0;
             }
             // its pixels are the first distinct ones of its points, all mask pixels
@@ -714,6 +732,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 smallWalks.resize(size_t(1) << slotBits);
             record = &smallWalks[SlotOf(key, slotBits)];
             record->key = key;
+            for (int r = 0; r < 5; ++r)
+                record->window[r] = windowRows[r] & kWindowBits;
             record->count = std::uint8_t(points.size() - base);
             for (size_t k = 0; k < record->count; ++k) {
                 record->dx[k] = std::int8_t(points[base + k].X - origin.X);
