@@ -332,7 +332,12 @@ bool CVizOdirazaDoc::SaveAs()
     // The chooser selects a proposed name up to its extension; a name typed over that selection
     // would keep the extension behind it ("flow.vlt" + ".vlt"). Proposed without one, the name
     // is replaced whole.
-    const wxString proposed = wxFileName(GetFilename()).GetName();
+    wxString proposed = wxFileName(GetFilename()).GetName();
+    // A recovered map that was never saved has no file name: it is offered under the name it had
+    // before the crash (its title without the recovery mark).
+    if (proposed.empty())
+        if (CDataRecovery* recovery = GetAppDataRecovery())
+            proposed = recovery->GetNormalDocumentTitle(this);
     wxFileDialog files(GetDocumentWindow(), _("Save As"), folder, wxString(), filter,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilename(proposed);
