@@ -332,7 +332,22 @@ bool CVizOdirazaDoc::SaveAs()
     // The chooser selects a proposed name up to its extension; a name typed over that selection
     // would keep the extension behind it ("flow.vlt" + ".vlt"). Proposed without one, the name
     // is replaced whole.
-    const wxString proposed = wxFileName(GetFilename()).GetName();
+    wxString proposed = wxFileName(GetFilename()).GetName();
+    // A map without a file (a recovered map that was never saved, a sample opened as a new map)
+    // is offered under its own name: its title without the recovery mark and the map extension.
+    if (proposed.empty()) {
+        CDataRecovery* recovery = GetAppDataRecovery();
+        proposed = recovery != nullptr ? recovery->GetNormalDocumentTitle(this) : wxString();
+        if (proposed.empty())
+            proposed = GetTitle();
+        for (const wxDocTemplate* form : forms) {
+            const wxString extension = "." + form->GetDefaultExtension();
+            if (extension.length() > 1 && proposed.Lower().EndsWith(extension.Lower())) {
+                proposed.RemoveLast(extension.length());
+                break;
+            }
+        }
+    }
     wxFileDialog files(GetDocumentWindow(), _("Save As"), folder, wxString(), filter,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilename(proposed);

@@ -1,5 +1,6 @@
 // A recovered map loses its recovery mark once saved: File > Save and File > Save As title it by
-// its file, in the document, its tab and the frame's title bar.
+// its file, in the document, its tab and the frame's title bar. A recovered map that was never
+// saved is offered under the name it had before the crash.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
@@ -93,6 +94,89 @@ TEST_F(MapFrameFixture, SavingARecoveredMapTitlesItByItsFile)
     EXPECT_EQ(recovered->GetTitle(), "harbour.vlt");
     EXPECT_EQ(view->GetFrame()->GetLabel(), "harbour.vlt");
     EXPECT_EQ(frame->GetTitle(), "harbour.vlt - Veltrana");
+}
+
+// Answers the recovery question with its first button (recover) once it is shown.
+class RecoverOnScreen : public DialogScript
+{
+public:
+    RecoverOnScreen()
+        : DialogScript([](wxDialog* dialog) {
+              if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+                  return int(wxID_CANCEL);
+              dialog->CallAfter([dialog] {
+                  wxWindow* first = dialog->FindWindow(wxID_OK);
+                  wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+                  click.SetEventObject(first);
+                  if (first != nullptr)
+                      first->GetEventHandler()->ProcessEvent(click);
+              });
+              return int(wxID_NONE);
+          })
+    {
+    }
+};
+
+// The name File > Save As proposes for the current map; the chooser is cancelled.
+wxString SaveAsProposal(CMainFrameWx* frame)
+{
+    wxString proposed = "(no chooser)";
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            proposed = files->GetFilename();
+            return int(wxID_CANCEL);
+        }
+        return int(wxID_CANCEL);
+    });
+    Command(frame, wxID_SAVEAS);
+    return proposed;
+}
+
+TEST_F(MapFrameFixture, ARecoveredUnsavedMapIsOfferedUnderItsOwnName)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 900, 600, 4);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetTitle(), "Untitled-4");
+    // before the crash the never-saved map is offered under its name
+    ASSERT_EQ(SaveAsProposal(frame), "Untitled-4");
+
+    const wxString autosaves = m_folder + "/recovery";
+    LeaveAKilledRunsAutosave(doc, autosaves, kAllOptions, kHour);
+    if (HasFatalFailure())
+        return;
+
+    // the next start recovers it through the program's own recovery
+    CDataRecovery* recovery = GetAppDataRecovery();
+    ASSERT_NE(recovery, nullptr);
+    ASSERT_TRUE(recovery->ReadOpenDocumentList());
+    {
+        RecoverOnScreen script;
+        ASSERT_TRUE(recovery->RestoreAutosavedDocuments());
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    PumpFor(150);
+    auto* recovered = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(recovered, nullptr);
+    ASSERT_EQ(recovered->GetTitle(), "Untitled-4 [Recovered]");
+    ASSERT_TRUE(recovered->GetFilename().empty());
+
+    // File > Save As offers the name it had, not an empty name nor the recovery mark
+    EXPECT_EQ(SaveAsProposal(frame), "Untitled-4");
+    // File > Save of a never-saved map is Save As, with the same proposal
+    wxString proposed;
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+                proposed = files->GetFilename();
+            return int(wxID_CANCEL);
+        });
+        Command(frame, wxID_SAVE);
+    }
+    EXPECT_EQ(proposed, "Untitled-4");
+    EXPECT_TRUE(recovered->IsModified());
+    recovered->Modify(false);
 }
 
 } // namespace

@@ -744,13 +744,16 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
         // every fourth pixel of the half-size pictures is compared: at least 1% of the map changes
         EXPECT_GT(DifferingPixels(bare, full), size.x * size.y / 16 / 100) << "the items draw";
 
-        // Save asks for a file (Save As); the chosen file is written and the sample stays
+        // Save asks for a file (Save As) under the sample's name; the chosen file is written and
+        // the sample stays
         const wxString copy = m_folder + "/" + wxFileName(sample.file).GetName() + " copy.vltx";
         bool asked = false;
+        wxString proposed;
         {
             DialogScript script([&](wxDialog* dialog) {
                 if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                     asked = (files->GetWindowStyle() & wxFD_SAVE) != 0;
+                    proposed = files->GetFilename();
                     AcceptFile(files, copy);
                     return int(wxID_NONE);
                 }
@@ -760,6 +763,7 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
             PumpUntil([&] { return wxFileExists(copy); });
         }
         EXPECT_TRUE(asked);
+        EXPECT_EQ(proposed, wxFileName(sample.file).GetName());
         EXPECT_TRUE(wxFileExists(copy));
         EXPECT_EQ(doc->GetFilename(), copy);
         EXPECT_EQ(ReadBytes(installed), before);
