@@ -1222,6 +1222,20 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
     if (image && destPoints && count == 3 && GetInterpolationMode() == InterpolationModeNearestNeighbor)
         return DrawImageNearest(image, destPoints, RectF(0, 0, REAL(image->GetWidth()), REAL(image->GetHeight())),
                                 nullptr);
+    // libgdiplus draws a parallelogram at the given points whatever the world transform: under one
+    // the points are mapped here and drawn with none (a tile of a print drawn through a translation).
+    Matrix world;
+    if (image && destPoints && count == 3 && GetTransform(&world) == Ok && !world.IsIdentity()) {
+        PointF mapped[3] = {destPoints[0], destPoints[1], destPoints[2]};
+        Status s = world.TransformPoints(mapped, 3);
+        if (s == Ok)
+            s = ResetTransform();
+        if (s != Ok)
+            return SetStatus(s);
+        s = GdipDrawImagePoints(nativeGraphics, IMAGE_, mapped, count);
+        const Status back = SetTransform(&world);
+        return SetStatus(s != Ok ? s : back);
+    }
     return SetStatus(GdipDrawImagePoints(nativeGraphics, IMAGE_, destPoints, count));
 }
 

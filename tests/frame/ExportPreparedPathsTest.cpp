@@ -310,3 +310,79 @@ TEST_F(ExportPreparedPaths, DrawingsAgainAtOneScaleDrawAsAreasMadeAfresh)
 }
 
 } // namespace
+
+// Each tile of a tiled print is its part of the whole map drawn at once, the border's frame, line
+// and corner pictures too: a corner picture is drawn where the map's corner is, not at every
+// tile's top left, and the map's own corners are kept on the tiles that hold them.
+TEST_F(ExportPreparedPaths, PrintTilesAreTheirPartsOfTheWholeMapBorderAndAll)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    // (the test's art folders may leave the corners out)
+    CTileImage* corner = nullptr;
+    if (!frame->m_borderImageList.LoadTileImage("Classic Corner.png", wxEmptyString, wxEmptyString, &corner))
+        frame->m_borderImageList.AddTileFolder(wxString(VLT_RESOURCES_DIR) + "/Borders/Corners");
+    ASSERT_TRUE(frame->m_borderImageList.LoadTileImage("Classic Corner.png", wxEmptyString, wxEmptyString, &corner));
+    CVLTView* view = OpenMap(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+    ASSERT_NE(view, nullptr);
+    // the sample's border: its line, its frame and a corner picture at each of the map's corners
+    const CBorderOptions& border = view->GetBordersOverlay()->GetBorderOverlayOptions();
+    ASSERT_TRUE(border.GetShowCornerImage());
+    ASSERT_TRUE(border.GetShowFrameImage());
+    view->GetBordersOverlay()->SetVisible(true);
+    // (the items are left out: a tile leaves out those it does not meet, which can move the
+    // pixels of those it draws by a level)
+    for (const auto& [layers, what] : {std::pair<unsigned long long, const char*>{kLayerBorder, "the border alone"},
+                                       {kLayerBorder | kLayerCanvas, "the border over the canvas"}})
+    for (const double scale : {1.0, 0.6, 2.0}) {
+        SCOPED_TRACE(testing::Message() << what << " at " << scale);
+        CPrintSettings print;
+        print.SetShowTiling(true);
+        print.SetTilingWidth(330);
+        print.SetTilingHeight(290);
+        print.SetPrintScale(scale);
+        print.SetPrintLayers(layers);
+        view->SetPrintSettings(print);
+        const int W = int(view->GetMapSize().GetWidth() * scale), H = int(view->GetMapSize().GetHeight() * scale);
+        Bitmap whole(W, H, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&whole);
+            graphics.SetClip(Rect(0, 0, W, H));
+            view->RenderMap(&graphics, scale, layers, print.GetExportChildren(), ".png", nullptr, false);
+        }
+        BitmapData all;
+        Rect wholeRect(0, 0, W, H);
+        ASSERT_EQ(Ok, whole.LockBits(&wholeRect, ImageLockModeRead, PixelFormat32bppPARGB, &all));
+        const wxSize page(2480, 3508), ppi(300, 300);
+        const int pages = view->GetPrintPageCount(page, ppi);
+        ASSERT_GE(pages, 4);
+        long long differing = 0, inked = 0;
+        for (int p = 0; p < pages; ++p) {
+            const wxRect area = view->GetPrintPageArea(p, page, ppi);
+            wxSize destination;
+            std::unique_ptr<Bitmap> tile(view->RenderPrintPage(p, page, ppi, &destination));
+            ASSERT_TRUE(tile) << "page " << p;
+            ASSERT_EQ(area.GetSize(), destination);
+            BitmapData part;
+            Rect partRect(0, 0, area.width, area.height);
+            ASSERT_EQ(Ok, tile->LockBits(&partRect, ImageLockModeRead, PixelFormat32bppPARGB, &part));
+            long long here = 0;
+            for (int y = 0; y < area.height; ++y) {
+                const auto* a =
+                    static_cast<const uint32_t*>(all.Scan0) + std::ptrdiff_t(y + area.y) * all.Stride / 4 + area.x;
+                const auto* b = static_cast<const uint32_t*>(part.Scan0) + std::ptrdiff_t(y) * part.Stride / 4;
+                for (int x = 0; x < area.width; ++x) {
+                    here += a[x] != b[x];
+                    inked += b[x] != 0 && b[x] != 0xFFFFFFFFu;
+                }
+            }
+            tile->UnlockBits(&part);
+            EXPECT_EQ(here, 0) << "page " << p << " at " << area.x << ", " << area.y;
+            differing += here;
+        }
+        whole.UnlockBits(&all);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 20000);
+    }
+}

@@ -74,3 +74,45 @@ TEST(Graphics, DrawImageOneSideKeepsTheTransformAndPartOfTheSource)
     EXPECT_FLOAT_EQ(10, m[4]);
     EXPECT_FLOAT_EQ(5, m[5]);
 }
+
+// An image drawn onto a parallelogram of three points goes where the world transform takes the
+// points (libgdiplus alone draws it at the points as given), as under no transform at the points
+// the transform maps them to: a tile of a print is drawn through a translation.
+TEST(Graphics, DrawImageAtThreePointsFollowsTheWorldTransform)
+{
+    Bitmap image(32, 32, PixelFormat32bppARGB);
+    PaintQuadrants(image);
+    const PointF points[3] = {PointF(60, 50), PointF(92, 54), PointF(58, 82)};
+    struct Move {
+        REAL dx, dy, scale;
+    };
+    for (const InterpolationMode mode :
+         {InterpolationModeHighQualityBicubic, InterpolationModeHighQuality, InterpolationModeBilinear,
+          InterpolationModeNearestNeighbor})
+        for (const Move move : {Move{-50, -40, 1}, Move{-45.5f, -30.25f, 1}, Move{-100, -90, 2}}) {
+            SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << ", by " << move.dx << ", " << move.dy
+                                              << " at " << move.scale);
+            Canvas moved(80, 80), plain(80, 80);
+            moved.graphics.SetInterpolationMode(mode);
+            plain.graphics.SetInterpolationMode(mode);
+            moved.graphics.TranslateTransform(move.dx, move.dy);
+            moved.graphics.ScaleTransform(move.scale, move.scale);
+            EXPECT_EQ(Ok, moved.graphics.DrawImage(&image, points, 3));
+            Matrix world;
+            moved.graphics.GetTransform(&world);
+            PointF mapped[3] = {points[0], points[1], points[2]};
+            world.TransformPoints(mapped, 3);
+            EXPECT_EQ(Ok, plain.graphics.DrawImage(&image, mapped, 3));
+            // the transform is left as it was
+            REAL m[6];
+            world.GetElements(m);
+            EXPECT_FLOAT_EQ(move.dx, m[4]);
+            // drawn where the mapped points are, and exactly as drawn there with no transform
+            EXPECT_NE(White, moved.At(INT(mapped[0].X) + 4, INT(mapped[0].Y) + 6));
+            INT differ = 0;
+            for (INT y = 0; y < 80; ++y)
+                for (INT x = 0; x < 80; ++x)
+                    differ += moved.At(x, y) != plain.At(x, y);
+            EXPECT_EQ(0, differ);
+        }
+}
