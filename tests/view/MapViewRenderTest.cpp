@@ -10,6 +10,7 @@
 #include "PrintToFileOnly.h"
 #include "items/landmass/AllKindsMap.h"
 #include <random>
+#include "items/overland/RegionItem.h"
 #include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
@@ -870,19 +871,22 @@ TEST_F(MapViewRender, EveryPrintTileIsExactlyItsPartOfTheWholePage)
     EXPECT_GT(inked, 760LL * 660 / 20);
 }
 
-// The same with many short roads, seeded, each wholly inside one tile: plain ones, and ones with
-// edges or a dashed centre line. The graphics library fills a shape with a one-pixel stroke in the
-// line state (joins, caps, dashes) the last line drawn left behind: a tile that left out the roads
-// outside it filled the next ones in another state than the whole map did.
-TEST_F(MapViewRender, EveryPrintTileIsItsPartOfTheWholePageWithManyRoads)
+// The same with many short roads and small regions, seeded, each wholly inside one tile: plain
+// ones, roads with edges or a dashed centre line, regions with a dashed outline. The graphics
+// library fills a shape with a one-pixel stroke in the line state (joins, caps, dashes) the last
+// line drawn left behind: a tile that left out the items outside it filled the next ones in another
+// state than the whole map did.
+TEST_F(MapViewRender, EveryPrintTileIsItsPartOfTheWholePageWithManyRoadsAndRegions)
 {
     mapSize = wxSize(760, 660);
     Open();
     for (unsigned seed : {3u, 17u, 29u}) {
         SCOPED_TRACE(seed);
-        for (CItem* item : base->lists[ITEM_ROAD])
-            delete item;
-        base->lists[ITEM_ROAD].clear();
+        for (ItemType kind : {ITEM_REGION, ITEM_ROAD}) {
+            for (CItem* item : base->lists[kind])
+                delete item;
+            base->lists[kind].clear();
+        }
         std::mt19937 random(seed);
         const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
         // Well inside a tile (230 x 190 from the map's corner): what a tile cuts through differs by
@@ -902,6 +906,14 @@ TEST_F(MapViewRender, EveryPrintTileIsItsPartOfTheWholePageWithManyRoads)
             road->properties.m_centerLine.SetStyle(OUTLINE_STYLE_DASH);
             road->SetItemID(CItem::GetNewUniqueID());
             base->lists[ITEM_ROAD].push_back(road);
+            if (i % 2 == 0) {
+                auto* region = new CRegionItem();
+                region->SetRect(RectF(course.back().X, course.back().Y, uniform(10.0f, 30.0f), uniform(10.0f, 30.0f)));
+                region->properties.m_outline.SetShow(random() % 2 == 0);
+                region->properties.m_outline.SetStyle(OUTLINE_STYLE_DASH);
+                region->SetItemID(CItem::GetNewUniqueID());
+                base->lists[ITEM_REGION].push_back(region);
+            }
         }
         long long inked = 0;
         EXPECT_EQ(0, TileDifferences(*this, &inked));

@@ -125,10 +125,13 @@ private:
     bool on = false;
 };
 
-// Whether the child's drawing may stroke a line with a pen. Roads and point labels say so from
-// their looks; every other kind is taken to.
+// Whether the child's drawing may stroke a line with a pen. Regions, roads and point labels say
+// so from their looks; every other kind is taken to.
 bool DrawsLines(CItem* child, ItemType kind)
 {
+    if (kind == ITEM_REGION)
+        if (const auto* region = dynamic_cast<const CRegionItem*>(child))
+            return region->DrawsLines();
     if (kind == ITEM_ROAD)
         if (const auto* road = dynamic_cast<const CRoadItem*>(child))
             return road->DrawsLines();
