@@ -9,6 +9,9 @@
 #include "view/MapPrintout.h"
 #include "PrintToFileOnly.h"
 #include "items/landmass/AllKindsMap.h"
+#include <random>
+#include "items/overland/RegionItem.h"
+#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 using namespace viewtest;
@@ -789,6 +792,60 @@ TEST_F(MapViewRender, TiledPagesShowTheirQuadrantInThePreview)
     EXPECT_EQ(4, preview.GetPrintout() != nullptr ? static_cast<CPrintoutVLT*>(preview.GetPrintout())->GetPageCount() : 0);
 }
 
+// The pixels of every tile of a tiled print (tiles of 230 x 190 at one map pixel a dot) that
+// differ from their part of the whole map rendered as the pages render it; inked counts the
+// tiles' pixels neither transparent nor white.
+long long TileDifferences(MapViewFixture& f, long long* inked)
+{
+    CVLTView* view = f.view.get();
+    const wxSize mapSize = f.mapSize;
+    const wxSize page(2480, 3508), ppi(300, 300);
+    const double scale = 1.0;
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(230);
+    print.SetTilingHeight(190);
+    print.SetPrintScale(scale);
+    view->SetPrintSettings(print);
+    const int W = int(mapSize.GetWidth() * scale), H = int(mapSize.GetHeight() * scale);
+    Bitmap whole(W, H, PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&whole);
+        graphics.SetClip(Rect(0, 0, W, H));
+        view->RenderMap(&graphics, scale, print.GetPrintLayers(), print.GetExportChildren(), ".png", nullptr,
+                        false);
+    }
+    BitmapData all;
+    Rect wholeRect(0, 0, W, H);
+    if (whole.LockBits(&wholeRect, ImageLockModeRead, PixelFormat32bppPARGB, &all) != Ok)
+        return -1;
+    const int pages = view->GetPrintPageCount(page, ppi);
+    EXPECT_GE(pages, 9);
+    long long differing = 0;
+    for (int p = 0; p < pages; ++p) {
+        const wxRect area = view->GetPrintPageArea(p, page, ppi);
+        wxSize destination;
+        std::unique_ptr<Bitmap> tile(view->RenderPrintPage(p, page, ppi, &destination));
+        if (!tile || area.GetSize() != destination)
+            return -1;
+        BitmapData part;
+        Rect partRect(0, 0, area.width, area.height);
+        if (tile->LockBits(&partRect, ImageLockModeRead, PixelFormat32bppPARGB, &part) != Ok)
+            return -1;
+        for (int y = 0; y < area.height; ++y) {
+            const auto* a = static_cast<const uint32_t*>(all.Scan0) + std::ptrdiff_t(y + area.y) * all.Stride / 4 + area.x;
+            const auto* b = static_cast<const uint32_t*>(part.Scan0) + std::ptrdiff_t(y) * part.Stride / 4;
+            for (int x = 0; x < area.width; ++x) {
+                differing += a[x] != b[x];
+                *inked += b[x] != 0 && b[x] != 0xFFFFFFFFu;
+            }
+        }
+        tile->UnlockBits(&part);
+    }
+    whole.UnlockBits(&all);
+    return differing;
+}
+
 } // namespace
 
 // Every tile of a tiled print is exactly its part of the whole map rendered as the pages render
@@ -809,48 +866,57 @@ TEST_F(MapViewRender, EveryPrintTileIsExactlyItsPartOfTheWholePage)
                 delete item;
             land->lists[kind].clear();
         }
-    const wxSize page(2480, 3508), ppi(300, 300);
-    const double scale = 1.0;
-    CPrintSettings print;
-    print.SetShowTiling(true);
-    print.SetTilingWidth(230);
-    print.SetTilingHeight(190);
-    print.SetPrintScale(scale);
-    view->SetPrintSettings(print);
-    const int W = int(mapSize.GetWidth() * scale), H = int(mapSize.GetHeight() * scale);
-    Bitmap whole(W, H, PixelFormat32bppPARGB);
-    {
-        Graphics graphics(&whole);
-        graphics.SetClip(Rect(0, 0, W, H));
-        view->RenderMap(&graphics, scale, print.GetPrintLayers(), print.GetExportChildren(), ".png", nullptr,
-                        false);
-    }
-    BitmapData all;
-    Rect wholeRect(0, 0, W, H);
-    ASSERT_EQ(Ok, whole.LockBits(&wholeRect, ImageLockModeRead, PixelFormat32bppPARGB, &all));
-    const int pages = view->GetPrintPageCount(page, ppi);
-    ASSERT_GE(pages, 9);
-    long long differing = 0, inked = 0;
-    for (int p = 0; p < pages; ++p) {
-        const wxRect area = view->GetPrintPageArea(p, page, ppi);
-        wxSize destination;
-        std::unique_ptr<Bitmap> tile(view->RenderPrintPage(p, page, ppi, &destination));
-        ASSERT_TRUE(tile) << "page " << p;
-        ASSERT_EQ(area.GetSize(), destination);
-        BitmapData part;
-        Rect partRect(0, 0, area.width, area.height);
-        ASSERT_EQ(Ok, tile->LockBits(&partRect, ImageLockModeRead, PixelFormat32bppPARGB, &part));
-        for (int y = 0; y < area.height; ++y) {
-            const auto* a = static_cast<const uint32_t*>(all.Scan0) + std::ptrdiff_t(y + area.y) * all.Stride / 4 + area.x;
-            const auto* b = static_cast<const uint32_t*>(part.Scan0) + std::ptrdiff_t(y) * part.Stride / 4;
-            for (int x = 0; x < area.width; ++x) {
-                differing += a[x] != b[x];
-                inked += b[x] != 0 && b[x] != 0xFFFFFFFFu;
+    long long inked = 0;
+    EXPECT_EQ(0, TileDifferences(*this, &inked));
+    EXPECT_GT(inked, 760LL * 660 / 20);
+}
+
+// The same with many short roads and small regions, seeded, each wholly inside one tile: plain
+// ones, roads with edges or a dashed centre line, regions with a dashed outline. The graphics
+// library fills a shape with a one-pixel stroke in the line state (joins, caps, dashes) the last
+// line drawn left behind: a tile that left out the items outside it filled the next ones in another
+// state than the whole map did.
+TEST_F(MapViewRender, EveryPrintTileIsItsPartOfTheWholePageWithManyRoadsAndRegions)
+{
+    mapSize = wxSize(760, 660);
+    Open();
+    for (unsigned seed : {3u, 17u, 29u}) {
+        SCOPED_TRACE(seed);
+        for (ItemType kind : {ITEM_REGION, ITEM_ROAD}) {
+            for (CItem* item : base->lists[kind])
+                delete item;
+            base->lists[kind].clear();
+        }
+        std::mt19937 random(seed);
+        const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        // Well inside a tile (230 x 190 from the map's corner): what a tile cuts through differs by
+        // a level here and there, as the test above says.
+        for (int i = 0; i < 100; ++i) {
+            const int column = int(random() % 3), row = int(random() % 3);
+            std::vector<PointF> course{PointF(std::round(column * 230.0f + uniform(30.0f, 70.0f)),
+                                              std::round(row * 190.0f + uniform(60.0f, 110.0f)))};
+            for (int k = 0; k < 3; ++k)
+                course.emplace_back(course.back().X + uniform(8.0f, 24.0f), course.back().Y + uniform(-10.0f, 10.0f));
+            auto* road = new CRoadItem();
+            road->SetPolyline(course);
+            const int look = int(random() % 3);   // 0 plain, 1 edged, 2 with a dashed centre line
+            road->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+            road->properties.m_outline.SetShow(look == 1);
+            road->properties.m_centerLine.SetShow(look == 2);
+            road->properties.m_centerLine.SetStyle(OUTLINE_STYLE_DASH);
+            road->SetItemID(CItem::GetNewUniqueID());
+            base->lists[ITEM_ROAD].push_back(road);
+            if (i % 2 == 0) {
+                auto* region = new CRegionItem();
+                region->SetRect(RectF(course.back().X, course.back().Y, uniform(10.0f, 30.0f), uniform(10.0f, 30.0f)));
+                region->properties.m_outline.SetShow(random() % 2 == 0);
+                region->properties.m_outline.SetStyle(OUTLINE_STYLE_DASH);
+                region->SetItemID(CItem::GetNewUniqueID());
+                base->lists[ITEM_REGION].push_back(region);
             }
         }
-        tile->UnlockBits(&part);
+        long long inked = 0;
+        EXPECT_EQ(0, TileDifferences(*this, &inked));
+        EXPECT_GT(inked, 760LL * 660 / 100);
     }
-    whole.UnlockBits(&all);
-    EXPECT_EQ(0, differing);
-    EXPECT_GT(inked, W * H / 20);
 }

@@ -57,6 +57,10 @@ public:
     // One point of a path label's guide path, drawn with the tool's pen.
     void AddPoint(Gdiplus::PointF point) override;
     void Draw(Gdiplus::Graphics* graphics, bool live, bool preRender, double zoom) override;
+    // Whether Draw onto the map (not into the cached picture) strokes any line with a pen: outlined
+    // letters, a background or its rim, the stroke round the letters, the caret, a path label's
+    // guide and glyphs. Only fills leave the graphics library's line state as it was.
+    bool DrawsLines() const;
     // Labels are not written to SVG.
     void Draw(SvgGraphics* graphics, double scale) override;
     bool ContainsPoint(CAppData appData) override;

@@ -245,6 +245,14 @@ void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
 
 void CLabelItem::Draw(SvgGraphics*, double) {}
 
+bool CLabelItem::DrawsLines() const
+{
+    if (labelType != LABEL_TYPE_POINT || properties.GetBackgroundFill().GetShow() || properties.m_stroke.GetShow() ||
+        properties.m_textOutline.GetShow())
+        return true;
+    return (renderBitmap == nullptr || editing) && blinkState && !selectionDragging;
+}
+
 // ---------------------------------------------------------------- point labels
 
 RectF CLabelItem::GetBackgroundAreaRectangle()

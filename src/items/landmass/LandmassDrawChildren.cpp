@@ -15,7 +15,9 @@
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/annotation/LabelItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RoadItem.h"
 #include "items/overland/RegionItem.h"
 
 using namespace Gdiplus;
@@ -89,6 +91,54 @@ bool CullsByBounds(ItemType kind)
     default:
         return false;
     }
+}
+
+// A run of children drawn with the graphics' clip emptied, the clip it had put back at the run's
+// end.
+class UnseenRun
+{
+public:
+    explicit UnseenRun(Graphics* target) : graphics(target) {}
+    ~UnseenRun() { End(); }
+    UnseenRun(const UnseenRun&) = delete;
+    UnseenRun& operator=(const UnseenRun&) = delete;
+
+    void Begin()
+    {
+        if (on)
+            return;
+        graphics->GetClip(&kept);
+        graphics->SetClip(RectF(0.0f, 0.0f, 0.0f, 0.0f), CombineModeReplace);
+        on = true;
+    }
+    void End()
+    {
+        if (!on)
+            return;
+        graphics->SetClip(&kept, CombineModeReplace);
+        on = false;
+    }
+
+private:
+    Graphics* graphics;
+    Region kept;
+    bool on = false;
+};
+
+// Whether the child's drawing may stroke a line with a pen. Regions, roads and point labels say
+// so from their looks; every other kind is taken to.
+bool DrawsLines(CItem* child, ItemType kind)
+{
+    if (kind == ITEM_REGION)
+        if (const auto* region = dynamic_cast<const CRegionItem*>(child))
+            return region->DrawsLines();
+    if (kind == ITEM_ROAD)
+        if (const auto* road = dynamic_cast<const CRoadItem*>(child))
+            return road->DrawsLines();
+    if (kind == ITEM_LABEL)
+        if (const auto* label = dynamic_cast<const CLabelItem*>(child))
+            return label->DrawsLines();
+    return true;
 }
 
 using childdraw::DrawItem;
@@ -221,23 +271,37 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             Region stepClip;
             if (step.kind == ITEM_LIGHT_SOURCE)
                 graphics->GetClip(&stepClip);
-            const auto skipped = [&](CItem* child) {
-                if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
-                    return true;
-                if (cull && CullsByBounds(step.kind)) {
-                    FetchForStep(child, step.kind);
-                    if (!MeetsVisible(BoundsForStep(child, step.kind), visible, s))
-                        return true;
-                }
-                return false;
+            const auto hidden = [&](CItem* child) {
+                return !child->GetVisibility() || (selectedOnly && !child->IsSelected());
             };
+            const auto outside = [&](CItem* child) {
+                if (!cull || !CullsByBounds(step.kind))
+                    return false;
+                FetchForStep(child, step.kind);
+                return !MeetsVisible(BoundsForStep(child, step.kind), visible, s);
+            };
+            const auto skipped = [&](CItem* child) { return hidden(child) || outside(child); };
+            // A child outside the drawable part that strokes lines is drawn with nothing left to
+            // draw on: the library fills each shape with a one-pixel stroke in the line state
+            // (joins, caps, dashes) the last line drawn left behind, and the children after it must
+            // find the state the whole map leaves them. With no clip area, neither the strokes nor
+            // the fills rasterise. A child that only fills leaves that state as it was.
+            UnseenRun unseen(graphics);
             size_t preparedTo = 0;
             for (size_t index = 0; index < list.size(); ++index) {
                 CItem* child = list[index];
                 if (step.kind == ITEM_REGION && index >= preparedTo)
                     preparedTo = PrepareRegionsAhead(list, index, graphics, scale, skipped);
-                if (skipped(child))
+                if (hidden(child))
                     continue;
+                if (outside(child)) {
+                    if (!DrawsLines(child, step.kind))
+                        continue;
+                    unseen.Begin();
+                    child->Draw(graphics, false, false, scale);
+                    continue;
+                }
+                unseen.End();
                 if (step.kind == ITEM_LIGHT_SOURCE) {
                     // Each light through its own shadow clip, the step clip back after it.
                     Region lightClip;
@@ -264,6 +328,7 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
                     lakeCuts.push_back(std::move(lake));
                 }
             }
+            unseen.End();
         }
         if (step.kind == ITEM_RIVER)
             graphics->SetClip(&kept, CombineModeReplace);

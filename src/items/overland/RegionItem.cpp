@@ -112,6 +112,13 @@ void CRegionItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double
     DrawItemOutline(graphics, p.get(), properties.m_outline, zoom, beingDrawn);
 }
 
+bool CRegionItem::DrawsLines() const
+{
+    const bool pointEditing = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    return properties.m_outline.GetShow() || appData.m_bDragging || pointEditing || properties.m_texture.GetShow() ||
+           IsWireframe();
+}
+
 void CRegionItem::PrepareSoftLayers(Graphics* target, double zoom, std::vector<std::function<void()>>* jobs,
                                     size_t* bytes)
 {

@@ -16,6 +16,10 @@ public:
     // Fill and texture (through the soft-edge mask when shown), then the outline; while drawn,
     // the drawing aids without fill.
     void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double zoom) override;
+    // Whether Draw onto the map strokes any line with a pen: the outline, the thin outline while
+    // dragged or edited, the wireframe look, a texture. A plain or soft-edged fill only fills (a soft
+    // edge's layers are drawn as images), which leaves the graphics library's line state as it was.
+    bool DrawsLines() const;
     // One path, the pen unscaled: filled and stroked, stroked, or filled; with neither shown
     // still stroked, so that the shape is exported. No texture or soft edge.
     void Draw(SvgGraphics* graphics, double scale) override;

@@ -597,6 +597,16 @@ void CRoadItem::Draw(SvgGraphics* graphics, double scale)
     }
 }
 
+bool CRoadItem::DrawsLines() const
+{
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    if (appData.m_bDragging || pointsEdit || properties.m_outline.GetShow() || properties.m_centerLine.GetShow())
+        return true;
+    // Without its bitmap a road draws its creation preview from the pointer; a texture is drawn
+    // through the texture layer's own drawing.
+    return (renderBitmap == nullptr && !itemfigures::IsUnsetEither(previewPoint)) || properties.m_texture.GetShow();
+}
+
 void CRoadItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
 {
     if (g == nullptr)

@@ -34,6 +34,9 @@ public:
     CItemProperties* GetProperties() override;
     void AddPoint(Gdiplus::PointF point) override;
     void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double scale) override;
+    // Whether Draw onto a graphics strokes any line with a pen: the edges, the centre line, the
+    // creation preview or the editing line. Only fills leave the graphics library's line state as it was.
+    bool DrawsLines() const;
     // One path per segment at its width times the scale, in the fill colour and style.
     void Draw(SvgGraphics* graphics, double scale) override;
     // The base transform; a pure matrix change carries the cached perimeters along.
