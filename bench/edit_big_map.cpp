@@ -21,8 +21,10 @@
 #include "MixedMap.h"
 #include "RatioReporter.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -286,8 +288,38 @@ void RiverRelease(benchmark::State& state)
     SelectMoving();
 }
 
+// With VLT_PERF_CONTROL naming the control fifo of a perf record started disabled
+// (perf record --control=fifo:PATH,ACK -D -1 ...; VLT_PERF_ACK names its acknowledgement fifo),
+// the undo row's timed steps alone are sampled.
+struct PerfControl {
+    int fd = -1, ack = -1;
+    PerfControl()
+    {
+        if (const char* path = std::getenv("VLT_PERF_CONTROL"))
+            fd = ::open(path, O_WRONLY);
+        if (const char* path = std::getenv("VLT_PERF_ACK"); path != nullptr && fd >= 0)
+            ack = ::open(path, O_RDONLY);
+    }
+    ~PerfControl()
+    {
+        if (ack >= 0)
+            ::close(ack);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    void Send(const char* command) const
+    {
+        if (fd < 0)
+            return;
+        char reply[8];
+        if (::write(fd, command, std::strlen(command)) < 0 || (ack >= 0 && ::read(ack, reply, sizeof reply) <= 0))
+            std::fprintf(stderr, "perf control: not sent\n");
+    }
+};
+
 void Undo(benchmark::State& state)
 {
+    static const PerfControl perf;
     if (!OpenScene(int(state.range(0)))) {
         state.SkipWithError("no scene");
         return;
@@ -312,9 +344,11 @@ void Undo(benchmark::State& state)
         Key(wxEVT_KEY_UP, WXK_RIGHT);
         wxTheApp->ProcessPendingEvents();
         state.ResumeTiming();
+        perf.Send("enable\n");
         wxCommandEvent undo(wxEVT_MENU, 8023);
         g_scene.frame->GetEventHandler()->ProcessEvent(undo);
         wxTheApp->ProcessPendingEvents();
+        perf.Send("disable\n");
     }
     SelectMoving();
 }

@@ -13,6 +13,7 @@
 #include "archive/ParallelRanges.h"
 #include "archive/files/XMLArchive.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/Item.h"
 #include "items/landmass/LandmassItem.h"
 
 CUpdateMgr::CUpdateMgr() : m_places(std::make_unique<CArchivePartPlaces>())
@@ -435,6 +436,7 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
     CXMLArchive ar(m_read.data(), s.size);
     if (indexed)
         ar.SetRecordIndex(&m_index);
+    m_readsBefore = CItem::ReadsSoFar();
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();
     m_passedRecords = m_index.PassedOverRecords();

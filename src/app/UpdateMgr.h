@@ -112,6 +112,9 @@ public:
     // For tests: how many children's records the last undo, redo or revert passed over, their
     // items holding those very bytes already; and every record read back instead (the long way).
     std::size_t GetPassedOverRecords() const { return m_passedRecords; }
+    // The reads of item records so far (CItem::ReadsSoFar) just before the last undo, redo or
+    // revert read its snapshot back: the items numbered above it are those it read.
+    std::uint64_t GetReadsBeforeLastRead() const { return m_readsBefore; }
     static void SetReadAll(bool all) { s_readAll = all; }
     // For tests: every step stores the whole map (the records of the last store never reused);
     // how many records the last step wrote as the store before it left them.
@@ -224,6 +227,7 @@ private:
     std::vector<std::uint64_t> m_readStamps;
     std::uint64_t m_blockStamps = 0;
     std::size_t m_passedRecords = 0;
+    std::uint64_t m_readsBefore = 0;
     // The slot the last filing filed the scratch buffer's bytes into (-1: none, or since changed).
     int m_lastFiled = -1;
     // Where the store being filed left the bytes of the last one (kept for its memory).

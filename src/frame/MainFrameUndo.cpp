@@ -284,9 +284,9 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     view->SetAllItemsAutoLabelOptions(vars->m_autoLabelOptions, false);
 
     // An item the reload made anew holds no picture yet: it is redrawn whatever ids the step names
-    // (an added item's step may name none).
+    // (an added item's step may name none). A feature the read passed over is left out.
     for (CLandmassItem* landmass : vars->m_landmasses)
-        landmass->AddUndrawnIds(ids);
+        landmass->AddUndrawnIds(ids, doc->GetUpdateMgr()->GetReadsBeforeLastRead());
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
@@ -722,6 +723,129 @@ TEST_F(RepeatedDeselects, WalksSharedAmongThreadsGatherWhatOneWalkGathers)
         const stale::Difference d = AgainstFullRender();
         EXPECT_EQ(d.pixels, 0) << d.Text();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each feature's own record, by its item.
+std::map<const CItem*, std::vector<std::uint8_t>> FeatureRecords(std::vector<CItem*>& features)
+{
+    std::map<const CItem*, std::vector<std::uint8_t>> records;
+    for (CItem* feature : features) {
+        std::vector<std::uint8_t>& out = records[feature];
+        CXMLArchive ar(out, true);
+        feature->Serialize(ar, 0, 27, true);
+        ar.Close();
+    }
+    return records;
+}
+
+// After an undo or redo the children without a picture are drawn again, but a feature whose
+// record the read passed over is left out: over seeded moves, rotations and deletions round
+// features and regions (some with a feature moved outside any step before the undo), the ids
+// listed are those every child without a picture gives, less exactly the features that stayed
+// the same objects with the same bytes; the undo gives back the saved bytes and the view shows
+// what a full render shows.
+TEST_F(BigMapFastPaths, AnUndoListsUndrawnOnlyTheFeaturesWhoseRecordsItRead)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(17, 400);
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    // the history starts from the map once selected and deselected whole, as after a first use
+    SelectIn(RectF(0, 0, float(kWidth), float(kHeight)));
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    CLandmassItem* base = Base();
+    std::size_t readFeaturesListed = 0, featuresLeftOut = 0;
+    // the ids every child without a picture gives, less the features kept with their bytes
+    const auto check = [&](const std::map<const CItem*, std::vector<std::uint8_t>>& before, const std::string& where) {
+        std::vector<int> all, listed;
+        base->AddUndrawnIds(all);
+        base->AddUndrawnIds(listed, undo->GetReadsBeforeLastRead());
+        const auto after = FeatureRecords(List(ITEM_FEATURE));
+        std::map<int, const CItem*> byId;
+        for (CItem* feature : List(ITEM_FEATURE))
+            byId[feature->GetItemID()] = feature;
+        std::vector<int> expected;
+        for (int id : all) {
+            const auto feature = byId.find(id);
+            if (feature != byId.end()) {
+                const auto was = before.find(feature->second);
+                if (was != before.end() && was->second == after.at(feature->second)) {
+                    ++featuresLeftOut;
+                    continue;
+                }
+                ++readFeaturesListed;
+            }
+            expected.push_back(id);
+        }
+        EXPECT_TRUE(listed == expected) << where << ": " << listed.size() << " listed, " << expected.size()
+                                        << " expected";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+    };
+    const struct {
+        const char* what;
+        ItemType around;    // the kind of the item the selection box is drawn round
+        int command;        // a menu command on the selection, else an arrow nudge
+        bool movedApart;    // a feature moved outside any step before the undo
+    } steps[] = {
+        {"feature nudge", ITEM_FEATURE, 0, false},   {"region nudge", ITEM_REGION, 0, false},
+        {"feature rotation", ITEM_FEATURE, 8037, false}, {"feature delete", ITEM_FEATURE, 8030, false},
+        {"region nudge, a feature moved apart", ITEM_REGION, 0, true},
+    };
+    for (unsigned seed : {3u, 5u, 7u, 9u, 14u}) {
+        random.seed(seed);
+        for (const auto& step : steps) {
+            const std::string where = std::string(step.what) + ", seed " + std::to_string(seed);
+            SCOPED_TRACE(where);
+            const std::vector<std::uint8_t> saved = DocumentBytes(vars);
+            std::vector<CItem*>& list = List(step.around);
+            ASSERT_FALSE(list.empty());
+            RectF box = list[random() % list.size()]->GetBounds(false);
+            box.Inflate(2, 2);
+            SelectIn(box);
+            if (!view->IsItemSelected())
+                continue;
+            if (step.command != 0)
+                Menu(step.command);
+            else
+                Nudge(WXK_RIGHT, 2);
+            const std::vector<std::uint8_t> stepped = DocumentBytes(vars);
+            if (stepped == saved)
+                continue;
+            if (step.movedApart) {
+                std::vector<CItem*>& features = List(ITEM_FEATURE);
+                CItem* feature = features[random() % features.size()];
+                const RectF at = feature->GetBounds(false);
+                feature->SetPosition(PointF(at.X + 7, at.Y + 3), false);
+            }
+            const auto beforeUndo = FeatureRecords(List(ITEM_FEATURE));
+            Menu(8023);
+            EXPECT_TRUE(DocumentBytes(vars) == saved);
+            check(beforeUndo, where + " (undo)");
+            const auto beforeRedo = FeatureRecords(List(ITEM_FEATURE));
+            Menu(8024);
+            EXPECT_TRUE(DocumentBytes(vars) == stepped);
+            check(beforeRedo, where + " (redo)");
+            // back where the step started, for the next one
+            const auto beforeSecondUndo = FeatureRecords(List(ITEM_FEATURE));
+            Menu(8023);
+            EXPECT_TRUE(DocumentBytes(vars) == saved);
+            check(beforeSecondUndo, where + " (undo after the redo)");
+        }
+    }
+    // the features the reads took and those they passed over were both met
+    EXPECT_GT(readFeaturesListed, 4u);
+    EXPECT_GT(featuresLeftOut, 100u);
 }
 
 } // namespace

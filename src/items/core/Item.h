@@ -20,6 +20,7 @@
 // operations), ItemFractal.cpp, ItemPathBuilding.cpp, the point editing (ItemPointSelect.cpp,
 // ItemPointMove.cpp, ItemNodeEdit.cpp, ItemBranches.cpp), ItemSelectionBox.cpp (selection box and
 // point marks), ItemFills.cpp (texture and picture fills) and ItemWallPath.cpp (walls and columns).
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -99,6 +100,11 @@ public:
     void SetItemID(int id) { itemID = id; }
     double GetRotationAngle() const { return rotationAngle; }
     Gdiplus::Bitmap** GetRenderBitmapSlot() const { return renderBitmap; }
+    // Each read of an item's record (an open, an undo's read back, a paste) numbers the item
+    // with the next read of the process: an item whose number is at most ReadsSoFar() of an
+    // earlier moment was not read since.
+    std::uint64_t GetReadNumber() const { return readNumber; }
+    static std::uint64_t ReadsSoFar() { return reads.load(std::memory_order_relaxed); }
     Gdiplus::Bitmap** GetCombinedBitmapSlot() const { return secondRenderBitmap; }
     // Sets the render slot and nothing else (AssignRenderBitmap also takes a new id); while it is
     // null, pre-rendering draws nothing.
@@ -797,6 +803,8 @@ protected:
         DeselectState state;
     };
     std::uint64_t appDataSerial = 0;   // every write of the item's copy of the view context
+    std::uint64_t readNumber = 0;      // the last read of the item's record (0: never read)
+    static inline std::atomic<std::uint64_t> reads{0};
     DeselectMemo deselectMemo;
     static inline bool passRepeatedDeselects = true;
     static inline std::uint64_t passedDeselects = 0;

@@ -174,6 +174,7 @@ void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMino
         return;
     }
 
+    readNumber = reads.fetch_add(1, std::memory_order_relaxed) + 1;
     notes.clear();
     if (identity) {
         // The container has read the first id copy already.

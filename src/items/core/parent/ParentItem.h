@@ -6,6 +6,7 @@
 //
 // The virtual operations after CItem's keep the order below; new ones go after the last.
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "items/core/Item.h"
@@ -242,7 +243,10 @@ public:
     /* 42 */ void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
                               UndoRedoTarget target) override;
     // The ids of the items below this parent whose bitmap slot holds no picture, added to ids.
-    void AddUndrawnIds(std::vector<int>& ids);
+    // Given the reads so far (CItem::ReadsSoFar) before an undo's read back, a feature not read
+    // since is left out: the read passed its record over, so it stands as it stood, its pre-render
+    // (none of its own, or one that drew nothing) as it was.
+    void AddUndrawnIds(std::vector<int>& ids, std::optional<std::uint64_t> readsBefore = std::nullopt);
     // The base combined pre-render, for parents without a kind of their own.
     /* 79 */ void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
     // Stores the context (rebuilding the box when the tool changed) and hands it to every child.

@@ -209,7 +209,7 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     TellPendingOutOfMemory();
 }
 
-void CParentItem::AddUndrawnIds(std::vector<int>& ids)
+void CParentItem::AddUndrawnIds(std::vector<int>& ids, std::optional<std::uint64_t> readsBefore)
 {
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
@@ -231,12 +231,13 @@ void CParentItem::AddUndrawnIds(std::vector<int>& ids)
             if (child == nullptr)
                 continue;
             Bitmap** slot = child->GetRenderBitmapSlot();
-            if (slot != nullptr && *slot == nullptr)
+            if (slot != nullptr && *slot == nullptr
+                && !(readsBefore && child->GetItemType() == ITEM_FEATURE && child->GetReadNumber() <= *readsBefore))
                 out.push_back(child->GetItemID());
             // (a parent without children has none to add)
             if (child->GetChildrenCount() > 0)
                 if (auto* nested = dynamic_cast<CParentItem*>(child))
-                    nested->AddUndrawnIds(out);
+                    nested->AddUndrawnIds(out, readsBefore);
         }
     });
 }
