@@ -53,7 +53,8 @@ bool CLandmassItem::SetSelectedFromLayers(CLayersItem entry)
         return false;
     CItem* parent = (*list)[static_cast<size_t>(at)];
     WriteAppData().m_bAltDown = true;
-    AddItemToSelection(parent, PointF(0.0f, 0.0f), appData, true);
+    // Listed without a click: the last map click may lie on one of its children.
+    AddItemToSelection(parent, PointF(0.0f, 0.0f), WithoutClickPoint(appData), true);
     selected = false;
     selectedTickCount = 0;
     return parent->SetSelectedFromLayers(entry);

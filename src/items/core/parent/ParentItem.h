@@ -89,6 +89,9 @@ public:
     // Selects a child at a point and keeps the list in step; keep leaves a child that refused
     // the selection listed.
     void AddItemToSelection(CItem* child, Gdiplus::PointF point, CAppData appData, bool keep);
+    // The context with a click point that lies nowhere: a nested parent selected without a click
+    // (from the layers tree, a box, a deletion) selects itself, not the child under the last one.
+    static CAppData WithoutClickPoint(CAppData data);
     // For tests: the re-render for a list of changed items, the forced deselect and a reload
     // follow what changed (on, the default), or visit and count every child (off).
     static void SetFollowChanges(bool on) { followChanges = on; }

@@ -3,7 +3,6 @@
 // grown where a deletion touches other items (light sources around a light-blocking item, lakes
 // that a river overlaps, the parent that draws its doors, windows and towers).
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "archive/AppServices.h"
@@ -184,9 +183,7 @@ RectF CParentItem::DeleteChildrenOutsideOutline(CLayersItem entry)
 
     // The children are asked with a click point that lies nowhere: a nested parent left outside
     // then selects itself, not whichever of its own children lies under the last click.
-    CAppData data = appData;
-    const float far = -std::numeric_limits<float>::infinity();
-    data.m_ptDown = PointF(far, far);
+    const CAppData data = WithoutClickPoint(appData);
 
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);

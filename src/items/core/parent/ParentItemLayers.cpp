@@ -142,12 +142,19 @@ RectF CParentItem::ChangeChildGroupVisibility(int group, bool show, CLayersItem 
 
 bool CParentItem::SetSelectedFromLayers(CLayersItem entry)
 {
+    // No click: the context may still hold the last map click, which would pick the named
+    // item's child under it in place of the item.
+    const CAppData data = WithoutClickPoint(appData);
     if (entry.GetSecondParentItemType() != ITEM_NONE) {
         CItem* nested = GetChildAtPosition(entry.GetSecondParentItemType(), entry.GetSecondParentPosition());
         if (nested == nullptr)
             return false;
         selected = false;
-        AddItemToSelection(nested, kOrigin, appData, true);
+        // Listed as the landmass lists its nested parents: with Alt, so that a nested parent
+        // already holding a selected child keeps it when another of its children is added.
+        CAppData listing = data;
+        listing.m_bAltDown = true;
+        AddItemToSelection(nested, kOrigin, listing, true);
         CLayersItem down;
         down.SetItemPosition(entry.GetItemPosition());
         down.SetItemType(entry.GetItemType());
@@ -160,7 +167,7 @@ bool CParentItem::SetSelectedFromLayers(CLayersItem entry)
     selected = false;
     if (itemType == ITEM_LANDMASS)
         selectedTickCount = 0;
-    AddItemToSelection(child, kOrigin, appData, true);
+    AddItemToSelection(child, kOrigin, data, true);
     if (child->groupNumber != -1) {
         SelectGroupedChildren(child->groupNumber);
         return true;

@@ -232,6 +232,13 @@ void CParentItem::AddItemToSelection(CItem* child, PointF point, CAppData data, 
     }
 }
 
+CAppData CParentItem::WithoutClickPoint(CAppData data)
+{
+    const float far = -std::numeric_limits<float>::infinity();
+    data.m_ptDown = PointF(far, far);
+    return data;
+}
+
 void CParentItem::DeselectAllChildren(CItem* spare)
 {
     bool spareListed = false;
@@ -290,12 +297,7 @@ void CParentItem::SelectAllChildren(bool includeHidden)
 bool CParentItem::SelectChildren(RectF rect, PointF, bool noClickPoint)
 {
     selected = false;
-    CAppData data = appData;
-    if (noClickPoint) {
-        // A click point that lies nowhere: a nested parent added selects itself.
-        const float far = -std::numeric_limits<float>::infinity();
-        data.m_ptDown = PointF(far, far);
-    }
+    const CAppData data = noClickPoint ? WithoutClickPoint(appData) : appData;
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
