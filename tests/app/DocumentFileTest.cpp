@@ -559,6 +559,9 @@ const ReadShortcut kReadShortcuts[] = {
     {"the items read leave their paths to the read", CItem::LeavePathsToTheRead},
     {"the defaults' translation looked up once per read", CDefaults::HonourTranslationPins},
     {"one selection-box matrix per thread", CBoundingMagic::ShareMatrix},
+    {"the point labels' boxes set at the end of their list", [](bool on) { CLabelItem::SetBoxesLater(on); }},
+    {"the point labels' boxes set on a thread while the read goes on",
+     [](bool on) { CLabelItem::SetBoxesLater(on, 1); }},
 };
 
 } // namespace
@@ -575,7 +578,11 @@ TEST_F(DocumentFiles, MapsReadWithTheReadsShortcutsAsWithout)
     };
     struct Restore {
         std::function<void(bool)> set;
-        ~Restore() { set(true); }
+        ~Restore()
+        {
+            set(true);
+            CLabelItem::SetBoxesLater(true);
+        }
     } restore{all};
     std::vector<wxString> maps;
     for (unsigned seed : {31u, 32u}) {

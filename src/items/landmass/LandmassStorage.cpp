@@ -1,9 +1,12 @@
 // CLandmassItem: the stored record (common record, outline, flags, properties, then the child
 // lists) and its in-place reload, which keeps the objects of children that an undo snapshot
 // still names.
+#include <optional>
+
 #include "archive/AppServices.h"
 #include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
@@ -142,7 +145,14 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
             child->SetTextureImageList(textureImageList);
         GiveBothLibraries(child, featureImageList, textureImageList);
     };
-    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
+    {
+        // a map's read goes on while its point labels' boxes are set apart (the read's owner
+        // sets them all before the map is used)
+        std::optional<CLabelItem::BoxesOfList> boxes;
+        if (kind == ITEM_LABEL && !identity && !ar.IsStoring())
+            boxes.emplace();
+        ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
+    }
     // Loaded features find their art in the landmass's library.
     if (kind == ITEM_FEATURE && !ar.IsStoring())
         for (CItem* child : lists[kind])
