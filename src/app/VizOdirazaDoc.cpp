@@ -17,6 +17,7 @@
 #include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/Prefetch.h"
+#include "items/core/ReadBoxes.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -181,9 +182,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
     }
     m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     {
-        // The point labels' selection boxes are set apart while the read goes on; they are all
+        // The selection boxes of long lists are set apart while the read goes on; they are all
         // set when this scope closes, before anything asks for them.
-        const CLabelItem::BoxesLater labelBoxes;
+        const readboxes::Owner boxes;
         m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
         if (!ar.IsOk())
             return false;

@@ -2,13 +2,12 @@
 #include "items/annotation/LabelItem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "archive/GlobalFunctions.h"
 #include "archive/files/XMLArchive.h"
 #include "items/core/ItemRecord.h"
-#include "items/annotation/LabelText.h"
+#include "items/core/ReadBoxes.h"
 #include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
@@ -437,76 +436,6 @@ void CLabelItem::AddPoint(PointF p)
     }
 }
 
-namespace {
-// The read's owner of boxes set later on this thread, and whether the list being read leaves
-// its point labels' boxes to it.
-thread_local CLabelItem::BoxesLater* boxesOwner = nullptr;
-thread_local int boxesOfList = 0;
-std::atomic<bool> boxesLaterOn{true};
-std::atomic<std::size_t> boxesApartFrom{CLabelItem::kBoxesApartFrom};
-} // namespace
-
-CLabelItem::BoxesLater::BoxesLater()
-{
-    if (boxesOwner == nullptr && boxesLaterOn.load(std::memory_order_relaxed)) {
-        boxesOwner = this;
-        m_measuring = std::make_unique<labeltext::MeasuringSession>();
-    }
-}
-
-CLabelItem::BoxesLater::~BoxesLater()
-{
-    Launch();
-    for (std::thread& thread : m_threads)
-        thread.join();
-    if (boxesOwner == this)
-        boxesOwner = nullptr;
-    m_measuring.reset();
-}
-
-void CLabelItem::BoxesLater::Launch()
-{
-    if (m_waiting.empty())
-        return;
-    m_batches.push_back(std::make_unique<std::vector<CLabelItem*>>());
-    m_batches.back()->swap(m_waiting);
-    const std::vector<CLabelItem*>* batch = m_batches.back().get();
-    const auto set = [batch] {
-        // the measuring tools shared while any session is open, as in the read
-        const labeltext::MeasuringSession measuring;
-        for (CLabelItem* label : *batch)
-            label->RefreshSelectionBox(label->GetPenWidth());
-    };
-    // A short list's boxes cost less than waiting for a thread to start on a busy machine:
-    // they are set here.
-    if (batch->size() < boxesApartFrom.load(std::memory_order_relaxed)) {
-        set();
-        return;
-    }
-    try {
-        m_threads.emplace_back(set);
-    } catch (const std::exception&) {
-        set();   // no thread to be had
-    }
-}
-
-CLabelItem::BoxesOfList::BoxesOfList()
-{
-    ++boxesOfList;
-}
-
-CLabelItem::BoxesOfList::~BoxesOfList()
-{
-    if (--boxesOfList == 0 && boxesOwner != nullptr)
-        boxesOwner->Launch();
-}
-
-void CLabelItem::SetBoxesLater(bool on, std::size_t apartFrom)
-{
-    boxesLaterOn.store(on, std::memory_order_relaxed);
-    boxesApartFrom.store(apartFrom, std::memory_order_relaxed);
-}
-
 void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity)
 {
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
@@ -534,10 +463,13 @@ void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
     textOnPath.SetText(text);
     ApplyKindSettings();
     labelPathFinished = true;
-    if (labelType == LABEL_TYPE_POINT && boxesOfList > 0 && boxesOwner != nullptr && !identity && ar.IsOk())
-        boxesOwner->m_waiting.push_back(this);
-    else
-        RefreshSelectionBox(GetPenWidth());
+    // a map's long list of point labels has their boxes set apart while its read goes on
+    const auto setBox = [](CItem* item) {
+        auto* label = static_cast<CLabelItem*>(item);
+        label->RefreshSelectionBox(label->GetPenWidth());
+    };
+    if (!(labelType == LABEL_TYPE_POINT && !identity && ar.IsOk() && readboxes::Later(this, setBox)))
+        setBox(this);
     if (labelType == LABEL_TYPE_PATH)
         UpdatePathStyle();
 }

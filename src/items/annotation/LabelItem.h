@@ -9,8 +9,6 @@
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
 #include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 #include <wx/string.h>
 
 #include "geometry/text/TextOnPath.h"
@@ -25,8 +23,6 @@ enum MouseActionSource : int {
     MOUSE_ACTION_UP = 1,
     MOUSE_ACTION_DRAG = 2
 };
-
-namespace labeltext { struct MeasuringSession; }
 
 class CLabelItem : public CItem
 {
@@ -172,39 +168,6 @@ public:
     // Whether the map form keeps the glyph outlines it laid out last (on by default; off lays
     // every text out afresh).
     static void KeepMapOutlines(bool on);
-
-    // A map's read: while one is open on a thread, the point labels of a list read there inside
-    // a BoxesOfList scope (their read done) have their selection boxes set on a thread of their
-    // own once the list ends, while the read goes on with other lists; all are set, as the read
-    // would have set them, when the owner closes. Until then nothing may change those labels nor
-    // ask for their boxes (the read's other steps touch other fields of theirs only).
-    class BoxesLater
-    {
-    public:
-        BoxesLater();
-        ~BoxesLater();
-        BoxesLater(const BoxesLater&) = delete;
-        BoxesLater& operator=(const BoxesLater&) = delete;
-
-    private:
-        friend class CLabelItem;
-        std::vector<CLabelItem*> m_waiting;   // read, not yet handed to a thread
-        std::vector<std::unique_ptr<std::vector<CLabelItem*>>> m_batches;   // handed, by thread
-        std::vector<std::thread> m_threads;
-        // the measuring tools the list's read made kept for the threads (a session of its own)
-        std::unique_ptr<labeltext::MeasuringSession> m_measuring;
-        void Launch();
-    };
-    struct BoxesOfList {
-        BoxesOfList();
-        ~BoxesOfList();   // hands the list's labels to a thread
-        BoxesOfList(const BoxesOfList&) = delete;
-        BoxesOfList& operator=(const BoxesOfList&) = delete;
-    };
-    // Off, every label sets its box as it is read (on by default). A list of fewer point labels
-    // than apartFrom has their boxes set on the reading thread at its end.
-    static constexpr std::size_t kBoxesApartFrom = 1024;
-    static void SetBoxesLater(bool on, std::size_t apartFrom = kBoxesApartFrom);
     // Lays out and keeps the glyph outlines the map form at the zoom would draw, without drawing:
     // an export or a print page fills them on worker threads before its drawing. Touches the
     // label alone (the layout goes through the font lock); nothing for a path label or a circle

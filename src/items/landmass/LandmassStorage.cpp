@@ -6,12 +6,12 @@
 #include "archive/AppServices.h"
 #include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
-#include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ReadBoxes.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -146,10 +146,10 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
         GiveBothLibraries(child, featureImageList, textureImageList);
     };
     {
-        // a map's read goes on while its point labels' boxes are set apart (the read's owner
-        // sets them all before the map is used)
-        std::optional<CLabelItem::BoxesOfList> boxes;
-        if (kind == ITEM_LABEL && !identity && !ar.IsStoring())
+        // a map's read goes on while the boxes of its regions and point labels are set apart
+        // (the read's owner sets them all before the map is used)
+        std::optional<readboxes::List> boxes;
+        if ((kind == ITEM_REGION || kind == ITEM_LABEL) && !identity && !ar.IsStoring())
             boxes.emplace();
         ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
     }
