@@ -74,6 +74,16 @@ bool Later(CItem* item, void (*set)(CItem*))
     return true;
 }
 
+void Forget(CItem* item)
+{
+    if (owner == nullptr)
+        return;
+    std::vector<Owner::Entry>& waiting = owner->m_waiting;
+    for (std::size_t i = waiting.size(); i-- > 0;)
+        if (waiting[i].item == item)
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void SetOn(bool value, std::size_t apartFrom)
 {
     on.store(value, std::memory_order_relaxed);

@@ -27,6 +27,7 @@ public:
 private:
     friend struct List;
     friend bool Later(CItem* item, void (*set)(CItem*));
+    friend void Forget(CItem* item);
     struct Entry {
         CItem* item;
         void (*set)(CItem*);
@@ -48,6 +49,9 @@ struct List {
 // Inside a List under an owner: takes the item, whose box set(item) sets later; false elsewhere
 // (the caller sets the box itself).
 bool Later(CItem* item, void (*set)(CItem*));
+
+// An item taken and not yet handed on that the read frees (its record broke off): forgotten.
+void Forget(CItem* item);
 
 // Off, every item sets its box as it is read (on by default). A list handing on fewer items than
 // apartFrom has their boxes set on the reading thread at its end (a thread's start on a busy
