@@ -560,8 +560,8 @@ const ReadShortcut kReadShortcuts[] = {
     {"the items read leave their paths to the read", CItem::LeavePathsToTheRead},
     {"the defaults' translation looked up once per read", CDefaults::HonourTranslationPins},
     {"one selection-box matrix per thread", CBoundingMagic::ShareMatrix},
-    {"the boxes of regions and point labels set at the end of their list", [](bool on) { readboxes::SetOn(on); }},
-    {"the boxes of regions and point labels set on a thread while the read goes on",
+    {"the boxes of regions, roads and point labels set at the end of their list", [](bool on) { readboxes::SetOn(on); }},
+    {"the boxes of regions, roads and point labels set on a thread while the read goes on",
      [](bool on) { readboxes::SetOn(on, 1); }},
 };
 

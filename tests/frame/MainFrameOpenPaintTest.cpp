@@ -506,8 +506,9 @@ TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives
 }
 
 // The read's shortcuts (items made without the paths the read replaces, the defaults' translation
-// looked up once, one selection-box matrix per thread, the boxes of regions and point labels set
-// on a thread while the read goes on) leave the frame's pixels and the layers tree as a read without them does.
+// looked up once, one selection-box matrix per thread, the boxes of regions, roads and point
+// labels set on a thread while the read goes on) leave the frame's pixels and the layers tree as a
+// read without them does.
 TEST_F(MapOpenPaints, AnOpenTakingTheReadsShortcutsShowsWhatOneWithoutShows)
 {
     const auto shortcuts = [](bool on) {

@@ -146,10 +146,10 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
         GiveBothLibraries(child, featureImageList, textureImageList);
     };
     {
-        // a map's read goes on while the boxes of its regions and point labels are set apart
-        // (the read's owner sets them all before the map is used)
+        // a map's read goes on while the boxes of its regions, roads and point labels are set
+        // apart (the read's owner sets them all before the map is used)
         std::optional<readboxes::List> boxes;
-        if ((kind == ITEM_REGION || kind == ITEM_LABEL) && !identity && !ar.IsStoring())
+        if ((kind == ITEM_REGION || kind == ITEM_ROAD || kind == ITEM_LABEL) && !identity && !ar.IsStoring())
             boxes.emplace();
         ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
     }
