@@ -17,6 +17,7 @@
 #include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/Prefetch.h"
+#include "items/core/ReadBoxes.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -180,18 +181,23 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         }
     }
     m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
-    m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
-    if (!ar.IsOk())
-        return false;
-    // Wind roses of the base landmass reach to the map's border and edge.
-    if (!m_docVars.m_landmasses.empty())
-        if (auto* roses = m_docVars.m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE))
-            for (CItem* item : *roses)
-                if (auto* rose = dynamic_cast<CWindroseItem*>(item)) {
-                    rose->SetBorderOptions(m_docVars.m_borderOptions, m_bordersOverlay.GetVisible());
-                    rose->SetMapProperties(m_docVars.m_mapProperties);
-                }
-    AssignItemBitmaps();
+    {
+        // The selection boxes of long lists are set apart while the read goes on; they are all
+        // set when this scope closes, before anything asks for them.
+        const readboxes::Owner boxes;
+        m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
+        if (!ar.IsOk())
+            return false;
+        // Wind roses of the base landmass reach to the map's border and edge.
+        if (!m_docVars.m_landmasses.empty())
+            if (auto* roses = m_docVars.m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE))
+                for (CItem* item : *roses)
+                    if (auto* rose = dynamic_cast<CWindroseItem*>(item)) {
+                        rose->SetBorderOptions(m_docVars.m_borderOptions, m_bordersOverlay.GetVisible());
+                        rose->SetMapProperties(m_docVars.m_mapProperties);
+                    }
+        AssignItemBitmaps();
+    }
     SetMapTheme(m_docVars.m_theme, false);
     VerifyBackgroundLoad(ar.GetFilePath());
     VerifyFontLoad();

@@ -18,6 +18,7 @@
 #include "geometry/BoundingMagic.h"
 #include "items/core/CentroidMemo.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/ReadBoxes.h"
 #include "items/annotation/LabelText.h"
 #include "items/annotation/WindroseItem.h"
 #include "../../bench/MixedMap.h"
@@ -559,6 +560,9 @@ const ReadShortcut kReadShortcuts[] = {
     {"the items read leave their paths to the read", CItem::LeavePathsToTheRead},
     {"the defaults' translation looked up once per read", CDefaults::HonourTranslationPins},
     {"one selection-box matrix per thread", CBoundingMagic::ShareMatrix},
+    {"the boxes of regions, roads and point labels set at the end of their list", [](bool on) { readboxes::SetOn(on); }},
+    {"the boxes of regions, roads and point labels set on a thread while the read goes on",
+     [](bool on) { readboxes::SetOn(on, 1); }},
 };
 
 } // namespace
@@ -575,7 +579,11 @@ TEST_F(DocumentFiles, MapsReadWithTheReadsShortcutsAsWithout)
     };
     struct Restore {
         std::function<void(bool)> set;
-        ~Restore() { set(true); }
+        ~Restore()
+        {
+            set(true);
+            readboxes::SetOn(true);
+        }
     } restore{all};
     std::vector<wxString> maps;
     for (unsigned seed : {31u, 32u}) {

@@ -16,6 +16,7 @@
 #include "WindowSnapshot.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/ReadBoxes.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RoadItem.h"
@@ -505,18 +506,24 @@ TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives
 }
 
 // The read's shortcuts (items made without the paths the read replaces, the defaults' translation
-// looked up once, one selection-box matrix per thread) leave the frame's pixels and the layers
-// tree as a read without them does.
+// looked up once, one selection-box matrix per thread, the boxes of regions, roads and point
+// labels set on a thread while the read goes on) leave the frame's pixels and the layers tree as a
+// read without them does.
 TEST_F(MapOpenPaints, AnOpenTakingTheReadsShortcutsShowsWhatOneWithoutShows)
 {
     const auto shortcuts = [](bool on) {
         CItem::LeavePathsToTheRead(on);
         CDefaults::HonourTranslationPins(on);
         CBoundingMagic::ShareMatrix(on);
+        readboxes::SetOn(on, 1);
     };
     struct Restore {
         void (*set)(bool);
-        ~Restore() { set(true); }
+        ~Restore()
+        {
+            set(true);
+            readboxes::SetOn(true);
+        }
     } restore{+shortcuts};
     const wxString path = m_folder + "/open-paints.vlt";
     ASSERT_TRUE(WriteMap(path));

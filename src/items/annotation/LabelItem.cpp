@@ -7,6 +7,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/files/XMLArchive.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ReadBoxes.h"
 #include "properties/PropertySolidFill.h"
 
 using namespace Gdiplus;
@@ -462,7 +463,13 @@ void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
     textOnPath.SetText(text);
     ApplyKindSettings();
     labelPathFinished = true;
-    RefreshSelectionBox(GetPenWidth());
+    // a map's long list of point labels has their boxes set apart while its read goes on
+    const auto setBox = [](CItem* item) {
+        auto* label = static_cast<CLabelItem*>(item);
+        label->RefreshSelectionBox(label->GetPenWidth());
+    };
+    if (!(labelType == LABEL_TYPE_POINT && !identity && ar.IsOk() && readboxes::Later(this, setBox)))
+        setBox(this);
     if (labelType == LABEL_TYPE_PATH)
         UpdatePathStyle();
 }

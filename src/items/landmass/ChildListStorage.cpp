@@ -7,6 +7,7 @@
 #include "items/core/Item.h"
 #include "items/annotation/LabelText.h"
 #include "items/core/Prefetch.h"
+#include "items/core/ReadBoxes.h"
 #include "items/landmass/ChildFactory.h"
 
 namespace {
@@ -183,6 +184,8 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
             prepare(child);
         child->Serialize(ar, major, minor, identity);
         if (!ar.IsOk()) {
+            // its box, if left to be set later, is not
+            readboxes::Forget(child);
             delete child;
             break;
         }

@@ -1,6 +1,8 @@
 // CLandmassItem: the stored record (common record, outline, flags, properties, then the child
 // lists) and its in-place reload, which keeps the objects of children that an undo snapshot
 // still names.
+#include <optional>
+
 #include "archive/AppServices.h"
 #include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
@@ -9,6 +11,7 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ReadBoxes.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -142,7 +145,14 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
             child->SetTextureImageList(textureImageList);
         GiveBothLibraries(child, featureImageList, textureImageList);
     };
-    ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
+    {
+        // a map's read goes on while the boxes of its regions, roads and point labels are set
+        // apart (the read's owner sets them all before the map is used)
+        std::optional<readboxes::List> boxes;
+        if ((kind == ITEM_REGION || kind == ITEM_ROAD || kind == ITEM_LABEL) && !identity && !ar.IsStoring())
+            boxes.emplace();
+        ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
+    }
     // Loaded features find their art in the landmass's library.
     if (kind == ITEM_FEATURE && !ar.IsStoring())
         for (CItem* child : lists[kind])

@@ -9,6 +9,7 @@
 #include "geometry/LayerPieces.h"
 #include "items/core/DenseOutline.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/ReadBoxes.h"
 #include "properties/map/CanvasProperties.h"
 #include "properties/PropertyOutline.h"
 #include "properties/PropertySoftEdge.h"
@@ -325,7 +326,10 @@ void CClosedAreaItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileV
     Record().Serialize(ar);
     if (!ar.IsStoring()) {
         geometryDirty = true;
-        RefreshBounds();
+        // a map's long list of regions has their boxes set apart while its read goes on
+        const auto setBox = [](CItem* item) { static_cast<CClosedAreaItem*>(item)->RefreshBounds(); };
+        if (!(itemType == ITEM_REGION && !identity && ar.IsOk() && readboxes::Later(this, setBox)))
+            setBox(this);
     }
     ar.EndObjectGroup();
 }

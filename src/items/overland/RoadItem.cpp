@@ -10,6 +10,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
+#include "items/core/ReadBoxes.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
@@ -442,7 +443,10 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         // Extra widths are dropped; missing ones continue with the last (or the size), so that
         // later edits keep the list in step with the figures.
         FitWidths();
-        RefreshBounds();
+        // a map's long list of roads has their boxes set apart while its read goes on
+        const auto setBox = [](CItem* item) { static_cast<CRoadItem*>(item)->RefreshBounds(); };
+        if (!(itemType == ITEM_ROAD && !withOutline && ar.IsOk() && readboxes::Later(this, setBox)))
+            setBox(this);
     }
     ar.EndObjectGroup();
 }
