@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <utility>
 #include <wx/app.h>
+#include <wx/collpane.h>
 #include <wx/aui/aui.h>
 #include <wx/sizer.h>
 #include "windows/PaneCaption.h"
@@ -104,6 +105,11 @@ bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     if ((style & (wxHSCROLL | wxVSCROLL)) == 0)
         style |= wxHSCROLL | wxVSCROLL;
     wxScrolledWindow::Create(parent, id, pos, size, style);
+    // Bars drawn over the panel showed only while the pointer moved near them, and covered the
+    // header boxes along the panel's right edge: a panel wider than the pane had no visible way
+    // to its right part.
+    UseScrollBarsBesideContents(this);
+    Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &CPropertiesWndWx::OnSectionChanged, this);
     CreateControls();
     GetSizer()->Fit(this);
     SetScrollRate(10, 10);
@@ -228,6 +234,30 @@ void CPropertiesWndWx::SetPropertyWindow(ItemType kind, bool tool)
     m_mainSizer->Insert(0, panel, proportion, wxEXPAND | wxALL, 0);
     panel->Layout();
     panel->Show();
+    // The scrolled area of the panel shown before would otherwise stay, with its scroll position:
+    // a shorter panel shown after a scroll lay above the visible part, and the pane showed blank.
+    FitToShownPanel();
+}
+
+void CPropertiesWndWx::FitToShownPanel()
+{
+    m_refitPending = false;
+    if (GetShownPanel() == nullptr)
+        return;
+    FitInside();
+    Layout();
+}
+
+void CPropertiesWndWx::OnSectionChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    if (m_refitPending)
+        return;
+    m_refitPending = true;
+    CallAfter([this] {
+        if (m_refitPending)
+            FitToShownPanel();
+    });
 }
 
 void CPropertiesWndWx::SetLabelForType(const wxString& title)
