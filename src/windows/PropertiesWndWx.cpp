@@ -3,7 +3,6 @@
 #include <type_traits>
 #include <utility>
 #include <wx/app.h>
-#include <wx/collpane.h>
 #include <wx/aui/aui.h>
 #include <wx/sizer.h>
 #include "windows/PaneCaption.h"
@@ -109,7 +108,6 @@ bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     // header boxes along the panel's right edge: a panel wider than the pane had no visible way
     // to its right part.
     UseScrollBarsBesideContents(this);
-    Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &CPropertiesWndWx::OnSectionChanged, this);
     CreateControls();
     GetSizer()->Fit(this);
     SetScrollRate(10, 10);
@@ -241,23 +239,9 @@ void CPropertiesWndWx::SetPropertyWindow(ItemType kind, bool tool)
 
 void CPropertiesWndWx::FitToShownPanel()
 {
-    m_refitPending = false;
     if (GetShownPanel() == nullptr)
         return;
     FitInside();
-    Layout();
-}
-
-void CPropertiesWndWx::OnSectionChanged(wxCommandEvent& event)
-{
-    event.Skip();
-    if (m_refitPending)
-        return;
-    m_refitPending = true;
-    CallAfter([this] {
-        if (m_refitPending)
-            FitToShownPanel();
-    });
 }
 
 void CPropertiesWndWx::SetLabelForType(const wxString& title)

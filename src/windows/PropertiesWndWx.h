@@ -181,12 +181,9 @@ protected:
     void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
-    // The scrolled area fitted to the shown panel, the scroll position kept inside it and the
-    // panel placed at that position.
+    // The scrolled area fitted to the shown panel: the scroll position is kept inside it and the
+    // panel laid out at that position.
     void FitToShownPanel();
-    // A section of the shown panel opened or closed by the user: the scrolled area follows the
-    // panel's new size once the section has laid it out.
-    void OnSectionChanged(wxCommandEvent& event);
 
     void CreateControls();
     // Hides a panel just created and gives it the look changes the window has passed to the
@@ -253,8 +250,6 @@ private:
     // Whether CollapseNotShown has been called: a panel created later is collapsed as it is made.
     bool m_collapseNotShown = false;
     bool m_scrollBarsFit = true;
-    // A refit asked for and not yet made.
-    bool m_refitPending = false;
 
     wxDECLARE_DYNAMIC_CLASS(CPropertiesWndWx);
     wxDECLARE_EVENT_TABLE();
