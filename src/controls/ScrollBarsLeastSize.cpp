@@ -35,3 +35,10 @@ void FitScrollBarsToSize(wxWindow* window, wxScrollHelperBase* scrolling, int wi
     const wxScrollbarVisibility shown = room ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER;
     scrolling->ShowScrollbars(shown, shown);
 }
+
+void UseScrollBarsBesideContents(wxWindow* window)
+{
+    GtkWidget* widget = window != nullptr ? window->GetHandle() : nullptr;
+    if (widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}

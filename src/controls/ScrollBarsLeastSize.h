@@ -15,3 +15,7 @@ wxSize ScrollBarsLeastSize(const wxWindow* window);
 // shows none until it has room again. `fit` holds whether they are shown, true at first; a size
 // of -1 keeps that side.
 void FitScrollBarsToSize(wxWindow* window, wxScrollHelperBase* scrolling, int width, int height, bool& fit);
+
+// Gives the window's scroll bars room of their own beside its contents, in place of bars drawn
+// over the contents' edges that show only while the pointer moves near them.
+void UseScrollBarsBesideContents(wxWindow* window);

@@ -104,6 +104,10 @@ bool CPropertiesWndWx::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     if ((style & (wxHSCROLL | wxVSCROLL)) == 0)
         style |= wxHSCROLL | wxVSCROLL;
     wxScrolledWindow::Create(parent, id, pos, size, style);
+    // Bars drawn over the panel showed only while the pointer moved near them, and covered the
+    // header boxes along the panel's right edge: a panel wider than the pane had no visible way
+    // to its right part.
+    UseScrollBarsBesideContents(this);
     CreateControls();
     GetSizer()->Fit(this);
     SetScrollRate(10, 10);
@@ -228,6 +232,16 @@ void CPropertiesWndWx::SetPropertyWindow(ItemType kind, bool tool)
     m_mainSizer->Insert(0, panel, proportion, wxEXPAND | wxALL, 0);
     panel->Layout();
     panel->Show();
+    // The scrolled area of the panel shown before would otherwise stay, with its scroll position:
+    // a shorter panel shown after a scroll lay above the visible part, and the pane showed blank.
+    FitToShownPanel();
+}
+
+void CPropertiesWndWx::FitToShownPanel()
+{
+    if (GetShownPanel() == nullptr)
+        return;
+    FitInside();
 }
 
 void CPropertiesWndWx::SetLabelForType(const wxString& title)

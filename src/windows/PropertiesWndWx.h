@@ -181,6 +181,10 @@ protected:
     void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
+    // The scrolled area fitted to the shown panel: the scroll position is kept inside it and the
+    // panel laid out at that position.
+    void FitToShownPanel();
+
     void CreateControls();
     // Hides a panel just created and gives it the look changes the window has passed to the
     // panels created before it, so that it is as it would be had it been created with them.

@@ -148,6 +148,25 @@ bool UseSolidScrollBars(wxWindow* window)
     return true;
 }
 
+// Whether the window's scroll bar along the orientation is shown, in room of its own (not drawn
+// over the window's contents); its thickness across it.
+bool ShowsSolidScrollBar(wxWindow* window, int orientation, int* thickness)
+{
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget))
+        return false;
+    auto* scrolled = GTK_SCROLLED_WINDOW(widget);
+    GtkWidget* bar = orientation == wxHORIZONTAL ? gtk_scrolled_window_get_hscrollbar(scrolled)
+                                                 : gtk_scrolled_window_get_vscrollbar(scrolled);
+    if (bar == nullptr || !gtk_widget_get_mapped(bar))
+        return false;
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(bar, &allocation);
+    if (thickness != nullptr)
+        *thickness = orientation == wxHORIZONTAL ? allocation.height : allocation.width;
+    return !gtk_scrolled_window_get_overlay_scrolling(scrolled);
+}
+
 void SyncToolkitDisplay()
 {
     if (GdkDisplay* display = gdk_display_get_default())
