@@ -2,6 +2,7 @@
 
 #include "archive/AppServices.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/ReadBoxes.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 
@@ -96,6 +97,8 @@ void CDocVars::SerializeLandmasses(CXMLArchive& ar, int major, int minor, CTileI
         landmass->SetImageLists(artwork, textures);
         landmass->Serialize(ar, major, minor, snapshot);
         if (!ar.IsOk()) {
+            // its lists read before the break may still have their boxes set apart
+            readboxes::Settle();
             delete landmass;
             break;
         }

@@ -24,11 +24,17 @@ Owner::Owner()
 Owner::~Owner()
 {
     Launch();
-    for (std::thread& thread : m_threads)
-        thread.join();
+    Join();
     if (owner == this)
         owner = nullptr;
     m_measuring.reset();
+}
+
+void Owner::Join()
+{
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_threads.clear();
 }
 
 void Owner::Launch()
@@ -82,6 +88,14 @@ void Forget(CItem* item)
     for (std::size_t i = waiting.size(); i-- > 0;)
         if (waiting[i].item == item)
             waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void Settle()
+{
+    if (owner == nullptr)
+        return;
+    owner->Launch();
+    owner->Join();
 }
 
 void SetOn(bool value, std::size_t apartFrom)

@@ -28,6 +28,7 @@ private:
     friend struct List;
     friend bool Later(CItem* item, void (*set)(CItem*));
     friend void Forget(CItem* item);
+    friend void Settle();
     struct Entry {
         CItem* item;
         void (*set)(CItem*);
@@ -37,6 +38,7 @@ private:
     std::vector<std::thread> m_threads;
     std::shared_ptr<void> m_measuring;   // the label measuring tools, kept for the threads
     void Launch();
+    void Join();
 };
 
 struct List {
@@ -52,6 +54,10 @@ bool Later(CItem* item, void (*set)(CItem*));
 
 // An item taken and not yet handed on that the read frees (its record broke off): forgotten.
 void Forget(CItem* item);
+
+// Before the read frees items it handed on (a landmass whose record broke off after some of its
+// lists): every box handed on so far is set and its thread joined. Nothing without an owner.
+void Settle();
 
 // Off, every item sets its box as it is read (on by default). A list handing on fewer items than
 // apartFrom has their boxes set on the reading thread at its end (a thread's start on a busy
