@@ -290,7 +290,10 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         RectF r = child->FinishDragging(tool, action, moved, landmasses, landmass, reparent);
         if (child->GetItemType() == ITEM_RIVER) {
             r = child->GetRotatedBounds();
-            child->PreRenderItem(false, wxString(), kEmpty);
+            if (auto* river = dynamic_cast<CRiverItem*>(child))
+                river->PreRenderMoved();
+            else
+                child->PreRenderItem(false, wxString(), kEmpty);
             riverRendered = true;
             RectF now;
             if (RiverArea(child, now))
