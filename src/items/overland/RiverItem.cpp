@@ -1270,7 +1270,7 @@ std::uint64_t CRiverItem::TakeKeptPictures()
     return g_keptPictures.exchange(0);
 }
 
-void CRiverItem::PreRenderMoved()
+bool CRiverItem::PreRenderMoved()
 {
     std::unique_ptr<PictureKey> kept = std::move(pictureKey);
     const RectF b = GetBounds(false);
@@ -1283,7 +1283,7 @@ void CRiverItem::PreRenderMoved()
                        CachedBitmapSize(b, width, height);
     if (!keeps) {
         PreRenderItem(false, wxString(), kEmpty);
-        return;
+        return false;
     }
     if (kept != nullptr && *renderBitmap != nullptr && *renderBitmap == kept->picture && ownDraws == kept->draws) {
         // The paths the drawing would fill and stroke, built as Draw builds them.
@@ -1310,7 +1310,7 @@ void CRiverItem::PreRenderMoved()
             RenderSucceeded();
             pictureKey = std::move(kept);
             ++g_keptPictures;
-            return;
+            return true;
         }
     }
     auto drawn = std::make_unique<PictureKey>();
@@ -1326,4 +1326,5 @@ void CRiverItem::PreRenderMoved()
         drawn->digest = PixelDigest(*renderBitmap);
         pictureKey = std::move(drawn);
     }
+    return false;
 }

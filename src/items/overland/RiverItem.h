@@ -126,7 +126,8 @@ public:
     // and so are the record, the picture's size, the preview quality and the trim, and the
     // picture is the one drawn then, its pixels unchanged. The water area is built again either
     // way. A picture drawn here keeps what it was drawn from (for the rivers moved so only).
-    void PreRenderMoved();
+    // True when the picture was kept.
+    bool PreRenderMoved();
     // Whether PreRenderMoved keeps pictures (on by default; off draws each one again).
     static void KeepPicturesOnMove(bool on);
     // The pictures PreRenderMoved kept since the last call (for tests).
