@@ -954,7 +954,7 @@ void CRiverItem::BuildDrawnPaths(GraphicsPath* work, double scale, bool share, b
                                  const std::vector<int>& starts, const std::vector<int>& ends,
                                  const Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
                                  std::unique_ptr<GraphicsPath>& waterPath, std::unique_ptr<GraphicsPath>& shorePath,
-                                 std::unique_ptr<GraphicsPath>& wideCentrePath, PictureKey* drawnFrom)
+                                 std::unique_ptr<GraphicsPath>& wideCentrePath, PictureKey* drawnFrom, bool unite)
 {
     Pen dashPen(Color(0xFFFF0000), 1.0f);
     SetRoundPen(dashPen);
@@ -1043,10 +1043,12 @@ void CRiverItem::BuildDrawnPaths(GraphicsPath* work, double scale, bool share, b
             drawnFrom->shore = std::make_unique<PathCopy>(shore);
             drawnFrom->wideCentre = std::make_unique<PathCopy>(wideCentre);
         }
-        if (properties.m_outline.GetShow())
-            UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
-        if (properties.m_showShorelines)
-            UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        if (unite || key.valid) {
+            if (properties.m_outline.GetShow())
+                UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
+            if (properties.m_showShorelines)
+                UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        }
         if (key.valid) {
             key.water.reset(water.Clone());
             key.shore.reset(shore.Clone());
@@ -1300,7 +1302,7 @@ bool CRiverItem::PreRenderMoved()
              wideCentre = std::make_unique<GraphicsPath>();
         std::vector<SegmentEnds> segmentEnds;
         BuildDrawnPaths(work.get(), 1.0, share, properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID, parent,
-                        startWidths, endWidths, toDrawing, false, segmentEnds, water, shore, wideCentre, &now);
+                        startWidths, endWidths, toDrawing, false, segmentEnds, water, shore, wideCentre, &now, false);
         if (now.SameDrawing(*kept) && PixelDigest(*renderBitmap) == kept->digest) {
             // The same pixels: what the drawing does besides them (the water area built again).
             if (share)

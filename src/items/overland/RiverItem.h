@@ -188,7 +188,8 @@ private:
     // The water, shore and wide centre paths of the work line at the scale with toDrawing
     // applied, through the memo when memoise is set (copies of the kept ones while its key holds,
     // else built and kept); the segments' ends as the drawing leaves them.
-    // With drawnFrom (and no memo), the paths before their union are copied there.
+    // With drawnFrom (and no memo), the paths before their union are copied there; without
+    // unite (and no memo) they are left so.
     struct PathCopy;
     struct PictureKey;
     void BuildDrawnPaths(Gdiplus::GraphicsPath* work, double scale, bool share, bool dashed, CItem* parent,
@@ -196,7 +197,8 @@ private:
                          const Gdiplus::Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
                          std::unique_ptr<Gdiplus::GraphicsPath>& waterPath,
                          std::unique_ptr<Gdiplus::GraphicsPath>& shorePath,
-                         std::unique_ptr<Gdiplus::GraphicsPath>& wideCentrePath, PictureKey* drawnFrom = nullptr);
+                         std::unique_ptr<Gdiplus::GraphicsPath>& wideCentrePath, PictureKey* drawnFrom = nullptr,
+                         bool unite = true);
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);
