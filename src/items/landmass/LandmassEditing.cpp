@@ -359,8 +359,9 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             }
         }
     }
+    // (lights take part only where there are some: a run of presses composed while dragging)
     bool lightsAdded = false;
-    if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0) {
+    if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0 && !lists[ITEM_LIGHT_SOURCE].empty()) {
         lightsAdded = true;
         const RectF pending(static_cast<REAL>(dragRenderRect[0]), static_cast<REAL>(dragRenderRect[1]),
                             static_cast<REAL>(dragRenderRect[2]), static_cast<REAL>(dragRenderRect[3]));
