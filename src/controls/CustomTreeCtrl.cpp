@@ -482,6 +482,15 @@ void CCustomTreeCtrl::AppendExpandedState(const wxTreeItemId& item, std::vector<
 
 std::vector<bool> CCustomTreeCtrl::GetExpandedState() const
 {
+    if (!m_expandedKept) {
+        m_expandedState = WalkExpandedState();
+        m_expandedKept = true;
+    }
+    return m_expandedState;
+}
+
+std::vector<bool> CCustomTreeCtrl::WalkExpandedState() const
+{
     wxTreeItemId start = GetRootItem();
     if (start.IsOk() && HasFlag(wxTR_HIDE_ROOT)) {
         wxTreeItemIdValue cookie;
@@ -780,4 +789,74 @@ void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
     if (m_anchor == item)
         m_anchor.Unset();
     event.Skip();
+}
+
+// ---------------------------------------------------------------- changes that forget the kept flags
+
+wxTreeItemId CCustomTreeCtrl::AddRoot(const wxString& text, int image, int selImage, wxTreeItemData* data)
+{
+    ForgetExpandedState();
+    return wxTreeCheckCtrl::AddRoot(text, image, selImage, data);
+}
+
+wxTreeItemId CCustomTreeCtrl::DoInsertItem(const wxTreeItemId& parent, size_t previous, const wxString& text,
+                                           int image, int selImage, wxTreeItemData* data)
+{
+    ForgetExpandedState();
+    return wxTreeCheckCtrl::DoInsertItem(parent, previous, text, image, selImage, data);
+}
+
+wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous,
+                                            const wxString& text, int image, int selImage, wxTreeItemData* data)
+{
+    ForgetExpandedState();
+    return wxTreeCheckCtrl::DoInsertAfter(parent, previous, text, image, selImage, data);
+}
+
+void CCustomTreeCtrl::Delete(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::Delete(item);
+}
+
+void CCustomTreeCtrl::DeleteChildren(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::DeleteChildren(item);
+}
+
+void CCustomTreeCtrl::DeleteAllItems()
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::DeleteAllItems();
+}
+
+void CCustomTreeCtrl::Expand(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::Expand(item);
+}
+
+void CCustomTreeCtrl::Collapse(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::Collapse(item);
+}
+
+void CCustomTreeCtrl::CollapseAndReset(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::CollapseAndReset(item);
+}
+
+void CCustomTreeCtrl::SortChildren(const wxTreeItemId& item)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::SortChildren(item);
+}
+
+void CCustomTreeCtrl::SetWindowStyleFlag(long styles)
+{
+    ForgetExpandedState();
+    wxTreeCheckCtrl::SetWindowStyleFlag(styles);
 }

@@ -90,7 +90,23 @@ public:
     void SetItemDragging(bool dragging);
     // The expanded flags of the start item (the root, or its first child when the root is hidden)
     // and its descendants in pre-order; [false] when the start item is missing or childless.
+    // The flags are kept from the last walk while no item is added, deleted, sorted, expanded or
+    // collapsed (every undo step asks, and a big map's tree is long to walk).
     std::vector<bool> GetExpandedState() const;
+    // The same flags walked afresh.
+    std::vector<bool> WalkExpandedState() const;
+
+    // The changes of the tree that change its expanded flags forget the kept ones.
+    wxTreeItemId AddRoot(const wxString& text, int image = -1, int selImage = -1,
+                         wxTreeItemData* data = nullptr) override;
+    void Delete(const wxTreeItemId& item) override;
+    void DeleteChildren(const wxTreeItemId& item) override;
+    void DeleteAllItems() override;
+    void Expand(const wxTreeItemId& item) override;
+    void Collapse(const wxTreeItemId& item) override;
+    void CollapseAndReset(const wxTreeItemId& item) override;
+    void SortChildren(const wxTreeItemId& item) override;
+    void SetWindowStyleFlag(long styles) override;
     // Restores such flags; items beyond the vector's end keep their state.
     void SetExpandedState(const std::vector<bool>& state);
     // The next sibling of the nearest ancestor that has one, below the root; invalid otherwise.
@@ -105,7 +121,14 @@ public:
     // The running auto-scroll timer, null when none.
     const AutoScrollTimer* GetAutoScrollTimer() const { return m_autoScrollTimer; }
 
+protected:
+    wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t previous, const wxString& text, int image,
+                              int selImage, wxTreeItemData* data) override;
+    wxTreeItemId DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous, const wxString& text,
+                               int image, int selImage, wxTreeItemData* data) override;
+
 private:
+    void ForgetExpandedState() { m_expandedKept = false; }
     void OnTreeKeyDown(wxTreeEvent& event);
     void OnLMouseDown(wxMouseEvent& event);
     void OnLMouseUp(wxMouseEvent& event);
@@ -168,6 +191,9 @@ private:
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     AutoScrollTimer* m_autoScrollTimer = nullptr;
+    // The expanded flags of the last walk, while the tree has not changed since.
+    mutable std::vector<bool> m_expandedState;
+    mutable bool m_expandedKept = false;
 
     wxDECLARE_EVENT_TABLE();
 };

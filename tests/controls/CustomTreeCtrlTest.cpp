@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -532,4 +533,93 @@ TEST_F(CustomTreeCtrlTest, AddingInARowListsAsAddingOneByOne)
         EXPECT_EQ(states(scoped), states(plain)) << "seed " << seed;
         EXPECT_GT(plain.tree->GetSelectionList().size(), 20u) << "seed " << seed;
     }
+}
+
+// The expanded flags kept between walks are those a fresh walk gives after every change of the
+// tree: seeded runs of items added, deleted and sorted, groups emptied and given new branches,
+// branches expanded, collapsed and toggled by calls and by the keyboard, all at once or from a
+// kept state; the flags are asked after each step, so each change follows a kept answer.
+TEST_F(CustomTreeCtrlTest, KeptExpandedStateIsTheOneAWalkGives)
+{
+    std::mt19937 random(23);
+    std::vector<wxTreeItemId> parents{m_land, m_regions, m_roads, m_land2, m_regions2};
+    std::vector<wxTreeItemId> items{m_a, m_b, m_c, m_d, m_e, m_f};
+    int checked = 0, differentStates = 0;
+    std::vector<bool> last = m_tree->GetExpandedState();
+    for (int step = 0; step < 160; ++step) {
+        const std::string where = "step " + std::to_string(step);
+        const int what = int(random() % 14);
+        const wxTreeItemId parent = parents[random() % parents.size()];
+        if (what < 3) {
+            const wxString label = wxString::Format("item %d", step);
+            const size_t children = m_tree->GetChildrenCount(parent, false);
+            wxTreeItemId made;
+            if (what == 0 || children == 0)
+                made = m_tree->PrependItem(parent, label);
+            else if (what == 1)
+                made = m_tree->AppendItem(parent, label);
+            else
+                made = m_tree->InsertItem(parent, m_tree->GetLastChild(parent), label);
+            items.push_back(made);
+            if (random() % 3 == 0)
+                parents.push_back(made);  // a branch of its own once it has children
+        } else if (what < 5 && !items.empty()) {
+            const size_t at = random() % items.size();
+            const wxTreeItemId gone = items[at];
+            // the item and what lies below it leave both lists
+            const auto below = [&](const wxTreeItemId& i) {
+                for (wxTreeItemId p = i; p.IsOk(); p = m_tree->GetItemParent(p))
+                    if (p == gone)
+                        return true;
+                return false;
+            };
+            items.erase(std::remove_if(items.begin(), items.end(), below), items.end());
+            parents.erase(std::remove_if(parents.begin(), parents.end(), below), parents.end());
+            m_tree->Delete(gone);
+        } else if (what == 5) {
+            m_tree->SortChildren(parent);
+        } else if (what == 6 && parent != m_land && parent != m_land2) {
+            const auto below = [&](const wxTreeItemId& i) {
+                return i != parent && [&] {
+                    for (wxTreeItemId p = i; p.IsOk(); p = m_tree->GetItemParent(p))
+                        if (p == parent)
+                            return true;
+                    return false;
+                }();
+            };
+            items.erase(std::remove_if(items.begin(), items.end(), below), items.end());
+            parents.erase(std::remove_if(parents.begin(), parents.end(), below), parents.end());
+            m_tree->DeleteChildren(parent);
+        } else if (what == 7) {
+            m_tree->Expand(parent);
+        } else if (what == 8) {
+            m_tree->Collapse(parent);
+        } else if (what == 9 && m_tree->GetChildrenCount(parent, false) > 0) {
+            m_tree->Toggle(parent);
+        } else if (what == 10) {
+            if (random() % 2 == 0)
+                m_tree->ExpandAll();
+            else
+                m_tree->CollapseAllChildren(m_land);
+        } else if (what == 11) {
+            std::vector<bool> state = m_tree->WalkExpandedState();
+            for (size_t i = 0; i < state.size(); ++i)
+                state[i] = random() % 2 == 0;
+            m_tree->SetExpandedState(state);
+        } else if (what >= 12 && m_tree->IsVisible(parent)) {
+            // the keyboard on the focused item: Left collapses, Right expands
+            m_tree->SetFocus();
+            m_tree->SetFocusedItem(parent);
+            wxUIActionSimulator sim;
+            sim.Char(what == 12 ? WXK_LEFT : WXK_RIGHT);
+            Pump();
+        }
+        const std::vector<bool> kept = m_tree->GetExpandedState();
+        EXPECT_EQ(kept, m_tree->WalkExpandedState()) << where;
+        differentStates += kept != last ? 1 : 0;
+        last = kept;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 160);
+    EXPECT_GT(differentStates, 40);
 }

@@ -9,6 +9,9 @@
 #include <random>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
+#include "geometry/Utilities.h"
+#include "items/core/TrimmedPicture.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -180,6 +183,162 @@ TEST_F(BigMapFastPaths, ARiverNudgedShowsWhatAFullRenderShows)
         const stale::Difference d = AgainstFullRender();
         EXPECT_EQ(d.pixels, 0) << d.Text();
     }
+}
+
+// Seeded runs of arrow nudges of rivers on an island (ends at its coast, one of them taken in by
+// the coast on the run's second release, out of a lake across it), by the map's middle at coordinates whose rounding changes there, dashed, with banks and
+// shores shown or not, wide: the release keeps a river's picture only where drawing it afresh
+// gives the same pixels. Each step nudges twice (the first release draws each river afresh, the
+// second may keep it); between them a river's record may change without a drawing, or its
+// picture be drawn by another route (then its record set back), or the map be undone and
+// redone. After the second, every river's picture equals the one a fresh drawing makes and the
+// view equals a full render.
+TEST_F(BigMapFastPaths, ARiverPictureKeptOnAMoveIsTheOneDrawnAfresh)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    Draw(TOOL_LANDMASS, {PointF(100, 100), PointF(600, 90), PointF(650, 450), PointF(120, 480), PointF(100, 100)});
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
+    const auto give = [&](CLandmassItem* to, ItemType kind, CItem* item) {
+        item->SetItemID(CItem::GetNewUniqueID());
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        to->lists[kind].push_back(item);
+    };
+    CItem* lake = CreateChildOfKind(ITEM_WATER);
+    GraphicsPath shore;
+    shore.AddEllipse(RectF(240, 190, 120, 110));
+    lake->SetBothItemPaths(&shore, &shore);
+    give(island, ITEM_WATER, lake);
+    std::vector<CRiverItem*> rivers;
+    const auto river = [&](CLandmassItem* to, int size, int endSize, std::vector<PointF> points) {
+        auto* r = new CRiverItem();
+        r->properties.m_size = size;
+        r->properties.m_endSize = endSize;
+        r->SetPolyline(points);
+        give(to, ITEM_RIVER, r);
+        rivers.push_back(r);
+        return r;
+    };
+    // out of the lake across the coast; ends a pixel or two from the coast
+    river(island, 3, 9, {PointF(300, 250), PointF(450, 280), PointF(560, 330), PointF(700, 380)});
+    river(island, 2, 6, {PointF(160, 300), PointF(130, 330), PointF(109.6f, 352.3f)});
+    river(island, 4, 7, {PointF(400.25f, 200.5f), PointF(480.7f, 140.1f), PointF(520.3f, 92.9f)});
+    // one whose end is a pixel and a half below where the coast takes it in (its end then runs
+    // into the coast): two presses of Up, the second release's drawing differs
+    const double reach = island->GetPenWidth() + 2.0;
+    CUtilities u;
+    float taken = 0;
+    for (float y = 150; y > 60 && taken == 0; y -= 0.25f)
+        if (u.PathOutlineContainsPoint(island->GetItemPath(), PointF(350, y), reach))
+            taken = y;
+    ASSERT_GT(taken, 0.0f);
+    CRiverItem* coast = river(island, 3, 6, {PointF(330, taken + 61.5f), PointF(345, taken + 30.5f), PointF(350, taken + 1.5f)});
+    // by the map's middle (the rounding of x + 1 changes at 512), dashed, banks off and shores on, wide
+    river(Base(), 3, 8, {PointF(505.1234f, 600.377f), PointF(511.9991f, 640.123f), PointF(530.77f, 700.01f)});
+    CRiverItem* dashed = river(Base(), 4, 4, {PointF(700.3f, 560.6f), PointF(780.9f, 600.2f), PointF(860.1f, 590.7f)});
+    dashed->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+    CRiverItem* banks = river(Base(), 5, 10, {PointF(60.5f, 560.25f), PointF(160.75f, 620.5f), PointF(250.1f, 600.9f)});
+    banks->properties.m_outline.SetShow(false);
+    banks->properties.m_showShorelines = true;
+    CRiverItem* wide = river(Base(), 16, 24, {PointF(300.3f, 700.7f), PointF(420.6f, 730.2f), PointF(515.5f, 700.4f)});
+    wide->properties.m_showShorelines = true;
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(layers);
+    Settle();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    CRiverItem::TakeKeptPictures();
+    // a river's picture: its size, its place in the whole picture and its pixels
+    struct Picture {
+        int width = 0, height = 0, x = 0, y = 0;
+        std::vector<std::uint32_t> pixels;
+        bool operator==(const Picture&) const = default;
+    };
+    const auto pictureOf = [](CItem* item) {
+        Picture p;
+        Bitmap** slot = item->GetRenderBitmapSlot();
+        if (slot == nullptr || *slot == nullptr)
+            return p;
+        p.pixels = stale::Pixels(*slot, &p.width);
+        p.height = int((*slot)->GetHeight());
+        const Point at = trimmedpicture::OffsetOf(*slot);
+        p.x = at.X;
+        p.y = at.Y;
+        return p;
+    };
+    // the rivers as the map holds them now (an undo reads them back)
+    const auto allRivers = [&] {
+        std::vector<CRiverItem*> out;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* item : landmass->lists[ITEM_RIVER])
+                if (auto* r = dynamic_cast<CRiverItem*>(item))
+                    out.push_back(r);
+        return out;
+    };
+    ASSERT_EQ(allRivers().size(), rivers.size());
+    static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+    std::uint64_t kept = 0;
+    int checked = 0;
+    for (unsigned seed : {4u, 9u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        for (int step = 0; step < 10; ++step) {
+            const std::string where = "step " + std::to_string(step);
+            rivers = allRivers();
+            // the run starts with the coast river's presses
+            const bool toCoast = seed == 4u && step == 0;
+            CRiverItem* moved = toCoast ? coast : rivers[random() % rivers.size()];
+            RectF around = moved->GetBounds(false);
+            around.Inflate(3, 3);
+            // a box dragged from the river's source, inside the landmass that holds it
+            std::vector<PointF> course(size_t(moved->GetItemPath()->GetPointCount()));
+            ASSERT_FALSE(course.empty()) << where;
+            moved->GetItemPath()->GetPathPoints(course.data(), INT(course.size()));
+            const PointF source = course.front();
+            const auto select = [&] {
+                view->ForcedDeselectAllItems(true);
+                view->GetAppData()->m_ptDown = source;
+                view->SelectInRect(around);
+                Settle();
+            };
+            select();
+            ASSERT_TRUE(moved->IsSelected()) << where;
+            Nudge(toCoast ? WXK_UP : arrows[random() % 4], toCoast ? 1 : 1 + int(random() % 3));
+            const int between = toCoast ? 5 : int(random() % 6);
+            const Color was = moved->properties.m_fill.GetColor();
+            if (between == 0) {
+                // the record changed without a drawing
+                moved->properties.m_fill.SetColor(Color(0xFF102080 + (step << 8)));
+            } else if (between == 1) {
+                // a picture drawn by another route, the record then set back
+                moved->properties.m_fill.SetColor(Color(0xFF802010));
+                moved->PreRenderItem(false, wxString(), RectF());
+                moved->properties.m_fill.SetColor(was);
+            } else if (between == 2) {
+                Menu(8023);
+                Menu(8024);
+                // the undo read the map back
+                select();
+            }
+            Nudge(toCoast ? WXK_UP : arrows[random() % 4], toCoast ? 1 : 1 + int(random() % 3));
+            kept += CRiverItem::TakeKeptPictures();
+            rivers = allRivers();
+            for (CRiverItem* r : rivers) {
+                const Picture shown = pictureOf(r);
+                r->PreRenderItem(false, wxString(), RectF());
+                EXPECT_TRUE(pictureOf(r) == shown) << where << ": a river's picture is not the one drawn afresh";
+                ++checked;
+            }
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GE(kept, 4u) << "pictures kept by the second releases";
 }
 
 } // namespace

@@ -268,12 +268,16 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         return dirty;
     }
     bool riverRendered = false, labelsMoved = false, ownRendered = false;
+    // whether a moved river was drawn again (not all of them kept their pictures), and a lake
+    bool riverRedrawn = false, lakeRedrawn = false;
     // What the pixels of the release change: as dirty, but a part that reports nothing changed
-    // (an empty rectangle at the origin) adds nothing.
-    RectF changed = kEmpty;
-    const auto add = [&](const RectF& r) {
+    // (an empty rectangle at the origin) adds nothing; and the same without the moved rivers.
+    RectF changed = kEmpty, besideRivers = kEmpty;
+    const auto add = [&](const RectF& r, bool river = false) {
         AddDirtyRect(dirty, r);
         changed = UniteDirty(changed, r);
+        if (!river)
+            besideRivers = UniteDirty(besideRivers, r);
     };
     std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
     for (CItem* child : children) {
@@ -288,9 +292,15 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         if (child->GetLockStatus() && before != TOOL_POINTS_EDIT)
             continue;
         RectF r = child->FinishDragging(tool, action, moved, landmasses, landmass, reparent);
-        if (child->GetItemType() == ITEM_RIVER) {
+        const bool river = child->GetItemType() == ITEM_RIVER;
+        if (river) {
             r = child->GetRotatedBounds();
-            child->PreRenderItem(false, wxString(), kEmpty);
+            auto* water = dynamic_cast<CRiverItem*>(child);
+            if (water == nullptr || !water->PreRenderMoved()) {
+                if (water == nullptr)
+                    child->PreRenderItem(false, wxString(), kEmpty);
+                riverRedrawn = true;
+            }
             riverRendered = true;
             RectF now;
             if (RiverArea(child, now))
@@ -298,7 +308,7 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             else
                 riverUnsure = true;
         }
-        add(r);
+        add(r, river);
         if (child->GetItemType() == ITEM_LABEL || child->GetItemType() == ITEM_FEATURE)
             labelsMoved = true;
     }
@@ -318,6 +328,7 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             }
             lake->SetAppData(appData);
             lake->PreRenderItem(false, wxString(), kEmpty);
+            lakeRedrawn = true;
             releaseChanged.push_back(lake);
             add(bounds);
         }
@@ -348,8 +359,9 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             }
         }
     }
+    // (lights take part only where there are some: a run of presses composed while dragging)
     bool lightsAdded = false;
-    if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0) {
+    if (dragRenderRect[2] != 0 && dragRenderRect[3] != 0 && !lists[ITEM_LIGHT_SOURCE].empty()) {
         lightsAdded = true;
         const RectF pending(static_cast<REAL>(dragRenderRect[0]), static_cast<REAL>(dragRenderRect[1]),
                             static_cast<REAL>(dragRenderRect[2]), static_cast<REAL>(dragRenderRect[3]));
@@ -369,7 +381,15 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         RectF compose = dirty;
         if (riverRendered)
             compose = riverUnsure || lightsAdded ? kEmpty : UniteDirty(changed, riverArea);
-        PreRenderCombined(false, wxString(), compose, ownRendered);
+        // Rivers that all kept their pictures show what the presses composed where they stood
+        // and stand: with no lake drawn again and no coast of a picture of its own cut by their
+        // mouths, only what changed beside them is composed (nothing, when nothing did).
+        const bool riversAsComposed = riverRendered && !riverRedrawn && !riverUnsure && !lightsAdded &&
+                                      !lakeRedrawn && !(ownRendered && renderBitmap != nullptr);
+        if (riversAsComposed)
+            compose = besideRivers;
+        if (!riversAsComposed || compose.Width != 0.0f || compose.Height != 0.0f)
+            PreRenderCombined(false, wxString(), compose, ownRendered);
     }
     clearLightRect();
     // what the release changed: the children it moved and those it drew again, and where

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "archive/AppServices.h"
 #include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
+#include "items/core/CachedBitmapSize.h"
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
+#include "items/core/TrimmedPicture.h"
 #include "properties/overland/LakeProperties.h"
 
 using namespace Gdiplus;
@@ -120,6 +124,7 @@ CRiverItem& CRiverItem::operator=(const CRiverItem& source)
     FreeSegmentOutlines();
     for (GraphicsPath* p : source.segmentOutlines)
         segmentOutlines.push_back(p->Clone());
+    pictureKey.reset();
     return *this;
 }
 
@@ -949,7 +954,7 @@ void CRiverItem::BuildDrawnPaths(GraphicsPath* work, double scale, bool share, b
                                  const std::vector<int>& starts, const std::vector<int>& ends,
                                  const Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
                                  std::unique_ptr<GraphicsPath>& waterPath, std::unique_ptr<GraphicsPath>& shorePath,
-                                 std::unique_ptr<GraphicsPath>& wideCentrePath)
+                                 std::unique_ptr<GraphicsPath>& wideCentrePath, PictureKey* drawnFrom, bool unite)
 {
     Pen dashPen(Color(0xFFFF0000), 1.0f);
     SetRoundPen(dashPen);
@@ -1033,10 +1038,17 @@ void CRiverItem::BuildDrawnPaths(GraphicsPath* work, double scale, bool share, b
         shore.Transform(&toDrawing);
         water.Transform(&toDrawing);
         wideCentre.Transform(&toDrawing);
-        if (properties.m_outline.GetShow())
-            UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
-        if (properties.m_showShorelines)
-            UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        if (drawnFrom != nullptr) {
+            drawnFrom->water = std::make_unique<PathCopy>(water);
+            drawnFrom->shore = std::make_unique<PathCopy>(shore);
+            drawnFrom->wideCentre = std::make_unique<PathCopy>(wideCentre);
+        }
+        if (unite || key.valid) {
+            if (properties.m_outline.GetShow())
+                UnionAll(&water, 0.5, ClipperLib::pftPositive, false);
+            if (properties.m_showShorelines)
+                UnionAll(&shore, 0.5, ClipperLib::pftPositive, false);
+        }
         if (key.valid) {
             key.water.reset(water.Clone());
             key.shore.reset(shore.Clone());
@@ -1082,6 +1094,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
     if (intoBitmap) {
         const RectF b = GetBounds(false);
         toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
+        ++ownDraws;
     }
     if (appData.m_bDragging || pointsEdit) {
         Pen pen(Color(0xFF000000), 2.0f);
@@ -1126,7 +1139,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         }
         const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
         BuildDrawnPaths(work.get(), scale, share, dashed, parent, starts, ends, toDrawing, !intoBitmap, segmentEnds,
-                        waterPath, shorePath, wideCentrePath);
+                        waterPath, shorePath, wideCentrePath, intoBitmap ? noteDrawing : nullptr);
         GraphicsPath& water = *waterPath;
         GraphicsPath& shore = *shorePath;
         GraphicsPath& wideCentre = *wideCentrePath;
@@ -1176,4 +1189,144 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         else
             BuildRiverPath();
     }
+}
+
+// ---------------------------------------------------------------- the own picture after a move
+
+namespace {
+
+std::atomic<bool> g_keepPictures{true};
+std::atomic<std::uint64_t> g_keptPictures{0};
+
+// FNV-1a over the picture's size, its place in the whole picture and its pixels; 0 when they
+// cannot be read.
+std::uint64_t PixelDigest(Bitmap* picture)
+{
+    if (picture == nullptr)
+        return 0;
+    const INT W = INT(picture->GetWidth()), H = INT(picture->GetHeight());
+    const Rect all(0, 0, W, H);
+    BitmapData data;
+    if (W <= 0 || H <= 0 || picture->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok ||
+        data.Scan0 == nullptr)
+        return 0;
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* bytes, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    const Point at = trimmedpicture::OffsetOf(picture);
+    const INT head[4] = {W, H, at.X, at.Y};
+    mix(head, sizeof head);
+    for (INT y = 0; y < H; ++y)
+        mix(static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, size_t(W) * 4);
+    picture->UnlockBits(&data);
+    return h == 0 ? 1 : h;
+}
+
+} // namespace
+
+CRiverItem::PathCopy::PathCopy(const GraphicsPath& path)
+{
+    const INT n = path.GetPointCount();
+    points.resize(size_t(std::max(n, 0)));
+    types.resize(points.size());
+    if (n > 0) {
+        path.GetPathPoints(points.data(), n);
+        path.GetPathTypes(types.data(), n);
+    }
+    fillMode = int(path.GetFillMode());
+}
+
+bool CRiverItem::PathCopy::operator==(const PathCopy& other) const
+{
+    return fillMode == other.fillMode && types == other.types && points.size() == other.points.size() &&
+           (points.empty() || std::memcmp(points.data(), other.points.data(), points.size() * sizeof(PointF)) == 0);
+}
+
+bool CRiverItem::PictureKey::SameDrawing(const PictureKey& other) const
+{
+    const auto same = [](const auto& a, const auto& b) { return a && b && *a == *b; };
+    return same(water, other.water) && same(shore, other.shore) && same(wideCentre, other.wideCentre) &&
+           same(look, other.look) && width == other.width && height == other.height && quality == other.quality &&
+           trimmed == other.trimmed;
+}
+
+void CRiverItem::NoteDrawing(PictureKey& key, INT width, INT height) const
+{
+    key.look = std::make_unique<CRiverProperties>(properties);
+    key.width = width;
+    key.height = height;
+    key.quality = int(appData.m_previewQuality);
+    key.trimmed = trimmedpicture::Enabled();
+}
+
+void CRiverItem::KeepPicturesOnMove(bool on)
+{
+    g_keepPictures = on;
+}
+
+std::uint64_t CRiverItem::TakeKeptPictures()
+{
+    return g_keptPictures.exchange(0);
+}
+
+bool CRiverItem::PreRenderMoved()
+{
+    std::unique_ptr<PictureKey> kept = std::move(pictureKey);
+    const RectF b = GetBounds(false);
+    INT width = 0, height = 0;
+    const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
+    // Only a whole drawing into the own bitmap, now, without a texture (tiled from the map's
+    // corner) is one a moved river can keep.
+    const bool keeps = g_keepPictures && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr &&
+                       !appData.m_bDragging && !pointsEdit && !properties.m_texture.GetShow() &&
+                       CachedBitmapSize(b, width, height);
+    if (!keeps) {
+        PreRenderItem(false, wxString(), kEmpty);
+        return false;
+    }
+    if (kept != nullptr && *renderBitmap != nullptr && *renderBitmap == kept->picture && ownDraws == kept->draws) {
+        // The paths the drawing would fill and stroke, built as Draw builds them.
+        PictureKey now;
+        NoteDrawing(now, width, height);
+        offsetLines.clear();
+        CItem* parent = AppServices().GetItemParent(this);
+        const bool share = ShortcutsAllowed();
+        Matrix toDrawing;
+        toDrawing.Scale(1.0f, 1.0f);
+        toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
+        std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+        auto water = std::make_unique<GraphicsPath>(), shore = std::make_unique<GraphicsPath>(),
+             wideCentre = std::make_unique<GraphicsPath>();
+        std::vector<SegmentEnds> segmentEnds;
+        BuildDrawnPaths(work.get(), 1.0, share, properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID, parent,
+                        startWidths, endWidths, toDrawing, false, segmentEnds, water, shore, wideCentre, &now, false);
+        if (now.SameDrawing(*kept) && PixelDigest(*renderBitmap) == kept->digest) {
+            // The same pixels: what the drawing does besides them (the water area built again).
+            if (share)
+                BuildRiverPath(parent, &segmentEnds);
+            else
+                BuildRiverPath();
+            RenderSucceeded();
+            pictureKey = std::move(kept);
+            ++g_keptPictures;
+            return true;
+        }
+    }
+    auto drawn = std::make_unique<PictureKey>();
+    NoteDrawing(*drawn, width, height);
+    const unsigned before = ownDraws;
+    noteDrawing = drawn.get();
+    PreRenderItem(false, wxString(), kEmpty);
+    noteDrawing = nullptr;
+    // one whole drawing that built its paths (not a batch's note, nor one out of memory)
+    if (ownDraws == before + 1 && *renderBitmap != nullptr && drawn->water) {
+        drawn->picture = *renderBitmap;
+        drawn->draws = ownDraws;
+        drawn->digest = PixelDigest(*renderBitmap);
+        pictureKey = std::move(drawn);
+    }
+    return false;
 }

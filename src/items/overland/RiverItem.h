@@ -120,6 +120,19 @@ public:
     // Draw would keep nothing.
     void PrepareDrawing(double scale);
 
+    // Draws the river's own picture again after a move (the end of a drag or of an arrow run),
+    // keeping the picture it holds when a drawing would give the same pixels: the water, shore
+    // and centre paths in the picture's pixels before their union are those it was drawn from,
+    // and so are the record, the picture's size, the preview quality and the trim, and the
+    // picture is the one drawn then, its pixels unchanged. The water area is built again either
+    // way. A picture drawn here keeps what it was drawn from (for the rivers moved so only).
+    // True when the picture was kept.
+    bool PreRenderMoved();
+    // Whether PreRenderMoved keeps pictures (on by default; off draws each one again).
+    static void KeepPicturesOnMove(bool on);
+    // The pictures PreRenderMoved kept since the last call (for tests).
+    static std::uint64_t TakeKeptPictures();
+
     std::vector<LineF> offsetLines;
     std::vector<int> startWidths;
     std::vector<int> endWidths;
@@ -175,12 +188,17 @@ private:
     // The water, shore and wide centre paths of the work line at the scale with toDrawing
     // applied, through the memo when memoise is set (copies of the kept ones while its key holds,
     // else built and kept); the segments' ends as the drawing leaves them.
+    // With drawnFrom (and no memo), the paths before their union are copied there; without
+    // unite (and no memo) they are left so.
+    struct PathCopy;
+    struct PictureKey;
     void BuildDrawnPaths(Gdiplus::GraphicsPath* work, double scale, bool share, bool dashed, CItem* parent,
                          const std::vector<int>& starts, const std::vector<int>& ends,
                          const Gdiplus::Matrix& toDrawing, bool memoise, std::vector<SegmentEnds>& segmentEnds,
                          std::unique_ptr<Gdiplus::GraphicsPath>& waterPath,
                          std::unique_ptr<Gdiplus::GraphicsPath>& shorePath,
-                         std::unique_ptr<Gdiplus::GraphicsPath>& wideCentrePath);
+                         std::unique_ptr<Gdiplus::GraphicsPath>& wideCentrePath, PictureKey* drawnFrom = nullptr,
+                         bool unite = true);
     // The delta tests of a point being added or previewed; true when a fan was built.
     bool TryDelta(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks, std::vector<int>* starts,
                   std::vector<int>* ends, Gdiplus::PointF q, Gdiplus::PointF preview, bool startSegment);
@@ -221,4 +239,33 @@ private:
     };
     BuiltFrom BuiltFromNow(CItem* parent) const;
     BuiltFrom builtFrom;
+
+    // A path's points, point types and fill mode.
+    struct PathCopy {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<BYTE> types;
+        int fillMode = 0;
+        explicit PathCopy(const Gdiplus::GraphicsPath& path);
+        // Bit for bit.
+        bool operator==(const PathCopy& other) const;
+    };
+    // What the own picture was drawn from (the paths in its pixels before their union), and the
+    // picture as drawn: the bitmap, the own drawings made so far and a digest of its pixels.
+    struct PictureKey {
+        std::unique_ptr<PathCopy> water, shore, wideCentre;
+        std::unique_ptr<CRiverProperties> look;
+        INT width = 0, height = 0;  // of the bitmap drawn into, before its trim
+        int quality = 0;
+        bool trimmed = false;
+        const Gdiplus::Bitmap* picture = nullptr;
+        unsigned draws = 0;
+        std::uint64_t digest = 0;
+        // The same drawing (the picture aside).
+        bool SameDrawing(const PictureKey& other) const;
+    };
+    // The key's drawing for a picture of the size drawn now, the paths aside.
+    void NoteDrawing(PictureKey& key, INT width, INT height) const;
+    std::unique_ptr<PictureKey> pictureKey;  // not copied with the river
+    PictureKey* noteDrawing = nullptr;        // where Draw copies its paths, while PreRenderMoved draws
+    unsigned ownDraws = 0;                    // drawings into the own bitmap
 };
