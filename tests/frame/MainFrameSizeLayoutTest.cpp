@@ -57,6 +57,17 @@ void ExpectApplyReadable(wxCheckBox* box, const char* when)
 class SizeLayout : public MapFrameFixture
 {
 protected:
+    // A frame of 1,600 x 1,000 with a blank map open.
+    CMainFrameWx* OpenWideFrame(CAppSettings settings = CAppSettings())
+    {
+        CMainFrameWx* frame = MakeMapFrame(settings);
+        frame->SetSize(wxRect(0, 0, 1600, 1000));
+        PumpFor(200);
+        EXPECT_NE(NewBlankMap(frame, 900, 600), nullptr);
+        Settle();
+        return frame;
+    }
+
     void ChooseMenuSize(CMainFrameWx* frame, UISize size)
     {
         DialogScript ok([&](wxDialog* dialog) {
@@ -74,11 +85,8 @@ protected:
 
 TEST_F(SizeLayout, LargeIconsKeepTheUsersLayoutAndShowApply)
 {
-    CMainFrameWx* frame = MakeMapFrame();
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    Settle();
+    CMainFrameWx* frame = OpenWideFrame();
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
     wxAuiManager& aui = frame->GetAuiManager();
     ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "small icons");
 
@@ -120,11 +128,8 @@ TEST_F(SizeLayout, LargeIconsKeepTheUsersLayoutAndShowApply)
 // right panes grow as far as the presets' row of large buttons needs.
 TEST_F(SizeLayout, LargeIconsInTheDefaultLayoutKeepThePaletteBesideTheMap)
 {
-    CMainFrameWx* frame = MakeMapFrame();
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    Settle();
+    CMainFrameWx* frame = OpenWideFrame();
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
     wxAuiManager& aui = frame->GetAuiManager();
     ASSERT_TRUE(aui.GetPane(frame->m_toolWnd).IsDocked());
     const wxSize smallPalette = frame->m_toolWnd->GetSize();
@@ -164,11 +169,8 @@ TEST_F(SizeLayout, AStartWithLargeIconsShowsApply)
 {
     CAppSettings settings;
     settings.menuToolUISize = UI_SIZE_LARGE;
-    CMainFrameWx* frame = MakeMapFrame(settings);
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    Settle();
+    CMainFrameWx* frame = OpenWideFrame(settings);
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
     ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "a start with large icons");
 }
 
@@ -211,11 +213,8 @@ void ExpectEveryToolbarButtonReachable(CMainFrameWx* frame, const char* when)
 // the tool options row, and go back to one row at the small size.
 TEST_F(SizeLayout, LargeIconsKeepEveryToolbarButtonInSight)
 {
-    CMainFrameWx* frame = MakeMapFrame();
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    Settle();
+    CMainFrameWx* frame = OpenWideFrame();
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
     ExpectEveryToolbarButtonReachable(frame, "small icons");
     wxAuiManager& aui = frame->GetAuiManager();
     const int smallTop = frame->m_toolOptionsWnd->GetScreenPosition().y;
@@ -273,10 +272,7 @@ TEST_F(SizeLayout, AStartWithLargeIconsKeepsEveryToolbarButtonInSight)
 {
     CAppSettings settings;
     settings.menuToolUISize = UI_SIZE_LARGE;
-    CMainFrameWx* frame = MakeMapFrame(settings);
-    frame->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(200);
-    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
-    Settle();
+    CMainFrameWx* frame = OpenWideFrame(settings);
+    ASSERT_NE(frame->GetCurrentView(), nullptr);
     ExpectEveryToolbarButtonReachable(frame, "a start with large icons");
 }
