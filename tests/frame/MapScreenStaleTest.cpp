@@ -609,3 +609,63 @@ TEST_F(ScreenStale, TheSampleIslandsBaseComposedInsideRectanglesHoldsItsWholeCom
                                << "): " << d.Text();
     }
 }
+
+// A landmass copied from one open map and pasted into another through the Edit menu, then the
+// paste undone: each map's window shows what drawing it whole again shows, the pasted region's
+// top and left edges included.
+TEST_F(ScreenStale, ALandmassPastedIntoAnotherMapAndUndoneShowsWhatAFullRenderShows)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    PumpFor(100);
+    BecomeMainFrame(frame);
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CVizOdirazaDoc* const source = doc;
+    CVLTView* const sourceView = view;
+    wxWindow* const sourceWindow = window;
+    const auto showSource = [&] {
+        doc = source;
+        view = sourceView;
+        window = sourceWindow;
+        view->Activate(true);
+        PumpFor(100);
+        Settle();
+    };
+    std::vector<CLandmassItem*>& landmasses = source->DocVarsGetPointer()->m_landmasses;
+    ASSERT_GE(landmasses.size(), 2u);
+    CLandmassItem* const copied = landmasses[1];
+    copied->SetSelected(true, PointF(0, 0), *view->GetAppData());
+    Menu(wxID_COPY);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const stale::Difference copiedFrom = AgainstFullRender();
+    EXPECT_EQ(copiedFrom.pixels, 0) << "the copied map before the paste: " << copiedFrom.Text();
+
+    // the second map: a new blank one beside it
+    doc = NewBlankMap(frame, 1000, 800);
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    window = view->GetScrolledWindow();
+    // shown at a fraction of a screen pixel to a map pixel, as a fit to the window leaves it
+    view->ZoomTo(PointF(0, 0), 0.73);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Settle();
+    ASSERT_NE(doc, source);
+    const std::size_t before = doc->DocVarsGetPointer()->m_landmasses.size();
+    Menu(wxID_PASTE);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before + 1);
+    const stale::Difference pasted = AgainstFullRender();
+    EXPECT_EQ(pasted.pixels, 0) << "after the paste: " << pasted.Text();
+    Menu(8023);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before);
+    const stale::Difference undone = AgainstFullRender();
+    EXPECT_EQ(undone.pixels, 0) << "after the undo: " << undone.Text();
+
+    showSource();
+    const stale::Difference copiedAfter = AgainstFullRender();
+    EXPECT_EQ(copiedAfter.pixels, 0) << "the map copied from, after the paste's undo: " << copiedAfter.Text();
+}
