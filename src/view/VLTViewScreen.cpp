@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -751,22 +752,34 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
             columns[size_t(i)] = source(clip.x + i, ox, iw);
         for (int j = 0; j < clip.height; ++j)
             rows[size_t(j)] = source(clip.y + j, oy, ih);
-        std::vector<std::uint32_t> picked(size_t(clip.width) * size_t(clip.height), 0u);
+        // the columns [left, right) and rows [top, bottom) that show buffer pixels (they run on)
+        const auto shown = [](const std::vector<INT>& at, int* first, int* last) {
+            *first = 0;
+            while (*first < int(at.size()) && at[size_t(*first)] < 0)
+                ++*first;
+            *last = *first;
+            while (*last < int(at.size()) && at[size_t(*last)] >= 0)
+                ++*last;
+        };
+        int left = 0, right = 0, top = 0, bottom = 0;
+        shown(columns, &left, &right);
+        shown(rows, &top, &bottom);
+        if (right <= left || bottom <= top)
+            return;
+        const int pw = right - left, ph = bottom - top;
+        std::unique_ptr<std::uint32_t[]> picked(new std::uint32_t[size_t(pw) * size_t(ph)]);
         const auto* from = reinterpret_cast<const std::uint32_t*>(pixels);
-        for (int j = 0; j < clip.height; ++j) {
-            if (rows[size_t(j)] < 0)
-                continue;
-            const std::uint32_t* line = from + size_t(rows[size_t(j)]) * size_t(iw);
-            std::uint32_t* out = picked.data() + size_t(j) * size_t(clip.width);
-            for (int i = 0; i < clip.width; ++i)
-                if (columns[size_t(i)] >= 0)
-                    out[i] = line[columns[size_t(i)]];
+        for (int j = 0; j < ph; ++j) {
+            const std::uint32_t* line = from + size_t(rows[size_t(top + j)]) * size_t(iw);
+            std::uint32_t* out = picked.get() + size_t(j) * size_t(pw);
+            const INT* column = columns.data() + left;
+            for (int i = 0; i < pw; ++i)
+                out[i] = line[column[i]];
         }
-        Bitmap part(clip.width, clip.height, clip.width * 4, PixelFormat32bppPARGB,
-                    reinterpret_cast<BYTE*>(picked.data()));
+        Bitmap part(pw, ph, pw * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(picked.get()));
         if (part.GetLastStatus() == Ok) {
-            graphics->DrawImage(&part, RectF(0.0f, 0.0f, REAL(clip.width), REAL(clip.height)), 0.0f, 0.0f,
-                                REAL(clip.width), REAL(clip.height), UnitPixel);
+            graphics->DrawImage(&part, RectF(REAL(left), REAL(top), REAL(pw), REAL(ph)), 0.0f, 0.0f, REAL(pw),
+                                REAL(ph), UnitPixel);
             return;
         }
     }
