@@ -63,9 +63,16 @@ CItem* FindSegmentItem(CVLTView* view)
     return nullptr;
 }
 
-// The smallest rectangle holding both, from their corners (an empty one still counts).
+// The smallest rectangle holding both, from their corners. An empty one (a snapshot that named
+// no change, as the history's first) adds nothing: its corner at the origin would widen the
+// redraw to the map's corner.
 Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
 {
+    const auto empty = [](const Gdiplus::RectF& r) { return r.Width <= 0 && r.Height <= 0; };
+    if (empty(a))
+        return b;
+    if (empty(b))
+        return a;
     const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
     const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
     return Gdiplus::RectF(left, top, right - left, bottom - top);

@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <wx/dc.h>
 #include <wx/utils.h>
 #include "gdiplus/Gdiplus.h"
@@ -732,6 +735,54 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
     // The part shown drawn whole from a bitmap over the back buffer's own rows: the same pixels
     // under the same transform as the draw of the part, without first copying them out.
     BYTE* pixels = g_plainPaint ? nullptr : KeptPixelsOf(m_pBackBuffer);
+    // Scaled, each window pixel takes the source pixel under its centre, worked out from its
+    // place in the window alone: the library's scaled draw rounds its mapping from the paint's
+    // own corner, so that a paint of part of the window could pick a neighbouring source pixel
+    // where a paint of the whole does not (a seam along a column or row of a dirty paint).
+    if (pixels != nullptr && z != 1.0 && m_pBackBuffer->GetPixelFormat() == PixelFormat32bppPARGB &&
+        clip.width > 0 && clip.height > 0) {
+        const INT iw = INT(bw), ih = INT(bh);
+        const double ox = g.sx - g.R - g.xo + 0.5 - tie, oy = g.sy - g.R - g.yo + 0.5 - tie;
+        const auto source = [z](int at, double offset, INT limit) {
+            const double s = std::floor((at + offset) / z);
+            return s >= 0.0 && s < double(limit) ? INT(s) : INT(-1);
+        };
+        std::vector<INT> columns(size_t(clip.width)), rows(size_t(clip.height));
+        for (int i = 0; i < clip.width; ++i)
+            columns[size_t(i)] = source(clip.x + i, ox, iw);
+        for (int j = 0; j < clip.height; ++j)
+            rows[size_t(j)] = source(clip.y + j, oy, ih);
+        // the columns [left, right) and rows [top, bottom) that show buffer pixels (they run on)
+        const auto shown = [](const std::vector<INT>& at, int* first, int* last) {
+            *first = 0;
+            while (*first < int(at.size()) && at[size_t(*first)] < 0)
+                ++*first;
+            *last = *first;
+            while (*last < int(at.size()) && at[size_t(*last)] >= 0)
+                ++*last;
+        };
+        int left = 0, right = 0, top = 0, bottom = 0;
+        shown(columns, &left, &right);
+        shown(rows, &top, &bottom);
+        if (right <= left || bottom <= top)
+            return;
+        const int pw = right - left, ph = bottom - top;
+        std::unique_ptr<std::uint32_t[]> picked(new std::uint32_t[size_t(pw) * size_t(ph)]);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(pixels);
+        for (int j = 0; j < ph; ++j) {
+            const std::uint32_t* line = from + size_t(rows[size_t(top + j)]) * size_t(iw);
+            std::uint32_t* out = picked.get() + size_t(j) * size_t(pw);
+            const INT* column = columns.data() + left;
+            for (int i = 0; i < pw; ++i)
+                out[i] = line[column[i]];
+        }
+        Bitmap part(pw, ph, pw * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(picked.get()));
+        if (part.GetLastStatus() == Ok) {
+            graphics->DrawImage(&part, RectF(REAL(left), REAL(top), REAL(pw), REAL(ph)), 0.0f, 0.0f, REAL(pw),
+                                REAL(ph), UnitPixel);
+            return;
+        }
+    }
     if (pixels != nullptr && m_pBackBuffer->GetPixelFormat() == PixelFormat32bppPARGB) {
         const INT x0 = INT(cx0), y0 = INT(cy0), pw = INT(cx1 - cx0), ph = INT(cy1 - cy0);
         const size_t stride = size_t(m_pBackBuffer->GetWidth()) * 4;

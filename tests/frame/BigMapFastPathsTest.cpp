@@ -961,7 +961,7 @@ TEST_F(BigMapFastPaths, AnUndoListsUndrawnOnlyTheFeaturesWhoseRecordsItRead)
         {"feature rotation", ITEM_FEATURE, 8037, false}, {"feature delete", ITEM_FEATURE, 8030, false},
         {"region nudge, a feature moved apart", ITEM_REGION, 0, true},
     };
-    for (unsigned seed : {3u, 5u, 7u, 9u, 14u}) {
+    for (unsigned seed : {3u, 5u, 7u, 9u, 12u, 14u}) {
         random.seed(seed);
         for (const auto& step : steps) {
             const std::string where = std::string(step.what) + ", seed " + std::to_string(seed);

@@ -609,3 +609,71 @@ TEST_F(ScreenStale, TheSampleIslandsBaseComposedInsideRectanglesHoldsItsWholeCom
                                << "): " << d.Text();
     }
 }
+
+// A landmass copied from one open map and pasted into another through the Edit menu, then the
+// paste undone, the map shown at fractions of a screen pixel to a map pixel: each map's window
+// shows what drawing it whole again shows, and what a paint of the whole window shows.
+TEST_F(ScreenStale, ALandmassPastedIntoAnotherMapAndUndoneShowsWhatAFullRenderShows)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    PumpFor(100);
+    BecomeMainFrame(frame);
+    ShowOpened(wxString(VLT_TEST_DATA_DIR) + "/overland/kingdom.vlt");
+    if (HasFatalFailure())
+        return;
+    CVizOdirazaDoc* const source = doc;
+    CVLTView* const sourceView = view;
+    wxWindow* const sourceWindow = window;
+    const auto showSource = [&] {
+        doc = source;
+        view = sourceView;
+        window = sourceWindow;
+        view->Activate(true);
+        PumpFor(100);
+        Settle();
+    };
+    std::vector<CLandmassItem*>& landmasses = source->DocVarsGetPointer()->m_landmasses;
+    ASSERT_GE(landmasses.size(), 2u);
+    CLandmassItem* const copied = landmasses[1];
+    copied->SetSelected(true, PointF(0, 0), *view->GetAppData());
+    Menu(wxID_COPY);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const stale::Difference copiedFrom = AgainstFullRender();
+    EXPECT_EQ(copiedFrom.pixels, 0) << "the copied map before the paste: " << copiedFrom.Text();
+
+    // the second map, fitted to the window with the room round the map shown
+    ShowOpened(wxString(VLT_TEST_DATA_DIR) + "/overland/realm.vltx");
+    if (HasFatalFailure())
+        return;
+    Menu(8101);
+    ASSERT_NE(doc, source);
+    const std::size_t before = doc->DocVarsGetPointer()->m_landmasses.size();
+    // fitted to the window first, then at other fractions of a screen pixel to a map pixel
+    for (const double zoom : {0.0, 0.308, 0.41, 0.53, 0.77}) {
+        const std::string at = zoom == 0.0 ? std::string("fitted") : "at zoom " + std::to_string(zoom);
+        if (zoom != 0.0) {
+            view->ZoomTo(PointF(0, 0), zoom);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+            Settle();
+        }
+        Menu(wxID_PASTE);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before + 1);
+        const stale::Difference pastedOnScreen = WindowAgainstFullPaint(TOOL_SELECT);
+        EXPECT_EQ(pastedOnScreen.pixels, 0) << at << ", the window after the paste: " << pastedOnScreen.Text();
+        const stale::Difference pasted = AgainstFullRender();
+        EXPECT_EQ(pasted.pixels, 0) << at << ", after the paste: " << pasted.Text();
+        Menu(8023);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before);
+        const stale::Difference undoneOnScreen = WindowAgainstFullPaint(TOOL_SELECT);
+        EXPECT_EQ(undoneOnScreen.pixels, 0) << at << ", the window after the undo: " << undoneOnScreen.Text();
+        const stale::Difference undone = AgainstFullRender();
+        EXPECT_EQ(undone.pixels, 0) << at << ", after the undo: " << undone.Text();
+    }
+
+    showSource();
+    const stale::Difference copiedAfter = AgainstFullRender();
+    EXPECT_EQ(copiedAfter.pixels, 0) << "the map copied from, after the paste's undo: " << copiedAfter.Text();
+}
