@@ -209,6 +209,11 @@ void CMainFrameWx::ToolSelection(ToolSubType tool, ToolType type, bool quiet, bo
             m_presetPaletteWnd->SetItemType(kind, recent, marks);
     }
     view->SetTool(tool, type, false, quiet, false);
+    // The view's switch deselects without a notice and posts one only while something stays
+    // selected: a selection it emptied is mirrored here, so that the layers tree keeps no row
+    // selected and its Copy and Delete do not act on a selection the map no longer has.
+    if (selected && !quiet && !view->IsItemSelected())
+        SelectLayersItems();
     m_appData.m_nToolSubType = tool;
     m_appData.m_nToolType = type;
     GetViewHost().appData.m_nToolSubType = tool;
