@@ -60,14 +60,22 @@ void CPrintoutVLT::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* t
 bool CPrintoutVLT::OnPrintPage(int page)
 {
     if (m_view != nullptr && GetDC() != nullptr) {
-        // The printer's page as the framework measured it: a preview draws into a bitmap of the
-        // page's printer pixels through a DC that reports the screen's resolution.
+        // The printer's page as the framework measured it. A preview draws into a bitmap of the
+        // page as large as it is shown, through a DC that reports the screen's resolution: the
+        // page's printer pixels are scaled onto that bitmap.
         int w = 0, h = 0, px = 0, py = 0;
         GetPageSizePixels(&w, &h);
         GetPPIPrinter(&px, &py);
-        if (w > 0 && h > 0 && px > 0 && py > 0)
-            PrintKeptPage(GetDC(), page - 1, wxSize(w, h), wxSize(px, py));
-        else
+        if (w > 0 && h > 0 && px > 0 && py > 0) {
+            wxDC* dc = GetDC();
+            double oldX = 1.0, oldY = 1.0;
+            dc->GetLogicalScale(&oldX, &oldY);
+            const wxSize shown = dc->GetSize();
+            if (shown.GetWidth() > 0 && shown.GetHeight() > 0)
+                dc->SetLogicalScale(oldX * shown.GetWidth() / w, oldY * shown.GetHeight() / h);
+            PrintKeptPage(dc, page - 1, wxSize(w, h), wxSize(px, py));
+            dc->SetLogicalScale(oldX, oldY);
+        } else
             PrintKeptPage(GetDC(), page - 1, GetDC()->GetSize(), GetDC()->GetPPI());
     }
     return true;

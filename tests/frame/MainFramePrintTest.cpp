@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/printdlg.h>
+#include <wx/prntbase.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
 #include "PrintToFileOnly.h"
@@ -14,6 +15,11 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/PropertyEnums.h"
+#include "view/MapPrintout.h"
+
+namespace viewtest {
+wxImage ReadScreen(const wxRect& rect);   // tests/view/ScreenPixels.cpp
+}
 
 namespace {
 
@@ -31,21 +37,25 @@ wxString PdfInfo(const wxString& pdf, const wxString& field)
     return wxString();
 }
 
-// Finds the toolkit's shown print dialog and presses "Print" (Alt+P) in it, again while it stays
-// open, for at most about a minute; the test ends it once the print is done.
-long AnswerPrintDialog()
+// Finds the toolkit's shown print dialog and presses a button in it by its key ("Print" Alt+P,
+// "Preview" Alt+V), again while it stays open, for at most about a minute; the test ends it once
+// the print is done.
+long AnswerPrintDialog(const char* key = "alt+p")
 {
     const wxString script =
-        "for i in $(seq 120); do "
-        "w=$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -1); "
-        "if [ -n \"$w\" ]; then xdotool windowfocus \"$w\" 2>/dev/null; sleep 0.4; "
-        "xdotool key --clearmodifiers alt+p; sleep 1.5; else sleep 0.5; fi; done";
+        wxString("for i in $(seq 120); do "
+                 "w=$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -1); "
+                 "if [ -n \"$w\" ]; then xdotool windowfocus \"$w\" 2>/dev/null; sleep 0.4; "
+                 "xdotool key --clearmodifiers ") +
+        key + "; sleep 1.5; else sleep 0.5; fi; done";
     return wxExecute(wxString("sh -c \"") + script + "\"", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
 }
 
 class PrintFrameTest : public MapFrameFixture
 {
 protected:
+    static constexpr Gdiplus::ARGB kColors[4] = {0xFFC02020, 0xFF20A020, 0xFF2040C0, 0xFFC0A000};
+
     void AddQuadrant(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
     {
         auto* land = new CLandmassItem();
@@ -60,6 +70,59 @@ protected:
         land->SetItemID(CItem::GetNewUniqueID());
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
     }
+
+    // A 1000-pixel map at 300 pixels per inch of four coloured quadrants (kColors, row by row),
+    // laid out for the file printer on A4 in 500-pixel tiles: four pages, quadrant k on page k.
+    CVLTView* QuadrantsInTiles(CMainFrameWx* frame)
+    {
+        CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 1000);
+        auto* view = doc != nullptr ? dynamic_cast<CVLTView*>(doc->GetFirstView()) : nullptr;
+        if (view == nullptr)
+            return nullptr;
+        doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 300.0;
+        for (int k = 0; k < 4; ++k)
+            AddQuadrant(doc, Gdiplus::RectF(float(k % 2 * 500), float(k / 2 * 500), 500, 500), kColors[k]);
+
+        CPrintSettings settings = view->GetPrintSettings();
+        settings.SetShowTiling(true);
+        settings.SetTilingWidth(500);
+        settings.SetTilingHeight(500);
+        settings.SetPrintLayers(kLayerLandmass);
+        wxPrintData data;
+        data.SetPrinterName("Print to File");
+        data.SetPaperId(wxPAPER_A4);
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        settings.SetPrintData(data);
+        settings.SetSettingsSaved(true);
+        view->SetPrintSettings(settings);
+        return view;
+    }
+
+    // Presses "Print" in the print layout dialog once it shows and lets the toolkit's print
+    // dialog show for real; other dialogs (message boxes) are answered OK.
+    DialogScript LayoutThenPrintDialog()
+    {
+        return DialogScript([this](wxDialog* dialog) {
+            if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+                m_layoutShown = true;
+                layout->CallAfter([layout] {
+                    PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                    MaybeScreenshot("print-layout-of-a-map");
+                    wxCommandEvent print(wxEVT_BUTTON, 9027);
+                    print.SetEventObject(layout->FindWindow(9027));
+                    layout->GetEventHandler()->ProcessEvent(print);
+                });
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr) {
+                m_printDialogShown = true;
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+    }
+
+    bool m_layoutShown = false, m_printDialogShown = false;
 };
 
 TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
@@ -72,47 +135,10 @@ TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
     ASSERT_TRUE(wxSetWorkingDirectory(work));
 
     CMainFrameWx* frame = MakeMapFrame();
-    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 1000);
-    ASSERT_NE(doc, nullptr);
-    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    CVLTView* view = QuadrantsInTiles(frame);
     ASSERT_NE(view, nullptr);
-    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 300.0;
-    const Gdiplus::ARGB colors[4] = {0xFFC02020, 0xFF20A020, 0xFF2040C0, 0xFFC0A000};
-    for (int k = 0; k < 4; ++k)
-        AddQuadrant(doc, Gdiplus::RectF(float(k % 2 * 500), float(k / 2 * 500), 500, 500), colors[k]);
-
-    CPrintSettings settings = view->GetPrintSettings();
-    settings.SetShowTiling(true);
-    settings.SetTilingWidth(500);
-    settings.SetTilingHeight(500);
-    settings.SetPrintLayers(kLayerLandmass);
-    wxPrintData data;
-    data.SetPrinterName("Print to File");
-    data.SetPaperId(wxPAPER_A4);
-    data.SetQuality(wxPRINT_QUALITY_LOW);
-    settings.SetPrintData(data);
-    settings.SetSettingsSaved(true);
-    view->SetPrintSettings(settings);
-
-    bool layoutShown = false, printDialogShown = false;
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
-            layoutShown = true;
-            layout->CallAfter([layout] {
-                PumpUntil([layout] { return layout->IsShownOnScreen(); });
-                MaybeScreenshot("print-layout-of-a-map");
-                wxCommandEvent print(wxEVT_BUTTON, 9027);
-                print.SetEventObject(layout->FindWindow(9027));
-                layout->GetEventHandler()->ProcessEvent(print);
-            });
-            return int(wxID_NONE);
-        }
-        if (dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr) {
-            printDialogShown = true;
-            return int(wxID_NONE);
-        }
-        return int(wxID_OK);
-    });
+    const Gdiplus::ARGB* colors = kColors;
+    DialogScript script = LayoutThenPrintDialog();
     const long answering = AnswerPrintDialog();
     ASSERT_GT(answering, 0);
     wxCommandEvent print(wxEVT_MENU, 8020);
@@ -122,8 +148,8 @@ TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
     const bool printed = PumpUntil([&] { return PdfInfo(pdf, "Pages") == "4"; }, 60000);
     wxKill(answering, wxSIGTERM, nullptr, wxKILL_CHILDREN);
     wxSetWorkingDirectory(before);
-    EXPECT_TRUE(layoutShown);
-    EXPECT_TRUE(printDialogShown);
+    EXPECT_TRUE(m_layoutShown);
+    EXPECT_TRUE(m_printDialogShown);
     ASSERT_TRUE(printed) << "pages: " << PdfInfo(pdf, "Pages");
     EXPECT_TRUE(PdfInfo(pdf, "Page size").EndsWith("(A4)")) << PdfInfo(pdf, "Page size");
 
@@ -155,6 +181,77 @@ TEST_F(PrintFrameTest, TiledQuadrantsPrintOnePerPageIntoAPdf)
         EXPECT_EQ(255, page.GetRed(1500, 2000)) << "page " << k + 1;
         EXPECT_EQ(255, page.GetBlue(1500, 2000)) << "page " << k + 1;
     }
+}
+
+// "Preview" in the toolkit's print dialog shows the pages in the program's own preview window:
+// the view's printout with all four tiles, the first page carrying the first quadrant's colour,
+// and no message; the toolkit's external previewer is not used (none is installed here).
+TEST_F(PrintFrameTest, PreviewInThePrintDialogShowsThePagesInAPreviewWindow)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    DialogScript script = LayoutThenPrintDialog();
+    const long answering = AnswerPrintDialog("alt+v");
+    ASSERT_GT(answering, 0);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    wxPreviewFrame* shown = nullptr;
+    PumpUntil([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
+                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
+        return shown != nullptr;
+    }, 60000);
+    wxKill(answering, wxSIGTERM, nullptr, wxKILL_CHILDREN);
+    EXPECT_TRUE(m_layoutShown);
+    EXPECT_TRUE(m_printDialogShown);
+    EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+    ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+    MaybeScreenshot("print-preview-window");
+
+    wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    auto* printout = dynamic_cast<CPrintoutVLT*>(preview->GetPrintout());
+    ASSERT_NE(printout, nullptr);
+    EXPECT_EQ(view, printout->GetView());
+    EXPECT_EQ(4, preview->GetMaxPage());
+    EXPECT_EQ(1, preview->GetCurrentPage());
+
+    // The canvas shows page 1 as it prints: the first quadrant's 500-dot tile on the A4 sheet of
+    // 2480 dots across (300 dots per inch), so about a fifth of the sheet's width is red.
+    wxWindow* canvas = preview->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    wxImage seen;
+    const auto near = [&](int x, int y, Gdiplus::ARGB c) {
+        return std::abs(seen.GetRed(x, y) - int(c >> 16 & 0xFF)) <= 8 &&
+               std::abs(seen.GetGreen(x, y) - int(c >> 8 & 0xFF)) <= 8 &&
+               std::abs(seen.GetBlue(x, y) - int(c & 0xFF)) <= 8;
+    };
+    int widestRed = 0, sheet = 0;
+    // read again until the canvas has painted its page
+    PumpUntil([&] {
+        seen = viewtest::ReadScreen(wxRect(canvas->GetScreenPosition(), canvas->GetClientSize()));
+        widestRed = sheet = 0;
+        for (int y = 0; seen.IsOk() && y < seen.GetHeight(); ++y) {
+            int red = 0, white = 0;
+            for (int x = 0; x < seen.GetWidth(); ++x) {
+                red += near(x, y, kColors[0]) ? 1 : 0;
+                white += near(x, y, 0xFFFFFFFF) ? 1 : 0;
+            }
+            if (red > widestRed) {
+                widestRed = red;
+                sheet = red + white;
+            }
+        }
+        return widestRed > 10;
+    });
+    ASSERT_GT(widestRed, 10) << "the first page's quadrant is not on the preview canvas";
+    EXPECT_NEAR(500.0 / 2480.0, double(widestRed) / sheet, 0.02) << widestRed << " red of " << sheet;
+    shown->Close(true);
+    PumpFor(300);
 }
 
 } // namespace

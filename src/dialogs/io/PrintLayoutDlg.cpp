@@ -72,7 +72,48 @@ gboolean CollectPrinter(GtkPrinter* printer, gpointer data)
     return FALSE;  // go on
 }
 
+// The print operation's "preview": noted, and the run cancelled at once. The toolkit wants a
+// drawing surface on the context of a preview it does not draw, so a one-pixel one is given.
+gboolean OnDialogPreview(GtkPrintOperation* operation, GtkPrintOperationPreview*, GtkPrintContext* context,
+                         GtkWindow*, gpointer asked)
+{
+    *static_cast<bool*>(asked) = true;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    gtk_print_context_set_cairo_context(context, cr, 72, 72);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    gtk_print_operation_cancel(operation);
+    return TRUE;
+}
+
+// Every print operation that shows its dialog asks for a custom tab first: the moment to take
+// over its preview.
+gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params, gpointer asked)
+{
+    GObject* operation = G_OBJECT(g_value_get_object(&params[0]));
+    if (GTK_IS_PRINT_OPERATION(operation))
+        g_signal_connect(operation, "preview", G_CALLBACK(OnDialogPreview), asked);
+    return TRUE;  // stay hooked
+}
+
 } // namespace
+
+CPrintDialogPreview::CPrintDialogPreview()
+{
+    // The signal exists once the class is made.
+    gpointer printClass = g_type_class_ref(GTK_TYPE_PRINT_OPERATION);
+    m_signal = g_signal_lookup("create-custom-widget", GTK_TYPE_PRINT_OPERATION);
+    if (m_signal != 0)
+        m_hook = g_signal_add_emission_hook(m_signal, 0, WatchDialogPreview, &m_asked, nullptr);
+    g_type_class_unref(printClass);
+}
+
+CPrintDialogPreview::~CPrintDialogPreview()
+{
+    if (m_hook != 0)
+        g_signal_remove_emission_hook(m_signal, m_hook);
+}
 
 wxBEGIN_EVENT_TABLE(CPrintLayoutDlg, wxDialog)
     EVT_INIT_DIALOG(CPrintLayoutDlg::OnInitDialog)

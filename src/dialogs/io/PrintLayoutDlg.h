@@ -133,3 +133,22 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// While it lives, "Preview" in the toolkit's print dialog ends that print run instead of handing
+// the pages to the toolkit's external previewer (which fails without a word when none is
+// installed); Asked() then tells the print command to show the preview in a window of its own.
+class CPrintDialogPreview
+{
+public:
+    CPrintDialogPreview();
+    ~CPrintDialogPreview();
+    CPrintDialogPreview(const CPrintDialogPreview&) = delete;
+    CPrintDialogPreview& operator=(const CPrintDialogPreview&) = delete;
+
+    bool Asked() const { return m_asked; }
+
+private:
+    unsigned m_signal = 0;
+    unsigned long m_hook = 0;
+    bool m_asked = false;
+};

@@ -1,12 +1,36 @@
 // File > Print: the print layout dialog on a copy of the view's print settings; after "Print"
 // the edited settings go back to the view and the toolkit prints the view's printout through its
-// print dialog, preset from the chosen printer set-up.
+// print dialog, preset from the chosen printer set-up. "Preview" in that dialog shows the pages
+// in the toolkit's preview window, on a printout of its own.
 #include <memory>
-#include <wx/print.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
+
+namespace {
+
+// Shows the pages of the printout (taken over) in the toolkit's preview window.
+void ShowPrintPreview(wxWindow* parent, wxPrintout* printout, const CPrintSettings& settings)
+{
+    wxPrintDialogData data(settings.GetPrintData());
+    // The preview owns its printout; without a second one it offers no printing of its own.
+    auto* preview = new wxPrintPreview(printout, nullptr, &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        wxMessageBox(_("The print preview could not be shown."), "Veltrana", wxOK | wxICON_ERROR, parent);
+        return;
+    }
+    // Application-modal: the map and its view stay as they are while their pages are shown.
+    auto* frame = new wxPreviewFrame(preview, parent, _("Print Preview"), wxDefaultPosition, wxSize(900, 700));
+    frame->Centre();
+    frame->Initialize();
+    frame->Show();
+}
+
+} // namespace
 
 void CVLTView::OnMenuPrintClick(wxCommandEvent&)
 {
@@ -27,10 +51,13 @@ void CVLTView::OnMenuPrintClick(wxCommandEvent&)
     // The print dialog stays over the main window: a map's own frame is a tab, no window of
     // the desktop's.
     wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    CPrintDialogPreview preview;
     // Always through the toolkit's print dialog: printing without it skips "Print to File".
     if (printer.Print(parent, printout.get(), true)) {
         // What the print dialog changed (another printer, the file's name) is kept as well.
         settings.SetPrintData(printer.GetPrintDialogData().GetPrintData());
         SetPrintSettings(settings);
+    } else if (preview.Asked()) {
+        ShowPrintPreview(parent, OnCreatePrintout(), settings);
     }
 }
