@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <random>
 #include <string>
 #include <tinyxml2.h>
@@ -660,4 +661,74 @@ TEST_F(DocumentFiles, MapsReadWithTheReadsShortcutsAsWithout)
         }
     }
     EXPECT_GT(items, 700u);
+}
+
+namespace {
+
+// A view context of a new item's values made in memory that held the given byte everywhere: its
+// fields are set, the bytes between them keep what the memory held (as the frame's copy, made on
+// the heap, or a copy made on the stack may).
+struct ContextOver {
+    explicit ContextOver(unsigned char fill)
+    {
+        volatile unsigned char* bytes = storage;
+        for (size_t i = 0; i < sizeof storage; ++i)
+            bytes[i] = fill;
+        context = new (storage) CAppData();
+    }
+    alignas(CAppData) unsigned char storage[sizeof(CAppData)];
+    CAppData* context;
+};
+
+} // namespace
+
+// Items read hold a view context equal to any new one whatever lies between its fields (the bytes
+// a copy carries along but no field holds), and a context unlike in any one field differs.
+TEST_F(DocumentFiles, ItemsReadHoldTheNewContextWhateverLiesBetweenItsFields)
+{
+    const wxString path = folder + "/context.vlt";
+    {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1000, 1000));
+        std::srand(41u);
+        mixedmap::AddMixedItems(doc, base, 1000, 120);
+        ASSERT_TRUE(doc.DoSaveDocument(path));
+    }
+    const CAppData fresh;
+    for (unsigned char fill : {0x00, 0xFF, 0x5A}) {
+        SCOPED_TRACE(int(fill));
+        ContextOver other(fill);
+        const CAppData& handed = *other.context;
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(path));
+        size_t items = 0, unlike = 0;
+        for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+            std::vector<CItem*> all;
+            land->GetAllChildrenVector(&all);
+            items += all.size();
+            for (CItem* item : all)
+                unlike += CItem::SameAppData(item->appData, handed) && CItem::SameAppData(handed, item->appData) ? 0 : 1;
+        }
+        EXPECT_GT(items, 100u);
+        EXPECT_EQ(0u, unlike) << "items read with a view context unlike a new one";
+        EXPECT_TRUE(CItem::SameAppData(handed, fresh)) << "a new context made elsewhere is unlike this one";
+        // a context that differs in any one field is still told apart, from either side
+        const std::function<void(CAppData&)> changes[] = {
+            [](CAppData& c) { c.m_bMiddlePan = true; },
+            [](CAppData& c) { c.m_ptMouse.Y = 3.0f; },
+            [](CAppData& c) { c.m_nCursorType = static_cast<CursorType>(2); },
+            [](CAppData& c) { c.m_zoomToolSettings.ZoomFactor = 2.0; },
+            [](CAppData& c) { c.m_zoomToolSettings.FillDensity = 1; },
+            [](CAppData& c) { c.m_scaleToolSettings.ApplyToFeatures = true; },
+            [](CAppData& c) { c.m_scaleToolSettings.HeightUnit = 0; },
+            [](CAppData& c) { c.m_pointEditSettings.ShowAllPoints = true; },
+            [](CAppData& c) { c.m_previewQuality = PREVIEW_QUALITY_0; },
+        };
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            CAppData changed = handed;
+            changes[i](changed);
+            EXPECT_FALSE(CItem::SameAppData(changed, handed)) << "change " << i;
+            EXPECT_FALSE(CItem::SameAppData(handed, changed)) << "change " << i;
+        }
+    }
 }

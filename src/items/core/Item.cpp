@@ -58,18 +58,76 @@ std::uint64_t CItem::GetAppDataWrites()
     return appDataWrites.load(std::memory_order_relaxed);
 }
 
+namespace {
+
+// Two fields hold the same bytes (a negative zero differs from zero: copying it would change
+// the item's copy).
+template <typename T>
+bool SameField(const T& a, const T& b)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(T)) == 0;
+}
+
+bool SameToolFields(const CToolSettings& a, const CToolSettings& b)
+{
+    return SameField(a.FocusMap, b.FocusMap) && SameField(a.DrawMode, b.DrawMode)
+           && SameField(a.PenType, b.PenType) && SameField(a.FractalAmplitude, b.FractalAmplitude)
+           && SameField(a.FractalFactor, b.FractalFactor) && SameField(a.AutoAmplitude, b.AutoAmplitude)
+           && SameField(a.AutoSegment, b.AutoSegment) && SameField(a.FractalTension, b.FractalTension)
+           && SameField(a.ShapeKind, b.ShapeKind) && SameField(a.PolygonSides, b.PolygonSides)
+           && SameField(a.KeepProportions, b.KeepProportions) && SameField(a.ProportionWidth, b.ProportionWidth)
+           && SameField(a.ProportionHeight, b.ProportionHeight) && SameField(a.FixedSize, b.FixedSize)
+           && SameField(a.FixedWidth, b.FixedWidth) && SameField(a.FixedWidthUnit, b.FixedWidthUnit)
+           && SameField(a.FixedHeight, b.FixedHeight) && SameField(a.FixedHeightUnit, b.FixedHeightUnit)
+           && SameField(a.FromCenter, b.FromCenter) && SameField(a.Merge, b.Merge)
+           && SameField(a.SpareFlag, b.SpareFlag) && SameField(a.Following, b.Following)
+           && SameField(a.SnapToEdge, b.SnapToEdge) && SameField(a.FillMinSize, b.FillMinSize)
+           && SameField(a.FillDensity, b.FillDensity);
+}
+
+// The records' sizes when every field above is listed: a record that grows needs its new field
+// compared here.
+static_assert(sizeof(CToolSettings) == 88);
+static_assert(sizeof(CZoomToolSettings) == 104);
+static_assert(sizeof(CScaleToolSettings) == 144);
+static_assert(sizeof(CPointEditToolSettings) == 104);
+static_assert(sizeof(CAppData) == 408);
+
+} // namespace
+
 bool CItem::SameAppData(const CAppData& a, const CAppData& b)
 {
-    // A plain record of numbers, flags and enumerations: equal bytes are an equal copy. Bytes
-    // that differ where the fields are equal (a negative zero) only cost a write that changes
-    // nothing.
+    // Field by field: the bytes between the fields are whatever the memory a copy was made in
+    // held (a trivial copy carries them along), so two equal copies may differ there.
     static_assert(std::is_trivially_copyable_v<CAppData>);
-    CAppData x, y;
-    std::memset(static_cast<void*>(&x), 0, sizeof(CAppData));
-    std::memset(static_cast<void*>(&y), 0, sizeof(CAppData));
-    x = a;
-    y = b;
-    return std::memcmp(static_cast<const void*>(&x), static_cast<const void*>(&y), sizeof(CAppData)) == 0;
+    const CZoomToolSettings &za = a.m_zoomToolSettings, &zb = b.m_zoomToolSettings;
+    const CScaleToolSettings &sa = a.m_scaleToolSettings, &sb = b.m_scaleToolSettings;
+    const CPointEditToolSettings &pa = a.m_pointEditSettings, &pb = b.m_pointEditSettings;
+    return SameField(a.m_bShiftDown, b.m_bShiftDown) && SameField(a.m_bCtrlDown, b.m_bCtrlDown)
+           && SameField(a.m_bAltDown, b.m_bAltDown) && SameField(a.m_bSpaceDown, b.m_bSpaceDown)
+           && SameField(a.m_bMiddlePan, b.m_bMiddlePan) && SameField(a.m_bLeftDown, b.m_bLeftDown)
+           && SameField(a.m_bRightDown, b.m_bRightDown) && SameField(a.m_bDragging, b.m_bDragging)
+           && SameField(a.m_dScaleFactor, b.m_dScaleFactor) && SameField(a.m_ptDown.X, b.m_ptDown.X)
+           && SameField(a.m_ptDown.Y, b.m_ptDown.Y) && SameField(a.m_ptMouse.X, b.m_ptMouse.X)
+           && SameField(a.m_ptMouse.Y, b.m_ptMouse.Y) && SameField(a.m_nToolSubType, b.m_nToolSubType)
+           && SameField(a.m_nToolType, b.m_nToolType) && SameField(a.m_nCursorType, b.m_nCursorType)
+           && SameField(a.m_previewQuality, b.m_previewQuality)
+           // zoom
+           && SameToolFields(za, zb) && SameField(za.ZoomFactor, zb.ZoomFactor)
+           && SameField(za.ZoomDragging, zb.ZoomDragging)
+           // select and transform
+           && SameToolFields(sa, sb) && SameField(sa.ItemSelection, sb.ItemSelection)
+           && SameField(sa.SelectionItemTypes, sb.SelectionItemTypes)
+           && SameField(sa.LockProportions, sb.LockProportions) && SameField(sa.ApplyToChildren, sb.ApplyToChildren)
+           && SameField(sa.ApplyToFeatures, sb.ApplyToFeatures) && SameField(sa.ScaleWidths, sb.ScaleWidths)
+           && SameField(sa.ClearAngle, sb.ClearAngle) && SameField(sa.RotationAngle, sb.RotationAngle)
+           && SameField(sa.SelectionWidth, sb.SelectionWidth) && SameField(sa.SelectionHeight, sb.SelectionHeight)
+           && SameField(sa.WidthUnit, sb.WidthUnit) && SameField(sa.HeightUnit, sb.HeightUnit)
+           // points edit
+           && SameToolFields(pa, pb) && SameField(pa.NodeAction, pb.NodeAction)
+           && SameField(pa.PointDisplay, pb.PointDisplay) && SameField(pa.LinkControls, pb.LinkControls)
+           && SameField(pa.ShowAllPoints, pb.ShowAllPoints);
 }
 
 CAppData& CItem::WriteAppData()

@@ -385,8 +385,10 @@ public:
     // child). While it stands still since a parent last handed its context down, every copy
     // that parent gave is still as given.
     static std::uint64_t GetAppDataWrites();
-    // Whether two copies of the view context are equal byte for byte (padding aside). A copy
-    // handed to an item that already holds it changes nothing and is not counted as a write.
+    // Whether two copies of the view context hold every field byte for byte alike; the bytes
+    // between the fields, which a copy carries along from the memory it was made in, are not
+    // compared. A copy handed to an item that already holds it changes nothing and is not
+    // counted as a write.
     static bool SameAppData(const CAppData& a, const CAppData& b);
     // The item's copy of the view context for writing; the write is counted (GetAppDataWrites).
     CAppData& WriteAppData();
