@@ -769,13 +769,16 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
         const int pw = right - left, ph = bottom - top;
         std::unique_ptr<std::uint32_t[]> picked(new std::uint32_t[size_t(pw) * size_t(ph)]);
         const auto* from = reinterpret_cast<const std::uint32_t*>(pixels);
-        for (int j = 0; j < ph; ++j) {
-            const std::uint32_t* line = from + size_t(rows[size_t(top + j)]) * size_t(iw);
-            std::uint32_t* out = picked.get() + size_t(j) * size_t(pw);
-            const INT* column = columns.data() + left;
-            for (int i = 0; i < pw; ++i)
-                out[i] = line[column[i]];
-        }
+        // gathered in bands of rows side by side: each output row is written by one band alone
+        RunRowBands(Rect(0, 0, pw, ph), [&](INT first, INT count) {
+            for (int j = first; j < first + count; ++j) {
+                const std::uint32_t* line = from + size_t(rows[size_t(top + j)]) * size_t(iw);
+                std::uint32_t* out = picked.get() + size_t(j) * size_t(pw);
+                const INT* column = columns.data() + left;
+                for (int i = 0; i < pw; ++i)
+                    out[i] = line[column[i]];
+            }
+        });
         Bitmap part(pw, ph, pw * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(picked.get()));
         if (part.GetLastStatus() == Ok) {
             graphics->DrawImage(&part, RectF(REAL(left), REAL(top), REAL(pw), REAL(ph)), 0.0f, 0.0f, REAL(pw),
