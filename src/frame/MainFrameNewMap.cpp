@@ -235,6 +235,7 @@ void CMainFrameWx::NewMapFromTemplate()
     doc->m_bordersOverlay.SetBorderOverlayOptions(mapTemplate.m_borderOptions);
     view->SetAllItemsAutoLabelOptions(mapTemplate.m_autoLabelOptions, true);
     doc->SetTitle(dialog.GetMapName());
+    doc->OnChangeFilename(true);   // the tab shows the name at once, no file name being set
     doc->SetMapTheme(dialog.GetMapTheme(), true);
     doc->SetNonDefaultMapProperties(properties);
     CDocVars* vars = doc->DocVarsGetPointer();
@@ -380,6 +381,7 @@ void CMainFrameWx::NewMapFromSelection()
         return;
     }
     doc->SetTitle(dialog.GetMapName());
+    doc->OnChangeFilename(true);   // the tab shows the name at once, no file name being set
     int width = dialog.GetMapWidth();
     int height = dialog.GetMapHeight();
     const int canvasSetting = dialog.GetCanvasSetting();
@@ -495,6 +497,7 @@ void CMainFrameWx::NewMapFromArea()
         return;
     }
     doc->SetTitle(area.GetMapName());
+    doc->OnChangeFilename(true);   // the tab shows the name at once, no file name being set
     CMapProperties properties = sourceProperties;
     properties.m_size = size;
     view->SetMapProperties(properties, false);

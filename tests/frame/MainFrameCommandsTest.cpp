@@ -1,6 +1,7 @@
 // The main frame driven as a user drives it: a new map through its dialog, undo and redo by the
 // update table, the idle zoom read-out, the update reminder by the clock, closing with and
 // without changes, full screen, and links.
+#include <wx/aui/auibook.h>
 #include <wx/aui/aui.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -1003,6 +1004,11 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     }
     auto* fromTemplate = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
     ASSERT_NE(fromTemplate, nullptr);
+    // its tab shows the name it was given in the dialog, as the frame's title does
+    wxAuiNotebook* tabs = frame->GetNotebook();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(fromTemplate->GetUserReadableName().StartsWith("Untitled-")) << fromTemplate->GetUserReadableName();
+    EXPECT_EQ(tabs->GetPageText(size_t(tabs->GetSelection())), fromTemplate->GetUserReadableName());
     EXPECT_FALSE(fromTemplate->m_bordersOverlay.GetVisible());
     EXPECT_TRUE(fromTemplate->m_projectionOverlay.GetVisible());
     EXPECT_EQ(fromTemplate->DocVarsGetPointer()->m_mapProperties.m_size, wxSize(1000, 700));

@@ -2,6 +2,7 @@
 // or a shapefile, driven through the frame's new-map event with their dialogs answered as a user.
 #include "VltPaths.h"
 #include <shapefil.h>
+#include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/eventfilter.h>
@@ -251,6 +252,12 @@ TEST_F(NewMapImport, AreaIsPastedScaledShiftedAndCropped)
     ASSERT_EQ(DocumentCount(), 2u);
     CVizOdirazaDoc* made = Newest();
     EXPECT_EQ(made->GetTitle(), "Valley");
+    // its tab shows that name (with the mark of a changed map)
+    wxAuiNotebook* tabs = frame->GetNotebook();
+    ASSERT_NE(tabs, nullptr);
+    wxString shown = tabs->GetPageText(size_t(tabs->GetSelection()));
+    shown.EndsWith("*", &shown);
+    EXPECT_EQ(shown, "Valley");
     CDocVars* vars = made->DocVarsGetPointer();
     const auto& regions = vars->m_landmasses.front()->lists[ITEM_REGION];
     ASSERT_EQ(regions.size(), 1u) << "what lies outside the area is cropped away";
