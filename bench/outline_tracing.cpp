@@ -1,7 +1,7 @@
 // Outline tracing of 999 x 1,000 artwork, the largest a tile image traces: isolated specks every
 // 4 px (about 62,000 separate contours) against one solid disc filling the image, measured in the
 // same run; the ratio is printed at the end, with the share of the specks' trace alone (mask and
-// walk, no join, reduction or path) and of the path alone (the library's copies of the specks'
+// walk, no join, reduction or path) and of the path alone (the library's copy of the specks'
 // figures, as the finder hands them over).
 #include "BenchMain.h"
 #include <cstdint>
@@ -66,8 +66,8 @@ void TraceSpecksContoursOnly(benchmark::State& state)
     state.counters["contours"] = double(count);
 }
 
-// The specks' figures made into a path the way the finder makes its output: a path of them, added
-// to the caller's.
+// The specks' figures made into a path the way the finder makes its output: handed to the
+// caller's empty path in one call.
 void TraceSpecksPathOnly(benchmark::State& state)
 {
     GraphicsPath traced;
@@ -79,8 +79,7 @@ void TraceSpecksPathOnly(benchmark::State& state)
     traced.GetPathTypes(types.data(), n);
     for (auto _ : state) {
         GraphicsPath path;
-        GraphicsPath figures(points.data(), types.data(), n);
-        path.AddPath(&figures, FALSE);
+        path.AddFigures(points.data(), types.data(), n);
         benchmark::DoNotOptimize(path.GetPointCount());
     }
     state.counters["points"] = double(n);

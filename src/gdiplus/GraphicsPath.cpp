@@ -404,6 +404,32 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
     return SetStatus(GdipAddPathPath(nativePath, addingPath ? addingPath->nativePath : nullptr, connect));
 }
 
+Status GraphicsPath::AddFigures(const PointF* points, const BYTE* types, INT count)
+{
+    INT have = -1;
+    FillMode mode = FillModeAlternate;
+    if (points && types && count >= 2 && (types[count - 1] & PathPointTypeCloseSubpath) &&
+        GdipGetPointCount(nativePath, &have) == Ok && have == 0 && GdipGetPathFillMode(nativePath, &mode) == Ok) {
+        GpPath* made = nullptr;
+        INT madeCount = 0;
+        if (GdipCreatePath2(points, types, count, mode, &made) == Ok && made &&
+            GdipGetPointCount(made, &madeCount) == Ok && madeCount == count) {
+            // A path whose last figure is closed starts a new figure with the next point, as
+            // one that added these figures does (a first point's type is made a start, so a
+            // figure of one point is not closed: that goes the other way).
+            GdipStartPathFigure(made);
+            Changed();
+            GdipDeletePath(nativePath);
+            nativePath = made;
+            return SetStatus(Ok);
+        }
+        if (made)
+            GdipDeletePath(made);   // types the library finds invalid: added as AddPath adds them
+    }
+    const GraphicsPath figures(points, types, count);
+    return AddPath(&figures, FALSE);
+}
+
 // ---------------------------------------------------------------- text
 
 namespace {

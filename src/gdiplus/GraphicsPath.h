@@ -86,6 +86,10 @@ public:
     Status AddPie(const Rect& rect, REAL startAngle, REAL sweepAngle);
     Status AddPie(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle);
     Status AddPath(const GraphicsPath* addingPath, BOOL connect);
+    // As AddPath(&GraphicsPath(points, types, count), FALSE). Into an empty path whose figures
+    // end closed, the library's path is made from the arrays in one copy, without the path
+    // growing through copies of its own.
+    Status AddFigures(const PointF* points, const BYTE* types, INT count);
 
     Status AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
                      const PointF& origin, const StringFormat* format);

@@ -1206,18 +1206,6 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
     chains = Chains();
     if (count == 0)
         return;
-    // Handed over a run of whole figures at a time, so that the library's copy of each is small
-    // enough to be made in memory it has just let go.
-    constexpr size_t run = size_t(1) << 16;
-    for (size_t from = 0; from < count;) {
-        size_t until = std::min(count, from + run);
-        while (until < count && types[until] != PathPointTypeStart)
-            --until;
-        if (until == from)   // one figure longer than a run
-            for (until = from + 1; until < count && types[until] != PathPointTypeStart; ++until) {
-            }
-        GraphicsPath figures(points + from, types + from, INT(until - from));
-        path->AddPath(&figures, FALSE);
-        from = until;
-    }
+    // Handed over in one call: an empty path is made from the arrays in one copy.
+    path->AddFigures(points, types, INT(count));
 }

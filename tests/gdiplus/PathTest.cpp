@@ -535,6 +535,79 @@ TEST(GraphicsPathWrapper, AddingAnEmptyPathChangesNothing)
     EXPECT_EQ(0, target.GetPointCount());
 }
 
+// AddFigures against AddPath of a path made of the same arrays: from paths empty (of either fill
+// mode) or holding an open or a closed figure, with figures all closed, the last one open, one
+// point alone, or types the library refuses; then the same further additions to both, which show
+// whether the next point starts a figure.
+TEST(GraphicsPath, AddFiguresIsAddPathOfAPathMadeOfTheArrays)
+{
+    const BYTE S = PathPointTypeStart, L = PathPointTypeLine, C = PathPointTypeCloseSubpath;
+    struct Arrays {
+        const char* name;
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+    };
+    const std::vector<Arrays> arrays = {
+        {"closed figures",
+         {{1, 1}, {5, 1}, {5, 4}, {1, 1}, {10, 10}, {12, 10}, {10, 10}},
+         {S, L, L, BYTE(L | C), S, L, BYTE(L | C)}},
+        {"last figure open", {{1, 1}, {5, 1}, {5, 4}, {1, 1}, {10, 10}, {12, 10}}, {S, L, L, BYTE(L | C), S, L}},
+        {"one point", {{3, 3}}, {BYTE(S | C)}},
+        {"a line first", {{2, 2}, {4, 4}, {6, 2}}, {L, L, BYTE(L | C)}},
+        {"refused types", {{1, 1}, {2, 2}}, {S, BYTE(S | C)}},
+    };
+    struct Start {
+        const char* name;
+        FillMode mode;
+        std::function<void(GraphicsPath&)> fill;
+    };
+    const std::vector<Start> starts = {
+        {"empty", FillModeAlternate, [](GraphicsPath&) {}},
+        {"empty winding", FillModeWinding, [](GraphicsPath&) {}},
+        {"open line", FillModeAlternate, [](GraphicsPath& p) { p.AddLine(0.0f, 0.0f, 3.0f, 0.0f); }},
+        {"closed figure", FillModeWinding, [](GraphicsPath& p) {
+             p.AddRectangle(RectF(0, 0, 2, 2));
+         }},
+    };
+    GraphicsPath extra;
+    extra.AddLine(20.0f, 20.0f, 25.0f, 20.0f);
+    auto same = [](const GraphicsPath& want, const GraphicsPath& got) {
+        const std::vector<PointF> wp = PointsOf(want), gp = PointsOf(got);
+        bool equal = wp.size() == gp.size() && TypesOf(want) == TypesOf(got) && want.GetFillMode() == got.GetFillMode();
+        for (size_t i = 0; equal && i < wp.size(); ++i)
+            equal = wp[i].Equals(gp[i]);
+        return equal;
+    };
+    for (const Arrays& a : arrays)
+        for (const Start& start : starts) {
+            GraphicsPath want(start.mode), got(start.mode);
+            start.fill(want);
+            start.fill(got);
+            const INT n = INT(a.points.size());
+            {
+                const GraphicsPath figures(a.points.data(), a.types.data(), n);
+                EXPECT_EQ(want.AddPath(&figures, FALSE), got.AddFigures(a.points.data(), a.types.data(), n))
+                    << a.name << ", " << start.name;
+            }
+            EXPECT_TRUE(same(want, got)) << a.name << ", " << start.name;
+            const std::vector<std::pair<const char*, std::function<void(GraphicsPath&)>>> then = {
+                {"AddLine", [](GraphicsPath& p) { p.AddLine(1.0f, 7.0f, 2.0f, 8.0f); }},
+                {"AddPath connected", [&](GraphicsPath& p) { p.AddPath(&extra, TRUE); }},
+                {"AddBezier", [](GraphicsPath& p) { p.AddBezier(0.0f, 0.0f, 1.0f, 2.0f, 3.0f, 2.0f, 4.0f, 0.0f); }},
+                {"CloseFigure", [](GraphicsPath& p) { p.CloseFigure(); }},
+                {"AddLine after", [](GraphicsPath& p) { p.AddLine(9.0f, 9.0f, 8.0f, 9.0f); }},
+            };
+            for (const auto& [name, step] : then) {
+                step(want);
+                step(got);
+                EXPECT_TRUE(same(want, got)) << a.name << ", " << start.name << ", then " << name;
+            }
+            const std::unique_ptr<GraphicsPath> wantClone(want.Clone()), gotClone(got.Clone());
+            ASSERT_TRUE(wantClone && gotClone);
+            EXPECT_TRUE(same(*wantClone, *gotClone)) << a.name << ", " << start.name << ", cloned";
+        }
+}
+
 TEST(GraphicsPath, EveryChangeGivesANewStampAndReadingKeepsIt)
 {
     // Callers remember results by stamp: a change that kept the stamp would hand out stale
@@ -567,6 +640,11 @@ TEST(GraphicsPath, EveryChangeGivesANewStampAndReadingKeepsIt)
         {"AddEllipse", [](GraphicsPath& p) { p.AddEllipse(0.0f, 0.0f, 6.0f, 3.0f); }},
         {"AddPie", [](GraphicsPath& p) { p.AddPie(RectF(0, 0, 10, 10), 0, 45); }},
         {"AddPath", [&](GraphicsPath& p) { p.AddPath(&extra, FALSE); }},
+        {"AddFigures", [&](GraphicsPath& p) {
+             const BYTE types[] = {PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
+                                   PathPointTypeLine | PathPointTypeCloseSubpath};
+             p.AddFigures(pts, types, 4);
+         }},
         {"Transform", [&](GraphicsPath& p) { p.Transform(&move); }},
         {"Flatten", [](GraphicsPath& p) { p.Flatten(nullptr, 0.25f); }},
         // The iterator writes the figure or marked run it steps to into the path it is given.

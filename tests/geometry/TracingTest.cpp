@@ -940,3 +940,37 @@ TEST(Tracing, ManyFiguresGoIntoThePathWhole)
         ASSERT_TRUE(SamePathPoints(want, got)) << (coarse ? "coarse" : "fine");
     }
 }
+
+// Find adds to the path as it stands: its fill mode kept, figures already there kept before the
+// traced ones, and the path taking further lines as one that was added to figure by figure.
+TEST(Tracing, FindAddsToThePathAsItStands)
+{
+    const int w = 300, h = 200;
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    for (int y = 2; y < h - 1; y += 4)
+        for (int x = 2; x < w - 1; x += 4)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    for (int y = 50; y < 90; ++y)
+        for (int x = 100; x < 170; ++x)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    Bitmap b(w, h, PixelFormat32bppARGB);
+    FillAlpha(b, alpha);
+    COutlineFinder::Contours traced, joined;
+    ASSERT_TRUE(COutlineFinder(10).TraceContours(&b, traced));
+    ASSERT_TRUE(COutlineFinder::JoinContours(traced, w, h, joined));
+    const std::vector<Contour> figures = Split(joined);
+    for (const FillMode mode : {FillModeAlternate, FillModeWinding})
+        for (const bool holding : {false, true}) {
+            GraphicsPath want(mode), got(mode);
+            if (holding) {
+                want.AddLine(-5.0f, -5.0f, -1.0f, -5.0f);
+                got.AddLine(-5.0f, -5.0f, -1.0f, -5.0f);
+            }
+            FindAsFirstWritten(figures, w, h, false, want);
+            COutlineFinder(10).Find(&b, true, &got, false);
+            want.AddLine(400.0f, 1.0f, 410.0f, 2.0f);
+            got.AddLine(400.0f, 1.0f, 410.0f, 2.0f);
+            EXPECT_EQ(mode, got.GetFillMode());
+            ASSERT_TRUE(SamePathPoints(want, got)) << "fill mode " << int(mode) << (holding ? ", holding a line" : "");
+        }
+}
