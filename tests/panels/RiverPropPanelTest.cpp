@@ -454,6 +454,58 @@ TEST_F(RiverPanelTest, ADashedStyleKeepsBanksAndShoreLinesOffUntilTheSolidStyleC
     EXPECT_TRUE(Field(ID_OUTLINE_OPACITY)->IsEnabled());
 }
 
+// A river drawn with the tool carries the tool record's indicator that its widths show. With a
+// branch of another width joined on, an edit of another field (the fill's opacity) leaves each
+// stretch its own widths, alone and selected with a river of one width.
+TEST_F(RiverPanelTest, ABranchKeepsItsWidthsThroughAnotherEditOfTheDrawnRiver)
+{
+    const auto drawn = [&](float y, std::vector<int> widths) {
+        CRiverItem* river = AddRiver(y);
+        river->properties.m_bShowSize = true;   // as the tool's record gives it
+        river->properties.m_size = river->properties.m_endSize = widths.back();
+        GraphicsPath centre;
+        PointF from(100.0f, y), to(400.0f, y + 20.0f);
+        for (size_t k = 0; k < widths.size(); ++k) {
+            centre.StartFigure();
+            centre.AddLine(from, to);
+            from = to;
+            to = PointF(to.X, to.Y + 40.0f);
+        }
+        river->SetBothItemPaths(&centre, &centre);
+        river->SetPathStartWidths(widths);
+        river->SetPathEndWidths(widths);
+        return river;
+    };
+    int opacity = 40;
+    const struct {
+        const char* name;
+        bool alone;
+        bool branchedFirst;
+    } cases[] = {{"alone", true, true},
+                 {"with a river of one width drawn later", false, true},
+                 {"with a river of one width drawn before", false, false}};
+    for (const auto& [name, alone, branchedFirst] : cases) {
+        SCOPED_TRACE(name);
+        for (CItem* old : Base()->lists[ITEM_RIVER])
+            old->SetVisibility(false);
+        CRiverItem* first = drawn(100, branchedFirst ? std::vector<int>{6, 14} : std::vector<int>{14});
+        CRiverItem* second = drawn(300, branchedFirst ? std::vector<int>{14} : std::vector<int>{6, 14});
+        CRiverItem* branched = branchedFirst ? first : second;
+        CRiverItem* single = branchedFirst ? second : first;
+        Baseline();
+        Select(alone ? std::vector<CItem*>{branched} : std::vector<CItem*>{first, second});
+        sent.clear();
+        TypeInto(Field(ID_FILL_OPACITY), wxString::Format("%d", opacity));
+        FireTimer();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(branched->properties.m_fill.GetOpacity(), opacity);
+        EXPECT_EQ(branched->GetPathStartWidths(), (std::vector<int>{6, 14})) << "the branch's widths changed";
+        EXPECT_EQ(branched->GetPathEndWidths(), (std::vector<int>{6, 14}));
+        EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{14});
+        opacity += 10;
+    }
+}
+
 TEST_F(RiverPanelTest, TheWidthsShowForTheToolTheDocumentRecordAndAPreset)
 {
     CRiverProperties tool;

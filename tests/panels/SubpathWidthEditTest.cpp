@@ -10,6 +10,7 @@
 #include "controls/SliderFrame.h"
 #include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/city/BridgeItem.h"
+#include "items/annotation/LegendItem.h"
 #include "items/city/CityWallItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/WallItem.h"
@@ -64,6 +65,15 @@ ARGB ColourOf(CItem* item)
     if (auto* r = dynamic_cast<CCorridorProperties*>(record))
         return r->m_fill.GetColor().GetValue();
     return dynamic_cast<CBridgeProperties&>(*record).m_color.GetValue();
+}
+
+// Marks the record as the tool's record leaves it in an item drawn with the tool: its widths
+// shown. False for the kinds left out here.
+bool MarkDrawn(CItem* item)
+{
+    if (auto* r = dynamic_cast<CRoadProperties*>(item->GetProperties()))
+        return r->m_bShowSize = true;
+    return false;
 }
 
 // A panel window with its machinery.
@@ -165,6 +175,86 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfEitherSelectionOrder)
             EXPECT_EQ(ColourOf(item), kPicked) << "the colour reaches both";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
+    }
+}
+
+// Items drawn with the tool keep the tool record's mark that their widths show: one whose
+// segments differ, selected alone or with one of a single width, keeps its widths through a colour.
+TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
+{
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "alone" : "with an item of one width");
+        for (CItem* old : Base()->lists[GetParam().kind])
+            old->SetVisibility(false);
+        CItem* mixed = AddItem(40, {30, 50}, 30);
+        CItem* single = AddItem(300, {30}, 30);
+        if (!MarkDrawn(mixed) || !MarkDrawn(single))
+            GTEST_SKIP() << "not a kind whose drawn items keep the mark";
+        Baseline();
+        Select(alone ? std::vector<CItem*>{mixed} : std::vector<CItem*>{mixed, single});
+        const ShownPanel panel = GetParam().panel(properties);
+        ASSERT_EQ(properties->GetShownPanel(), panel.window);
+        sent.clear();
+
+        PickColour(panel);
+        ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
+        EXPECT_EQ(ColourOf(mixed), kPicked);
+        EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
+        EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
+    }
+}
+
+// The same two roads as samples of a legend, selected in it: the legend's record of its selected
+// samples leaves the widths as the map's does.
+TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfLegendSamplesDrawnWithTheTool)
+{
+    if (GetParam().kind != ITEM_ROAD)
+        GTEST_SKIP() << "a legend holds no samples of the kind";
+    auto* legend = static_cast<CLegendItem*>(Add(ITEM_LEGEND, RectF(60, 20, 400, 440)));
+    legend->boxPath->AddRectangle(RectF(60, 20, 400, 440));
+    for (const bool mixedFirst : {true, false}) {
+        SCOPED_TRACE(mixedFirst ? "the sample of two widths first" : "the sample of one width first");
+        for (CItem* old : legend->roadSamples)
+            old->SetVisibility(false);
+        // made as the map's items, then moved into the legend
+        const std::vector<int> two{30, 50}, one{30};
+        CItem* first = AddItem(mixedFirst ? 60 : 260, mixedFirst ? two : one, 30);
+        CItem* second = AddItem(mixedFirst ? 260 : 60, mixedFirst ? one : two, 30);
+        CItem* mixed = mixedFirst ? first : second;
+        CItem* single = mixedFirst ? second : first;
+        for (CItem* road : {first, second}) {
+            ASSERT_TRUE(MarkDrawn(road));
+            Base()->lists[ITEM_ROAD].pop_back();
+        }
+        legend->roadSamples.push_back(first);
+        legend->roadSamples.push_back(second);
+        Baseline();
+
+        view->DeselectAllItems(false, false, nullptr);
+        doc->SetCummulativeUpdateItemType(ITEM_NONE);
+        const RectF box = mixed->GetBounds(false);
+        CAppData data = Base()->appData;
+        data.m_nToolSubType = TOOL_SELECT;
+        data.m_ptDown = PointF(box.X + box.Width / 2, box.Y + box.Height / 2);
+        Base()->AddItemToSelection(legend, data.m_ptDown, data, false);
+        RectF both;
+        RectF::Union(both, first->GetBounds(false), second->GetBounds(false));
+        both.Inflate(2, 2);
+        ASSERT_TRUE(legend->SelectChildren(both, PointF(-1, -1), true));
+        ASSERT_TRUE(first->IsSelected() && second->IsSelected());
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        selection.SetInt(1);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        AwaitShownPanel();
+        const ShownPanel panel = GetParam().panel(properties);
+        ASSERT_EQ(properties->GetShownPanel(), panel.window);
+        sent.clear();
+
+        PickColour(panel);
+        ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
+        EXPECT_EQ(ColourOf(mixed), kPicked);
+        EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
+        EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
     }
 }
 

@@ -208,6 +208,10 @@ CItemProperties* CRiverItem::GetProperties()
     const bool sameEnd =
         std::adjacent_find(endWidths.begin(), endWidths.end(), std::not_equal_to<int>()) == endWidths.end();
     properties.m_uniformSize = sameStart && sameEnd;
+    // Stretches of several widths have no one width to show (the tool's record a drawn river
+    // took says its widths show): sent back with another edit, it would become every stretch's.
+    if (!properties.m_uniformSize)
+        properties.m_bShowSize = false;
     return &properties;
 }
 

@@ -145,6 +145,10 @@ CItemProperties* CRoadItem::GetProperties()
     }
     properties.m_uniformSize =
         std::adjacent_find(widths.begin(), widths.end(), std::not_equal_to<int>()) == widths.end();
+    // Segments of several widths have no one width to show (the tool's record a drawn road took
+    // says its width shows): sent back with another edit, it would become every segment's.
+    if (!properties.m_uniformSize)
+        properties.m_bShowSize = false;
     return &properties;
 }
 

@@ -78,6 +78,9 @@ CRiverProperties& CRiverProperties::operator+(const CRiverProperties& other)
     MergeMainFlag(FLAG_SHORELINE_SIZE, m_shorelineSize, other.m_shorelineSize);
     MergeMainFlag(FLAG_SHORELINE_OPACITY, m_shorelineOpacity, other.m_shorelineOpacity);
     MergeMainFlagRGB(FLAG_SHORELINE_COLOR, m_shorelineColor, other.m_shorelineColor);
+    // The widths show and are sent for a selection only when they do for every river in it.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     m_name = m_name + other.m_name;
     m_outline = m_outline + other.m_outline;
     m_fill = m_fill + other.m_fill;

@@ -63,8 +63,10 @@ bool CRoadProperties::operator==(const CRoadProperties& other) const
 
 CRoadProperties& CRoadProperties::operator+(const CRoadProperties& other)
 {
-    // One width stands for every item only where it does for each.
+    // One width stands for every item only where it does for each, and shows only where it
+    // shows for each.
     m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     m_name = m_name + other.m_name;
     m_fill = m_fill + other.m_fill;
