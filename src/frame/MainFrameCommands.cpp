@@ -12,6 +12,7 @@
 #include <wx/progdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
 #include "controls/ThemeKept.h"
@@ -512,12 +513,43 @@ void CMainFrameWx::ExitFullscreen()
     m_auiManager.LoadPerspective(m_fullScreenPerspective, true);
 }
 
+namespace {
+
+// The editable text field that holds the keyboard: the focused window itself, or the combined
+// control (a combo box with its own text part) that the focused window belongs to.
+wxTextEntry* FocusedTextField()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr)
+        return nullptr;
+    auto* entry = dynamic_cast<wxTextEntry*>(focus);
+    if (entry == nullptr && focus->GetParent() != nullptr && !focus->IsTopLevel())
+        entry = dynamic_cast<wxTextEntry*>(focus->GetParent());
+    return entry != nullptr && entry->IsEditable() ? entry : nullptr;
+}
+
+} // namespace
+
 void CMainFrameWx::OnCharHook(wxKeyEvent& event)
 {
     // Escape leaves full screen wherever the focus is, also with no map open.
     if (m_bFullScreen && event.GetKeyCode() == WXK_ESCAPE) {
         ExitFullscreen();
         return;
+    }
+    // Undo and redo typed into a text field of a pane are the field's own: the menus' Ctrl+Z and
+    // Ctrl+Shift+Z would otherwise take them and change the map behind the field.
+    if (event.GetKeyCode() == 'Z' && (event.GetModifiers() == wxMOD_CONTROL ||
+                                      event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))) {
+        if (wxTextEntry* field = FocusedTextField()) {
+            if (event.ShiftDown()) {
+                if (field->CanRedo())
+                    field->Redo();
+            } else if (field->CanUndo()) {
+                field->Undo();
+            }
+            return;
+        }
     }
     event.Skip();
 }
