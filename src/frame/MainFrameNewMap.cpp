@@ -235,6 +235,10 @@ void CMainFrameWx::NewMapFromTemplate()
     doc->m_bordersOverlay.SetBorderOverlayOptions(mapTemplate.m_borderOptions);
     view->SetAllItemsAutoLabelOptions(mapTemplate.m_autoLabelOptions, true);
     doc->SetTitle(dialog.GetMapName());
+    // the file name stays unset: the views are told the new name themselves, so that the map's
+    // tab shows it as the frame's title does
+    for (wxObject* shown : doc->GetViews())
+        static_cast<wxView*>(shown)->OnChangeFilename();
     doc->SetMapTheme(dialog.GetMapTheme(), true);
     doc->SetNonDefaultMapProperties(properties);
     CDocVars* vars = doc->DocVarsGetPointer();
