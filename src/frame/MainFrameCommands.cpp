@@ -510,7 +510,20 @@ void CMainFrameWx::ExitFullscreen()
         return;
     m_bFullScreen = false;
     ShowFullScreen(false, wxFULLSCREEN_ALL);
-    m_auiManager.LoadPerspective(m_fullScreenPerspective, true);
+    m_auiManager.LoadPerspective(m_fullScreenPerspective, false);
+    KeepPaneCaptions();
+    m_auiManager.Update();
+}
+
+void CMainFrameWx::KeepPaneCaptions()
+{
+    for (wxWindow* window : {static_cast<wxWindow*>(m_propertiesWnd), static_cast<wxWindow*>(m_presetPaletteWnd)}) {
+        if (window == nullptr || window->GetLabel().empty())
+            continue;
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(window);
+        if (pane.IsOk())
+            pane.Caption(window->GetLabel());
+    }
 }
 
 namespace {
@@ -564,6 +577,7 @@ void CMainFrameWx::OnMenuResetWorkspaceClick(wxCommandEvent&)
     if (wxConfigBase* config = wxConfigBase::Get(true))
         config->DeleteEntry("/" + CFG_AUI_PERSPECTIVE);
     m_auiManager.LoadPerspective(m_defaultPerspective, false);
+    KeepPaneCaptions();
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Show();
     if (m_tutorialWnd != nullptr)
