@@ -1,6 +1,7 @@
 // The properties and presets panes' captions name the kind they show ("Canvas Properties",
-// "Canvas Presets") also after a stored layout is loaded again: Reset Workspace and the end of
-// full screen bring back the places of the panes, not the captions they had then.
+// "Canvas Presets") also after a stored layout is loaded again: Reset Workspace, the end of full
+// screen and Reset Application Settings bring back the places of the panes, not the captions
+// they had then.
 #include <wx/aui/aui.h>
 #include "FrameDriving.h"
 #include "windows/PresetPaletteWnd.h"
@@ -54,6 +55,18 @@ TEST_F(MapFrameFixture, PaneCaptionsNameTheShownKindAfterALayoutIsLoaded)
     // the full-screen command changes the tool, and the palette's kind with it
     EXPECT_EQ(aui.GetPane(frame->m_presetPaletteWnd).caption, frame->m_presetPaletteWnd->GetLabel())
         << "after full screen";
+
+    // Settings > Reset Application Settings... loads the default layout as well
+    frame->m_propertiesWnd->SetLabelForType("Canvas Properties");
+    {
+        DialogScript yes([](wxDialog*) { return int(wxID_YES); });
+        Command(frame, 8134);
+        Settle();
+        ASSERT_EQ(yes.messages.size(), 1u);
+    }
+    EXPECT_EQ(aui.GetPane(frame->m_propertiesWnd).caption, "Canvas Properties") << "after the settings reset";
+    EXPECT_EQ(aui.GetPane(frame->m_presetPaletteWnd).caption, frame->m_presetPaletteWnd->GetLabel())
+        << "after the settings reset";
 }
 
 } // namespace
