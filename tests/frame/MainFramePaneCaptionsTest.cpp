@@ -3,6 +3,7 @@
 // screen and Reset Application Settings bring back the places of the panes, not the captions
 // they had then.
 #include <wx/aui/aui.h>
+#include <wx/config.h>
 #include "FrameDriving.h"
 #include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
@@ -67,6 +68,37 @@ TEST_F(MapFrameFixture, PaneCaptionsNameTheShownKindAfterALayoutIsLoaded)
     EXPECT_EQ(aui.GetPane(frame->m_propertiesWnd).caption, "Canvas Properties") << "after the settings reset";
     EXPECT_EQ(aui.GetPane(frame->m_presetPaletteWnd).caption, frame->m_presetPaletteWnd->GetLabel())
         << "after the settings reset";
+}
+
+} // namespace
+
+namespace {
+
+// A layout stored while a map showed its canvas, read at the next start with no map open: the
+// panes are where they were, their captions the ones of a frame without a map.
+TEST_F(MapFrameFixture, AStoredLayoutBringsBackNoOldCaptionsAtStart)
+{
+    {
+        CMainFrameWx* first = MakeMapFrame();
+        ASSERT_NE(NewBlankMap(first, 800, 600), nullptr);
+        first->m_propertiesWnd->SetLabelForType("Canvas Properties");
+        first->m_presetPaletteWnd->UpdateItemTypeText(ITEM_CANVAS);
+        Settle();
+        wxAuiManager& aui = first->GetAuiManager();
+        ASSERT_EQ(aui.GetPane(first->m_propertiesWnd).caption, "Canvas Properties");
+        ASSERT_EQ(aui.GetPane(first->m_presetPaletteWnd).caption, "Canvas Presets");
+        wxConfigBase* config = wxConfigBase::Get(true);
+        ASSERT_NE(config, nullptr);
+        config->Write(CFG_AUI_PERSPECTIVE, aui.SavePerspective());
+        config->Flush();
+    }
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    CMainFrameWx* next = MakeMapFrame();
+    Settle();
+    wxAuiManager& aui = next->GetAuiManager();
+    EXPECT_EQ(aui.GetPane(next->m_propertiesWnd).caption, "Properties");
+    EXPECT_EQ(aui.GetPane(next->m_presetPaletteWnd).caption, "Presets");
 }
 
 } // namespace
