@@ -98,6 +98,7 @@ CFrameAuiManager::CFrameAuiManager()
 {
     // ahead of the manager's own handler, which paints every part
     Bind(wxEVT_PAINT, &CFrameAuiManager::OnFramePaint, this);
+    Bind(wxEVT_LEFT_UP, &CFrameAuiManager::OnFrameLeftUp, this);
 }
 
 void CFrameAuiManager::OnFramePaint(wxPaintEvent& event)

@@ -12,6 +12,7 @@
 #include <wx/progdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/utils.h>
 #include "app/AppMessages.h"
 #include "controls/ThemeKept.h"
@@ -509,8 +510,38 @@ void CMainFrameWx::ExitFullscreen()
         return;
     m_bFullScreen = false;
     ShowFullScreen(false, wxFULLSCREEN_ALL);
-    m_auiManager.LoadPerspective(m_fullScreenPerspective, true);
+    m_auiManager.LoadPerspective(m_fullScreenPerspective, false);
+    KeepPaneCaptions();
+    m_auiManager.Update();
 }
+
+void CMainFrameWx::KeepPaneCaptions()
+{
+    for (wxWindow* window : {static_cast<wxWindow*>(m_propertiesWnd), static_cast<wxWindow*>(m_presetPaletteWnd)}) {
+        if (window == nullptr || window->GetLabel().empty())
+            continue;
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(window);
+        if (pane.IsOk())
+            pane.Caption(window->GetLabel());
+    }
+}
+
+namespace {
+
+// The editable text field that holds the keyboard: the focused window itself, or the combined
+// control (a combo box with its own text part) that the focused window belongs to.
+wxTextEntry* FocusedTextField()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr)
+        return nullptr;
+    auto* entry = dynamic_cast<wxTextEntry*>(focus);
+    if (entry == nullptr && focus->GetParent() != nullptr && !focus->IsTopLevel())
+        entry = dynamic_cast<wxTextEntry*>(focus->GetParent());
+    return entry != nullptr && entry->IsEditable() ? entry : nullptr;
+}
+
+} // namespace
 
 void CMainFrameWx::OnCharHook(wxKeyEvent& event)
 {
@@ -518,6 +549,20 @@ void CMainFrameWx::OnCharHook(wxKeyEvent& event)
     if (m_bFullScreen && event.GetKeyCode() == WXK_ESCAPE) {
         ExitFullscreen();
         return;
+    }
+    // Undo and redo typed into a text field of a pane are the field's own: the menus' Ctrl+Z and
+    // Ctrl+Shift+Z would otherwise take them and change the map behind the field.
+    if (event.GetKeyCode() == 'Z' && (event.GetModifiers() == wxMOD_CONTROL ||
+                                      event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))) {
+        if (wxTextEntry* field = FocusedTextField()) {
+            if (event.ShiftDown()) {
+                if (field->CanRedo())
+                    field->Redo();
+            } else if (field->CanUndo()) {
+                field->Undo();
+            }
+            return;
+        }
     }
     event.Skip();
 }
@@ -532,6 +577,7 @@ void CMainFrameWx::OnMenuResetWorkspaceClick(wxCommandEvent&)
     if (wxConfigBase* config = wxConfigBase::Get(true))
         config->DeleteEntry("/" + CFG_AUI_PERSPECTIVE);
     m_auiManager.LoadPerspective(m_defaultPerspective, false);
+    KeepPaneCaptions();
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Show();
     if (m_tutorialWnd != nullptr)

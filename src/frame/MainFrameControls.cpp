@@ -1,6 +1,8 @@
 // The main frame's tool bars, panes and status bar, and the images of the tool bar buttons.
 #include "frame/MainFrameWx.h"
 
+#include <vector>
+
 #include <wx/aui/auibar.h>
 #include <wx/bmpbndl.h>
 #include <wx/choice.h>
@@ -349,8 +351,17 @@ void CMainFrameWx::CreateControls()
     SetToolbarButtonBitmaps();
     wxConfigBase* config = wxConfigBase::Get(true);
     wxString stored;
-    if (config != nullptr && config->Read(CFG_AUI_PERSPECTIVE, &stored))
+    if (config != nullptr && config->Read(CFG_AUI_PERSPECTIVE, &stored)) {
+        // the stored layout gives the panes their places; their captions stay the ones made
+        // here (it holds those of the kinds shown when it was stored, and no map is open yet)
+        wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
+        std::vector<wxString> captions;
+        for (size_t i = 0; i < panes.GetCount(); ++i)
+            captions.push_back(panes.Item(i).caption);
         m_auiManager.LoadPerspective(stored, false);
+        for (size_t i = 0; i < panes.GetCount() && i < captions.size(); ++i)
+            panes.Item(i).Caption(captions[i]);
+    }
 
     // 12. to 14.
     DragAcceptFiles(true);

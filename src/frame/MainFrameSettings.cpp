@@ -370,6 +370,7 @@ void CMainFrameWx::OnMenuResetappsettingsClick(wxCommandEvent&)
     SetUISizes();
     SetAppColorTemp(m_appSettings.appColor);
     m_auiManager.LoadPerspective(m_defaultPerspective, false);
+    KeepPaneCaptions();
     if (m_toolWnd != nullptr)
         m_auiManager.GetPane(m_toolWnd).Show();
     if (m_tutorialWnd != nullptr)

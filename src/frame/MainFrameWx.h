@@ -251,6 +251,9 @@ public:
     void SetUISizes();
     // The panes' best and least sizes taken from their controls at the interface size in force.
     void FitPanesToTheirControls();
+    // After a stored layout is loaded: the properties and presets panes' captions name the kind
+    // their windows show now, not the one of the moment the layout was saved.
+    void KeepPaneCaptions();
     // The docked tool bars of the top rows laid out again, in their order, each row as wide as the
     // frame takes: a bar that does not fit begins a row below (the tool options row moves down
     // with them), and bars that went below for want of room come back up once there is room.

@@ -222,6 +222,23 @@ void CDialogPlacementHook::Exit(wxDialog* dialog)
     });
 }
 
+// A pane dragged out of its dock follows the pointer translucent; once the button is let go the
+// manager leaves it so (it makes opaque only a pane moved by its own floating frame). Every
+// floating pane is opaque after such a drag ends, whether the pane floats on or docked again.
+void CFrameAuiManager::OnFrameLeftUp(wxMouseEvent& event)
+{
+    const bool endsDrag = m_action == actionDragFloatingPane && (m_flags & wxAUI_MGR_TRANSPARENT_DRAG) != 0;
+    event.Skip();
+    if (!endsDrag)
+        return;
+    CallAfter([this] {
+        wxAuiPaneInfoArray& panes = GetAllPanes();
+        for (size_t i = 0; i < panes.GetCount(); ++i)
+            if (panes.Item(i).IsFloating() && panes.Item(i).frame != nullptr)
+                panes.Item(i).frame->SetTransparent(255);
+    });
+}
+
 wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
 {
     return new CPlacedFloatingFrame(parent, this, pane);

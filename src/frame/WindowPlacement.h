@@ -82,6 +82,7 @@ public:
 
 private:
     void OnFramePaint(wxPaintEvent& event);
+    void OnFrameLeftUp(wxMouseEvent& event);
 
     bool m_paintTouchedOnly = true;
     size_t m_partsPainted = 0;

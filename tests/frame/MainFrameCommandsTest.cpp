@@ -1004,11 +1004,6 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     }
     auto* fromTemplate = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
     ASSERT_NE(fromTemplate, nullptr);
-    // its tab shows the name it was given in the dialog, as the frame's title does
-    wxAuiNotebook* tabs = frame->GetNotebook();
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_TRUE(fromTemplate->GetUserReadableName().StartsWith("Untitled-")) << fromTemplate->GetUserReadableName();
-    EXPECT_EQ(tabs->GetPageText(size_t(tabs->GetSelection())), fromTemplate->GetUserReadableName());
     EXPECT_FALSE(fromTemplate->m_bordersOverlay.GetVisible());
     EXPECT_TRUE(fromTemplate->m_projectionOverlay.GetVisible());
     EXPECT_EQ(fromTemplate->DocVarsGetPointer()->m_mapProperties.m_size, wxSize(1000, 700));
@@ -1072,4 +1067,57 @@ TEST_F(MapFrameFixture, ARegionFinishedThroughTheFramesReselectionKeepsItsLooks)
     EXPECT_EQ(region->m_fill.GetOpacity(), doc->m_defaultRecords.m_region.m_fill.GetOpacity());
     EXPECT_TRUE(doc->m_defaultRecords.m_region.m_fill.GetShow());
     frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+}
+
+// A map made from a template is named in its tab as in the frame's title: the name the new-map
+// dialog gave it.
+TEST_F(MapFrameFixture, AMapFromATemplateIsNamedInItsTabAsInTheTitle)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 700), nullptr);
+    const wxString path = m_folder + "/named.vltt";
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, path);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Menu(frame, 8010);
+    }
+    ASSERT_TRUE(wxFileExists(path));
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, path);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+                FillNewMapDialog(dialog, 1000, 700);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(3);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle();
+    }
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+    ASSERT_NE(doc, nullptr);
+    // the dialog's proposal, from the untitled counter
+    const wxString proposed = doc->GetTitle();
+    ASSERT_TRUE(proposed.StartsWith("Untitled-")) << proposed;
+    wxView* view = doc->GetFirstView();
+    ASSERT_NE(view, nullptr);
+    auto* child = wxDynamicCast(view->GetFrame(), wxTopLevelWindow);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetTitle(), proposed) << "the map's tab";
+    wxAuiMDIClientWindow* tabs = static_cast<wxAuiMDIParentFrame*>(frame)->GetClientWindow();
+    ASSERT_NE(tabs, nullptr);
+    const int page = tabs->GetPageIndex(view->GetFrame());
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(tabs->GetPageText(size_t(page)), proposed) << "the map's tab";
+    EXPECT_EQ(frame->GetTitle(), proposed + " - Veltrana");
 }

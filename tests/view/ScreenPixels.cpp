@@ -173,4 +173,11 @@ void SyncToolkitDisplay()
         gdk_display_sync(display);
 }
 
+// The window's opacity as the toolkit paints it (1 opaque), -1 for a window not yet made.
+double WindowOpacity(wxWindow* window)
+{
+    auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    return widget != nullptr ? gtk_widget_get_opacity(widget) : -1.0;
+}
+
 } // namespace viewtest

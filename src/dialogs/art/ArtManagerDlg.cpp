@@ -66,6 +66,17 @@ CArtManagerDlg::CArtManagerDlg(AppColorTheme theme, AppColorTemp temperature, wx
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
     Centre();
+    // The dialog has no Cancel button for the toolkit to press on Escape: Escape ends it as the
+    // close box does, unless it ends the in-place editing of a folder's or a file's name.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const bool editing = (m_tree != nullptr && m_tree->GetEditControl() != nullptr) ||
+                             (m_fileList != nullptr && m_fileList->GetEditControl() != nullptr);
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && !editing) {
+            Close();
+            return;
+        }
+        event.Skip();
+    });
 }
 
 CArtManagerDlg::~CArtManagerDlg()

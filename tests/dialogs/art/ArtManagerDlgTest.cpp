@@ -12,8 +12,9 @@ TEST_F(ArtManagerTest, ExcludedFoldersOpenUntickedAndCloseHandsBackTheMatchingOn
     const wxString dungeon = Path("Features/Dungeon");
     const wxString sand = Path("Textures/sand");
     const std::vector<wxString> incoming = {sand, Path("Features/overland"), dungeon, Path("Features/Gone")};
-    for (bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "Close");
+    enum Ending { CLOSE_BUTTON, CLOSE_BOX, ESCAPE };
+    for (Ending ending : {CLOSE_BUTTON, CLOSE_BOX, ESCAPE}) {
+        SCOPED_TRACE(ending == CLOSE_BOX ? "close box" : ending == ESCAPE ? "Escape" : "Close");
         TestArtManager dialog;
         dialog.SetExcludedFolders(incoming);
         const int result = RunModal(&dialog, [&] {
@@ -31,12 +32,20 @@ TEST_F(ArtManagerTest, ExcludedFoldersOpenUntickedAndCloseHandsBackTheMatchingOn
                                        Names {"Borders", "Frames"}, Names {"Backgrounds"}})
                 EXPECT_EQ(tree->GetCheck(Node(dialog, plain)), -1) << plain.back();
             EXPECT_TRUE(dialog.GetExcludedFolders().empty());
-            if (closeBox)
+            if (ending == CLOSE_BOX) {
                 dialog.Close();
-            else
+            } else if (ending == ESCAPE) {
+                tree->SetFocus();
+                PumpUntil([&] { return wxWindow::FindFocus() == tree; });
+                TestInput().Char(WXK_ESCAPE);
+                PumpUntil([&] { return !dialog.IsModal(); });
+                if (dialog.IsModal())
+                    dialog.EndModal(-1);   // Escape left the dialog open
+            } else {
                 Press(dialog, CArtManagerDlg::ID_CLOSE);
+            }
         });
-        EXPECT_EQ(result, closeBox ? wxID_CANCEL : wxID_OK);
+        EXPECT_EQ(result, ending == CLOSE_BUTTON ? wxID_OK : wxID_CANCEL);
         EXPECT_EQ(dialog.GetExcludedFolders(), (std::vector<wxString> {dungeon, sand})) << "art sets first";
     }
 }
