@@ -341,6 +341,142 @@ TEST_F(BigMapFastPaths, ARiverPictureKeptOnAMoveIsTheOneDrawnAfresh)
     EXPECT_GE(kept, 4u) << "pictures kept by the second releases";
 }
 
+// Seeded nudges of boxes holding several rivers side by side (on an island, its coast cut by
+// some, and on the map beside it), with a road among them: the rivers of a release
+// are tested together, and between the two releases of a step some rivers' records change, so
+// that one release keeps some pictures and draws others afresh (some also drawn by another route
+// before it, so that the river holds no picture it could keep). After the second release every
+// river's picture and water area equal those a fresh drawing makes, and the view equals a full
+// render.
+TEST_F(BigMapFastPaths, RiversReleasedTogetherKeepWhatEachDrawnAfreshGives)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    Draw(TOOL_LANDMASS, {PointF(100, 100), PointF(600, 90), PointF(650, 450), PointF(120, 480), PointF(100, 100)});
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
+    const auto give = [&](CLandmassItem* to, ItemType kind, CItem* item) {
+        item->SetItemID(CItem::GetNewUniqueID());
+        item->AssignRenderBitmap(doc->NewBitmapHolder());
+        to->lists[kind].push_back(item);
+    };
+    random.seed(17);
+    // rivers in two bands, the first across the island's east coast, the second on the map
+    for (CLandmassItem* to : {island, Base()}) {
+        const float x0 = to == island ? 480.0f : 700.0f, y0 = to == island ? 180.0f : 520.0f;
+        for (int i = 0; i < 7; ++i) {
+            auto* r = new CRiverItem();
+            r->properties.m_size = 2 + int(random() % 4);
+            r->properties.m_endSize = r->properties.m_size + int(random() % 6);
+            r->properties.m_showShorelines = i % 3 == 1;
+            if (i == 5)
+                r->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+            const float y = y0 + 22.0f * float(i) + Rand(7) / 4.0f;
+            r->SetPolyline({PointF(x0 + Rand(9) / 8.0f, y), PointF(x0 + 70.0f + Rand(5), y + 6.0f + Rand(9) / 2.0f),
+                            PointF(x0 + 150.0f + Rand(9) / 3.0f, y - 3.0f + Rand(5))});
+            give(to, ITEM_RIVER, r);
+        }
+        auto* road = new CRoadItem();
+        road->SetPolyline({PointF(x0 + 20, y0 - 10), PointF(x0 + 120, y0 + 150)});
+        give(to, ITEM_ROAD, road);
+    }
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+    frame->GetEventHandler()->ProcessEvent(layers);
+    Settle();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    CRiverItem::TakeKeptPictures();
+    // a river's picture (size, place in the whole picture, pixels) and its water area's points
+    struct Shown {
+        int width = 0, height = 0, x = 0, y = 0;
+        std::vector<std::uint32_t> pixels;
+        std::vector<PointF> area;
+        std::vector<BYTE> types;
+        bool operator==(const Shown& o) const
+        {
+            return width == o.width && height == o.height && x == o.x && y == o.y && pixels == o.pixels &&
+                   types == o.types && area.size() == o.area.size() &&
+                   (area.empty() || std::memcmp(area.data(), o.area.data(), area.size() * sizeof(PointF)) == 0);
+        }
+    };
+    const auto shownBy = [](CRiverItem* river) {
+        Shown s;
+        if (Bitmap** slot = river->GetRenderBitmapSlot(); slot != nullptr && *slot != nullptr) {
+            s.pixels = stale::Pixels(*slot, &s.width);
+            s.height = int((*slot)->GetHeight());
+            const Point at = trimmedpicture::OffsetOf(*slot);
+            s.x = at.X;
+            s.y = at.Y;
+        }
+        GraphicsPath* area = river->GetRiverOutline();
+        s.area.resize(size_t(area->GetPointCount()));
+        s.types.resize(s.area.size());
+        if (!s.area.empty()) {
+            area->GetPathPoints(s.area.data(), INT(s.area.size()));
+            area->GetPathTypes(s.types.data(), INT(s.types.size()));
+        }
+        return s;
+    };
+    const auto allRivers = [&] {
+        std::vector<CRiverItem*> out;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* item : landmass->lists[ITEM_RIVER])
+                if (auto* r = dynamic_cast<CRiverItem*>(item))
+                    out.push_back(r);
+        return out;
+    };
+    static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+    std::uint64_t kept = 0;
+    int checked = 0, mixed = 0;
+    for (unsigned seed : {3u, 8u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        for (int step = 0; step < 8; ++step) {
+            const std::string where = "step " + std::to_string(step);
+            const bool onIsland = random() % 2 == 0;
+            const float x0 = onIsland ? 470.0f : 690.0f, y0 = onIsland ? 170.0f : 510.0f;
+            // a box over three to seven rivers of a band, from its west end
+            const float top = y0 + 22.0f * float(random() % 3), rows = 22.0f * float(3 + random() % 5);
+            const RectF around(x0, top, 180.0f, rows);
+            SelectIn(around);
+            int selected = 0;
+            for (CRiverItem* r : allRivers())
+                selected += r->IsSelected() ? 1 : 0;
+            ASSERT_GE(selected, 2) << where;
+            Nudge(arrows[random() % 4], 1 + int(random() % 3));
+            // some selected rivers' records changed without a drawing, some pictures drawn by
+            // another route: not tested, or tested and drawn afresh by the next release, beside
+            // others that keep their pictures
+            for (CRiverItem* r : allRivers()) {
+                const unsigned what = r->IsSelected() ? unsigned(random() % 4) : 3u;
+                if (what == 0)
+                    r->properties.m_fill.SetColor(Color(0xFF103070 + (step << 10) + int(random() % 200)));
+                else if (what == 1)
+                    r->PreRenderItem(false, wxString(), RectF());
+            }
+            Nudge(arrows[random() % 4], 1 + int(random() % 3));
+            const std::uint64_t keptNow = CRiverItem::TakeKeptPictures();
+            kept += keptNow;
+            if (keptNow > 0 && keptNow < std::uint64_t(selected))
+                ++mixed;
+            for (CRiverItem* r : allRivers()) {
+                const Shown was = shownBy(r);
+                r->PreRenderItem(false, wxString(), RectF());
+                EXPECT_TRUE(shownBy(r) == was) << where << ": a river's picture or water area is not the one drawn afresh";
+                ++checked;
+            }
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << where << ": " << d.Text();
+        }
+    }
+    EXPECT_GT(checked, 200);
+    EXPECT_GE(kept, 10u) << "pictures kept by the second releases";
+    EXPECT_GE(mixed, 3) << "releases that kept some pictures and drew others";
+}
+
 } // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "items/core/Item.h"
 #include "items/core/Prefetch.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 
 using Gdiplus::RectF;
 
@@ -16,6 +17,10 @@ constexpr size_t kFoundInList = 4;
 // How many places ahead of its measure a child filed without area is fetched: first the start
 // of the object (so that the fetch hook's look at it does not wait), then what the hook asks for.
 constexpr size_t kObjectAhead = 16, kFieldsAhead = 8;
+// From this many children measured by every query (the alone hook willing) they are measured
+// side by side, in runs of kRun each.
+constexpr size_t kSideBySideFrom = 4096, kRun = 512;
+size_t g_sideBySideFrom = kSideBySideFrom;
 
 bool SameBox(const RectF& a, const RectF& b)
 {
@@ -64,14 +69,44 @@ RectF CChildBoxes::Filed(CItem* child, ItemType kind, RectF* bounds) const
     return child->GetVisibility() ? *bounds : RectF(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
+void CChildBoxes::SetSideBySideFrom(size_t count)
+{
+    g_sideBySideFrom = count == 0 ? kSideBySideFrom : count;
+}
+
 RectF CChildBoxes::Remeasure(Kind& entry, ItemType kind, int id)
 {
     RectF bounds;
     const RectF filed = Filed(entry.items[static_cast<size_t>(id)], kind, &bounds);
+    return Apply(entry, id, filed, bounds);
+}
+
+RectF CChildBoxes::Apply(Kind& entry, int id, const RectF& filed, const RectF& bounds)
+{
     if (!SameBox(filed, entry.index.Box(id)))
         Refile(entry, id, filed);
     entry.measured[static_cast<size_t>(id)] = bounds;
     return bounds;
+}
+
+bool CChildBoxes::MeasureBareSideBySide(Kind& entry, ItemType kind)
+{
+    const size_t n = bareScratch.size();
+    if (alone == nullptr || n < g_sideBySideFrom || concurrentprerender::Workers() <= 1)
+        return false;
+    premeasured.assign(n, Premeasured());
+    concurrentprerender::RunEach((n + kRun - 1) / kRun, [&](size_t run) {
+        const size_t end = std::min(n, (run + 1) * kRun);
+        for (size_t at = run * kRun; at < end; ++at) {
+            CItem* child = entry.items[static_cast<size_t>(bareScratch[at])];
+            if (!alone(child, kind))
+                continue;
+            Premeasured& p = premeasured[at];
+            p.filed = Filed(child, kind, &p.bounds);
+            p.done = true;
+        }
+    });
+    return true;
 }
 
 void CChildBoxes::Refile(Kind& entry, int id, const RectF& filed)
@@ -165,19 +200,27 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
     // box may move between the two lists as it is measured again: bare is read by position
     // and copied first, since Remeasure keeps it in step.
     bareScratch = entry.bare;
+    // (measures only read: measured in any order, they give what the walk's own measures give)
+    const bool premeasuredBare = MeasureBareSideBySide(entry, kind);
     const auto bareChild = [&](size_t at) { return entry.items[static_cast<size_t>(bareScratch[at])]; };
-    for (size_t at = 0; at < std::min(kObjectAhead, bareScratch.size()); ++at)
+    for (size_t at = 0; at < std::min(kObjectAhead, bareScratch.size()) && !premeasuredBare; ++at)
         PrefetchBytes(bareChild(at), 1);
     size_t f = 0, d = 0;
     while (f < found.size() || d < bareScratch.size()) {
         int id;
+        const Premeasured* known = nullptr;
         if (d == bareScratch.size() || (f < found.size() && found[f] < bareScratch[d]))
             id = found[f++];
         else {
-            if (d + kObjectAhead < bareScratch.size())
-                PrefetchBytes(bareChild(d + kObjectAhead), 1);
-            if (fetch != nullptr && d + kFieldsAhead < bareScratch.size())
-                fetch(bareChild(d + kFieldsAhead), kind);
+            if (premeasuredBare) {
+                if (premeasured[d].done)
+                    known = &premeasured[d];
+            } else {
+                if (d + kObjectAhead < bareScratch.size())
+                    PrefetchBytes(bareChild(d + kObjectAhead), 1);
+                if (fetch != nullptr && d + kFieldsAhead < bareScratch.size())
+                    fetch(bareChild(d + kFieldsAhead), kind);
+            }
             if (f == found.size() || bareScratch[d] < found[f]) {
                 id = bareScratch[d++];
             } else {
@@ -186,7 +229,8 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
             }
         }
         // Measured afresh: the filed box only says where to look.
-        if (CBoxIndex::StrictOverlap(Remeasure(entry, kind, id), dirty))
+        const RectF bounds = known != nullptr ? Apply(entry, id, known->filed, known->bounds) : Remeasure(entry, kind, id);
+        if (CBoxIndex::StrictOverlap(bounds, dirty))
             out.push_back(entry.items[static_cast<size_t>(id)]);
     }
 }

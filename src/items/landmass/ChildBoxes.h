@@ -28,7 +28,18 @@ public:
     // (the children every query measures are scattered over the heap: the walk over them waits
     // on memory more than it works). Changes nothing; optional.
     using Fetch = void (*)(const CItem* child, ItemType kind);
-    explicit CChildBoxes(Measure measure, Fetch fetch = nullptr) : measure(measure), fetch(fetch) {}
+    // Whether measuring the child (and asking whether it is shown) reads the child alone, nothing
+    // another thread may change meanwhile: many children every query measures are then measured
+    // side by side on the workers before the query walks them (the walk waits on memory).
+    // Optional; a child it refuses is measured in the walk.
+    using Alone = bool (*)(const CItem* child, ItemType kind);
+    explicit CChildBoxes(Measure measure, Fetch fetch = nullptr, Alone alone = nullptr)
+        : measure(measure), fetch(fetch), alone(alone)
+    {
+    }
+    // For tests: from how many children measured by every query they are measured side by side
+    // (0: the default).
+    static void SetSideBySideFrom(size_t count);
 
     void Invalidate();
     // For tests: how many times a kind's index was built over its whole list so far.
@@ -62,14 +73,25 @@ private:
     Kind& Entry(ItemType kind);
     // Measures the child at a position again, its box refiled when it changed; its bounds.
     Gdiplus::RectF Remeasure(Kind& entry, ItemType kind, int id);
+    // The same with the child's filed box and bounds measured already.
+    Gdiplus::RectF Apply(Kind& entry, int id, const Gdiplus::RectF& filed, const Gdiplus::RectF& bounds);
+    // The children of bareScratch the alone hook takes, measured side by side into premeasured
+    // (by position in bareScratch); false when they are too few, or there is one worker.
+    bool MeasureBareSideBySide(Kind& entry, ItemType kind);
 
     Measure measure;
     Fetch fetch;
+    Alone alone;
     static inline std::uint64_t builds = 0;
     std::vector<Kind> kinds;
     // Files a box of the child at a position; keeps bare in step.
     void Refile(Kind& entry, int id, const Gdiplus::RectF& filed);
 
+    struct Premeasured {
+        Gdiplus::RectF filed, bounds;
+        bool done = false;
+    };
+    std::vector<Premeasured> premeasured;
     std::vector<int> found, bareScratch;
     std::vector<CItem*> scratch;
 };

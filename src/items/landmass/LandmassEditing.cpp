@@ -280,7 +280,48 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             besideRivers = UniteDirty(besideRivers, r);
     };
     std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
-    for (CItem* child : children) {
+    // A river released as a whole (not its own children) that is not left out as locked.
+    const auto movedRiver = [&](CItem* child) -> CRiverItem* {
+        if (child->GetItemType() != ITEM_RIVER || child->IsChildSelected() ||
+            (child->GetLockStatus() && before != TOOL_POINTS_EDIT))
+            return nullptr;
+        return dynamic_cast<CRiverItem*>(child);
+    };
+    std::vector<CRiverItem*> run;
+    std::vector<RectF> runBounds;
+    for (size_t i = 0; i < children.size(); ++i) {
+        CItem* child = children[i];
+        if (movedRiver(child) != nullptr) {
+            // A run of such rivers side by side in the selection: each released in turn, then
+            // their pictures tested together (each river's test reads the river and its parent
+            // alone).
+            run.clear();
+            runBounds.clear();
+            for (; i < children.size(); ++i) {
+                CRiverItem* water = movedRiver(children[i]);
+                if (water == nullptr)
+                    break;
+                water->SetAppData(appData);
+                TouchChildBox(water);
+                water->FinishDragging(tool, action, moved, landmasses, landmass, reparent);
+                run.push_back(water);
+                runBounds.push_back(water->GetRotatedBounds());
+            }
+            --i;
+            const std::vector<bool> kept = CRiverItem::PreRenderMovedAll(run);
+            for (size_t k = 0; k < run.size(); ++k) {
+                if (!kept[k])
+                    riverRedrawn = true;
+                riverRendered = true;
+                RectF now;
+                if (RiverArea(run[k], now))
+                    AddDirtyRect(riverArea, now);
+                else
+                    riverUnsure = true;
+                add(runBounds[k], true);
+            }
+            continue;
+        }
         child->SetAppData(appData);
         TouchChildBox(child);
         if (child->IsChildSelected()) {
@@ -294,13 +335,10 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         RectF r = child->FinishDragging(tool, action, moved, landmasses, landmass, reparent);
         const bool river = child->GetItemType() == ITEM_RIVER;
         if (river) {
+            // (a river of another class: drawn again)
             r = child->GetRotatedBounds();
-            auto* water = dynamic_cast<CRiverItem*>(child);
-            if (water == nullptr || !water->PreRenderMoved()) {
-                if (water == nullptr)
-                    child->PreRenderItem(false, wxString(), kEmpty);
-                riverRedrawn = true;
-            }
+            child->PreRenderItem(false, wxString(), kEmpty);
+            riverRedrawn = true;
             riverRendered = true;
             RectF now;
             if (RiverArea(child, now))

@@ -339,6 +339,8 @@ private:
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);
     // Fetches what BoundsForStep reads of the child ahead of it (CChildBoxes::Fetch).
     static void FetchForStep(const CItem* child, ItemType kind);
+    // Whether BoundsForStep and the visibility read the child alone (CChildBoxes::Alone).
+    static bool MeasuresAlone(const CItem* child, ItemType kind);
     CChildBoxes& ChildBoxes();
     // GetBoundsWithDangle from the children's bounds as last measured, those that meet dirty
     // measured again: the same rectangle while every change is composed where it was.

@@ -489,10 +489,17 @@ void CLandmassItem::FetchForStep(const CItem* child, ItemType kind)
         static_cast<const CFeatureItem*>(child)->FetchBounds();
 }
 
+bool CLandmassItem::MeasuresAlone(const CItem* child, ItemType kind)
+{
+    // A feature's bounds are its own fields' (a path or fill feature's path copied and flattened).
+    return kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem);
+}
+
 CChildBoxes& CLandmassItem::ChildBoxes()
 {
     if (childBoxes == nullptr)
-        childBoxes = std::make_unique<CChildBoxes>(&CLandmassItem::BoundsForStep, &CLandmassItem::FetchForStep);
+        childBoxes = std::make_unique<CChildBoxes>(&CLandmassItem::BoundsForStep, &CLandmassItem::FetchForStep,
+                                                   &CLandmassItem::MeasuresAlone);
     return *childBoxes;
 }
 

@@ -18,6 +18,7 @@
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/TrimmedPicture.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "properties/overland/LakeProperties.h"
 
 using namespace Gdiplus;
@@ -1278,49 +1279,85 @@ std::uint64_t CRiverItem::TakeKeptPictures()
 
 bool CRiverItem::PreRenderMoved()
 {
-    std::unique_ptr<PictureKey> kept = std::move(pictureKey);
+    MoveTest test;
+    BeginMoveTest(test);
+    RunMoveTest(test);
+    return EndMoveTest(test);
+}
+
+std::vector<bool> CRiverItem::PreRenderMovedAll(const std::vector<CRiverItem*>& rivers)
+{
+    std::vector<MoveTest> tests(rivers.size());
+    std::vector<size_t> tested;
+    for (size_t i = 0; i < rivers.size(); ++i) {
+        rivers[i]->BeginMoveTest(tests[i]);
+        if (tests[i].test)
+            tested.push_back(i);
+    }
+    concurrentprerender::RunEach(tested.size(), [&](size_t k) { rivers[tested[k]]->RunMoveTest(tests[tested[k]]); });
+    std::vector<bool> kept(rivers.size());
+    for (size_t i = 0; i < rivers.size(); ++i)
+        kept[i] = rivers[i]->EndMoveTest(tests[i]);
+    return kept;
+}
+
+void CRiverItem::BeginMoveTest(MoveTest& test)
+{
+    test.kept = std::move(pictureKey);
     const RectF b = GetBounds(false);
-    INT width = 0, height = 0;
     const bool pointsEdit = appData.m_nToolSubType == TOOL_POINTS_EDIT && selected;
     // Only a whole drawing into the own bitmap, now, without a texture (tiled from the map's
     // corner) is one a moved river can keep.
-    const bool keeps = g_keepPictures && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr &&
-                       !appData.m_bDragging && !pointsEdit && !properties.m_texture.GetShow() &&
-                       CachedBitmapSize(b, width, height);
-    if (!keeps) {
+    test.keeps = g_keepPictures && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr &&
+                 !appData.m_bDragging && !pointsEdit && !properties.m_texture.GetShow() &&
+                 CachedBitmapSize(b, test.width, test.height);
+    test.test = test.keeps && test.kept != nullptr && *renderBitmap != nullptr && *renderBitmap == test.kept->picture &&
+                ownDraws == test.kept->draws;
+    if (test.test) {
+        test.parent = AppServices().GetItemParent(this);
+        test.share = ShortcutsAllowed();
+    }
+}
+
+void CRiverItem::RunMoveTest(MoveTest& test)
+{
+    if (!test.test)
+        return;
+    const RectF b = GetBounds(false);
+    // The paths the drawing would fill and stroke, built as Draw builds them.
+    PictureKey now;
+    NoteDrawing(now, test.width, test.height);
+    offsetLines.clear();
+    Matrix toDrawing;
+    toDrawing.Scale(1.0f, 1.0f);
+    toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
+    std::unique_ptr<GraphicsPath> work(centrePath->Clone());
+    auto water = std::make_unique<GraphicsPath>(), shore = std::make_unique<GraphicsPath>(),
+         wideCentre = std::make_unique<GraphicsPath>();
+    std::vector<SegmentEnds> segmentEnds;
+    BuildDrawnPaths(work.get(), 1.0, test.share, properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID, test.parent,
+                    startWidths, endWidths, toDrawing, false, segmentEnds, water, shore, wideCentre, &now, false);
+    test.same = now.SameDrawing(*test.kept) && PixelDigest(*renderBitmap) == test.kept->digest;
+    if (!test.same)
+        return;
+    // The same pixels: what the drawing does besides them (the water area built again).
+    BuildRiverPath(test.parent, test.share ? &segmentEnds : nullptr);
+}
+
+bool CRiverItem::EndMoveTest(MoveTest& test)
+{
+    if (!test.keeps) {
         PreRenderItem(false, wxString(), kEmpty);
         return false;
     }
-    if (kept != nullptr && *renderBitmap != nullptr && *renderBitmap == kept->picture && ownDraws == kept->draws) {
-        // The paths the drawing would fill and stroke, built as Draw builds them.
-        PictureKey now;
-        NoteDrawing(now, width, height);
-        offsetLines.clear();
-        CItem* parent = AppServices().GetItemParent(this);
-        const bool share = ShortcutsAllowed();
-        Matrix toDrawing;
-        toDrawing.Scale(1.0f, 1.0f);
-        toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
-        std::unique_ptr<GraphicsPath> work(centrePath->Clone());
-        auto water = std::make_unique<GraphicsPath>(), shore = std::make_unique<GraphicsPath>(),
-             wideCentre = std::make_unique<GraphicsPath>();
-        std::vector<SegmentEnds> segmentEnds;
-        BuildDrawnPaths(work.get(), 1.0, share, properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID, parent,
-                        startWidths, endWidths, toDrawing, false, segmentEnds, water, shore, wideCentre, &now, false);
-        if (now.SameDrawing(*kept) && PixelDigest(*renderBitmap) == kept->digest) {
-            // The same pixels: what the drawing does besides them (the water area built again).
-            if (share)
-                BuildRiverPath(parent, &segmentEnds);
-            else
-                BuildRiverPath();
-            RenderSucceeded();
-            pictureKey = std::move(kept);
-            ++g_keptPictures;
-            return true;
-        }
+    if (test.same) {
+        RenderSucceeded();
+        pictureKey = std::move(test.kept);
+        ++g_keptPictures;
+        return true;
     }
     auto drawn = std::make_unique<PictureKey>();
-    NoteDrawing(*drawn, width, height);
+    NoteDrawing(*drawn, test.width, test.height);
     const unsigned before = ownDraws;
     noteDrawing = drawn.get();
     PreRenderItem(false, wxString(), kEmpty);

@@ -128,6 +128,11 @@ public:
     // way. A picture drawn here keeps what it was drawn from (for the rivers moved so only).
     // True when the picture was kept.
     bool PreRenderMoved();
+    // PreRenderMoved for each river of a run, in order: the tests of whether each keeps its
+    // picture, and the water areas of those that keep it, side by side on the workers (each river
+    // touched by one thread, its parent only read); the drawings of the others on the calling
+    // thread. Whether each kept its picture.
+    static std::vector<bool> PreRenderMovedAll(const std::vector<CRiverItem*>& rivers);
     // Whether PreRenderMoved keeps pictures (on by default; off draws each one again).
     static void KeepPicturesOnMove(bool on);
     // The pictures PreRenderMoved kept since the last call (for tests).
@@ -265,6 +270,21 @@ private:
     };
     // The key's drawing for a picture of the size drawn now, the paths aside.
     void NoteDrawing(PictureKey& key, INT width, INT height) const;
+    // PreRenderMoved in three steps: what the river may keep and the parent (the calling
+    // thread), the test and the water area of a kept picture (any thread), and the drawing of a
+    // picture not kept (the calling thread).
+    struct MoveTest {
+        std::unique_ptr<PictureKey> kept;
+        INT width = 0, height = 0;
+        bool keeps = false;   // a picture of this drawing may be kept
+        bool test = false;    // the held picture is tested
+        bool same = false;    // and gives the same pixels
+        CItem* parent = nullptr;
+        bool share = false;
+    };
+    void BeginMoveTest(MoveTest& test);
+    void RunMoveTest(MoveTest& test);
+    bool EndMoveTest(MoveTest& test);
     std::unique_ptr<PictureKey> pictureKey;  // not copied with the river
     PictureKey* noteDrawing = nullptr;        // where Draw copies its paths, while PreRenderMoved draws
     unsigned ownDraws = 0;                    // drawings into the own bitmap

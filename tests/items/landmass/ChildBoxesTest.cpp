@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/KindStandInItem.h"
 
@@ -28,7 +31,22 @@ std::map<const CItem*, RectF>& Truth()
     return truth;
 }
 
-RectF Measure(CItem* child, ItemType) { return Truth()[child]; }
+// (only read while a query runs: the children measured side by side read it on the workers)
+RectF Measure(CItem* child, ItemType)
+{
+    const auto at = Truth().find(child);
+    return at != Truth().end() ? at->second : RectF();
+}
+
+// The alone hook: every third child refused (measured by the walk), the others counted.
+std::atomic<int> g_measuredAlone{0};
+bool Alone(const CItem* child, ItemType)
+{
+    if (reinterpret_cast<std::uintptr_t>(child) / sizeof(void*) % 3 == 0)
+        return false;
+    ++g_measuredAlone;
+    return true;
+}
 
 // The list of the run in progress, and the children the fetch hook was given that are in it
 // and that are not: a hook given anything but a child of the list (a child removed since,
@@ -52,7 +70,8 @@ bool Same(const RectF& a, const RectF& b)
 class BoxesRun
 {
 public:
-    explicit BoxesRun(unsigned seed, CChildBoxes::Fetch fetch = nullptr) : rng(seed), boxes(&Measure, fetch)
+    explicit BoxesRun(unsigned seed, CChildBoxes::Fetch fetch = nullptr, CChildBoxes::Alone alone = nullptr)
+        : rng(seed), boxes(&Measure, fetch, alone)
     {
         Truth().clear();
         g_fetchList = &list;
@@ -201,6 +220,26 @@ TEST(ChildBoxes, QueriesFindWhatMeasuringEveryChildFinds)
     // the hook was used, on children of the list only
     EXPECT_GT(g_fetchedInList, 1000);
     EXPECT_EQ(g_fetchedElsewhere, 0);
+}
+
+// The same seeded runs with the children every query measures measured side by side on the
+// workers (from a few of them on), some of them refused by the hook and measured in the walk.
+TEST(ChildBoxes, ChildrenMeasuredSideBySideFindWhatMeasuringEveryChildFinds)
+{
+    concurrentprerender::SetWorkers(4);
+    CChildBoxes::SetSideBySideFrom(8);
+    g_measuredAlone = 0;
+    for (unsigned seed : {31u, 32u, 33u, 34u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        BoxesRun run(seed, seed % 2 == 0 ? &Fetch : nullptr, &Alone);
+        for (int i = 0; i < static_cast<int>(seed - 30) * 60; ++i)
+            run.list.push_back(run.Make());
+        for (int step = 0; step < 600 && !testing::Test::HasFatalFailure(); ++step)
+            run.Step(step);
+    }
+    CChildBoxes::SetSideBySideFrom(0);
+    concurrentprerender::SetWorkers(0);
+    EXPECT_GT(g_measuredAlone, 10000);
 }
 
 TEST(ChildBoxes, EmptyListsAndIdenticalChildren)
