@@ -434,8 +434,10 @@ void CUpdateMgr::Read(CDocVars* vars, int slot)
         at += block.size;
     }
     CXMLArchive ar(m_read.data(), s.size);
-    if (indexed)
+    if (indexed) {
         ar.SetRecordIndex(&m_index);
+        m_index.CompareAhead(m_read.data(), s.size);
+    }
     m_readsBefore = CItem::ReadsSoFar();
     vars->Serialize(ar, 0, 27, m_artwork, m_textures, true);
     ar.Close();

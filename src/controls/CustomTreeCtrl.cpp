@@ -38,6 +38,23 @@ void AutoScrollTimer::Notify()
 CCustomTreeCtrl::CCustomTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCheckCtrl(parent, id, pos, size, style)
 {
+    // The toolkit's own handling of the pointer and the keys selects items (runs, drop targets)
+    // past SelectItem: bound here, ahead of every handler of the control's table.
+    const auto forgetOnMouse = [this](wxMouseEvent& event) {
+        ForgetMaybeSelected();
+        event.Skip();
+    };
+    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+                             wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN,
+                             wxEVT_AUX1_UP, wxEVT_AUX1_DCLICK, wxEVT_AUX2_DOWN, wxEVT_AUX2_UP, wxEVT_AUX2_DCLICK,
+                             wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
+        Bind(type, forgetOnMouse);
+    const auto forgetOnKey = [this](wxKeyEvent& event) {
+        ForgetMaybeSelected();
+        event.Skip();
+    };
+    for (const auto& type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP, wxEVT_CHAR})
+        Bind(type, forgetOnKey);
 }
 
 CCustomTreeCtrl::~CCustomTreeCtrl()
@@ -194,6 +211,47 @@ void CCustomTreeCtrl::StopAutoScroll()
     m_autoScrollTimer = nullptr;
 }
 
+void CCustomTreeCtrl::NoteMaybeSelected(const wxTreeItemId& item)
+{
+    // (past so many, walking costs less than going through them)
+    constexpr size_t kMost = 4096;
+    if (!m_maybeSelectedKnown)
+        return;
+    if (m_maybeSelected.size() >= kMost)
+        ForgetMaybeSelected();
+    else
+        m_maybeSelected.push_back(item);
+}
+
+void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select)
+{
+    if (select && item.IsOk())
+        NoteMaybeSelected(item);
+    wxTreeCheckCtrl::SelectItem(item, select);
+}
+
+void CCustomTreeCtrl::SelectChildren(const wxTreeItemId& parent)
+{
+    wxTreeCheckCtrl::SelectChildren(parent);
+    ForgetMaybeSelected();
+}
+
+void CCustomTreeCtrl::UnselectAll()
+{
+    if (m_maybeSelectedKnown
+        && std::all_of(m_maybeSelected.begin(), m_maybeSelected.end(),
+                       [this](const wxTreeItemId& item) { return GetChildrenCount(item, false) == 0; })) {
+        // each unselected (and drawn again) as the walk unselects it
+        for (const wxTreeItemId& item : m_maybeSelected)
+            UnselectAllChildren(static_cast<wxGenericTreeItem*>(item.GetID()));
+        m_maybeSelected.clear();
+        return;
+    }
+    wxTreeCheckCtrl::UnselectAll();
+    m_maybeSelected.clear();
+    m_maybeSelectedKnown = true;
+}
+
 void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool flag)
 {
     if (!item.IsOk())
@@ -201,8 +259,10 @@ void CCustomTreeCtrl::SelectItem(const wxTreeItemId& item, bool select, bool fla
     if (select) {
         if (flag) {
             DoSelectItem(item, false, true);
+            ForgetMaybeSelected();   // a run, past SelectItem
             m_selectedPlaces.clear();  // a range: the kept indices are taken afresh
         } else if (!IsSelected(item)) {
+            NoteMaybeSelected(item);
             wxTreeCheckCtrl::SelectItem(item, true);
             NoteSelectionChange(item);
         }
@@ -796,6 +856,7 @@ void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
 wxTreeItemId CCustomTreeCtrl::AddRoot(const wxString& text, int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
+    ForgetMaybeSelected();
     return wxTreeCheckCtrl::AddRoot(text, image, selImage, data);
 }
 
@@ -816,18 +877,21 @@ wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wx
 void CCustomTreeCtrl::Delete(const wxTreeItemId& item)
 {
     ForgetExpandedState();
+    ForgetMaybeSelected();
     wxTreeCheckCtrl::Delete(item);
 }
 
 void CCustomTreeCtrl::DeleteChildren(const wxTreeItemId& item)
 {
     ForgetExpandedState();
+    ForgetMaybeSelected();
     wxTreeCheckCtrl::DeleteChildren(item);
 }
 
 void CCustomTreeCtrl::DeleteAllItems()
 {
     ForgetExpandedState();
+    ForgetMaybeSelected();
     wxTreeCheckCtrl::DeleteAllItems();
 }
 
@@ -846,6 +910,7 @@ void CCustomTreeCtrl::Collapse(const wxTreeItemId& item)
 void CCustomTreeCtrl::CollapseAndReset(const wxTreeItemId& item)
 {
     ForgetExpandedState();
+    ForgetMaybeSelected();
     wxTreeCheckCtrl::CollapseAndReset(item);
 }
 

@@ -37,7 +37,14 @@ public:
                     const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE);
     ~CCustomTreeCtrl() override;
 
-    using wxTreeCheckCtrl::SelectItem;
+    // Selecting (whatever the way) notes the item among those that may be selected.
+    void SelectItem(const wxTreeItemId& item, bool select = true) override;
+    void SelectChildren(const wxTreeItemId& parent) override;
+    // Unselects every item silently, as the toolkit does by walking the whole tree (on a big
+    // map's tree, long). Only the items noted since the last walk can be selected, unless the
+    // toolkit selected others on its own (a click, a key, a drag) or items went away since: such a
+    // change of the tree, and a noted item with children, make it walk again.
+    void UnselectAll() override;
     // The selection call with a third flag. Selecting with the flag set selects the range from the
     // current item to the item as the toolkit's extended selection does (the current item stays,
     // the range takes its selected state); without it the item is added to the selection. Nothing
@@ -129,6 +136,13 @@ protected:
 
 private:
     void ForgetExpandedState() { m_expandedKept = false; }
+    // The selection may now hold items not noted: the next UnselectAll walks the tree.
+    void ForgetMaybeSelected()
+    {
+        m_maybeSelectedKnown = false;
+        m_maybeSelected.clear();
+    }
+    void NoteMaybeSelected(const wxTreeItemId& item);
     void OnTreeKeyDown(wxTreeEvent& event);
     void OnLMouseDown(wxMouseEvent& event);
     void OnLMouseUp(wxMouseEvent& event);
@@ -194,6 +208,9 @@ private:
     // The expanded flags of the last walk, while the tree has not changed since.
     mutable std::vector<bool> m_expandedState;
     mutable bool m_expandedKept = false;
+    // While known: every selected item is among these (noted since the last walk unselected all).
+    std::vector<wxTreeItemId> m_maybeSelected;
+    bool m_maybeSelectedKnown = false;
 
     wxDECLARE_EVENT_TABLE();
 };

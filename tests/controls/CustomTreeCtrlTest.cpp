@@ -623,3 +623,93 @@ TEST_F(CustomTreeCtrlTest, KeptExpandedStateIsTheOneAWalkGives)
     EXPECT_EQ(checked, 160);
     EXPECT_GT(differentStates, 40);
 }
+
+// Seeded runs of selections made every way (the calls with and without the third flag, toggles,
+// a parent's children, listed states, clicks with modifiers, Shift+arrow keys, items deleted
+// and added, branches collapsed): each UnselectAll leaves nothing selected, as the toolkit's walk
+// of the whole tree does, and sends no selection notice.
+TEST_F(CustomTreeCtrlTest, UnselectAllLeavesNothingSelectedWhateverSelectedIt)
+{
+    int notices = 0;
+    m_panel->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent& event) {
+        ++notices;
+        event.Skip();
+    });
+    std::vector<wxTreeItemId> groups{m_regions, m_roads, m_regions2};
+    for (const wxTreeItemId& group : groups)
+        for (int i = 0; i < 6; ++i)
+            m_tree->AppendItem(group, wxString::Format("x%d", i));
+    m_tree->ExpandAll();
+    Pump();
+    const auto everyItem = [this] {
+        std::vector<wxTreeItemId> all;
+        for (wxTreeItemId i = m_tree->GetNext(m_root); i.IsOk(); i = m_tree->GetNext(i))
+            all.push_back(i);
+        return all;
+    };
+    const auto leafOf = [this](const wxTreeItemId& group, size_t n) {
+        wxTreeItemIdValue cookie;
+        wxTreeItemId child = m_tree->GetFirstChild(group, cookie);
+        for (size_t k = 0; k < n && child.IsOk(); ++k)
+            child = m_tree->GetNextChild(group, cookie);
+        return child;
+    };
+    wxUIActionSimulator& sim = TestInput();
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        for (int round = 0; round < 6; ++round) {
+            const int ops = 1 + int(random() % 4);
+            for (int op = 0; op < ops; ++op) {
+                const std::vector<wxTreeItemId> all = everyItem();
+                const wxTreeItemId item = all[random() % all.size()];
+                const wxTreeItemId group = groups[random() % groups.size()];
+                switch (random() % 11) {
+                case 0: m_tree->SelectItem(item); break;
+                case 1: m_tree->SelectItem(item, true, false); break;
+                case 2: m_tree->SelectItem(item, true, true); break;
+                case 3: m_tree->ToggleItemSelection(item); break;
+                case 4: m_tree->SelectChildren(group); break;
+                case 5:
+                    m_tree->AddToSelectionList(leafOf(group, random() % 3));
+                    m_tree->SetCurSelectListItemStates(true);
+                    break;
+                case 6: {
+                    const int mods[] = {wxMOD_NONE, wxMOD_SHIFT, wxMOD_CONTROL};
+                    const wxTreeItemId leaf = leafOf(group, random() % 6);
+                    if (leaf.IsOk() && m_tree->IsVisible(leaf))
+                        Click(m_tree, LabelPoint(leaf), mods[random() % 3]);
+                    break;
+                }
+                case 7:
+                    m_tree->SetFocus();
+                    Pump();
+                    sim.Char(random() % 2 ? WXK_UP : WXK_DOWN, wxMOD_SHIFT);
+                    Pump(10);
+                    break;
+                case 8: {
+                    // a leaf selected, then deleted, and one added in its place
+                    const wxTreeItemId leaf = leafOf(group, random() % 6);
+                    if (leaf.IsOk()) {
+                        m_tree->SelectItem(leaf, true, false);
+                        m_tree->ClearList(false);
+                        m_tree->Delete(leaf);
+                        m_tree->AppendItem(group, "added");
+                    }
+                    break;
+                }
+                case 9:
+                    m_tree->Collapse(group);
+                    m_tree->Expand(group);
+                    break;
+                default: m_tree->SelectItem(item, false, random() % 2 != 0); break;
+                }
+            }
+            m_tree->ClearList(false);
+            notices = 0;
+            m_tree->UnselectAll();
+            EXPECT_TRUE(Selected().empty()) << "round " << round;
+            EXPECT_EQ(notices, 0);
+        }
+    }
+}

@@ -2137,6 +2137,12 @@ void CArchiveRecordIndex::Clear()
     m_listOf.clear();
     m_depth = 0;
     m_stored = nullptr;
+    m_storedSize = 0;
+    m_sameData = nullptr;
+    m_sameFrom = m_sameTo = 0;
+    m_aheadData = nullptr;
+    m_aheadEnd = 0;
+    m_aheadSame.clear();
     m_passed = 0;
     m_lastList = 0;
     m_unchanged = nullptr;
@@ -2212,6 +2218,12 @@ bool CArchiveRecordIndex::BeginList(const void* list, std::size_t start, std::ve
 bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
 {
     m_stored = nullptr;
+    m_storedSize = 0;
+    m_sameData = nullptr;
+    m_sameFrom = m_sameTo = 0;
+    m_aheadData = nullptr;
+    m_aheadEnd = 0;
+    m_aheadSame.clear();
     m_passed = 0;
     m_lastList = 0;
     m_listOf.clear();
@@ -2226,6 +2238,63 @@ bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
         m_listOf.emplace(entry.list, l);
     }
     m_stored = stored;
+    m_storedSize = size;
+    return true;
+}
+
+void CArchiveRecordIndex::CompareAhead(const std::uint8_t* data, std::size_t n)
+{
+    m_aheadData = nullptr;
+    m_aheadEnd = 0;
+    m_aheadSame.clear();
+    if (m_stored == nullptr || data == nullptr)
+        return;
+    const std::size_t end = std::min(n, m_storedSize);
+    m_aheadSame.assign((end + kAheadBytes - 1) / kAheadBytes, 0);
+    // bound by memory: one thread alone waits on it most of the time
+    constexpr std::size_t kPerChunk = 64, kThreads = 8;
+    const std::uint8_t* stored = m_stored;
+    std::uint8_t* same = m_aheadSame.data();
+    RunRangesInParallel(m_aheadSame.size(), kPerChunk, kThreads, [=](std::size_t begin, std::size_t last) {
+        for (std::size_t c = begin; c < last; ++c) {
+            const std::size_t at = c * kAheadBytes, k = std::min(kAheadBytes, end - at);
+            same[c] = std::memcmp(stored + at, data + at, k) == 0 ? 1 : 0;
+        }
+    });
+    m_aheadData = data;
+    m_aheadEnd = end;
+}
+
+bool CArchiveRecordIndex::SameAsStored(std::size_t start, const std::uint8_t* data, std::size_t length,
+                                       std::size_t n)
+{
+    // at its stored place: answered from the stretches compared ahead
+    if (m_aheadData != nullptr
+        && reinterpret_cast<std::uintptr_t>(data) - reinterpret_cast<std::uintptr_t>(m_aheadData) == start
+        && start + length <= m_aheadEnd) {
+        const std::size_t last = (start + length - 1) / kAheadBytes;
+        for (std::size_t c = start / kAheadBytes; c <= last; ++c)
+            if (m_aheadSame[c] == 0)
+                return std::memcmp(m_stored + start, data, length) == 0;
+        return true;
+    }
+    // A record compared alone costs a call and a fetch of both places; where the loaded bytes
+    // follow the stored ones record after record, a stretch of many records is compared at once.
+    constexpr std::size_t kStretch = 4096;
+    const bool along = m_sameData != nullptr && start >= m_sameFrom && start <= m_sameTo
+                       && data == m_sameData + (start - m_sameFrom);
+    if (!along) {
+        m_sameFrom = m_sameTo = start;
+        m_sameData = data;
+    }
+    const std::size_t need = start + length;
+    const std::size_t limit = std::min(m_storedSize, start + n);
+    while (m_sameTo < need) {
+        const std::size_t k = std::min(kStretch, limit - m_sameTo);
+        if (k == 0 || std::memcmp(m_stored + m_sameTo, m_sameData + (m_sameTo - m_sameFrom), k) != 0)
+            return std::memcmp(m_stored + start, data, length) == 0;
+        m_sameTo += k;
+    }
     return true;
 }
 
@@ -2253,7 +2322,7 @@ std::size_t CArchiveRecordIndex::UnchangedRecord(const void* list, const void* i
     entry.next = j;
     const std::size_t start = entry.lengths[j];
     const std::size_t length = (j + 1 < entry.items.size() ? entry.lengths[j + 1] : entry.ends) - start;
-    if (length == 0 || length > n || std::memcmp(m_stored + start, data, length) != 0)
+    if (length == 0 || length > n || start + length > m_storedSize || !SameAsStored(start, data, length, n))
         return 0;
     entry.next = j + 1;
     ++m_passed;

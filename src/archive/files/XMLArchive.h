@@ -146,6 +146,10 @@ public:
     bool Prepare(const std::uint8_t* stored, std::size_t size);
     // Loading: the length of the item's record when the n bytes at data hold it first, else 0.
     std::size_t UnchangedRecord(const void* list, const void* item, const std::uint8_t* data, std::size_t n);
+    // Before loading from the n bytes at data: compares them with the stored bytes at the same
+    // places, a stretch at a time on a few threads at once, so that a record found at its stored
+    // place is answered from the stretches it lies in. Forgotten by Clear and Prepare.
+    void CompareAhead(const std::uint8_t* data, std::size_t n);
     std::size_t PassedOverRecords() const { return m_passed; }
 
     // Storing again into the buffer the indexed store wrote: the records of the items the
@@ -182,6 +186,19 @@ private:
     std::unordered_map<const void*, std::size_t> m_listOf;
     int m_depth = 0;
     const std::uint8_t* m_stored = nullptr;   // null until prepared
+    std::size_t m_storedSize = 0;
+    // Whether the length bytes of the store at start equal those at data (whose buffer holds n
+    // from there). Consecutive records are compared a stretch at a time: the stored bytes from
+    // m_sameFrom to m_sameTo are known to equal those at m_sameData on.
+    bool SameAsStored(std::size_t start, const std::uint8_t* data, std::size_t length, std::size_t n);
+    std::size_t m_sameFrom = 0, m_sameTo = 0;
+    const std::uint8_t* m_sameData = nullptr;
+    // CompareAhead's answers: for each stretch of kAheadBytes from the start, whether it is the
+    // same at data (up to m_aheadEnd, the shorter of the two)
+    static constexpr std::size_t kAheadBytes = 4096;
+    const std::uint8_t* m_aheadData = nullptr;
+    std::size_t m_aheadEnd = 0;
+    std::vector<std::uint8_t> m_aheadSame;
     std::size_t m_passed = 0;
     std::size_t m_lastList = 0;   // the last list looked for
     Unchanged m_unchanged;        // set while kept for reuse

@@ -653,19 +653,6 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     // On a big map most deselects are repeated ones, passed over: each is asked first, on a few
     // threads at once (the asking reads each item alone and the walk waits on memory), and the
     // answers taken below in order. Nothing deselected below touches another child.
-    constexpr std::size_t kPerChunk = 2048, kThreads = 8;
-    std::vector<std::uint8_t> passes;
-    if (children.size() >= deselectsAskedApart) {
-        passes.assign(children.size(), 0);
-        RunRangesInParallel(children.size(), kPerChunk, kThreads, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                CItem* child = children[i];
-                if (child != nullptr && child->GetChildrenCount() == 0)
-                    passes[i] = static_cast<std::uint8_t>(AskRepeatedDeselect(child, context));
-            }
-        });
-    }
-    const auto passed = [&passes](std::size_t i) { return !passes.empty() && passes[i] != 0; };
     // Each deselect reads the child's selection, its memo of the last deselect, its box and its
     // copy of the context: those of the children a few places ahead are fetched meanwhile.
     const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
@@ -678,6 +665,33 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     // The paths (whose stamps the memo holds) are fetched later, from the fetched object.
     constexpr std::size_t ahead = 8, pathsAhead = 4;
     const std::size_t count = children.size();
+    constexpr std::size_t kPerChunk = 2048, kThreads = 8;
+    std::vector<std::uint8_t> passes;
+    if (count >= deselectsAskedApart) {
+        passes.assign(count, 0);
+        RunRangesInParallel(count, kPerChunk, kThreads, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                // (what the asking reads, as below)
+                if (i + ahead < end && children[i + ahead] != nullptr) {
+                    const auto next = reinterpret_cast<const char*>(children[i + ahead]);
+                    PrefetchBytes(next, 64);
+                    PrefetchBytes(next + typeAt, 64);
+                    PrefetchBytes(next + selectedAt, 64);
+                    PrefetchBytes(next + boxAt, sizeof boundingBox);
+                    PrefetchBytes(next + memoAt, memoBytes);
+                }
+                if (i + pathsAhead < end && children[i + pathsAhead] != nullptr) {
+                    CItem* next = children[i + pathsAhead];
+                    PrefetchBytes(next->GetItemPath(), 128);
+                    PrefetchBytes(next->GetItemClickPath(), 128);
+                }
+                CItem* child = children[i];
+                if (child != nullptr && child->GetChildrenCount() == 0)
+                    passes[i] = static_cast<std::uint8_t>(AskRepeatedDeselect(child, context));
+            }
+        });
+    }
+    const auto passed = [&passes](std::size_t i) { return !passes.empty() && passes[i] != 0; };
     for (std::size_t i = 0; i < count; ++i) {
         if (i + ahead < count && children[i + ahead] != nullptr && !passed(i + ahead)) {
             const auto next = reinterpret_cast<const char*>(children[i + ahead]);
