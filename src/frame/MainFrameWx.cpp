@@ -114,6 +114,8 @@ CMainFrameWx::~CMainFrameWx()
         host.updateToolBarOptions = nullptr;
         host.restoreLayout = nullptr;
         host.holdPaints = nullptr;
+        host.prepareMiniMap = nullptr;
+        host.finishMiniMapReads = nullptr;
         host.clipboardItems = host.transferItems = nullptr;
         host.clipboardFromCut = nullptr;
     }
@@ -232,6 +234,14 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     host.updateToolBarOptions = [this](ToolType type, ToolSubType tool) { UpdateToolBarOptions(type, tool); };
     host.restoreLayout = [this] { ExitFullscreen(); };
     host.holdPaints = [this] { HoldPaintsUntilIdle(); };
+    host.prepareMiniMap = [this](std::shared_ptr<Gdiplus::Bitmap> image, const Gdiplus::RectF& changed) {
+        if (m_miniMapWnd != nullptr)
+            m_miniMapWnd->PrepareRebuild(std::move(image), changed);
+    };
+    host.finishMiniMapReads = [this] {
+        if (m_miniMapWnd != nullptr)
+            m_miniMapWnd->FinishPreparedReads();
+    };
     host.queuedLayersRebuilds = 0;
 
     // 16. done

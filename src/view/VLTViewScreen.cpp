@@ -581,6 +581,9 @@ void CVLTView::DrawScreenMap()
     ++m_compositions;
     if (m_pDocVars == nullptr)
         return;
+    // the mini map may still be reading the buffer for its first thumbnail
+    if (GetViewHost().finishMiniMapReads)
+        GetViewHost().finishMiniMapReads();
     const wxSize size = GetMapSize();
     const int W = size.GetWidth(), H = size.GetHeight();
     bool fresh = false;
@@ -674,6 +677,10 @@ void CVLTView::DrawScreenMap()
     else
         m_miniMapClip = whole;
 
+    // A new buffer's first composition (a map's first paint): the mini map starts drawing its
+    // thumbnail from it while the frame paints on, and takes it on the update queued here.
+    if (fresh && m_screenUpdateType != SCREEN_UPDATE_VIEW && GetViewHost().prepareMiniMap)
+        GetViewHost().prepareMiniMap(m_backBufferOwner, m_miniMapClip);
     if (wxEvtHandler* frame = GetViewHost().frame) {
         wxCommandEvent event(UWM_MINIMAP_UPDATE, 0);
         event.SetInt(m_screenUpdateType == SCREEN_UPDATE_VIEW ? 1 : 0);

@@ -5,6 +5,7 @@
 // names are these records (it resets them to their defaults when it is built); without a frame,
 // as in tests of the view, tests fill them in.
 #include <functional>
+#include <memory>
 #include <vector>
 #include "archive/settings/AdvancedSettings.h"
 #include "archive/settings/AppSettings.h"
@@ -25,6 +26,11 @@
 #include "items/toolsettings/WallToolSettings.h"
 #include "items/toolsettings/LandmassToolSettings.h"
 #include "view/PropertiesClipboard.h"
+
+namespace Gdiplus {
+class Bitmap;
+class RectF;
+}
 
 class CItem;
 class CPreviewImageList;
@@ -94,6 +100,11 @@ struct CViewHost {
     std::function<void()> restoreLayout;
     // Called as a map's window is made: the frame holds back its paints until it is next idle.
     std::function<void()> holdPaints;
+    // A view's first composition of a new back buffer hands it (and the part the mini map's next
+    // update takes) to the mini map, which starts drawing its thumbnail beside the frame's paint;
+    // before a view draws into its back buffer again it waits for that drawing's reads.
+    std::function<void(std::shared_ptr<Gdiplus::Bitmap>, const Gdiplus::RectF&)> prepareMiniMap;
+    std::function<void()> finishMiniMapReads;
     // The layers rebuilds (UWM_UPDATE_LAYERS) the views have queued and the frame has not yet
     // handled. Each queued one carries kQueuedLayersRebuild in its extra long: the frame passes
     // over one that a later queued rebuild follows (that one clears and fills the tree again).

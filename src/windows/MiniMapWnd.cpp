@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <thread>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -67,7 +70,77 @@ void SetThumbQuality(Graphics& graphics)
     graphics.SetCompositingQuality(CompositingQualityHighSpeed);
 }
 
+// The scaled draw of a big source takes most of a rebuild. Each destination pixel is sampled from
+// the source on its own, so bands of the thumbnail's rows are drawn on threads side by side, each
+// through bitmaps of its own over the source's and the thumbnail's memory, clipped to its rows
+// (the library draws such an image under a clip at whole pixels exactly as it draws it unclipped).
+// The bands it would draw the source's pending part in (1 or less: it is drawn in one draw).
+int ThumbBands(Bitmap* source, Bitmap* thumbnail)
+{
+    const int bw = int(source->GetWidth()), bh = int(source->GetHeight());
+    const int tw = int(thumbnail->GetWidth()), th = int(thumbnail->GetHeight());
+    int bands = g_bands;
+    if (bands == 0)
+        bands = double(bw) * double(bh) >= kFewestBandedPixels ? concurrentprerender::Workers() : 1;
+    bands = std::min(bands, th);
+    if (bands <= 1 || source->GetPixelFormat() != PixelFormat32bppPARGB)
+        return 1;
+    if (double(bw) < kLeastBandedShrink * tw || double(bh) < kLeastBandedShrink * th)
+        return 1;
+    if (KeptPixelsOf(source) == nullptr || KeptPixelsOf(thumbnail) == nullptr)
+        return 1;
+    return bands;
+}
+
+// The pending part drawn in bands; the bands drawn, 0 when not drawn so.
+int DrawThumbInBands(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination)
+{
+    const int bands = ThumbBands(sourceBitmap, thumbnail);
+    if (bands <= 1)
+        return 0;
+    const int bw = int(sourceBitmap->GetWidth()), bh = int(sourceBitmap->GetHeight());
+    const int tw = int(thumbnail->GetWidth()), th = int(thumbnail->GetHeight());
+    BYTE* source = KeptPixelsOf(sourceBitmap);
+    BYTE* target = KeptPixelsOf(thumbnail);
+    std::atomic<bool> failed{false};
+    RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k) {
+            const INT top = INT(size_t(th) * k / size_t(bands)), bottom = INT(size_t(th) * (k + 1) / size_t(bands));
+            Bitmap from(bw, bh, bw * 4, PixelFormat32bppPARGB, source);
+            Bitmap into(tw, th, tw * 4, PixelFormat32bppPARGB, target);
+            Graphics graphics(&into);
+            SetThumbQuality(graphics);
+            graphics.SetClip(Rect(0, top, tw, bottom - top), CombineModeReplace);
+            if (graphics.DrawImage(&from, destination, pending.X, pending.Y, pending.Width, pending.Height,
+                                   UnitPixel) != Ok)
+                failed = true;
+        }
+    });
+    // (after a failure the plain draw redraws every row)
+    return failed ? 0 : bands;
+}
+
 } // namespace
+
+// The thumbnail PrepareRebuild draws, and what it is drawn from: the image, the pending part
+// (with the change it was given) and the last rebuild's part, the thumbnail's size, and the
+// thumbnail it is drawn over (its pixels copied) with the rebuilds that had drawn into it.
+struct CMiniMapWnd::Prepared {
+    std::shared_ptr<Bitmap> source;
+    RectF pending, previous;
+    int tw = 0, th = 0;
+    const Bitmap* over = nullptr;
+    int rebuilds = 0;
+    Bitmap* result = nullptr;
+    int bands = 0;
+    std::thread thread;
+    ~Prepared()
+    {
+        if (thread.joinable())
+            thread.join();
+        delete result;
+    }
+};
 
 wxBEGIN_EVENT_TABLE(CMiniMapWnd, wxPanel)
     EVT_PAINT(CMiniMapWnd::OnPaint)
@@ -87,6 +160,7 @@ CMiniMapWnd::CMiniMapWnd(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
 CMiniMapWnd::~CMiniMapWnd()
 {
     m_refreshTimer.Stop();
+    DropPrepared();
     delete m_thumbnail;
 }
 
@@ -119,6 +193,8 @@ void CMiniMapWnd::SetMiniMap(Bitmap* image, Rect visible, CAppData appData, bool
 void CMiniMapWnd::WithdrawSource(const Bitmap* image)
 {
     wxMutexLocker lock(m_mutex);
+    if (m_prepared != nullptr && m_prepared->source.get() == image)
+        DropPrepared();
     if (image == nullptr || image != m_source.get())
         return;
     m_refreshTimer.Stop();
@@ -162,6 +238,7 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
             }
         }
     } else {
+        DropPrepared();
         delete m_thumbnail;
         m_thumbnail = nullptr;
         // no map shown: the last one's image (a closed view's back buffer) is let go with it
@@ -200,6 +277,7 @@ void CMiniMapWnd::CreateMiniMapThumb()
         m_pending.Height = REAL(bh);
     }
     const RectF remembered = m_pending;
+    const RectF previous = g_previousRebuild;
     m_pending = Unite(m_pending, g_previousRebuild);
     g_previousRebuild = remembered;
 
@@ -207,6 +285,26 @@ void CMiniMapWnd::CreateMiniMapThumb()
     const int tw = m_targetSize.x, th = m_targetSize.y;
     if (tw <= 0 || th <= 0 || bw <= 0 || bh <= 0)
         return;
+    if (m_prepared != nullptr) {
+        const std::unique_ptr<Prepared> prepared = std::move(m_prepared);
+        if (prepared->thread.joinable())
+            prepared->thread.join();
+        const auto same = [](const RectF& a, const RectF& b) {
+            return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+        };
+        if (prepared->result != nullptr && prepared->bands > 1 && prepared->source == m_source &&
+            ThumbBands(m_source.get(), prepared->result) == prepared->bands &&
+            same(prepared->pending, remembered) && same(prepared->previous, previous) && prepared->tw == tw &&
+            prepared->th == th && prepared->over == m_thumbnail && prepared->rebuilds == m_rebuilds) {
+            delete m_thumbnail;
+            m_thumbnail = prepared->result;
+            prepared->result = nullptr;
+            m_lastBands = prepared->bands;
+            ++m_preparedTaken;
+            ++m_rebuilds;
+            return;
+        }
+    }
     if (m_thumbnail == nullptr || int(m_thumbnail->GetWidth()) != tw || int(m_thumbnail->GetHeight()) != th) {
         delete m_thumbnail;
         // over memory of its own, so that bands of it may be drawn side by side
@@ -220,8 +318,9 @@ void CMiniMapWnd::CreateMiniMapThumb()
     const double sx = double(bw) / tw, sy = double(bh) / th;
     const RectF destination(REAL(m_pending.X / sx), REAL(m_pending.Y / sy), REAL(m_pending.Width / sx),
                             REAL(m_pending.Height / sy));
-    m_lastBands = 1;
-    if (!DrawThumbInBands(destination)) {
+    m_lastBands = DrawThumbInBands(m_source.get(), m_thumbnail, m_pending, destination);
+    if (m_lastBands == 0) {
+        m_lastBands = 1;
         Graphics graphics(m_thumbnail);
         SetThumbQuality(graphics);
         graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
@@ -230,51 +329,78 @@ void CMiniMapWnd::CreateMiniMapThumb()
     ++m_rebuilds;
 }
 
+void CMiniMapWnd::PrepareRebuild(std::shared_ptr<Bitmap> image, RectF changed)
+{
+    DropPrepared();
+    wxMutexLocker lock(m_mutex);
+    if (image == nullptr)
+        return;
+    // what the update's rebuild draws from: the thumbnail's size, the pending part with the change
+    // (the whole image for an empty one) and the last rebuild's part
+    const wxSize client = GetClientSize();
+    const int bw = int(image->GetWidth()), bh = int(image->GetHeight());
+    if (bw <= 0 || bh <= 0)
+        return;
+    const double s = std::min(double(client.x) / bw, double(client.y) / bh);
+    const int tw = int(std::trunc(bw * s)), th = int(std::trunc(bh * s));
+    if (tw <= 0 || th <= 0)
+        return;
+    RectF pending = Unite(m_pending, changed);
+    if (pending.Width == 0 || pending.Height == 0) {
+        pending.Width = REAL(bw);
+        pending.Height = REAL(bh);
+    }
+    const RectF drawn = Unite(pending, g_previousRebuild);
+    // over a copy of the thumbnail it would be drawn over, or a cleared one of its new size
+    auto prepared = std::make_unique<Prepared>();
+    prepared->result = NewClearedBitmapWithPixels(tw, th, PixelFormat32bppPARGB);
+    if (prepared->result->GetLastStatus() != Ok || int(prepared->result->GetWidth()) != tw)
+        return;
+    // Only a draw in bands is prepared: it reads the image through bitmaps of its own, where a
+    // plain draw would share the image's with the paints meanwhile.
+    if (ThumbBands(image.get(), prepared->result) <= 1)
+        return;
+    if (m_thumbnail != nullptr && int(m_thumbnail->GetWidth()) == tw && int(m_thumbnail->GetHeight()) == th) {
+        const BYTE* from = KeptPixelsOf(m_thumbnail);
+        BYTE* into = KeptPixelsOf(prepared->result);
+        if (from == nullptr || into == nullptr)
+            return;
+        std::memcpy(into, from, size_t(tw) * size_t(th) * 4);
+    }
+    prepared->source = std::move(image);
+    prepared->pending = pending;
+    prepared->previous = g_previousRebuild;
+    prepared->tw = tw;
+    prepared->th = th;
+    prepared->over = m_thumbnail;
+    prepared->rebuilds = m_rebuilds;
+    const double sx = double(bw) / tw, sy = double(bh) / th;
+    const RectF destination(REAL(drawn.X / sx), REAL(drawn.Y / sy), REAL(drawn.Width / sx), REAL(drawn.Height / sy));
+    Prepared* target = prepared.get();
+    try {
+        prepared->thread = std::thread([target, drawn, destination] {
+            target->bands = DrawThumbInBands(target->source.get(), target->result, drawn, destination);
+        });
+    } catch (const std::exception&) {
+        return;   // no thread: the rebuild draws its own
+    }
+    m_prepared = std::move(prepared);
+}
+
+void CMiniMapWnd::FinishPreparedReads()
+{
+    if (m_prepared != nullptr && m_prepared->thread.joinable())
+        m_prepared->thread.join();
+}
+
+void CMiniMapWnd::DropPrepared()
+{
+    m_prepared.reset();
+}
+
 void CMiniMapWnd::SetThumbnailBands(int bands)
 {
     g_bands = std::max(0, bands);
-}
-
-// The scaled draw of a big source takes most of a rebuild. Each destination pixel is sampled from
-// the source on its own, so bands of the thumbnail's rows are drawn on threads side by side, each
-// through bitmaps of its own over the source's and the thumbnail's memory, clipped to its rows
-// (the library draws such an image under a clip at whole pixels exactly as it draws it unclipped).
-bool CMiniMapWnd::DrawThumbInBands(const RectF& destination)
-{
-    const int bw = int(m_source->GetWidth()), bh = int(m_source->GetHeight());
-    const int tw = int(m_thumbnail->GetWidth()), th = int(m_thumbnail->GetHeight());
-    int bands = g_bands;
-    if (bands == 0)
-        bands = double(bw) * double(bh) >= kFewestBandedPixels ? concurrentprerender::Workers() : 1;
-    bands = std::min(bands, th);
-    if (bands <= 1 || m_source->GetPixelFormat() != PixelFormat32bppPARGB)
-        return false;
-    if (double(bw) < kLeastBandedShrink * tw || double(bh) < kLeastBandedShrink * th)
-        return false;
-    BYTE* source = KeptPixelsOf(m_source.get());
-    BYTE* target = KeptPixelsOf(m_thumbnail);
-    if (source == nullptr || target == nullptr)
-        return false;
-    std::atomic<bool> failed{false};
-    RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
-        for (size_t k = begin; k < end; ++k) {
-            const INT top = INT(size_t(th) * k / size_t(bands)), bottom = INT(size_t(th) * (k + 1) / size_t(bands));
-            Bitmap from(bw, bh, bw * 4, PixelFormat32bppPARGB, source);
-            Bitmap into(tw, th, tw * 4, PixelFormat32bppPARGB, target);
-            Graphics graphics(&into);
-            SetThumbQuality(graphics);
-            graphics.SetClip(Rect(0, top, tw, bottom - top), CombineModeReplace);
-            if (graphics.DrawImage(&from, destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
-                                   UnitPixel) != Ok)
-                failed = true;
-        }
-    });
-    if (failed) {
-        // the plain draw redraws every row
-        return false;
-    }
-    m_lastBands = bands;
-    return true;
 }
 
 void CMiniMapWnd::OnPaint(wxPaintEvent&)

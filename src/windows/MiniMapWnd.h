@@ -49,6 +49,13 @@ public:
 
     // Rebuilds the thumbnail from the pending part of the source.
     void CreateMiniMapThumb();
+    // Starts drawing, on a thread beside the caller's, the thumbnail that the next update of this
+    // image with this changed part would rebuild (a map's first thumbnail, drawn while the frame
+    // paints). The rebuild that follows takes it when all it was drawn from still stands (the
+    // image, the part, the pane's size, the thumbnail it was drawn over), and draws its own else.
+    void PrepareRebuild(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::RectF changed);
+    // Waits until a drawing PrepareRebuild started has read its image: the image may change then.
+    void FinishPreparedReads();
     // A press at a client point: on the thumbnail, posts the recentre request.
     void CenterPreview(wxPoint point);
 
@@ -71,6 +78,8 @@ public:
     int GetRebuildCount() const { return m_rebuilds; }
     // The bands the last rebuild drew (1: one plain draw).
     int GetLastBandCount() const { return m_lastBands; }
+    // How many rebuilds took a thumbnail PrepareRebuild drew.
+    int GetPreparedRebuildsTaken() const { return m_preparedTaken; }
     wxTimer& GetRefreshTimer() { return m_refreshTimer; }
 
 private:
@@ -89,7 +98,10 @@ private:
     bool RepaintChanges(const Picture& before) const;
     void ApplyUpdate(std::shared_ptr<Gdiplus::Bitmap> image, Gdiplus::Rect visible, const CAppData& appData,
                 bool viewOnly, Gdiplus::RectF changed);
-    bool DrawThumbInBands(const Gdiplus::RectF& destination);
+    // The thumbnail a rebuild of this part over what the pane shows now draws, begun on a thread
+    // of its own, and what it is drawn from.
+    struct Prepared;
+    void DropPrepared();
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
@@ -109,6 +121,8 @@ private:
     bool m_lastPaintFilledAll = false;
     int m_rebuilds = 0;
     int m_lastBands = 1;
+    std::unique_ptr<Prepared> m_prepared;
+    int m_preparedTaken = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -38,17 +38,19 @@ namespace {
 
 using namespace Gdiplus;
 
-// A 1,024 x 1,024 map of seeded regions, roads and labels on its base landmass.
-bool WriteMap(const wxString& path)
+// A map (1,024 x 1,024 unless told) of seeded regions, roads and labels on its base landmass.
+bool WriteMap(const wxString& path, unsigned seed = 5, wxSize size = wxSize(1024, 1024))
 {
     CVizOdirazaDoc doc;
     CDocVars* vars = doc.DocVarsGetPointer();
-    vars->m_mapProperties.m_size = wxSize(1024, 1024);
+    vars->m_mapProperties.m_size = size;
     auto* base = new CLandmassItem();
-    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), wxSize(1024, 1024));
+    base->CreateLandmass(nullptr, nullptr, doc.NewBitmapHolder(), size);
     vars->m_landmasses.push_back(base);
-    std::srand(5);
-    auto place = [] { return PointF(float(40 + std::rand() % 900), float(40 + std::rand() % 900)); };
+    std::srand(seed);
+    auto place = [size] {
+        return PointF(float(40 + std::rand() % (size.x - 120)), float(40 + std::rand() % (size.y - 120)));
+    };
     for (int i = 0; i < 60; ++i) {
         const PointF at = place();
         const float s = float(20 + std::rand() % 80);
@@ -503,6 +505,89 @@ TEST_F(MapOpenPaints, AnOpenFillsTheLayersTreeOnceWithWhatEachQueuedRebuildGives
     frame->ProcessWindowEvent(now);
     EXPECT_EQ(frame->GetLayersRebuilds() - before, 1);
     GetViewHost().queuedLayersRebuilds = 0;
+}
+
+// The thumbnail a bitmap's pixels, row by row (none without one).
+std::vector<BYTE> ThumbnailBytes(Gdiplus::Bitmap* bitmap)
+{
+    std::vector<BYTE> bytes;
+    if (bitmap == nullptr)
+        return bytes;
+    const UINT w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    Gdiplus::BitmapData data;
+    Gdiplus::Rect all(0, 0, INT(w), INT(h));
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return bytes;
+    for (UINT y = 0; y < h; ++y) {
+        const BYTE* row = static_cast<const BYTE*>(data.Scan0) + ptrdiff_t(y) * data.Stride;
+        bytes.insert(bytes.end(), row, row + size_t(w) * 4);
+    }
+    bitmap->UnlockBits(&data);
+    return bytes;
+}
+
+// The thumbnail a fresh pane of the mini map's size rebuilds from the whole image (in the bands
+// chosen by the image's size, as the frame's pane draws it).
+std::vector<BYTE> FreshPlainThumbnail(CMainFrameWx* frame, std::shared_ptr<Gdiplus::Bitmap> image)
+{
+    long long now = 0;
+    CMiniMapWnd::SetClock([&now] { return now; });
+    CMiniMapWnd::ResetThrottle();
+    auto* pane = new CMiniMapWnd(frame);
+    pane->SetClientSize(frame->m_miniMapWnd->GetClientSize());
+    CAppData data;
+    // the first update starts the throttle; the second rebuilds
+    for (int i = 0; i < 2; ++i) {
+        now += 1000;
+        pane->SetMiniMap(image, Gdiplus::Rect(0, 0, 100, 100), data, false, Gdiplus::RectF(0, 0, 0, 0));
+    }
+    std::vector<BYTE> bytes = ThumbnailBytes(pane->GetThumbnail());
+    pane->Destroy();
+    CMiniMapWnd::SetClock(nullptr);
+    Settle();
+    return bytes;
+}
+
+// A map's first thumbnail is drawn beside the frame's first paint and taken by the mini map's
+// update: it is the thumbnail an open without that drawing shows, and a fresh pane's full rebuild
+// of the view's image, for seeded maps of several sizes opened one after another.
+TEST_F(MapOpenPaints, AnOpensThumbnailDrawnBesideThePaintIsTheOneItsUpdateDraws)
+{
+    struct Case {
+        unsigned seed;
+        wxSize size;
+    };
+    const Case cases[] = {{11, wxSize(1024, 1024)}, {12, wxSize(1024, 1024)}, {13, wxSize(1500, 1100)},
+                          {14, wxSize(1600, 1200)}};
+    CMainFrameWx* frame = MakeMapFrame();
+    Settle();
+    ASSERT_NE(frame->m_miniMapWnd, nullptr);
+    CViewHost& host = GetViewHost();
+    const auto prepare = host.prepareMiniMap;
+    ASSERT_TRUE(prepare);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.size.x << " x " << c.size.y);
+        const wxString path = m_folder + wxString::Format("/thumb-%u.vlt", c.seed);
+        ASSERT_TRUE(WriteMap(path, c.seed, c.size));
+        std::vector<BYTE> shown[2];
+        for (const bool prepared : {false, true}) {
+            host.prepareMiniMap = prepared ? prepare : nullptr;
+            const int taken = frame->m_miniMapWnd->GetPreparedRebuildsTaken();
+            CVLTView* view = Open(path);
+            ASSERT_NE(view, nullptr);
+            PumpUntil([&] { return !MiniMapWaits(frame); });
+            Settle();
+            EXPECT_EQ(frame->m_miniMapWnd->GetPreparedRebuildsTaken() - taken, prepared ? 1 : 0);
+            EXPECT_EQ(frame->m_miniMapWnd->GetSource(), view->GetViewBitmap());
+            shown[prepared] = ThumbnailBytes(frame->m_miniMapWnd->GetThumbnail());
+            ASSERT_FALSE(shown[prepared].empty());
+            EXPECT_TRUE(shown[prepared] == FreshPlainThumbnail(frame, view->GetSharedViewBitmap()))
+                << (prepared ? "drawn beside the paint" : "drawn by the update");
+            CloseMaps();
+        }
+        EXPECT_TRUE(shown[1] == shown[0]);
+    }
+    host.prepareMiniMap = prepare;
 }
 
 // The read's shortcuts (items made without the paths the read replaces, the defaults' translation
