@@ -272,6 +272,10 @@ void CLayersWnd::OnDeleteBitmapbuttonClick(wxCommandEvent&)
 {
     if (m_currentEntry.GetItemType() == ITEM_NONE)
         return;
+    // With no row selected (the lists cleared by the last Delete, the current entry kept) there is
+    // nothing to delete: the map's delete would take the guideline under the last press instead.
+    if (m_tree->GetSelectionList().empty())
+        return;
     Post(UWM_LAYERS_DELETE, 0);
     m_tree->ClearList(true);
     m_branchSelected = false;

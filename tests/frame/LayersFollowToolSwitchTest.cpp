@@ -104,4 +104,51 @@ TEST_F(LayersFollowToolSwitch, APaletteToolThatDeselectsClearsTheTreesSelection)
     }
 }
 
+// The tree's Delete clears its selection and keeps its current entry; when the map deleted
+// nothing (a quiet tool switch, as full screen makes to the pan tool, had emptied the map's
+// selection without a notice), the button stays enabled with no row selected. Pressed then, it
+// deletes nothing: not the guideline under the last press that the map's delete takes with
+// nothing selected.
+TEST_F(LayersFollowToolSwitch, TreeDeleteWithNoRowSelectedDeletesNothing)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame(frame);
+    Draw(TOOL_WALL, {PointF(100, 120), PointF(400, 120)});
+    Draw(TOOL_WALL, {PointF(100, 320), PointF(400, 320)});
+    ASSERT_EQ(List(ITEM_WALL).size(), 2u);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
+    Settle();
+    window->SetFocus();
+    const PointF press(250, 120);
+    Click(press);
+    Settle();
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    ASSERT_FALSE(SelectedRows().empty()) << "the tree follows the map click";
+    frame->ToolSelection(TOOL_PAN, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    ASSERT_FALSE(view->IsItemSelected()) << "the quiet switch deselects";
+
+    auto pressDelete = [&] {
+        wxCommandEvent pressed(wxEVT_BUTTON, Layers()->GetDeleteButton()->GetId());
+        pressed.SetEventObject(Layers()->GetDeleteButton());
+        Layers()->GetDeleteButton()->GetEventHandler()->ProcessEvent(pressed);
+        PumpFor(100);
+        Settle();
+    };
+    pressDelete();
+    ASSERT_EQ(List(ITEM_WALL).size(), 2u) << "the map had nothing selected to delete";
+    ASSERT_EQ(SelectedRows(), std::vector<std::string> {});
+    ASSERT_TRUE(Layers()->GetDeleteButton()->IsEnabled());
+    MaybeScreenshot("layers-no-row-selected");
+
+    CGuidelineItem guideline;
+    guideline.SetPositioningData(false, double(press.Y));
+    doc->m_guidelines.push_back(guideline);
+    pressDelete();
+    EXPECT_EQ(doc->m_guidelines.size(), 1u) << "the guideline stays";
+    EXPECT_EQ(List(ITEM_WALL).size(), 2u) << "no wall deleted";
+}
+
 } // namespace layersswitch

@@ -8,6 +8,7 @@
 #include <wx/imagpng.h>
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
 #include "PrintToFileOnly.h"
@@ -19,6 +20,32 @@
 
 namespace viewtest {
 wxImage ReadScreen(const wxRect& rect);   // tests/view/ScreenPixels.cpp
+}
+
+// The toolkit's print dialog reached as the user's choices do: declared here rather than through
+// the GTK headers, whose folders only a few sources are compiled with (the test programs link
+// the GTK libraries through the interface tier).
+extern "C" {
+struct VltGList {
+    void* data;
+    VltGList* next;
+    VltGList* prev;
+};
+VltGList* gtk_window_list_toplevels(void);
+void g_list_free(VltGList* list);
+unsigned long gtk_print_unix_dialog_get_type(void);
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+int gtk_widget_get_mapped(void* widget);
+void* gtk_print_unix_dialog_get_page_setup(void* dialog);
+void gtk_print_unix_dialog_set_page_setup(void* dialog, void* setup);
+void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
+void* gtk_page_setup_copy(void* setup);
+void gtk_page_setup_set_orientation(void* setup, int orientation);
+void* gtk_paper_size_new(const char* name);
+void gtk_paper_size_free(void* size);
+void gtk_page_setup_set_paper_size_and_default_margins(void* setup, void* size);
+void gtk_dialog_response(void* dialog, int response);
+void g_object_unref(void* object);
 }
 
 namespace {
@@ -50,6 +77,49 @@ long AnswerPrintDialog(const char* key = "alt+p")
         key + "; sleep 1.5; else sleep 0.5; fi; done";
     return wxExecute(wxString("sh -c \"") + script + "\"", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
 }
+
+// While it lives, the toolkit's print dialog, once shown with its printer chosen, is given A5 in
+// landscape on its Page Setup tab and then answered with the response given (GTK's "apply" is its
+// Preview button).
+class PrintDialogPageSetup
+{
+public:
+    static constexpr int kPreview = -10;
+    explicit PrintDialogPageSetup(int response) : m_response(response)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+        m_timer.Start(50);
+    }
+    bool answered = false;
+
+private:
+    void Poll()
+    {
+        if (answered)
+            return;
+        VltGList* tops = gtk_window_list_toplevels();
+        void* dialog = nullptr;
+        for (VltGList* at = tops; at != nullptr; at = at->next)
+            if (g_type_check_instance_is_a(at->data, gtk_print_unix_dialog_get_type()) && gtk_widget_get_mapped(at->data))
+                dialog = at->data;
+        g_list_free(tops);
+        if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
+            return;
+        void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
+        void* a5 = gtk_paper_size_new("iso_a5");
+        gtk_page_setup_set_paper_size_and_default_margins(setup, a5);
+        gtk_paper_size_free(a5);
+        gtk_page_setup_set_orientation(setup, 1);  // landscape
+        gtk_print_unix_dialog_set_page_setup(dialog, setup);
+        g_object_unref(setup);
+        answered = true;
+        m_timer.Stop();
+        gtk_dialog_response(dialog, m_response);
+    }
+
+    int m_response;
+    wxTimer m_timer;
+};
 
 class PrintFrameTest : public MapFrameFixture
 {
@@ -252,6 +322,44 @@ TEST_F(PrintFrameTest, PreviewInThePrintDialogShowsThePagesInAPreviewWindow)
     EXPECT_NEAR(500.0 / 2480.0, double(widestRed) / sheet, 0.02) << widestRed << " red of " << sheet;
     shown->Close(true);
     PumpFor(300);
+}
+
+// A page set-up chosen in the toolkit's print dialog (A5, landscape) is what "Preview" then shows,
+// and it is the set-up the next print starts from.
+TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    {
+        DialogScript script = LayoutThenPrintDialog();
+        PrintDialogPageSetup answer(PrintDialogPageSetup::kPreview);
+        wxCommandEvent print(wxEVT_MENU, 8020);
+        print.SetEventObject(frame);
+        frame->GetEventHandler()->AddPendingEvent(print);
+        wxPreviewFrame* shown = nullptr;
+        PumpUntil([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
+                    shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
+            return shown != nullptr;
+        }, 60000);
+        EXPECT_TRUE(answer.answered);
+        ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+        MaybeScreenshot("print-preview-a5-landscape");
+        wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
+        ASSERT_NE(preview, nullptr);
+        int w = 0, h = 0;
+        preview->GetPrintout()->GetPageSizeMM(&w, &h);
+        EXPECT_EQ(210, w);
+        EXPECT_EQ(148, h);
+        EXPECT_EQ(wxLANDSCAPE, preview->GetPrintDialogData().GetPrintData().GetOrientation());
+        shown->Close(true);
+        PumpFor(300);
+    }
+    EXPECT_EQ(wxPAPER_A5, view->GetPrintSettings().GetPrintData().GetPaperId());
+    EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtk/gtkunixprint.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gtk/print.h>
 #include <wx/choice.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
@@ -72,12 +73,34 @@ gboolean CollectPrinter(GtkPrinter* printer, gpointer data)
     return FALSE;  // go on
 }
 
+// The page set-up the print operation runs with, as the print dialog ended (its printer and
+// options, and the paper and orientation of its Page Setup tab), kept over any kept before.
+void KeepChosenSetup(GtkPrintOperation* operation, GtkPrintContext* context, CPrintDialogPreview::Chosen* chosen)
+{
+    GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
+    if (settings == nullptr)
+        return;
+    GtkPrintSettings* kept = gtk_print_settings_copy(settings);
+    GtkPageSetup* page = context != nullptr ? gtk_print_context_get_page_setup(context) : nullptr;
+    if (page == nullptr)
+        page = gtk_print_operation_get_default_page_setup(operation);
+    if (page != nullptr) {
+        gtk_print_settings_set_orientation(kept, gtk_page_setup_get_orientation(page));
+        gtk_print_settings_set_paper_size(kept, gtk_page_setup_get_paper_size(page));
+    }
+    if (chosen->settings != nullptr)
+        g_object_unref(chosen->settings);
+    chosen->settings = kept;
+}
+
 // The print operation's "preview": noted, and the run cancelled at once. The toolkit wants a
 // drawing surface on the context of a preview it does not draw, so a one-pixel one is given.
 gboolean OnDialogPreview(GtkPrintOperation* operation, GtkPrintOperationPreview*, GtkPrintContext* context,
-                         GtkWindow*, gpointer asked)
+                         GtkWindow*, gpointer data)
 {
-    *static_cast<bool*>(asked) = true;
+    auto* chosen = static_cast<CPrintDialogPreview::Chosen*>(data);
+    chosen->asked = true;
+    KeepChosenSetup(operation, context, chosen);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(surface);
     gtk_print_context_set_cairo_context(context, cr, 72, 72);
@@ -87,13 +110,21 @@ gboolean OnDialogPreview(GtkPrintOperation* operation, GtkPrintOperationPreview*
     return TRUE;
 }
 
+// The print run's start: what it prints with.
+void OnDialogBeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data)
+{
+    KeepChosenSetup(operation, context, static_cast<CPrintDialogPreview::Chosen*>(data));
+}
+
 // Every print operation that shows its dialog asks for a custom tab first: the moment to take
-// over its preview.
-gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params, gpointer asked)
+// over its preview and to watch its start.
+gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params, gpointer data)
 {
     GObject* operation = G_OBJECT(g_value_get_object(&params[0]));
-    if (GTK_IS_PRINT_OPERATION(operation))
-        g_signal_connect(operation, "preview", G_CALLBACK(OnDialogPreview), asked);
+    if (GTK_IS_PRINT_OPERATION(operation)) {
+        g_signal_connect(operation, "preview", G_CALLBACK(OnDialogPreview), data);
+        g_signal_connect(operation, "begin-print", G_CALLBACK(OnDialogBeginPrint), data);
+    }
     return TRUE;  // stay hooked
 }
 
@@ -105,7 +136,7 @@ CPrintDialogPreview::CPrintDialogPreview()
     gpointer printClass = g_type_class_ref(GTK_TYPE_PRINT_OPERATION);
     m_signal = g_signal_lookup("create-custom-widget", GTK_TYPE_PRINT_OPERATION);
     if (m_signal != 0)
-        m_hook = g_signal_add_emission_hook(m_signal, 0, WatchDialogPreview, &m_asked, nullptr);
+        m_hook = g_signal_add_emission_hook(m_signal, 0, WatchDialogPreview, &m_chosen, nullptr);
     g_type_class_unref(printClass);
 }
 
@@ -113,6 +144,24 @@ CPrintDialogPreview::~CPrintDialogPreview()
 {
     if (m_hook != 0)
         g_signal_remove_emission_hook(m_signal, m_hook);
+    if (m_chosen.settings != nullptr)
+        g_object_unref(m_chosen.settings);
+}
+
+bool CPrintDialogPreview::ChosenPrintData(wxPrintData* data) const
+{
+    if (m_chosen.settings == nullptr || data == nullptr)
+        return false;
+    // The toolkit's own conversion, from the print settings a copy of the data carries.
+    wxPrintData chosen = *data;
+    chosen.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(chosen.GetNativeData());
+    if (native == nullptr)
+        return false;
+    native->SetPrintConfig(static_cast<GtkPrintSettings*>(m_chosen.settings));
+    chosen.ConvertFromNative();
+    *data = chosen;
+    return true;
 }
 
 wxBEGIN_EVENT_TABLE(CPrintLayoutDlg, wxDialog)

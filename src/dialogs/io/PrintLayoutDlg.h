@@ -18,6 +18,7 @@ class wxCheckBox;
 class wxChoice;
 class wxStaticText;
 class wxTextCtrl;
+class wxPrintData;
 namespace Gdiplus { class Bitmap; }
 
 class CPrintLayoutDlg : public wxDialog
@@ -137,6 +138,9 @@ private:
 // While it lives, "Preview" in the toolkit's print dialog ends that print run instead of handing
 // the pages to the toolkit's external previewer (which fails without a word when none is
 // installed); Asked() then tells the print command to show the preview in a window of its own.
+// It also keeps the set-up the dialog ended with, for the preview and for the next print: the
+// paper and orientation of the dialog's Page Setup tab reach the run but not the print data the
+// toolkit's printer hands back.
 class CPrintDialogPreview
 {
 public:
@@ -145,10 +149,18 @@ public:
     CPrintDialogPreview(const CPrintDialogPreview&) = delete;
     CPrintDialogPreview& operator=(const CPrintDialogPreview&) = delete;
 
-    bool Asked() const { return m_asked; }
+    bool Asked() const { return m_chosen.asked; }
+    // The data given, with the printer, paper and orientation the dialog's last run previewed or
+    // printed with; false (and the data left) when no run started.
+    bool ChosenPrintData(wxPrintData* data) const;
+
+    struct Chosen {
+        bool asked = false;
+        void* settings = nullptr;  // the toolkit's print settings, owned
+    };
 
 private:
     unsigned m_signal = 0;
     unsigned long m_hook = 0;
-    bool m_asked = false;
+    Chosen m_chosen;
 };

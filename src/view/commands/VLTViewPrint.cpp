@@ -54,10 +54,20 @@ void CVLTView::OnMenuPrintClick(wxCommandEvent&)
     CPrintDialogPreview preview;
     // Always through the toolkit's print dialog: printing without it skips "Print to File".
     if (printer.Print(parent, printout.get(), true)) {
-        // What the print dialog changed (another printer, the file's name) is kept as well.
-        settings.SetPrintData(printer.GetPrintDialogData().GetPrintData());
+        // What the print dialog changed (another printer, the file's name, the paper and its
+        // orientation) is kept as well.
+        wxPrintData printed = printer.GetPrintDialogData().GetPrintData();
+        preview.ChosenPrintData(&printed);
+        settings.SetPrintData(printed);
         SetPrintSettings(settings);
     } else if (preview.Asked()) {
+        // The preview shows the pages as the dialog's set-up would print them, and the next
+        // print starts from that set-up.
+        wxPrintData chosen = settings.GetPrintData();
+        if (preview.ChosenPrintData(&chosen)) {
+            settings.SetPrintData(chosen);
+            SetPrintSettings(settings);
+        }
         ShowPrintPreview(parent, OnCreatePrintout(), settings);
     }
 }

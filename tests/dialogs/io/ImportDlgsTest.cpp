@@ -1,6 +1,7 @@
 // The SVG and shapefile import dialogs: kinds per path with the closed-path refusal, headings,
 // several rows at once, the import check, the scale fields and "Fit", the target, the shapefile
 // dialog's bounds, offsets and kinds by shape type.
+#include <algorithm>
 #include <memory>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -13,6 +14,7 @@
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/io/ImportShapeDlg.h"
 #include "dialogs/io/SVGImportDlg.h"
+#include "ScreenGrab.h"
 
 namespace {
 
@@ -229,6 +231,36 @@ TEST_F(SVGImportDlgTest, PercentageResizesAndFitFillsTheCurrentMap)
     EXPECT_FALSE(m_dialog->CurrentMapButton()->IsEnabled());
     EXPECT_FALSE(m_dialog->FitButton()->IsEnabled());
     EXPECT_TRUE(m_dialog->GetTargetMap());
+}
+
+// The percentage as the dialog first shows it is read whole in its field: the dark ink on the
+// screen spans the text's whole width, not a cut "100.0" or a scrolled "00.00%".
+TEST_F(SVGImportDlgTest, PercentFieldShowsItsWholeText)
+{
+    Open({Path("Coast", false)}, Gdiplus::RectF(0, 0, 200, 100));
+    RunModal(m_dialog.get(), [&] {
+        wxTextCtrl* field = m_dialog->PercentField();
+        ASSERT_EQ(field->GetValue(), "100.00%");
+        // no caret in the field: the focus is on the list
+        m_dialog->PathList()->SetFocus();
+        Pump(200);
+        MaybeScreenshot("svg_import_percent");
+        const wxRect area = field->GetScreenRect();
+        const wxImage shown = GrabScreenArea(area.x, area.y, area.width, area.height);
+        int left = area.width, right = -1;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                if (shown.GetRed(x, y) < 100 && shown.GetGreen(x, y) < 100 && shown.GetBlue(x, y) < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int text = field->GetTextExtent("100.00%").GetWidth();
+        ASSERT_GE(right, left);
+        // the ink of a glyph row sits within a pixel or two of its advance at either end
+        EXPECT_GE(right - left + 1, text - 4) << "text " << text << " px, field " << area.width << " px";
+        EXPECT_GE(field->GetSize().GetWidth(), 55);
+        m_dialog->EndModal(wxID_CANCEL);
+    });
 }
 
 TEST_F(SVGImportDlgTest, DarkThemeRecoloursTheControls)
