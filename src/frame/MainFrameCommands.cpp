@@ -494,7 +494,13 @@ void CMainFrameWx::OnMenuFullscreenClick(wxCommandEvent&)
         if (pane != nullptr)
             m_auiManager.GetPane(pane).Hide();
     m_auiManager.Update();
+    CVLTView* view = GetCurrentView();
+    const bool selected = view != nullptr && view->IsItemSelected();
     ToolSelection(TOOL_PAN, TOOL_TYPE_EDIT, true, false);
+    // the quiet switch empties the map's selection without a notice: the layers tree lets go of
+    // its rows too, so that its Copy and Delete do not act on a selection the map no longer has
+    if (selected && !view->IsItemSelected())
+        SelectLayersItems();
     m_bFullScreen = true;
     ShowFullScreen(true, wxFULLSCREEN_ALL);
 }

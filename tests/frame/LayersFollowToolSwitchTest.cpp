@@ -151,4 +151,32 @@ TEST_F(LayersFollowToolSwitch, TreeDeleteWithNoRowSelectedDeletesNothing)
     EXPECT_EQ(List(ITEM_WALL).size(), 2u) << "no wall deleted";
 }
 
+// "Map Only" switches to the pan tool quietly, which empties the map's selection: the tree lets
+// go of its row too, and after the way back its Copy and Delete act on nothing.
+TEST_F(LayersFollowToolSwitch, MapOnlyLeavesNoRowSelected)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame(frame);
+    Draw(TOOL_WALL, {PointF(100, 120), PointF(400, 120)});
+    ASSERT_EQ(List(ITEM_WALL).size(), 1u);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, false, false);
+    Settle();
+    window->SetFocus();
+    Click(PointF(250, 120));
+    Settle();
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    ASSERT_FALSE(SelectedRows().empty()) << "the tree follows the map click";
+    wxCommandEvent mapOnly(wxEVT_MENU, 8102);   // View > Map Only
+    frame->GetEventHandler()->ProcessEvent(mapOnly);
+    Settle();
+    EXPECT_FALSE(view->IsItemSelected()) << "the switch to the pan tool deselects";
+    frame->ExitFullscreen();
+    Settle();
+    EXPECT_EQ(SelectedRows(), std::vector<std::string> {});
+    EXPECT_FALSE(Layers()->GetCopyButton()->IsEnabled());
+    EXPECT_FALSE(Layers()->GetDeleteButton()->IsEnabled());
+}
+
 } // namespace layersswitch
