@@ -112,6 +112,22 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
+    // The addresses of every row the tree control shows selected, found by walking all its rows.
+    std::vector<Address> RowsShownSelected()
+    {
+        std::vector<Address> rows;
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        for (wxTreeItemId row = tree->GetRootItem(); row.IsOk(); row = tree->GetNext(row)) {
+            if (!tree->IsSelected(row))
+                continue;
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+            rows.push_back(Of(entry));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
     std::vector<Address> AddressesOfSelected()
     {
         std::vector<Address> rows;
@@ -234,6 +250,21 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
         const std::vector<Address> rows = TreeRows();
         EXPECT_EQ(rows.size(), expected.size());
         EXPECT_TRUE(rows == AddressesOfSelected()) << "the tree's rows are not the selected items' own";
+        EXPECT_TRUE(RowsShownSelected() == rows) << "the rows shown selected are not the listed ones";
+        {
+            // the last selected item's row has the focus and is scrolled into the window
+            CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+            CItem* last = Base()->GetFirstSelectedChild();
+            for (CItem* next = last; next != nullptr; next = Base()->GetNextSelectedChild(next))
+                last = next;
+            const wxTreeItemId focused = tree->GetFocusedItem();
+            ASSERT_TRUE(focused.IsOk());
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(focused, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(focused));
+            EXPECT_TRUE(Of(entry) == Of(frame->GetChildParentage(last))) << "the focused row";
+            EXPECT_TRUE(tree->IsVisible(focused)) << "the focused row is not in the window";
+        }
         const std::vector<std::string> panes = Panes();
         const wxImage shown = MapOnScreen();
         ASSERT_TRUE(shown.IsOk());
