@@ -290,7 +290,7 @@ void RiverRelease(benchmark::State& state)
 
 // With VLT_PERF_CONTROL naming the control fifo of a perf record started disabled
 // (perf record --control=fifo:PATH,ACK -D -1 ...; VLT_PERF_ACK names its acknowledgement fifo),
-// the undo row's timed steps alone are sampled.
+// the undo and select rows' timed steps alone are sampled.
 struct PerfControl {
     int fd = -1, ack = -1;
     PerfControl()
@@ -317,9 +317,16 @@ struct PerfControl {
     }
 };
 
-void Undo(benchmark::State& state)
+// One control for the run: the fifos are opened once.
+const PerfControl& Perf()
 {
     static const PerfControl perf;
+    return perf;
+}
+
+void Undo(benchmark::State& state)
+{
+    const PerfControl& perf = Perf();
     if (!OpenScene(int(state.range(0)))) {
         state.SkipWithError("no scene");
         return;
@@ -355,6 +362,7 @@ void Undo(benchmark::State& state)
 
 void SelectBand(benchmark::State& state)
 {
+    const PerfControl& perf = Perf();
     const int count = int(state.range(0));
     if (!OpenScene(count)) {
         state.SkipWithError("no scene");
@@ -376,12 +384,14 @@ void SelectBand(benchmark::State& state)
         Pump(40);
         g_scene.frame->Update();
         state.ResumeTiming();
+        perf.Send("enable\n");
         g_scene.view->SelectAll(band);
         wxTheApp->ProcessPendingEvents();
         while (wxTheApp->Pending())
             wxTheApp->Dispatch();
         // every pane the selection changed is painted within the timing
         g_scene.frame->Update();
+        perf.Send("disable\n");
         state.PauseTiming();
         selected[which] = g_scene.view->GetVectorSelectedIDs().size();
         state.ResumeTiming();

@@ -1034,6 +1034,7 @@ private:
     ScreenUpdateType m_screenUpdateType = SCREEN_UPDATE_FULL;
     bool m_bDeferDirtyPaint = false;
     bool m_bDeferredPaintWaits = false;
+    bool m_bKeepBackBuffer = false;  // the paint under way shows the back buffer as it is
     CLandmassItem* m_pUpdateLandmass = nullptr;
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_pendingChangeRect;
@@ -1106,6 +1107,10 @@ private:
     bool IsFlipRotateAllowed();
     // The selection box set to the selection's bounds, unrotated.
     void SetSelectionBoxToSelection();
+    // After a change of the selection alone, when the back buffer holds the map as composed and
+    // nothing waits to be composed: the whole window painted again from it with the selection's
+    // boxes, nothing composed. False, and nothing done, when something waits to be composed.
+    bool ShowSelectionFromBackBuffer();
     // 0 left, 1 right, 2 top, 3 bottom, 4 vertical centres, 5 horizontal centres.
     void AlignSelection(int edge);
     void CenterSelection(bool horizontal, bool byBounds);

@@ -268,6 +268,8 @@ void CVLTView::SelectAll(RectF area)
     }
     SetSelectionBoxToSelection();
     PostSelectionChangeEvent(false);
+    if (ShowSelectionFromBackBuffer())
+        return;
     m_dirtyRegion.MakeInfinite();
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
 }

@@ -877,7 +877,8 @@ void CVLTView::DrawScreen(wxDC* dc)
     if (m_pDoc == nullptr || !m_pDoc->IsFinishedSetup() || m_pMapWindow == nullptr)
         return;
     const ScreenGeometry g = GetScreenGeometry();
-    DrawScreenMap();
+    if (!m_bKeepBackBuffer)
+        DrawScreenMap();
     const wxRect clip = PaintRect(dc, m_pMapWindow);
     m_lastPaintRect = clip;
     if (clip.IsEmpty())

@@ -3,6 +3,8 @@
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
+#include "view/ViewEvents.h"
+#include "view/ViewHost.h"
 
 using namespace Gdiplus;
 
@@ -88,6 +90,39 @@ void CVLTView::DrawSelectionBoxes(Graphics* graphics)
              child = landmass->GetNextSelectedChild(child))
             child->DrawSelectionBox(graphics, data->GetPointEditPointType(), data->GetZoom());
     }
+}
+
+bool CVLTView::ShowSelectionFromBackBuffer()
+{
+    if (m_bDeferDirtyPaint || m_pMapWindow == nullptr)
+        return false;
+    ShowDeferredPaint();
+    JoinGatheredDirty();
+    // a recompose asked for and not painted yet, or an area changed since the last compose, wants
+    // the compose; so does a back buffer to be made anew
+    const wxSize size = GetMapSize();
+    if (m_pBackBuffer == nullptr || m_pBackBufferGraphics == nullptr || int(m_pBackBuffer->GetWidth()) != size.x ||
+        int(m_pBackBuffer->GetHeight()) != size.y || m_screenUpdateType < SCREEN_UPDATE_VIEW ||
+        !m_dirtyRegion.IsEmpty(m_scratchGraphics.get()))
+        return false;
+    // The boxes of the selection before anywhere on the window go with the rest.
+    m_screenUpdateType = SCREEN_UPDATE_DIRTY;
+    m_bKeepBackBuffer = true;
+    m_pMapWindow->Refresh(false);
+    m_pMapWindow->Update();
+    m_bKeepBackBuffer = false;
+    // The mini map shows the back buffer: it takes an area changed before and not yet taken, or
+    // else only the view's rectangle.
+    if (wxEvtHandler* frame = GetViewHost().frame) {
+        const bool waiting = m_miniMapClip.Width != 0 && m_miniMapClip.Height != 0;
+        wxCommandEvent event(UWM_MINIMAP_UPDATE, 0);
+        event.SetInt(waiting ? 0 : 1);
+        if (waiting)
+            frame->QueueEvent(event.Clone());
+        else
+            frame->ProcessEvent(event);
+    }
+    return true;
 }
 
 RectF CVLTView::HighlightItemBoundingBox(PointF point)

@@ -291,20 +291,20 @@ void CLayersWnd::SetSelectedItems(std::vector<CLayersItem>* entries)
     m_updating = true;
     const wxTreeItemId canvas = FindCanvasRoot();
     const wxTreeItemId hidden = m_tree->GetRootItem();
-    wxTreeItemId listedBranch;            // the branch whose children are listed below
-    std::vector<wxTreeItemId> listedChildren;
+    // The generic tree control's child cookie is the index of the next child: a row is reached by
+    // its place without walking the rows before it.
     auto nodeAt = [&](wxTreeItemId branch, int place) -> wxTreeItemId {
         if (!branch.IsOk() || place < 0)
             return wxTreeItemId();
-        if (branch != listedBranch) {
-            listedBranch = branch;
-            listedChildren.clear();
-            GetChildren(branch, &listedChildren);
-        }
-        return size_t(place) < listedChildren.size() ? listedChildren[size_t(place)] : wxTreeItemId();
+        wxTreeItemIdValue cookie = reinterpret_cast<wxTreeItemIdValue>(static_cast<size_t>(place));
+        return m_tree->GetNextChild(branch, cookie);
     };
     bool found = false;
     std::optional<CCustomTreeCtrl::AddingScope> adding(std::in_place, m_tree);
+    // The toolkit's selection notices of these rows would reach only this window, which passes
+    // them over while it updates: they are not sent.
+    std::optional<wxEventBlocker> quiet(std::in_place, m_tree, wxEVT_TREE_SEL_CHANGING);
+    quiet->Block(wxEVT_TREE_SEL_CHANGED);
     for (size_t k = 0; k < entries->size(); ++k) {
         const CLayersItem& entry = (*entries)[k];
         const wxTreeItemId owner = OwnerNode(entry.GetLandmassPosition());
@@ -362,6 +362,7 @@ void CLayersWnd::SetSelectedItems(std::vector<CLayersItem>* entries)
             m_tree->AddToSelectionList(node);
         found = true;
     }
+    quiet.reset();
     adding.reset();
     if (found) {
         m_tree->SetCurSelectListItemStates(true);

@@ -21,6 +21,7 @@
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "windows/LayersWnd.h"
+#include "windows/MiniMapWnd.h"
 #include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
 #include "toolbars/ToolOptionsWndWx.h"
@@ -111,6 +112,22 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
+    // The addresses of every row the tree control shows selected, found by walking all its rows.
+    std::vector<Address> RowsShownSelected()
+    {
+        std::vector<Address> rows;
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        for (wxTreeItemId row = tree->GetRootItem(); row.IsOk(); row = tree->GetNext(row)) {
+            if (!tree->IsSelected(row))
+                continue;
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(row, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(row));
+            rows.push_back(Of(entry));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
     std::vector<Address> AddressesOfSelected()
     {
         std::vector<Address> rows;
@@ -172,6 +189,24 @@ protected:
                 list[i]->GetSelectionPath(&path);
         return scans::Centroid(path);
     }
+    // The mini map's thumbnail once any rebuild it waits for has run, pixel by pixel.
+    std::vector<ARGB> Thumbnail()
+    {
+        Settle();
+        PumpFor(400);
+        Settle();
+        std::vector<ARGB> pixels;
+        Bitmap* thumb = frame->m_miniMapWnd->GetThumbnail();
+        if (thumb == nullptr)
+            return pixels;
+        for (UINT y = 0; y < thumb->GetHeight(); ++y)
+            for (UINT x = 0; x < thumb->GetWidth(); ++x) {
+                Color c;
+                thumb->GetPixel(INT(x), INT(y), &c);
+                pixels.push_back(c.GetValue());
+            }
+        return pixels;
+    }
     void Menu(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -215,6 +250,21 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
         const std::vector<Address> rows = TreeRows();
         EXPECT_EQ(rows.size(), expected.size());
         EXPECT_TRUE(rows == AddressesOfSelected()) << "the tree's rows are not the selected items' own";
+        EXPECT_TRUE(RowsShownSelected() == rows) << "the rows shown selected are not the listed ones";
+        {
+            // the last selected item's row has the focus and is scrolled into the window
+            CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+            CItem* last = Base()->GetFirstSelectedChild();
+            for (CItem* next = last; next != nullptr; next = Base()->GetNextSelectedChild(next))
+                last = next;
+            const wxTreeItemId focused = tree->GetFocusedItem();
+            ASSERT_TRUE(focused.IsOk());
+            CLayersItem entry;
+            frame->m_layersWnd->GetItemParentage(focused, &entry);
+            entry.SetItemType(frame->m_layersWnd->FindSelectedItemType(focused));
+            EXPECT_TRUE(Of(entry) == Of(frame->GetChildParentage(last))) << "the focused row";
+            EXPECT_TRUE(tree->IsVisible(focused)) << "the focused row is not in the window";
+        }
         const std::vector<std::string> panes = Panes();
         const wxImage shown = MapOnScreen();
         ASSERT_TRUE(shown.IsOk());
@@ -247,6 +297,60 @@ TEST_F(BigMapSelection, AThousandItemsSelectedOverABandAreShownAsTheSlowWayShows
             EXPECT_TRUE(Panes() == panes) << "the panes differ from those shown coming from nothing selected";
             EXPECT_EQ(viewtest::DifferingPixels(MapOnScreen(), shown), 0) << "the map window";
         }
+    }
+}
+
+// Select All over a band changes no pixel of the map: the map window shows it as a full repaint
+// shows it and the mini map as a rebuild of its whole thumbnail does, whether the map was composed
+// before or an item was hidden and its area waits to be composed.
+TEST_F(BigMapSelection, SelectAllShowsTheMapAsAFullRepaintWhateverWaitsToBeComposed)
+{
+    OpenWithTransformTool();
+    if (HasFatalFailure())
+        return;
+    BuildMap(43, 1500);
+    std::vector<CItem*>& regions = Base()->lists[ITEM_REGION];
+    ASSERT_FALSE(regions.empty());
+    std::mt19937 seeded(47);
+    for (int run = 0; run < 4; ++run) {
+        const bool waiting = run % 2 == 1;
+        SCOPED_TRACE(std::string(waiting ? "a hidden item waits" : "nothing waits") + ", run " + std::to_string(run));
+        const RectF band(-10.0f, float(seeded() % 300), kWidth + 20.0f, 250.0f);
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        if (waiting) {
+            // a region below the band hidden by hand, its part of the combined bitmap drawn again
+            // and the area marked, and no screen update asked for
+            CItem* region = nullptr;
+            for (size_t i = seeded() % regions.size(), n = 0; n < regions.size() && region == nullptr; ++n, ++i)
+                if (regions[i % regions.size()]->GetBounds(false).Y > band.GetBottom() + 40.0f &&
+                    regions[i % regions.size()]->GetVisibility())
+                    region = regions[i % regions.size()];
+            ASSERT_NE(region, nullptr);
+            RectF changed = region->GetBounds(false);
+            changed.Inflate(2.0f, 2.0f);
+            region->SetVisibility(false);
+            Base()->PreRenderCombined(false, wxString(), changed, false);
+            view->AddToDirtyRegion(changed);
+        }
+        view->SelectAll(band);
+        Settle();
+        ASSERT_TRUE(view->IsMultiSelection());
+        const wxImage shown = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk());
+        const std::vector<ARGB> thumbnail = Thumbnail();
+        ASSERT_FALSE(thumbnail.empty());
+
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        window->Refresh(false);
+        EXPECT_EQ(viewtest::DifferingPixels(shown, MapOnScreen()), 0) << "the map window against a full repaint";
+        const std::vector<ARGB> rebuilt = Thumbnail();
+        ASSERT_EQ(rebuilt.size(), thumbnail.size());
+        long differing = 0;
+        for (size_t i = 0; i < rebuilt.size(); ++i)
+            differing += rebuilt[i] != thumbnail[i];
+        EXPECT_EQ(differing, 0) << "the mini map against a rebuild of its whole thumbnail";
     }
 }
 
