@@ -221,7 +221,7 @@ TEST_F(CoastRivers, EveryEditShowsWhatAFullRenderShows)
     Check("built");
     static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
     int labels = 0;
-    for (unsigned seed : {5u, 12u}) {
+    for (unsigned seed : {21u, 30u, 44u, 57u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         random.seed(seed);
         int done = 0, back = 0;
