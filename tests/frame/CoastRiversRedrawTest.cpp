@@ -338,3 +338,46 @@ TEST_F(CoastRivers, AReopenedMapsShorelineSwitchAndUndoShowTheMapAsOpened)
 }
 
 } // namespace
+namespace {
+
+// The island's own picture drawn again inside seeded rectangles (whole pixels and fractions, as an
+// undo's area and a river's points edit ask) holds what its whole drawing holds, without rivers
+// and with rivers whose mouths cut its coast.
+TEST_F(CoastRivers, TheIslandsPictureDrawnAgainInsideRectanglesHoldsItsWholeDrawing)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawIsland();
+    if (HasFatalFailure())
+        return;
+    for (const bool rivers : {false, true}) {
+        SCOPED_TRACE(rivers ? "with rivers" : "without rivers");
+        if (rivers) {
+            const PointF south = CoastFrom(PointF(400, 300), 0, 0.25f);
+            AddRiver(island, 6, 16, true, {PointF(400, 300), PointF(390, 400), PointF(south.X, south.Y)});
+            AddRiver(island, 3, 6, false, {PointF(350, 200), PointF(345, 140), PointF(350, 40)});
+            for (CItem* river : island->lists[ITEM_RIVER])
+                river->PreRenderItem(false, wxString(), RectF());
+        }
+        island->PreRenderItem(false, wxString(), RectF());
+        int width = 0;
+        const std::vector<std::uint32_t> whole = stale::Pixels(*island->GetRenderBitmapSlot(), &width);
+        ASSERT_FALSE(whole.empty());
+        std::mt19937 seeded(3);
+        for (int i = 0; i < 20; ++i) {
+            RectF r(float(seeded() % 600), float(seeded() % 450), float(20 + seeded() % 300), float(20 + seeded() % 200));
+            if (i % 2 == 1) {
+                r.X += 0.37f;
+                r.Width += 0.41f;
+            }
+            island->PreRenderItem(false, wxString(), r);
+            const stale::Difference d = stale::Compare(stale::Pixels(*island->GetRenderBitmapSlot()), whole, width, 0);
+            EXPECT_EQ(d.pixels, 0) << "inside (" << r.X << ", " << r.Y << ", " << r.Width << ", " << r.Height
+                                   << "): " << d.Text();
+            island->PreRenderItem(false, wxString(), RectF());
+        }
+    }
+}
+
+} // namespace
