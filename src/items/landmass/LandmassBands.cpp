@@ -258,6 +258,11 @@ std::vector<size_t> BandOrder(GraphicsPath* path, const std::vector<INT>& tops, 
 
 void CLandmassItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
+    // The coast drawn again under a rectangle's clip (and the river mouths' cut) steps its edge's
+    // coverage otherwise than the whole drawing does: the picture is drawn whole, so that an undo
+    // or an edit shows the pixels a full render gives. (A drag's pictures are drawn whole on release.)
+    if (!IsEmptyRect(rect) && !appData.m_bDragging)
+        rect = RectF(0.0f, 0.0f, 0.0f, 0.0f);
     if (!PreRenderInBands(live, rect))
         CItem::PreRenderItem(live, name, rect);
 }
