@@ -128,7 +128,8 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
     if (landmass == nullptr) {
         const PointF P = item->GetStartingPoint();
         CLandmassItem* base = landmasses.front();
-        if (base->ParentContainsPoint(P, data, kind)) {
+        // Only the base landmass draws legends: one started over an island belongs there too.
+        if (kind == ITEM_LEGEND || base->ParentContainsPoint(P, data, kind)) {
             landmass = base;
         } else {
             // 5 screen pixels off a coast still count
