@@ -339,6 +339,9 @@ void CFeaturePropPanel::CreateControls()
     LoadFeatureListCtrl();
     LoadLists();
     LoadListCombo();
+    // The first picture is taken as the panel is made; its record has no name yet, so that the
+    // default name the document's record carries stays.
+    m_properties.m_name.ClearFlag(CPropertyName::FLAG_NAME);
     if (m_featureListCtrl->GetItemCount() > 0)
         SelectRow(m_featureListCtrl, 0);
     SetFeatureProperties();
