@@ -217,6 +217,8 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
         EXPECT_EQ(ColourOf(mixed), kPicked);
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
+        if (!alone)
+            MaybeScreenshot(wxString("drawn-widths-") + GetParam().name);
     }
 }
 
