@@ -196,6 +196,15 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
                         rose->SetBorderOptions(m_docVars.m_borderOptions, m_bordersOverlay.GetVisible());
                         rose->SetMapProperties(m_docVars.m_mapProperties);
                     }
+        // Only the base landmass draws legends: one a file keeps in another landmass moves there
+        // (its samples lie where they lie on the map), else it would be held and never shown.
+        if (!m_docVars.m_landmasses.empty())
+            if (std::vector<CItem*>* legends = m_docVars.m_landmasses.front()->GetItemArrayForItem(ITEM_LEGEND))
+                for (std::size_t i = 1; i < m_docVars.m_landmasses.size(); ++i)
+                    if (std::vector<CItem*>* held = m_docVars.m_landmasses[i]->GetItemArrayForItem(ITEM_LEGEND)) {
+                        legends->insert(legends->end(), held->begin(), held->end());
+                        held->clear();
+                    }
         AssignItemBitmaps();
     }
     SetMapTheme(m_docVars.m_theme, false);

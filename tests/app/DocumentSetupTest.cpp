@@ -15,6 +15,7 @@
 #include "app/VizOdirazaDocManager.h"
 #include "app/WxMyApp.h"
 #include "frame/MainFrameWx.h"
+#include "items/annotation/LegendItem.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
 
@@ -206,6 +207,68 @@ TEST(LoadedMap, ItemsGetHoldersAndFreshIdsInWalkingOrder)
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetCombinedBitmapSlot(), nullptr);
     EXPECT_NE(loadedRoom->GetRenderBitmapSlot(), loadedRoom->GetCombinedBitmapSlot());
+    CloseAllDocuments();
+}
+
+// A map whose island holds a legend (the base landmass alone draws legends): read, the legend
+// stands in the base landmass with its sample, takes its slots and shows in the base's picture.
+TEST(LoadedMap, ALegendHeldByAnIslandComesToTheBaseLandmassAndShows)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_size = wxSize(600, 450);
+    auto* island = new CLandmassItem();
+    {
+        Gdiplus::GraphicsPath coast;
+        coast.AddRectangle(Gdiplus::RectF(100, 100, 400, 300));
+        island->SetBothItemPaths(&coast, &coast);
+    }
+    vars->m_landmasses.push_back(island);
+    auto* legend = dynamic_cast<CLegendItem*>(AddChild(island, ITEM_LEGEND));
+    ASSERT_NE(legend, nullptr);
+    {
+        Gdiplus::GraphicsPath box;
+        box.AddRectangle(Gdiplus::RectF(150, 150, 120, 90));
+        legend->SetBothItemPaths(&box, &box);
+        legend->boxPath->Reset();
+        legend->boxPath->AddRectangle(Gdiplus::RectF(150, 150, 120, 90));
+    }
+    CLegendProperties record = legend->GetItemProperties();
+    CPropertySolidFill fill = record.GetFillProperties();
+    fill.SetShow(true);
+    fill.SetOpacity(100);
+    fill.SetColor(Gdiplus::Color(255, 200, 40, 40));
+    record.SetFillProperties(fill);
+    CPropertyTexture texture = record.GetTextureProperties();
+    texture.SetShow(false);
+    record.SetTextureProperties(texture);
+    legend->SetProperties(&record);
+    ASSERT_NE(AddChild(legend, ITEM_REGION), nullptr);
+    const wxString path = TestHome() + "/island-legend.vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CloseAllDocuments();
+
+    auto* loaded = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<CLandmassItem*>& landmasses = loaded->DocVarsGetPointer()->m_landmasses;
+    ASSERT_EQ(landmasses.size(), 2u);
+    CLandmassItem* base = landmasses.front();
+    EXPECT_TRUE(landmasses.back()->GetItemArrayForItem(ITEM_LEGEND)->empty());
+    ASSERT_EQ(base->GetItemArrayForItem(ITEM_LEGEND)->size(), 1u);
+    auto* moved = dynamic_cast<CLegendItem*>(base->GetItemArrayForItem(ITEM_LEGEND)->front());
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetItemArrayForItem(ITEM_REGION)->size(), 1u);
+    EXPECT_NE(moved->GetRenderBitmapSlot(), nullptr);
+    EXPECT_NE(moved->GetItemArrayForItem(ITEM_REGION)->front()->GetRenderBitmapSlot(), nullptr);
+
+    const Gdiplus::RectF everything(-1e6f, -1e6f, 2e6f, 2e6f);
+    for (CLandmassItem* landmass : landmasses)
+        landmass->ReRenderAll(everything, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    Gdiplus::Bitmap** picture = base->GetCombinedBitmapSlot();
+    ASSERT_TRUE(picture != nullptr && *picture != nullptr);
+    Gdiplus::Color inside;
+    (*picture)->GetPixel(200, 220, &inside);
+    EXPECT_EQ(inside.GetValue(), 0xFFC82828u) << std::hex << inside.GetValue();
     CloseAllDocuments();
 }
 

@@ -1,5 +1,5 @@
 // The panels of the kinds whose items have a width per segment (paths, roads, walls, city walls,
-// corridors, bridges), driven on a map with two items selected: one of a single width and one whose
+// corridors, bridges, streams), driven on a map with two items selected: one of a single width and one whose
 // segments differ although its Size equals the other's width. A colour picked for both reaches
 // both and leaves every width as it was, whichever item the selection visits first.
 #include <functional>
@@ -15,16 +15,19 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/dungeon/paths/PathItem.h"
+#include "items/dungeon/paths/StreamItem.h"
 #include "items/overland/RoadItem.h"
 #include "panels/city/BridgePropPanel.h"
 #include "panels/city/CityWallPropPanel.h"
 #include "panels/dungeon/CorridorPropPanel.h"
 #include "panels/dungeon/PathPropPanel.h"
+#include "panels/dungeon/StreamPropPanel.h"
 #include "panels/dungeon/WallPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "properties/city/CityWallProperties.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/PathProperties.h"
+#include "properties/dungeon/StreamProperties.h"
 #include "properties/overland/RoadProperties.h"
 
 using namespace Gdiplus;
@@ -47,6 +50,8 @@ int& SizeOf(CItem* item)
         return r->m_size;
     if (auto* r = dynamic_cast<CCorridorProperties*>(record))
         return r->m_size;
+    if (auto* r = dynamic_cast<CStreamProperties*>(record))
+        return r->m_size;
     return dynamic_cast<CBridgeProperties&>(*record).m_size;
 }
 
@@ -64,6 +69,8 @@ ARGB ColourOf(CItem* item)
         return r->m_color.GetValue();
     if (auto* r = dynamic_cast<CCorridorProperties*>(record))
         return r->m_fill.GetColor().GetValue();
+    if (auto* r = dynamic_cast<CStreamProperties*>(record))
+        return r->m_fill.GetColor().GetValue();
     return dynamic_cast<CBridgeProperties&>(*record).m_color.GetValue();
 }
 
@@ -71,7 +78,16 @@ ARGB ColourOf(CItem* item)
 // shown. False for the kinds left out here.
 bool MarkDrawn(CItem* item)
 {
-    if (auto* r = dynamic_cast<CRoadProperties*>(item->GetProperties()))
+    CItemProperties* record = item->GetProperties();
+    if (auto* r = dynamic_cast<CRoadProperties*>(record))
+        return r->m_bShowSize = true;
+    if (auto* r = dynamic_cast<CWallProperties*>(record))
+        return r->m_bShowSize = true;
+    if (auto* r = dynamic_cast<CCorridorProperties*>(record))
+        return r->m_bShowSize = true;
+    if (auto* r = dynamic_cast<CBridgeProperties*>(record))
+        return r->m_bShowSize = true;
+    if (auto* r = dynamic_cast<CStreamProperties*>(record))
         return r->m_bShowSize = true;
     return false;
 }
@@ -201,6 +217,8 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
         EXPECT_EQ(ColourOf(mixed), kPicked);
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
+        if (!alone)
+            MaybeScreenshot(wxString("drawn-widths-") + GetParam().name);
     }
 }
 
@@ -268,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Corridor", ITEM_CORRIDOR,
                                [](CPropertiesWndWx* w) { return Shown(w->GetCorridorPanel()); }},
                       KindCase{"Bridge", ITEM_BRIDGE,
-                               [](CPropertiesWndWx* w) { return Shown(w->GetBridgePanel()); }}),
+                               [](CPropertiesWndWx* w) { return Shown(w->GetBridgePanel()); }},
+                      KindCase{"Stream", ITEM_STREAM,
+                               [](CPropertiesWndWx* w) { return Shown(w->GetStreamPanel()); }}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -307,7 +307,9 @@ TEST_P(FinishEveryKind, MakesItsOwnClassWithItsSlotsEntryAndOneUndoStep)
             made = item;
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(c.isOwnClass(made)) << typeid(*made).name();
-    EXPECT_EQ(HolderOf(made), holder != nullptr ? holder : static_cast<CItem*>(Island()));
+    // drawn over the island; a legend, which only the base landmass draws, goes to the base
+    CItem* const landmass = c.kind == ITEM_LEGEND ? static_cast<CItem*>(base) : static_cast<CItem*>(Island());
+    EXPECT_EQ(HolderOf(made), holder != nullptr ? holder : landmass);
 
     const size_t slots = doc->GetBitmapHolderCount();
     ASSERT_EQ(slots, slotsBefore + size_t(c.slots));
@@ -321,7 +323,7 @@ TEST_P(FinishEveryKind, MakesItsOwnClassWithItsSlotsEntryAndOneUndoStep)
     ASSERT_EQ(events.added.size(), 1u);
     const CLayersItem& entry = events.added[0];
     EXPECT_EQ(entry.GetItemType(), c.kind);
-    EXPECT_EQ(entry.GetLandmassPosition(), 1);
+    EXPECT_EQ(entry.GetLandmassPosition(), c.kind == ITEM_LEGEND ? 0 : 1);
     if (holder != nullptr) {
         EXPECT_EQ(entry.GetParentItemType(), holder->GetItemType());
     }
@@ -568,6 +570,29 @@ TEST_F(MapFinish, ARegionFinishedOnAnIslandUndoesRedoesAndPastesWithFreshIds)
     EXPECT_EQ(AllOf(ITEM_REGION).size(), 3u);
     EXPECT_EQ(ids.size(), 3u) << "each paste gives fresh ids";
     EXPECT_TRUE(ids.count(id));
+}
+
+// Only the base landmass draws legends: a legend pasted while an island's item is selected goes
+// there, as one dragged over the island does.
+TEST_F(MapFinish, ALegendPastedWhileAnIslandItemIsSelectedGoesToTheBaseLandmass)
+{
+    Use(TOOL_LEGEND);
+    Drag(TOOL_LEGEND, PointF(100, 80), PointF(300, 220));
+    Reselect(TOOL_LEGEND);
+    ASSERT_EQ(base->lists[ITEM_LEGEND].size(), 1u);
+    EXPECT_TRUE(Island()->lists[ITEM_LEGEND].empty());
+    CItem* held = AddToIsland(ITEM_REGION, RectF(400, 300, 100, 100));
+    Baseline();
+
+    view->SetTool(TOOL_SELECT, TOOL_TYPE_EDIT, false, false, false);
+    base->AddItemToSelection(base->lists[ITEM_LEGEND][0], PointF(-1, -1), *view->GetAppData(), true);
+    view->ProcessCopyCut(false, true);
+    view->DeselectAllItems(false, false, nullptr);
+    Island()->AddItemToSelection(held, PointF(-1, -1), *view->GetAppData(), true);
+    Paste();
+    ASSERT_EQ(base->lists[ITEM_LEGEND].size(), 2u);
+    EXPECT_TRUE(Island()->lists[ITEM_LEGEND].empty());
+    EXPECT_NE(base->lists[ITEM_LEGEND][1]->GetRenderBitmapSlot(), nullptr) << "the pasted legend draws";
 }
 
 } // namespace

@@ -103,6 +103,7 @@ CBridgeProperties CBridgeItem::GetItemProperties()
     CBridgeProperties copy(properties);
     int width = copy.m_size;
     copy.m_uniformSize = IsSizeCommon(&width);
+    DropShownSize(copy);
     if (selectedSegment >= 0 || segmentWidths.size() == 1)
         copy.m_size = selectedSegment < 0 ? segmentWidths.front() : width;
     return copy;

@@ -504,6 +504,10 @@ bool CCorridorItem::SetProperties(CItemProperties* record)
 CItemProperties* CCorridorItem::GetProperties()
 {
     TakeSegmentWidth(pathStartWidths, selectedSegment, false, true, properties.m_size, properties.m_uniformSize);
+    // Branches of several widths have no one width to show (the tool's record a drawn corridor
+    // took says its widths show): sent back with another edit, it would become every branch's.
+    if (!properties.m_uniformSize)
+        properties.m_bShowSize = false;
     return &properties;
 }
 
@@ -511,6 +515,8 @@ CCorridorProperties CCorridorItem::GetItemProperties()
 {
     CCorridorProperties copy(properties);
     TakeSegmentWidth(pathStartWidths, selectedSegment, true, true, copy.m_size, copy.m_uniformSize);
+    if (!copy.m_uniformSize)
+        copy.m_bShowSize = false;
     return copy;
 }
 

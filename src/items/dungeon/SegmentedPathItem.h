@@ -100,6 +100,15 @@ protected:
     // (false, this item unchanged).
     bool AddSegmentedItem(CSegmentedPathItem& other, bool keepUnjoined);
 
+    // Segments of several widths have no one width to show (the tool's record a drawn item took
+    // says its widths show): sent back with another edit, it would become every segment's.
+    template <class Record>
+    static void DropShownSize(Record& record)
+    {
+        if constexpr (requires { record.m_bShowSize = false; })
+            if (!record.m_uniformSize)
+                record.m_bShowSize = false;
+    }
     // The kind's record with its size-common flag and, for a selected segment, that segment's
     // width as its Size (the kinds' GetProperties).
     template <class Record>
@@ -109,6 +118,7 @@ protected:
         record.m_uniformSize = IsSizeCommon(&width);
         if (this->selectedSegment >= 0)
             record.m_size = width;
+        DropShownSize(record);
         return &record;
     }
     // A copy of the record as SizedRecord leaves it; with no segment selected and a single

@@ -339,9 +339,14 @@ void CFeaturePropPanel::CreateControls()
     LoadFeatureListCtrl();
     LoadLists();
     LoadListCombo();
+    // The first picture is taken (and sent at once) as the panel is made; its record has no name
+    // yet, so the name is not sent with it: the default name the document's record carries stays.
+    const unsigned int nameFlags = m_properties.m_name.m_flags;
+    m_properties.m_name.ClearFlag(CPropertyName::FLAG_NAME);
     if (m_featureListCtrl->GetItemCount() > 0)
         SelectRow(m_featureListCtrl, 0);
     SetFeatureProperties();
+    m_properties.m_name.m_flags = nameFlags;
     UpdateFeaturePanel();
 }
 

@@ -97,8 +97,10 @@ bool CBridgeProperties::operator==(const CBridgeProperties& other) const
 
 CBridgeProperties& CBridgeProperties::operator+(const CBridgeProperties& other)
 {
-    // One width stands for every item only where it does for each.
+    // One width stands for every item only where it does for each, and shows only where it
+    // shows for each.
     m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlag(FLAG_SHADOWING, m_shadowing, other.m_shadowing);
     MergeMainFlagRGB(FLAG_COLOR, m_color, other.m_color);

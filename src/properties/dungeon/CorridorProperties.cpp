@@ -69,8 +69,10 @@ bool CCorridorProperties::operator==(const CCorridorProperties& other) const
 
 CCorridorProperties& CCorridorProperties::operator+(const CCorridorProperties& other)
 {
-    // One width stands for every item only where it does for each.
+    // One width stands for every item only where it does for each, and shows only where it
+    // shows for each.
     m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlag(FLAG_OPACITY, m_opacity, other.m_opacity);
     MergeMainFlag(FLAG_MERGE_WALLS, m_mergeWalls, other.m_mergeWalls);

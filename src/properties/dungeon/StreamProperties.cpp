@@ -65,6 +65,10 @@ bool CStreamProperties::operator==(const CStreamProperties& other) const
 
 CStreamProperties& CStreamProperties::operator+(const CStreamProperties& other)
 {
+    // One width stands for every item only where it does for each, and shows only where it
+    // shows for each.
+    m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);
     MergeMainFlag(FLAG_END_SIZE, m_endSize, other.m_endSize);
     m_name = m_name + other.m_name;

@@ -84,8 +84,10 @@ bool CWallProperties::operator==(const CWallProperties& other) const
 
 CWallProperties& CWallProperties::operator+(const CWallProperties& other)
 {
-    // One width stands for every item only where it does for each.
+    // One width stands for every item only where it does for each, and shows only where it
+    // shows for each.
     m_uniformSize = m_uniformSize && other.m_uniformSize;
+    m_bShowSize = m_bShowSize && other.m_bShowSize;
     m_name = m_name + other.m_name;
     MergeMainFlag(FLAG_SHOW, m_show, other.m_show);
     MergeMainFlag(FLAG_SIZE, m_size, other.m_size);

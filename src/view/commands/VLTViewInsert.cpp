@@ -117,7 +117,10 @@ CItem* CVLTView::FinishItem(CItem* item, CLandmassItem* landmass, bool paste, st
         }
     }
 
-    // 2. the receiving landmass
+    // 2. the receiving landmass; only the base landmass draws legends, so a legend drawn or
+    // pasted over an island goes there too (and what is drawn inside it follows it there)
+    if (kind == ITEM_LEGEND)
+        landmass = landmasses.front();
     if (landmass == nullptr && item->GetBranchItem() != nullptr) {
         for (CItem* up = GetItemParent(item->GetBranchItem()); up != nullptr; up = GetItemParent(up))
             if (up->GetItemType() == ITEM_LANDMASS) {

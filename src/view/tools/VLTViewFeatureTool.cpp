@@ -3,6 +3,7 @@
 // region outline. AddFeature puts one feature into the map for the click, the drag stamping and
 // the colligate command.
 #include <algorithm>
+#include <limits>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "items/annotation/FeatureItem.h"
@@ -215,10 +216,14 @@ CItem* CVLTView::AddFeature(CFeatureItem* feature, bool chooseLandmass, bool rec
         RectF rect;
         added = landmass->AddFeature(feature, data, &rect, host.tools.feature.Placement, true);
         if (added != nullptr) {
-            if (combined)
+            if (combined) {
                 ++m_nCombinedFeatureCount;
-            else
+            } else {
                 ++m_nFeatureCount;
+                // the next default name ("Feature %d") numbers on from this one
+                if (m_itemCounters[ITEM_FEATURE] < std::numeric_limits<int>::max())
+                    ++m_itemCounters[ITEM_FEATURE];
+            }
             CLayersItem* entry = new CLayersItem();
             entry->SetLandmassPosition(target);
             entry->SetSecondParentPosition(-1);

@@ -151,6 +151,7 @@ CItemProperties* CStreamItem::GetProperties()
         };
         properties.m_uniformSize = allEqual(segmentWidths) && allEqual(segmentEndWidths);
     }
+    DropShownSize(properties);
     return &properties;
 }
 
