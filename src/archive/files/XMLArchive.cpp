@@ -2136,15 +2136,7 @@ void CArchiveRecordIndex::Clear()
     m_lists.clear();
     m_listOf.clear();
     m_depth = 0;
-    m_stored = nullptr;
-    m_storedSize = 0;
-    m_sameData = nullptr;
-    m_sameFrom = m_sameTo = 0;
-    m_aheadData = nullptr;
-    m_aheadEnd = 0;
-    m_aheadSame.clear();
-    m_passed = 0;
-    m_lastList = 0;
+    ForgetStore();
     m_unchanged = nullptr;
     m_copy = nullptr;
     m_reused = 0;
@@ -2215,7 +2207,7 @@ bool CArchiveRecordIndex::BeginList(const void* list, std::size_t start, std::ve
     return true;
 }
 
-bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
+void CArchiveRecordIndex::ForgetStore()
 {
     m_stored = nullptr;
     m_storedSize = 0;
@@ -2226,6 +2218,11 @@ bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
     m_aheadSame.clear();
     m_passed = 0;
     m_lastList = 0;
+}
+
+bool CArchiveRecordIndex::Prepare(const std::uint8_t* stored, std::size_t size)
+{
+    ForgetStore();
     m_listOf.clear();
     if (m_depth != 0 || stored == nullptr)
         return false;

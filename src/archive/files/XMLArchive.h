@@ -183,6 +183,8 @@ private:
     std::vector<List> m_lists;
     // Turns the list's record lengths into their starts; the end of its last record.
     static std::size_t LengthsToStarts(List& entry);
+    // Forgets the last store and what the last load compared with it.
+    void ForgetStore();
     std::unordered_map<const void*, std::size_t> m_listOf;
     int m_depth = 0;
     const std::uint8_t* m_stored = nullptr;   // null until prepared

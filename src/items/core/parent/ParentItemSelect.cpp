@@ -664,6 +664,14 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     const std::size_t memoBytes = at(&deselectMemo) + sizeof deselectMemo - memoAt, dataAt = at(&appData);
     // The paths (whose stamps the memo holds) are fetched later, from the fetched object.
     constexpr std::size_t ahead = 8, pathsAhead = 4;
+    const auto fetchFields = [&](const CItem* child) {
+        const auto next = reinterpret_cast<const char*>(child);
+        PrefetchBytes(next, 64);
+        PrefetchBytes(next + typeAt, 64);
+        PrefetchBytes(next + selectedAt, 64);
+        PrefetchBytes(next + boxAt, sizeof boundingBox);
+        PrefetchBytes(next + memoAt, memoBytes);
+    };
     const std::size_t count = children.size();
     constexpr std::size_t kPerChunk = 2048, kThreads = 8;
     std::vector<std::uint8_t> passes;
@@ -672,14 +680,8 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
         RunRangesInParallel(count, kPerChunk, kThreads, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 // (what the asking reads, as below)
-                if (i + ahead < end && children[i + ahead] != nullptr) {
-                    const auto next = reinterpret_cast<const char*>(children[i + ahead]);
-                    PrefetchBytes(next, 64);
-                    PrefetchBytes(next + typeAt, 64);
-                    PrefetchBytes(next + selectedAt, 64);
-                    PrefetchBytes(next + boxAt, sizeof boundingBox);
-                    PrefetchBytes(next + memoAt, memoBytes);
-                }
+                if (i + ahead < end && children[i + ahead] != nullptr)
+                    fetchFields(children[i + ahead]);
                 if (i + pathsAhead < end && children[i + pathsAhead] != nullptr) {
                     CItem* next = children[i + pathsAhead];
                     PrefetchBytes(next->GetItemPath(), 128);
@@ -694,14 +696,9 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     const auto passed = [&passes](std::size_t i) { return !passes.empty() && passes[i] != 0; };
     for (std::size_t i = 0; i < count; ++i) {
         if (i + ahead < count && children[i + ahead] != nullptr && !passed(i + ahead)) {
-            const auto next = reinterpret_cast<const char*>(children[i + ahead]);
-            PrefetchBytes(next, 64);
-            PrefetchBytes(next + typeAt, 64);
-            PrefetchBytes(next + selectedAt, 64);
-            PrefetchBytes(next + boxAt, sizeof boundingBox);
-            PrefetchBytes(next + memoAt, memoBytes);
+            fetchFields(children[i + ahead]);
             // (the copy of the context, which a deselect not passed over compares)
-            PrefetchBytes(next + dataAt, sizeof(CAppData));
+            PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + dataAt, sizeof(CAppData));
         }
         if (i + pathsAhead < count && children[i + pathsAhead] != nullptr && !passed(i + pathsAhead)) {
             CItem* next = children[i + pathsAhead];
