@@ -65,9 +65,14 @@ protected:
                                  "Ruins/Walls/Tower.png"})
             WritePng(file);
         fs::create_directories(m_root / "FeatureLists");
+        MorePictures();
+        if (!m_panelAtSetUp)
+            return;
         panel = properties->GetFeaturePanel();
         ASSERT_NE(panel, nullptr);
     }
+    // Pictures a test needs in the catalogue as the panel is first made.
+    virtual void MorePictures() {}
     void TearDown() override
     {
         SetDataPath(m_savedData);
@@ -204,6 +209,8 @@ protected:
     fs::path m_root;
     wxString m_savedData, m_savedUser;
     std::vector<int> m_indices{0};
+    // Else the panel is first made as the frame first shows it.
+    bool m_panelAtSetUp = true;
 };
 
 } // namespace
@@ -897,4 +904,70 @@ TEST_F(FeaturePanelTest, ThemeColoursThePagesAndTheToggleImageFollowsTemperature
     }
     panel->m_uiSize = UI_SIZE_SMALL;
     panel->SetAppColorTemp(APP_COLOR_COOL);
+}
+
+// ---------------------------------------------------------------- the thumbnail list's layout
+
+// A first category of more pictures than the list shows at once, there as the panel is first made.
+class FeaturePanelFullCategoryTest : public FeaturePanelTest
+{
+protected:
+    FeaturePanelFullCategoryTest() { m_panelAtSetUp = false; }
+    void MorePictures() override
+    {
+        for (int i = 0; i < 80; ++i)
+            WritePng("Nature/A Rocks/Stone " + std::to_string(10 + i) + ".png");
+    }
+    // The list starts at its left edge and its first thumbnail lies whole inside it.
+    static void ExpectFirstRowWhole(wxListCtrl* list)
+    {
+        EXPECT_EQ(list->GetViewStart().x, 0);
+        ASSERT_GT(list->GetItemCount(), 0);
+        wxRect row;
+        ASSERT_TRUE(list->GetItemRect(0, row, wxLIST_RECT_BOUNDS));
+        EXPECT_GE(row.x, 0);
+        EXPECT_LE(row.GetRight(), list->GetClientSize().x - 1) << "client width " << list->GetClientSize().x;
+        wxRect icon;
+        ASSERT_TRUE(list->GetItemRect(0, icon, wxLIST_RECT_ICON));
+        EXPECT_GE(icon.x, 0);
+    }
+};
+
+// Choosing the tool first makes the panel, its lists still at their least size, narrower than a
+// thumbnail, and selects the first picture then: once laid out, the list is not left scrolled
+// sideways.
+TEST_F(FeaturePanelFullCategoryTest, TheFirstThumbnailIsWholeAfterTheToolIsChosenAndThePaneResized)
+{
+    // the frame's library knows the tool's picture, the first of the catalogue
+    CMainFrameWx::LoadItemDirectoryInto(*frame->GetFeatureImageList(), GetVLTFolder(VLT_FOLDER_FEATURES), {}, 0);
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    panel = properties->GetFeaturePanel();
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    wxListCtrl* list = panel->m_featureListCtrl;
+    ASSERT_GT(list->GetItemCount(), 80);
+    EXPECT_EQ(Selected(list), 0);
+    {
+        SCOPED_TRACE("tool chosen");
+        ExpectFirstRowWhole(list);
+    }
+    for (int width : {480, 560}) {
+        SCOPED_TRACE(width);
+        wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane("Properties");
+        pane.BestSize(width, -1).MinSize(width, -1);
+        frame->GetAuiManager().Update();
+        pane.MinSize(-1, -1);
+        PumpFor(100);
+        ASSERT_EQ(list->GetSize().x, width - 10);
+        ExpectFirstRowWhole(list);
+        EXPECT_EQ(Selected(list), 0);
+    }
+    // a row chosen beyond the shown columns is still scrolled into view
+    const int last = list->GetItemCount() - 1;
+    ClickRow(list, last);
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(last, row, wxLIST_RECT_BOUNDS));
+    EXPECT_GT(list->GetViewStart().x, 0);
+    EXPECT_GE(row.x, 0);
+    EXPECT_LE(row.GetRight(), list->GetClientSize().x - 1);
 }

@@ -40,17 +40,23 @@ namespace {
 
 constexpr long kThumbListStyle = wxLC_ICON | wxLC_EDIT_LABELS;
 const char* const kBrokenLink = "/Item Hints/link-broken-4x";
+// room kept beside a row scrolled into view
+constexpr int kRowMargin = 5;
 
 int FirstSelected(wxListCtrl* list)
 {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
-void SelectRow(wxListCtrl* list, int row)
+// Whether the list, as it is sized now, shows the row whole at its left edge: a list not laid
+// out yet (at its least size, narrower than a thumbnail) does not, and scrolling it to the row
+// would leave it scrolled sideways once it is laid out wider.
+bool HasRoomForRow(wxListCtrl* list, int row)
 {
-    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    list->EnsureVisible(row);
+    wxRect rect;
+    if (!list->GetItemRect(row, rect, wxLIST_RECT_BOUNDS))
+        return false;
+    return rect.width + 2 * kRowMargin <= list->GetClientSize().x;
 }
 
 // The wait cursor while a list is refilled, the arrow cursor after it.
@@ -317,6 +323,12 @@ void CFeaturePropPanel::CreateControls()
         least.IncTo(list->GetMinSize());
         list->SetMinSize(least);
         list->SetSize(least.x, least.y);
+        // a row selected before the list had room for it is scrolled into view once it has
+        list->Bind(wxEVT_SIZE, [this, list](wxSizeEvent& event) {
+            event.Skip();
+            if (m_rowsToShow.count(list) != 0)
+                CallAfter([this, list] { ShowPendingRow(list); });
+        });
     }
 
     // finishing
@@ -966,6 +978,34 @@ void CFeaturePropPanel::LoadFillList()
 }
 
 // ---------------------------------------------------------------- choosing
+
+void CFeaturePropPanel::SelectRow(wxListCtrl* list, int row)
+{
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    if (HasRoomForRow(list, row)) {
+        m_rowsToShow.erase(list);
+        list->EnsureVisible(row);
+    } else {
+        m_rowsToShow[list] = row;
+    }
+}
+
+void CFeaturePropPanel::ShowPendingRow(wxListCtrl* list)
+{
+    const auto pending = m_rowsToShow.find(list);
+    if (pending == m_rowsToShow.end())
+        return;
+    const int row = pending->second;
+    if (row >= list->GetItemCount() || list->GetItemState(row, wxLIST_STATE_SELECTED) == 0) {
+        m_rowsToShow.erase(pending);
+        return;
+    }
+    if (!HasRoomForRow(list, row))
+        return;
+    m_rowsToShow.erase(pending);
+    list->EnsureVisible(row);
+}
 
 void CFeaturePropPanel::TakePicture(const CFeatureListEntry& picture)
 {

@@ -5,6 +5,7 @@
 // The catalogue comes from the "Features" folder by the walk the feature image library uses, so
 // the library's indices index it; thumbnails are made per category on first need. Make the panel
 // on the heap: its grids are fixed arrays.
+#include <map>
 #include <memory>
 #include <vector>
 #include <wx/bitmap.h>
@@ -189,6 +190,10 @@ private:
     void OnOrderRadioSelected(wxCommandEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
 
+    // Selects the row and scrolls the list to it; a list without room for a whole row yet (not
+    // laid out) is scrolled once it has room.
+    void SelectRow(wxListCtrl* list, int row);
+    void ShowPendingRow(wxListCtrl* list);
     // Replaces the working list with a new, empty one of the thumbnail edge.
     void RenewImageList(wxImageList*& list);
     // The broken-link picture filling a whole thumbnail square.
@@ -208,6 +213,9 @@ private:
     void RefitFillPane();
     // Shows the catalogue or the fill list notebook.
     void ShowFillNotebook(bool fill);
+
+    // The row each list is still to be scrolled to.
+    std::map<wxListCtrl*, int> m_rowsToShow;
 
     wxDECLARE_DYNAMIC_CLASS(CFeaturePropPanel);
     wxDECLARE_EVENT_TABLE();
