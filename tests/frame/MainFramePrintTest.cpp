@@ -44,7 +44,7 @@ void* gtk_page_setup_copy(void* setup);
 void gtk_page_setup_set_orientation(void* setup, int orientation);
 void* gtk_paper_size_new(const char* name);
 void gtk_paper_size_free(void* size);
-void gtk_page_setup_set_paper_size_and_default_margins(void* setup, void* size);
+void gtk_page_setup_set_paper_size(void* setup, void* size);
 void gtk_dialog_response(void* dialog, int response);
 void g_object_unref(void* object);
 }
@@ -80,7 +80,8 @@ long AnswerPrintDialog(const char* key = "alt+p")
 }
 
 // While it lives, the toolkit's print dialog, once shown with its printer chosen, is given A5 in
-// landscape on its Page Setup tab and then answered with the response given (GTK's "apply" is its
+// landscape on its Page Setup tab (the paper changed as its paper list changes it, the margins
+// of the paper before kept) and then answered with the response given (GTK's "apply" is its
 // Preview button, "ok" its Print button).
 class PrintDialogPageSetup
 {
@@ -109,7 +110,7 @@ private:
             return;
         void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
         void* a5 = gtk_paper_size_new("iso_a5");
-        gtk_page_setup_set_paper_size_and_default_margins(setup, a5);
+        gtk_page_setup_set_paper_size(setup, a5);
         gtk_paper_size_free(a5);
         gtk_page_setup_set_orientation(setup, 1);  // landscape
         gtk_print_unix_dialog_set_page_setup(dialog, setup);
@@ -411,13 +412,18 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePrintedPagesAndTheNextPrint
         ASSERT_TRUE(page.IsOk()) << name;
         EXPECT_NEAR(2480, page.GetWidth(), 1) << name;
         EXPECT_NEAR(1748, page.GetHeight(), 1) << name;
-        // the 500-dot tile inside whatever margin the printer keeps; white beyond it
+        // The 500-dot tile at the sheet's corner, as the layout placed it (no offset): as far in
+        // across as down, as on an upright sheet; white beyond it.
         const unsigned want = kColors[k] & 0xFFFFFF;
-        EXPECT_NEAR(int(want >> 16), page.GetRed(300, 300), 8) << "page " << k + 1;
-        EXPECT_NEAR(int(want >> 8 & 0xFF), page.GetGreen(300, 300), 8) << "page " << k + 1;
-        EXPECT_NEAR(int(want & 0xFF), page.GetBlue(300, 300), 8) << "page " << k + 1;
-        EXPECT_EQ(255, page.GetRed(1500, 1200)) << "page " << k + 1;
-        EXPECT_EQ(255, page.GetBlue(1500, 1200)) << "page " << k + 1;
+        for (const wxPoint at : {wxPoint(300, 300), wxPoint(6, 250), wxPoint(250, 6), wxPoint(490, 490)}) {
+            EXPECT_NEAR(int(want >> 16), page.GetRed(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(int(want >> 8 & 0xFF), page.GetGreen(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(int(want & 0xFF), page.GetBlue(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+        }
+        for (const wxPoint at : {wxPoint(1500, 1200), wxPoint(530, 250), wxPoint(250, 530)}) {
+            EXPECT_EQ(255, page.GetRed(at.x, at.y)) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_EQ(255, page.GetBlue(at.x, at.y)) << "page " << k + 1 << " at " << at.x << "," << at.y;
+        }
     }
 
     EXPECT_EQ(wxPAPER_A5, view->GetPrintSettings().GetPrintData().GetPaperId());
