@@ -1,6 +1,7 @@
 // File > Print through the real frame: the print layout dialog, then the toolkit's print dialog
 // answered as a user does (the file printer, "Print"), into a PDF whose pages are counted and
 // looked at: a map of four coloured quadrants printed in 2 x 2 tiles shows quadrant k on page k.
+#include <cstdio>
 #include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -43,7 +44,7 @@ void* gtk_page_setup_copy(void* setup);
 void gtk_page_setup_set_orientation(void* setup, int orientation);
 void* gtk_paper_size_new(const char* name);
 void gtk_paper_size_free(void* size);
-void gtk_page_setup_set_paper_size_and_default_margins(void* setup, void* size);
+void gtk_page_setup_set_paper_size(void* setup, void* size);
 void gtk_dialog_response(void* dialog, int response);
 void g_object_unref(void* object);
 }
@@ -79,12 +80,14 @@ long AnswerPrintDialog(const char* key = "alt+p")
 }
 
 // While it lives, the toolkit's print dialog, once shown with its printer chosen, is given A5 in
-// landscape on its Page Setup tab and then answered with the response given (GTK's "apply" is its
-// Preview button).
+// landscape on its Page Setup tab (the paper changed as its paper list changes it, the margins
+// of the paper before kept) and then answered with the response given (GTK's "apply" is its
+// Preview button, "ok" its Print button).
 class PrintDialogPageSetup
 {
 public:
     static constexpr int kPreview = -10;
+    static constexpr int kPrint = -5;
     explicit PrintDialogPageSetup(int response) : m_response(response)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
@@ -107,7 +110,7 @@ private:
             return;
         void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
         void* a5 = gtk_paper_size_new("iso_a5");
-        gtk_page_setup_set_paper_size_and_default_margins(setup, a5);
+        gtk_page_setup_set_paper_size(setup, a5);
         gtk_paper_size_free(a5);
         gtk_page_setup_set_orientation(setup, 1);  // landscape
         gtk_print_unix_dialog_set_page_setup(dialog, setup);
@@ -358,6 +361,71 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)
         shown->Close(true);
         PumpFor(300);
     }
+    EXPECT_EQ(wxPAPER_A5, view->GetPrintSettings().GetPrintData().GetPaperId());
+    EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
+}
+
+// "Print" after the same set-up writes A5 landscape pages with the map's tiles on them, and the
+// next print starts from that set-up. The file printer writes into a folder of its own, with no
+// file of that name yet: one already there would be met by the toolkit's "replace it?" question.
+TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePrintedPagesAndTheNextPrint)
+{
+    PrintToFileOnly printing;
+    const wxString work = m_folder + "/work-a5";
+    wxFileName::Mkdir(work);
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const wxString pdf = work + "/output.pdf";
+    ASSERT_FALSE(wxFileExists(pdf));
+
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    bool printed = false;
+    {
+        DialogScript script = LayoutThenPrintDialog();
+        PrintDialogPageSetup answer(PrintDialogPageSetup::kPrint);
+        wxCommandEvent print(wxEVT_MENU, 8020);
+        print.SetEventObject(frame);
+        frame->GetEventHandler()->AddPendingEvent(print);
+        printed = PumpUntil([&] { return PdfInfo(pdf, "Pages") == "4"; }, 60000);
+        EXPECT_TRUE(answer.answered);
+        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+    }
+    wxSetWorkingDirectory(before);
+    EXPECT_TRUE(m_printDialogShown);
+    ASSERT_TRUE(printed) << "pages: " << PdfInfo(pdf, "Pages");
+    // A5 across: 595.28 x 419.53 points
+    double w = 0.0, h = 0.0;
+    const wxString size = PdfInfo(pdf, "Page size");
+    ASSERT_EQ(2, sscanf(size.utf8_str(), "%lf x %lf", &w, &h)) << size;
+    EXPECT_NEAR(595.28, w, 0.5) << size;
+    EXPECT_NEAR(419.53, h, 0.5) << size;
+
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString pages = m_folder + "/a5page";
+    ASSERT_EQ(0, wxExecute("pdftoppm -r 300 -png \"" + pdf + "\" \"" + pages + "\"", wxEXEC_SYNC));
+    for (int k = 0; k < 4; ++k) {
+        const wxString name = wxString::Format("%s-%d.png", pages, k + 1);
+        wxImage page(name);
+        ASSERT_TRUE(page.IsOk()) << name;
+        EXPECT_NEAR(2480, page.GetWidth(), 1) << name;
+        EXPECT_NEAR(1748, page.GetHeight(), 1) << name;
+        // The 500-dot tile at the sheet's corner, as the layout placed it (no offset): as far in
+        // across as down, as on an upright sheet; white beyond it.
+        const unsigned want = kColors[k] & 0xFFFFFF;
+        for (const wxPoint at : {wxPoint(300, 300), wxPoint(6, 250), wxPoint(250, 6), wxPoint(490, 490)}) {
+            EXPECT_NEAR(int(want >> 16), page.GetRed(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(int(want >> 8 & 0xFF), page.GetGreen(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(int(want & 0xFF), page.GetBlue(at.x, at.y), 8) << "page " << k + 1 << " at " << at.x << "," << at.y;
+        }
+        for (const wxPoint at : {wxPoint(1500, 1200), wxPoint(530, 250), wxPoint(250, 530)}) {
+            EXPECT_EQ(255, page.GetRed(at.x, at.y)) << "page " << k + 1 << " at " << at.x << "," << at.y;
+            EXPECT_EQ(255, page.GetBlue(at.x, at.y)) << "page " << k + 1 << " at " << at.x << "," << at.y;
+        }
+    }
+
     EXPECT_EQ(wxPAPER_A5, view->GetPrintSettings().GetPrintData().GetPaperId());
     EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
 }

@@ -116,14 +116,29 @@ void OnDialogBeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, 
     KeepChosenSetup(operation, context, static_cast<CPrintDialogPreview::Chosen*>(data));
 }
 
+// Each printed page's set-up: no margins. The printer context puts its origin inside the
+// margins and the printer DC moves it back by the margins it reads; in landscape the two do not
+// agree once the dialog's paper kept the margins of another one, and the page came out shifted
+// across. Without margins both are at the sheet's corner, where the layout places the map.
+void OnDialogRequestPageSetup(GtkPrintOperation*, GtkPrintContext*, gint, GtkPageSetup* setup, gpointer)
+{
+    if (setup == nullptr)
+        return;
+    gtk_page_setup_set_top_margin(setup, 0.0, GTK_UNIT_POINTS);
+    gtk_page_setup_set_bottom_margin(setup, 0.0, GTK_UNIT_POINTS);
+    gtk_page_setup_set_left_margin(setup, 0.0, GTK_UNIT_POINTS);
+    gtk_page_setup_set_right_margin(setup, 0.0, GTK_UNIT_POINTS);
+}
+
 // Every print operation that shows its dialog asks for a custom tab first: the moment to take
-// over its preview and to watch its start.
+// over its preview and to watch its start and its pages.
 gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params, gpointer data)
 {
     GObject* operation = G_OBJECT(g_value_get_object(&params[0]));
     if (GTK_IS_PRINT_OPERATION(operation)) {
         g_signal_connect(operation, "preview", G_CALLBACK(OnDialogPreview), data);
         g_signal_connect(operation, "begin-print", G_CALLBACK(OnDialogBeginPrint), data);
+        g_signal_connect(operation, "request-page-setup", G_CALLBACK(OnDialogRequestPageSetup), nullptr);
     }
     return TRUE;  // stay hooked
 }
