@@ -44,7 +44,8 @@ namespace {
 } // namespace
 
 CMainFrameWx::CMainFrameWx()
-    : m_partitionToolSettings(GetViewHost().tools.partition), m_measureToolSettings(GetViewHost().tools.measure),
+    : m_partitionToolSettings(GetViewHost().tools.partition), m_transformToolSettings(GetViewHost().tools.transform),
+      m_measureToolSettings(GetViewHost().tools.measure),
       m_labelToolSettings(GetViewHost().tools.label), m_featureToolSettings(GetViewHost().tools.feature),
       m_lineToolSettings(GetViewHost().tools.line), m_shapeToolSettings(GetViewHost().tools.shape),
       m_lightSourceToolSettings(GetViewHost().tools.lightSource), m_legendToolSettings(GetViewHost().tools.legend),
@@ -67,6 +68,7 @@ CMainFrameWx::CMainFrameWx()
 {
     // Every frame starts from the records' defaults, whatever an earlier frame left in them.
     m_partitionToolSettings = CPartitionToolSettings();
+    m_transformToolSettings = CScaleToolSettings();
     m_measureToolSettings = CMeasureToolSettings();
     m_labelToolSettings = CLabelToolSettings();
     m_featureToolSettings = CFeatureToolSettings();

@@ -347,7 +347,7 @@ public:
     // tool settings of the editing tools
     CPointEditToolSettings m_pointEditToolSettings;
     CPartitionToolSettings& m_partitionToolSettings;
-    CScaleToolSettings m_transformToolSettings;
+    CScaleToolSettings& m_transformToolSettings;
     CScaleToolSettings& m_selectToolSettings = m_transformToolSettings;
     int m_rulerUnits = 0;   // 0 pixels, 1 inches, 2 centimetres, 3 millimetres, 4 world units
     CMeasureToolSettings& m_measureToolSettings;

@@ -74,6 +74,9 @@ struct CViewToolRecords {
     CBridgeToolSettings bridge;
     // The wind rose tool keeps no record of its own kind: the base fields are all it reads.
     CToolSettings windrose;
+    // The select and transform tools' record as the main frame keeps it: what the transform bar
+    // is filled from, and what a change the bar sends is compared with.
+    CScaleToolSettings transform;
 
     // The record of a creation tool; null for the editing tools, the link tool and values
     // outside the table.

@@ -262,13 +262,16 @@ void CVLTView::SetScaleToolSetting(CScaleToolSettings settings)
 
 void CVLTView::StoreScaleToolSettings(const CScaleToolSettings& record)
 {
-    // the main frame's scale record and the view context's copy are one here
+    // the main frame's scale record (the transform bar is filled from it) and the view context's copy
+    GetViewHost().tools.transform = record;
     GetAppData()->m_scaleToolSettings = record;
 }
 
 void CVLTView::ApplyScaleToolSettings(CScaleToolSettings* record)
 {
-    const CScaleToolSettings current = GetAppData()->m_scaleToolSettings;
+    // A change is what differs from the record the bar was last filled from: the view context's
+    // copy may hold another angle (a rotate gesture's last step).
+    const CScaleToolSettings current = GetViewHost().tools.transform;
     if (Landmasses() != nullptr && record->RotationAngle != current.RotationAngle) {
         if (record->ClearAngle) {
             ClearSelectionAngles();
