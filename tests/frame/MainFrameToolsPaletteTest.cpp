@@ -1,12 +1,12 @@
 // View > "Tools" brings the tools palette back: shown when it was hidden (docked or floating); a
 // floating one is moved below the menus when it lay over them or outside the frame; never hidden
 // by a second use, and ticked while it is shown.
-#include <dlfcn.h>
 #include <wx/aui/aui.h>
 #include <wx/menu.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 #include "FrameDriving.h"
+#include "UserTyping.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "windows/ToolWnd.h"
@@ -29,27 +29,6 @@ bool Ticked(CMainFrameWx* frame)
     update.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(update);
     return update.GetSetChecked() && update.GetChecked();
-}
-
-// One click of the mouse wheel (X buttons 4 up and 5 down) through the XTest extension, which the
-// toolkit's input simulator has already loaded (looked up by name: the X headers' macros clash
-// with our names).
-bool WheelClick(bool down)
-{
-    using OpenDisplay = void* (*)(const char*);
-    using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
-    using Flush = int (*)(void*);
-    static auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    static auto fake = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
-    static void* display = open != nullptr ? open(nullptr) : nullptr;
-    if (fake == nullptr || flush == nullptr || display == nullptr)
-        return false;
-    const unsigned int button = down ? 5 : 4;
-    fake(display, button, 1, 0);
-    fake(display, button, 0, 0);
-    flush(display);
-    return true;
 }
 
 TEST_F(MapFrameFixture, ViewToolsBringsThePaletteBack)
@@ -168,7 +147,7 @@ TEST_F(MapFrameFixture, OnASmallScreenEveryToolOfThePaletteCanBeBroughtIntoViewA
         const wxPoint over = seen().GetPosition() + wxPoint(2, seen().height / 2);
         sim.MouseMove(over);
         PumpUntil([&] { return wxGetMousePosition() == over; }, 2000);
-        ASSERT_TRUE(WheelClick(down));
+        ASSERT_TRUE(user::WheelClick(down));
         PumpFor(30);
     };
     // the palette at rest (the toolkit may glide to the scrolled place)
