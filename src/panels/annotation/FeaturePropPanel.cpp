@@ -82,7 +82,14 @@ void TurnSideways(wxListCtrl* list, wxMouseEvent& event)
     const int direction = event.GetWheelRotation() < 0 ? 1 : -1;
     int x = 0, y = 0;
     list->GetViewStart(&x, &y);
-    list->Scroll(std::max(0, x + direction * notches * units), -1);
+    const int last = list->GetScrollRange(wxHORIZONTAL) - list->GetScrollThumb(wxHORIZONTAL);
+    const int to = std::clamp(x + direction * notches * units, 0, std::max(0, last));
+    // at its end the turn goes on to the window around it (the properties pane scrolls)
+    if (to == x) {
+        event.Skip();
+        return;
+    }
+    list->Scroll(to, -1);
 }
 
 // The wait cursor while a list is refilled, the arrow cursor after it.
