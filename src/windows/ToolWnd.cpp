@@ -209,9 +209,13 @@ void CToolWnd::FitToRoomLater()
     if (m_fitToRoomPending)
         return;
     m_fitToRoomPending = true;
+    // after what the frame queued on the same change (its tool bars wrapped again, which moves
+    // the palette's top)
     CallAfter([this] {
-        m_fitToRoomPending = false;
-        FitToRoom();
+        CallAfter([this] {
+            m_fitToRoomPending = false;
+            FitToRoom();
+        });
     });
 }
 
@@ -311,6 +315,7 @@ void CToolWnd::SizeFloatingFrame(wxSize size, bool update, bool)
             manager->Update();
         return;
     }
+    m_dockedContents = wxSize();
     if (pane.frame == nullptr)
         return;
     pane.FloatingSize(size);
