@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <wx/app.h>
 #include <wx/aui/aui.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 #include "controls/CollapsibleSleak.h"
 #include "controls/ResourceImages.h"
-#include "controls/ScrollBarsLeastSize.h"
 #include "view/ViewEvents.h"
 
 namespace {
@@ -72,10 +70,10 @@ CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 {
     SetExtraStyle(0);
     wxScrolled<wxPanel>::Create(parent, id, pos, size, style | wxVSCROLL, "panel");
-    // up and down only, the bar beside the buttons, never drawn over them
+    // up and down only; the desktop's bar over the buttons' right margin, so that the palette
+    // keeps its width (and the map its room) when it scrolls
     SetScrollRate(0, 10);
     ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
-    UseScrollBarsBesideContents(this);
     CreateControls();
     SetLabel(_("Tools"));
     const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
@@ -172,7 +170,7 @@ void CToolWnd::ToolClicked(int tool, int kind)
 
 void CToolWnd::GroupChanged(wxCollapsiblePaneEvent& event)
 {
-    // docked, the width of the buttons without the scroll bar beside them
+    // docked, the width last asked for (the docking manager may have given the window more)
     wxAuiManager* manager = TopManager();
     const bool docked = manager != nullptr && manager->GetPane(this).IsOk() && !manager->GetPane(this).IsFloating() &&
                         m_dockedContents.x > 0;
@@ -245,7 +243,7 @@ wxSize CToolWnd::DockedSize(wxSize contents) const
     const int room = frame->GetClientSize().y - GetPosition().y;
     if (room <= 0 || contents.y <= room)
         return contents;
-    return wxSize(contents.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), room);
+    return wxSize(contents.x, room);
 }
 
 void CToolWnd::SetSizedBitmaps()

@@ -86,8 +86,7 @@ public:
     void SetBitmapsToButtons();
     // Writes the size into the pane (best and minimum size while docked, with the palette's own
     // size; floating and minimum size and the floating frame while floating). Docked, a height
-    // beyond the room the frame has below the palette's top is cut to that room, and the width
-    // takes the scroll bar beside the buttons.
+    // beyond the room the frame has below the palette's top is cut to that room.
     void SizeFloatingFrame(wxSize size, bool update, bool unused = false);
     // Docked: writes the contents' size into the pane again when the room the frame gives it
     // changed (the frame resized, or the pane laid out taller than the frame).
