@@ -1,6 +1,8 @@
 #pragma once
-// A user's pointer and keyboard on shown windows, for the tests of any folder: a real click,
-// typing over a field's text key by key, and leaving a field by clicking into another one.
+// A user's pointer and keyboard on shown windows, for the tests of any folder: a real click, a
+// turn of the wheel, typing over a field's text key by key, and leaving a field by clicking into
+// another one.
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -29,6 +31,27 @@ inline void ClickAt(wxWindow* window, const wxPoint& point)
         Settle(5);
     sim.MouseClick();
     Settle(10);
+}
+
+// One click of the mouse wheel (X buttons 4 up and 5 down) wherever the pointer is, through the
+// XTest extension, which the toolkit's input simulator has already loaded (looked up by name: the
+// X headers' macros clash with our names). False when the extension cannot be reached.
+inline bool WheelClick(bool down)
+{
+    using OpenDisplay = void* (*)(const char*);
+    using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
+    using Flush = int (*)(void*);
+    static auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    static auto fake = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    static void* display = open != nullptr ? open(nullptr) : nullptr;
+    if (fake == nullptr || flush == nullptr || display == nullptr)
+        return false;
+    const unsigned int button = down ? 5 : 4;
+    fake(display, button, 1, 0);
+    fake(display, button, 0, 0);
+    flush(display);
+    return true;
 }
 
 // Clicks into the field, selects its text and types over it, key by key (an empty text deletes).

@@ -101,6 +101,8 @@ CMainFrameWx::CMainFrameWx()
     m_wallTowerToolSettings = CWallTowerToolSettings();
     m_bridgeToolSettings = CBridgeToolSettings();
     m_doorWinToolSettings = CDoorWinToolSettings();
+    // the select tool, no keys or buttons held
+    m_appData = CAppData();
     // A top-level window is created hidden: nothing is shown before the start-up event.
 }
 

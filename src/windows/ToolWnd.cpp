@@ -54,7 +54,7 @@ wxAuiManager* TopManager()
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CToolWnd, wxPanel)
+wxBEGIN_EVENT_TABLE(CToolWnd, wxScrolledWindow)
     EVT_INIT_DIALOG(CToolWnd::OnInitDialog)
     EVT_COLLAPSIBLEPANE_CHANGED(6001, CToolWnd::OnGroupBasicPaneChanged)
     EVT_COLLAPSIBLEPANE_CHANGED(6018, CToolWnd::OnGroupOverlandPaneChanged)
@@ -69,13 +69,20 @@ wxEND_EVENT_TABLE()
 CToolWnd::CToolWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     SetExtraStyle(0);
-    wxPanel::Create(parent, id, pos, size, style, "panel");
+    wxScrolled<wxPanel>::Create(parent, id, pos, size, style | wxVSCROLL, "panel");
+    // up and down only; the desktop's bar over the buttons' right margin, so that the palette
+    // keeps its width (and the map its room) when it scrolls
+    SetScrollRate(0, 10);
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     CreateControls();
     SetLabel(_("Tools"));
     const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
     GetSizer()->Fit(this);
     SizeFloatingFrame(fit, false);
     InitDialog();
+    // the room a docked palette has follows the frame's height
+    if (parent != nullptr)
+        parent->Bind(wxEVT_SIZE, &CToolWnd::OnFrameSize, this);
 }
 
 wxString CToolWnd::GetImageName(int slot, int size)
@@ -163,7 +170,11 @@ void CToolWnd::ToolClicked(int tool, int kind)
 
 void CToolWnd::GroupChanged(wxCollapsiblePaneEvent& event)
 {
-    const int width = GetSize().x;
+    // docked, the width last asked for (the docking manager may have given the window more)
+    wxAuiManager* manager = TopManager();
+    const bool docked = manager != nullptr && manager->GetPane(this).IsOk() && !manager->GetPane(this).IsFloating() &&
+                        m_dockedContents.x > 0;
+    const int width = docked ? m_dockedContents.x : GetSize().x;
     const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
     GetSizer()->Fit(this);
     SizeFloatingFrame(wxSize(std::max(width, fit.x), fit.y), false);
@@ -180,6 +191,59 @@ void CToolWnd::OnInitDialog(wxInitDialogEvent& event)
 void CToolWnd::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    // laid out taller than the room below it (by a writer of the pane's sizes that does not cut
+    // them), or cut while the room grew: fitted again once the layout is done
+    FitToRoomLater();
+}
+
+void CToolWnd::OnFrameSize(wxSizeEvent& event)
+{
+    event.Skip();
+    FitToRoomLater();
+}
+
+void CToolWnd::FitToRoomLater()
+{
+    if (m_fitToRoomPending)
+        return;
+    m_fitToRoomPending = true;
+    // after what the frame queued on the same change (its tool bars wrapped again, which moves
+    // the palette's top)
+    CallAfter([this] {
+        CallAfter([this] {
+            m_fitToRoomPending = false;
+            FitToRoom();
+        });
+    });
+}
+
+void CToolWnd::FitToRoom()
+{
+    wxAuiManager* manager = TopManager();
+    if (manager == nullptr || GetSizer() == nullptr)
+        return;
+    wxAuiPaneInfo& pane = manager->GetPane(this);
+    if (!pane.IsOk() || pane.IsFloating() || !pane.IsShown())
+        return;
+    const wxSize fit = GetSizer()->ComputeFittingClientSize(this);
+    const wxSize contents(std::max(fit.x, m_dockedContents.x), fit.y);
+    const wxSize docked = DockedSize(contents);
+    // the window's own size is the docking manager's (it may keep a pixel for its layout)
+    if (pane.best_size == docked && pane.min_size == docked)
+        return;
+    SizeFloatingFrame(contents, true);
+}
+
+wxSize CToolWnd::DockedSize(wxSize contents) const
+{
+    wxAuiManager* manager = TopManager();
+    wxWindow* frame = manager != nullptr ? manager->GetManagedWindow() : nullptr;
+    if (frame == nullptr || GetParent() != frame)
+        return contents;
+    const int room = frame->GetClientSize().y - GetPosition().y;
+    if (room <= 0 || contents.y <= room)
+        return contents;
+    return wxSize(contents.x, room);
 }
 
 void CToolWnd::SetSizedBitmaps()
@@ -239,13 +303,17 @@ void CToolWnd::SizeFloatingFrame(wxSize size, bool update, bool)
     if (!pane.IsOk())
         return;
     if (!pane.IsFloating()) {
-        pane.BestSize(size);
-        pane.MinSize(size);
-        SetSize(wxDefaultCoord, wxDefaultCoord, size.x, size.y, wxSIZE_USE_EXISTING);
+        m_dockedContents = size;
+        const wxSize docked = DockedSize(size);
+        pane.BestSize(docked);
+        pane.MinSize(docked);
+        SetSize(wxDefaultCoord, wxDefaultCoord, docked.x, docked.y, wxSIZE_USE_EXISTING);
+        FitInside();
         if (update)
             manager->Update();
         return;
     }
+    m_dockedContents = wxSize();
     if (pane.frame == nullptr)
         return;
     pane.FloatingSize(size);
@@ -270,7 +338,7 @@ void CToolWnd::AUIDockStateChange(bool floating, wxSize* bestSize, wxSize* minSi
 
 bool CToolWnd::Reparent(wxWindowBase* newParent)
 {
-    const bool moved = wxPanel::Reparent(newParent);
+    const bool moved = wxScrolled<wxPanel>::Reparent(newParent);
     NotifyAuiDockState(this, this, newParent);
     return moved;
 }

@@ -3,9 +3,11 @@
 // collapsible groups. A click presses its button alone and posts UWM_TOOL_SELECTION (Int the
 // tool, ExtraLong its kind: 0 editing, 1 creation) to the top window, also for the pressed
 // button; the main frame calls SelectTool back with the tool that really is current. The
-// palette keeps its docking pane and floating frame as large as its contents.
+// palette keeps its docking pane and floating frame as large as its contents; docked in a frame
+// too low for them, it takes the height the frame has below its top and scrolls.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
@@ -61,7 +63,7 @@ class wxInitDialogEvent;
     X(3, 6044, "Wall Tower Tool", OnWalltowerToolClick, TOOL_WALL_TOWER, 1, 39)             \
     X(3, 6045, "Bridge Tool", OnBridgeToolClick, TOOL_BRIDGE, 1, 40)
 
-class CToolWnd : public wxPanel, public IAuiDockStateListener
+class CToolWnd : public wxScrolled<wxPanel>, public IAuiDockStateListener
 {
 public:
     static constexpr int kToolCount = 41;
@@ -83,10 +85,17 @@ public:
     // Puts the images on the buttons and resizes the palette, its pane and its floating frame.
     void SetBitmapsToButtons();
     // Writes the size into the pane (best and minimum size while docked, with the palette's own
-    // size; floating and minimum size and the floating frame while floating).
+    // size; floating and minimum size and the floating frame while floating). Docked, a height
+    // beyond the room the frame has below the palette's top is cut to that room.
     void SizeFloatingFrame(wxSize size, bool update, bool unused = false);
+    // Docked: writes the contents' size into the pane again when the room the frame gives it
+    // changed (the frame resized, or the pane laid out taller than the frame).
+    void FitToRoom();
     void AUIDockStateChange(bool floating, wxSize* bestSize, wxSize* minSize) override;
     bool Reparent(wxWindowBase* newParent) override;
+    // A button taking the focus leaves the palette where it is: the toolkit would bring the button's
+    // whole group into view, moving the button away from under the pointer before its release.
+    bool ShouldScrollToChildOnFocus(wxWindow*) override { return false; }
 
     int GetCurrentTool() const { return m_currentTool; }
     UISize GetUISize() const { return m_uiSize; }
@@ -102,6 +111,10 @@ private:
     void GroupChanged(wxCollapsiblePaneEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnFrameSize(wxSizeEvent& event);
+    // The docked size for contents of the size: cut to the room below the palette's top.
+    wxSize DockedSize(wxSize contents) const;
+    void FitToRoomLater();
 #define VLT_TOOLWND_HANDLER(group, id, tip, handler, tool, kind, slot) \
     void handler(wxCommandEvent&) { ToolClicked(tool, kind); }
     VLT_TOOLWND_BUTTONS(VLT_TOOLWND_HANDLER)
@@ -116,6 +129,9 @@ private:
     wxBitmap m_toolBitmaps[kToolCount];
     wxCollapsibleSleak* m_groups[4] = {};
     wxBitmapToggleButton* m_buttons[kToolCount] = {};   // by tool value
+    bool m_fitToRoomPending = false;
+    // the contents' size last written into the docked pane, before it was cut to the room
+    wxSize m_dockedContents;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -76,3 +76,26 @@ TEST_F(MapFrameFixture, ChoosingAToolBuildsOnlyItsPanelAndBar)
     EXPECT_EQ(children(host), bars + 1);
     EXPECT_TRUE(host->GetBar(CToolOptionsWndWx::BAR_STAIRS)->IsShown());
 }
+
+// A frame starts with the select tool, whatever tool an earlier frame of the program left chosen:
+// its first map shows the canvas panel alone.
+TEST_F(MapFrameFixture, ANewFrameStartsWithTheSelectToolWhateverAnEarlierFrameChose)
+{
+    CMainFrameWx* first = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(first, 800, 600), nullptr);
+    first->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
+    PumpFor(50);
+    ASSERT_EQ(first->GetAppData()->m_nToolSubType, TOOL_ROAD);
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    wxTheApp->SetTopWindow(nullptr);
+    DestroyFrames();
+
+    CMainFrameWx* frame = MakeMapFrame();
+    EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_SELECT);
+    EXPECT_EQ(frame->GetAppData()->m_nToolType, TOOL_TYPE_EDIT);
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+    EXPECT_EQ(properties->GetShownPanel(), properties->GetPanel(ITEM_CANVAS));
+    EXPECT_EQ(int(properties->GetChildren().size()), 1);
+}

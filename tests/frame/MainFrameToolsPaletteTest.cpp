@@ -3,7 +3,10 @@
 // by a second use, and ticked while it is shown.
 #include <wx/aui/aui.h>
 #include <wx/menu.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
 #include "FrameDriving.h"
+#include "UserTyping.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 #include "windows/ToolWnd.h"
@@ -115,6 +118,77 @@ TEST_F(MapFrameFixture, TheFirstPaletteDocksBesideTheMapWindow)
     // every button of the palette is on screen inside the frame
     EXPECT_TRUE(client.Contains(palette)) << palette.GetBottom() << " against " << client.GetBottom();
     EXPECT_GE(area.width, 400);
+}
+
+// On a small screen (a frame of 800 x 600) the palette is taller than the room the frame gives it
+// beside the map: it scrolls, and every tool's button can be brought wholly into view with the
+// wheel and chosen with a click.
+TEST_F(MapFrameFixture, OnASmallScreenEveryToolOfThePaletteCanBeBroughtIntoViewAndChosen)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 800, 600));
+    PumpFor(200);
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    Settle();
+    CToolWnd* palette = frame->m_toolWnd;
+    ASSERT_TRUE(PumpUntil([&] { return palette->IsShownOnScreen(); }, 2000));
+    PumpFor(200);
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    // the part of the palette the user sees
+    const auto seen = [&] {
+        const wxRect inside(palette->ClientToScreen(wxPoint(0, 0)), palette->GetClientSize());
+        return inside.Intersect(client);
+    };
+    ASSERT_LT(client.height, palette->GetSizer()->GetMinSize().y) << "the palette fits this frame";
+    MaybeScreenshot("tools-palette-small");
+    wxUIActionSimulator sim;
+    // a real turn of the wheel with the pointer over the palette's left margin
+    const auto turnWheel = [&](bool down) {
+        const wxPoint over = seen().GetPosition() + wxPoint(2, seen().height / 2);
+        sim.MouseMove(over);
+        PumpUntil([&] { return wxGetMousePosition() == over; }, 2000);
+        ASSERT_TRUE(user::WheelClick(down));
+        PumpFor(30);
+    };
+    // the palette at rest (the toolkit may glide to the scrolled place)
+    const auto atRest = [&](wxWindow* button) {
+        for (int i = 0; i < 40; ++i) {
+            const wxRect before = button->GetScreenRect();
+            PumpFor(60);
+            if (button->GetScreenRect() == before)
+                return;
+        }
+    };
+    for (int tool = 0; tool < CToolWnd::kToolCount; ++tool) {
+        SCOPED_TRACE(tool);
+        wxWindow* button = palette->GetToolButton(tool);
+        const auto whole = [&] { return seen().Contains(button->GetScreenRect()); };
+        for (int turn = 0; turn < 40 && !whole(); ++turn) {
+            turnWheel(button->GetScreenRect().y > seen().y);
+            atRest(button);
+        }
+        const wxRect at = button->GetScreenRect();
+        ASSERT_TRUE(whole()) << "button at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+                             << ", seen " << seen().x << "," << seen().y << " " << seen().width << "x"
+                             << seen().height;
+        const wxPoint centre(at.x + at.width / 2, at.y + at.height / 2);
+        sim.MouseMove(centre);
+        PumpUntil([&] { return wxGetMousePosition() == centre; }, 2000);
+        PumpFor(40);
+        sim.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return int(frame->GetAppData()->m_nToolSubType) == tool; }, 2000)) << "current " << int(frame->GetAppData()->m_nToolSubType);
+        EXPECT_TRUE(palette->GetToolButton(tool)->GetValue());
+    }
+    MaybeScreenshot("tools-palette-small-scrolled");
+
+    // a frame made tall enough again shows the whole palette, unscrolled
+    frame->SetSize(wxRect(0, 0, 1400, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return palette->GetClientSize().y >= palette->GetSizer()->GetMinSize().y; }, 3000))
+        << palette->GetClientSize().y << " of " << palette->GetSizer()->GetMinSize().y;
+    PumpFor(100);
+    EXPECT_EQ(palette->GetViewStart().y, 0);
+    const wxRect tall(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    EXPECT_TRUE(tall.Contains(palette->GetScreenRect()));
 }
 
 } // namespace

@@ -971,3 +971,69 @@ TEST_F(FeaturePanelFullCategoryTest, TheFirstThumbnailIsWholeAfterTheToolIsChose
     EXPECT_GE(row.x, 0);
     EXPECT_LE(row.GetRight(), list->GetClientSize().x - 1);
 }
+
+// The list holds more columns than its width shows and scrolls only sideways: the mouse wheel over
+// it turns it sideways (down to the right, up back to the left), so that the column cut at its
+// right edge can be brought wholly into view.
+TEST_F(FeaturePanelFullCategoryTest, TheWheelTurnsTheThumbnailsSidewaysToTheCutColumn)
+{
+    CMainFrameWx::LoadItemDirectoryInto(*frame->GetFeatureImageList(), GetVLTFolder(VLT_FOLDER_FEATURES), {}, 0);
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    panel = properties->GetFeaturePanel();
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    wxListCtrl* list = panel->m_featureListCtrl;
+    ASSERT_GT(list->GetItemCount(), 80);
+    ASSERT_EQ(list->GetViewStart().x, 0);
+    const int width = list->GetClientSize().x;
+    const auto bounds = [list](int row) {
+        wxRect rect;
+        list->GetItemRect(row, rect, wxLIST_RECT_BOUNDS);
+        return rect;
+    };
+    int cut = -1;
+    for (int row = 0; row < list->GetItemCount() && cut < 0; ++row)
+        if (bounds(row).x < width && bounds(row).GetRight() >= width)
+            cut = row;
+    ASSERT_GE(cut, 0) << "no column is cut at the right edge";
+
+    const wxPoint over = list->ClientToScreen(wxPoint(width / 2, list->GetClientSize().y / 2));
+    wxUIActionSimulator().MouseMove(over);
+    PumpUntil([&] { return wxGetMousePosition() == over; }, 2000);
+    const auto whole = [&] { return bounds(cut).x >= 0 && bounds(cut).GetRight() < width; };
+    for (int turn = 0; turn < 20 && !whole(); ++turn) {
+        const int before = list->GetViewStart().x;
+        ASSERT_TRUE(user::WheelClick(true));
+        PumpFor(60);
+        ASSERT_GT(list->GetViewStart().x, before) << "turn " << turn;
+    }
+    EXPECT_TRUE(whole());
+    for (int turn = 0; turn < 40 && list->GetViewStart().x > 0; ++turn) {
+        ASSERT_TRUE(user::WheelClick(false));
+        PumpFor(60);
+    }
+    EXPECT_EQ(list->GetViewStart().x, 0);
+    ExpectFirstRowWhole(list);
+}
+
+// With the desktop's overlay scroll bars (hidden until the pointer comes near), the thumbnail list
+// still shows its sideways bar, below the pictures and not over them: the cut last column has a
+// visible way to it.
+TEST_F(FeaturePanelFullCategoryTest, TheListShowsItsSidewaysBarBelowThePicturesUnderOverlayBars)
+{
+    // the desktop's default, which this program's tests otherwise turn off
+    struct OverlayBars {
+        OverlayBars() { unsetenv("GTK_OVERLAY_SCROLLING"); }
+        ~OverlayBars() { setenv("GTK_OVERLAY_SCROLLING", "0", 1); }
+    } overlay;
+    CMainFrameWx::LoadItemDirectoryInto(*frame->GetFeatureImageList(), GetVLTFolder(VLT_FOLDER_FEATURES), {}, 0);
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    panel = properties->GetFeaturePanel();
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    wxListCtrl* list = panel->m_featureListCtrl;
+    ASSERT_GT(list->GetItemCount(), 80);
+    PumpFor(100);
+    const int bar = list->GetSize().y - list->GetWindowBorderSize().y - list->GetClientSize().y;
+    EXPECT_GT(bar, 0) << "the sideways bar takes no room below the pictures";
+}

@@ -59,6 +59,39 @@ bool HasRoomForRow(wxListCtrl* list, int row)
     return rect.width + 2 * kRowMargin <= list->GetClientSize().x;
 }
 
+// A wheel turn over a thumbnail list, which lays its pictures out in columns and scrolls only
+// sideways, moves it a column to the right (turned down) or to the left (turned up): the toolkit's
+// list ignores a wheel it has no up and down to scroll with, and its last column stays cut.
+void TurnSideways(wxListCtrl* list, wxMouseEvent& event)
+{
+    int unitX = 0, unitY = 0;
+    list->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const auto scrolls = [list](int orientation) {
+        return list->GetScrollRange(orientation) > list->GetScrollThumb(orientation);
+    };
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelRotation() == 0 || unitX <= 0 ||
+        scrolls(wxVERTICAL) || !scrolls(wxHORIZONTAL) || list->GetItemCount() == 0) {
+        event.Skip();
+        return;
+    }
+    wxRect column;
+    list->GetItemRect(0, column, wxLIST_RECT_BOUNDS);
+    const int units = std::max(1, (column.width + kRowMargin + unitX - 1) / unitX);
+    const int delta = std::max(1, event.GetWheelDelta());
+    const int notches = std::max(1, std::abs(event.GetWheelRotation()) / delta);
+    const int direction = event.GetWheelRotation() < 0 ? 1 : -1;
+    int x = 0, y = 0;
+    list->GetViewStart(&x, &y);
+    const int last = list->GetScrollRange(wxHORIZONTAL) - list->GetScrollThumb(wxHORIZONTAL);
+    const int to = std::clamp(x + direction * notches * units, 0, std::max(0, last));
+    // at its end the turn goes on to the window around it (the properties pane scrolls)
+    if (to == x) {
+        event.Skip();
+        return;
+    }
+    list->Scroll(to, -1);
+}
+
 // The wait cursor while a list is refilled, the arrow cursor after it.
 class WaitCursor
 {
@@ -319,10 +352,16 @@ void CFeaturePropPanel::CreateControls()
 
     // each list keeps room for its scroll bars, also before its page is first laid out
     for (wxListCtrl* list : {m_featureListCtrl, m_featureListUserCtrl, m_featureSearchCtrl, m_fillListCtrl}) {
+        // its sideways bar below the pictures, shown whenever a column is cut (not drawn over them
+        // only while the pointer is near)
+        UseScrollBarsBesideContents(list);
         wxSize least = ScrollBarsLeastSize(list);
         least.IncTo(list->GetMinSize());
         list->SetMinSize(least);
         list->SetSize(least.x, least.y);
+        // the wheel over its pictures (which get the pointer's events) turns it sideways
+        for (wxWindow* inside : list->GetChildren())
+            inside->Bind(wxEVT_MOUSEWHEEL, [list](wxMouseEvent& event) { TurnSideways(list, event); });
         // a row selected before the list had room for it is scrolled into view once it has
         list->Bind(wxEVT_SIZE, [this, list](wxSizeEvent& event) {
             event.Skip();
