@@ -105,12 +105,6 @@ CVizOdirazaDoc* CVizOdirazaDocManager::CreateNewMap()
     return dynamic_cast<CVizOdirazaDoc*>(CreateDocument(wxString(), wxDOC_NEW));
 }
 
-void CVizOdirazaDocManager::TakeBackUntitledNumber(int number)
-{
-    if (number > 0 && number == m_untitledNumber)
-        --m_untitledNumber;
-}
-
 wxDocument* CVizOdirazaDocManager::OpenMap(const wxString& path)
 {
     return CreateDocument(path, 0);

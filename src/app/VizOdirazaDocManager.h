@@ -22,9 +22,6 @@ public:
     void OnMRUFileNotExist(unsigned index, const wxString& path) override;
     int GetUntitledNumber() const { return m_untitledNumber; }
     void SetUntitledNumber(int number) { m_untitledNumber = number; }
-    // A number handed out for a new map that was then not made (its dialog cancelled) is taken
-    // back while no later one was handed out, so that the next new map is proposed it again.
-    void TakeBackUntitledNumber(int number);
 
     // Where File New posts its event: the main frame; the application's top window while there
     // is none.

@@ -137,27 +137,16 @@ void CMainFrameWx::NewMapFromDialog(long untitled)
     dialog.SetUntitledNumber(int(untitled));
     dialog.SetDlgMode(NewMapDlgStyle(0));
     dialog.SetImageLists(&m_textureImageList, &m_featureImageList);
-    wxDocManager* manager = GetDocumentManager();
-    // a map not made leaves its number to the next one
-    const auto notMade = [manager, untitled] {
-        if (auto* numbering = dynamic_cast<CVizOdirazaDocManager*>(manager))
-            numbering->TakeBackUntitledNumber(int(untitled));
-    };
-    if (dialog.ShowModal() != wxID_OK) {
-        notMade();
+    if (dialog.ShowModal() != wxID_OK)
         return;
-    }
     const CMapProperties properties = dialog.GetMapProperties();
-    if (!IsUsableMapProperties(properties)) {
-        notMade();
+    if (!IsUsableMapProperties(properties))
         return;   // the dialog keeps its values in range; a map without area or scale is refused
-    }
+    wxDocManager* manager = GetDocumentManager();
     auto* doc = manager != nullptr ? dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW))
                                    : nullptr;
-    if (doc == nullptr) {
-        notMade();
+    if (doc == nullptr)
         return;
-    }
     if (GetCurrentView() == nullptr) {
         // A map without its view cannot be set up: it is closed again.
         manager->CloseDocument(doc, true);
@@ -216,26 +205,20 @@ void CMainFrameWx::NewMapFromTemplate()
             return;
         }
     }
-    const int untitled = manager->GetUntitledNumber() + 1;
-    manager->SetUntitledNumber(untitled);
+    manager->SetUntitledNumber(manager->GetUntitledNumber() + 1);
     CNewMapDlg dialog(m_appSettings.appTheme, m_appSettings.appColor, nullptr, kDialogId, _("New Map"),
                       wxDefaultPosition, wxDefaultSize, kDialogStyle);
-    dialog.SetUntitledNumber(untitled);
+    dialog.SetUntitledNumber(manager->GetUntitledNumber());
     dialog.SetMapProperties(mapTemplate.m_mapProperties);
     dialog.SetMapTheme(mapTemplate.m_theme);
     dialog.SetCurrentMapTheme(mapTemplate.m_theme);
     dialog.SetImageLists(&m_textureImageList, &m_featureImageList);
     dialog.SetDlgMode(NewMapDlgStyle(3));
-    // a map not made leaves its number to the next one
-    if (dialog.ShowModal() != wxID_OK) {
-        manager->TakeBackUntitledNumber(untitled);
+    if (dialog.ShowModal() != wxID_OK)
         return;
-    }
     const CMapProperties properties = dialog.GetMapProperties();
-    if (!IsUsableMapProperties(properties)) {
-        manager->TakeBackUntitledNumber(untitled);
+    if (!IsUsableMapProperties(properties))
         return;
-    }
     CVizOdirazaDoc* doc = manager->CreateNewMap();
     if (doc == nullptr)
         return;
