@@ -675,10 +675,28 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // labels one after another mostly name the same font: its answer is kept at hand
     const wxString* lastFace = nullptr;
     bool lastInstalled = true;
+    // The labels of a big map lie apart on the heap, and each asks for three places of memory in
+    // turn (its kind's table, its font name, the name's letters): the label eight ahead has the
+    // first two fetched, the label four ahead the letters of its name. Where a label's name lies
+    // in it is measured on the tool label (every label has the same layout).
+    std::ptrdiff_t faceAt = -1;
+    if (auto* tool = dynamic_cast<CLabelItem*>(GetToolItem(ITEM_LABEL)))
+        faceAt = reinterpret_cast<const char*>(tool->properties.m_font.GetFacePointer()) -
+                 reinterpret_cast<const char*>(static_cast<const CItem*>(tool));
     auto collectLabels = [&](std::vector<CItem*>* labels) {
         if (labels == nullptr)
             return;
-        for (CItem* item : *labels)
+        const std::size_t count = labels->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (faceAt >= 0 && i + 8 < count) {
+                const char* ahead = reinterpret_cast<const char*>((*labels)[i + 8]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + faceAt);
+            }
+            if (i + 4 < count)
+                if (auto* near = dynamic_cast<CLabelItem*>((*labels)[i + 4]))
+                    __builtin_prefetch(near->properties.m_font.GetFacePointer()->wx_str());
+            CItem* item = (*labels)[i];
             if (auto* label = dynamic_cast<CLabelItem*>(item)) {
                 wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
                 if (lastFace == nullptr || *face != *lastFace) {
@@ -688,6 +706,7 @@ void CVizOdirazaDoc::VerifyFontLoad()
                 if (!lastInstalled)
                     missing.push_back(face);
             }
+        }
     };
     for (CLandmassItem* landmass : m_docVars.m_landmasses)
         collectLabels(landmass->GetItemArrayForItem(ITEM_LABEL));
