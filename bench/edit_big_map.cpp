@@ -290,7 +290,7 @@ void RiverRelease(benchmark::State& state)
 
 // With VLT_PERF_CONTROL naming the control fifo of a perf record started disabled
 // (perf record --control=fifo:PATH,ACK -D -1 ...; VLT_PERF_ACK names its acknowledgement fifo),
-// the undo and select rows' timed steps alone are sampled.
+// the undo, select and document read rows' timed steps alone are sampled.
 struct PerfControl {
     int fd = -1, ack = -1;
     PerfControl()
@@ -637,6 +637,7 @@ void OpenInProgram(benchmark::State& state)
 
 void OpenDocumentAlone(benchmark::State& state)
 {
+    const PerfControl& perf = Perf();
     wxString path;
     if (!MapOf(state, path))
         return;
@@ -646,8 +647,10 @@ void OpenDocumentAlone(benchmark::State& state)
         state.PauseTiming();
         auto doc = std::make_unique<CVizOdirazaDoc>();
         state.ResumeTiming();
+        perf.Send("enable\n");
         if (!doc->DoOpenDocument(path))
             state.SkipWithError("the map did not open");
+        perf.Send("disable\n");
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();

@@ -1,6 +1,7 @@
 #include "app/VizOdirazaDoc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <map>
 #include <wx/filedlg.h>
@@ -59,10 +60,10 @@ CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
 
 CVizOdirazaDoc::~CVizOdirazaDoc()
 {
-    for (auto& holder : m_holders) {
-        Gdiplus::ForgetBitmapSlot(holder.get());
-        delete *holder;
-        *holder = nullptr;
+    for (Gdiplus::Bitmap*& holder : m_holders) {
+        Gdiplus::ForgetBitmapSlot(&holder);
+        delete holder;
+        holder = nullptr;
     }
     m_holders.clear();
 }
@@ -76,18 +77,35 @@ void CVizOdirazaDoc::SetImageLists(CTileImageList* artwork, CTileImageList* text
 
 Gdiplus::Bitmap** CVizOdirazaDoc::NewBitmapHolder()
 {
-    m_holders.push_back(std::make_unique<Gdiplus::Bitmap*>(nullptr));
-    Gdiplus::RegisterBitmapSlot(m_holders.back().get());
-    return m_holders.back().get();
+    m_holders.push_back(nullptr);
+    Gdiplus::Bitmap** holder = &m_holders.back();
+    if (m_unregistered != nullptr)
+        m_unregistered->push_back(holder);
+    else
+        Gdiplus::RegisterBitmapSlot(holder);
+    return holder;
 }
 
 void CVizOdirazaDoc::DeleteLastBitmapHolder()
 {
     if (m_holders.empty())
         return;
-    Gdiplus::ForgetBitmapSlot(m_holders.back().get());
-    delete *m_holders.back();
+    Gdiplus::Bitmap** holder = &m_holders.back();
+    if (m_unregistered != nullptr && !m_unregistered->empty() && m_unregistered->back() == holder)
+        m_unregistered->pop_back();
+    else
+        Gdiplus::ForgetBitmapSlot(holder);
+    delete *holder;
     m_holders.pop_back();
+}
+
+namespace {
+std::atomic<bool> readHoldersTogether{true};
+}
+
+void CVizOdirazaDoc::RegisterReadHoldersTogether(bool on)
+{
+    readHoldersTogether.store(on, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------- set-up and lifetime
@@ -445,12 +463,14 @@ void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& 
         if (list == nullptr)
             continue;
         // The items read from a big map lie apart on the heap, each waited for: the one a few
-        // places ahead is fetched (its fields up to its slot) while this one takes its slot.
-        constexpr std::size_t ahead = 4;
+        // places ahead is fetched while this one takes its slot. Only the item's first bytes are
+        // fetched, those that hold what a slot's hand-out touches (its kind's table, its group,
+        // id and slots), not the whole item.
+        constexpr std::size_t ahead = 4, fetched = 640;
         const std::size_t count = list->size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + ahead < count)
-                PrefetchBytes((*list)[i + ahead], sizeof(CItem));
+                PrefetchBytes((*list)[i + ahead], fetched);
             CItem* item = (*list)[i];
             if (kind == ITEM_WALL) {
                 AssignParent(item);
@@ -467,6 +487,23 @@ void CVizOdirazaDoc::AssignChildren(CItem* holder, const std::vector<ItemType>& 
 
 void CVizOdirazaDoc::AssignItemBitmaps()
 {
+    // The holders handed out here are registered together at the end: one lock and one growth
+    // of the registry instead of one each.
+    std::vector<Gdiplus::Bitmap**> made;
+    struct Together {
+        CVizOdirazaDoc& doc;
+        std::vector<Gdiplus::Bitmap**>& made;
+        ~Together()
+        {
+            if (doc.m_unregistered != &made)
+                return;
+            doc.m_unregistered = nullptr;
+            Gdiplus::RegisterBitmapSlots(made.data(), made.size());
+        }
+    } together{*this, made};
+    if (readHoldersTogether.load(std::memory_order_relaxed) && m_unregistered == nullptr)
+        m_unregistered = &made;
+
     static const std::vector<ItemType> kPlainFirst = {
         ITEM_REGION, ITEM_CONTOUR_REGION, ITEM_BOUNDARY, ITEM_SHAPE, ITEM_LINE, ITEM_WINDROSE, ITEM_WATER,
         ITEM_RIVER, ITEM_ROAD, ITEM_TRAVEL_ROUTE, ITEM_RAILROAD, ITEM_LIGHT_SOURCE, ITEM_FEATURE, ITEM_LABEL};
@@ -638,10 +675,28 @@ void CVizOdirazaDoc::VerifyFontLoad()
     // labels one after another mostly name the same font: its answer is kept at hand
     const wxString* lastFace = nullptr;
     bool lastInstalled = true;
+    // The labels of a big map lie apart on the heap, and each asks for three places of memory in
+    // turn (its kind's table, its font name, the name's letters): the label eight ahead has the
+    // first two fetched, the label four ahead the letters of its name. Where a label's name lies
+    // in it is measured on the tool label (every label has the same layout).
+    std::ptrdiff_t faceAt = -1;
+    if (auto* tool = dynamic_cast<CLabelItem*>(GetToolItem(ITEM_LABEL)))
+        faceAt = reinterpret_cast<const char*>(tool->properties.m_font.GetFacePointer()) -
+                 reinterpret_cast<const char*>(static_cast<const CItem*>(tool));
     auto collectLabels = [&](std::vector<CItem*>* labels) {
         if (labels == nullptr)
             return;
-        for (CItem* item : *labels)
+        const std::size_t count = labels->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (faceAt >= 0 && i + 8 < count) {
+                const char* ahead = reinterpret_cast<const char*>((*labels)[i + 8]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + faceAt);
+            }
+            if (i + 4 < count)
+                if (auto* near = dynamic_cast<CLabelItem*>((*labels)[i + 4]))
+                    __builtin_prefetch(near->properties.m_font.GetFacePointer()->wx_str());
+            CItem* item = (*labels)[i];
             if (auto* label = dynamic_cast<CLabelItem*>(item)) {
                 wxString* face = static_cast<CLabelProperties*>(label->GetProperties())->m_font.GetFacePointer();
                 if (lastFace == nullptr || *face != *lastFace) {
@@ -651,6 +706,7 @@ void CVizOdirazaDoc::VerifyFontLoad()
                 if (!lastInstalled)
                     missing.push_back(face);
             }
+        }
     };
     for (CLandmassItem* landmass : m_docVars.m_landmasses)
         collectLabels(landmass->GetItemArrayForItem(ITEM_LABEL));

@@ -2,6 +2,7 @@
 // One open map: its document variables (what undo restores), the undo manager, the overlays and
 // guidelines, the default property records, the tool items, the application defaults and the
 // render bitmap holders of its items. Opening, saving and the undo entry points are here too.
+#include <deque>
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
@@ -113,7 +114,13 @@ public:
     // when the map joined it onto an item it already had.
     void DeleteLastBitmapHolder();
     std::size_t GetBitmapHolderCount() const { return m_holders.size(); }
-    Gdiplus::Bitmap** GetBitmapHolder(std::size_t index) const { return m_holders.at(index).get(); }
+    Gdiplus::Bitmap** GetBitmapHolder(std::size_t index) const
+    {
+        return const_cast<Gdiplus::Bitmap**>(&m_holders.at(index));
+    }
+    // Off, the holders a read hands its items are registered one by one as they are made; on
+    // (the default), all of them at once when the read has handed them out.
+    static void RegisterReadHoldersTogether(bool on);
     // The item of a kind the creation tools build into and preview (the landmass, every child
     // kind, the measure and partition tools); null for other kinds. Never stored, never in the map.
     CItem* GetToolItem(ItemType kind) const;
@@ -175,7 +182,11 @@ private:
     bool m_finishedSetup = false;
     bool m_askBeforeClose = false;
     ItemType m_cumulativeType = ITEM_NONE;
-    std::vector<std::unique_ptr<Gdiplus::Bitmap*>> m_holders;
+    // The holders, each at an address of its own for as long as it is held (a deque keeps its
+    // elements where they are as it grows or shrinks at its ends).
+    std::deque<Gdiplus::Bitmap*> m_holders;
+    // While a read hands out holders: those made and not yet registered.
+    std::vector<Gdiplus::Bitmap**>* m_unregistered = nullptr;
     std::vector<std::unique_ptr<CItem>> m_toolItems;   // one per kind, in construction order
     CDefaults m_defaults;
     int m_nextGroup = 0;

@@ -30,6 +30,16 @@ void RegisterBitmapSlot(Bitmap** slot)
     r.live.insert(slot);
 }
 
+void RegisterBitmapSlots(Bitmap** const* slots, std::size_t count)
+{
+    SlotRegistry& r = Registry();
+    std::lock_guard<std::mutex> hold(r.lock);
+    r.live.reserve(r.live.size() + count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (slots[i] != nullptr)
+            r.live.insert(slots[i]);
+}
+
 void ForgetBitmapSlot(Bitmap** slot)
 {
     SlotRegistry& r = Registry();

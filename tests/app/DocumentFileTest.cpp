@@ -10,12 +10,14 @@
 #include <new>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <tinyxml2.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include "AppTestSupport.h"
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/XMLArchive.h"
+#include "gdiplus/BitmapSlots.h"
 #include "geometry/BoundingMagic.h"
 #include "items/core/CentroidMemo.h"
 #include "items/annotation/LabelItem.h"
@@ -731,4 +733,100 @@ TEST_F(DocumentFiles, ItemsReadHoldTheNewContextWhateverLiesBetweenItsFields)
             EXPECT_FALSE(CItem::SameAppData(handed, changed)) << "change " << i;
         }
     }
+}
+
+namespace {
+
+// Each item's kind, id (counted from the first), group and the places among the document's holders of its slots (-1: none,
+// -2: a slot the document does not hold), the landmasses first; and how many holders are not live.
+std::vector<std::int64_t> HandedSlots(CVizOdirazaDoc& doc, size_t& dead)
+{
+    std::unordered_map<Gdiplus::Bitmap**, std::int64_t> places;
+    for (size_t i = 0; i < doc.GetBitmapHolderCount(); ++i) {
+        places.emplace(doc.GetBitmapHolder(i), std::int64_t(i));
+        dead += Gdiplus::IsLiveBitmapSlot(doc.GetBitmapHolder(i)) ? 0 : 1;
+    }
+    const auto place = [&places](Gdiplus::Bitmap** slot) -> std::int64_t {
+        if (slot == nullptr)
+            return -1;
+        const auto found = places.find(slot);
+        return found == places.end() ? -2 : found->second;
+    };
+    std::vector<std::int64_t> out{std::int64_t(doc.GetBitmapHolderCount())};
+    // ids are handed out by a counter of the program's: counted from the first one handed here
+    std::int64_t first = 0;
+    const auto put = [&](CItem* item) {
+        const std::int64_t id = item->GetItemID();
+        if (first == 0 && id > 0)
+            first = id;
+        out.insert(out.end(), {std::int64_t(item->GetItemType()), id > 0 ? id - first : id,
+                               std::int64_t(item->GetGroupNumber()), place(item->GetRenderBitmapSlot()),
+                               place(item->GetCombinedBitmapSlot())});
+    };
+    for (CLandmassItem* land : doc.DocVarsGetPointer()->m_landmasses) {
+        put(land);
+        std::vector<CItem*> all;
+        land->GetAllChildrenVector(&all);
+        for (CItem* item : all)
+            put(item);
+    }
+    return out;
+}
+
+} // namespace
+
+// A map read with the holders of its items' bitmaps registered together hands every item the same
+// holders in the same order (and so the same ids) as a read registering each as it is made, every
+// holder is live while the map is open and none once it is closed, and the undo baseline holds
+// the map: over seeded mixed maps, the stored map of every kind and the shipped samples.
+TEST_F(DocumentFiles, MapsReadHandTheSameHoldersRegisteredTogetherOrOneByOne)
+{
+    struct Restore {
+        ~Restore() { CVizOdirazaDoc::RegisterReadHoldersTogether(true); }
+    } restore;
+    std::vector<wxString> maps;
+    for (unsigned seed : {51u, 52u}) {
+        maps.push_back(wxString::Format("%s/mixed-%u.vlt", folder, seed));
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1400, 1400));
+        std::srand(seed);
+        mixedmap::AddMixedItems(doc, base, 1400, 300);
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"})
+        maps.push_back(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+    size_t holders = 0;
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        std::vector<std::int64_t> handed[2];
+        for (int together = 0; together < 2; ++together) {
+            CVizOdirazaDoc::RegisterReadHoldersTogether(together == 1);
+            std::vector<Gdiplus::Bitmap**> slots;
+            {
+                CVizOdirazaDoc doc;
+                ASSERT_TRUE(doc.DoOpenDocument(map));
+                size_t dead = 0;
+                handed[together] = HandedSlots(doc, dead);
+                EXPECT_EQ(0u, dead) << "holders handed out and not registered";
+                EXPECT_TRUE(doc.GetUpdateMgr()->HoldsCurrent(doc.DocVarsGetPointer()));
+                for (size_t i = 0; i < doc.GetBitmapHolderCount(); ++i)
+                    slots.push_back(doc.GetBitmapHolder(i));
+            }
+            size_t live = 0;
+            for (Gdiplus::Bitmap** slot : slots)
+                live += Gdiplus::IsLiveBitmapSlot(slot) ? 1 : 0;
+            EXPECT_EQ(0u, live) << "holders still registered after the map closed";
+        }
+        ASSERT_EQ(handed[0].size(), handed[1].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < handed[0].size(); ++i)
+            differ += handed[0][i] != handed[1][i] ? 1 : 0;
+        EXPECT_EQ(0u, differ) << "the items' ids or holders differ";
+        const size_t count = size_t(handed[1].front());
+        EXPECT_GT(count, 0u);
+        holders += count;
+    }
+    EXPECT_GT(holders, 700u);
 }

@@ -1,7 +1,10 @@
 // Fonts a loaded map names that no installed font answers: one question per distinct name, the
 // replacement written into every use, names resolved through an alias left alone.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <deque>
+#include <map>
+#include <random>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
@@ -173,6 +176,59 @@ TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
         EXPECT_EQ(read.m_labels[M::MEMBER_LANDMASS].font.GetFace(), "liberation sans");
         EXPECT_EQ(read.m_labels[M::MEMBER_BOUNDARY].font.GetFace(), "liberation serif");
         EXPECT_EQ(read.m_labels[M::MEMBER_WATER].font.GetFace(), "Arial");
+        CloseAllDocuments();
+    }
+}
+
+// Long lists of labels in runs of names, installed, answered through an alias and unheard of
+// (short and long names), on the base landmass and in rooms, seeded: each unheard-of name is
+// asked once, in the order the landmass's labels and then the rooms' name them, and every label
+// of it takes its replacement; the other labels keep their names.
+TEST_F(MissingFonts, LongListsOfLabelsAskOncePerNameAndTakeTheirReplacements)
+{
+    const wxString installed[] = {"DejaVu Sans", "arial", "Liberation Serif", "LIBERATION MONO"};
+    const wxString unheard[] = {"Zq", kMadeUp, kOtherMadeUp, "Qz Third Unheard Of Face Of A Longer Name"};
+    const wxString picks[] = {"Liberation Mono", "Liberation Serif", "DejaVu Sans", "Liberation Sans"};
+    for (unsigned seed : {7u, 8u, 9u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        CVizOdirazaDoc* doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+        std::vector<CParentItem*> holders{base};
+        for (int room = 0; room < 3; ++room) {
+            CItem* made = CreateChildOfKind(ITEM_CLOSED_AREA);
+            base->GetItemArrayForItem(ITEM_CLOSED_AREA)->push_back(made);
+            holders.push_back(dynamic_cast<CParentItem*>(made));
+        }
+        // labels by holder, each with the name it was given
+        std::vector<std::pair<CLabelItem*, wxString>> labels;
+        for (CParentItem* holder : holders) {
+            const int count = holder == base ? 400 : 40 + int(random() % 30);
+            for (int i = 0; i < count;) {
+                const bool missing = random() % 4 == 0;
+                const wxString face = missing ? unheard[random() % 4] : installed[random() % 4];
+                for (int run = 1 + int(random() % 3); run > 0 && i < count; --run, ++i)
+                    labels.emplace_back(AddLabel(holder, face), face);
+            }
+        }
+        std::vector<wxString> expected;
+        for (const auto& [label, face] : labels)
+            if (std::find(std::begin(unheard), std::end(unheard), face) != std::end(unheard) &&
+                std::find(expected.begin(), expected.end(), face) == expected.end())
+                expected.push_back(face);
+        CFontAnswerer answers({picks[0], picks[1], picks[2], picks[3]});
+        doc->VerifyFontLoad();
+        EXPECT_EQ(expected, answers.asked);
+        std::map<wxString, wxString> replaced;
+        for (size_t k = 0; k < answers.asked.size() && k < std::size(picks); ++k)
+            replaced[answers.asked[k]] = picks[k];
+        size_t wrong = 0;
+        for (const auto& [label, face] : labels) {
+            const auto found = replaced.find(face);
+            wrong += Face(label) != (found == replaced.end() ? face : found->second) ? 1 : 0;
+        }
+        EXPECT_EQ(0u, wrong) << "labels whose name is not what it should be of " << labels.size();
         CloseAllDocuments();
     }
 }
