@@ -621,11 +621,20 @@ void CDataRecovery::QueryRestoreAutosavedDocuments()
             m_choices[name] = recover;
 }
 
+void CDataRecovery::KeepListForNextStart()
+{
+    if (!m_busy)
+        return;
+    m_keptForNextStart = true;
+    SaveOpenDocumentList();
+}
+
 bool CDataRecovery::RestoreAutosavedDocuments()
 {
     WaitForAutosave();
     m_choices.clear();
     m_busy = 1;
+    m_keptForNextStart = false;
     if ((m_options & (kOptionTrack | kOptionRestore)) == (kOptionTrack | kOptionRestore)) {
         // A listed file that is gone is a map that cannot come back: the user is told.
         const std::vector<wxString> lost = TakeLostEntries();
@@ -648,6 +657,12 @@ bool CDataRecovery::RestoreAutosavedDocuments()
         if (any) {
             SaveOpenDocumentList();
             QueryRestoreAutosavedDocuments();
+        }
+        if (m_keptForNextStart) {
+            // no answer came: the program ended while the question waited
+            m_choices.clear();
+            m_busy = 0;
+            return true;
         }
         std::vector<wxString> declined;
         wxDocManager* manager = GetDocManager();

@@ -278,6 +278,10 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
             recovery->ReopenPreviousDocuments();
             recovery->RestoreAutosavedDocuments();
         }
+    // Closed meanwhile (the program was told to end while a question waited): the frame goes at
+    // the next idle, so no dialog may be made over it.
+    if (IsBeingDeleted() || (wxTheApp != nullptr && wxTheApp->IsScheduledForDestruction(this)))
+        return;
 
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
@@ -406,7 +410,10 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
             for (wxDocument* doc : docs)
                 if (auto* map = dynamic_cast<CVizOdirazaDoc*>(doc))
                     map->FinishDrawingInProgress();
-        if (!unsaved.empty()) {
+        if (recovery->IsRestoring()) {
+            // The program ends while it asks whether to recover a crash's maps: no answer came.
+            recovery->KeepListForNextStart();
+        } else if (!unsaved.empty()) {
             // A forced close with unsaved maps keeps their auto-saves and the list of open maps
             // for the next start, as a restart does: the maps are closed here while the
             // recovery object treats the end as a restart.
