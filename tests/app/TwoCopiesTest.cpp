@@ -2,8 +2,8 @@
 // name: it hands its file to the first and ends with status 0; while the first waits in its
 // startup dialog the second says the first does not answer, opens nothing and a SIGTERM ends it;
 // the first is not held up by it and ends on SIGTERM as well. Windows are found on the X display
-// by their process id, as the user sees them. A copy ended while it asks whether to recover the
-// maps of a crash keeps their auto-saves for the next start.
+// by their process id, as the user sees them. A copy ended before the user answers whether to
+// recover the maps of a crash keeps their auto-saves for the next start.
 #include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -306,32 +306,42 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
     EXPECT_TRUE(Contains(StoredRecentFiles(), Map("alpha.vlt")));
 }
 
-// A copy told to end (SIGTERM) while it asks whether to recover the maps of a crash has no answer
-// from the user: it ends cleanly and the auto-saved map stays listed for the next start.
-TEST_F(TwoCopies, EndedWhileAskingToRecoverKeepsTheAutoSaves)
+// A copy told to end (SIGTERM) before the user has answered whether to recover the maps of a
+// crash (while it asks, or while the update reminder shown before that question waits) ends
+// cleanly, and the auto-saved map stays listed for the next start.
+TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
 {
     const wxString folder = m_home + "/.Veltrana/Autosave";
     ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
     const wxString autosave = folder + "/0b5e6c1d-2f3a-4b5c-8d9e-0f1a2b3c4d5e.alpha.vlt";
-    ASSERT_TRUE(wxCopyFile(Map("alpha.vlt"), autosave));
-    {
-        std::ofstream conf((m_home + "/.config/Veltrana.conf").fn_str(), std::ios::app);
-        conf << "[Autosave]\nName1=" << Map("alpha.vlt") << "\nFile1=" << autosave << "\nSaved1=1\n";
+    struct Case {
+        const char* waiting;
+        const char* settings;
+    } cases[] = {
+        {"the recovery question", "Auto Update=0\n"},
+        {"the update reminder", "Auto Update=1\nLast Update Day=1\nLast Update Month=0\nLast Update Year=2000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        ASSERT_TRUE(wxCopyFile(Map("alpha.vlt"), autosave));
+        std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
+            << "[Settings]\n" << c.settings << "[Autosave]\nName1=" << Map("alpha.vlt") << "\nFile1=" << autosave
+            << "\nSaved1=1\n";
+        auto copy = Start(VLT_APP_EXE, {});
+        ASSERT_TRUE(copy->Started());
+        std::vector<ShownWindow> windows;
+        const bool asking = WaitFor(120, [&] {
+            windows = ShownWindows(copy->Pid());
+            return copy->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+        });
+        ASSERT_TRUE(asking && !copy->Ended()) << "no question: " << copy->Describe() << ", " << Listing(windows);
+        kill(copy->Pid(), SIGTERM);
+        ASSERT_TRUE(copy->WaitEnd(60)) << "SIGTERM did not end the copy: " << Listing(ShownWindows(copy->Pid()));
+        EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
+        EXPECT_TRUE(wxFileExists(autosave)) << "the auto-saved map is gone";
+        wxFileInputStream in(m_home + "/.config/Veltrana.conf");
+        ASSERT_TRUE(in.IsOk());
+        wxFileConfig stored(in);
+        EXPECT_EQ(stored.Read("/Autosave/File1", wxString()), autosave) << "the map is no longer listed";
     }
-    auto copy = Start(VLT_APP_EXE, {});
-    ASSERT_TRUE(copy->Started());
-    std::vector<ShownWindow> windows;
-    const bool asking = WaitFor(120, [&] {
-        windows = ShownWindows(copy->Pid());
-        return copy->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
-    });
-    ASSERT_TRUE(asking && !copy->Ended()) << "no recovery question: " << copy->Describe() << ", " << Listing(windows);
-    kill(copy->Pid(), SIGTERM);
-    ASSERT_TRUE(copy->WaitEnd(60)) << "SIGTERM did not end the copy: " << Listing(ShownWindows(copy->Pid()));
-    EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
-    EXPECT_TRUE(wxFileExists(autosave)) << "the auto-saved map is gone";
-    wxFileInputStream in(m_home + "/.config/Veltrana.conf");
-    ASSERT_TRUE(in.IsOk());
-    wxFileConfig stored(in);
-    EXPECT_EQ(stored.Read("/Autosave/File1", wxString()), autosave) << "the map is no longer listed";
 }
