@@ -654,12 +654,12 @@ bool CDataRecovery::RestoreAutosavedDocuments()
             any = any || !entry.file.empty();
         // Reading took the list out of the configuration; it goes back while the user decides and
         // the maps open, so that a crash now still leaves them recoverable.
-        if (any) {
+        if (any && !m_keptForNextStart) {
             SaveOpenDocumentList();
             QueryRestoreAutosavedDocuments();
         }
         if (m_keptForNextStart) {
-            // no answer came: the program ended while the question waited
+            // no answer came: the program ended before the question or while it waited
             m_choices.clear();
             m_busy = 0;
             return true;
@@ -667,6 +667,9 @@ bool CDataRecovery::RestoreAutosavedDocuments()
         std::vector<wxString> declined;
         wxDocManager* manager = GetDocManager();
         for (auto& [name, entry] : m_list) {
+            // the program ends (asked while a map opened): the maps not yet opened stay listed
+            if (m_keptForNextStart)
+                break;
             if (entry.file.empty() || !wxFileExists(entry.file))
                 continue;
             const auto choice = m_choices.find(name);

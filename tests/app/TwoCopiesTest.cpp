@@ -307,8 +307,8 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
 }
 
 // A copy told to end (SIGTERM) before the user has answered whether to recover the maps of a
-// crash (while it asks, or while the update reminder shown before that question waits) ends
-// cleanly, and the auto-saved map stays listed for the next start.
+// crash (while it asks, while the update reminder or the message about a lost copy shown before
+// that question waits) ends cleanly, and the auto-saved map stays listed for the next start.
 TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
 {
     const wxString folder = m_home + "/.Veltrana/Autosave";
@@ -317,16 +317,19 @@ TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
     struct Case {
         const char* waiting;
         const char* settings;
+        const char* alsoListed;   // a second entry, whose auto-save file is missing
     } cases[] = {
-        {"the recovery question", "Auto Update=0\n"},
-        {"the update reminder", "Auto Update=1\nLast Update Day=1\nLast Update Month=0\nLast Update Year=2000\n"},
+        {"the recovery question", "Auto Update=0\n", ""},
+        {"the update reminder", "Auto Update=1\nLast Update Day=1\nLast Update Month=0\nLast Update Year=2000\n", ""},
+        {"the message about a missing copy", "Auto Update=0\n",
+         "Name2=/nowhere/beta.vlt\nFile2=/nowhere/Autosave/beta.vlt\nSaved2=1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waiting);
         ASSERT_TRUE(wxCopyFile(Map("alpha.vlt"), autosave));
         std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
             << "[Settings]\n" << c.settings << "[Autosave]\nName1=" << Map("alpha.vlt") << "\nFile1=" << autosave
-            << "\nSaved1=1\n";
+            << "\nSaved1=1\n" << c.alsoListed;
         auto copy = Start(VLT_APP_EXE, {});
         ASSERT_TRUE(copy->Started());
         std::vector<ShownWindow> windows;
@@ -342,6 +345,10 @@ TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
         wxFileInputStream in(m_home + "/.config/Veltrana.conf");
         ASSERT_TRUE(in.IsOk());
         wxFileConfig stored(in);
-        EXPECT_EQ(stored.Read("/Autosave/File1", wxString()), autosave) << "the map is no longer listed";
+        wxString listed;   // the file stored beside the map's name
+        for (int i = 1; stored.HasEntry(wxString::Format("/Autosave/Name%d", i)); ++i)
+            if (stored.Read(wxString::Format("/Autosave/Name%d", i), wxString()) == Map("alpha.vlt"))
+                listed = stored.Read(wxString::Format("/Autosave/File%d", i), wxString());
+        EXPECT_EQ(listed, autosave) << "the map is no longer listed";
     }
 }
