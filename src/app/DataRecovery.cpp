@@ -621,11 +621,20 @@ void CDataRecovery::QueryRestoreAutosavedDocuments()
             m_choices[name] = recover;
 }
 
+void CDataRecovery::KeepListForNextStart()
+{
+    if (!m_busy)
+        return;
+    m_keptForNextStart = true;
+    SaveOpenDocumentList();
+}
+
 bool CDataRecovery::RestoreAutosavedDocuments()
 {
     WaitForAutosave();
     m_choices.clear();
     m_busy = 1;
+    m_keptForNextStart = false;
     if ((m_options & (kOptionTrack | kOptionRestore)) == (kOptionTrack | kOptionRestore)) {
         // A listed file that is gone is a map that cannot come back: the user is told.
         const std::vector<wxString> lost = TakeLostEntries();
@@ -645,13 +654,22 @@ bool CDataRecovery::RestoreAutosavedDocuments()
             any = any || !entry.file.empty();
         // Reading took the list out of the configuration; it goes back while the user decides and
         // the maps open, so that a crash now still leaves them recoverable.
-        if (any) {
+        if (any && !m_keptForNextStart) {
             SaveOpenDocumentList();
             QueryRestoreAutosavedDocuments();
+        }
+        if (m_keptForNextStart) {
+            // no answer came: the program ended before the question or while it waited
+            m_choices.clear();
+            m_busy = 0;
+            return true;
         }
         std::vector<wxString> declined;
         wxDocManager* manager = GetDocManager();
         for (auto& [name, entry] : m_list) {
+            // the program ends (asked while a map opened): the maps not yet opened stay listed
+            if (m_keptForNextStart)
+                break;
             if (entry.file.empty() || !wxFileExists(entry.file))
                 continue;
             const auto choice = m_choices.find(name);

@@ -103,6 +103,11 @@ public:
     bool ReopenPreviousDocuments() { return false; }
     void QueryRestoreAutosavedDocuments();
     bool RestoreAutosavedDocuments();
+    // Whether a restore runs (its question may be waiting for the user).
+    bool IsRestoring() const { return m_busy != 0; }
+    // The program ends while a restore runs, before the user has answered: the listed maps and
+    // their auto-save files stay for the next start, and the restore opens and deletes nothing.
+    void KeepListForNextStart();
     wxString GetDocumentListName(wxDocument* doc) const;
     wxString GenerateAutosaveFileName(const wxString& listName);
     static wxString GetRecoveredDocumentTitle(const wxString& title);
@@ -166,6 +171,7 @@ private:
     int m_saveOnIdle = 0;
     int m_byRestartManager = 0;
     int m_busy = 0;
+    bool m_keptForNextStart = false;   // set by KeepListForNextStart during a restore
     std::unique_ptr<wxTimerRecovery> m_timer;
     std::unique_ptr<CAutosaveWriter> m_writer;
     std::vector<PendingWrite> m_pending;

@@ -19,6 +19,7 @@
 #include "app/AssertionLog.h"
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
+#include "app/NativeDialogs.h"
 #include "frame/MainFrameWx.h"
 #include "controls/ThemeKept.h"
 #include "app/VizOdirazaDoc.h"
@@ -84,6 +85,7 @@ public:
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
                 dialog->EndModal(wxID_CANCEL);
+        CancelNativeModalDialogs();
         if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
             top->Close(false);
         else if (wxTheApp)

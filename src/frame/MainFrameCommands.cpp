@@ -243,6 +243,7 @@ bool CMainFrameWx::IsUpdateReminderDue(const wxDateTime& now, int day, int month
 
 void CMainFrameWx::OnViewStartup(wxCommandEvent&)
 {
+    m_recoveryPending = true;
     SetFocus();
     Show();
     Refresh(true);
@@ -271,6 +272,14 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
         }
     }
 
+    // Closed meanwhile (the program was told to end while a question waited): the frame goes at
+    // the next idle, so no dialog may be made over it.
+    const auto closing = [this] {
+        return IsBeingDeleted() || (wxTheApp != nullptr && wxTheApp->IsScheduledForDestruction(this));
+    };
+    if (closing())
+        return;
+
     // recovery
     CWxMyApp* app = GetVltApp();
     if (CDataRecovery* recovery = app != nullptr ? app->GetDataRecovery() : nullptr)
@@ -278,6 +287,9 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
             recovery->ReopenPreviousDocuments();
             recovery->RestoreAutosavedDocuments();
         }
+    m_recoveryPending = false;
+    if (closing())
+        return;
 
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
@@ -406,7 +418,13 @@ void CMainFrameWx::OnClose(wxCloseEvent& event)
             for (wxDocument* doc : docs)
                 if (auto* map = dynamic_cast<CVizOdirazaDoc*>(doc))
                     map->FinishDrawingInProgress();
-        if (!unsaved.empty()) {
+        if (recovery->IsRestoring()) {
+            // The program ends while it asks whether to recover a crash's maps: no answer came.
+            recovery->KeepListForNextStart();
+        } else if (m_recoveryPending) {
+            // It ends before they were offered (a question before that one waited): their list
+            // stays stored as the crash left it.
+        } else if (!unsaved.empty()) {
             // A forced close with unsaved maps keeps their auto-saves and the list of open maps
             // for the next start, as a restart does: the maps are closed here while the
             // recovery object treats the end as a restart.

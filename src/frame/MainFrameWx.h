@@ -462,6 +462,9 @@ public:
     CSplashDlg* m_splashDlg = nullptr;
     BooleanPathOperation m_booleanOperation = BooleanPathUnion;
     bool m_bShowStartup = false;
+    // From the start-up event until the maps of a crash have been offered: a close meanwhile
+    // leaves their stored list alone.
+    bool m_recoveryPending = false;
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
     bool m_bPaintsHeld = false;

@@ -265,6 +265,45 @@ TEST_F(DocumentFiles, TruncatedFilesAreRefusedAndLeftAlone)
     }
 }
 
+// Files a user may pick that are no map: each is refused with one message that names the file
+// and says in plain words what is wrong with it, and the map already open stays as it was.
+TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
+{
+    const wxString open = folder + "/open.vltx";
+    CVizOdirazaDoc* kept = MakeMap();
+    ASSERT_TRUE(kept->OnSaveDocument(open));
+    const std::string keptBytes = ReadBytes(open);
+    const wxString drawing = folder + "/drawing.vltx";
+    WriteBytes(drawing, ReadBytes(wxString(VLT_TEST_DATA_DIR) + "/archive/drawing-named-as-map.vltx"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;   // part of the message
+    } cases[] = {
+        {"/drawing.vltx", ReadBytes(drawing), "not a map"},
+        {"/empty.vltx", "", "empty"},
+        {"/empty.vlt", "", "empty"},
+        {"/notes.vlt", "shopping list: bread, milk\n", "line 1"},
+        {"/cut.vltx", keptBytes.substr(0, keptBytes.size() / 2), "cut off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = folder + c.name;
+        WriteBytes(path, c.bytes);
+        CDialogAnswerer answers;
+        EXPECT_EQ(Open(path), nullptr);
+        EXPECT_EQ(OpenCount(), 1u);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        const wxString& message = answers.messages[0];
+        EXPECT_TRUE(message.Contains(path)) << message;
+        EXPECT_TRUE(message.Contains(c.reason)) << message;
+        EXPECT_FALSE(message.Contains("XML_ERROR")) << "the library's own error code is no reason: " << message;
+        EXPECT_EQ(ReadBytes(path), c.bytes) << "the file is not touched";
+    }
+    EXPECT_FALSE(kept->IsModified());
+    EXPECT_EQ(kept->GetFilename(), open);
+}
+
 TEST_F(DocumentFiles, FailedSaveIsReportedAndKeepsTheMapModified)
 {
     CVizOdirazaDoc* doc = MakeMap();

@@ -2,7 +2,8 @@
 // name: it hands its file to the first and ends with status 0; while the first waits in its
 // startup dialog the second says the first does not answer, opens nothing and a SIGTERM ends it;
 // the first is not held up by it and ends on SIGTERM as well. Windows are found on the X display
-// by their process id, as the user sees them.
+// by their process id, as the user sees them. A copy ended before the user answers whether to
+// recover the maps of a crash keeps their auto-saves for the next start.
 #include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -303,4 +304,51 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
     ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
     EXPECT_TRUE(first->EndedBySignal(SIGKILL)) << first->Describe();
     EXPECT_TRUE(Contains(StoredRecentFiles(), Map("alpha.vlt")));
+}
+
+// A copy told to end (SIGTERM) before the user has answered whether to recover the maps of a
+// crash (while it asks, while the update reminder or the message about a lost copy shown before
+// that question waits) ends cleanly, and the auto-saved map stays listed for the next start.
+TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
+{
+    const wxString folder = m_home + "/.Veltrana/Autosave";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    const wxString autosave = folder + "/0b5e6c1d-2f3a-4b5c-8d9e-0f1a2b3c4d5e.alpha.vlt";
+    struct Case {
+        const char* waiting;
+        const char* settings;
+        const char* alsoListed;   // a second entry, whose auto-save file is missing
+    } cases[] = {
+        {"the recovery question", "Auto Update=0\n", ""},
+        {"the update reminder", "Auto Update=1\nLast Update Day=1\nLast Update Month=0\nLast Update Year=2000\n", ""},
+        {"the message about a missing copy", "Auto Update=0\n",
+         "Name2=/nowhere/beta.vlt\nFile2=/nowhere/Autosave/beta.vlt\nSaved2=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        ASSERT_TRUE(wxCopyFile(Map("alpha.vlt"), autosave));
+        std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
+            << "[Settings]\n" << c.settings << "[Autosave]\nName1=" << Map("alpha.vlt") << "\nFile1=" << autosave
+            << "\nSaved1=1\n" << c.alsoListed;
+        auto copy = Start(VLT_APP_EXE, {});
+        ASSERT_TRUE(copy->Started());
+        std::vector<ShownWindow> windows;
+        const bool asking = WaitFor(120, [&] {
+            windows = ShownWindows(copy->Pid());
+            return copy->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+        });
+        ASSERT_TRUE(asking && !copy->Ended()) << "no question: " << copy->Describe() << ", " << Listing(windows);
+        kill(copy->Pid(), SIGTERM);
+        ASSERT_TRUE(copy->WaitEnd(60)) << "SIGTERM did not end the copy: " << Listing(ShownWindows(copy->Pid()));
+        EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
+        EXPECT_TRUE(wxFileExists(autosave)) << "the auto-saved map is gone";
+        wxFileInputStream in(m_home + "/.config/Veltrana.conf");
+        ASSERT_TRUE(in.IsOk());
+        wxFileConfig stored(in);
+        wxString listed;   // the file stored beside the map's name
+        for (int i = 1; stored.HasEntry(wxString::Format("/Autosave/Name%d", i)); ++i)
+            if (stored.Read(wxString::Format("/Autosave/Name%d", i), wxString()) == Map("alpha.vlt"))
+                listed = stored.Read(wxString::Format("/Autosave/File%d", i), wxString());
+        EXPECT_EQ(listed, autosave) << "the map is no longer listed";
+    }
 }

@@ -28,6 +28,23 @@ using tinyxml2::XMLElement;
 
 namespace {
 
+// The root element of every file the archive writes.
+constexpr const char* kRootElement = "VLT";
+
+// Why the XML text of a file could not be read, in the user's words (the library's own error
+// names mean nothing to the user).
+wxString XmlParseFailure(tinyxml2::XMLError error, int line)
+{
+    if (error == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
+        return _("The file is empty.");
+    if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
+        error == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
+        return _("The file could not be read from the disc.");
+    return wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no well-formed XML "
+                              "from line %d on."),
+                            line);
+}
+
 constexpr int SpecMajor = 0;
 constexpr int SpecMinor = 27;
 constexpr char Magic[6] = { 'V', 'L', 'T', 'B', 'I', 'N' };
@@ -377,7 +394,7 @@ void CXMLArchive::OpenStoring()
     } else {
         m_doc = std::make_unique<tinyxml2::XMLDocument>();
         tinyxml2::XMLDeclaration* declaration = m_doc->NewDeclaration();
-        XMLElement* root = m_doc->NewElement("VLT");
+        XMLElement* root = m_doc->NewElement(kRootElement);
         char version[ArchiveNumberBufferSize * 2];
         std::snprintf(version, sizeof(version), "%d.%d", m_specMajor, m_specMinor);
         root->SetAttribute("version", version);
@@ -428,12 +445,20 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     const tinyxml2::XMLError parsed = m_doc->LoadFile(file);
     std::fclose(file);
     if (parsed != tinyxml2::XML_SUCCESS) {
-        Fail(m_doc->ErrorStr());
+        Fail(XmlParseFailure(parsed, m_doc->ErrorLineNum()));
         return;
     }
     XMLElement* root = m_doc->RootElement();
     if (!root) {
-        Fail("the file has no root element");
+        Fail(_("The file holds no data."));
+        return;
+    }
+    // Every file this archive writes has its root; another XML document (a drawing, a page)
+    // named like a map would otherwise read as a map of defaults.
+    if (std::strcmp(root->Name(), kRootElement) != 0) {
+        Fail(wxString::Format(_("The file is not a map: it is an XML document of another kind (its first element "
+                                "is \"%s\")."),
+                              wxString::FromUTF8(root->Name())));
         return;
     }
     // "major<separator>minor": a decimal integer, one character after any white space, and a
