@@ -252,45 +252,9 @@ void Edit(benchmark::State& state)
     }
 }
 
-void RiverRelease(benchmark::State& state)
-{
-    if (!OpenScene(int(state.range(0)))) {
-        state.SkipWithError("no scene");
-        return;
-    }
-    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
-    std::vector<CItem*>& rivers = *base->GetItemArrayForItem(ITEM_RIVER);
-    if (rivers.empty()) {
-        state.SkipWithError("no river");
-        return;
-    }
-    g_scene.view->ForcedDeselectAllItems(false);
-    RectF around = rivers[rivers.size() / 2]->GetBounds(false);
-    around.Inflate(2, 2);
-    g_scene.view->SelectInRect(around);
-    bool river = false;
-    for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
-        river = river || item->GetItemType() == ITEM_RIVER;
-    if (!river) {
-        state.SkipWithError("the river is not selected");
-        return;
-    }
-    // the selection's own events (the layers tree, the properties) run before the timing starts:
-    // they are the selection's, not the release's
-    Pump(300);
-    for (auto _ : state) {
-        const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
-        g_scene.right = !g_scene.right;
-        Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        wxTheApp->ProcessPendingEvents();
-    }
-    SelectMoving();
-}
-
 // With VLT_PERF_CONTROL naming the control fifo of a perf record started disabled
 // (perf record --control=fifo:PATH,ACK -D -1 ...; VLT_PERF_ACK names its acknowledgement fifo),
-// the undo, select and document read rows' timed steps alone are sampled.
+// the river, undo, select and document read rows' timed steps alone are sampled.
 struct PerfControl {
     int fd = -1, ack = -1;
     PerfControl()
@@ -322,6 +286,45 @@ const PerfControl& Perf()
 {
     static const PerfControl perf;
     return perf;
+}
+
+void RiverRelease(benchmark::State& state)
+{
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    CLandmassItem* base = g_scene.doc->DocVarsGetPointer()->m_landmasses.front();
+    std::vector<CItem*>& rivers = *base->GetItemArrayForItem(ITEM_RIVER);
+    if (rivers.empty()) {
+        state.SkipWithError("no river");
+        return;
+    }
+    g_scene.view->ForcedDeselectAllItems(false);
+    RectF around = rivers[rivers.size() / 2]->GetBounds(false);
+    around.Inflate(2, 2);
+    g_scene.view->SelectInRect(around);
+    bool river = false;
+    for (CItem* item = base->GetFirstSelectedChild(); item != nullptr; item = base->GetNextSelectedChild(item))
+        river = river || item->GetItemType() == ITEM_RIVER;
+    if (!river) {
+        state.SkipWithError("the river is not selected");
+        return;
+    }
+    // the selection's own events (the layers tree, the properties) run before the timing starts:
+    // they are the selection's, not the release's
+    Pump(300);
+    const PerfControl& perf = Perf();
+    for (auto _ : state) {
+        const int code = g_scene.right ? WXK_RIGHT : WXK_LEFT;
+        g_scene.right = !g_scene.right;
+        perf.Send("enable\n");
+        Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        wxTheApp->ProcessPendingEvents();
+        perf.Send("disable\n");
+    }
+    SelectMoving();
 }
 
 void Undo(benchmark::State& state)

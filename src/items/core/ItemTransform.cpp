@@ -332,6 +332,48 @@ void CItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
     RecomputeBoundingBox();
 }
 
+namespace {
+
+// Whether a + b is exact in double.
+bool ExactSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return (a - (s - bb)) + (b - bb) == 0.0;
+}
+
+// Whether drawing at place (the whole picture's corner b plus the cut picture's offset at, as a
+// float) under the graphics' transform gives the device place that the transform moved by b
+// gives at at: so when the transform is a move by whole pixels at 1:1 and every sum on either
+// way, the library's (in double) and place's own (in float), is exact.
+bool SamePlaceWithoutTransform(const Graphics& graphics, const Matrix& world, const RectF& b, Point at,
+                               PointF& place)
+{
+    const Unit unit = graphics.GetPageUnit();
+    if ((unit != UnitPixel && unit != UnitDisplay) || graphics.GetPageScale() != 1.0f)
+        return false;
+    REAL m[6];
+    if (world.GetElements(m) != Ok || m[0] != 1.0f || m[1] != 0.0f || m[2] != 0.0f || m[3] != 1.0f)
+        return false;
+    const double tx = m[4], ty = m[5], bx = b.X, by = b.Y, ax = at.X, ay = at.Y;
+    constexpr double kFar = 16777216.0;  // 2^24: whole numbers exact in float
+    for (double v : {tx, ty, bx, by})
+        if (!(std::fabs(v) < kFar))
+            return false;
+    if (tx != std::floor(tx) || ty != std::floor(ty))
+        return false;
+    const double x = bx + ax, y = by + ay;
+    if (static_cast<double>(static_cast<REAL>(x)) != x || static_cast<double>(static_cast<REAL>(y)) != y)
+        return false;
+    if (!ExactSum(bx, ax) || !ExactSum(by, ay) || !ExactSum(tx, bx) || !ExactSum(ty, by) ||
+        !ExactSum(tx + bx, ax) || !ExactSum(ty + by, ay) || !ExactSum(tx, x) || !ExactSum(ty, y))
+        return false;
+    place = PointF(static_cast<REAL>(x), static_cast<REAL>(y));
+    return true;
+}
+
+} // namespace
+
 void CItem::RenderItem(Graphics* graphics)
 {
     if (!visible || graphics == nullptr)
@@ -356,6 +398,14 @@ void CItem::RenderItem(Graphics* graphics)
     // whole pixels, so that each pixel is drawn where, and as, the whole picture draws it.
     Matrix saved;
     graphics->GetTransform(&saved);
+    // Under a move by whole pixels, where no sum of those places rounds, the cut picture's own
+    // place is the same destination: drawn there without the two changes of transform (each of
+    // which sets the clip again).
+    PointF place;
+    if (SamePlaceWithoutTransform(*graphics, saved, b, at, place)) {
+        graphics->DrawImage(bitmap, RectF(place.X, place.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+        return;
+    }
     graphics->TranslateTransform(b.X, b.Y);
     graphics->DrawImage(bitmap, RectF(static_cast<REAL>(at.X), static_cast<REAL>(at.Y), w, h), 0.0f, 0.0f, w, h,
                         UnitPixel);

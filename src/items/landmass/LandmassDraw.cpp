@@ -7,6 +7,7 @@
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPens.h"
 #include "items/core/Prefetch.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
 
@@ -247,6 +248,13 @@ void CLandmassItem::AppendPieceUnderMouse(Graphics* graphics, GraphicsPath* p, d
     }
 }
 
+namespace {
+
+// From this many features their label rectangles are cleared in runs of kClearRun side by side.
+constexpr size_t kClearSideBySideFrom = 4096, kClearRun = 1024;
+
+} // namespace
+
 void CLandmassItem::DrawAutoLabels(Graphics* graphics, double scale, unsigned long long mask, bool selectedOnly,
                                    bool evenWhenHidden)
 {
@@ -276,13 +284,23 @@ void CLandmassItem::DrawAutoLabels(Graphics* graphics, double scale, unsigned lo
             if (k.kind == ITEM_FEATURE) {
                 const std::vector<CItem*>& features = lists[ITEM_FEATURE];
                 constexpr size_t ahead = 8;
-                for (size_t i = 0; i < features.size(); ++i) {
-                    if (i + ahead < features.size())
-                        PrefetchBytes(&features[i + ahead]->autoLabelBounds, sizeof(RectF));
-                    static const RectF none(0.0f, 0.0f, 0.0f, 0.0f);
-                    if (std::memcmp(&features[i]->autoLabelBounds, &none, sizeof(RectF)) != 0)
-                        features[i]->ClearAutoLabelBounds();
-                }
+                const auto clear = [&features](size_t begin, size_t end) {
+                    for (size_t i = begin; i < end; ++i) {
+                        if (i + ahead < end)
+                            PrefetchBytes(&features[i + ahead]->autoLabelBounds, sizeof(RectF));
+                        static const RectF none(0.0f, 0.0f, 0.0f, 0.0f);
+                        if (std::memcmp(&features[i]->autoLabelBounds, &none, sizeof(RectF)) != 0)
+                            features[i]->ClearAutoLabelBounds();
+                    }
+                };
+                // Many of them: in runs side by side (each feature's rectangle is written by one
+                // thread, and read by none other meanwhile), the walk waiting on memory.
+                if (features.size() >= kClearSideBySideFrom && concurrentprerender::Workers() > 1)
+                    concurrentprerender::RunEach((features.size() + kClearRun - 1) / kClearRun, [&](size_t run) {
+                        clear(run * kClearRun, std::min(features.size(), (run + 1) * kClearRun));
+                    });
+                else
+                    clear(0, features.size());
             }
             continue;
         }

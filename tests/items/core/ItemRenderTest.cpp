@@ -3,10 +3,14 @@
 // outline pen with its thin dragging form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "items/ItemStoreTestSupport.h"
+#include "items/core/CachedBitmapSize.h"
+#include "items/core/TrimmedPicture.h"
 #include "properties/PropertyOutline.h"
 
 using namespace Gdiplus;
@@ -304,4 +308,107 @@ TEST(ItemOutline, TheDraggingPenKeepsEverythingButWidthAndColour)
     item->SetDragingPen(pen, 1.0, Outline(false, 4, Color(128, 1, 2, 3), 10));
     pen.GetColor(&c);
     EXPECT_EQ(c.GetValue(), 0xFF000000u);
+}
+
+namespace {
+
+// A bitmap's pixels, row after row.
+std::vector<std::uint32_t> PixelsOf(Bitmap& bitmap)
+{
+    const INT w = INT(bitmap.GetWidth()), h = INT(bitmap.GetHeight());
+    std::vector<std::uint32_t> out(size_t(w) * size_t(h));
+    BitmapData data;
+    const Rect all(0, 0, w, h);
+    if (bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return {};
+    for (INT y = 0; y < h; ++y)
+        std::memcpy(&out[size_t(y) * size_t(w)], static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
+                    size_t(w) * 4);
+    bitmap.UnlockBits(&data);
+    return out;
+}
+
+} // namespace
+
+// A picture kept cut to its ink is drawn where, and as, the whole picture it was cut from is
+// drawn at the item's corner: at whole-pixel and fractional corners, under moves by whole and by
+// fractional pixels, with and without a clip, at each interpolation a compose or a view uses.
+TEST(ItemRender, ACutPictureDrawsWhatTheWholePictureDrawsUnderEveryMove)
+{
+    std::srand(5);
+    const float fractions[] = {0.0f, 0.25f, 0.5f, 1.0f / 3.0f, 0.7f, 0.125f};
+    const InterpolationMode modes[] = {InterpolationModeDefault, InterpolationModeNearestNeighbor,
+                                       InterpolationModeHighQualityBilinear, InterpolationModeBilinear};
+    int cut = 0, cases = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        Bitmap* picture = nullptr;
+        auto item = RegionItem();
+        const float x = float(20 + std::rand() % 200) + fractions[std::rand() % 6];
+        const float y = float(20 + std::rand() % 200) + fractions[std::rand() % 6];
+        const float w = float(20 + std::rand() % 60), h = float(20 + std::rand() % 60);
+        // a triangle, and before it a point that fills nothing: the bounds reach up and left of
+        // the ink, which the picture is cut to
+        const PointF corners[] = {{x, y}, {x + w, y + h * 0.2f}, {x + w * 0.15f, y + h}};
+        const PointF apart(x - float(5 + std::rand() % 30), y - float(5 + std::rand() % 30));
+        item->itemPath->AddLine(apart, apart);
+        item->itemPath->StartFigure();
+        item->itemPath->AddPolygon(corners, 3);
+        item->renderBitmap = &picture;
+        item->PreRenderItem(false, wxString(), kEmpty);
+        ASSERT_NE(picture, nullptr);
+        const Point at = trimmedpicture::OffsetOf(picture);
+        if (at.X == 0 && at.Y == 0)
+            continue;
+        ++cut;
+        // the whole picture: the cut one's pixels at their place, clear about them
+        INT W = 0, H = 0;
+        ASSERT_TRUE(CachedBitmapSize(item->GetBounds(false), W, H));
+        Bitmap whole(W, H, PixelFormat32bppPARGB);
+        {
+            Graphics g(&whole);
+            g.Clear(Color(0, 0, 0, 0));
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            g.DrawImage(picture, at.X, at.Y);
+        }
+        const RectF b = item->GetBounds(false);
+        for (int k = 0; k < 4; ++k) {
+            const InterpolationMode mode = modes[std::rand() % 4];
+            // moves by whole pixels (as a compose's) and by fractions (as some view draws)
+            const float tx = -float(std::rand() % 30) - (k == 3 ? fractions[1 + std::rand() % 5] : 0.0f);
+            const float ty = -float(std::rand() % 30);
+            const bool clipped = std::rand() % 2 == 0;
+            const RectF clip(float(std::rand() % 120), float(std::rand() % 120), float(40 + std::rand() % 200),
+                             float(40 + std::rand() % 200));
+            const auto draw = [&](bool viaItem) {
+                Bitmap target(320, 320, PixelFormat32bppPARGB);
+                Graphics g(&target);
+                g.Clear(Color(255, 30, 60, 90));
+                g.SetInterpolationMode(mode);
+                g.TranslateTransform(tx, ty);
+                if (clipped) {
+                    Region region(clip);
+                    g.SetClip(&region, CombineModeReplace);
+                }
+                if (viaItem)
+                    item->RenderItem(&g);
+                else
+                    g.DrawImage(&whole, RectF(b.X, b.Y, REAL(W), REAL(H)), 0.0f, 0.0f, REAL(W), REAL(H), UnitPixel);
+                g.Flush();
+                return PixelsOf(target);
+            };
+            const std::vector<std::uint32_t> drawn = draw(true), expected = draw(false);
+            ASSERT_EQ(expected.size(), drawn.size());
+            size_t differ = 0;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                differ += drawn[i] != expected[i] ? 1 : 0;
+            EXPECT_EQ(0u, differ) << "corner " << b.X << ", " << b.Y << " cut at " << at.X << ", " << at.Y
+                                  << " move " << tx << ", " << ty << " mode " << int(mode)
+                                  << (clipped ? " clipped" : "");
+            ++cases;
+        }
+        delete picture;
+    }
+    EXPECT_GT(cut, 20) << "pictures cut";
+    EXPECT_GT(cases, 80);
 }

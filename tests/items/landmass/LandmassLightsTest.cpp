@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "items/city/CityWallTestSupport.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -151,6 +152,43 @@ TEST(LandmassLabels, FeatureLabelsOffClearEveryFeaturesRectangle)
     const RectF none(0, 0, 0, 0);
     for (size_t i = 0; i < land.lists[ITEM_FEATURE].size(); ++i)
         EXPECT_EQ(std::memcmp(&land.lists[ITEM_FEATURE][i]->autoLabelBounds, &none, sizeof(RectF)), 0) << "feature " << i;
+}
+
+// A big map's features, their rectangles cleared in runs side by side: every one ends with all
+// bytes zero, whatever the count about the runs' edges and however many threads share them.
+TEST(LandmassLabels, FeatureLabelsOffClearEveryRectangleOfManyFeatures)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const RectF kinds[] = {RectF(1, 2, 3, 4), RectF(0, 0, 0, 0), RectF(-0.0f, 0, 0, 0), RectF(0, 0, nan, 0),
+                           RectF(0, 0, 0, 7)};
+    for (int workers : {1, 4, 8}) {
+        for (size_t count : {size_t(4095), size_t(4096), size_t(5121), size_t(9000)}) {
+            SCOPED_TRACE(testing::Message() << workers << " workers, " << count << " features");
+            concurrentprerender::SetWorkers(workers);
+            CLandmassItem land;
+            landtest::SetRectCoast(land, RectF(0, 0, 100, 100));
+            unsigned state = unsigned(count) * 7u + unsigned(workers);
+            for (size_t i = 0; i < count; ++i) {
+                state = state * 1664525u + 1013904223u;
+                CItem* feature = MakeChild(ITEM_FEATURE, RectF(10, 10, 5, 5));
+                // the last of all, and of a run, always set
+                feature->autoLabelBounds = i + 1 == count || i % 1024 == 1023 ? RectF(9, 9, 9, 9) : kinds[(state >> 8) % 5];
+                land.lists[ITEM_FEATURE].push_back(feature);
+            }
+            CAutoLabelOptions options;
+            options.m_labels[CAutoLabelOptions::MEMBER_FEATURE].show = false;
+            land.SetAutoLabelOptions(options, false);
+            Bitmap bitmap(10, 10, PixelFormat32bppARGB);
+            Graphics graphics(&bitmap);
+            land.DrawAutoLabels(&graphics, 1.0, ~0ULL, false, true);
+            const RectF none(0, 0, 0, 0);
+            size_t left = 0;
+            for (CItem* feature : land.lists[ITEM_FEATURE])
+                left += std::memcmp(&feature->autoLabelBounds, &none, sizeof(RectF)) != 0 ? 1 : 0;
+            EXPECT_EQ(0u, left) << "rectangles left set";
+        }
+    }
+    concurrentprerender::SetWorkers(0);
 }
 
 TEST(LandmassLabels, KindsMaskHiddenAndBase)

@@ -5,10 +5,10 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "items/annotation/LabelItem.h"
+#include "items/core/parent/WorkerPool.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
@@ -89,7 +89,7 @@ void SetWorkers(int workers)
 namespace {
 
 // Jobs 0 .. count - 1, each taken once, in order, by whichever thread of the crew is free: the
-// calling thread (Work) and up to workers - 1 threads of its own (Start). The first failure stops
+// calling thread (Work) and up to workers - 1 helpers from the pool (Start). The first failure stops
 // the jobs not yet taken and reaches the caller from Finish, as it would from a plain loop.
 // Jobs count .. count + extra - 1 are the calling thread's first: it takes them in order before
 // the others, and the workers take what is left of them once the others are all taken.
@@ -103,17 +103,7 @@ public:
     Crew& operator=(const Crew&) = delete;
     ~Crew() { Join(); }
 
-    void Start(size_t workers)
-    {
-        threads.reserve(workers > 0 ? workers - 1 : 0);
-        for (size_t t = 1; t < workers; ++t) {
-            try {
-                threads.emplace_back([this] { Work(false); });
-            } catch (const std::system_error&) {
-                break;  // the calling thread does the rest
-            }
-        }
-    }
+    void Start(size_t workers) { helpers.Start(workers > 0 ? workers - 1 : 0, helping); }
     // The calling thread passes callers set.
     void Work(bool callers)
     {
@@ -139,12 +129,8 @@ public:
         next.store(count);
         nextExtra.store(extra);
     }
-    void Join()
-    {
-        for (std::thread& thread : threads)
-            if (thread.joinable())
-                thread.join();
-    }
+    // (a helper that has not started by now finds no job left: it is not waited for)
+    void Join() { helpers.Close(); }
     void Finish()
     {
         Join();
@@ -171,7 +157,8 @@ private:
     std::atomic<size_t> nextExtra{0};
     std::mutex failureLock;
     std::exception_ptr failure;
-    std::vector<std::thread> threads;
+    const std::function<void()> helping = [this] { Work(false); };
+    workerpool::Helpers helpers;
 };
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "items/core/parent/WorkerPool.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace workerpool {
+
+namespace {
+
+// More threads than this are not made: helpers beyond wait for a free one (their callers go on
+// without them meanwhile).
+constexpr size_t kMostThreads = 64;
+
+class Pool {
+public:
+    // Queues count runs of task. The pool grows to as many threads as one call asks for; calls
+    // at the same time share them (a thread that ends its task takes the next one queued).
+    void Post(size_t count, const std::function<void()>& task)
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        for (size_t i = 0; i < count; ++i)
+            tasks.push_back(task);
+        while (threads < count && threads < kMostThreads) {
+            try {
+                std::thread([this] { Run(); }).detach();
+            } catch (const std::system_error&) {
+                break;  // the threads there are take the tasks in turn
+            }
+            ++threads;
+        }
+        if (count == 1)
+            wake.notify_one();
+        else
+            wake.notify_all();
+    }
+    size_t Threads()
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        return threads;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> hold(mutex);
+        for (;;) {
+            wake.wait(hold, [this] { return !tasks.empty(); });
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            hold.unlock();
+            task();
+            task = nullptr;
+            hold.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    size_t threads = 0;
+};
+
+// Never destroyed: its threads wait on it until the process ends.
+Pool& ThePool()
+{
+    static Pool* pool = new Pool;
+    return *pool;
+}
+
+} // namespace
+
+struct Helpers::Gate {
+    std::mutex mutex;
+    std::condition_variable left;
+    size_t active = 0;
+    bool closed = false;
+    const std::function<void()>* work = nullptr;
+};
+
+void Helpers::Start(size_t count, const std::function<void()>& work)
+{
+    Close();
+    if (count == 0)
+        return;
+    gate = std::make_shared<Gate>();
+    gate->work = &work;
+    ThePool().Post(count, [shared = gate] {
+        {
+            const std::lock_guard<std::mutex> hold(shared->mutex);
+            if (shared->closed)
+                return;
+            ++shared->active;
+        }
+        (*shared->work)();
+        const std::lock_guard<std::mutex> hold(shared->mutex);
+        if (--shared->active == 0)
+            shared->left.notify_all();
+    });
+}
+
+void Helpers::Close()
+{
+    if (gate == nullptr)
+        return;
+    std::unique_lock<std::mutex> hold(gate->mutex);
+    gate->closed = true;
+    gate->left.wait(hold, [this] { return gate->active == 0; });
+    hold.unlock();
+    gate.reset();
+}
+
+size_t Threads()
+{
+    return ThePool().Threads();
+}
+
+} // namespace workerpool
