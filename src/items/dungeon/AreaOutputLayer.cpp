@@ -91,11 +91,11 @@ bool DrawFaded(Graphics* target, CItem* area, double scale, const std::function<
     const RectF d = area->GetBoundsWithDangle();
     const REAL s = static_cast<REAL>(scale);
     const REAL margin = 16.0f * s + 2.0f;
+    const RectF reach(d.X * s - margin, d.Y * s - margin, d.Width * s + 2 * margin, d.Height * s + 2 * margin);
     Rect covered, visible;
     RectF surface;
-    if (!DeviceRect(world, RectF(d.X * s - margin, d.Y * s - margin, d.Width * s + 2 * margin, d.Height * s + 2 * margin),
-                    &covered) ||
-        target->GetVisibleClipBounds(&surface) != Ok || !DeviceRect(world, surface, &visible))
+    if (!DeviceRect(world, reach, &covered) || target->GetVisibleClipBounds(&surface) != Ok ||
+        !DeviceRect(world, surface, &visible))
         return false;
     Rect part;
     if (!Rect::Intersect(part, covered, visible) || part.Width <= 0 || part.Height <= 0)
