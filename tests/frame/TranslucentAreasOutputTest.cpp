@@ -150,29 +150,33 @@ protected:
         return p;
     }
 
-    // The first printed page, tiled small so that it holds a part of the map, at print scale 1.
-    Picture Printed()
+    // Every printed page, tiled small so that each holds a part of the map, at print scale 1.
+    std::vector<Picture> Printed()
     {
         CPrintSettings print;
         print.SetShowTiling(true);
-        print.SetTilingWidth(500);
-        print.SetTilingHeight(400);
+        print.SetTilingWidth(300);
+        print.SetTilingHeight(250);
         print.SetPrintScale(1.0);
         view->SetPrintSettings(print);
         const wxSize page(2480, 3508), ppi(300, 300);
-        Picture p;
-        const wxRect area = view->GetPrintPageArea(0, page, ppi);
-        wxSize destination;
-        std::unique_ptr<Gdiplus::Bitmap> bitmap(view->RenderPrintPage(0, page, ppi, &destination));
-        if (!bitmap) {
-            ADD_FAILURE() << "the page did not render";
-            return p;
+        std::vector<Picture> pages;
+        for (int n = 0; n < view->GetPrintPageCount(page, ppi); ++n) {
+            const wxRect area = view->GetPrintPageArea(n, page, ppi);
+            wxSize destination;
+            std::unique_ptr<Gdiplus::Bitmap> bitmap(view->RenderPrintPage(n, page, ppi, &destination));
+            if (!bitmap) {
+                ADD_FAILURE() << "page " << n << " did not render";
+                continue;
+            }
+            Picture p;
+            p.pixels = stale::Pixels(bitmap.get(), &p.width);
+            p.height = int(bitmap->GetHeight());
+            p.left = area.x;
+            p.top = area.y;
+            pages.push_back(std::move(p));
         }
-        p.pixels = stale::Pixels(bitmap.get(), &p.width);
-        p.height = int(bitmap->GetHeight());
-        p.left = area.x;
-        p.top = area.y;
-        return p;
+        return pages;
     }
 
     // The pixels within the area's bounds (both pictures holding them) whose channels differ by
@@ -216,7 +220,9 @@ protected:
         return off;
     }
 
-    void ExpectAsShown(const Picture& shown, const Picture& output, const char* what)
+    // Inside every area each picture of outputs is the window's (the pictures together holding
+    // most of the areas).
+    void ExpectAsShown(const Picture& shown, const std::vector<Picture>& outputs, const char* what)
     {
         std::vector<RectF> pools;
         for (CItem* room : List(ITEM_CLOSED_AREA))
@@ -226,11 +232,15 @@ protected:
         long all = 0;
         for (size_t i = 0; i < std::size(kAreas); ++i) {
             CItem* item = List(kAreas[i].kind)[i == 3 ? 1 : 0];
-            long compared = 0;
-            const stale::Difference off = OffWithin(shown, output, item->GetBounds(false), pools, &compared);
-            EXPECT_EQ(off.pixels, 0) << what << ", area " << i << " (opacity " << kAreas[i].opacity
-                                     << "): " << off.Text();
-            all += compared;
+            for (size_t n = 0; n < outputs.size(); ++n) {
+                const Picture& output = outputs[n];
+                long compared = 0;
+                const stale::Difference off = OffWithin(shown, output, item->GetBounds(false), pools, &compared);
+                EXPECT_EQ(off.pixels, 0) << what << " " << n << " (at " << output.left << ", " << output.top
+                                         << "), area " << i << " (opacity " << kAreas[i].opacity
+                                         << "): " << off.Text();
+                all += compared;
+            }
         }
         EXPECT_GT(all, 60000) << what << ": too little of the areas compared";
     }
@@ -244,10 +254,12 @@ TEST_F(TranslucentAreasOutput, ExportAndPrintDrawTranslucentAreasAsTheWindowShow
     const std::uint32_t inside = shown.At(280, 230);
     EXPECT_GT(int(inside >> 8 & 0xFF), 30 + 20) << std::hex << inside;
 
-    ExpectAsShown(shown, Exported(), "the PNG export");
-    const Picture page = Printed();
-    ASSERT_TRUE(page.Holds(280, 230)) << "the page holds the first room";
-    ExpectAsShown(shown, page, "the printed page");
+    ExpectAsShown(shown, {Exported()}, "the PNG export");
+    const std::vector<Picture> pages = Printed();
+    ASSERT_GE(pages.size(), 4u);
+    const auto within = [&](const Picture& p) { return p.left > 0 && p.top > 0; };
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), within)) << "a page begins inside the map";
+    ExpectAsShown(shown, pages, "printed page");
 }
 
 TEST_F(TranslucentAreasOutput, TheSvgExportWritesEachTranslucentAreaInAGroupWithItsOpacity)
