@@ -6,11 +6,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "archive/GlobalFunctions.h"
 #include "geometry/RegionUnion.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ChildDrawing.h"
+#include "items/dungeon/AreaOutputLayer.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
@@ -144,6 +146,41 @@ bool DrawsLines(CItem* child, ItemType kind)
 using childdraw::DrawItem;
 using childdraw::DrawParentStep;
 
+// Areas that merge their walls are painted as a group at full opacity, on screen as here.
+bool Faded(CItem* area)
+{
+    return dungeonarea::DrawsFaded(area) && !mergedareas::MergesWalls(area);
+}
+
+// The areas of the list as DrawParentStep draws them, a room, corridor or cave below full opacity
+// faded whole, its children with it, as its combined bitmap shows it on screen: through a layer
+// on a graphics (straight when none can be made), in a group with its opacity in the SVG writer.
+template <class Target>
+bool DrawAreaStep(const std::vector<CItem*>& list, Target* target, double scale, unsigned long long mask, bool kindOn,
+                  bool exportChildren, bool selectedOnly)
+{
+    if (std::none_of(list.begin(), list.end(), Faded))
+        return DrawParentStep(list, target, scale, mask, kindOn, exportChildren, selectedOnly);
+    bool drawn = false;
+    for (CItem* area : list) {
+        const std::vector<CItem*> one{area};
+        const auto drawOn = [&](Target* on) {
+            drawn |= DrawParentStep(one, on, scale, mask, kindOn, exportChildren, selectedOnly);
+        };
+        if (!Faded(area)) {
+            drawOn(target);
+            continue;
+        }
+        if constexpr (std::is_same_v<Target, SvgGraphics>) {
+            dungeonarea::WriteFaded(target, area, drawOn);
+        } else {
+            if (!dungeonarea::DrawFaded(target, area, scale, drawOn))
+                drawOn(target);
+        }
+    }
+    return drawn;
+}
+
 // Every shown item of the kind that the nested parents hold, whatever the parents' own flags.
 template <class Target>
 bool DrawChildrenOfParents(const std::vector<CParentItem*>& parents, ItemType kind, Target* target, double scale)
@@ -264,7 +301,9 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             for (CItem* area : list)
                 if (std::find(merged.begin(), merged.end(), area) == merged.end())
                     rest.push_back(area);
-            drawn |= DrawParentStep(rest, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
+            drawn |= DrawAreaStep(rest, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (step.kind == ITEM_CAVE) {
+            drawn |= DrawAreaStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (kindOn) {
@@ -354,7 +393,9 @@ bool CLandmassItem::DrawLandmassChildren(SvgGraphics* svg, double scale, unsigne
             continue;
         std::vector<CItem*>& list = lists[step.kind];
         const bool kindOn = HasBit(mask, step.kind);
-        if (step.way == Way::Parent) {
+        if (step.kind == ITEM_CAVE || step.kind == ITEM_CORRIDOR || step.kind == ITEM_CLOSED_AREA) {
+            drawn |= DrawAreaStep(list, svg, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, svg, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (kindOn) {
             for (CItem* child : list) {
