@@ -2,6 +2,7 @@
 // item-kind layer mask: to a graphics with the coast, river and light clips, or to the SVG
 // writer without clips.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -25,6 +26,8 @@ using namespace Gdiplus;
 namespace {
 
 enum class Way { Plain, Parent };
+
+std::atomic<bool> g_leaveOutUnmet{true};
 
 struct DrawStep {
     ItemType kind;
@@ -194,6 +197,11 @@ size_t PrepareRegionsAhead(const std::vector<CItem*>& list, size_t first, Graphi
 
 } // namespace
 
+void CLandmassItem::LeaveOutUnmetChildren(bool on)
+{
+    g_leaveOutUnmet = on;
+}
+
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
 {
     std::vector<CParentItem*> parents;
@@ -218,7 +226,7 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     graphics->GetClip(&entryClip);
     // The drawable part, before any clip of this landmass's own: only a bounded one culls.
     RectF visible;
-    const bool cull = !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
+    const bool cull = g_leaveOutUnmet && !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     GraphicsPath* scaledOutline = outline->Clone();

@@ -252,6 +252,9 @@ public:
     // inside its coast, rivers stop short of lakes. True when anything was drawn.
     bool DrawLandmassChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                               bool selectedOnly);
+    // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
+    // default; off draws every child, the slow way the tests compare with).
+    static void LeaveOutUnmetChildren(bool on);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
     // The same layer order written to the SVG writer, without clips and without wind roses and
