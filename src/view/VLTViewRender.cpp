@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
+#include <sys/mman.h>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -16,6 +18,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
@@ -142,6 +145,130 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
 }
 
 std::atomic<bool> g_prepareItemPaths{true};
+
+// The print page being drawn on this thread (CVLTView::RenderPrintPage): its pixels, rows of
+// width * 4 bytes, and the scaled map's pixel at its top left.
+struct PrintPageTarget {
+    BYTE* pixels = nullptr;
+    int width = 0, height = 0;
+    wxPoint origin;
+};
+thread_local const PrintPageTarget* t_printPage = nullptr;
+
+// A band of a page is drawn only this many rows tall and up.
+constexpr int kFewestBandRows = 96;
+
+// Memory for a page's bands, one span of the page's size each, its pages given by the system
+// only where they are written (a band writes its rows and those its children reach).
+class BandSpans
+{
+public:
+    BandSpans(size_t count, size_t bytes) : bytes(bytes)
+    {
+        for (size_t k = 0; k < count; ++k) {
+            void* made = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (made == MAP_FAILED)
+                return;
+            spans.push_back(static_cast<BYTE*>(made));
+        }
+    }
+    ~BandSpans()
+    {
+        for (BYTE* span : spans)
+            munmap(span, bytes);
+    }
+    BandSpans(const BandSpans&) = delete;
+    BandSpans& operator=(const BandSpans&) = delete;
+    size_t Count() const { return spans.size(); }
+    BYTE* operator[](size_t k) const { return spans[k]; }
+
+private:
+    size_t bytes;
+    std::vector<BYTE*> spans;
+};
+
+// The target's settings that drawing reads, on the band's graphics where they differ.
+void TakeSettings(Graphics* target, Graphics* band)
+{
+    if (band->GetSmoothingMode() != target->GetSmoothingMode())
+        band->SetSmoothingMode(target->GetSmoothingMode());
+    if (band->GetInterpolationMode() != target->GetInterpolationMode())
+        band->SetInterpolationMode(target->GetInterpolationMode());
+    if (band->GetPixelOffsetMode() != target->GetPixelOffsetMode())
+        band->SetPixelOffsetMode(target->GetPixelOffsetMode());
+    if (band->GetCompositingMode() != target->GetCompositingMode())
+        band->SetCompositingMode(target->GetCompositingMode());
+    if (band->GetCompositingQuality() != target->GetCompositingQuality())
+        band->SetCompositingQuality(target->GetCompositingQuality());
+    if (band->GetTextRenderingHint() != target->GetTextRenderingHint())
+        band->SetTextRenderingHint(target->GetTextRenderingHint());
+    if (band->GetTextContrast() != target->GetTextContrast())
+        band->SetTextContrast(target->GetTextContrast());
+}
+
+// Draws the base landmass's children onto the print page drawn on this thread in bands of rows
+// side by side, when the children allow it (CLandmassItem::DrawsChildrenInBands) and the page's
+// graphics has only filled what is drawn so far (no line state left behind). Each band is drawn
+// on a graphics of its own over memory of the page's size holding the page's rows, with the
+// page's clip, place and settings, every child that may reach its rows drawn whole: its rows get
+// exactly the pixels of the drawing on the page, and go back to the page once every band is
+// drawn. False when they were not drawn so (nothing changed: the caller draws them); drawn says
+// whether a child was drawn.
+bool DrawChildrenInBands(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool children,
+                         bool* drawn)
+{
+    const PrintPageTarget* page = t_printPage;
+    if (page == nullptr || page->pixels == nullptr)
+        return false;
+    const std::unique_ptr<CLandmassItem::BandedChildren> measured = base->MeasureForBands(s, mask);
+    if (!measured)
+        return false;
+    const int bands = std::min(std::max(concurrentprerender::RenderWorkers(), 1), page->height / kFewestBandRows);
+    if (bands < 2)
+        return false;
+    const size_t stride = size_t(page->width) * 4;
+    BandSpans spans(size_t(bands), stride * size_t(page->height));
+    if (spans.Count() != size_t(bands))
+        return false;
+    const auto topOf = [&](int k) { return int((long long)page->height * k / bands); };
+    target->Flush();
+    std::vector<char> drawnIn(size_t(bands), 0);
+    try {
+        RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
+            for (size_t k = begin; k < end; ++k) {
+                const int top = topOf(int(k)), bottom = topOf(int(k) + 1);
+                BYTE* span = spans[k];
+                std::memcpy(span + size_t(top) * stride, page->pixels + size_t(top) * stride,
+                            size_t(bottom - top) * stride);
+                Bitmap own(page->width, page->height, INT(stride), PixelFormat32bppPARGB, span);
+                Graphics graphics(&own);
+                if (own.GetLastStatus() != Ok || graphics.GetLastStatus() != Ok)
+                    throw std::bad_alloc();
+                graphics.SetClip(Rect(0, 0, page->width, page->height));
+                graphics.TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+                CUtilities::SetGraphicsQuality(&graphics, 3);
+                TakeSettings(target, &graphics);
+                const CLandmassItem::ChildBand within(RectF(REAL(page->origin.x), REAL(page->origin.y + top),
+                                                            REAL(page->width), REAL(bottom - top)),
+                                                      *measured);
+                drawnIn[k] = base->DrawLandmassChildren(&graphics, s, mask, children, false);
+                graphics.Flush();
+                if (graphics.GetLastStatus() != Ok)
+                    throw std::bad_alloc();
+            }
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (int k = 0; k < bands; ++k) {
+        const int top = topOf(k), bottom = topOf(k + 1);
+        std::memcpy(page->pixels + size_t(top) * stride, spans[size_t(k)] + size_t(top) * stride,
+                    size_t(bottom - top) * stride);
+        *drawn = *drawn || drawnIn[size_t(k)] != 0;
+    }
+    base->EndDrawingInBands(target, *measured, s, mask);
+    return true;
+}
 
 // Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
 // with the margin the children's drawing culls by.
@@ -449,7 +576,9 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (!Progress(progress, 25))
         return false;
 
+    bool shoreline = false;
     if (bit(kLayerShoreline) && m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
+        shoreline = true;
         Message(progress, messages, "Rendering shoreline...");
         m_pDocVars->m_shoreline->DrawShoreline(target, size, m_pDocVars->m_landmasses, s, PreviewQuality(3));
         drawn = true;
@@ -474,7 +603,12 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (n > 0) {
         CLandmassItem* base = landmasses.front();
         base->SetAppData(*GetAppData());
-        if (base->DrawLandmassChildren(target, s, childMask, childFlag, false))
+        // (in bands only over the canvas alone: the shoreline and the islands stroke lines)
+        bool any = false;
+        if (!(n == 1 && !shoreline && area == nullptr &&
+              DrawChildrenInBands(target, base, s, childMask, childFlag, &any)))
+            any = base->DrawLandmassChildren(target, s, childMask, childFlag, false);
+        if (any)
             drawn = true;
         base->DrawAutoLabels(target, s, childMask, false, false);
     }
@@ -610,8 +744,9 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         return nullptr;
     // Only the page's part of the map: a bitmap of the whole scaled map for every page would
     // fail on large maps and print blank.
-    auto* bitmap = new Bitmap(area.width, area.height, PixelFormat32bppPARGB);
-    if (bitmap->GetLastStatus() != Ok) {
+    // (over memory of its own: the children may be drawn in bands straight into its rows)
+    Bitmap* bitmap = NewClearedBitmapWithPixels(area.width, area.height, PixelFormat32bppPARGB);
+    if (bitmap == nullptr || bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return nullptr;
     }
@@ -621,8 +756,12 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         if (graphics.GetLastStatus() == Ok) {
             graphics.SetClip(Rect(0, 0, area.width, area.height));
             graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
+            const PrintPageTarget page{KeptPixelsOf(bitmap), area.width, area.height, area.GetPosition()};
+            const PrintPageTarget* outer = t_printPage;
+            t_printPage = &page;
             ok = RenderMap(&graphics, m_printSettings.GetPrintScale(), m_printSettings.GetPrintLayers(),
                            m_printSettings.GetExportChildren(), ".png", nullptr, false);
+            t_printPage = outer;
             // Nothing drawn still prints the white page; a failed layer does not.
             ok = ok || graphics.GetLastStatus() == Ok;
         }

@@ -17,8 +17,10 @@
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/ClosedAreaItem.h"
+#include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "view/overlays/BordersOverlay.h"
@@ -377,6 +379,47 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
         CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1300, 1100));
         std::srand(seed);
         mixedmap::AddMixedItems(doc, base, 1100, 1400);
+        // Looks that stroke lines (solid and dashed edges, centre lines, letters' strokes and
+        // outlines, banks and shorelines, shadows) on some of the items, at random.
+        const auto some = [] { return std::rand() % 3 == 0; };
+        for (CItem* item : base->lists[ITEM_REGION]) {
+            auto& look = static_cast<CRegionItem*>(item)->properties;
+            look.m_outline.SetShow(some());
+            look.m_outline.SetStyle(some() ? OUTLINE_STYLE_DASH : OUTLINE_STYLE_SOLID);
+        }
+        for (CItem* item : base->lists[ITEM_ROAD]) {
+            auto& look = static_cast<CRoadItem*>(item)->properties;
+            look.m_outline.SetShow(some());
+            look.m_centerLine.SetShow(some());
+            look.m_centerLine.SetStyle(OUTLINE_STYLE_DASH);
+        }
+        for (CItem* item : base->lists[ITEM_LABEL]) {
+            auto& look = static_cast<CLabelItem*>(item)->properties;
+            look.m_stroke.SetShow(some());
+            look.m_textOutline.SetShow(some());
+            CPropertySolidFill back = look.GetBackgroundFill();
+            back.SetShow(std::rand() % 8 == 0);
+            look.SetBackgroundFill(back);
+        }
+        for (CItem* item : base->lists[ITEM_RIVER]) {
+            auto& look = static_cast<CRiverItem*>(item)->properties;
+            look.m_outline.SetShow(!some());
+            look.m_showShorelines = some();
+            look.m_shorelineSize = 1 + std::rand() % 5;
+            look.m_size = 2 + std::rand() % 10;
+            look.m_endSize = 2 + std::rand() % 20;
+            if (std::rand() % 6 == 0)
+                look.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+        }
+        for (CItem* item : base->lists[ITEM_FEATURE])
+            static_cast<CFeatureItem*>(item)->properties.m_stroke.SetShow(std::rand() % 5 == 0);
+        // The regions named by automatic labels, drawn after every child in the line state the
+        // children leave.
+        for (CItem* item : base->lists[ITEM_REGION])
+            item->SetName(wxString::Format("R%d", std::rand() % 100));
+        CAutoLabelOptions labels = base->GetAutoLabelOptions();
+        labels.m_labels[CAutoLabelOptions::MEMBER_REGION].show = true;
+        base->SetAutoLabelOptions(labels, false);
         maps.push_back(m_folder + wxString::Format("/mixed-%u.vlt", seed));
         ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
     }

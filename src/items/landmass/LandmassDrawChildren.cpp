@@ -5,8 +5,11 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <typeinfo>
 
 #include "archive/GlobalFunctions.h"
 #include "geometry/RegionUnion.h"
@@ -16,8 +19,10 @@
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/overland/RegionItem.h"
 
@@ -28,6 +33,40 @@ namespace {
 enum class Way { Plain, Parent };
 
 std::atomic<bool> g_leaveOutUnmet{true};
+
+// The band this thread draws children for and what was measured of them (CLandmassItem::ChildBand).
+thread_local RectF t_bandRect;
+thread_local const RectF* t_band = nullptr;
+thread_local const CLandmassItem::BandedChildren* t_measured = nullptr;
+
+// Children drawn in bands side by side are each drawn by one thread at a time: their drawing
+// keeps what it builds in the child.
+std::mutex& ChildLock(const CItem* child)
+{
+    static std::mutex locks[64];
+    return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 64];
+}
+
+// The kinds whose shown children a drawing in bands may hold: plain kinds drawn within their
+// bounds, and rivers.
+bool DrawnInBands(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_ROAD:
+    case ITEM_RAILROAD:
+    case ITEM_TRAVEL_ROUTE:
+    case ITEM_SHAPE:
+    case ITEM_LINE:
+    case ITEM_FEATURE:
+    case ITEM_LABEL:
+    case ITEM_RIVER:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct DrawStep {
     ItemType kind;
@@ -141,7 +180,23 @@ bool DrawsLines(CItem* child, ItemType kind)
     if (kind == ITEM_LABEL)
         if (const auto* label = dynamic_cast<const CLabelItem*>(child))
             return label->DrawsLines();
+    // A single picture draws images only, but for its shadow.
+    if (kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem)) {
+        const auto* feature = static_cast<const CFeatureItem*>(child);
+        return feature->GetFeatureType() != FEATURE_TYPE_SINGLE || feature->properties.m_stroke.GetShow();
+    }
     return true;
+}
+
+// Whether the river's drawing on a map surely strokes its banks or its shorelines (solid water,
+// not being drawn or edited).
+bool StrokesSurely(CItem* child, const CRiverItem& river)
+{
+    const CAppData data = child->GetAppData();
+    if (data.m_bDragging || (data.m_nToolSubType == TOOL_POINTS_EDIT && child->IsSelected()) ||
+        river.properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID)
+        return false;
+    return river.properties.m_outline.GetShow() || river.properties.m_showShorelines;
 }
 
 using childdraw::DrawItem;
@@ -202,6 +257,94 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
+CLandmassItem::ChildBand::ChildBand(const RectF& band, const BandedChildren& measured)
+{
+    t_bandRect = band;
+    t_band = &t_bandRect;
+    t_measured = &measured;
+}
+
+CLandmassItem::ChildBand::~ChildBand()
+{
+    t_band = nullptr;
+    t_measured = nullptr;
+}
+
+std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(double scale, unsigned long long mask)
+{
+    if (!g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
+        return nullptr;
+    auto measured = std::make_unique<BandedChildren>();
+    measured->reach.resize(kKindCount);
+    measured->marks.resize(kKindCount);
+    const REAL s = static_cast<REAL>(scale);
+    for (const DrawStep& step : kDrawSteps) {
+        const std::vector<CItem*>& list = lists[step.kind];
+        if (!DrawnInBands(step.kind)) {
+            for (const CItem* child : list)
+                if (child->GetVisibility())
+                    return nullptr;
+            continue;
+        }
+        if (!HasBit(mask, step.kind))
+            continue;
+        std::vector<RectF>& reach = measured->reach[step.kind];
+        std::vector<unsigned char>& marks = measured->marks[step.kind];
+        reach.resize(list.size());
+        marks.resize(list.size(), 0);
+        for (size_t i = 0; i < list.size(); ++i) {
+            CItem* child = list[i];
+            if (!child->GetVisibility())
+                continue;
+            unsigned char mark = DrawsLines(child, step.kind) ? BandedChildren::kStrokesLines : 0;
+            if (step.kind == ITEM_RIVER) {
+                // Its water, and the pens about it.
+                RectF area;
+                const auto* river = dynamic_cast<const CRiverItem*>(child);
+                if (river != nullptr && StrokesSurely(child, *river))
+                    mark |= BandedChildren::kSetsLines;
+                if (river != nullptr && RiverArea(child, area)) {
+                    const REAL pens = REAL(std::max(
+                        {river->properties.m_outline.GetSize() * scale, double(river->properties.m_shorelineSize), 1.0}));
+                    area.Inflate(pens / s, pens / s);
+                    reach[i] = area;
+                } else {
+                    mark |= BandedChildren::kMeetsEvery;
+                }
+            } else {
+                FetchForStep(child, step.kind);
+                reach[i] = BoundsForStep(child, step.kind);
+            }
+            marks[i] = mark;
+        }
+    }
+    return measured;
+}
+
+void CLandmassItem::EndDrawingInBands(Graphics* graphics, const BandedChildren& measured, double scale,
+                                      unsigned long long mask)
+{
+    std::vector<CItem*> lines;
+    for (const DrawStep& step : kDrawSteps) {
+        if (!DrawnInBands(step.kind) || !HasBit(mask, step.kind))
+            continue;
+        const std::vector<CItem*>& list = lists[step.kind];
+        const std::vector<unsigned char>& marks = measured.marks[step.kind];
+        for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
+            if (!list[i]->GetVisibility())
+                continue;
+            if ((marks[i] & BandedChildren::kSetsLines) != 0)
+                lines.clear();
+            if ((marks[i] & BandedChildren::kStrokesLines) != 0)
+                lines.push_back(list[i]);
+        }
+    }
+    UnseenRun unseen(graphics);
+    unseen.Begin();
+    for (CItem* child : lines)
+        child->Draw(graphics, false, false, scale);
+}
+
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
 {
     std::vector<CParentItem*> parents;
@@ -227,6 +370,12 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     // The drawable part, before any clip of this landmass's own: only a bounded one culls.
     RectF visible;
     const bool cull = g_leaveOutUnmet && !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
+    // In a band, only what may reach its rows is drawn; the children left out since the last
+    // drawn that stroke lines.
+    const BandedChildren* measured = cull && !selectedOnly ? t_measured : nullptr;
+    if (measured != nullptr && !RectF::Intersect(visible, visible, *t_band))
+        visible = RectF(t_band->X, t_band->Y, 0.0f, 0.0f);
+    std::vector<CItem*> leftWithLines;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     GraphicsPath* scaledOutline = outline->Clone();
@@ -275,6 +424,37 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             drawn |= DrawParentStep(rest, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (kindOn && measured != nullptr) {
+            const std::vector<RectF>& reach = measured->reach[step.kind];
+            const std::vector<unsigned char>& marks = measured->marks[step.kind];
+            UnseenRun unseen(graphics);
+            for (size_t index = 0; index < list.size() && index < marks.size(); ++index) {
+                CItem* child = list[index];
+                if (!child->GetVisibility())
+                    continue;
+                const unsigned char mark = marks[index];
+                if ((mark & BandedChildren::kMeetsEvery) == 0 && !MeetsVisible(reach[index], visible, s)) {
+                    if ((mark & BandedChildren::kSetsLines) != 0)
+                        leftWithLines.clear();
+                    if ((mark & BandedChildren::kStrokesLines) != 0)
+                        leftWithLines.push_back(child);
+                    continue;
+                }
+                if (!leftWithLines.empty()) {
+                    unseen.Begin();
+                    for (CItem* left : leftWithLines) {
+                        const std::lock_guard<std::mutex> hold(ChildLock(left));
+                        left->Draw(graphics, false, false, scale);
+                    }
+                    leftWithLines.clear();
+                    unseen.End();
+                }
+                const std::lock_guard<std::mutex> hold(ChildLock(child));
+                child->Draw(graphics, false, false, scale);
+                drawn = true;
+                if (step.kind == ITEM_REGION)
+                    static_cast<CRegionItem*>(child)->DropPreparedSoftArea();
+            }
         } else if (kindOn) {
             Region stepClip;
             if (step.kind == ITEM_LIGHT_SOURCE)

@@ -255,6 +255,37 @@ public:
     // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
     // default; off draws every child, the slow way the tests compare with).
     static void LeaveOutUnmetChildren(bool on);
+    // What a drawing of the children in bands of rows side by side reads of them, measured on one
+    // thread before: by kind, each child's reach (map units, as the cull tests it) and marks.
+    struct BandedChildren {
+        std::vector<std::vector<Gdiplus::RectF>> reach;
+        std::vector<std::vector<unsigned char>> marks;   // kMeetsEvery, kStrokesLines, kSetsLines
+        // kSetsLines: the child surely strokes a line, which sets the whole line state whatever
+        // it was: the children before it that stroke lines need not be drawn for it.
+        static constexpr unsigned char kMeetsEvery = 1, kStrokesLines = 2, kSetsLines = 4;
+    };
+    // The children measured for a drawing in bands at the scale, or null when they cannot be
+    // drawn so: a shown child is of a kind whose drawing reaches further than its bounds (a
+    // river's, than its water) or reads another child's, or a kind is drawn alone with its nested
+    // children, or children are not left out by the clip.
+    std::unique_ptr<BandedChildren> MeasureForBands(double scale, unsigned long long mask);
+    // While one lives on a thread, DrawLandmassChildren there draws only the children that may
+    // reach the band (scaled map pixels, in the clip bounds' terms), whole under the clip it finds,
+    // so that the band's rows get exactly the pixels of the whole drawing: before each, the
+    // children left out since that stroke lines are drawn with nothing to draw on, for the line
+    // state they leave; each child is drawn by one thread at a time.
+    class ChildBand
+    {
+    public:
+        ChildBand(const Gdiplus::RectF& band, const BandedChildren& measured);
+        ~ChildBand();
+        ChildBand(const ChildBand&) = delete;
+        ChildBand& operator=(const ChildBand&) = delete;
+    };
+    // After a drawing in bands: the graphics given the line state the whole drawing leaves, each
+    // shown child that strokes lines drawn on it with nothing to draw on.
+    void EndDrawingInBands(Gdiplus::Graphics* graphics, const BandedChildren& measured, double scale,
+                           unsigned long long mask);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
     // The same layer order written to the SVG writer, without clips and without wind roses and
