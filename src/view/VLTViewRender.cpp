@@ -9,7 +9,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-#include <sys/mman.h>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -155,39 +154,7 @@ struct PrintPageTarget {
 };
 thread_local const PrintPageTarget* t_printPage = nullptr;
 
-// A band of a page is drawn only this many rows tall and up.
-constexpr int kFewestBandRows = 96;
-
-// Memory for a page's bands, one span of the page's size each, its pages given by the system
-// only where they are written (a band writes its rows and those its children reach).
-class BandSpans
-{
-public:
-    BandSpans(size_t count, size_t bytes) : bytes(bytes)
-    {
-        for (size_t k = 0; k < count; ++k) {
-            void* made = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-            if (made == MAP_FAILED)
-                return;
-            spans.push_back(static_cast<BYTE*>(made));
-        }
-    }
-    ~BandSpans()
-    {
-        for (BYTE* span : spans)
-            munmap(span, bytes);
-    }
-    BandSpans(const BandSpans&) = delete;
-    BandSpans& operator=(const BandSpans&) = delete;
-    size_t Count() const { return spans.size(); }
-    BYTE* operator[](size_t k) const { return spans[k]; }
-
-private:
-    size_t bytes;
-    std::vector<BYTE*> spans;
-};
-
-// The target's settings that drawing reads, on the band's graphics where they differ.
+// The target's settings that drawing reads, on another graphics where they differ.
 void TakeSettings(Graphics* target, Graphics* band)
 {
     if (band->GetSmoothingMode() != target->GetSmoothingMode())
@@ -206,66 +173,46 @@ void TakeSettings(Graphics* target, Graphics* band)
         band->SetTextContrast(target->GetTextContrast());
 }
 
-// Draws the base landmass's children onto the print page drawn on this thread in bands of rows
-// side by side, when the children allow it (CLandmassItem::DrawsChildrenInBands) and the page's
-// graphics has only filled what is drawn so far (no line state left behind). Each band is drawn
-// on a graphics of its own over memory of the page's size holding the page's rows, with the
-// page's clip, place and settings, every child that may reach its rows drawn whole: its rows get
-// exactly the pixels of the drawing on the page, and go back to the page once every band is
-// drawn. False when they were not drawn so (nothing changed: the caller draws them); drawn says
+// Draws the base landmass's children onto the print page drawn on this thread on several
+// threads at once (CLandmassItem::DrawChildrenSideBySide), when the children allow it and the
+// page's graphics has only filled what is drawn so far (no line state left behind): each thread
+// draws through a graphics of its own over the page's memory with the page's clip, place and
+// settings. False when they were not drawn so (nothing drawn: the caller draws them); drawn says
 // whether a child was drawn.
-bool DrawChildrenInBands(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool children,
-                         bool* drawn)
+bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool* drawn)
 {
     const PrintPageTarget* page = t_printPage;
-    if (page == nullptr || page->pixels == nullptr)
+    const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
+    if (page == nullptr || page->pixels == nullptr || threads < 2)
         return false;
     const std::unique_ptr<CLandmassItem::BandedChildren> measured = base->MeasureForBands(s, mask);
     if (!measured)
         return false;
-    const int bands = std::min(std::max(concurrentprerender::RenderWorkers(), 1), page->height / kFewestBandRows);
-    if (bands < 2)
-        return false;
-    const size_t stride = size_t(page->width) * 4;
-    BandSpans spans(size_t(bands), stride * size_t(page->height));
-    if (spans.Count() != size_t(bands))
-        return false;
-    const auto topOf = [&](int k) { return int((long long)page->height * k / bands); };
+    std::vector<std::unique_ptr<Bitmap>> bitmaps;
+    std::vector<std::unique_ptr<Graphics>> graphics;
+    std::vector<Graphics*> each;
+    for (int k = 0; k < threads; ++k) {
+        bitmaps.push_back(std::make_unique<Bitmap>(page->width, page->height, page->width * 4, PixelFormat32bppPARGB,
+                                                   page->pixels));
+        if (bitmaps.back()->GetLastStatus() != Ok)
+            return false;
+        graphics.push_back(std::make_unique<Graphics>(bitmaps.back().get()));
+        Graphics* g = graphics.back().get();
+        if (g->GetLastStatus() != Ok)
+            return false;
+        g->SetClip(Rect(0, 0, page->width, page->height));
+        g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+        CUtilities::SetGraphicsQuality(g, 3);
+        TakeSettings(target, g);
+        each.push_back(g);
+    }
     target->Flush();
-    std::vector<char> drawnIn(size_t(bands), 0);
-    try {
-        RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
-            for (size_t k = begin; k < end; ++k) {
-                const int top = topOf(int(k)), bottom = topOf(int(k) + 1);
-                BYTE* span = spans[k];
-                std::memcpy(span + size_t(top) * stride, page->pixels + size_t(top) * stride,
-                            size_t(bottom - top) * stride);
-                Bitmap own(page->width, page->height, INT(stride), PixelFormat32bppPARGB, span);
-                Graphics graphics(&own);
-                if (own.GetLastStatus() != Ok || graphics.GetLastStatus() != Ok)
-                    throw std::bad_alloc();
-                graphics.SetClip(Rect(0, 0, page->width, page->height));
-                graphics.TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
-                CUtilities::SetGraphicsQuality(&graphics, 3);
-                TakeSettings(target, &graphics);
-                const CLandmassItem::ChildBand within(RectF(REAL(page->origin.x), REAL(page->origin.y + top),
-                                                            REAL(page->width), REAL(bottom - top)),
-                                                      *measured);
-                drawnIn[k] = base->DrawLandmassChildren(&graphics, s, mask, children, false);
-                graphics.Flush();
-                if (graphics.GetLastStatus() != Ok)
-                    throw std::bad_alloc();
-            }
-        });
-    } catch (const std::exception&) {
-        return false;
-    }
-    for (int k = 0; k < bands; ++k) {
-        const int top = topOf(k), bottom = topOf(k + 1);
-        std::memcpy(page->pixels + size_t(top) * stride, spans[size_t(k)] + size_t(top) * stride,
-                    size_t(bottom - top) * stride);
-        *drawn = *drawn || drawnIn[size_t(k)] != 0;
-    }
+    const RectF visible(REAL(page->origin.x), REAL(page->origin.y), REAL(page->width), REAL(page->height));
+    base->DrawChildrenSideBySide(each, visible, *measured, s, mask, drawn);
+    for (Graphics* g : each)
+        g->Flush();
+    graphics.clear();
+    bitmaps.clear();
     base->EndDrawingInBands(target, *measured, s, mask);
     return true;
 }
@@ -603,10 +550,10 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (n > 0) {
         CLandmassItem* base = landmasses.front();
         base->SetAppData(*GetAppData());
-        // (in bands only over the canvas alone: the shoreline and the islands stroke lines)
+        // (side by side only over the canvas alone: the shoreline and the islands stroke lines)
         bool any = false;
         if (!(n == 1 && !shoreline && area == nullptr &&
-              DrawChildrenInBands(target, base, s, childMask, childFlag, &any)))
+              DrawChildrenSideBySide(target, base, s, childMask, &any)))
             any = base->DrawLandmassChildren(target, s, childMask, childFlag, false);
         if (any)
             drawn = true;
@@ -744,7 +691,7 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         return nullptr;
     // Only the page's part of the map: a bitmap of the whole scaled map for every page would
     // fail on large maps and print blank.
-    // (over memory of its own: the children may be drawn in bands straight into its rows)
+    // (over memory of its own: the children may be drawn side by side straight into it)
     Bitmap* bitmap = NewClearedBitmapWithPixels(area.width, area.height, PixelFormat32bppPARGB);
     if (bitmap == nullptr || bitmap->GetLastStatus() != Ok) {
         delete bitmap;

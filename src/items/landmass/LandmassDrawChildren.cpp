@@ -34,12 +34,7 @@ enum class Way { Plain, Parent };
 
 std::atomic<bool> g_leaveOutUnmet{true};
 
-// The band this thread draws children for and what was measured of them (CLandmassItem::ChildBand).
-thread_local RectF t_bandRect;
-thread_local const RectF* t_band = nullptr;
-thread_local const CLandmassItem::BandedChildren* t_measured = nullptr;
-
-// Children drawn in bands side by side are each drawn by one thread at a time: their drawing
+// Children drawn side by side are each drawn by one thread at a time: their drawing
 // keeps what it builds in the child.
 std::mutex& ChildLock(const CItem* child)
 {
@@ -47,7 +42,7 @@ std::mutex& ChildLock(const CItem* child)
     return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 64];
 }
 
-// The kinds whose shown children a drawing in bands may hold: plain kinds drawn within their
+// The kinds whose shown children a drawing side by side may hold: plain kinds drawn within their
 // bounds, and rivers.
 bool DrawnInBands(ItemType kind)
 {
@@ -257,22 +252,9 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
-CLandmassItem::ChildBand::ChildBand(const RectF& band, const BandedChildren& measured)
-{
-    t_bandRect = band;
-    t_band = &t_bandRect;
-    t_measured = &measured;
-}
-
-CLandmassItem::ChildBand::~ChildBand()
-{
-    t_band = nullptr;
-    t_measured = nullptr;
-}
-
 std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(double scale, unsigned long long mask)
 {
-    if (!g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
+    if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
         return nullptr;
     auto measured = std::make_unique<BandedChildren>();
     measured->reach.resize(kKindCount);
@@ -319,6 +301,145 @@ std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(do
         }
     }
     return measured;
+}
+
+void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphics, const RectF& visible,
+                                           const BandedChildren& measured, double scale, unsigned long long mask,
+                                           bool* drawn)
+{
+    // The children in the drawing's order, each with its marks; those that may reach the part
+    // drawn with their place in that order and the pixels they may reach.
+    struct Drawn {
+        CItem* child;
+        ItemType kind;
+        int at;   // in the order
+        INT left, top, right, bottom;   // cells
+    };
+    constexpr INT kCell = 32;
+    const REAL s = static_cast<REAL>(scale);
+    const REAL margin = 16.0f * s + 2.0f;
+    const INT cellsX = std::max<INT>(1, INT(std::ceil(visible.Width / kCell)));
+    const INT cellsY = std::max<INT>(1, INT(std::ceil(visible.Height / kCell)));
+    const auto cellOf = [&](REAL v, REAL from, INT cells) {
+        return std::clamp<INT>(INT(std::floor((v - from) / kCell)), 0, cells - 1);
+    };
+    std::vector<CItem*> order;
+    std::vector<unsigned char> lineMarks;
+    std::vector<Drawn> shown;
+    for (const DrawStep& step : kDrawSteps) {
+        if (!DrawnInBands(step.kind) || !HasBit(mask, step.kind))
+            continue;
+        const std::vector<CItem*>& list = lists[step.kind];
+        const std::vector<RectF>& reach = measured.reach[step.kind];
+        const std::vector<unsigned char>& marks = measured.marks[step.kind];
+        for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
+            CItem* child = list[i];
+            if (!child->GetVisibility())
+                continue;
+            const int at = int(order.size());
+            order.push_back(child);
+            lineMarks.push_back(marks[i]);
+            if ((marks[i] & BandedChildren::kMeetsEvery) != 0) {
+                shown.push_back(Drawn{child, step.kind, at, 0, 0, cellsX - 1, cellsY - 1});
+                continue;
+            }
+            if (!MeetsVisible(reach[i], visible, s))
+                continue;
+            const RectF& r = reach[i];
+            shown.push_back(Drawn{child, step.kind, at, cellOf(r.X * s - margin, visible.X, cellsX),
+                                  cellOf(r.Y * s - margin, visible.Y, cellsY),
+                                  cellOf((r.X + r.Width) * s + margin, visible.X, cellsX),
+                                  cellOf((r.Y + r.Height) * s + margin, visible.Y, cellsY)});
+        }
+    }
+    *drawn = !shown.empty();
+    if (shown.empty())
+        return;
+    // Those stroking lines, and the last one that sets the line state at or before each place.
+    std::vector<int> lines, lastSetter(order.size(), -1), lastLine(order.size(), -1);
+    for (size_t at = 0; at < order.size(); ++at) {
+        lastSetter[at] = at > 0 ? lastSetter[at - 1] : -1;
+        lastLine[at] = at > 0 ? lastLine[at - 1] : -1;
+        if ((lineMarks[at] & BandedChildren::kStrokesLines) != 0) {
+            lines.push_back(int(at));
+            lastLine[at] = int(at);
+            if ((lineMarks[at] & BandedChildren::kSetsLines) != 0)
+                lastSetter[at] = int(at);
+        }
+    }
+    // Each child waits for the last drawn before it in every cell it reaches.
+    std::vector<std::vector<int>> after(shown.size());
+    {
+        std::vector<int> last(size_t(cellsX) * size_t(cellsY), -1);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const Drawn& d = shown[k];
+            std::vector<int>& wait = after[k];
+            for (INT y = d.top; y <= d.bottom; ++y)
+                for (INT x = d.left; x <= d.right; ++x) {
+                    int& cell = last[size_t(y) * size_t(cellsX) + size_t(x)];
+                    if (cell >= 0 && (wait.empty() || wait.back() != cell))
+                        wait.push_back(cell);
+                    cell = int(k);
+                }
+            std::sort(wait.begin(), wait.end());
+            wait.erase(std::unique(wait.begin(), wait.end()), wait.end());
+        }
+    }
+    const RectF b = GetBounds(false);
+    const RectF riverArea(b.X * s, b.Y * s, b.Width * s, b.Height * s);
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[shown.size()]);
+    for (size_t k = 0; k < shown.size(); ++k)
+        done[k] = false;
+    std::atomic<size_t> next{0};
+    RunRangesInParallel(graphics.size(), 1, graphics.size(), [&](size_t begin, size_t end) {
+        for (size_t w = begin; w < end; ++w) {
+            Graphics* g = graphics[w];
+            Region entry;
+            g->GetClip(&entry);
+            // The rivers' step draws under the landmass's rectangle, as the drawing on one thread.
+            Region rivers(riverArea);
+            bool inRivers = false;
+            int state = -1;   // the line state is the one the drawing leaves after this place
+            for (size_t k; (k = next.fetch_add(1)) < shown.size();) {
+                const Drawn& d = shown[k];
+                struct Done {
+                    std::atomic<bool>& flag;
+                    ~Done()
+                    {
+                        flag = true;
+                        flag.notify_all();
+                    }
+                } mark{done[k]};
+                for (int before : after[k])
+                    done[size_t(before)].wait(false);
+                // The line state the children before it leave: those that stroke lines since the
+                // last place this graphics stands for, or from the last that sets it.
+                const int lastBefore = d.at > 0 ? lastLine[size_t(d.at - 1)] : -1;
+                if (lastBefore > state) {
+                    const int from = std::max(state + 1, lastSetter[size_t(lastBefore)]);
+                    UnseenRun unseen(g);
+                    unseen.Begin();
+                    for (auto it = std::lower_bound(lines.begin(), lines.end(), from);
+                         it != lines.end() && *it <= lastBefore; ++it) {
+                        CItem* left = order[size_t(*it)];
+                        const std::lock_guard<std::mutex> hold(ChildLock(left));
+                        left->Draw(g, false, false, scale);
+                    }
+                }
+                state = d.at;
+                if ((d.kind == ITEM_RIVER) != inRivers) {
+                    inRivers = d.kind == ITEM_RIVER;
+                    g->SetClip(inRivers ? &rivers : &entry, CombineModeReplace);
+                }
+                const std::lock_guard<std::mutex> hold(ChildLock(d.child));
+                d.child->Draw(g, false, false, scale);
+                if (d.kind == ITEM_REGION)
+                    static_cast<CRegionItem*>(d.child)->DropPreparedSoftArea();
+            }
+            if (inRivers)
+                g->SetClip(&entry, CombineModeReplace);
+        }
+    });
 }
 
 void CLandmassItem::EndDrawingInBands(Graphics* graphics, const BandedChildren& measured, double scale,
@@ -370,12 +491,6 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     // The drawable part, before any clip of this landmass's own: only a bounded one culls.
     RectF visible;
     const bool cull = g_leaveOutUnmet && !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
-    // In a band, only what may reach its rows is drawn; the children left out since the last
-    // drawn that stroke lines.
-    const BandedChildren* measured = cull && !selectedOnly ? t_measured : nullptr;
-    if (measured != nullptr && !RectF::Intersect(visible, visible, *t_band))
-        visible = RectF(t_band->X, t_band->Y, 0.0f, 0.0f);
-    std::vector<CItem*> leftWithLines;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     GraphicsPath* scaledOutline = outline->Clone();
@@ -424,37 +539,6 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             drawn |= DrawParentStep(rest, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, graphics, scale, mask, kindOn, exportChildren, selectedOnly);
-        } else if (kindOn && measured != nullptr) {
-            const std::vector<RectF>& reach = measured->reach[step.kind];
-            const std::vector<unsigned char>& marks = measured->marks[step.kind];
-            UnseenRun unseen(graphics);
-            for (size_t index = 0; index < list.size() && index < marks.size(); ++index) {
-                CItem* child = list[index];
-                if (!child->GetVisibility())
-                    continue;
-                const unsigned char mark = marks[index];
-                if ((mark & BandedChildren::kMeetsEvery) == 0 && !MeetsVisible(reach[index], visible, s)) {
-                    if ((mark & BandedChildren::kSetsLines) != 0)
-                        leftWithLines.clear();
-                    if ((mark & BandedChildren::kStrokesLines) != 0)
-                        leftWithLines.push_back(child);
-                    continue;
-                }
-                if (!leftWithLines.empty()) {
-                    unseen.Begin();
-                    for (CItem* left : leftWithLines) {
-                        const std::lock_guard<std::mutex> hold(ChildLock(left));
-                        left->Draw(graphics, false, false, scale);
-                    }
-                    leftWithLines.clear();
-                    unseen.End();
-                }
-                const std::lock_guard<std::mutex> hold(ChildLock(child));
-                child->Draw(graphics, false, false, scale);
-                drawn = true;
-                if (step.kind == ITEM_REGION)
-                    static_cast<CRegionItem*>(child)->DropPreparedSoftArea();
-            }
         } else if (kindOn) {
             Region stepClip;
             if (step.kind == ITEM_LIGHT_SOURCE)

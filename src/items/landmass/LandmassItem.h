@@ -255,8 +255,8 @@ public:
     // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
     // default; off draws every child, the slow way the tests compare with).
     static void LeaveOutUnmetChildren(bool on);
-    // What a drawing of the children in bands of rows side by side reads of them, measured on one
-    // thread before: by kind, each child's reach (map units, as the cull tests it) and marks.
+    // What a drawing of the children side by side reads of them, measured on one thread before:
+    // by kind, each child's reach (map units, as the cull tests it) and marks.
     struct BandedChildren {
         std::vector<std::vector<Gdiplus::RectF>> reach;
         std::vector<std::vector<unsigned char>> marks;   // kMeetsEvery, kStrokesLines, kSetsLines
@@ -264,26 +264,24 @@ public:
         // it was: the children before it that stroke lines need not be drawn for it.
         static constexpr unsigned char kMeetsEvery = 1, kStrokesLines = 2, kSetsLines = 4;
     };
-    // The children measured for a drawing in bands at the scale, or null when they cannot be
+    // The children measured for a drawing side by side at the scale, or null when they cannot be
     // drawn so: a shown child is of a kind whose drawing reaches further than its bounds (a
     // river's, than its water) or reads another child's, or a kind is drawn alone with its nested
     // children, or children are not left out by the clip.
     std::unique_ptr<BandedChildren> MeasureForBands(double scale, unsigned long long mask);
-    // While one lives on a thread, DrawLandmassChildren there draws only the children that may
-    // reach the band (scaled map pixels, in the clip bounds' terms), whole under the clip it finds,
-    // so that the band's rows get exactly the pixels of the whole drawing: before each, the
-    // children left out since that stroke lines are drawn with nothing to draw on, for the line
-    // state they leave; each child is drawn by one thread at a time.
-    class ChildBand
-    {
-    public:
-        ChildBand(const Gdiplus::RectF& band, const BandedChildren& measured);
-        ~ChildBand();
-        ChildBand(const ChildBand&) = delete;
-        ChildBand& operator=(const ChildBand&) = delete;
-    };
-    // After a drawing in bands: the graphics given the line state the whole drawing leaves, each
-    // shown child that strokes lines drawn on it with nothing to draw on.
+    // Draws the measured children (DrawLandmassChildren's order and clips) that may reach
+    // `visible` (scaled map pixels, the clip's bounds) on up to `threads` threads at once, each
+    // through a graphics of its own over the one page's memory with the page's clip, place and
+    // settings: each child is drawn once, after every child before it whose reach meets its own
+    // and never beside one, in the line state the children before it leave (those that stroke
+    // lines drawn before it with nothing to draw on, from the last that sets it), so that every
+    // pixel gets what the drawing on one thread gives it. Each child is drawn by one thread at a
+    // time. drawn says whether a child was drawn.
+    void DrawChildrenSideBySide(const std::vector<Gdiplus::Graphics*>& graphics, const Gdiplus::RectF& visible,
+                                const BandedChildren& measured, double scale, unsigned long long mask, bool* drawn);
+    // After a drawing side by side: the graphics given the line state the whole drawing leaves,
+    // the shown children that stroke lines from the last that sets it drawn on it with nothing to
+    // draw on.
     void EndDrawingInBands(Gdiplus::Graphics* graphics, const BandedChildren& measured, double scale,
                            unsigned long long mask);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
