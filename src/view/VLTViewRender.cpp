@@ -189,29 +189,25 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
     if (!measured)
         return false;
     std::vector<std::unique_ptr<Bitmap>> bitmaps;
-    std::vector<std::unique_ptr<Graphics>> graphics;
-    std::vector<Graphics*> each;
+    std::vector<Bitmap*> each;
     for (int k = 0; k < threads; ++k) {
         bitmaps.push_back(std::make_unique<Bitmap>(page->width, page->height, page->width * 4, PixelFormat32bppPARGB,
                                                    page->pixels));
         if (bitmaps.back()->GetLastStatus() != Ok)
             return false;
-        graphics.push_back(std::make_unique<Graphics>(bitmaps.back().get()));
-        Graphics* g = graphics.back().get();
-        if (g->GetLastStatus() != Ok)
-            return false;
-        g->SetClip(Rect(0, 0, page->width, page->height));
-        g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
-        CUtilities::SetGraphicsQuality(g, 3);
-        TakeSettings(target, g);
-        each.push_back(g);
+        each.push_back(bitmaps.back().get());
     }
     target->Flush();
     const RectF visible(REAL(page->origin.x), REAL(page->origin.y), REAL(page->width), REAL(page->height));
-    base->DrawChildrenSideBySide(each, visible, *measured, s, mask, drawn);
-    for (Graphics* g : each)
-        g->Flush();
-    graphics.clear();
+    base->DrawChildrenSideBySide(
+        each,
+        [&](Graphics* g) {
+            g->SetClip(Rect(0, 0, page->width, page->height));
+            g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+            CUtilities::SetGraphicsQuality(g, 3);
+            TakeSettings(target, g);
+        },
+        visible, *measured, s, mask, drawn);
     bitmaps.clear();
     base->EndDrawingInBands(target, *measured, s, mask);
     return true;

@@ -38,8 +38,8 @@ std::atomic<bool> g_leaveOutUnmet{true};
 // keeps what it builds in the child.
 std::mutex& ChildLock(const CItem* child)
 {
-    static std::mutex locks[64];
-    return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 64];
+    static std::mutex locks[1024];
+    return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 1024];
 }
 
 // The kinds whose shown children a drawing side by side may hold: plain kinds drawn within their
@@ -303,7 +303,8 @@ std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(do
     return measured;
 }
 
-void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphics, const RectF& visible,
+void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, const std::function<void(Graphics*)>& setUp,
+                                           const RectF& visible,
                                            const BandedChildren& measured, double scale, unsigned long long mask,
                                            bool* drawn)
 {
@@ -387,20 +388,59 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphic
     }
     const RectF b = GetBounds(false);
     const RectF riverArea(b.X * s, b.Y * s, b.Width * s, b.Height * s);
-    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[shown.size()]);
-    for (size_t k = 0; k < shown.size(); ++k)
+    const size_t n = shown.size();
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[n]), claimed(new std::atomic<bool>[n]);
+    for (size_t k = 0; k < n; ++k) {
         done[k] = false;
-    std::atomic<size_t> next{0};
-    RunRangesInParallel(graphics.size(), 1, graphics.size(), [&](size_t begin, size_t end) {
+        claimed[k] = false;
+    }
+    // Every child before it is taken.
+    std::atomic<size_t> low{0};
+    const auto ready = [&](size_t k) {
+        for (int before : after[k])
+            if (!done[size_t(before)].load())
+                return false;
+        return true;
+    };
+    // A child to draw: the first not taken, among the next few, whose children before it that reach
+    // its pixels are drawn; else waits for those of the first not taken. n once all are taken.
+    constexpr size_t kAhead = 64;
+    const auto take = [&]() -> size_t {
+        for (;;) {
+            size_t first = low.load();
+            while (first < n && claimed[first].load())
+                ++first;
+            for (size_t seen = low.load(); seen < first && !low.compare_exchange_weak(seen, first);) {
+            }
+            if (first >= n)
+                return n;
+            for (size_t k = first; k < std::min(n, first + kAhead); ++k) {
+                bool no = false;
+                if (!claimed[k].load() && ready(k) && claimed[k].compare_exchange_strong(no, true))
+                    return k;
+            }
+            for (int before : after[first])
+                done[size_t(before)].wait(false);
+        }
+    };
+    std::vector<std::unique_ptr<Graphics>> held(bitmaps.size());
+    RunRangesInParallel(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
         for (size_t w = begin; w < end; ++w) {
-            Graphics* g = graphics[w];
+            // A graphics in the line state the drawing starts with (the page's own as it was).
             Region entry;
-            g->GetClip(&entry);
+            const auto fresh = [&] {
+                if (held[w])
+                    held[w]->Flush();
+                held[w] = std::make_unique<Graphics>(bitmaps[w]);
+                setUp(held[w].get());
+                held[w]->GetClip(&entry);
+            };
+            fresh();
             // The rivers' step draws under the landmass's rectangle, as the drawing on one thread.
-            Region rivers(riverArea);
+            const Region rivers(riverArea);
             bool inRivers = false;
             int state = -1;   // the line state is the one the drawing leaves after this place
-            for (size_t k; (k = next.fetch_add(1)) < shown.size();) {
+            for (size_t k; (k = take()) < n;) {
                 const Drawn& d = shown[k];
                 struct Done {
                     std::atomic<bool>& flag;
@@ -410,13 +450,24 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphic
                         flag.notify_all();
                     }
                 } mark{done[k]};
-                for (int before : after[k])
-                    done[size_t(before)].wait(false);
-                // The line state the children before it leave: those that stroke lines since the
-                // last place this graphics stands for, or from the last that sets it.
+                // The line state the children before it leave (the one after the last of them that
+                // strokes lines): those that stroke lines since the place this graphics stands for,
+                // or from the last that sets it, drawn again; a graphics past the place with none
+                // that sets it before starts afresh.
                 const int lastBefore = d.at > 0 ? lastLine[size_t(d.at - 1)] : -1;
-                if (lastBefore > state) {
-                    const int from = std::max(state + 1, lastSetter[size_t(lastBefore)]);
+                const int standing = state >= 0 ? lastLine[size_t(state)] : -1;
+                if (standing != lastBefore) {
+                    const int setter = lastBefore >= 0 ? lastSetter[size_t(lastBefore)] : -1;
+                    int from = 0;
+                    if (standing < lastBefore)
+                        from = std::max(state + 1, setter);
+                    else if (setter >= 0)
+                        from = setter;
+                    if (standing > lastBefore && setter < 0) {
+                        fresh();
+                        inRivers = false;
+                    }
+                    Graphics* g = held[w].get();
                     UnseenRun unseen(g);
                     unseen.Begin();
                     for (auto it = std::lower_bound(lines.begin(), lines.end(), from);
@@ -426,6 +477,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphic
                         left->Draw(g, false, false, scale);
                     }
                 }
+                Graphics* g = held[w].get();
                 state = d.at;
                 if ((d.kind == ITEM_RIVER) != inRivers) {
                     inRivers = d.kind == ITEM_RIVER;
@@ -436,8 +488,8 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Graphics*>& graphic
                 if (d.kind == ITEM_REGION)
                     static_cast<CRegionItem*>(d.child)->DropPreparedSoftArea();
             }
-            if (inRivers)
-                g->SetClip(&entry, CombineModeReplace);
+            held[w]->Flush();
+            held[w].reset();
         }
     });
 }

@@ -13,6 +13,7 @@
 // LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
 //
 // Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -270,14 +271,15 @@ public:
     // children, or children are not left out by the clip.
     std::unique_ptr<BandedChildren> MeasureForBands(double scale, unsigned long long mask);
     // Draws the measured children (DrawLandmassChildren's order and clips) that may reach
-    // `visible` (scaled map pixels, the clip's bounds) on up to `threads` threads at once, each
-    // through a graphics of its own over the one page's memory with the page's clip, place and
-    // settings: each child is drawn once, after every child before it whose reach meets its own
+    // `visible` (scaled map pixels, the clip's bounds) on a thread for each bitmap (each over the
+    // one page's memory) at once, each through graphics of its own on its bitmap that setUp gives
+    // the page's clip, place and settings: each child is drawn once, after every child before it whose reach meets its own
     // and never beside one, in the line state the children before it leave (those that stroke
     // lines drawn before it with nothing to draw on, from the last that sets it), so that every
     // pixel gets what the drawing on one thread gives it. Each child is drawn by one thread at a
     // time. drawn says whether a child was drawn.
-    void DrawChildrenSideBySide(const std::vector<Gdiplus::Graphics*>& graphics, const Gdiplus::RectF& visible,
+    void DrawChildrenSideBySide(const std::vector<Gdiplus::Bitmap*>& bitmaps,
+                                const std::function<void(Gdiplus::Graphics*)>& setUp, const Gdiplus::RectF& visible,
                                 const BandedChildren& measured, double scale, unsigned long long mask, bool* drawn);
     // After a drawing side by side: the graphics given the line state the whole drawing leaves,
     // the shown children that stroke lines from the last that sets it drawn on it with nothing to
