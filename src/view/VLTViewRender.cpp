@@ -91,29 +91,37 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     const auto rowOf = [&](int y) {
         return static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
     };
-    bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
-        const unsigned char* row = rowOf(y);
-        unsigned char all = 0xFF;
-        for (int x = 0; x < w; ++x)
-            all &= row[4 * x + 3];
-        opaque = all == 0xFF;
-    }
+    // Rows in runs side by side: each run reads and writes rows of its own.
+    constexpr size_t kRowsEach = 64;
+    const size_t threads = size_t(std::max(concurrentprerender::RenderWorkers(), 1));
+    std::atomic<bool> opaque{true};
+    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
+            const unsigned char* row = rowOf(int(y));
+            unsigned char all = 0xFF;
+            for (int x = 0; x < w; ++x)
+                all &= row[4 * x + 3];
+            if (all != 0xFF)
+                opaque = false;
+        }
+    });
     if (opaque) {
         if (!image->Create(w, h, false)) {
             bitmap->UnlockBits(&data);
             return false;
         }
         unsigned char* rgb = image->GetData();
-        for (int y = 0; y < h; ++y) {
-            const unsigned char* row = rowOf(y);
-            unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
-            for (int x = 0; x < w; ++x, row += 4, c += 3) {
-                c[0] = row[2];
-                c[1] = row[1];
-                c[2] = row[0];
+        RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+            for (size_t y = begin; y < end; ++y) {
+                const unsigned char* row = rowOf(int(y));
+                unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+                for (int x = 0; x < w; ++x, row += 4, c += 3) {
+                    c[0] = row[2];
+                    c[1] = row[1];
+                    c[2] = row[0];
+                }
             }
-        }
+        });
         bitmap->UnlockBits(&data);
         return true;
     }
@@ -128,17 +136,19 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     // Row by row into the image's own colour and alpha planes.
     unsigned char* rgb = image->GetData();
     unsigned char* alpha = image->GetAlpha();
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = rowOf(y);
-        unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
-        unsigned char* a = alpha + std::ptrdiff_t(y) * w;
-        for (int x = 0; x < w; ++x, row += 4, c += 3) {
-            c[0] = row[2];
-            c[1] = row[1];
-            c[2] = row[0];
-            a[x] = row[3];
+    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end; ++y) {
+            const unsigned char* row = rowOf(int(y));
+            unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+            unsigned char* a = alpha + std::ptrdiff_t(y) * w;
+            for (int x = 0; x < w; ++x, row += 4, c += 3) {
+                c[0] = row[2];
+                c[1] = row[1];
+                c[2] = row[0];
+                a[x] = row[3];
+            }
         }
-    }
+    });
     bitmap->UnlockBits(&data);
     return true;
 }
