@@ -164,6 +164,19 @@ struct PrintPageTarget {
 };
 thread_local const PrintPageTarget* t_printPage = nullptr;
 
+// The page drawn on this thread while one lives.
+class PrintPageOnThisThread
+{
+public:
+    explicit PrintPageOnThisThread(const PrintPageTarget& page) : outer(t_printPage) { t_printPage = &page; }
+    ~PrintPageOnThisThread() { t_printPage = outer; }
+    PrintPageOnThisThread(const PrintPageOnThisThread&) = delete;
+    PrintPageOnThisThread& operator=(const PrintPageOnThisThread&) = delete;
+
+private:
+    const PrintPageTarget* outer;
+};
+
 // The target's settings that drawing reads, on another graphics where they differ.
 void TakeSettings(Graphics* target, Graphics* band)
 {
@@ -709,12 +722,10 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         if (graphics.GetLastStatus() == Ok) {
             graphics.SetClip(Rect(0, 0, area.width, area.height));
             graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
-            const PrintPageTarget page{KeptPixelsOf(bitmap), area.width, area.height, area.GetPosition()};
-            const PrintPageTarget* outer = t_printPage;
-            t_printPage = &page;
+            const PrintPageTarget pixels{KeptPixelsOf(bitmap), area.width, area.height, area.GetPosition()};
+            const PrintPageOnThisThread drawing(pixels);
             ok = RenderMap(&graphics, m_printSettings.GetPrintScale(), m_printSettings.GetPrintLayers(),
                            m_printSettings.GetExportChildren(), ".png", nullptr, false);
-            t_printPage = outer;
             // Nothing drawn still prints the white page; a failed layer does not.
             ok = ok || graphics.GetLastStatus() == Ok;
         }
