@@ -178,22 +178,22 @@ private:
 };
 
 // The target's settings that drawing reads, on another graphics where they differ.
-void TakeSettings(Graphics* target, Graphics* band)
+void TakeSettings(Graphics* target, Graphics* other)
 {
-    if (band->GetSmoothingMode() != target->GetSmoothingMode())
-        band->SetSmoothingMode(target->GetSmoothingMode());
-    if (band->GetInterpolationMode() != target->GetInterpolationMode())
-        band->SetInterpolationMode(target->GetInterpolationMode());
-    if (band->GetPixelOffsetMode() != target->GetPixelOffsetMode())
-        band->SetPixelOffsetMode(target->GetPixelOffsetMode());
-    if (band->GetCompositingMode() != target->GetCompositingMode())
-        band->SetCompositingMode(target->GetCompositingMode());
-    if (band->GetCompositingQuality() != target->GetCompositingQuality())
-        band->SetCompositingQuality(target->GetCompositingQuality());
-    if (band->GetTextRenderingHint() != target->GetTextRenderingHint())
-        band->SetTextRenderingHint(target->GetTextRenderingHint());
-    if (band->GetTextContrast() != target->GetTextContrast())
-        band->SetTextContrast(target->GetTextContrast());
+    if (other->GetSmoothingMode() != target->GetSmoothingMode())
+        other->SetSmoothingMode(target->GetSmoothingMode());
+    if (other->GetInterpolationMode() != target->GetInterpolationMode())
+        other->SetInterpolationMode(target->GetInterpolationMode());
+    if (other->GetPixelOffsetMode() != target->GetPixelOffsetMode())
+        other->SetPixelOffsetMode(target->GetPixelOffsetMode());
+    if (other->GetCompositingMode() != target->GetCompositingMode())
+        other->SetCompositingMode(target->GetCompositingMode());
+    if (other->GetCompositingQuality() != target->GetCompositingQuality())
+        other->SetCompositingQuality(target->GetCompositingQuality());
+    if (other->GetTextRenderingHint() != target->GetTextRenderingHint())
+        other->SetTextRenderingHint(target->GetTextRenderingHint());
+    if (other->GetTextContrast() != target->GetTextContrast())
+        other->SetTextContrast(target->GetTextContrast());
 }
 
 // Draws the base landmass's children onto the print page drawn on this thread on several
@@ -208,7 +208,7 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
     const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
     if (page == nullptr || page->pixels == nullptr || threads < 2)
         return false;
-    const std::unique_ptr<CLandmassItem::BandedChildren> measured = base->MeasureForBands(s, mask);
+    const std::unique_ptr<CLandmassItem::SideBySideChildren> measured = base->MeasureForSideBySide(s, mask);
     if (!measured)
         return false;
     std::vector<std::unique_ptr<Bitmap>> bitmaps;
@@ -232,7 +232,7 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
         },
         visible, *measured, s, mask, drawn);
     bitmaps.clear();
-    base->EndDrawingInBands(target, *measured, s, mask);
+    base->EndDrawingSideBySide(target, *measured, s, mask);
     return true;
 }
 

@@ -44,7 +44,7 @@ std::mutex& ChildLock(const CItem* child)
 
 // The kinds whose shown children a drawing side by side may hold: plain kinds drawn within their
 // bounds, and rivers.
-bool DrawnInBands(ItemType kind)
+bool DrawnSideBySide(ItemType kind)
 {
     switch (kind) {
     case ITEM_REGION:
@@ -252,17 +252,17 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
-std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(double scale, unsigned long long mask)
+std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale, unsigned long long mask)
 {
     if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
         return nullptr;
-    auto measured = std::make_unique<BandedChildren>();
+    auto measured = std::make_unique<SideBySideChildren>();
     measured->reach.resize(kKindCount);
     measured->marks.resize(kKindCount);
     const REAL s = static_cast<REAL>(scale);
     for (const DrawStep& step : kDrawSteps) {
         const std::vector<CItem*>& list = lists[step.kind];
-        if (!DrawnInBands(step.kind)) {
+        if (!DrawnSideBySide(step.kind)) {
             for (const CItem* child : list)
                 if (child->GetVisibility())
                     return nullptr;
@@ -278,20 +278,20 @@ std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(do
             CItem* child = list[i];
             if (!child->GetVisibility())
                 continue;
-            unsigned char mark = DrawsLines(child, step.kind) ? BandedChildren::kStrokesLines : 0;
+            unsigned char mark = DrawsLines(child, step.kind) ? SideBySideChildren::kStrokesLines : 0;
             if (step.kind == ITEM_RIVER) {
                 // Its water, and the pens about it.
                 RectF area;
                 const auto* river = dynamic_cast<const CRiverItem*>(child);
                 if (river != nullptr && StrokesSurely(child, *river))
-                    mark |= BandedChildren::kSetsLines;
+                    mark |= SideBySideChildren::kSetsLines;
                 if (river != nullptr && RiverArea(child, area)) {
                     const REAL pens = REAL(std::max(
                         {river->properties.m_outline.GetSize() * scale, double(river->properties.m_shorelineSize), 1.0}));
                     area.Inflate(pens / s, pens / s);
                     reach[i] = area;
                 } else {
-                    mark |= BandedChildren::kMeetsEvery;
+                    mark |= SideBySideChildren::kMeetsEvery;
                 }
             } else {
                 FetchForStep(child, step.kind);
@@ -305,7 +305,7 @@ std::unique_ptr<CLandmassItem::BandedChildren> CLandmassItem::MeasureForBands(do
 
 void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, const std::function<void(Graphics*)>& setUp,
                                            const RectF& visible,
-                                           const BandedChildren& measured, double scale, unsigned long long mask,
+                                           const SideBySideChildren& measured, double scale, unsigned long long mask,
                                            bool* drawn)
 {
     // The children in the drawing's order, each with its marks; those that may reach the part
@@ -328,7 +328,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, 
     std::vector<unsigned char> lineMarks;
     std::vector<Drawn> shown;
     for (const DrawStep& step : kDrawSteps) {
-        if (!DrawnInBands(step.kind) || !HasBit(mask, step.kind))
+        if (!DrawnSideBySide(step.kind) || !HasBit(mask, step.kind))
             continue;
         const std::vector<CItem*>& list = lists[step.kind];
         const std::vector<RectF>& reach = measured.reach[step.kind];
@@ -340,7 +340,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, 
             const int at = int(order.size());
             order.push_back(child);
             lineMarks.push_back(marks[i]);
-            if ((marks[i] & BandedChildren::kMeetsEvery) != 0) {
+            if ((marks[i] & SideBySideChildren::kMeetsEvery) != 0) {
                 shown.push_back(Drawn{child, step.kind, at, 0, 0, cellsX - 1, cellsY - 1});
                 continue;
             }
@@ -361,10 +361,10 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, 
     for (size_t at = 0; at < order.size(); ++at) {
         lastSetter[at] = at > 0 ? lastSetter[at - 1] : -1;
         lastLine[at] = at > 0 ? lastLine[at - 1] : -1;
-        if ((lineMarks[at] & BandedChildren::kStrokesLines) != 0) {
+        if ((lineMarks[at] & SideBySideChildren::kStrokesLines) != 0) {
             lines.push_back(int(at));
             lastLine[at] = int(at);
-            if ((lineMarks[at] & BandedChildren::kSetsLines) != 0)
+            if ((lineMarks[at] & SideBySideChildren::kSetsLines) != 0)
                 lastSetter[at] = int(at);
         }
     }
@@ -494,21 +494,21 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, 
     });
 }
 
-void CLandmassItem::EndDrawingInBands(Graphics* graphics, const BandedChildren& measured, double scale,
+void CLandmassItem::EndDrawingSideBySide(Graphics* graphics, const SideBySideChildren& measured, double scale,
                                       unsigned long long mask)
 {
     std::vector<CItem*> lines;
     for (const DrawStep& step : kDrawSteps) {
-        if (!DrawnInBands(step.kind) || !HasBit(mask, step.kind))
+        if (!DrawnSideBySide(step.kind) || !HasBit(mask, step.kind))
             continue;
         const std::vector<CItem*>& list = lists[step.kind];
         const std::vector<unsigned char>& marks = measured.marks[step.kind];
         for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
             if (!list[i]->GetVisibility())
                 continue;
-            if ((marks[i] & BandedChildren::kSetsLines) != 0)
+            if ((marks[i] & SideBySideChildren::kSetsLines) != 0)
                 lines.clear();
-            if ((marks[i] & BandedChildren::kStrokesLines) != 0)
+            if ((marks[i] & SideBySideChildren::kStrokesLines) != 0)
                 lines.push_back(list[i]);
         }
     }
