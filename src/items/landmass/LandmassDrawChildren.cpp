@@ -252,7 +252,8 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
-std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale, unsigned long long mask)
+std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
+                                                                                      unsigned long long mask)
 {
     if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
         return nullptr;
@@ -286,8 +287,8 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
                 if (river != nullptr && StrokesSurely(child, *river))
                     mark |= SideBySideChildren::kSetsLines;
                 if (river != nullptr && RiverArea(child, area)) {
-                    const REAL pens = REAL(std::max(
-                        {river->properties.m_outline.GetSize() * scale, double(river->properties.m_shorelineSize), 1.0}));
+                    const REAL pens = REAL(std::max({river->properties.m_outline.GetSize() * scale,
+                                                     double(river->properties.m_shorelineSize), 1.0}));
                     area.Inflate(pens / s, pens / s);
                     reach[i] = area;
                 } else {
@@ -303,8 +304,8 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
     return measured;
 }
 
-void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps, const std::function<void(Graphics*)>& setUp,
-                                           const RectF& visible,
+void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
+                                           const std::function<void(Graphics*)>& setUp, const RectF& visible,
                                            const SideBySideChildren& measured, double scale, unsigned long long mask,
                                            bool* drawn)
 {
