@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "archive/GlobalFunctions.h"
 #include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
@@ -89,29 +91,37 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     const auto rowOf = [&](int y) {
         return static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
     };
-    bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
-        const unsigned char* row = rowOf(y);
-        unsigned char all = 0xFF;
-        for (int x = 0; x < w; ++x)
-            all &= row[4 * x + 3];
-        opaque = all == 0xFF;
-    }
+    // Rows in runs side by side: each run reads and writes rows of its own.
+    constexpr size_t kRowsEach = 64;
+    const size_t threads = size_t(std::max(concurrentprerender::RenderWorkers(), 1));
+    std::atomic<bool> opaque{true};
+    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
+            const unsigned char* row = rowOf(int(y));
+            unsigned char all = 0xFF;
+            for (int x = 0; x < w; ++x)
+                all &= row[4 * x + 3];
+            if (all != 0xFF)
+                opaque = false;
+        }
+    });
     if (opaque) {
         if (!image->Create(w, h, false)) {
             bitmap->UnlockBits(&data);
             return false;
         }
         unsigned char* rgb = image->GetData();
-        for (int y = 0; y < h; ++y) {
-            const unsigned char* row = rowOf(y);
-            unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
-            for (int x = 0; x < w; ++x, row += 4, c += 3) {
-                c[0] = row[2];
-                c[1] = row[1];
-                c[2] = row[0];
+        RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+            for (size_t y = begin; y < end; ++y) {
+                const unsigned char* row = rowOf(int(y));
+                unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+                for (int x = 0; x < w; ++x, row += 4, c += 3) {
+                    c[0] = row[2];
+                    c[1] = row[1];
+                    c[2] = row[0];
+                }
             }
-        }
+        });
         bitmap->UnlockBits(&data);
         return true;
     }
@@ -126,22 +136,105 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     // Row by row into the image's own colour and alpha planes.
     unsigned char* rgb = image->GetData();
     unsigned char* alpha = image->GetAlpha();
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = rowOf(y);
-        unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
-        unsigned char* a = alpha + std::ptrdiff_t(y) * w;
-        for (int x = 0; x < w; ++x, row += 4, c += 3) {
-            c[0] = row[2];
-            c[1] = row[1];
-            c[2] = row[0];
-            a[x] = row[3];
+    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end; ++y) {
+            const unsigned char* row = rowOf(int(y));
+            unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
+            unsigned char* a = alpha + std::ptrdiff_t(y) * w;
+            for (int x = 0; x < w; ++x, row += 4, c += 3) {
+                c[0] = row[2];
+                c[1] = row[1];
+                c[2] = row[0];
+                a[x] = row[3];
+            }
         }
-    }
+    });
     bitmap->UnlockBits(&data);
     return true;
 }
 
 std::atomic<bool> g_prepareItemPaths{true};
+
+// The print page being drawn on this thread (CVLTView::RenderPrintPage): its pixels, rows of
+// width * 4 bytes, and the scaled map's pixel at its top left.
+struct PrintPageTarget {
+    BYTE* pixels = nullptr;
+    int width = 0, height = 0;
+    wxPoint origin;
+};
+thread_local const PrintPageTarget* t_printPage = nullptr;
+
+// The page drawn on this thread while one lives.
+class PrintPageOnThisThread
+{
+public:
+    explicit PrintPageOnThisThread(const PrintPageTarget& page) : outer(t_printPage) { t_printPage = &page; }
+    ~PrintPageOnThisThread() { t_printPage = outer; }
+    PrintPageOnThisThread(const PrintPageOnThisThread&) = delete;
+    PrintPageOnThisThread& operator=(const PrintPageOnThisThread&) = delete;
+
+private:
+    const PrintPageTarget* outer;
+};
+
+// The target's settings that drawing reads, on another graphics where they differ.
+void TakeSettings(Graphics* target, Graphics* other)
+{
+    if (other->GetSmoothingMode() != target->GetSmoothingMode())
+        other->SetSmoothingMode(target->GetSmoothingMode());
+    if (other->GetInterpolationMode() != target->GetInterpolationMode())
+        other->SetInterpolationMode(target->GetInterpolationMode());
+    if (other->GetPixelOffsetMode() != target->GetPixelOffsetMode())
+        other->SetPixelOffsetMode(target->GetPixelOffsetMode());
+    if (other->GetCompositingMode() != target->GetCompositingMode())
+        other->SetCompositingMode(target->GetCompositingMode());
+    if (other->GetCompositingQuality() != target->GetCompositingQuality())
+        other->SetCompositingQuality(target->GetCompositingQuality());
+    if (other->GetTextRenderingHint() != target->GetTextRenderingHint())
+        other->SetTextRenderingHint(target->GetTextRenderingHint());
+    if (other->GetTextContrast() != target->GetTextContrast())
+        other->SetTextContrast(target->GetTextContrast());
+}
+
+// Draws the base landmass's children onto the print page drawn on this thread on several
+// threads at once (CLandmassItem::DrawChildrenSideBySide), when the children allow it and the
+// page's graphics has only filled what is drawn so far (no line state left behind): each thread
+// draws through a graphics of its own over the page's memory with the page's clip, place and
+// settings. False when they were not drawn so (nothing drawn: the caller draws them); drawn says
+// whether a child was drawn.
+bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool* drawn)
+{
+    const PrintPageTarget* page = t_printPage;
+    const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
+    if (page == nullptr || page->pixels == nullptr || threads < 2)
+        return false;
+    const std::unique_ptr<CLandmassItem::SideBySideChildren> measured = base->MeasureForSideBySide(s, mask);
+    if (!measured)
+        return false;
+    std::vector<std::unique_ptr<Bitmap>> bitmaps;
+    std::vector<Bitmap*> each;
+    for (int k = 0; k < threads; ++k) {
+        bitmaps.push_back(std::make_unique<Bitmap>(page->width, page->height, page->width * 4, PixelFormat32bppPARGB,
+                                                   page->pixels));
+        if (bitmaps.back()->GetLastStatus() != Ok)
+            return false;
+        each.push_back(bitmaps.back().get());
+    }
+    target->Flush();
+    const RectF visible(REAL(page->origin.x), REAL(page->origin.y), REAL(page->width), REAL(page->height));
+    base->DrawChildrenSideBySide(
+        each,
+        [&](Graphics* g) {
+            g->SetClip(Rect(0, 0, page->width, page->height));
+            g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+            CUtilities::SetGraphicsQuality(g, 3);
+            TakeSettings(target, g);
+        },
+        visible, *measured, s, mask, drawn);
+    bitmaps.clear();
+    base->EndDrawingSideBySide(target, *measured, s, mask);
+    return true;
+}
 
 // Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
 // with the margin the children's drawing culls by.
@@ -449,7 +542,9 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (!Progress(progress, 25))
         return false;
 
+    bool shoreline = false;
     if (bit(kLayerShoreline) && m_pDocVars->m_shoreline && m_pDocVars->m_shoreline->GetAnyShow()) {
+        shoreline = true;
         Message(progress, messages, "Rendering shoreline...");
         m_pDocVars->m_shoreline->DrawShoreline(target, size, m_pDocVars->m_landmasses, s, PreviewQuality(3));
         drawn = true;
@@ -474,7 +569,12 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
     if (n > 0) {
         CLandmassItem* base = landmasses.front();
         base->SetAppData(*GetAppData());
-        if (base->DrawLandmassChildren(target, s, childMask, childFlag, false))
+        // (side by side only over the canvas alone: the shoreline and the islands stroke lines)
+        bool any = false;
+        if (!(n == 1 && !shoreline && area == nullptr &&
+              DrawChildrenSideBySide(target, base, s, childMask, &any)))
+            any = base->DrawLandmassChildren(target, s, childMask, childFlag, false);
+        if (any)
             drawn = true;
         base->DrawAutoLabels(target, s, childMask, false, false);
     }
@@ -610,8 +710,9 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         return nullptr;
     // Only the page's part of the map: a bitmap of the whole scaled map for every page would
     // fail on large maps and print blank.
-    auto* bitmap = new Bitmap(area.width, area.height, PixelFormat32bppPARGB);
-    if (bitmap->GetLastStatus() != Ok) {
+    // (over memory of its own: the children may be drawn side by side straight into it)
+    Bitmap* bitmap = NewClearedBitmapWithPixels(area.width, area.height, PixelFormat32bppPARGB);
+    if (bitmap == nullptr || bitmap->GetLastStatus() != Ok) {
         delete bitmap;
         return nullptr;
     }
@@ -621,6 +722,8 @@ Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize*
         if (graphics.GetLastStatus() == Ok) {
             graphics.SetClip(Rect(0, 0, area.width, area.height));
             graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
+            const PrintPageTarget pixels{KeptPixelsOf(bitmap), area.width, area.height, area.GetPosition()};
+            const PrintPageOnThisThread drawing(pixels);
             ok = RenderMap(&graphics, m_printSettings.GetPrintScale(), m_printSettings.GetPrintLayers(),
                            m_printSettings.GetExportChildren(), ".png", nullptr, false);
             // Nothing drawn still prints the white page; a failed layer does not.

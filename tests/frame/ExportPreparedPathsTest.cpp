@@ -4,6 +4,8 @@
 // the exported image and the pages have exactly the pixels of drawings that build everything
 // afresh on one thread.
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <wx/image.h>
@@ -15,8 +17,10 @@
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/ClosedAreaItem.h"
+#include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "view/overlays/BordersOverlay.h"
@@ -48,6 +52,7 @@ protected:
     void TearDown() override
     {
         BuildAfresh(false);
+        CLandmassItem::LeaveOutUnmetChildren(true);
         MapFrameFixture::TearDown();
     }
 
@@ -309,7 +314,150 @@ TEST_F(ExportPreparedPaths, DrawingsAgainAtOneScaleDrawAsAreasMadeAfresh)
     }
 }
 
+// The page's part of the map drawn the slow way, under the page's clip at its place: every child
+// drawn and every path built afresh on one thread.
+std::vector<std::uint32_t> SlowPage(CVLTView* view, const wxRect& area)
+{
+    BuildAfresh(true);
+    CLandmassItem::LeaveOutUnmetChildren(false);
+    std::vector<std::uint32_t> pixels(size_t(area.width) * size_t(area.height));
+    Bitmap bitmap(area.width, area.height, PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&bitmap);
+        graphics.SetClip(Rect(0, 0, area.width, area.height));
+        graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
+        const CPrintSettings& print = view->GetPrintSettings();
+        view->RenderMap(&graphics, print.GetPrintScale(), print.GetPrintLayers(), print.GetExportChildren(), ".png",
+                        nullptr, false);
+    }
+    BuildAfresh(false);
+    CLandmassItem::LeaveOutUnmetChildren(true);
+    BitmapData data;
+    Rect all(0, 0, area.width, area.height);
+    if (bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return {};
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(&pixels[size_t(y) * size_t(area.width)],
+                    static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, size_t(area.width) * 4);
+    bitmap.UnlockBits(&data);
+    return pixels;
+}
+
+// The pixels of the printed page's part of the map, as RenderPrintPage draws it.
+std::vector<std::uint32_t> PrintedPage(CVLTView* view, int page, const wxRect& area)
+{
+    wxSize destination;
+    std::unique_ptr<Bitmap> bitmap(view->RenderPrintPage(page, wxSize(2480, 3508), wxSize(300, 300), &destination));
+    if (!bitmap || destination != area.GetSize())
+        return {};
+    std::vector<std::uint32_t> pixels(size_t(area.width) * size_t(area.height));
+    BitmapData data;
+    Rect all(0, 0, area.width, area.height);
+    if (bitmap->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return {};
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(&pixels[size_t(y) * size_t(area.width)],
+                    static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, size_t(area.width) * 4);
+    bitmap->UnlockBits(&data);
+    return pixels;
+}
+
 } // namespace
+
+// Every print page has exactly the pixels of its part drawn the slow way (every child drawn,
+// nothing kept or prepared), on generated maps of many small items (seeded) and the shipped
+// samples, at several print scales and tile sizes, each page printed twice (the second finds the
+// first's paths kept).
+TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    std::vector<wxString> maps;
+    for (unsigned seed : {5u, 23u}) {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1300, 1100));
+        std::srand(seed);
+        mixedmap::AddMixedItems(doc, base, 1100, 1400);
+        // Looks that stroke lines (solid and dashed edges, centre lines, letters' strokes and
+        // outlines, banks and shorelines, shadows) on some of the items, at random.
+        const auto some = [] { return std::rand() % 3 == 0; };
+        for (CItem* item : base->lists[ITEM_REGION]) {
+            auto& look = static_cast<CRegionItem*>(item)->properties;
+            look.m_outline.SetShow(some());
+            look.m_outline.SetStyle(some() ? OUTLINE_STYLE_DASH : OUTLINE_STYLE_SOLID);
+        }
+        for (CItem* item : base->lists[ITEM_ROAD]) {
+            auto& look = static_cast<CRoadItem*>(item)->properties;
+            look.m_outline.SetShow(some());
+            look.m_centerLine.SetShow(some());
+            look.m_centerLine.SetStyle(OUTLINE_STYLE_DASH);
+        }
+        for (CItem* item : base->lists[ITEM_LABEL]) {
+            auto& look = static_cast<CLabelItem*>(item)->properties;
+            look.m_stroke.SetShow(some());
+            look.m_textOutline.SetShow(some());
+            CPropertySolidFill back = look.GetBackgroundFill();
+            back.SetShow(std::rand() % 8 == 0);
+            look.SetBackgroundFill(back);
+        }
+        for (CItem* item : base->lists[ITEM_RIVER]) {
+            auto& look = static_cast<CRiverItem*>(item)->properties;
+            look.m_outline.SetShow(!some());
+            look.m_showShorelines = some();
+            look.m_shorelineSize = 1 + std::rand() % 5;
+            look.m_size = 2 + std::rand() % 10;
+            look.m_endSize = 2 + std::rand() % 20;
+            if (std::rand() % 6 == 0)
+                look.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+        }
+        for (CItem* item : base->lists[ITEM_FEATURE])
+            static_cast<CFeatureItem*>(item)->properties.m_stroke.SetShow(std::rand() % 5 == 0);
+        // The regions named by automatic labels, drawn after every child in the line state the
+        // children leave.
+        for (CItem* item : base->lists[ITEM_REGION])
+            item->SetName(wxString::Format("R%d", std::rand() % 100));
+        CAutoLabelOptions labels = base->GetAutoLabelOptions();
+        labels.m_labels[CAutoLabelOptions::MEMBER_REGION].show = true;
+        base->SetAutoLabelOptions(labels, false);
+        maps.push_back(m_folder + wxString::Format("/mixed-%u.vlt", seed));
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
+                               "Dungeon - The Drowned Crypt.vltx"})
+        maps.push_back(samples + sample);
+    struct Print {
+        double scale;
+        int width, height;
+    };
+    const Print prints[] = {{1.0, 700, 600}, {0.75, 333, 517}, {1.6, 1500, 1500}};
+    long long pagesCompared = 0;
+    for (const wxString& path : maps) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        for (const Print& p : prints) {
+            CPrintSettings print;
+            print.SetShowTiling(true);
+            print.SetTilingWidth(p.width);
+            print.SetTilingHeight(p.height);
+            print.SetPrintScale(p.scale);
+            view->SetPrintSettings(print);
+            const wxSize page(2480, 3508), ppi(300, 300);
+            const int pages = view->GetPrintPageCount(page, ppi);
+            for (int k = 0; k < pages; ++k) {
+                SCOPED_TRACE(testing::Message() << path << ", scale " << p.scale << ", tiles " << p.width << " x "
+                                                << p.height << ", page " << k);
+                const wxRect area = view->GetPrintPageArea(k, page, ppi);
+                const std::vector<std::uint32_t> slow = SlowPage(view, area);
+                ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
+                for (int again = 0; again < 2; ++again)
+                    EXPECT_EQ(viewtest::DifferingWords(PrintedPage(view, k, area), slow), 0u) << "printing " << again;
+                ++pagesCompared;
+            }
+        }
+    }
+    EXPECT_GT(pagesCompared, 40);
+}
 
 // Each tile of a tiled print is its part of the whole map drawn at once, the border's frame, line
 // and corner pictures too: a corner picture is drawn where the map's corner is, not at every

@@ -2,11 +2,15 @@
 // item-kind layer mask: to a graphics with the coast, river and light clips, or to the SVG
 // writer without clips.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
+#include <typeinfo>
 
 #include "archive/GlobalFunctions.h"
 #include "geometry/RegionUnion.h"
@@ -17,8 +21,10 @@
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/overland/RegionItem.h"
 
@@ -27,6 +33,37 @@ using namespace Gdiplus;
 namespace {
 
 enum class Way { Plain, Parent };
+
+std::atomic<bool> g_leaveOutUnmet{true};
+
+// Children drawn side by side are each drawn by one thread at a time: their drawing
+// keeps what it builds in the child.
+std::mutex& ChildLock(const CItem* child)
+{
+    static std::mutex locks[1024];
+    return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 1024];
+}
+
+// The kinds whose shown children a drawing side by side may hold: plain kinds drawn within their
+// bounds, and rivers.
+bool DrawnSideBySide(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_ROAD:
+    case ITEM_RAILROAD:
+    case ITEM_TRAVEL_ROUTE:
+    case ITEM_SHAPE:
+    case ITEM_LINE:
+    case ITEM_FEATURE:
+    case ITEM_LABEL:
+    case ITEM_RIVER:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct DrawStep {
     ItemType kind;
@@ -140,7 +177,23 @@ bool DrawsLines(CItem* child, ItemType kind)
     if (kind == ITEM_LABEL)
         if (const auto* label = dynamic_cast<const CLabelItem*>(child))
             return label->DrawsLines();
+    // A single picture draws images only, but for its shadow.
+    if (kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem)) {
+        const auto* feature = static_cast<const CFeatureItem*>(child);
+        return feature->GetFeatureType() != FEATURE_TYPE_SINGLE || feature->properties.m_stroke.GetShow();
+    }
     return true;
+}
+
+// Whether the river's drawing on a map surely strokes its banks or its shorelines (solid water,
+// not being drawn or edited).
+bool StrokesSurely(CItem* child, const CRiverItem& river)
+{
+    const CAppData data = child->GetAppData();
+    if (data.m_bDragging || (data.m_nToolSubType == TOOL_POINTS_EDIT && child->IsSelected()) ||
+        river.properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID)
+        return false;
+    return river.properties.m_outline.GetShow() || river.properties.m_showShorelines;
 }
 
 using childdraw::DrawItem;
@@ -231,6 +284,278 @@ size_t PrepareRegionsAhead(const std::vector<CItem*>& list, size_t first, Graphi
 
 } // namespace
 
+void CLandmassItem::LeaveOutUnmetChildren(bool on)
+{
+    g_leaveOutUnmet = on;
+}
+
+std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
+                                                                                      unsigned long long mask)
+{
+    if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
+        return nullptr;
+    auto measured = std::make_unique<SideBySideChildren>();
+    measured->reach.resize(kKindCount);
+    measured->marks.resize(kKindCount);
+    const REAL s = static_cast<REAL>(scale);
+    for (const DrawStep& step : kDrawSteps) {
+        const std::vector<CItem*>& list = lists[step.kind];
+        if (!DrawnSideBySide(step.kind)) {
+            for (const CItem* child : list)
+                if (child->GetVisibility())
+                    return nullptr;
+            continue;
+        }
+        if (!HasBit(mask, step.kind))
+            continue;
+        std::vector<RectF>& reach = measured->reach[step.kind];
+        std::vector<unsigned char>& marks = measured->marks[step.kind];
+        reach.resize(list.size());
+        marks.resize(list.size(), 0);
+        for (size_t i = 0; i < list.size(); ++i) {
+            CItem* child = list[i];
+            if (!child->GetVisibility())
+                continue;
+            unsigned char mark = DrawsLines(child, step.kind) ? SideBySideChildren::kStrokesLines : 0;
+            if (step.kind == ITEM_RIVER) {
+                // Its water, and the pens about it.
+                RectF area;
+                const auto* river = dynamic_cast<const CRiverItem*>(child);
+                if (river != nullptr && StrokesSurely(child, *river))
+                    mark |= SideBySideChildren::kSetsLines;
+                if (river != nullptr && RiverArea(child, area)) {
+                    const REAL pens = REAL(std::max({river->properties.m_outline.GetSize() * scale,
+                                                     double(river->properties.m_shorelineSize), 1.0}));
+                    area.Inflate(pens / s, pens / s);
+                    reach[i] = area;
+                } else {
+                    mark |= SideBySideChildren::kMeetsEvery;
+                }
+            } else {
+                FetchForStep(child, step.kind);
+                reach[i] = BoundsForStep(child, step.kind);
+            }
+            marks[i] = mark;
+        }
+    }
+    return measured;
+}
+
+void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
+                                           const std::function<void(Graphics*)>& setUp, const RectF& visible,
+                                           const SideBySideChildren& measured, double scale, unsigned long long mask,
+                                           bool* drawn)
+{
+    // The children in the drawing's order, each with its marks; those that may reach the part
+    // drawn with their place in that order and the pixels they may reach.
+    struct Drawn {
+        CItem* child;
+        ItemType kind;
+        int at;   // in the order
+        INT left, top, right, bottom;   // cells
+    };
+    constexpr INT kCell = 32;
+    const REAL s = static_cast<REAL>(scale);
+    const REAL margin = 16.0f * s + 2.0f;
+    const INT cellsX = std::max<INT>(1, INT(std::ceil(visible.Width / kCell)));
+    const INT cellsY = std::max<INT>(1, INT(std::ceil(visible.Height / kCell)));
+    const auto cellOf = [&](REAL v, REAL from, INT cells) {
+        return std::clamp<INT>(INT(std::floor((v - from) / kCell)), 0, cells - 1);
+    };
+    std::vector<CItem*> order;
+    std::vector<unsigned char> lineMarks;
+    std::vector<Drawn> shown;
+    for (const DrawStep& step : kDrawSteps) {
+        if (!DrawnSideBySide(step.kind) || !HasBit(mask, step.kind))
+            continue;
+        const std::vector<CItem*>& list = lists[step.kind];
+        const std::vector<RectF>& reach = measured.reach[step.kind];
+        const std::vector<unsigned char>& marks = measured.marks[step.kind];
+        for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
+            CItem* child = list[i];
+            if (!child->GetVisibility())
+                continue;
+            const int at = int(order.size());
+            order.push_back(child);
+            lineMarks.push_back(marks[i]);
+            if ((marks[i] & SideBySideChildren::kMeetsEvery) != 0) {
+                shown.push_back(Drawn{child, step.kind, at, 0, 0, cellsX - 1, cellsY - 1});
+                continue;
+            }
+            if (!MeetsVisible(reach[i], visible, s))
+                continue;
+            const RectF& r = reach[i];
+            shown.push_back(Drawn{child, step.kind, at, cellOf(r.X * s - margin, visible.X, cellsX),
+                                  cellOf(r.Y * s - margin, visible.Y, cellsY),
+                                  cellOf((r.X + r.Width) * s + margin, visible.X, cellsX),
+                                  cellOf((r.Y + r.Height) * s + margin, visible.Y, cellsY)});
+        }
+    }
+    *drawn = !shown.empty();
+    if (shown.empty())
+        return;
+    // Those stroking lines, and the last one that sets the line state at or before each place.
+    std::vector<int> lines, lastSetter(order.size(), -1), lastLine(order.size(), -1);
+    for (size_t at = 0; at < order.size(); ++at) {
+        lastSetter[at] = at > 0 ? lastSetter[at - 1] : -1;
+        lastLine[at] = at > 0 ? lastLine[at - 1] : -1;
+        if ((lineMarks[at] & SideBySideChildren::kStrokesLines) != 0) {
+            lines.push_back(int(at));
+            lastLine[at] = int(at);
+            if ((lineMarks[at] & SideBySideChildren::kSetsLines) != 0)
+                lastSetter[at] = int(at);
+        }
+    }
+    // Each child waits for the last drawn before it in every cell it reaches.
+    std::vector<std::vector<int>> after(shown.size());
+    {
+        std::vector<int> last(size_t(cellsX) * size_t(cellsY), -1);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const Drawn& d = shown[k];
+            std::vector<int>& wait = after[k];
+            for (INT y = d.top; y <= d.bottom; ++y)
+                for (INT x = d.left; x <= d.right; ++x) {
+                    int& cell = last[size_t(y) * size_t(cellsX) + size_t(x)];
+                    if (cell >= 0 && (wait.empty() || wait.back() != cell))
+                        wait.push_back(cell);
+                    cell = int(k);
+                }
+            std::sort(wait.begin(), wait.end());
+            wait.erase(std::unique(wait.begin(), wait.end()), wait.end());
+        }
+    }
+    const RectF b = GetBounds(false);
+    const RectF riverArea(b.X * s, b.Y * s, b.Width * s, b.Height * s);
+    const size_t n = shown.size();
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[n]), claimed(new std::atomic<bool>[n]);
+    for (size_t k = 0; k < n; ++k) {
+        done[k] = false;
+        claimed[k] = false;
+    }
+    // Every child before it is taken.
+    std::atomic<size_t> low{0};
+    const auto ready = [&](size_t k) {
+        for (int before : after[k])
+            if (!done[size_t(before)].load())
+                return false;
+        return true;
+    };
+    // A child to draw: the first not taken, among the next few, whose children before it that reach
+    // its pixels are drawn; else waits for those of the first not taken. n once all are taken.
+    constexpr size_t kAhead = 64;
+    const auto take = [&]() -> size_t {
+        for (;;) {
+            size_t first = low.load();
+            while (first < n && claimed[first].load())
+                ++first;
+            for (size_t seen = low.load(); seen < first && !low.compare_exchange_weak(seen, first);) {
+            }
+            if (first >= n)
+                return n;
+            for (size_t k = first; k < std::min(n, first + kAhead); ++k) {
+                bool no = false;
+                if (!claimed[k].load() && ready(k) && claimed[k].compare_exchange_strong(no, true))
+                    return k;
+            }
+            for (int before : after[first])
+                done[size_t(before)].wait(false);
+        }
+    };
+    std::vector<std::unique_ptr<Graphics>> held(bitmaps.size());
+    RunRangesInParallel(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
+        for (size_t w = begin; w < end; ++w) {
+            // A graphics in the line state the drawing starts with (the page's own as it was).
+            Region entry;
+            const auto fresh = [&] {
+                if (held[w])
+                    held[w]->Flush();
+                held[w] = std::make_unique<Graphics>(bitmaps[w]);
+                setUp(held[w].get());
+                held[w]->GetClip(&entry);
+            };
+            fresh();
+            // The rivers' step draws under the landmass's rectangle, as the drawing on one thread.
+            const Region rivers(riverArea);
+            bool inRivers = false;
+            int state = -1;   // the line state is the one the drawing leaves after this place
+            for (size_t k; (k = take()) < n;) {
+                const Drawn& d = shown[k];
+                struct Done {
+                    std::atomic<bool>& flag;
+                    ~Done()
+                    {
+                        flag = true;
+                        flag.notify_all();
+                    }
+                } mark{done[k]};
+                // The line state the children before it leave (the one after the last of them that
+                // strokes lines): those that stroke lines since the place this graphics stands for,
+                // or from the last that sets it, drawn again; a graphics past the place with none
+                // that sets it before starts afresh.
+                const int lastBefore = d.at > 0 ? lastLine[size_t(d.at - 1)] : -1;
+                const int standing = state >= 0 ? lastLine[size_t(state)] : -1;
+                if (standing != lastBefore) {
+                    const int setter = lastBefore >= 0 ? lastSetter[size_t(lastBefore)] : -1;
+                    int from = 0;
+                    if (standing < lastBefore)
+                        from = std::max(state + 1, setter);
+                    else if (setter >= 0)
+                        from = setter;
+                    if (standing > lastBefore && setter < 0) {
+                        fresh();
+                        inRivers = false;
+                    }
+                    Graphics* g = held[w].get();
+                    UnseenRun unseen(g);
+                    unseen.Begin();
+                    for (auto it = std::lower_bound(lines.begin(), lines.end(), from);
+                         it != lines.end() && *it <= lastBefore; ++it) {
+                        CItem* left = order[size_t(*it)];
+                        const std::lock_guard<std::mutex> hold(ChildLock(left));
+                        left->Draw(g, false, false, scale);
+                    }
+                }
+                Graphics* g = held[w].get();
+                state = d.at;
+                if ((d.kind == ITEM_RIVER) != inRivers) {
+                    inRivers = d.kind == ITEM_RIVER;
+                    g->SetClip(inRivers ? &rivers : &entry, CombineModeReplace);
+                }
+                const std::lock_guard<std::mutex> hold(ChildLock(d.child));
+                d.child->Draw(g, false, false, scale);
+                if (d.kind == ITEM_REGION)
+                    static_cast<CRegionItem*>(d.child)->DropPreparedSoftArea();
+            }
+            held[w]->Flush();
+            held[w].reset();
+        }
+    });
+}
+
+void CLandmassItem::EndDrawingSideBySide(Graphics* graphics, const SideBySideChildren& measured, double scale,
+                                      unsigned long long mask)
+{
+    std::vector<CItem*> lines;
+    for (const DrawStep& step : kDrawSteps) {
+        if (!DrawnSideBySide(step.kind) || !HasBit(mask, step.kind))
+            continue;
+        const std::vector<CItem*>& list = lists[step.kind];
+        const std::vector<unsigned char>& marks = measured.marks[step.kind];
+        for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
+            if (!list[i]->GetVisibility())
+                continue;
+            if ((marks[i] & SideBySideChildren::kSetsLines) != 0)
+                lines.clear();
+            if ((marks[i] & SideBySideChildren::kStrokesLines) != 0)
+                lines.push_back(list[i]);
+        }
+    }
+    UnseenRun unseen(graphics);
+    unseen.Begin();
+    for (CItem* child : lines)
+        child->Draw(graphics, false, false, scale);
+}
+
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* graphics, double scale)
 {
     std::vector<CParentItem*> parents;
@@ -255,7 +580,7 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
     graphics->GetClip(&entryClip);
     // The drawable part, before any clip of this landmass's own: only a bounded one culls.
     RectF visible;
-    const bool cull = !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
+    const bool cull = g_leaveOutUnmet && !entryClip.IsInfinite(graphics) && graphics->GetClipBounds(&visible) == Ok;
     Matrix m;
     m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     GraphicsPath* scaledOutline = outline->Clone();

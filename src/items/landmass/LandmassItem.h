@@ -13,6 +13,7 @@
 // LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
 //
 // Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -252,6 +253,39 @@ public:
     // inside its coast, rivers stop short of lakes. True when anything was drawn.
     bool DrawLandmassChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                               bool selectedOnly);
+    // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
+    // default; off draws every child, the slow way the tests compare with).
+    static void LeaveOutUnmetChildren(bool on);
+    // What a drawing of the children side by side reads of them, measured on one thread before:
+    // by kind, each child's reach (map units, as the cull tests it) and marks.
+    struct SideBySideChildren {
+        std::vector<std::vector<Gdiplus::RectF>> reach;
+        std::vector<std::vector<unsigned char>> marks;   // kMeetsEvery, kStrokesLines, kSetsLines
+        // kSetsLines: the child surely strokes a line, which sets the whole line state whatever
+        // it was: the children before it that stroke lines need not be drawn for it.
+        static constexpr unsigned char kMeetsEvery = 1, kStrokesLines = 2, kSetsLines = 4;
+    };
+    // The children measured for a drawing side by side at the scale, or null when they cannot be
+    // drawn so: a shown child is of a kind whose drawing reaches further than its bounds (a
+    // river's, than its water) or reads another child's, or a kind is drawn alone with its nested
+    // children, or children are not left out by the clip, or the landmass is not the base one.
+    std::unique_ptr<SideBySideChildren> MeasureForSideBySide(double scale, unsigned long long mask);
+    // Draws the measured children (DrawLandmassChildren's order and clips) that may reach
+    // `visible` (scaled map pixels, the clip's bounds) on a thread for each bitmap (each over the
+    // one page's memory) at once, each through graphics of its own on its bitmap that setUp gives
+    // the page's clip, place and settings: each child is drawn once, after every child before it
+    // whose reach meets its own and never beside one, in the line state the children before it
+    // leave (those that stroke lines drawn before it with nothing to draw on, from the last that
+    // sets it), so that every pixel gets what the drawing on one thread gives it. Each child is
+    // drawn by one thread at a time. drawn says whether a child was drawn.
+    void DrawChildrenSideBySide(const std::vector<Gdiplus::Bitmap*>& bitmaps,
+                                const std::function<void(Gdiplus::Graphics*)>& setUp, const Gdiplus::RectF& visible,
+                                const SideBySideChildren& measured, double scale, unsigned long long mask, bool* drawn);
+    // After a drawing side by side: the graphics given the line state the whole drawing leaves,
+    // the shown children that stroke lines from the last that sets it drawn on it with nothing to
+    // draw on.
+    void EndDrawingSideBySide(Gdiplus::Graphics* graphics, const SideBySideChildren& measured, double scale,
+                           unsigned long long mask);
     // Every shown item of the kind held by the nested parents (the one-layer exports).
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
     // The same layer order written to the SVG writer, without clips and without wind roses and
