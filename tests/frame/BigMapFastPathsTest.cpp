@@ -485,7 +485,8 @@ namespace {
 // hold those bytes already: after each step of the table and its undo, the map stores the bytes
 // it stored before the step, the view shows what a full render shows, and all but a few records
 // were passed over. With an item changed outside any step just before the undo (its record then
-// differs from the one kept for the current step) the undo still gives back the saved bytes.
+// differs from the one kept for the current step: its path moved, or only a value beside the
+// paths) the undo still gives back the saved bytes.
 TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
 {
     Open(kWidth, kHeight);
@@ -500,12 +501,15 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
     std::size_t records = 0;
     for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
         records += List(ItemType(kind)).size();
+    // what of a road changes outside any step before the undo
+    enum Apart { kNothing, kPath, kLock };
     const struct {
         const char* what;
-        int command;        // a menu command on the selection, else an arrow nudge
-        bool changedApart;  // a road's path moved outside any step before the undo
+        int command;   // a menu command on the selection, else an arrow nudge
+        Apart apart;
     } steps[] = {
-        {"nudge", 0, false}, {"rotation", 8037, false}, {"delete", 8030, false}, {"nudge, a road moved apart", 0, true},
+        {"nudge", 0, kNothing}, {"rotation", 8037, kNothing}, {"delete", 8030, kNothing},
+        {"nudge, a road moved apart", 0, kPath}, {"nudge, a road locked apart", 0, kLock},
     };
     for (unsigned seed : {4u, 9u}) {
         random.seed(seed);
@@ -525,17 +529,20 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
             else
                 Nudge(WXK_RIGHT, 2);
             ASSERT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-            if (step.changedApart) {
+            std::vector<CItem*>& roads = List(ITEM_ROAD);
+            CItem* road = step.apart != kNothing ? roads[random() % roads.size()] : nullptr;
+            if (step.apart == kPath) {
                 Matrix shift;
                 shift.Translate(0, 5);
-                std::vector<CItem*>& roads = List(ITEM_ROAD);
-                roads[random() % roads.size()]->Transform(&shift, false);
+                road->Transform(&shift, false);
+            } else if (step.apart == kLock) {
+                road->SetLockStatus(!road->GetLockStatus());
             }
             Menu(8023);
             EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
             // the selected items' records and the road's are read back, no others
-            EXPECT_GE(undo->GetPassedOverRecords() + selected + (step.changedApart ? 1 : 0), records);
-            if (step.changedApart)
+            EXPECT_GE(undo->GetPassedOverRecords() + selected + (step.apart != kNothing ? 1 : 0), records);
+            if (step.apart == kPath)
                 continue;   // the road's picture was never drawn for its moved path
             const stale::Difference d = AgainstFullRender();
             EXPECT_EQ(d.pixels, 0) << d.Text();
