@@ -1,5 +1,7 @@
 // A map made from a shipped template: its layers tree lists the same overlay roots when it is
-// new, after an undo and a redo, and after it was saved and opened again.
+// new, after an undo and a redo, and after it was saved and opened again; and File > Save As
+// offers a map never saved under the name its tab shows.
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/docview.h>
@@ -116,6 +118,57 @@ TEST_F(NewMapFromShippedTemplate, ItsOverlayRootsStayTheSameThroughUndoRedoAndRe
         EXPECT_EQ(Rings(reopened), 0u);
         EXPECT_EQ(TopLevelRows(frame), made);
         reopened->Modify(false);
+        manager->CloseDocuments(true);
+        Settle();
+    }
+}
+
+// The chooser of File > Save As proposes a map never saved under its title, as its tab shows it,
+// however the map was made.
+TEST_F(NewMapFromShippedTemplate, SaveAsProposesTheTitleOfAMapNeverSaved)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    struct Case {
+        const char* made;
+        std::function<CVizOdirazaDoc*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"blank", [&] { return NewBlankMap(frame, 800, 600); }},
+        {"from a template", [&] { return MapFromTemplate(frame, "Dungeon Map.vltt"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        CVizOdirazaDoc* doc = c.make();
+        ASSERT_NE(doc, nullptr);
+        const wxString title = doc->GetTitle();
+        ASSERT_TRUE(title.StartsWith("Untitled-")) << title;
+        wxString proposed;
+        bool asked = false;
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                auto* files = dynamic_cast<wxFileDialog*>(dialog);
+                if (files == nullptr)
+                    return int(wxID_CANCEL);
+                if (!asked) {
+                    asked = true;
+                    files->CallAfter([files, &proposed] {
+                        PumpUntil([&] { return files->IsShownOnScreen(); });
+                        PumpFor(300);
+                        proposed = files->GetFilename();
+                        files->EndModal(wxID_CANCEL);
+                    });
+                }
+                return int(wxID_NONE);
+            });
+            Command(frame, wxID_SAVEAS);
+            PumpUntil([&] { return !proposed.empty(); });
+            Settle();
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(proposed, title);
+        doc->Modify(false);
         manager->CloseDocuments(true);
         Settle();
     }
