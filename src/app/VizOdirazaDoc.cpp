@@ -365,9 +365,12 @@ bool CVizOdirazaDoc::SaveAs()
     // The chooser selects a proposed name up to its extension; a name typed over that selection
     // would keep the extension behind it ("flow.vlt" + ".vlt"). Proposed without one, the name
     // is replaced whole.
-    wxString proposed = wxFileName(GetFilename()).GetName();
-    // A map without a file (a recovered map that was never saved, a sample opened as a new map)
-    // is offered under its own name: its title without the recovery mark and the map extension.
+    // A map never saved keeps the toolkit's made-up file name ("unnamed1") where it was made
+    // without one: only a saved or opened map's file name is its own.
+    wxString proposed = GetDocumentSaved() ? wxFileName(GetFilename()).GetName() : wxString();
+    // A map without a file (a new map, a recovered map that was never saved, a sample opened as a
+    // new map) is offered under its own name: its title without the recovery mark and the map
+    // extension.
     if (proposed.empty()) {
         CDataRecovery* recovery = GetAppDataRecovery();
         proposed = recovery != nullptr ? recovery->GetNormalDocumentTitle(this) : wxString();

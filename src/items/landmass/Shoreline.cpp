@@ -122,6 +122,8 @@ void CShoreline::Serialize(CXMLArchive& ar, int major, int minor)
         if (styles.size() < kMaxStyles)
             styles.push_back(style);
     }
-    if (styles.empty())
+    // A counted list may be empty (a map made from a template without rings); a file before
+    // the count holds exactly one style.
+    if (!counted && styles.empty())
         styles.emplace_back();
 }
