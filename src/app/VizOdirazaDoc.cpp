@@ -179,7 +179,13 @@ bool CVizOdirazaDoc::OnCloseDocument()
     CDataRecovery* recovery = GetAppDataRecovery();
     if (recovery != nullptr && !recovery->GetShutdownByRestartManager())
         recovery->RemoveDocumentInfo(this);
-    return wxDocument::OnCloseDocument();
+    const bool closed = wxDocument::OnCloseDocument();
+    // A map closed from its tab while another is shown: answering No to its save question cleared
+    // its modified mark, which put its name on the main window; the shown map's name goes back.
+    if (wxDocManager* manager = GetDocumentManager())
+        if (wxView* shown = manager->GetCurrentView(); shown != nullptr && shown->GetDocument() != this)
+            shown->OnChangeFilename();
+    return closed;
 }
 
 void CVizOdirazaDoc::NotifyReloaded()
