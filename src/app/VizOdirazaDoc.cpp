@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <map>
+#include <set>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -18,6 +19,7 @@
 #include "gdiplus/text/FontFamilies.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/Prefetch.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/core/ReadBoxes.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
@@ -26,6 +28,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/VLTView.h"
+#include "view/ViewHost.h"
 #include "windows/LayersWnd.h"
 #include "controls/CustomTreeCtrl.h"
 
@@ -58,8 +61,49 @@ CItem* CVizOdirazaDoc::GetToolItem(ItemType kind) const
     return nullptr;
 }
 
+namespace {
+
+// Clears every place of `mine` that the item or an item inside it draws into.
+void LetGoOfHolders(CItem* item, const std::set<Gdiplus::Bitmap**>& mine)
+{
+    Gdiplus::Bitmap** own = item->GetRenderBitmapSlot();
+    Gdiplus::Bitmap** combined = item->GetCombinedBitmapSlot();
+    const bool ownIsMine = own != nullptr && mine.count(own) != 0;
+    const bool combinedIsMine = combined != nullptr && mine.count(combined) != 0;
+    if (ownIsMine || combinedIsMine) {
+        if (auto* parent = dynamic_cast<CParentItem*>(item)) {
+            const int id = item->GetItemID();
+            parent->CParentItem::AssignRenderBitmap(ownIsMine ? nullptr : own, combinedIsMine ? nullptr : combined);
+            item->SetItemID(id);
+        } else if (ownIsMine) {
+            item->SetRenderBitmapSlot(nullptr);
+        }
+    }
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (child != nullptr)
+            LetGoOfHolders(child, mine);
+}
+
+} // namespace
+
 CVizOdirazaDoc::~CVizOdirazaDoc()
 {
+    // The frame's item buffers outlive the map their copies came from: those copies share this
+    // map's bitmap holders, so they let go of them before the holders are freed (a later paste
+    // re-draws the buffered items, which would write into freed memory).
+    CViewHost& host = GetViewHost();
+    if (!m_holders.empty() && (host.clipboardItems != nullptr || host.transferItems != nullptr)) {
+        std::set<Gdiplus::Bitmap**> mine;
+        for (Gdiplus::Bitmap*& holder : m_holders)
+            mine.insert(&holder);
+        for (std::vector<CItem*>* buffer : {host.clipboardItems, host.transferItems})
+            if (buffer != nullptr)
+                for (CItem* item : *buffer)
+                    if (item != nullptr)
+                        LetGoOfHolders(item, mine);
+    }
     for (Gdiplus::Bitmap*& holder : m_holders) {
         Gdiplus::ForgetBitmapSlot(&holder);
         delete holder;
@@ -153,7 +197,13 @@ bool CVizOdirazaDoc::OnCloseDocument()
     CDataRecovery* recovery = GetAppDataRecovery();
     if (recovery != nullptr && !recovery->GetShutdownByRestartManager())
         recovery->RemoveDocumentInfo(this);
-    return wxDocument::OnCloseDocument();
+    const bool closed = wxDocument::OnCloseDocument();
+    // A map closed from its tab while another is shown: answering No to its save question cleared
+    // its modified mark, which put its name on the main window; the shown map's name goes back.
+    if (wxDocManager* manager = GetDocumentManager())
+        if (wxView* shown = manager->GetCurrentView(); shown != nullptr && shown->GetDocument() != this)
+            shown->OnChangeFilename();
+    return closed;
 }
 
 void CVizOdirazaDoc::NotifyReloaded()

@@ -617,7 +617,10 @@ void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)
     if (doc == nullptr)
         return;
     const std::vector<bool> state = doc->DocVarsGetPointer()->GetLayersExpansionState();
-    if (!state.empty())
+    // A state of another shape than this map's listing was kept from a tree that did not list the
+    // map yet (it stopped being the active one before its queued listing ran: maps opened one
+    // right after the other); applied, it would fold the Canvas of the map listed now.
+    if (!state.empty() && m_layersWnd != nullptr && state.size() == m_layersWnd->GetTreeExpandedState().size())
         SetTreeExpandedState(state);
 }
 

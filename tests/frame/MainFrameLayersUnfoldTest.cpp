@@ -65,4 +65,50 @@ TEST_F(LayersUnfold, ANewMapsCanvasUnfoldsWithItsFirstItemsAndAFoldedOneStaysFol
     EXPECT_FALSE(Tree()->IsExpanded(Canvas()));
 }
 
+// Maps opened one right after the other (several files at once, the recovered maps of a restart)
+// each show their Canvas unfolded when their tab is chosen again; a Canvas the user folded on a
+// map is folded again when that map's tab comes back.
+class LayersUnfoldAcrossMaps : public MapFrameFixture
+{
+protected:
+    bool CanvasUnfolded()
+    {
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        const wxTreeItemId canvas = frame->m_layersWnd->GetCanvasTreeRoot();
+        return canvas.IsOk() && tree->ItemHasChildren(canvas) && tree->IsExpanded(canvas);
+    }
+    void Show(wxDocument* doc)
+    {
+        auto* child = dynamic_cast<wxAuiMDIChildFrame*>(doc->GetFirstView()->GetFrame());
+        ASSERT_NE(child, nullptr);
+        child->Activate();
+        Settle();
+        ASSERT_EQ(wxDocManager::GetDocumentManager()->GetCurrentDocument(), doc);
+    }
+    CMainFrameWx* frame = nullptr;
+};
+
+TEST_F(LayersUnfoldAcrossMaps, MapsOpenedTogetherShowTheirCanvasUnfoldedAndAFoldedOneStaysFolded)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    wxDocument* dungeon = manager->CreateDocument(samples + "Dungeon - The Drowned Crypt.vltx", wxDOC_SILENT);
+    wxDocument* city = manager->CreateDocument(samples + "City - Harrowford.vltx", wxDOC_SILENT);
+    ASSERT_NE(dungeon, nullptr);
+    ASSERT_NE(city, nullptr);
+    Settle();
+    EXPECT_TRUE(CanvasUnfolded()) << "the map opened last";
+    Show(dungeon);
+    EXPECT_TRUE(CanvasUnfolded()) << "the map opened first, shown again";
+
+    frame->m_layersWnd->GetTreeCtrl()->Collapse(frame->m_layersWnd->GetCanvasTreeRoot());
+    Settle();
+    Show(city);
+    EXPECT_TRUE(CanvasUnfolded());
+    Show(dungeon);
+    EXPECT_FALSE(CanvasUnfolded()) << "the Canvas the user folded on this map";
+}
 } // namespace
