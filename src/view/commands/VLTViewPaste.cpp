@@ -3,6 +3,7 @@
 // by where the paste comes from and inserted through FinishItem; one undo step for the lot.
 // Also the Paste commands, the naming rule of copies and the per-kind table paste and import
 // share.
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -270,6 +271,34 @@ void DrawWaitingCopies(const std::vector<CItem*>& waiting)
     concurrentprerender::RenderEach(alone, draw, rest, true);
 }
 
+// The bounds of an item's outline as it stands (empty without one).
+RectF OutlineBounds(CItem* item)
+{
+    RectF r(0.0f, 0.0f, 0.0f, 0.0f);
+    GraphicsPath* path = item->GetItemPath();
+    if (path != nullptr && path->GetPointCount() > 0)
+        path->GetBounds(&r);
+    return r;
+}
+
+// Whether a move took the outline by a part of a pixel: a bitmap drawn before it (a copy is drawn
+// when it takes its new name) is then kept at whole pixels of the old place and no longer shows
+// the outline's fractions, as the item read back from the map does.
+bool MovedByAFraction(const RectF& before, const RectF& after)
+{
+    const double dx = double(after.X) - double(before.X), dy = double(after.Y) - double(before.Y);
+    return dx != std::floor(dx) || dy != std::floor(dy);
+}
+
+// A placed copy drawn again at its place: its own bitmap, and a parent's combined one.
+void RedrawPlaced(CItem* copy, bool combined)
+{
+    const RectF whole(0.0f, 0.0f, 0.0f, 0.0f);
+    copy->PreRenderItem(false, wxString(), whole);
+    if (combined)
+        copy->PreRenderCombined(false, wxString(), whole, false);
+}
+
 } // namespace
 
 void CVLTView::GiveRenderSlots(CItem* item, bool two)
@@ -494,9 +523,12 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             }
         }
         // 7.9 placed
+        const RectF unplaced = OutlineBounds(copy.get());
         MoveAddedItem(copy.get(), target, origin, group, centre, bounds, scale, !waits);
         if (waits)
             copy->SetRenderBitmapSlot(slot);
+        else if (MovedByAFraction(unplaced, OutlineBounds(copy.get())))
+            RedrawPlaced(copy.get(), row->slots == 2);
         if (row->keepsName)
             DeselectAllItems(true, false, nullptr);
         // 7.10 inserted
