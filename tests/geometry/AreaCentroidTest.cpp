@@ -287,6 +287,23 @@ TEST(AreaCentroid, GivesTheUnionsResultBitForBitWhereTheUnionIsAffordable)
         EXPECT_EQ(expected.X, actual.X);
         EXPECT_EQ(expected.Y, actual.Y);
     }
+    // a long coastline, wavy and jittered so that it crosses itself here and there
+    std::normal_distribution<double> jitter(0.0, 0.4);
+    std::vector<PointF> coast;
+    for (int i = 0; i < 30000; ++i) {
+        const double t = 6.283185307179586 * i / 30000;
+        const double r = 900 + 80 * std::sin(23 * t) + 25 * std::sin(301 * t) + 6 * std::sin(2999 * t) + jitter(rng);
+        coast.emplace_back(REAL(1000 + r * std::cos(t)), REAL(1000 + r * std::sin(t)));
+    }
+    for (const FillMode mode : {FillModeWinding, FillModeAlternate}) {
+        GraphicsPath path(mode);
+        AddPolygon(path, coast);
+        PointF expected(-7, -7), actual(-7, -7);
+        ASSERT_TRUE(UnionCentroid(&path, expected));
+        ASSERT_TRUE(FilledAreaCentroid(&path, 0.125, actual));
+        EXPECT_EQ(expected.X, actual.X);
+        EXPECT_EQ(expected.Y, actual.Y);
+    }
 }
 
 // A scribble of forty thousand random points in a right triangle crosses itself some hundred
