@@ -411,6 +411,134 @@ double OpenLength(const std::vector<PointF>& points)
     return sum;
 }
 
+// Edge-beams Clipper's union sweep walks: every edge is active in each beam between the distinct
+// vertex heights it spans, and every beam visits all its active edges. Small for outlines however
+// long; quadratic for a path whose long edges cross all over (a random scribble).
+double UnionSweepWork(const ClipperLib::Paths& figures)
+{
+    std::vector<ClipperLib::cInt> heights;
+    for (const ClipperLib::Path& figure : figures)
+        if (figure.size() >= 3)
+            for (const ClipperLib::IntPoint& p : figure)
+                heights.push_back(p.Y);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    auto rank = [&](ClipperLib::cInt y) { return std::lower_bound(heights.begin(), heights.end(), y) - heights.begin(); };
+    double work = 0;
+    for (const ClipperLib::Path& figure : figures) {
+        if (figure.size() < 3)
+            continue;
+        for (size_t i = 0; i < figure.size(); ++i) {
+            const ClipperLib::cInt a = figure[i].Y, b = figure[(i + 1) % figure.size()].Y;
+            work += double(rank(std::max(a, b)) - rank(std::min(a, b)));
+        }
+    }
+    return work;
+}
+
+// Past this the union takes tens of seconds and, for random crossings, hours.
+constexpr double kUnionWorkLimit = 64.0 * 1024 * 1024;
+
+// The centre of the filled area from its scan rows: at the middle of each of a number of equal
+// rows, the fill rule's exact spans along the row, each a rectangle of the row's height. The rows
+// are as many as a bound on the crossings allows, so the work is linear in the edges.
+bool ScanRowsCentroid(const ClipperLib::Paths& figures, bool nonZero, double scale, PointF& centre)
+{
+    double ymin = 0, ymax = 0, xmin = 0;
+    bool any = false;
+    double spanned = 0;  // the edges' heights added up
+    size_t edges = 0;
+    for (const ClipperLib::Path& figure : figures) {
+        if (figure.size() < 3)
+            continue;
+        for (size_t i = 0; i < figure.size(); ++i) {
+            const double x = double(figure[i].X), y = double(figure[i].Y);
+            if (!any || y < ymin)
+                ymin = y;
+            if (!any || y > ymax)
+                ymax = y;
+            if (!any || x < xmin)
+                xmin = x;
+            any = true;
+            spanned += std::fabs(double(figure[(i + 1) % figure.size()].Y) - y);
+            ++edges;
+        }
+    }
+    if (!any || !(ymax > ymin))
+        return false;
+    constexpr double kCrossings = 8.0 * 1024 * 1024;
+    int rows = 4096;
+    while (rows > 16 && spanned / (ymax - ymin) * rows + double(edges) > kCrossings)
+        rows /= 2;
+    const double h = (ymax - ymin) / rows;
+    // the rows [first, last) whose middles lie in [y0, y1)
+    auto rowsOf = [&](double y0, double y1, int& first, int& last) {
+        first = std::clamp(int(std::ceil((y0 - ymin) / h - 0.5)), 0, rows);
+        last = std::clamp(int(std::ceil((y1 - ymin) / h - 0.5)), 0, rows);
+    };
+    auto eachEdge = [&](auto&& visit) {
+        for (const ClipperLib::Path& figure : figures) {
+            if (figure.size() < 3)
+                continue;
+            for (size_t i = 0; i < figure.size(); ++i) {
+                const ClipperLib::IntPoint& a = figure[i];
+                const ClipperLib::IntPoint& b = figure[(i + 1) % figure.size()];
+                if (a.Y != b.Y)
+                    visit(a, b);
+            }
+        }
+    };
+    std::vector<size_t> startOf(size_t(rows) + 1, 0);
+    eachEdge([&](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+        int first = 0, last = 0;
+        rowsOf(double(std::min(a.Y, b.Y)), double(std::max(a.Y, b.Y)), first, last);
+        for (int r = first; r < last; ++r)
+            ++startOf[size_t(r) + 1];
+    });
+    for (size_t r = 1; r < startOf.size(); ++r)
+        startOf[r] += startOf[r - 1];
+    struct Crossing
+    {
+        double x;
+        int direction;
+    };
+    std::vector<Crossing> crossings(startOf.back());
+    std::vector<size_t> next(startOf.begin(), startOf.end() - 1);
+    eachEdge([&](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+        int first = 0, last = 0;
+        rowsOf(double(std::min(a.Y, b.Y)), double(std::max(a.Y, b.Y)), first, last);
+        const double ax = double(a.X), ay = double(a.Y);
+        const double slope = (double(b.X) - ax) / (double(b.Y) - ay);
+        for (int r = first; r < last; ++r) {
+            const double y = ymin + (r + 0.5) * h;
+            crossings[next[size_t(r)]++] = Crossing{ax + (y - ay) * slope - xmin, b.Y > a.Y ? 1 : -1};
+        }
+    });
+    // sums about (xmin, ymin) so that far coordinates keep their precision
+    double area = 0, sx = 0, sy = 0;
+    for (int r = 0; r < rows; ++r) {
+        const auto begin = crossings.begin() + std::ptrdiff_t(startOf[size_t(r)]);
+        const auto end = crossings.begin() + std::ptrdiff_t(startOf[size_t(r) + 1]);
+        std::sort(begin, end, [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+        const double y = (r + 0.5) * h;
+        int winding = 0;
+        for (auto it = begin; it != end; ++it) {
+            winding += it->direction;
+            const bool filled = nonZero ? winding != 0 : (winding & 1) != 0;
+            if (!filled || it + 1 == end)
+                continue;
+            const double x0 = it->x, x1 = (it + 1)->x;
+            area += (x1 - x0) * h;
+            sx += (x1 * x1 - x0 * x0) / 2 * h;
+            sy += (x1 - x0) * h * y;
+        }
+    }
+    if (!(area > 0.0) || !std::isfinite(area))
+        return false;
+    centre = PointF(REAL((sx / area + xmin) / scale), REAL((sy / area + ymin) / scale));
+    return true;
+}
+
 } // namespace
 
 void CUtilities::SetShortcuts(bool allowed)
@@ -502,6 +630,10 @@ bool FilledAreaCentroid(GraphicsPath* path, double tolerance, PointF& centre)
         figures.push_back(std::move(figure));
     }
     const ClipperLib::PolyFillType fill = mode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
+    // A path whose edges cross all over gives the union more crossings than it can work through
+    // (hundreds of thousands of points would take hours): its scan rows give the centre instead.
+    if (UnionSweepWork(figures) > kUnionWorkLimit)
+        return ScanRowsCentroid(figures, fill == ClipperLib::pftNonZero, kScale, centre);
     ClipperLib::Clipper clipper;
     for (const ClipperLib::Path& figure : figures)
         if (figure.size() >= 3)

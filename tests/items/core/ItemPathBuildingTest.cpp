@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "items/ItemPathTestSupport.h"
 
@@ -781,4 +782,23 @@ TEST(PathReplacement, SimplifyReportsCountsAndSetBothPathsRefreshesTheItem)
     EXPECT_EQ(item.preRenders, 2);
     EXPECT_EQ(item.combinedPreRenders, 1);
     EXPECT_EQ(item.cachedBounds.X, -1.0f);
+}
+
+// An outline of forty thousand random points crossing themselves all over, as an import can bring:
+// setting it measures the item's centre, which comes, in the middle of the square the points fill.
+TEST(DrawingQueries, CentroidOfAHugeSelfCrossingOutlineSetWithItsPaths)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(0.0f, 1000.0f);
+    std::vector<PointF> points(40000);
+    for (PointF& p : points)
+        p = PointF(u(rng), u(rng));
+    GraphicsPath outline;
+    outline.AddLines(points.data(), INT(points.size()));
+    outline.CloseFigure();
+    CFakePathItem item(PATH_KIND_CLOSED);
+    item.SetBothItemPaths(&outline, &outline);
+    const PointF c = item.FindCentroid(nullptr);
+    EXPECT_NEAR(c.X, 500.0, 20.0);
+    EXPECT_NEAR(c.Y, 500.0, 20.0);
 }
