@@ -92,6 +92,9 @@ public:
                          bool horizontally, bool vertically);
     // Rendering modes of the graphics for PreviewQuality 0-3.
     static void SetGraphicsQuality(Gdiplus::Graphics* graphics, int quality);
+    // The rendering modes of one graphics given to another where they differ (a layer or a
+    // second graphics over the same pixels then draws as the first would).
+    static void TakeGraphicsSettings(Gdiplus::Graphics* from, Gdiplus::Graphics* to);
 
     // ---- cubic Bezier curves
     // Paths are read as lists of CBezierCurve: a straight segment a-b is the curve (a, a, b, b).

@@ -301,6 +301,26 @@ void CUtilities::FlipPath(GraphicsPath* path, const PointF& centre, bool horizon
     path->Transform(&back);
 }
 
+void CUtilities::TakeGraphicsSettings(Graphics* from, Graphics* to)
+{
+    if (from == nullptr || to == nullptr)
+        return;
+    if (to->GetSmoothingMode() != from->GetSmoothingMode())
+        to->SetSmoothingMode(from->GetSmoothingMode());
+    if (to->GetInterpolationMode() != from->GetInterpolationMode())
+        to->SetInterpolationMode(from->GetInterpolationMode());
+    if (to->GetPixelOffsetMode() != from->GetPixelOffsetMode())
+        to->SetPixelOffsetMode(from->GetPixelOffsetMode());
+    if (to->GetCompositingMode() != from->GetCompositingMode())
+        to->SetCompositingMode(from->GetCompositingMode());
+    if (to->GetCompositingQuality() != from->GetCompositingQuality())
+        to->SetCompositingQuality(from->GetCompositingQuality());
+    if (to->GetTextRenderingHint() != from->GetTextRenderingHint())
+        to->SetTextRenderingHint(from->GetTextRenderingHint());
+    if (to->GetTextContrast() != from->GetTextContrast())
+        to->SetTextContrast(from->GetTextContrast());
+}
+
 void CUtilities::SetGraphicsQuality(Graphics* graphics, int quality)
 {
     if (!graphics)

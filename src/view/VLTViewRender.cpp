@@ -177,25 +177,6 @@ private:
     const PrintPageTarget* outer;
 };
 
-// The target's settings that drawing reads, on another graphics where they differ.
-void TakeSettings(Graphics* target, Graphics* other)
-{
-    if (other->GetSmoothingMode() != target->GetSmoothingMode())
-        other->SetSmoothingMode(target->GetSmoothingMode());
-    if (other->GetInterpolationMode() != target->GetInterpolationMode())
-        other->SetInterpolationMode(target->GetInterpolationMode());
-    if (other->GetPixelOffsetMode() != target->GetPixelOffsetMode())
-        other->SetPixelOffsetMode(target->GetPixelOffsetMode());
-    if (other->GetCompositingMode() != target->GetCompositingMode())
-        other->SetCompositingMode(target->GetCompositingMode());
-    if (other->GetCompositingQuality() != target->GetCompositingQuality())
-        other->SetCompositingQuality(target->GetCompositingQuality());
-    if (other->GetTextRenderingHint() != target->GetTextRenderingHint())
-        other->SetTextRenderingHint(target->GetTextRenderingHint());
-    if (other->GetTextContrast() != target->GetTextContrast())
-        other->SetTextContrast(target->GetTextContrast());
-}
-
 // Draws the base landmass's children onto the print page drawn on this thread on several
 // threads at once (CLandmassItem::DrawChildrenSideBySide), when the children allow it and the
 // page's graphics has only filled what is drawn so far (no line state left behind): each thread
@@ -228,7 +209,7 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
             g->SetClip(Rect(0, 0, page->width, page->height));
             g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
             CUtilities::SetGraphicsQuality(g, 3);
-            TakeSettings(target, g);
+            CUtilities::TakeGraphicsSettings(target, g);
         },
         visible, *measured, s, mask, drawn);
     bitmaps.clear();

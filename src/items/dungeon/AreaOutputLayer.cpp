@@ -108,13 +108,7 @@ bool DrawFaded(Graphics* target, CItem* area, double scale, const std::function<
         if (graphics.GetLastStatus() != Ok)
             return false;
         graphics.Clear(Color(0, 0, 0, 0));
-        graphics.SetCompositingMode(target->GetCompositingMode());
-        graphics.SetCompositingQuality(target->GetCompositingQuality());
-        graphics.SetSmoothingMode(target->GetSmoothingMode());
-        graphics.SetPixelOffsetMode(target->GetPixelOffsetMode());
-        graphics.SetInterpolationMode(target->GetInterpolationMode());
-        graphics.SetTextRenderingHint(target->GetTextRenderingHint());
-        graphics.SetTextContrast(target->GetTextContrast());
+        CUtilities::TakeGraphicsSettings(target, &graphics);
         // The target's world with the layer's corner at the device origin.
         Matrix shifted;
         target->GetTransform(&shifted);

@@ -44,25 +44,13 @@ std::mutex& ChildLock(const CItem* child)
     return locks[(reinterpret_cast<std::uintptr_t>(child) >> 4) % 1024];
 }
 
+bool CullsByBounds(ItemType kind);
+
 // The kinds whose shown children a drawing side by side may hold: plain kinds drawn within their
 // bounds, and rivers.
 bool DrawnSideBySide(ItemType kind)
 {
-    switch (kind) {
-    case ITEM_REGION:
-    case ITEM_CONTOUR_REGION:
-    case ITEM_ROAD:
-    case ITEM_RAILROAD:
-    case ITEM_TRAVEL_ROUTE:
-    case ITEM_SHAPE:
-    case ITEM_LINE:
-    case ITEM_FEATURE:
-    case ITEM_LABEL:
-    case ITEM_RIVER:
-        return true;
-    default:
-        return false;
-    }
+    return kind == ITEM_RIVER || CullsByBounds(kind);
 }
 
 struct DrawStep {
