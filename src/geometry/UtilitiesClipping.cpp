@@ -411,11 +411,22 @@ double OpenLength(const std::vector<PointF>& points)
     return sum;
 }
 
-// Edge-beams Clipper's union sweep walks: every edge is active in each beam between the distinct
-// vertex heights it spans, and every beam visits all its active edges. Small for outlines however
-// long; quadratic for a path whose long edges cross all over (a random scribble).
+// Past this the union takes tens of seconds and, for random crossings, hours.
+constexpr double kUnionWorkLimit = 64.0 * 1024 * 1024;
+
+// Edge-beams Clipper's union sweep walks (a bound of them when that bound is within the limit):
+// every edge is active in each beam between the distinct vertex heights it spans, and every beam
+// visits all its active edges. Small for outlines however long; quadratic for a path whose long
+// edges cross all over (a random scribble).
 double UnionSweepWork(const ClipperLib::Paths& figures)
 {
+    // Each of the n edges spans fewer than n distinct heights: below n * n nothing need be counted.
+    double points = 0;
+    for (const ClipperLib::Path& figure : figures)
+        if (figure.size() >= 3)
+            points += double(figure.size());
+    if (points * points <= kUnionWorkLimit)
+        return points * points;
     std::vector<ClipperLib::cInt> heights;
     for (const ClipperLib::Path& figure : figures)
         if (figure.size() >= 3)
@@ -435,9 +446,6 @@ double UnionSweepWork(const ClipperLib::Paths& figures)
     }
     return work;
 }
-
-// Past this the union takes tens of seconds and, for random crossings, hours.
-constexpr double kUnionWorkLimit = 64.0 * 1024 * 1024;
 
 // The centre of the filled area from its scan rows: at the middle of each of a number of equal
 // rows, the fill rule's exact spans along the row, each a rectangle of the row's height. The rows
