@@ -254,7 +254,7 @@ void Edit(benchmark::State& state)
 
 // With VLT_PERF_CONTROL naming the control fifo of a perf record started disabled
 // (perf record --control=fifo:PATH,ACK -D -1 ...; VLT_PERF_ACK names its acknowledgement fifo),
-// the river, undo, select and document read rows' timed steps alone are sampled.
+// the river, undo, select, document read and open rows' timed steps alone are sampled.
 struct PerfControl {
     int fd = -1, ack = -1;
     PerfControl()
@@ -601,6 +601,7 @@ bool MapOf(benchmark::State& state, wxString& path)
 
 void OpenInProgram(benchmark::State& state)
 {
+    const PerfControl& perf = Perf();
     wxString path;
     if (!MapOf(state, path))
         return;
@@ -609,6 +610,7 @@ void OpenInProgram(benchmark::State& state)
         state.PauseTiming();
         CloseScene();
         state.ResumeTiming();
+        perf.Send("enable\n");
         auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
         CVLTView* view = nullptr;
         for (int i = 0; i < 100000 && doc != nullptr; ++i) {
@@ -628,6 +630,7 @@ void OpenInProgram(benchmark::State& state)
             wxYield();
             idle = pending ? 0 : idle + 1;
         }
+        perf.Send("disable\n");
         state.PauseTiming();
         if (doc == nullptr || view == nullptr)
             state.SkipWithError("the map did not open");
