@@ -762,7 +762,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     // the pixels the walk has visited (or started from)
     std::vector<size_t> touched = TakeBuffer(t_buffers.touched);
     // by SlotOf their key, made when the first is remembered
-    std::vector<SmallWalk> smallWalks = TakeBuffer(t_buffers.smallWalks);
+    // (a kept table's slots are emptied when it is made, not cleared and built again)
+    std::vector<SmallWalk> smallWalks;
+    smallWalks.swap(t_buffers.smallWalks);
     struct GiveBack {
         std::vector<size_t>& touched;
         std::vector<SmallWalk>& smallWalks;
@@ -775,6 +777,18 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     int slotBits = kSmallWalkBitsMin;
     while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
         ++slotBits;
+    bool walksMade = false;
+    auto makeWalks = [&] {
+        const size_t slots = size_t(1) << slotBits;
+        if (smallWalks.size() != slots) {
+            smallWalks.clear();
+            smallWalks.resize(slots);
+        } else {
+            for (SmallWalk& walk : smallWalks)
+                walk.key = SmallWalk::None;
+        }
+        walksMade = true;
+    };
     SmallWalk* last = nullptr;   // the walk last laid down again
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     size_t rowStart = 0;           // where the cursor's row starts in the layout
@@ -820,15 +834,15 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             SmallWalk* slot = last;
             bool known = true;
             if (!slot || slot->key != key) {
-                slot = smallWalks.empty() ? nullptr : &smallWalks[SlotOf(key, slotBits)];
+                slot = walksMade ? &smallWalks[SlotOf(key, slotBits)] : nullptr;
                 if (!slot || slot->key != key) {
                     Point walked[SmallWalk::MaxPoints];
                     size_t count = 0;
                     bool dropped = false;
                     known = WalkWindow(key, walked, count, dropped);
                     if (known) {
-                        if (smallWalks.empty())   // made when the first is remembered
-                            smallWalks.resize(size_t(1) << slotBits);
+                        if (!walksMade)   // made when the first is remembered
+                            makeWalks();
                         slot = &smallWalks[SlotOf(key, slotBits)];
                         Remember(*slot, key, walked, count, dropped, pitch, &reduced->squaredTolerance, true);
                     }
@@ -895,14 +909,23 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 continue;
             }
             const int n = walk.reduced;
-            reduced->Reserve(reduced->count + size_t(n));
+            // (room for a point more, written over by the next figure)
+            reduced->Reserve(reduced->count + size_t(n) + 1);
             PointF* out = reduced->points.get() + reduced->count;
             BYTE* types = reduced->types.get() + reduced->count;
             const REAL fx = REAL(x), fy = REAL(y);
-            for (int j = 0; j < n; ++j) {
+#if defined(__SSE2__)
+            static_assert(sizeof(PointF) == 2 * sizeof(float) && SmallWalk::MaxPoints % 2 == 0);
+            const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+            for (int j = 0; j < n; j += 2)   // two points at a time
+                _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                              _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(walk.rpoint + j)), origin));
+#else
+            for (int j = 0; j < n; ++j)
                 out[j] = PointF(fx + walk.rpoint[j].X, fy + walk.rpoint[j].Y);
+#endif
+            for (int j = 0; j < n; ++j)
                 types[j] = walk.rtype[j];
-            }
             reduced->count += size_t(n);
         }
         m_mask->count = remaining;
@@ -959,7 +982,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 key = last->key;
             } else {
                 key = WindowKey(windowRows);
-                if (!smallWalks.empty())
+                if (walksMade)
                     slot = &smallWalks[SlotOf(key, slotBits)];
             }
         }
@@ -1102,8 +1125,8 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         // A walk that kept to its window is remembered (its points before the fold).
         if (key != SmallWalk::None && !backwards && minX >= origin.X - 1 && maxX <= origin.X + 1 &&
             maxY <= origin.Y + 2 && points.size() - base <= size_t(SmallWalk::MaxPoints)) {
-            if (smallWalks.empty())
-                smallWalks.resize(size_t(1) << slotBits);
+            if (!walksMade)
+                makeWalks();
             SmallWalk* const record = &smallWalks[SlotOf(key, slotBits)];
             Point walked[SmallWalk::MaxPoints];
             const size_t count = points.size() - base;
