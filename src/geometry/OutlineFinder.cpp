@@ -436,14 +436,16 @@ void COutlineFinder::BuildMaskBits(bool onBits)
     // once.
     const size_t words = (size_t(m_width) + 63) / 64;
     m_words = words;
-    // Every row's words are written below: only the zero words round them are set here, and a
-    // kept buffer is not cleared first.
-    m_bits.swap(t_buffers.bits);
-    const size_t rowWords = words + 2;
-    if (m_bits.size() < rowWords * (size_t(m_height) + 6))
-        m_bits.resize(rowWords * (size_t(m_height) + 6));
-    std::fill(BitsRow(-2) - 1, BitsRow(0) - 1, std::uint64_t(0));
-    std::fill(BitsRow(m_height) - 1, BitsRow(m_height + 4) - 1, std::uint64_t(0));
+    if (onBits) {
+        // Every row's words are written below: only the zero words round them are set here, and
+        // a kept buffer is not cleared first.
+        m_bits.swap(t_buffers.bits);
+        const size_t rowWords = words + 2;
+        if (m_bits.size() < rowWords * (size_t(m_height) + 6))
+            m_bits.resize(rowWords * (size_t(m_height) + 6));
+        std::fill(BitsRow(-2) - 1, BitsRow(0) - 1, std::uint64_t(0));
+        std::fill(BitsRow(m_height) - 1, BitsRow(m_height + 4) - 1, std::uint64_t(0));
+    }
     std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
     std::uint64_t* above = bits.data();
     std::uint64_t* row = above + words;
