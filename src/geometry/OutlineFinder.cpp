@@ -818,9 +818,13 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     k = 0;
                     ++y;
                     row += rowWords;
+                    if (y >= m_height)
+                        break;   // never, as the count is the bits'
                 }
                 word = row[k];
             }
+            if (word == 0)
+                break;
             const int x = int(64 * k) + std::countr_zero(word);
             // the window's rows from three left of the start, in the words at and after w
             const int p = x - 3 + 64;
