@@ -1,6 +1,7 @@
 // Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
 // (aim near 10 each: the shared nodes are counted once per call through a hash), the wall core's
-// two offsets of the floor alone at both sizes (no aim: where WallCore's time goes); joining one
+// two offsets of the floor alone at both sizes (no aim: where WallCore's time goes), the floor
+// asked for without the band against the whole wall core (no aim); joining one
 // segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
 // alone (aim near 1: the join itself is a walk over the segments). Ratios printed at the end.
 #include "ItemBenchSupport.h"
@@ -59,6 +60,20 @@ void WallCore(benchmark::State& state)
         GraphicsPath floor, band;
         c.GetWallCorePath(nullptr, &floor, &band, 1.0);
         benchmark::DoNotOptimize(band.GetPointCount());
+    }
+}
+
+// The floor outline alone, as following an outline, cutting a piece of it and finding the point
+// along it ask for it (no wall band).
+void WallFloor(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    for (auto _ : state) {
+        GraphicsPath floor;
+        c.GetWallCorePath(nullptr, &floor, nullptr, 1.0);
+        benchmark::DoNotOptimize(floor.GetPointCount());
     }
 }
 
@@ -148,6 +163,7 @@ void PerimeterAlone(benchmark::State& state)
 }
 
 BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WallFloor)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallOffsets)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Columns)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(JoinAndPerimeter)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -163,6 +179,8 @@ int main(int argc, char** argv)
                      "WallOffsets/200");
         r.PrintRatio("WallOffsets/2000 / WallCore/2000 (the offsets' share of the 2,000-node wall core)",
                      "WallOffsets/2000", "WallCore/2000");
+        r.PrintRatio("WallFloor/2000 / WallCore/2000 (the floor alone against the floor and the band)",
+                     "WallFloor/2000", "WallCore/2000");
         r.PrintRatio("Columns/2000 / Columns/200 (aim near 10)", "Columns/2000", "Columns/200");
         r.PrintRatio("JoinAndPerimeter / PerimeterAlone (aim near 1)", "JoinAndPerimeter", "PerimeterAlone");
     });

@@ -61,6 +61,11 @@ struct SmallWalk {
     // The bytes the apart test reads in each row from the one above the start down (the box one
     // pixel wider all round, but the walk's own pixels), as read from three left of the start.
     std::uint64_t near[5] = {};
+    // The same for a trace on the mask's bits, packed as the key is (a row of seven bits from
+    // three left of the start, the start's row first): the near pixels of the rows from the
+    // start's down, and the walk's own pixels.
+    std::uint64_t nearKey = 0, ownKey = 0;
+    std::uint64_t nearAbove = 0;   // and of the row above the start
 };
 // The table of remembered walks has a slot for about every eight mask pixels, from 16 up to 1,024.
 constexpr int kSmallWalkBitsMin = 4, kSmallWalkBitsMax = 10;
@@ -92,6 +97,15 @@ inline bool SameWindow(const std::uint64_t (&rows)[5], const std::uint64_t (&win
     return differ == 0;
 }
 
+// Bits x0 .. x0 + 6 of a row of mask bits (x0 at least -64: the zero word before the row).
+inline std::uint64_t SevenBits(const std::uint64_t* row, int x0)
+{
+    const int p = x0 + 64;
+    const std::uint64_t* w = row - 1 + (p >> 6);
+    const int s = p & 63;
+    const std::uint64_t v = s == 0 ? w[0] : (w[0] >> s) | (w[1] << (64 - s));
+    return v & 0x7f;
+}
 // A word whose byte at i in memory is 0xff and the others 0.
 inline std::uint64_t ByteAt(int i)
 {
@@ -190,6 +204,82 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
     return out;
 }
 
+// Remembers a walk that kept to its window (see SmallWalk) from its points before the fold, as
+// offsets from its start; squaredTolerance, when the trace reduces figures that lie apart.
+void Remember(SmallWalk& record, std::uint64_t key, const Point* walked, size_t count, bool dropped,
+              std::ptrdiff_t pitch, const std::int64_t* squaredTolerance, bool forBits)
+{
+    record.key = key;
+    for (int r = 0; r < 5; ++r)
+        record.window[r] = kMaskBytes.of[(key >> (7 * r)) & 0x7f];
+    record.count = std::uint8_t(count);
+    int minX = 0, maxX = 0, maxY = 0;
+    for (size_t k = 0; k < count; ++k) {
+        record.dx[k] = std::int8_t(walked[k].X);
+        record.dy[k] = std::int8_t(walked[k].Y);
+        record.offset[k] = std::int32_t(record.dy[k] * pitch + record.dx[k]);
+        minX = std::min(minX, walked[k].X);
+        maxX = std::max(maxX, walked[k].X);
+        maxY = std::max(maxY, walked[k].Y);
+    }
+    record.dropped = dropped;
+    record.reducedKnown = false;
+    // A walk that keeps to its window either finds no first step or comes home.
+    record.distinct = std::uint8_t(dropped ? 1 : record.count - 1);
+    record.kept = 0;
+    record.minX = std::int8_t(minX);
+    record.maxX = std::int8_t(maxX);
+    record.maxY = std::int8_t(maxY);
+    for (int r = 0; r < 5; ++r) {
+        record.near[r] = 0;
+        if (r < record.maxY + 3)
+            for (int dx = record.minX - 1; dx <= record.maxX + 1; ++dx)
+                record.near[r] |= ByteAt(dx + 3);
+    }
+    for (size_t k = 0; k < record.distinct; ++k)
+        record.near[record.dy[k] + 1] &= ~ByteAt(record.dx[k] + 3);
+    // the same as bits, for the trace on the mask's bits (which runs before any walk on the
+    // bytes, so that it reads no record made there)
+    record.ownKey = record.nearAbove = record.nearKey = 0;
+    if (forBits) {
+        for (size_t k = 0; k < record.distinct; ++k)
+            record.ownKey |= std::uint64_t(1) << (7 * record.dy[k] + record.dx[k] + 3);
+        for (int i = 0; i < 7; ++i)
+            if (record.near[0] & ByteAt(i))
+                record.nearAbove |= std::uint64_t(1) << i;
+        for (int r = 1; r < 5; ++r)
+            for (int i = 0; i < 7; ++i)
+                if (record.near[r] & ByteAt(i))
+                    record.nearKey |= std::uint64_t(1) << (7 * (r - 1) + i);
+    }
+    if (dropped)
+        return;
+    // The fold of the trace (see Trace), on a copy.
+    Point q[SmallWalk::MaxPoints];
+    std::copy(walked, walked + count, q);
+    size_t kept = count;
+    const size_t j = count - 1;
+    if (j >= 1 && j - 1 == (count - 1) / 2 && Same(q[0], q[j])) {
+        bool mirrors = true;
+        for (size_t t = 0; t + 2 <= j && mirrors; ++t)
+            mirrors = Same(q[j - 2 - t], q[j + t]);
+        if (mirrors)
+            kept = j;
+    }
+    record.kept = std::uint8_t(kept);
+    if (!squaredTolerance)
+        return;
+    if (kept >= 2) {
+        // reduced from the start, which moves it anywhere unchanged
+        PointF figure[SmallWalk::MaxPoints];
+        record.reduced = std::uint8_t(ReduceFigure(q, kept, *squaredTolerance, figure, record.rtype));
+        std::copy(figure, figure + record.reduced, record.rpoint);
+    } else {
+        record.reduced = 0;   // too short to be a figure
+    }
+    record.reducedKnown = true;
+}
+
 // The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
 // works in memory already paged in, where fresh memory is faulted in page by page every time.
 // A buffer of more than KeptBytes is let go: enough for the largest raster artwork traced (a
@@ -197,6 +287,7 @@ size_t ReduceFigure(const Point* q, size_t n, std::int64_t squaredTolerance, Poi
 struct TraceBuffers {
     static constexpr size_t KeptBytes = size_t(4) << 20;
     std::vector<unsigned char> mask;
+    std::vector<std::uint64_t> bits;
     std::vector<Point> points;
     std::vector<uint32_t> offsets;
     std::vector<size_t> touched;
@@ -219,6 +310,8 @@ std::vector<T> TakeBuffer(std::vector<T>& kept)
 template <typename T>
 void KeepBuffer(std::vector<T>& used, std::vector<T>& kept)
 {
+    if (used.capacity() == 0)
+        return;   // none was used: the kept one stays
     if (used.capacity() * sizeof(T) <= TraceBuffers::KeptBytes)
         kept.swap(used);
     used = std::vector<T>();
@@ -307,20 +400,32 @@ void COutlineFinder::ReleaseMask()
     if (!m_mask)
         return;
     KeepBuffer(m_mask->bytes, t_buffers.mask);
+    KeepBuffer(m_bits, t_buffers.bits);
     delete m_mask;
     m_mask = nullptr;
 }
 
-void COutlineFinder::BuildMask()
+inline void COutlineFinder::LayWord(int y, size_t k, std::uint64_t m)
+{
+    // eight bytes at a time where any is a mask pixel (past the row's end, the bits are 0)
+    unsigned char* const at = m_mask->bytes.data() + Index(0, y) + 64 * k;
+    do {
+        const int g = std::countr_zero(m) / 8;
+        const unsigned byte = unsigned(m >> (8 * g)) & 0xff;
+        std::memcpy(at + 8 * g, &kMaskBytes.of[byte], 8);
+        m &= ~(std::uint64_t(0xff) << (8 * g));
+    } while (m);
+}
+
+void COutlineFinder::BuildMaskBits(bool onBits)
 {
     ReleaseMask();
     m_mask = new OutlineMask;
-    m_mask->bytes = TakeBuffer(t_buffers.mask);
     m_pitch = size_t(m_width) + 2;
-    // a word's worth past the layout's end, never a mask pixel, so that a row of a pixel's
-    // neighbourhood is read as one word
-    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2) + MaskPadding, 0);
     m_overflow.clear();
+    m_notedLow.clear();
+    m_notedHigh.clear();
+    m_notedRows.clear();
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
     for (int k = 0; k < 8; ++k) {
         m_forward[k] = kForward[k][1] * pitch + kForward[k][0];
@@ -328,8 +433,19 @@ void COutlineFinder::BuildMask()
     }
     // The opacity of three rows at a time, a bit a pixel: a row's mask pixels are its transparent
     // pixels with an opaque 4-neighbour and its opaque pixels on the image's border, 64 found at
-    // once, and the words with none are passed over.
+    // once.
     const size_t words = (size_t(m_width) + 63) / 64;
+    m_words = words;
+    if (onBits) {
+        // Every row's words are written below: only the zero words round them are set here, and
+        // a kept buffer is not cleared first.
+        m_bits.swap(t_buffers.bits);
+        const size_t rowWords = words + 2;
+        if (m_bits.size() < rowWords * (size_t(m_height) + 6))
+            m_bits.resize(rowWords * (size_t(m_height) + 6));
+        std::fill(BitsRow(-2) - 1, BitsRow(0) - 1, std::uint64_t(0));
+        std::fill(BitsRow(m_height) - 1, BitsRow(m_height + 4) - 1, std::uint64_t(0));
+    }
     std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
     std::uint64_t* above = bits.data();
     std::uint64_t* row = above + words;
@@ -342,13 +458,18 @@ void COutlineFinder::BuildMask()
             std::fill(out, out + words, std::uint64_t(0));
     };
     opacity(0, row);
-    unsigned char* const mask = m_mask->bytes.data();
     int count = 0;
+    // The bytes are laid along with the bits from the start when the trace will not run on the
+    // bits, else from where the first start's window is built, if its walk needs them.
+    bool laying = !onBits;
+    if (laying)
+        LayMaskBytes(0);
+    int first = -1;   // the first start's row
     for (int y = 0; y < m_height; ++y) {
         opacity(y + 1, below);
         const bool edgeRow = y == 0 || y == m_height - 1;
-        unsigned char* const out = mask + Index(0, y);
-        for (size_t k = 0; k < words; ++k) {
+        // a row's mask word k
+        auto maskWord = [&](size_t k) {
             const std::uint64_t o = row[k];
             const std::uint64_t left = o << 1 | (k > 0 ? row[k - 1] >> 63 : 0);
             const std::uint64_t right = o >> 1 | (k + 1 < words ? row[k + 1] << 63 : 0);
@@ -359,17 +480,56 @@ void COutlineFinder::BuildMask()
                 m |= o & ((k == 0 ? std::uint64_t(1) : 0) | (k + 1 == words ? (lastWord >> 1) + 1 : 0));
             if (k + 1 == words)
                 m &= lastWord;
-            if (m == 0)
-                continue;
-            // eight bytes at a time where any is a mask pixel (past the row's end, the bits are 0)
-            unsigned char* const at = out + 64 * k;
-            do {
-                const int g = std::countr_zero(m) / 8;
-                const unsigned byte = unsigned(m >> (8 * g)) & 0xff;
-                std::memcpy(at + 8 * g, &kMaskBytes.of[byte], 8);
-                count += kMaskBytes.count[byte];
-                m &= ~(std::uint64_t(0xff) << (8 * g));
-            } while (m);
+            return m;
+        };
+        if (laying) {
+            // the bytes alone (the bits are not read again), eight at a time where any is a
+            // mask pixel, and the words with none passed over (past the row's end, the bits are 0)
+            unsigned char* const bytesOut = m_mask->bytes.data() + Index(0, y);
+            for (size_t k = 0; k < words; ++k) {
+                std::uint64_t m = maskWord(k);
+                if (m == 0)
+                    continue;
+                unsigned char* const at = bytesOut + 64 * k;
+                do {
+                    const int g = std::countr_zero(m) / 8;
+                    const unsigned byte = unsigned(m >> (8 * g)) & 0xff;
+                    std::memcpy(at + 8 * g, &kMaskBytes.of[byte], 8);
+                    count += kMaskBytes.count[byte];
+                    m &= ~(std::uint64_t(0xff) << (8 * g));
+                } while (m);
+            }
+        } else {
+            std::uint64_t* const out = BitsRow(y);
+            out[-1] = out[words] = 0;
+            for (size_t k = 0; k < words; ++k) {
+                const std::uint64_t m = maskWord(k);
+                out[k] = m;
+                if (m == 0)
+                    continue;
+                for (std::uint64_t b = m; b; b >>= 8)
+                    count += kMaskBytes.count[b & 0xff];
+                if (first < 0)
+                    first = y;
+            }
+        }
+        if (!laying && onBits && first >= 0 && (y == first + 4 || y + 1 == m_height)) {
+            onBits = false;   // decided
+            const std::uint64_t* const at = BitsRow(first);
+            size_t k = 0;
+            while (at[k] == 0)
+                ++k;
+            const int x = int(64 * k) + std::countr_zero(at[k]);
+            std::uint64_t key = 0;
+            for (int r = 0; r < 5; ++r)
+                key |= SevenBits(BitsRow(first + r), x - 3) << (7 * r);
+            Point walked[SmallWalk::MaxPoints];
+            size_t n = 0;
+            bool dropped = false;
+            if (!WalkWindow(key, walked, n, dropped)) {
+                LayMaskBytes(y + 1);
+                laying = true;
+            }
         }
         std::uint64_t* const done = above;
         above = row;
@@ -377,6 +537,91 @@ void COutlineFinder::BuildMask()
         below = done;
     }
     m_mask->count = count;
+}
+
+void COutlineFinder::LayMaskBytes(int rows)
+{
+    m_mask->bytes = TakeBuffer(t_buffers.mask);
+    // a word's worth past the layout's end, never a mask pixel, so that a row of a pixel's
+    // neighbourhood is read as one word
+    m_mask->bytes.assign(m_pitch * (size_t(m_height) + 2) + MaskPadding, 0);
+    unsigned char* const mask = m_mask->bytes.data();
+    for (int y = 0; y < rows; ++y) {
+        const std::uint64_t* const row = BitsRow(y);
+        for (size_t k = 0; k < m_words; ++k)
+            if (row[k] != 0)
+                LayWord(y, k, row[k]);
+    }
+    if (m_notedLow.empty())
+        return;
+    // the join's counts so far, into the low bits of their pixels' bytes
+    const std::ptrdiff_t rowWords = std::ptrdiff_t(m_words + 2);
+    for (int y = 0; y < m_height; ++y) {
+        const std::ptrdiff_t o = (y + 2) * rowWords + 1;
+        for (size_t k = 0; k < m_words; ++k) {
+            const std::uint64_t low = m_notedLow[size_t(o) + k], high = m_notedHigh[size_t(o) + k];
+            for (std::uint64_t t = low | high; t; t &= t - 1) {
+                const int b = std::countr_zero(t);
+                mask[Index(int(64 * k) + b, y)] |=
+                    static_cast<unsigned char>((low >> b & 1) | (high >> b & 1) << 1);
+            }
+        }
+    }
+}
+
+bool COutlineFinder::WalkWindow(std::uint64_t key, Point* walked, size_t& count, bool& dropped)
+{
+    // The window on a layout of its own: seven columns from three left of the start and seven
+    // rows from two above it (those two hold no mask pixel), in a frame of one.
+    COutlineFinder sim(0);
+    OutlineMask window;
+    window.bytes.assign(9 * 9 + MaskPadding, 0);
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i < 7; ++i)
+            if (key >> (7 * r + i) & 1)
+                window.bytes[size_t(3 + r) * 9 + size_t(1 + i)] = MaskBit;
+    sim.m_mask = &window;
+    sim.m_width = sim.m_height = 7;
+    sim.m_pitch = 9;
+    for (int k = 0; k < 8; ++k) {
+        sim.m_forward[k] = kForward[k][1] * 9 + kForward[k][0];
+        sim.m_backward[k] = kBackward[k][1] * 9 + kBackward[k][0];
+    }
+    struct Let {
+        COutlineFinder& sim;
+        ~Let() { sim.m_mask = nullptr; }
+    } let{sim};
+    const size_t start = 3 * 9 + 4;
+    auto at = [](size_t i) { return Point(int(i % 9) - 4, int(i / 9) - 3); };
+    auto inBox = [](const Point& p) { return p.X >= -1 && p.X <= 1 && p.Y >= 0 && p.Y <= 2; };
+    count = 0;
+    walked[count++] = Point(0, 0);
+    dropped = false;
+    const size_t n = sim.NextAt(start);
+    if (n == 0) {
+        dropped = true;
+        return true;
+    }
+    sim.Visit(n);
+    if (!inBox(at(n)))
+        return false;
+    walked[count++] = at(n);
+    size_t i = n;
+    while (i != start) {
+        if (sim.Visits(i) >= 2)
+            return false;   // a step backwards
+        const size_t m = sim.NextAt(i);
+        sim.Visit(i);
+        if (m == 0 || !inBox(at(m)))
+            return false;
+        if (sim.Visit(m) < 2) {
+            if (count == size_t(SmallWalk::MaxPoints))
+                return false;
+            walked[count++] = at(m);
+        }
+        i = m;
+    }
+    return true;
 }
 
 int COutlineFinder::OverflowVisits(size_t i) const
@@ -498,27 +743,12 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     m_width = width;
     m_height = height;
 
-    BuildMask();
+    BuildMaskBits(reduced != nullptr);
     // Every pixel is read from the mask from here on.
     bitmap->UnlockBits(&data);
     m_pixels = nullptr;
 
-    const size_t area = m_mask->bytes.size() - MaskPadding;
-    unsigned char* const mask = m_mask->bytes.data();
     int remaining = m_mask->count;   // kept here during a walk, written back after it
-    // The visit counts, read and counted through the local pointer (the mask's bytes could be
-    // any object to the compiler); counts past the byte's reach go through the overflow list.
-    auto visits = [&](size_t i) {
-        const int count = mask[i] & CountBits;
-        return count < CountBits ? count : OverflowVisits(i);
-    };
-    auto visit = [&](size_t i) {
-        const int count = mask[i] & CountBits;
-        if (count + 1 >= CountBits)
-            return OverflowVisit(i);
-        ++mask[i];
-        return count + 1;
-    };
     const std::ptrdiff_t pitch = std::ptrdiff_t(m_pitch);
 
     // A contour holds each mask pixel at most once, and its start once more at its end; a kept
@@ -534,7 +764,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     // the pixels the walk has visited (or started from)
     std::vector<size_t> touched = TakeBuffer(t_buffers.touched);
     // by SlotOf their key, made when the first is remembered
-    std::vector<SmallWalk> smallWalks = TakeBuffer(t_buffers.smallWalks);
+    // (a kept table's slots are emptied when it is made, not cleared and built again)
+    std::vector<SmallWalk> smallWalks;
+    smallWalks.swap(t_buffers.smallWalks);
     struct GiveBack {
         std::vector<size_t>& touched;
         std::vector<SmallWalk>& smallWalks;
@@ -547,10 +779,182 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     int slotBits = kSmallWalkBitsMin;
     while (slotBits < kSmallWalkBitsMax && (size_t(8) << slotBits) < size_t(m_mask->count))
         ++slotBits;
+    bool walksMade = false;
+    auto makeWalks = [&] {
+        const size_t slots = size_t(1) << slotBits;
+        if (smallWalks.size() != slots) {
+            smallWalks.clear();
+            smallWalks.resize(slots);
+        } else {
+            for (SmallWalk& walk : smallWalks)
+                walk.key = SmallWalk::None;
+        }
+        walksMade = true;
+    };
     SmallWalk* last = nullptr;   // the walk last laid down again
     size_t cursor = 0;             // the first mask pixel in row order only moves forwards
     size_t rowStart = 0;           // where the cursor's row starts in the layout
     int rowY = -1;                 // and its y (the frame's top row is -1)
+    // While every contour so far was a remembered walk that lies apart, the trace runs on the
+    // mask's bits alone: a start's window is read from them, its walk laid down and its reduced
+    // figure written out. The first start that needs more (a walk that leaves its window or
+    // steps back, or one that meets another contour) is where the mask's bytes are laid and the
+    // walk on them takes over. A walk's window past the image's edges reads zero bits, as the
+    // frame reads no mask pixel.
+    bool stopped = false;   // kept said so
+    if (reduced && remaining >= 1 && m_mask->bytes.empty()) {
+        // read through locals: the bits' stores could alias the finder's members
+        std::uint64_t* const bits = m_bits.data();
+        const size_t words = m_words;
+        const std::ptrdiff_t rowWords = std::ptrdiff_t(words + 2);
+        std::uint64_t* const firstRow = bits + 2 * rowWords + 1;   // row 0's first word
+        int y = 0;
+        size_t k = 0;   // where the search for the next start goes on
+        const std::uint64_t* row = firstRow;
+        std::uint64_t word = row[0];   // row[k] as it stands, kept in hand from start to start
+        while (remaining >= 1) {
+            while (word == 0) {
+                if (++k == words) {
+                    k = 0;
+                    ++y;
+                    row += rowWords;
+                    if (y >= m_height)
+                        break;   // never, as the count is the bits'
+                }
+                word = row[k];
+            }
+            if (word == 0)
+                break;
+            const int x = int(64 * k) + std::countr_zero(word);
+            // the window's rows from three left of the start, in the words at and after w
+            const int p = x - 3 + 64;
+            const std::ptrdiff_t w = (p >> 6) - 1;
+            const int shift = p & 63;
+            auto seven = [&](const std::uint64_t* at) {
+                return ((at[0] >> shift) | ((at[1] << 1) << (63 - shift))) & 0x7f;
+            };
+            const std::uint64_t* const window = row + w;
+            const std::uint64_t key = seven(window) | seven(window + rowWords) << 7 |
+                                      seven(window + 2 * rowWords) << 14 | seven(window + 3 * rowWords) << 21 |
+                                      seven(window + 4 * rowWords) << 28;
+            SmallWalk* slot = last;
+            bool known = true;
+            if (!slot || slot->key != key) {
+                slot = walksMade ? &smallWalks[SlotOf(key, slotBits)] : nullptr;
+                if (!slot || slot->key != key) {
+                    Point walked[SmallWalk::MaxPoints];
+                    size_t count = 0;
+                    bool dropped = false;
+                    known = WalkWindow(key, walked, count, dropped);
+                    if (known) {
+                        if (!walksMade)   // made when the first is remembered
+                            makeWalks();
+                        slot = &smallWalks[SlotOf(key, slotBits)];
+                        Remember(*slot, key, walked, count, dropped, pitch, &reduced->squaredTolerance, true);
+                    }
+                }
+            }
+            if (!known) {
+                cursor = Index(x, y);
+                rowStart = size_t(y + 1) * m_pitch;
+                rowY = y;
+                break;
+            }
+            last = slot;
+            const SmallWalk& walk = *slot;
+            // the apart test (see the walk on the bytes): the mask's bits and the join's counts
+            bool apart = false;
+            if (!walk.dropped) {
+                std::uint64_t near = key & walk.nearKey;
+                const unsigned char* const notedRows = m_notedRows.data();
+                if (notedRows && (notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
+                                  notedRows[y + 5])) {
+                    const std::ptrdiff_t o = (row + w) - bits;
+                    const std::uint64_t* const low = m_notedLow.data() + o;
+                    const std::uint64_t* const high = m_notedHigh.data() + o;
+                    auto noted = [&](std::ptrdiff_t r) { return seven(low + r * rowWords) | seven(high + r * rowWords); };
+                    const std::uint64_t notedKey = noted(0) | noted(1) << 7 | noted(2) << 14 | noted(3) << 21;
+                    near |= (notedKey & walk.nearKey) | (noted(-1) & walk.nearAbove);
+                }
+                apart = near == 0;
+            }
+            // (word by word: a store of two words would keep the next reads from taking it as it
+            // stands)
+            for (int r = 0; r < 3; ++r)
+                if (const std::uint64_t own = (walk.ownKey >> (7 * r)) & 0x7f) {
+                    std::uint64_t* const at = const_cast<std::uint64_t*>(window) + r * rowWords;
+                    at[0] &= ~(own << shift);
+                    if (shift > 57)
+                        at[1] &= ~(own >> (64 - shift));
+                }
+            remaining -= walk.distinct;
+            // the start's word as it now stands, kept in hand: the window's first word is the
+            // start's, or the one before it when the start is among its word's first three bits
+            if (const std::uint64_t own = walk.ownKey & 0x7f; w == std::ptrdiff_t(k))
+                word &= ~(own << shift);
+            else
+                word &= ~(own >> (64 - shift));
+            if (walk.dropped)
+                continue;
+            if (!apart) {
+                // it meets another contour: it goes to the join, which counts its pixels in planes
+                // of their own until the bytes are laid
+                if (m_notedLow.empty()) {
+                    m_notedLow.assign(m_bits.size(), 0);
+                    m_notedHigh.assign(m_bits.size(), 0);
+                    m_notedRows.assign(size_t(m_height) + 6, 0);
+                }
+                for (int j = 0; j < walk.kept; ++j)
+                    points.emplace_back(x + walk.dx[j], y + walk.dy[j]);
+                contours.offsets.push_back(uint32_t(points.size()));
+                m_mask->count = remaining;
+                if (!kept(contours.Count() - 1, false)) {
+                    stopped = true;
+                    break;
+                }
+                continue;
+            }
+            const int n = walk.reduced;
+            // (room for a point more, written over by the next figure)
+            reduced->Reserve(reduced->count + size_t(n) + 1);
+            PointF* out = reduced->points.get() + reduced->count;
+            BYTE* types = reduced->types.get() + reduced->count;
+            const REAL fx = REAL(x), fy = REAL(y);
+#if defined(__SSE2__)
+            static_assert(sizeof(PointF) == 2 * sizeof(float) && SmallWalk::MaxPoints % 2 == 0);
+            const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+            for (int j = 0; j < n; j += 2)   // two points at a time
+                _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                              _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(walk.rpoint + j)), origin));
+#else
+            for (int j = 0; j < n; ++j)
+                out[j] = PointF(fx + walk.rpoint[j].X, fy + walk.rpoint[j].Y);
+#endif
+            for (int j = 0; j < n; ++j)
+                types[j] = walk.rtype[j];
+            reduced->count += size_t(n);
+        }
+        m_mask->count = remaining;
+    }
+    if (stopped)
+        return true;
+    if (remaining >= 1 && m_mask->bytes.empty())
+        LayMaskBytes(m_height);
+    const size_t area = m_mask->bytes.empty() ? 0 : m_mask->bytes.size() - MaskPadding;
+    unsigned char* const mask = m_mask->bytes.data();
+    // The visit counts, read and counted through the local pointer (the mask's bytes could be
+    // any object to the compiler); counts past the byte's reach go through the overflow list.
+    auto visits = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        return count < CountBits ? count : OverflowVisits(i);
+    };
+    auto visit = [&](size_t i) {
+        const int count = mask[i] & CountBits;
+        if (count + 1 >= CountBits)
+            return OverflowVisit(i);
+        ++mask[i];
+        return count + 1;
+    };
     while (remaining >= 1) {
         while (cursor + 8 <= area) {
             std::uint64_t word;
@@ -584,7 +988,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 key = last->key;
             } else {
                 key = WindowKey(windowRows);
-                if (!smallWalks.empty())
+                if (walksMade)
                     slot = &smallWalks[SlotOf(key, slotBits)];
             }
         }
@@ -725,37 +1129,17 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         if (!m_overflow.empty())
             m_overflow.clear();
         // A walk that kept to its window is remembered (its points before the fold).
-        SmallWalk* record = nullptr;
         if (key != SmallWalk::None && !backwards && minX >= origin.X - 1 && maxX <= origin.X + 1 &&
             maxY <= origin.Y + 2 && points.size() - base <= size_t(SmallWalk::MaxPoints)) {
-            if (smallWalks.empty())
-                smallWalks.resize(size_t(1) << slotBits);
-            record = &smallWalks[SlotOf(key, slotBits)];
-            record->key = key;
-            for (int r = 0; r < 5; ++r)
-                record->window[r] = windowRows[r] & kWindowBits;
-            record->count = std::uint8_t(points.size() - base);
-            for (size_t k = 0; k < record->count; ++k) {
-                record->dx[k] = std::int8_t(points[base + k].X - origin.X);
-                record->dy[k] = std::int8_t(points[base + k].Y - origin.Y);
-                record->offset[k] = std::int32_t(record->dy[k] * pitch + record->dx[k]);
-            }
-            record->dropped = dropped;
-            record->reducedKnown = false;
-            // A walk that keeps to its window either finds no first step or comes home.
-            record->distinct = std::uint8_t(dropped ? 1 : record->count - 1);
-            record->kept = 0;
-            record->minX = std::int8_t(minX - origin.X);
-            record->maxX = std::int8_t(maxX - origin.X);
-            record->maxY = std::int8_t(maxY - origin.Y);
-            for (int r = 0; r < 5; ++r) {
-                record->near[r] = 0;
-                if (r < record->maxY + 3)
-                    for (int dx = record->minX - 1; dx <= record->maxX + 1; ++dx)
-                        record->near[r] |= ByteAt(dx + 3);
-            }
-            for (size_t k = 0; k < record->distinct; ++k)
-                record->near[record->dy[k] + 1] &= ~ByteAt(record->dx[k] + 3);
+            if (!walksMade)
+                makeWalks();
+            SmallWalk* const record = &smallWalks[SlotOf(key, slotBits)];
+            Point walked[SmallWalk::MaxPoints];
+            const size_t count = points.size() - base;
+            for (size_t k = 0; k < count; ++k)
+                walked[k] = Point(points[base + k].X - origin.X, points[base + k].Y - origin.Y);
+            Remember(*record, key, walked, count, dropped, pitch, reduced ? &reduced->squaredTolerance : nullptr,
+                     false);
         }
         if (dropped) {
             points.resize(base);
@@ -772,24 +1156,6 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 mirrors = Same(points[base + j - 2 - t], points[base + j + t]);
             if (mirrors)
                 points.resize(base + j);
-        }
-        if (record) {
-            record->kept = std::uint8_t(points.size() - base);
-            record->reducedKnown = false;
-            if (reduced && record->kept >= 2) {
-                // reduced from the start, which moves it anywhere unchanged
-                Point relative[SmallWalk::MaxPoints];
-                PointF figure[SmallWalk::MaxPoints];
-                for (int k = 0; k < record->kept; ++k)
-                    relative[k] = Point(record->dx[k], record->dy[k]);
-                record->reduced = std::uint8_t(
-                    ReduceFigure(relative, record->kept, reduced->squaredTolerance, figure, record->rtype));
-                std::copy(figure, figure + record->reduced, record->rpoint);
-                record->reducedKnown = true;
-            } else if (reduced) {
-                record->reduced = 0;   // too short to be a figure
-                record->reducedKnown = true;
-            }
         }
         if (apart && reduced) {
             const size_t size = points.size() - base;
@@ -862,16 +1228,27 @@ struct Chains {
 // Beside the trace, the count sits in the mask byte of the traced pixel and the figure in an
 // array read only where the count is set; after it, both sit in one zeroed array.
 struct MaskOwners {
-    // The figures in pages made as pixels are first noted in them: the pixels noted are few and
-    // spread over the image, and an array of the whole image would be paged in for them.
+    // Pages of figures, made where the first pixel of one is noted: a flat array of the image's
+    // size would be paged in for every trace that joins anything, and for specks (whose traced
+    // pixels are noted all over the image) the whole image would be paged in for them.
     static constexpr unsigned PageBits = 8;
-    MaskOwners(unsigned char* m, size_t pixels, std::ptrdiff_t p)
-        : mask(m), pages((pixels >> PageBits) + 1), pitch(p)
+    // While the trace runs on the mask's bits (its bytes not laid), the counts sit in two planes
+    // of bits laid out as the mask's (the low and the high bit of each count).
+    struct Bits {
+        const std::uint64_t* mask;
+        std::uint64_t* low;
+        std::uint64_t* high;
+        unsigned char* rows;   // a row's flag that it holds a count, from two above the image
+        size_t rowWords;   // with the zero word on each side; row y at (y + 2) rows in, one word on
+    };
+    MaskOwners(std::vector<unsigned char>& m, size_t pixels, std::ptrdiff_t p, Bits b)
+        : bytes(m), pages((pixels >> PageBits) + 1), pitch(p), bits(b)
     {
     }
-    unsigned char* mask;
+    std::vector<unsigned char>& bytes;   // empty while the trace runs on the bits
     std::vector<std::unique_ptr<uint32_t[]>> pages;
     std::ptrdiff_t pitch;
+    Bits bits;
     uint32_t& FigureAt(size_t i)
     {
         std::unique_ptr<uint32_t[]>& page = pages[i >> PageBits];
@@ -879,13 +1256,36 @@ struct MaskOwners {
             page.reset(new uint32_t[size_t(1) << PageBits]);
         return page[i & ((size_t(1) << PageBits) - 1)];
     }
+    // The word and bit of layout pixel i in a plane.
+    size_t WordOf(size_t i, std::uint64_t& bit) const
+    {
+        const std::ptrdiff_t y = std::ptrdiff_t(i) / pitch - 1, x = std::ptrdiff_t(i) % pitch - 1;
+        bit = std::uint64_t(1) << (x & 63);
+        return size_t((y + 2) * std::ptrdiff_t(bits.rowWords) + 1 + (x >> 6));
+    }
+    bool MaskBitAt(size_t i) const
+    {
+        std::uint64_t bit;
+        return bits.mask[WordOf(i, bit)] & bit;
+    }
+    int TimesAt(size_t i) const
+    {
+        std::uint64_t bit;
+        const size_t w = WordOf(i, bit);
+        return ((bits.low[w] & bit) ? 1 : 0) | ((bits.high[w] & bit) ? 2 : 0);
+    }
     bool Get(size_t i, uint32_t& figure, int& times) const
     {
-        const unsigned char b = mask[i];
-        if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
-            return false;
+        if (bytes.empty()) {
+            if (MaskBitAt(i) || (times = TimesAt(i)) == 0)
+                return false;
+        } else {
+            const unsigned char b = bytes[i];
+            if (b & 0x80 || (b & 3) == 0)   // a mask pixel, or one no figure holds
+                return false;
+            times = b & 3;
+        }
         figure = pages[i >> PageBits][i & ((size_t(1) << PageBits) - 1)];   // noted, so its page is made
-        times = b & 3;
         return true;
     }
     void Own(size_t i, uint32_t figure)
@@ -893,8 +1293,24 @@ struct MaskOwners {
         // The join looks only round the ends of later contours, and those are mask pixels now:
         // a pixel with no mask pixel round it is never looked at, so it is not noted (which
         // spares the figure array for artwork whose outlines lie apart).
-        const unsigned char* m = mask + i;
         const std::ptrdiff_t p = pitch;
+        if (bytes.empty()) {
+            bool near = false;
+            for (const std::ptrdiff_t d : {-p - 1, -p, -p + 1, std::ptrdiff_t(-1), std::ptrdiff_t(1), p - 1, p, p + 1})
+                near = near || MaskBitAt(size_t(std::ptrdiff_t(i) + d));
+            if (!near)
+                return;
+            const int times = std::min(TimesAt(i) + 1, 3);
+            std::uint64_t bit;
+            const size_t w = WordOf(i, bit);
+            bits.rows[size_t(std::ptrdiff_t(i) / p + 1)] = 1;
+            bits.low[w] = (times & 1) ? bits.low[w] | bit : bits.low[w] & ~bit;
+            bits.high[w] = (times & 2) ? bits.high[w] | bit : bits.high[w] & ~bit;
+            FigureAt(i) = figure;
+            return;
+        }
+        unsigned char* const mask = bytes.data();
+        const unsigned char* m = mask + i;
         if (!((m[-p - 1] | m[-p] | m[-p + 1] | m[-1] | m[1] | m[p - 1] | m[p] | m[p + 1]) & 0x80))
             return;
         mask[i] = static_cast<unsigned char>(std::min((mask[i] & 3) + 1, 3));
@@ -1114,8 +1530,9 @@ void COutlineFinder::Find(Bitmap* bitmap, bool keep, GraphicsPath* path, bool co
         bitmap, contours,
         [&](size_t c, bool) {
             if (!linker) {
-                owners = std::make_unique<MaskOwners>(m_mask->bytes.data(), m_mask->bytes.size(),
-                                                      std::ptrdiff_t(m_pitch));
+                owners = std::make_unique<MaskOwners>(
+                    m_mask->bytes, m_pitch * (size_t(m_height) + 2) + MaskPadding, std::ptrdiff_t(m_pitch),
+                    MaskOwners::Bits{m_bits.data(), m_notedLow.data(), m_notedHigh.data(), m_notedRows.data(), m_words + 2});
                 linker = std::make_unique<Linker<MaskOwners>>(contours, m_width, m_height, *owners, chains);
             }
             const size_t before = chains.figures.size();

@@ -119,7 +119,21 @@ private:
     int OverflowVisit(size_t i);
     size_t NextAt(size_t i) const;
     size_t BackwardsAt(size_t i, int lookAhead) const;
-    void BuildMask();
+    // The mask pixels as bits, a row of words a row of pixels (with a zero word on each side, and
+    // zero rows above and below the image), and their count: see BitsRow. Unless onBits (the
+    // trace may run on the bits), or where the first start's walk needs them, the mask's bytes
+    // are laid too.
+    void BuildMaskBits(bool onBits);
+    // The mask's bytes, its first rows laid from its bits (with the join's counts so far).
+    void LayMaskBytes(int rows);
+    // The bytes of mask word k of row y.
+    void LayWord(int y, size_t k, std::uint64_t m);
+    // Row y of the bits (from two above the image to four below it), at its first word.
+    std::uint64_t* BitsRow(int y) { return m_bits.data() + size_t(y + 2) * (m_words + 2) + 1; }
+    // The walk from a start whose window (see the trace's remembered walks) holds the mask bits of
+    // key, when it keeps to its 3 x 3 pixels and never steps back: its points from the start
+    // (at most 10), and whether it was dropped. False for any other walk.
+    static bool WalkWindow(std::uint64_t key, Gdiplus::Point* walked, size_t& count, bool& dropped);
     // Lets the mask go, its bytes kept for the thread's next trace.
     void ReleaseMask();
     // TraceContours, calling kept(contour index, apart) for each contour kept; apart when no
@@ -140,6 +154,11 @@ private:
     bool m_keep = false;
     Gdiplus::Point m_none;
     int m_threshold = 0;
+    std::vector<std::uint64_t> m_bits;
+    // the join's counts while the trace runs on the bits (see the trace), made when first needed
+    std::vector<std::uint64_t> m_notedLow, m_notedHigh;
+    std::vector<unsigned char> m_notedRows;   // whether a row holds any, from two above the image
+    size_t m_words = 0;   // of a row of bits, without the zero word on each side
     size_t m_pitch = 0;   // width + 2
     std::ptrdiff_t m_forward[8] = {}, m_backward[8] = {};   // the neighbours' offsets
 };

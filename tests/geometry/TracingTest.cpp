@@ -974,3 +974,95 @@ TEST(Tracing, FindAddsToThePathAsItStands)
             ASSERT_TRUE(SamePathPoints(want, got)) << "fill mode " << int(mode) << (holding ? ", holding a line" : "");
         }
 }
+
+namespace {
+
+// Lattices of one small shape (stamped from a random 3 x 3 pattern, some pixels of it at random
+// alphas about the threshold) at a random spacing and phase, reaching every edge of the image,
+// with what the kind adds: a disc somewhere down the image, one-pixel lines, squares with holes,
+// or noise of a density.
+enum class Lattice { Plain, Disc, Lines, Holes, SparseNoise, Noise, DenseNoise };
+
+std::vector<BYTE> LatticeField(std::mt19937& random, int w, int h, Lattice kind)
+{
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    auto set = [&](int x, int y, BYTE a) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = a;
+    };
+    BYTE shape[3][3] = {};
+    for (auto& row : shape)
+        for (BYTE& a : row)
+            a = uniform(0, 2) == 0 ? 255 : uniform(0, 5) == 0 ? BYTE(uniform(8, 11)) : 0;
+    shape[1][1] = 255;
+    const int step = uniform(3, 7), size = uniform(1, 3);
+    for (int y = uniform(-2, step); y < h; y += step)
+        for (int x = uniform(-2, step); x < w; x += step)
+            for (int dy = 0; dy < size; ++dy)
+                for (int dx = 0; dx < size; ++dx)
+                    if (shape[dy][dx])
+                        set(x + dx, y + dy, shape[dy][dx]);
+    switch (kind) {
+    case Lattice::Plain:
+        break;
+    case Lattice::Disc: {
+        const int cx = uniform(0, w - 1), cy = uniform(h / 3, h - 1), r = uniform(2, 12);
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                    set(x, y, 255);
+        break;
+    }
+    case Lattice::Lines:
+        for (int l = uniform(1, 3); l > 0; --l) {
+            const bool across = uniform(0, 1) == 0;
+            const int at = uniform(0, across ? h - 1 : w - 1);
+            for (int t = 0; t < (across ? w : h); ++t)
+                across ? set(t, at, 255) : set(at, t, 255);
+        }
+        break;
+    case Lattice::Holes:
+        for (int k = uniform(1, 4); k > 0; --k) {
+            const int x0 = uniform(-2, w - 1), y0 = uniform(-2, h - 1), s = uniform(3, 9);
+            for (int y = y0; y < y0 + s; ++y)
+                for (int x = x0; x < x0 + s; ++x)
+                    set(x, y, (x == x0 + s / 2 && y == y0 + s / 2) ? 0 : 255);
+        }
+        break;
+    default: {
+        const int in = kind == Lattice::SparseNoise ? 60 : kind == Lattice::Noise ? 12 : 4;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (uniform(0, in - 1) == 0)
+                    set(x, y, 255);
+        break;
+    }
+    }
+    return alpha;
+}
+
+} // namespace
+
+// Lattices of small shapes, which the trace lays down from their windows' mask bits while every
+// contour so far lies apart, against the walk as first written: on widths either side of a
+// word's 64 bits and reaching every edge, with the contours that meet others (at the edges, on
+// lines, in noise) and the larger ones (a disc down the image, holes) where the mask's bytes take
+// over.
+TEST(Tracing, LatticesOfSmallShapesMatchThePlainWalk)
+{
+    std::mt19937 random(20261235);
+    const Lattice kinds[] = {Lattice::Plain, Lattice::Disc,        Lattice::Lines,     Lattice::Holes,
+                             Lattice::SparseNoise, Lattice::Noise, Lattice::DenseNoise};
+    const int widths[] = {9, 61, 64, 67, 127, 131, 200};
+    size_t contoursSeen = 0;
+    for (const Lattice kind : kinds)
+        for (const int w : widths)
+            for (int round = 0; round < 6; ++round) {
+                const int h = std::uniform_int_distribution<int>(5, 70)(random);
+                const std::vector<BYTE> alpha = LatticeField(random, w, h, kind);
+                ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 2 == 1, contoursSeen))
+                    << "kind " << int(kind) << ", width " << w << ", round " << round;
+            }
+    EXPECT_GT(contoursSeen, 10000u);
+}

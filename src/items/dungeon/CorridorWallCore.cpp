@@ -211,8 +211,9 @@ void CCorridorItem::GetWallCorePath(GraphicsPath* centre, GraphicsPath* floor, G
         centre = itemPath;
     GraphicsPath outline;
     BuildFloor(centre, &outline, widths);
+    // The wall band's two offsets of the floor, only when the band is asked for.
     GraphicsPath inward, outward;
-    if (outline.GetPointCount() > 0) {
+    if (band != nullptr && outline.GetPointCount() > 0) {
         const int wall = properties.m_walls.m_size;
         inward.AddPath(&outline, FALSE);
         OffsetPathClipper(&inward, -wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 5.0, 0.25);

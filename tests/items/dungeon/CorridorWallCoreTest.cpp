@@ -187,6 +187,48 @@ TEST(CorridorWallCore, SquareEndsMeetWithoutFillAndTheBandFollowsTheOutline)
     }
 }
 
+// The floor asked for alone is, point for point, the floor made along with the wall band, at
+// every scale, over seeded corridors, and goes after what the path already holds.
+TEST(CorridorWallCore, TheFloorAloneIsTheFloorMadeWithTheBand)
+{
+    std::mt19937 random(4802);
+    std::uniform_real_distribution<float> coordinate(0.0f, 300.0f);
+    std::uniform_int_distribution<int> width(8, 40);
+    for (int trial = 0; trial < 24; ++trial) {
+        std::vector<std::vector<PointF>> lines;
+        Widths widths;
+        for (int s = 1 + trial % 3; s > 0; --s) {
+            std::vector<PointF> line;
+            for (int n = 2 + int(random() % 4); n > 0; --n)
+                line.emplace_back(coordinate(random), coordinate(random));
+            lines.push_back(line);
+            widths.push_back(width(random));
+        }
+        CCorridorItem c;
+        SetRecord(c);
+        c.properties.m_walls.m_size = 2 + trial % 9;
+        SetLines(c, lines);
+        for (const double scale : {1.0, 0.5, 2.5}) {
+            GraphicsPath alone, withBand, band;
+            alone.AddLine(-4.0f, -4.0f, -1.0f, -2.0f);
+            withBand.AddLine(-4.0f, -4.0f, -1.0f, -2.0f);
+            c.GetWallCorePath(nullptr, &alone, nullptr, scale, widths);
+            c.GetWallCorePath(nullptr, &withBand, &band, scale, widths);
+            ASSERT_GT(band.GetPointCount(), 0) << "trial " << trial;
+            const std::vector<Fig> a = Figures(&alone), b = Figures(&withBand);
+            ASSERT_EQ(a.size(), b.size()) << "trial " << trial << ", scale " << scale;
+            for (size_t f = 0; f < a.size(); ++f) {
+                ASSERT_EQ(a[f].points.size(), b[f].points.size()) << "trial " << trial << ", scale " << scale;
+                for (size_t i = 0; i < a[f].points.size(); ++i) {
+                    ASSERT_EQ(a[f].points[i].X, b[f].points[i].X) << "trial " << trial << ", figure " << f;
+                    ASSERT_EQ(a[f].points[i].Y, b[f].points[i].Y) << "trial " << trial << ", figure " << f;
+                }
+                ASSERT_EQ(a[f].types, b[f].types) << "trial " << trial << ", figure " << f;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- columns
 
 namespace {
