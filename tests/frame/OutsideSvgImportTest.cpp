@@ -1,0 +1,153 @@
+// SVG drawings as they come from other programs, imported through the frame's import command with
+// its dialogs answered as a user: a huge self-crossing path and a file in a legacy encoding.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include "FrameDriving.h"
+#include "ImportDriving.h"
+#include "app/VizOdirazaDocManager.h"
+#include "dialogs/io/SVGImportDlg.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Ends the test program with a failure when the test has not finished within the time given: a
+// freeze shows as a failure, not as a run that never ends.
+class Watchdog
+{
+public:
+    Watchdog(const char* what, std::chrono::seconds limit)
+        : m_thread([this, what, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                  std::fprintf(stderr, "FAILED: %s did not finish within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+std::string TempFile(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vlt-outside-svg";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// One closed path of random points in a square of the side: its edges cross all over.
+std::string ScribbleSvg(int points, double side, unsigned seed, const char* name = "Scribble")
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, side);
+    std::string d = "M";
+    char number[64];
+    for (int i = 0; i < points; ++i) {
+        std::snprintf(number, sizeof number, " %.2f %.2f", u(rng), u(rng));
+        d += number;
+        if (i == 0)
+            d += " L";
+    }
+    d += " Z";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           std::to_string(int(side)) + "\" height=\"" + std::to_string(int(side)) + "\">\n<path id=\"" + std::string(name) + "\" d=\"" +
+           d + "\"/>\n</svg>\n";
+}
+
+struct OutsideSvgImport : MapFrameFixture {
+    void PostImport()
+    {
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(4);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        PumpFor(300);
+    }
+    size_t DocumentCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
+    CVizOdirazaDoc* Newest()
+    {
+        auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+        return docs.empty() ? nullptr : dynamic_cast<CVizOdirazaDoc*>(docs.back());
+    }
+
+    CMainFrameWx* frame = nullptr;
+};
+
+// What the user answers: the file, every path as a landmass, a new map of the size given.
+DialogScript ImportAnswers(const std::string& file, size_t* offered, int side)
+{
+    return DialogScript([file, offered, side](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, wxString::FromUTF8(file));
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            *offered = import->PathList()->GetCount();
+            return int(wxID_OK);
+        }
+        if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+            FillNewMapDialog(dialog, side, side);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+}
+
+} // namespace
+
+// Ten thousand random points in a square, filled by the even-odd rule as SVG paths are: the
+// import ends with the landmass, its centre inside its bounds.
+TEST_F(OutsideSvgImport, AnEvenOddScribbleOfTenThousandPointsBecomesALandmass)
+{
+    const std::string file = TempFile("Scribble10k.svg");
+    WriteFile(file, ScribbleSvg(10000, 300.0, 20261231));
+    frame = MakeMapFrame();
+    Watchdog watchdog("importing a 10,000-point scribble", std::chrono::seconds(45));
+    size_t offered = 0;
+    DialogScript script = ImportAnswers(file, &offered, 600);
+    PostImport();
+    PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 60000);
+    Settle();
+    EXPECT_EQ(offered, 1u);
+    EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+    ASSERT_EQ(DocumentCount(), 1u);
+    CDocVars* vars = Newest()->DocVarsGetPointer();
+    ASSERT_EQ(vars->m_landmasses.size(), 2u);
+    CLandmassItem* landmass = vars->m_landmasses[1];
+    EXPECT_EQ(landmass->GetItemPath()->GetFillMode(), FillModeAlternate);
+    const PointF centre = landmass->FindCentroid(nullptr);
+    EXPECT_NEAR(centre.X, 150.0, 30.0);
+    EXPECT_NEAR(centre.Y, 150.0, 30.0);
+}
