@@ -151,3 +151,25 @@ TEST_F(OutsideSvgImport, AnEvenOddScribbleOfTenThousandPointsBecomesALandmass)
     EXPECT_NEAR(centre.X, 150.0, 30.0);
     EXPECT_NEAR(centre.Y, 150.0, 30.0);
 }
+
+// 300,000 random points over a drawing of 2,000 pixels: no fill of it ends in reasonable time, so
+// the import is refused with a plain message naming the path, before any map is made.
+TEST_F(OutsideSvgImport, AHugeSelfCrossingPathIsRefusedWithAPlainMessage)
+{
+    const std::string file = TempFile("Scribble300k.svg");
+    WriteFile(file, ScribbleSvg(300000, 2000.0, 20261231, "Hatching"));
+    frame = MakeMapFrame();
+    Watchdog watchdog("importing a 300,000-point scribble", std::chrono::seconds(120));
+    size_t offered = 0;
+    DialogScript script = ImportAnswers(file, &offered, 2000);
+    PostImport();
+    PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 150000);
+    Settle();
+    EXPECT_EQ(offered, 1u);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("\"Hatching\" is too complex")) << script.messages[0];
+    EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
+    EXPECT_EQ(DocumentCount(), 0u);
+    for (const wxString& seen : script.seen)
+        EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+}
