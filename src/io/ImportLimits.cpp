@@ -15,6 +15,15 @@ void ReportImportCoordinate(const std::string& utf8Path, const wxString& where)
                          name, where, "1,000,000,000"));
 }
 
+void ReportImportEncoding(const std::string& utf8Path, const std::string& encoding)
+{
+    const wxString name = wxFileName(wxString::FromUTF8(utf8Path)).GetFullName();
+    AppServices().ShowMessage(
+        wxString::Format(_("The file \"%s\" cannot be imported: its text is written in the encoding \"%s\", which "
+                           "cannot be read. Nothing was imported: save the drawing in UTF-8 and import it again."),
+                         name, wxString::FromUTF8(encoding)));
+}
+
 double FillRowsOf(Gdiplus::GraphicsPath* path)
 {
     const int n = path != nullptr ? path->GetPointCount() : 0;

@@ -22,6 +22,10 @@ inline bool IsImportCoordinate(double v)
 // coordinate that is not a number or lies beyond the limit; where names the place in the file.
 void ReportImportCoordinate(const std::string& utf8Path, const wxString& where);
 
+// Tells the user, through the model's message box, that the file was refused because its text is
+// written in an encoding that cannot be read; encoding is the name the file declares.
+void ReportImportEncoding(const std::string& utf8Path, const std::string& encoding);
+
 // The rows of pixels a fill of the path walks through: the heights of its edges added up (of the
 // lines between its points, control points included). A fill's time goes with it, about a second
 // per million rows: an outline however detailed runs through a few hundred thousand, a scribble

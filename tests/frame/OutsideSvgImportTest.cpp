@@ -173,3 +173,54 @@ TEST_F(OutsideSvgImport, AHugeSelfCrossingPathIsRefusedWithAPlainMessage)
     for (const wxString& seen : script.seen)
         EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
 }
+
+// A drawing saved by a program that writes a legacy single-byte encoding is read with its names;
+// one in an encoding that cannot be read is refused with a message saying so, not shown as an
+// empty drawing.
+TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
+{
+    struct Case {
+        const char* encoding;
+        std::string id;          // the bytes of the path's id as the file holds them
+        wxString name;           // the name read, empty when the file is refused
+    };
+    const std::vector<Case> cases{
+        {"windows-1252", "\xCEle\x96Nord \x80", wxString::FromUTF8("\xC3\x8Ele\xE2\x80\x93Nord \xE2\x82\xAC")},
+        {"ISO-8859-15", "\xA4le", wxString::FromUTF8("\xE2\x82\xACle")},
+        {"Shift_JIS", "Island", wxString()},
+        {"x-no-such-encoding", "Island", wxString()},
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const std::string file = TempFile(std::string("Legacy-") + c.encoding + ".svg");
+        WriteFile(file, std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding +
+                            "\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">\n"
+                            "<title>Caf\xE9 map</title>\n<path id=\"" + c.id + "\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>\n</svg>\n");
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        if (c.name.empty()) {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_TRUE(script.messages[0].Contains(wxString("encoding \"") + c.encoding + "\"")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("cannot be imported")) << script.messages[0];
+            EXPECT_EQ(DocumentCount(), before);
+            for (const wxString& seen : script.seen)
+                EXPECT_NE(seen, "CSVGImportDlg") << "nothing is offered";
+            continue;
+        }
+        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), c.name);
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 200.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}
