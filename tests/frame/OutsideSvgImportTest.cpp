@@ -196,7 +196,8 @@ TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
         const std::string file = TempFile(std::string("Legacy-") + c.encoding + ".svg");
         WriteFile(file, std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding +
                             "\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">\n"
-                            "<title>Caf\xE9 map</title>\n<path id=\"" + c.id + "\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>\n</svg>\n");
+                            "<title>Caf\xE9 map</title>\n<path id=\"" + c.id + "\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>\n"
+                            "<circle cx=\"50\" cy=\"50\" r=\"10\"/>\n</svg>\n");
         size_t offered = 0;
         DialogScript script = ImportAnswers(file, &offered, 500);
         const size_t before = DocumentCount();
@@ -212,7 +213,9 @@ TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
                 EXPECT_NE(seen, "CSVGImportDlg") << "nothing is offered";
             continue;
         }
-        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        // what the reader leaves out is told as in any other file
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("Not imported: 1 circle")) << script.messages[0];
         EXPECT_EQ(offered, 1u);
         ASSERT_EQ(DocumentCount(), before + 1);
         CDocVars* vars = Newest()->DocVarsGetPointer();
