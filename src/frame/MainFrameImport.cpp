@@ -183,25 +183,25 @@ ImportCost CostOf(const std::vector<CImportProperties>& records, const std::vect
     return cost;
 }
 
-// A path imported as a filled kind whose fill would walk through more rows of pixels than can be
-// drawn in reasonable time (a scribble crossing a large drawing all over) is refused with the
-// whole import, named in a message; true when every filled path is within the limit.
-bool FillsAccepted(const std::vector<CImportProperties>& records, const std::vector<GraphicsPath*>& paths)
+// A path whose drawing would walk through more rows of pixels than can be filled or stroked in
+// reasonable time (a scribble crossing a large drawing all over) is refused with the whole import,
+// named in a message; true when every imported path is within the limit.
+bool DrawingsAccepted(const std::vector<CImportProperties>& records, const std::vector<GraphicsPath*>& paths)
 {
     for (size_t i = 0; i < records.size() && i < paths.size(); ++i) {
-        if (!records[i].m_import || paths[i] == nullptr || IsOpenPathKind(records[i].m_itemType))
+        if (!records[i].m_import || paths[i] == nullptr)
             continue;
-        const double rows = FillRowsOf(paths[i]);
-        if (rows <= kImportFillRowsLimit)
+        const double rows = PixelRowsOf(paths[i]);
+        if (rows <= kImportPixelRowsLimit)
             continue;
         const wxString name = records[i].m_name.empty() ? wxString::Format(_("path %d"), int(i + 1))
                                                         : "\"" + records[i].m_name + "\"";
-        ShowAppMessage(wxString::Format(_("The path %s is too complex to be filled on a map: at this scale its edges "
-                                          "run through %s rows of pixels, more than the %s a fill can draw in "
+        ShowAppMessage(wxString::Format(_("The path %s is too complex to be drawn on a map: at this scale its edges "
+                                          "run through %s rows of pixels, more than the %s a drawing can take in "
                                           "reasonable time. Nothing was imported: import the drawing at a smaller "
                                           "scale or simplify the path."),
                                         name, wxString::Format("%.0f", std::ceil(rows)),
-                                        wxString::Format("%.0f", kImportFillRowsLimit)),
+                                        wxString::Format("%.0f", kImportPixelRowsLimit)),
                        wxOK | wxICON_ERROR);
         return false;
     }
@@ -471,7 +471,7 @@ void CMainFrameWx::NewMapSVGImport()
             return;
         }
         SimplifyControlPaths(controls);
-        if (!FillsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
+        if (!DrawingsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
             return;
         if (!newMap) {
             if (ImportIntoCurrentMap(view, doc, records, paths, controls))
@@ -586,7 +586,7 @@ void CMainFrameWx::NewMapShapeFile(int)
             record.m_itemType = dialog.GetItemType();
             records.push_back(record);
         }
-        if (!FillsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
+        if (!DrawingsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
             return;
         if (!dialog.GetTargetMap() && view != nullptr) {
             ImportIntoCurrentMap(view, doc, records, paths, controls);

@@ -24,7 +24,7 @@ void ReportImportEncoding(const std::string& utf8Path, const std::string& encodi
                          name, wxString::FromUTF8(encoding)));
 }
 
-double FillRowsOf(Gdiplus::GraphicsPath* path)
+double PixelRowsOf(Gdiplus::GraphicsPath* path)
 {
     const int n = path != nullptr ? path->GetPointCount() : 0;
     if (n <= 1)
@@ -33,7 +33,7 @@ double FillRowsOf(Gdiplus::GraphicsPath* path)
     std::vector<BYTE> types(static_cast<size_t>(n));
     if (path->GetPathPoints(points.data(), n) != Gdiplus::Ok || path->GetPathTypes(types.data(), n) != Gdiplus::Ok)
         return 0.0;
-    // each figure from its start point round to it again, as the fill closes it
+    // each figure from its start point round to it again, as a fill closes it
     double rows = 0.0;
     size_t start = 0;
     for (size_t i = 1; i <= points.size(); ++i) {

@@ -26,11 +26,12 @@ void ReportImportCoordinate(const std::string& utf8Path, const wxString& where);
 // written in an encoding that cannot be read; encoding is the name the file declares.
 void ReportImportEncoding(const std::string& utf8Path, const std::string& encoding);
 
-// The rows of pixels a fill of the path walks through: the heights of its edges added up (of the
-// lines between its points, control points included). A fill's time goes with it, about a second
-// per million rows: an outline however detailed runs through a few hundred thousand, a scribble
-// whose edges cross a large drawing all over through hundreds of millions.
-double FillRowsOf(Gdiplus::GraphicsPath* path);
+// The rows of pixels a drawing of the path walks through: the heights of its edges added up (of
+// the lines between its points, control points included). Filling or stroking it takes time in
+// proportion, nearly a second per million rows for a fill and half that for a stroke: an outline
+// however detailed runs through a few hundred thousand, a scribble whose edges cross a large
+// drawing all over through hundreds of millions.
+double PixelRowsOf(Gdiplus::GraphicsPath* path);
 
-// The most rows an imported path that is filled may run through, at the scale it is imported at.
-constexpr double kImportFillRowsLimit = 4.0e6;
+// The most rows an imported path may run through, at the scale it is imported at.
+constexpr double kImportPixelRowsLimit = 4.0e6;

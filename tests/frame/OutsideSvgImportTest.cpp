@@ -68,8 +68,8 @@ void WriteFile(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-// One closed path of random points in a square of the side: its edges cross all over.
-std::string ScribbleSvg(int points, double side, unsigned seed, const char* name = "Scribble")
+// One path of random points in a square of the side, closed or open: its edges cross all over.
+std::string ScribbleSvg(int points, double side, unsigned seed, const char* name = "Scribble", bool closed = true)
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0.0, side);
@@ -81,7 +81,8 @@ std::string ScribbleSvg(int points, double side, unsigned seed, const char* name
         if (i == 0)
             d += " L";
     }
-    d += " Z";
+    if (closed)
+        d += " Z";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            std::to_string(int(side)) + "\" height=\"" + std::to_string(int(side)) + "\">\n<path id=\"" + std::string(name) + "\" d=\"" +
            d + "\"/>\n</svg>\n";
@@ -105,16 +106,20 @@ struct OutsideSvgImport : MapFrameFixture {
     CMainFrameWx* frame = nullptr;
 };
 
-// What the user answers: the file, every path as a landmass, a new map of the size given.
-DialogScript ImportAnswers(const std::string& file, size_t* offered, int side)
+// What the user answers: the file, every path as the kind given (a landmass unless told), a new
+// map of the size given.
+DialogScript ImportAnswers(const std::string& file, size_t* offered, int side, ItemType kind = ITEM_LANDMASS)
 {
-    return DialogScript([file, offered, side](wxDialog* dialog) {
+    return DialogScript([file, offered, side, kind](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             AcceptFile(files, wxString::FromUTF8(file));
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
             *offered = import->PathList()->GetCount();
+            if (kind != ITEM_LANDMASS)
+                for (size_t row = 0; row < *offered; ++row)
+                    ChooseSvgKind(import, int(row), kind);
             return int(wxID_OK);
         }
         if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
@@ -152,26 +157,36 @@ TEST_F(OutsideSvgImport, AnEvenOddScribbleOfTenThousandPointsBecomesALandmass)
     EXPECT_NEAR(centre.Y, 150.0, 30.0);
 }
 
-// 300,000 random points over a drawing of 2,000 pixels: no fill of it ends in reasonable time, so
-// the import is refused with a plain message naming the path, before any map is made.
+// 300,000 random points over a drawing of 2,000 pixels: no drawing of it, filled as a landmass
+// or stroked as a river, ends in reasonable time, so the import is refused with a plain message
+// naming the path, before any map is made.
 TEST_F(OutsideSvgImport, AHugeSelfCrossingPathIsRefusedWithAPlainMessage)
 {
-    const std::string file = TempFile("Scribble300k.svg");
-    WriteFile(file, ScribbleSvg(300000, 2000.0, 20261231, "Hatching"));
-    frame = MakeMapFrame();
-    Watchdog watchdog("importing a 300,000-point scribble", std::chrono::seconds(120));
-    size_t offered = 0;
-    DialogScript script = ImportAnswers(file, &offered, 2000);
-    PostImport();
-    PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 150000);
-    Settle();
-    EXPECT_EQ(offered, 1u);
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_TRUE(script.messages[0].Contains("\"Hatching\" is too complex")) << script.messages[0];
-    EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
-    EXPECT_EQ(DocumentCount(), 0u);
-    for (const wxString& seen : script.seen)
-        EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+    struct Case {
+        const char* name;
+        bool closed;
+        ItemType kind;
+    };
+    for (const Case& c : {Case{"Hatching", true, ITEM_LANDMASS}, Case{"Tangle", false, ITEM_RIVER}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string(c.name) + ".svg");
+        WriteFile(file, ScribbleSvg(300000, 2000.0, 20261231, c.name, c.closed));
+        if (frame == nullptr)
+            frame = MakeMapFrame();
+        Watchdog watchdog("importing a 300,000-point scribble", std::chrono::seconds(120));
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 2000, c.kind);
+        PostImport();
+        PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 150000);
+        Settle();
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("\"" + wxString(c.name) + "\" is too complex")) << script.messages[0];
+        EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
+        EXPECT_EQ(DocumentCount(), 0u);
+        for (const wxString& seen : script.seen)
+            EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+    }
 }
 
 // A drawing saved by a program that writes a legacy single-byte encoding is read with its names;
