@@ -183,6 +183,15 @@ ImportCost CostOf(const std::vector<CImportProperties>& records, const std::vect
     return cost;
 }
 
+// A whole number with its thousands grouped by commas, as the import's other limits are written.
+wxString Grouped(double value)
+{
+    wxString digits = wxString::Format("%.0f", value);
+    for (int at = int(digits.length()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), ",");
+    return digits;
+}
+
 // A path whose drawing would walk through more rows of pixels than can be filled or stroked in
 // reasonable time (a scribble crossing a large drawing all over) is refused with the whole import,
 // named in a message; true when every imported path is within the limit.
@@ -200,8 +209,7 @@ bool DrawingsAccepted(const std::vector<CImportProperties>& records, const std::
                                           "run through %s rows of pixels, more than the %s a drawing can take in "
                                           "reasonable time. Nothing was imported: import the drawing at a smaller "
                                           "scale or simplify the path."),
-                                        name, wxString::Format("%.0f", std::ceil(rows)),
-                                        wxString::Format("%.0f", kImportPixelRowsLimit)),
+                                        name, Grouped(std::ceil(rows)), Grouped(kImportPixelRowsLimit)),
                        wxOK | wxICON_ERROR);
         return false;
     }

@@ -182,6 +182,7 @@ TEST_F(OutsideSvgImport, AHugeSelfCrossingPathIsRefusedWithAPlainMessage)
         EXPECT_EQ(offered, 1u);
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_TRUE(script.messages[0].Contains("\"" + wxString(c.name) + "\" is too complex")) << script.messages[0];
+        EXPECT_TRUE(script.messages[0].Contains("more than the 4,000,000")) << script.messages[0];
         EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
         EXPECT_EQ(DocumentCount(), 0u);
         for (const wxString& seen : script.seen)
