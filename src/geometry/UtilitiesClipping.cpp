@@ -415,7 +415,7 @@ double OpenLength(const std::vector<PointF>& points)
 constexpr double kUnionWorkLimit = 64.0 * 1024 * 1024;
 // Under the even-odd rule every crossing of a self-crossing path stays a vertex of the result, so
 // each unit of sweep work costs the union about six times what it costs under the non-zero rule
-// (measured over seeded scribbles of 1,000 to 14,000 points); an even-odd path is given a
+// (measured over seeded scribbles of 1,000 to 10,000 points); an even-odd path is given a
 // correspondingly smaller share of the limit.
 constexpr double kEvenOddWorkCost = 6.0;
 
