@@ -1,6 +1,7 @@
 // The centre of the filled area of a 300,000-point random scribble (its edges cross all over)
-// against that of a 300,000-point wavy coastline (the union's usual case), both measured in the
-// same run. The ratio of the two times is printed at the end.
+// and of a 10,000-point one filled by the even-odd rule (as imported drawings are), against that of
+// a 300,000-point wavy coastline (the union's usual case), all measured in the same run. The
+// ratios of the times are printed at the end.
 #include "BenchMain.h"
 
 #include <cmath>
@@ -36,6 +37,21 @@ void BM_ScribbleCentroid(benchmark::State& state)
     }
 }
 
+void BM_EvenOddScribbleCentroid(benchmark::State& state)
+{
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<float> u(0.0f, 300.0f);
+    std::vector<PointF> points(10000);
+    for (PointF& p : points)
+        p = PointF(u(random), u(random));
+    GraphicsPath path(FillModeAlternate);
+    Closed(path, points);
+    for (auto _ : state) {
+        PointF centre;
+        benchmark::DoNotOptimize(FilledAreaCentroid(&path, 0.125, centre));
+    }
+}
+
 void BM_CoastlineCentroid(benchmark::State& state)
 {
     std::vector<PointF> points;
@@ -53,6 +69,7 @@ void BM_CoastlineCentroid(benchmark::State& state)
 }
 
 BENCHMARK(BM_ScribbleCentroid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EvenOddScribbleCentroid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CoastlineCentroid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -62,5 +79,7 @@ int main(int argc, char** argv)
     return RunWithGdiplus(argc, argv, [](CRatioReporter& reporter) {
         reporter.PrintRatio("scribble centroid / coastline centroid, 300,000 points each", "BM_ScribbleCentroid",
                             "BM_CoastlineCentroid");
+        reporter.PrintRatio("even-odd scribble centroid, 10,000 points / coastline centroid, 300,000 points",
+                            "BM_EvenOddScribbleCentroid", "BM_CoastlineCentroid");
     });
 }

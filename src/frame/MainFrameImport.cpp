@@ -23,6 +23,7 @@
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "geometry/Utilities.h"
+#include "io/ImportLimits.h"
 #include "io/SHPPathsParser.h"
 #include "io/SVGPathsParser.h"
 #include "items/landmass/LandmassItem.h"
@@ -180,6 +181,39 @@ ImportCost CostOf(const std::vector<CImportProperties>& records, const std::vect
                       64.0 * double(std::max(0, paths[i]->GetPointCount()));
     }
     return cost;
+}
+
+// A whole number with its thousands grouped by commas, as the import's other limits are written.
+wxString Grouped(double value)
+{
+    wxString digits = wxString::Format("%.0f", value);
+    for (int at = int(digits.length()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), ",");
+    return digits;
+}
+
+// A path whose drawing would walk through more rows of pixels than can be filled or stroked in
+// reasonable time (a scribble crossing a large drawing all over) is refused with the whole import,
+// named in a message; true when every imported path is within the limit.
+bool DrawingsAccepted(const std::vector<CImportProperties>& records, const std::vector<GraphicsPath*>& paths)
+{
+    for (size_t i = 0; i < records.size() && i < paths.size(); ++i) {
+        if (!records[i].m_import || paths[i] == nullptr)
+            continue;
+        const double rows = PixelRowsOf(paths[i]);
+        if (rows <= kImportPixelRowsLimit)
+            continue;
+        const wxString name = records[i].m_name.empty() ? wxString::Format(_("path %d"), int(i + 1))
+                                                        : "\"" + records[i].m_name + "\"";
+        ShowAppMessage(wxString::Format(_("The path %s is too complex to be drawn on a map: at this scale its edges "
+                                          "run through %s rows of pixels, more than the %s a drawing can take in "
+                                          "reasonable time. Nothing was imported: import the drawing at a smaller "
+                                          "scale or simplify the path."),
+                                        name, Grouped(std::ceil(rows)), Grouped(kImportPixelRowsLimit)),
+                       wxOK | wxICON_ERROR);
+        return false;
+    }
+    return true;
 }
 
 // An import that cannot fit into memory is refused; one of many items or much memory is started
@@ -445,7 +479,7 @@ void CMainFrameWx::NewMapSVGImport()
             return;
         }
         SimplifyControlPaths(controls);
-        if (!CostAccepted(CostOf(records, *paths)))
+        if (!DrawingsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
             return;
         if (!newMap) {
             if (ImportIntoCurrentMap(view, doc, records, paths, controls))
@@ -560,7 +594,7 @@ void CMainFrameWx::NewMapShapeFile(int)
             record.m_itemType = dialog.GetItemType();
             records.push_back(record);
         }
-        if (!CostAccepted(CostOf(records, *paths)))
+        if (!DrawingsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
             return;
         if (!dialog.GetTargetMap() && view != nullptr) {
             ImportIntoCurrentMap(view, doc, records, paths, controls);

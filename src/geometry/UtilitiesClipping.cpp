@@ -413,19 +413,24 @@ double OpenLength(const std::vector<PointF>& points)
 
 // Past this the union takes tens of seconds and, for random crossings, hours.
 constexpr double kUnionWorkLimit = 64.0 * 1024 * 1024;
+// Under the even-odd rule every crossing of a self-crossing path stays a vertex of the result, so
+// each unit of sweep work costs the union about six times what it costs under the non-zero rule
+// (measured over seeded scribbles of 1,000 to 10,000 points); an even-odd path is given a
+// correspondingly smaller share of the limit.
+constexpr double kEvenOddWorkCost = 6.0;
 
 // Edge-beams Clipper's union sweep walks (a bound of them when that bound is within the limit):
 // every edge is active in each beam between the distinct vertex heights it spans, and every beam
 // visits all its active edges. Small for outlines however long; quadratic for a path whose long
 // edges cross all over (a random scribble).
-double UnionSweepWork(const ClipperLib::Paths& figures)
+double UnionSweepWork(const ClipperLib::Paths& figures, double limit)
 {
     // Each of the n edges spans fewer than n distinct heights: below n * n nothing need be counted.
     double points = 0;
     for (const ClipperLib::Path& figure : figures)
         if (figure.size() >= 3)
             points += double(figure.size());
-    if (points * points <= kUnionWorkLimit)
+    if (points * points <= limit)
         return points * points;
     std::vector<ClipperLib::cInt> heights;
     for (const ClipperLib::Path& figure : figures)
@@ -640,7 +645,8 @@ bool FilledAreaCentroid(GraphicsPath* path, double tolerance, PointF& centre)
     const ClipperLib::PolyFillType fill = mode == FillModeWinding ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
     // A path whose edges cross all over gives the union more crossings than it can work through
     // (hundreds of thousands of points would take hours): its scan rows give the centre instead.
-    if (UnionSweepWork(figures) > kUnionWorkLimit)
+    const double limit = fill == ClipperLib::pftEvenOdd ? kUnionWorkLimit / kEvenOddWorkCost : kUnionWorkLimit;
+    if (UnionSweepWork(figures, limit) > limit)
         return ScanRowsCentroid(figures, fill == ClipperLib::pftNonZero, kScale, centre);
     ClipperLib::Clipper clipper;
     for (const ClipperLib::Path& figure : figures)

@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
 #include "io/ImportLimits.h"
+#include "io/SVGEncoding.h"
 
 using namespace Gdiplus;
 
@@ -56,6 +57,8 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &CSVGPathsParser::StartElement, &CSVGPathsParser::EndElement);
     XML_SetCharacterDataHandler(parser, &CSVGPathsParser::Content);
+    std::string encoding;
+    AcceptSingleByteEncodings(parser, &encoding);
     constexpr size_t kLargestChunk = size_t(1) << 30;   // XML_Parse takes an int length
     size_t at = 0;
     do {
@@ -66,7 +69,14 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
         at += chunk;
     } while (at < text.size());
     m_parser = nullptr;
+    // An encoding that cannot be read leaves the whole file unread: told, not passed off as a
+    // drawing without paths.
+    const bool unreadable = !m_refused && XML_GetErrorCode(parser) == XML_ERROR_UNKNOWN_ENCODING;
     XML_ParserFree(parser);
+    if (unreadable) {
+        m_refused = true;
+        ReportImportEncoding(m_file, encoding);
+    }
     if (m_refused) {
         for (GraphicsPath* path : m_paths)
             delete path;

@@ -5,8 +5,9 @@
 // Only path geometry is read; "translate" and "scale" of "transform" attributes apply to every
 // path data read after them, in this and all following elements.
 // A coordinate that is not a number or lies beyond kImportCoordinateLimit (after the transform)
-// refuses the whole file: the user is told through the model's message box, the lists are emptied
-// and IsOk() is false.
+// refuses the whole file, and so does an encoding that cannot be read (single-byte ones such as
+// windows-1252 are read): the user is told through the model's message box, the lists are
+// emptied and IsOk() is false.
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -40,7 +41,8 @@ public:
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
     // False when the file could not be opened or was refused.
     bool IsOk() const { return m_opened && !m_refused; }
-    // The file was refused for a coordinate (the user has been told).
+    // The file was refused for a coordinate or an encoding that cannot be read (the user has
+    // been told).
     bool IsRefused() const { return m_refused; }
     // The union of the bounds of the outlines that hold points (an outline without points, such
     // as a path of arcs only, has no place and is left out); empty when no outline holds any.

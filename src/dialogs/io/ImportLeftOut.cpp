@@ -4,6 +4,7 @@
 #include <expat.h>
 #include <memory>
 #include <wx/intl.h>
+#include "io/SVGEncoding.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
         return leftOut;
     XML_SetUserData(parser.get(), &leftOut);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
+    AcceptSingleByteEncodings(parser.get(), nullptr);
     char buffer[8192];
     for (;;) {
         const size_t read = std::fread(buffer, 1, sizeof buffer, file.get());

@@ -1,0 +1,245 @@
+// SVG drawings as they come from other programs, imported through the frame's import command with
+// its dialogs answered as a user: a huge self-crossing path and a file in a legacy encoding.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include "FrameDriving.h"
+#include "ImportDriving.h"
+#include "app/VizOdirazaDocManager.h"
+#include "dialogs/io/SVGImportDlg.h"
+#include "items/landmass/LandmassItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Ends the test program with a failure when the test has not finished within the time given: a
+// freeze shows as a failure, not as a run that never ends.
+class Watchdog
+{
+public:
+    Watchdog(const char* what, std::chrono::seconds limit)
+        : m_thread([this, what, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                  std::fprintf(stderr, "FAILED: %s did not finish within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+std::string TempFile(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vlt-outside-svg";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// One path of random points in a square of the side, closed or open: its edges cross all over.
+std::string ScribbleSvg(int points, double side, unsigned seed, const char* name = "Scribble", bool closed = true)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, side);
+    std::string d = "M";
+    char number[64];
+    for (int i = 0; i < points; ++i) {
+        std::snprintf(number, sizeof number, " %.2f %.2f", u(rng), u(rng));
+        d += number;
+        if (i == 0)
+            d += " L";
+    }
+    if (closed)
+        d += " Z";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           std::to_string(int(side)) + "\" height=\"" + std::to_string(int(side)) + "\">\n<path id=\"" + std::string(name) + "\" d=\"" +
+           d + "\"/>\n</svg>\n";
+}
+
+struct OutsideSvgImport : MapFrameFixture {
+    void PostImport()
+    {
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(4);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        PumpFor(300);
+    }
+    size_t DocumentCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
+    CVizOdirazaDoc* Newest()
+    {
+        auto docs = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+        return docs.empty() ? nullptr : dynamic_cast<CVizOdirazaDoc*>(docs.back());
+    }
+
+    CMainFrameWx* frame = nullptr;
+};
+
+// What the user answers: the file, every path as the kind given (a landmass unless told), a new
+// map of the size given.
+DialogScript ImportAnswers(const std::string& file, size_t* offered, int side, ItemType kind = ITEM_LANDMASS)
+{
+    return DialogScript([file, offered, side, kind](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, wxString::FromUTF8(file));
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            *offered = import->PathList()->GetCount();
+            if (kind != ITEM_LANDMASS)
+                for (size_t row = 0; row < *offered; ++row)
+                    ChooseSvgKind(import, int(row), kind);
+            return int(wxID_OK);
+        }
+        if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+            FillNewMapDialog(dialog, side, side);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+}
+
+} // namespace
+
+// Ten thousand random points in a square, filled by the even-odd rule as SVG paths are: the
+// import ends with the landmass, its centre inside its bounds.
+TEST_F(OutsideSvgImport, AnEvenOddScribbleOfTenThousandPointsBecomesALandmass)
+{
+    const std::string file = TempFile("Scribble10k.svg");
+    WriteFile(file, ScribbleSvg(10000, 300.0, 20261231));
+    frame = MakeMapFrame();
+    Watchdog watchdog("importing a 10,000-point scribble", std::chrono::seconds(45));
+    size_t offered = 0;
+    DialogScript script = ImportAnswers(file, &offered, 600);
+    PostImport();
+    PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 60000);
+    Settle();
+    EXPECT_EQ(offered, 1u);
+    EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+    ASSERT_EQ(DocumentCount(), 1u);
+    CDocVars* vars = Newest()->DocVarsGetPointer();
+    ASSERT_EQ(vars->m_landmasses.size(), 2u);
+    CLandmassItem* landmass = vars->m_landmasses[1];
+    EXPECT_EQ(landmass->GetItemPath()->GetFillMode(), FillModeAlternate);
+    const PointF centre = landmass->FindCentroid(nullptr);
+    EXPECT_NEAR(centre.X, 150.0, 30.0);
+    EXPECT_NEAR(centre.Y, 150.0, 30.0);
+}
+
+// 300,000 random points over a drawing of 2,000 pixels: no drawing of it, filled as a landmass
+// or stroked as a river, ends in reasonable time, so the import is refused with a plain message
+// naming the path, before any map is made.
+TEST_F(OutsideSvgImport, AHugeSelfCrossingPathIsRefusedWithAPlainMessage)
+{
+    struct Case {
+        const char* name;
+        bool closed;
+        ItemType kind;
+    };
+    for (const Case& c : {Case{"Hatching", true, ITEM_LANDMASS}, Case{"Tangle", false, ITEM_RIVER}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string(c.name) + ".svg");
+        WriteFile(file, ScribbleSvg(300000, 2000.0, 20261231, c.name, c.closed));
+        if (frame == nullptr)
+            frame = MakeMapFrame();
+        Watchdog watchdog("importing a 300,000-point scribble", std::chrono::seconds(120));
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 2000, c.kind);
+        PostImport();
+        PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 150000);
+        Settle();
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("\"" + wxString(c.name) + "\" is too complex")) << script.messages[0];
+        EXPECT_TRUE(script.messages[0].Contains("more than the 4,000,000")) << script.messages[0];
+        EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
+        EXPECT_EQ(DocumentCount(), 0u);
+        for (const wxString& seen : script.seen)
+            EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+    }
+}
+
+// A drawing saved by a program that writes a legacy single-byte encoding is read with its names;
+// one in an encoding that cannot be read is refused with a message saying so, not shown as an
+// empty drawing.
+TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
+{
+    struct Case {
+        const char* encoding;
+        std::string id;          // the bytes of the path's id as the file holds them
+        wxString name;           // the name read, empty when the file is refused
+    };
+    const std::vector<Case> cases{
+        {"windows-1252", "\xCEle\x96Nord \x80", wxString::FromUTF8("\xC3\x8Ele\xE2\x80\x93Nord \xE2\x82\xAC")},
+        {"ISO-8859-15", "\xA4le", wxString::FromUTF8("\xE2\x82\xACle")},
+        {"Shift_JIS", "Island", wxString()},
+        {"x-no-such-encoding", "Island", wxString()},
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const std::string file = TempFile(std::string("Legacy-") + c.encoding + ".svg");
+        WriteFile(file, std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding +
+                            "\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">\n"
+                            "<title>Caf\xE9 map</title>\n<path id=\"" + c.id + "\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>\n"
+                            "<circle cx=\"50\" cy=\"50\" r=\"10\"/>\n</svg>\n");
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        if (c.name.empty()) {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_TRUE(script.messages[0].Contains(wxString("encoding \"") + c.encoding + "\"")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("cannot be imported")) << script.messages[0];
+            EXPECT_EQ(DocumentCount(), before);
+            for (const wxString& seen : script.seen)
+                EXPECT_NE(seen, "CSVGImportDlg") << "nothing is offered";
+            continue;
+        }
+        // what the reader leaves out is told as in any other file
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("Not imported: 1 circle")) << script.messages[0];
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), c.name);
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 200.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}
