@@ -14,6 +14,9 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/progdlg.h>
+#ifdef __WXGTK3__
+#include <cairo.h>
+#endif
 #include "archive/GlobalFunctions.h"
 #include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
@@ -75,6 +78,31 @@ void WriteVectorCanvas(SvgGraphics* writer, const CCanvas& canvas, wxSize size, 
                        size.GetHeight() * s);
 }
 
+// Rows in runs side by side: each run reads and writes rows of its own.
+constexpr size_t kPageRowsEach = 64;
+
+size_t PageThreads()
+{
+    return size_t(std::max(concurrentprerender::RenderWorkers(), 1));
+}
+
+// Whether every pixel of w x h pixels of 32 bits (rows stride bytes apart) is opaque.
+bool AllOpaque(const BYTE* pixels, int w, int h, std::ptrdiff_t stride)
+{
+    std::atomic<bool> opaque{true};
+    RunRangesInParallel(size_t(h), kPageRowsEach, PageThreads(), [&](size_t begin, size_t end) {
+        for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
+            const BYTE* row = pixels + std::ptrdiff_t(y) * stride;
+            BYTE all = 0xFF;
+            for (int x = 0; x < w; ++x)
+                all &= row[4 * x + 3];
+            if (all != 0xFF)
+                opaque = false;
+        }
+    });
+    return opaque;
+}
+
 // A rendered page (its top left w x h) as the image a page DC takes. An opaque page (the map
 // drawn on its canvas or on white, as pages are but under a translucent canvas) goes as its
 // colours alone, read as the bitmap holds them (an opaque pixel's premultiplied colour is its
@@ -91,27 +119,14 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     const auto rowOf = [&](int y) {
         return static_cast<const unsigned char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
     };
-    // Rows in runs side by side: each run reads and writes rows of its own.
-    constexpr size_t kRowsEach = 64;
-    const size_t threads = size_t(std::max(concurrentprerender::RenderWorkers(), 1));
-    std::atomic<bool> opaque{true};
-    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
-        for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
-            const unsigned char* row = rowOf(int(y));
-            unsigned char all = 0xFF;
-            for (int x = 0; x < w; ++x)
-                all &= row[4 * x + 3];
-            if (all != 0xFF)
-                opaque = false;
-        }
-    });
-    if (opaque) {
+    const size_t threads = PageThreads();
+    if (AllOpaque(static_cast<const BYTE*>(data.Scan0), w, h, data.Stride)) {
         if (!image->Create(w, h, false)) {
             bitmap->UnlockBits(&data);
             return false;
         }
         unsigned char* rgb = image->GetData();
-        RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+        RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
             for (size_t y = begin; y < end; ++y) {
                 const unsigned char* row = rowOf(int(y));
                 unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -136,7 +151,7 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     // Row by row into the image's own colour and alpha planes.
     unsigned char* rgb = image->GetData();
     unsigned char* alpha = image->GetAlpha();
-    RunRangesInParallel(size_t(h), kRowsEach, threads, [&](size_t begin, size_t end) {
+    RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
         for (size_t y = begin; y < end; ++y) {
             const unsigned char* row = rowOf(int(y));
             unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -684,34 +699,45 @@ PrintPagePiece CVLTView::PrintPagePieceOf(int page, wxSize pageSize, wxSize ppi)
                        GetMapProperties().m_resolution, ppi, pageSize, page);
 }
 
+namespace {
+
+// Draws print page `area` (scaled map pixels) of the view's print settings onto a bitmap of the
+// area's size over cleared pixel memory of its own (rows of area.width * 4 bytes), so that the
+// base landmass's children may be drawn into that memory side by side. False when the render
+// failed; nothing drawn still makes the (white) page.
+bool DrawPrintPage(CVLTView& view, Bitmap* bitmap, BYTE* pixels, const wxRect& area)
+{
+    Graphics graphics(bitmap);
+    if (graphics.GetLastStatus() != Ok)
+        return false;
+    graphics.SetClip(Rect(0, 0, area.width, area.height));
+    graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
+    const PrintPageTarget target{pixels, area.width, area.height, area.GetPosition()};
+    const PrintPageOnThisThread drawing(target);
+    const CPrintSettings& print = view.GetPrintSettings();
+    const bool ok = view.RenderMap(&graphics, print.GetPrintScale(), print.GetPrintLayers(),
+                                   print.GetExportChildren(), ".png", nullptr, false);
+    // Nothing drawn still prints the white page; a failed layer does not.
+    return ok || graphics.GetLastStatus() == Ok;
+}
+
+bool PrintableArea(const wxRect& area)
+{
+    return area.width > 0 && area.height > 0 && area.width <= kMaxBitmapSide && area.height <= kMaxBitmapSide;
+}
+
+} // namespace
+
 Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination)
 {
     const wxRect area = GetPrintPageArea(page, pageSize, ppi);
-    if (area.width <= 0 || area.height <= 0 || area.width > kMaxBitmapSide || area.height > kMaxBitmapSide)
+    if (!PrintableArea(area))
         return nullptr;
     // Only the page's part of the map: a bitmap of the whole scaled map for every page would
     // fail on large maps and print blank.
     // (over memory of its own: the children may be drawn side by side straight into it)
     Bitmap* bitmap = NewClearedBitmapWithPixels(area.width, area.height, PixelFormat32bppPARGB);
-    if (bitmap == nullptr || bitmap->GetLastStatus() != Ok) {
-        delete bitmap;
-        return nullptr;
-    }
-    bool ok = false;
-    {
-        Graphics graphics(bitmap);
-        if (graphics.GetLastStatus() == Ok) {
-            graphics.SetClip(Rect(0, 0, area.width, area.height));
-            graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
-            const PrintPageTarget pixels{KeptPixelsOf(bitmap), area.width, area.height, area.GetPosition()};
-            const PrintPageOnThisThread drawing(pixels);
-            ok = RenderMap(&graphics, m_printSettings.GetPrintScale(), m_printSettings.GetPrintLayers(),
-                           m_printSettings.GetExportChildren(), ".png", nullptr, false);
-            // Nothing drawn still prints the white page; a failed layer does not.
-            ok = ok || graphics.GetLastStatus() == Ok;
-        }
-    }
-    if (!ok) {
+    if (bitmap == nullptr || bitmap->GetLastStatus() != Ok || !DrawPrintPage(*this, bitmap, KeptPixelsOf(bitmap), area)) {
         delete bitmap;
         return nullptr;
     }
@@ -742,6 +768,50 @@ bool CVLTView::PrintPageBitmap(int page, wxSize pageSize, wxSize ppi, wxBitmap* 
 {
     if (out == nullptr)
         return false;
+#ifdef __WXGTK3__
+    // The page drawn straight into the memory of the toolkit bitmap's own image surface: an
+    // opaque page's premultiplied pixels are the colours the surface holds (its fourth byte
+    // unread), as the bitmap would make them from an image of the page, and the bitmap is drawn
+    // on the page DC as it is, with nothing copied or converted.
+    const wxRect area = GetPrintPageArea(page, pageSize, ppi);
+    if (!PrintableArea(area))
+        return false;
+    wxBitmap surfaceBitmap(area.width, area.height, 24);
+    cairo_t* cr = surfaceBitmap.IsOk() ? surfaceBitmap.CairoCreate() : nullptr;
+    cairo_surface_t* surface = cr != nullptr ? cairo_get_target(cr) : nullptr;
+    // A new image surface comes cleared (its pixel library clears the memory it allocates).
+    if (surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 &&
+        cairo_image_surface_get_width(surface) == area.width &&
+        cairo_image_surface_get_height(surface) == area.height &&
+        cairo_image_surface_get_stride(surface) == area.width * 4 && cairo_image_surface_get_data(surface) != nullptr) {
+        cairo_surface_flush(surface);
+        BYTE* pixels = cairo_image_surface_get_data(surface);
+        bool drawn = false, handed = false;
+        {
+            Bitmap bitmap(area.width, area.height, area.width * 4, PixelFormat32bppPARGB, pixels);
+            drawn = bitmap.GetLastStatus() == Ok && DrawPrintPage(*this, &bitmap, pixels, area);
+            if (drawn && !AllOpaque(pixels, area.width, area.height, std::ptrdiff_t(area.width) * 4)) {
+                // A translucent page keeps its alpha: it goes over as an image.
+                wxImage image;
+                drawn = PageImage(&bitmap, area.width, area.height, &image);
+                if (drawn)
+                    *out = wxBitmap(image);
+                handed = true;
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        cairo_destroy(cr);
+        if (!drawn)
+            return false;
+        if (!handed)
+            *out = surfaceBitmap;
+        return out->IsOk();
+    }
+    if (cr != nullptr)
+        cairo_destroy(cr);
+#endif
     wxSize destination;
     std::unique_ptr<Bitmap> bitmap(RenderPrintPage(page, pageSize, ppi, &destination));
     if (!bitmap)

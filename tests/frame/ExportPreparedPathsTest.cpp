@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -457,6 +458,136 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
         }
     }
     EXPECT_GT(pagesCompared, 40);
+}
+
+// The base landmass's children drawn side by side where their drawing reaches past their bounds,
+// each page against its part drawn the slow way (seeded maps; tiles of 300 x 250 at scale 1, and
+// the same at 1.3 where the tiles' edges fall elsewhere): letters' wide outlines (of letters
+// without sharp points) and strokes, and wide road edges turning sharply, set with their bounds a
+// few pixels beside a tile's edge, which the tile must draw; and rows of labels a few pixels
+// apart in colours of their own, whose outlines meet across the gaps, each drawn over the one
+// before it.
+TEST_F(ExportPreparedPaths, PagesOfChildrenReachingPastTheirBoundsAreTheirPartsDrawnTheSlowWay)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxSize side(900, 750);
+    const int tileW = 300, tileH = 250;
+    std::vector<wxString> maps;
+    for (unsigned seed : {7u, 31u}) {
+        std::mt19937 random(seed);
+        const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        const auto below = [&](int n) { return int(random() % unsigned(n)); };
+        {
+            // Each moved so that its bounds end gap pixels before a tile's edge, or begin gap
+            // pixels past it.
+            CVizOdirazaDoc doc;
+            CLandmassItem* base = mixedmap::AddBaseLandmass(doc, side);
+            const auto besideAnEdge = [&](const RectF& b) {
+                const float gap = float(1 + below(9));
+                PointF by(0, 0);
+                if (below(2) == 0) {
+                    const float edge = float(tileW * (1 + below(side.GetWidth() / tileW - 1)));
+                    by.X = below(2) == 0 ? edge - gap - (b.X + b.Width) : edge + gap - b.X;
+                    by.Y = uniform(20.0f, float(side.GetHeight()) - 60.0f) - b.Y;
+                } else {
+                    const float edge = float(tileH * (1 + below(side.GetHeight() / tileH - 1)));
+                    by.Y = below(2) == 0 ? edge - gap - (b.Y + b.Height) : edge + gap - b.Y;
+                    by.X = uniform(20.0f, float(side.GetWidth()) - 120.0f) - b.X;
+                }
+                return PointF(std::round(by.X), std::round(by.Y));
+            };
+            static const wchar_t* names[] = {L"Coldholm", L"Bloom", L"Dunholme", L"Loch Uon", L"Sollum", L"Thorn"};
+            for (int i = 0; i < 160; ++i) {
+                auto* label = new CLabelItem();
+                label->SetText(names[below(6)]);
+                label->properties.m_font.SetSize(12 + below(24));
+                label->properties.m_textOutline.SetShow(below(3) != 0);
+                label->properties.m_textOutline.SetSize(2 + below(5));
+                label->properties.m_stroke.SetShow(below(2) == 0);
+                label->properties.m_stroke.SetSize(2 + below(10));
+                const PointF at(400, 300);
+                label->SetPosition(at, true);
+                const PointF by = besideAnEdge(label->GetRotatedBounds());
+                label->SetPosition(PointF(at.X + by.X, at.Y + by.Y), true);
+                label->SetItemID(CItem::GetNewUniqueID());
+                base->lists[ITEM_LABEL].push_back(label);
+            }
+            // Rows of labels inside each tile, each a gap of a few pixels after the one before, in
+            // colours of their own: their outlines meet across the gaps, the later over the earlier.
+            for (int tile = 0; tile < 9; ++tile) {
+                const float x0 = float(tile % 3 * tileW), y0 = float(tile / 3 * tileH);
+                float x = x0 + 30, y = y0 + 30, rowHeight = 0;
+                while (y < y0 + tileH - 60) {
+                    auto* label = new CLabelItem();
+                    label->SetText(names[below(6)]);
+                    label->properties.m_font.SetSize(10 + below(10));
+                    label->properties.m_font.SetColor(Color(0xFF000000u | ARGB(random() & 0xFFFFFF)));
+                    label->properties.m_textOutline.SetShow(true);
+                    label->properties.m_textOutline.SetSize(2 + below(5));
+                    label->properties.m_textOutline.SetColor(Color(0xFF000000u | ARGB(random() & 0xFFFFFF)));
+                    const PointF at(400, 300);
+                    label->SetPosition(at, true);
+                    const RectF b = label->GetRotatedBounds();
+                    label->SetPosition(PointF(std::round(at.X + x - b.X), std::round(at.Y + y - b.Y)), true);
+                    label->SetItemID(CItem::GetNewUniqueID());
+                    base->lists[ITEM_LABEL].push_back(label);
+                    x += b.Width + float(1 + below(6));
+                    rowHeight = std::max(rowHeight, b.Height);
+                    if (x > x0 + tileW - 90) {
+                        x = x0 + 30;
+                        y += rowHeight + float(1 + below(6));
+                        rowHeight = 0;
+                    }
+                }
+            }
+            for (int i = 0; i < 120; ++i) {
+                // zigzags: sharp turns join far past the centre line
+                std::vector<PointF> course{PointF(400, 300)};
+                for (int k = 0; k < 3; ++k)
+                    course.emplace_back(course.back().X + uniform(10.0f, 30.0f),
+                                        course.back().Y + (k % 2 == 0 ? 1.0f : -1.0f) * uniform(20.0f, 40.0f));
+                auto* road = new CRoadItem();
+                road->properties.m_size = 2 + below(10);
+                road->properties.m_outline.SetShow(true);
+                road->properties.m_outline.SetSize(2 + below(12));
+                road->properties.m_centerLine.SetShow(below(2) == 0);
+                road->SetPolyline(course);
+                const PointF by = besideAnEdge(road->GetBounds(false));
+                for (PointF& p : course)
+                    p = PointF(p.X + by.X, p.Y + by.Y);
+                road->SetPolyline(course);
+                road->SetItemID(CItem::GetNewUniqueID());
+                base->lists[ITEM_ROAD].push_back(road);
+            }
+            maps.push_back(m_folder + wxString::Format("/reaching-%u.vlt", seed));
+            ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+        }
+    }
+    long long pagesCompared = 0;
+    for (const wxString& path : maps) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        for (const double scale : {1.0, 1.3}) {
+            CPrintSettings print;
+            print.SetShowTiling(true);
+            print.SetTilingWidth(tileW);
+            print.SetTilingHeight(tileH);
+            print.SetPrintScale(scale);
+            view->SetPrintSettings(print);
+            const wxSize page(2480, 3508), ppi(300, 300);
+            const int pages = view->GetPrintPageCount(page, ppi);
+            for (int k = 0; k < pages; ++k) {
+                SCOPED_TRACE(testing::Message() << path << ", scale " << scale << ", page " << k);
+                const wxRect area = view->GetPrintPageArea(k, page, ppi);
+                const std::vector<std::uint32_t> slow = SlowPage(view, area);
+                ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
+                EXPECT_EQ(viewtest::DifferingWords(PrintedPage(view, k, area), slow), 0u);
+                ++pagesCompared;
+            }
+        }
+    }
+    EXPECT_EQ(pagesCompared, 2 * (9 + 16));
 }
 
 // Each tile of a tiled print is its part of the whole map drawn at once, the border's frame, line

@@ -9,6 +9,7 @@
 #include "view/MapPrintout.h"
 #include "PrintToFileOnly.h"
 #include "items/landmass/AllKindsMap.h"
+#include <functional>
 #include <random>
 #include "items/overland/RegionItem.h"
 #include "items/overland/RoadItem.h"
@@ -919,4 +920,135 @@ TEST_F(MapViewRender, EveryPrintTileIsItsPartOfTheWholePageWithManyRoadsAndRegio
         EXPECT_EQ(0, TileDifferences(*this, &inked));
         EXPECT_GT(inked, 760LL * 660 / 100);
     }
+}
+
+namespace {
+
+// The bitmap of a print page made the slow way: the page drawn on its own, its pixels read out
+// into an image (the colours alone of an opaque page; colour and alpha, unpremultiplied, of one
+// with a translucent pixel) and the image made a bitmap.
+wxBitmap PageBitmapTheSlowWay(CVLTView* view, int page, wxSize pageSize, wxSize ppi)
+{
+    wxSize size;
+    std::unique_ptr<Bitmap> drawn(view->RenderPrintPage(page, pageSize, ppi, &size));
+    if (!drawn)
+        return wxBitmap();
+    const int w = size.GetWidth(), h = size.GetHeight();
+    Rect all(0, 0, w, h);
+    BitmapData data;
+    if (drawn->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return wxBitmap();
+    bool opaque = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            opaque = opaque && static_cast<const BYTE*>(data.Scan0)[std::ptrdiff_t(y) * data.Stride + 4 * x + 3] == 0xFF;
+    drawn->UnlockBits(&data);
+    if (drawn->LockBits(&all, ImageLockModeRead, opaque ? PixelFormat32bppPARGB : PixelFormat32bppARGB, &data) != Ok)
+        return wxBitmap();
+    wxImage image(w, h, false);
+    if (!opaque)
+        image.InitAlpha();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const BYTE* p = static_cast<const BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride + 4 * x;
+            image.SetRGB(x, y, p[2], p[1], p[0]);
+            if (!opaque)
+                image.SetAlpha(x, y, p[3]);
+        }
+    drawn->UnlockBits(&data);
+    return wxBitmap(image);
+}
+
+} // namespace
+
+// Every page the printout prints onto paper (one map pixel a dot, a printer of twice that
+// resolution, a preview's smaller page) is, byte for byte, the paper its page's drawing gives
+// when made a bitmap the slow way and drawn at the page's place: on an opaque canvas, on white
+// (no canvas layer) and under a translucent canvas; each page printed twice, the second time from
+// the bitmap the printout kept.
+TEST_F(MapViewRender, PrintedPapersAreTheirPagesHandedOverTheSlowWay)
+{
+    mapSize = wxSize(760, 660);
+    Open();
+    allkinds::FillChildren(*base);
+    CLandmassItem* island = AddLandmass(allkinds::kCoast);
+    allkinds::FillChildren(*island);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 300;
+    struct Paper {
+        const char* what;
+        wxSize page, ppi, shown;
+    };
+    const Paper papers[] = {
+        {"a dot a map pixel", wxSize(900, 800), wxSize(300, 300), wxSize(900, 800)},
+        {"a printer of twice the resolution", wxSize(1800, 1600), wxSize(600, 600), wxSize(1800, 1600)},
+        {"a preview", wxSize(900, 800), wxSize(300, 300), wxSize(333, 296)},
+    };
+    struct Look {
+        const char* what;
+        int canvasOpacity;   // -1: no canvas layer
+    };
+    long long pagesCompared = 0, translucentPages = 0;
+    for (const Look look : {Look{"an opaque canvas", 100}, Look{"white", -1}, Look{"a translucent canvas", 40}}) {
+        CCanvasProperties canvas = vars->m_canvas.GetProperties();
+        canvas.m_fill.SetShow(true);
+        canvas.m_fill.SetOpacity(std::max(look.canvasOpacity, 0));
+        canvas.m_fill.SetColor(Color(0xFF3A6E99));
+        vars->m_canvas.SetProperties(canvas);
+        CPrintSettings print;
+        print.SetShowTiling(true);
+        print.SetTilingWidth(400);
+        print.SetTilingHeight(300);
+        print.SetXOffset(37);
+        print.SetYOffset(21);
+        if (look.canvasOpacity < 0)
+            print.SetPrintLayers(print.GetPrintLayers() & ~kLayerCanvas);
+        view->SetPrintSettings(print);
+        for (const Paper& paper : papers) {
+            std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+            printout->SetPageSizePixels(paper.page.x, paper.page.y);
+            printout->SetPPIPrinter(paper.ppi.x, paper.ppi.y);
+            printout->OnPreparePrinting();
+            const int pages = view->GetPrintPageCount(paper.page, paper.ppi);
+            ASSERT_EQ(6, pages);
+            for (int p = 0; p < pages; ++p) {
+                SCOPED_TRACE(testing::Message() << look.what << ", " << paper.what << ", page " << p);
+                const wxBitmap slow = PageBitmapTheSlowWay(view.get(), p, paper.page, paper.ppi);
+                ASSERT_TRUE(slow.IsOk());
+                translucentPages += slow.HasAlpha();
+                const auto onPaper = [&](const std::function<void(wxDC&)>& print) {
+                    wxBitmap sheet(paper.shown.x, paper.shown.y, 24);
+                    {
+                        wxMemoryDC dc(sheet);
+                        dc.SetBackground(*wxWHITE_BRUSH);
+                        dc.Clear();
+                        print(dc);
+                    }
+                    return sheet.ConvertToImage();
+                };
+                const wxImage want = onPaper([&](wxDC& dc) {
+                    dc.SetLogicalScale(double(paper.shown.x) / paper.page.x, double(paper.shown.y) / paper.page.y);
+                    dc.SetUserScale(paper.ppi.x / 300.0, paper.ppi.y / 300.0);
+                    const wxPoint at = view->PrintPagePieceOf(p, paper.page, paper.ppi).position;
+                    dc.DrawBitmap(slow, at.x, at.y, false);
+                });
+                for (int again = 0; again < 2; ++again) {
+                    const wxImage printed = onPaper([&](wxDC& dc) {
+                        printout->SetDC(&dc);
+                        EXPECT_TRUE(printout->OnPrintPage(p + 1));
+                        printout->SetDC(nullptr);
+                    });
+                    ASSERT_EQ(want.GetWidth(), printed.GetWidth());
+                    const size_t bytes = size_t(want.GetWidth()) * size_t(want.GetHeight()) * 3;
+                    long long differing = 0;
+                    for (size_t i = 0; i < bytes; ++i)
+                        differing += want.GetData()[i] != printed.GetData()[i];
+                    EXPECT_EQ(0, differing) << "printed " << again + 1 << " times";
+                }
+                ++pagesCompared;
+            }
+        }
+    }
+    EXPECT_EQ(54, pagesCompared);
+    EXPECT_GE(translucentPages, 6);
 }
