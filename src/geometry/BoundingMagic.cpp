@@ -103,9 +103,15 @@ void DrawOutline(Gdiplus::Graphics* graphics, Gdiplus::Pen& basePen, Gdiplus::Pe
 } // namespace
 
 CBoundingMagic::CBoundingMagic()
-    : m_penWidth(1.0), m_valid(false), m_cornerHandlesOnly(false), m_showScaleHandles(true),
+    : m_serial(NextSerial()), m_penWidth(1.0), m_valid(false), m_cornerHandlesOnly(false), m_showScaleHandles(true),
       m_showRotateHandle(true)
 {
+}
+
+std::uint64_t CBoundingMagic::NextSerial()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CBoundingMagic::ShareMatrix(bool on)
@@ -116,6 +122,7 @@ void CBoundingMagic::ShareMatrix(bool on)
 void CBoundingMagic::Set(const RectF& outer, const RectF& inner, double angle, const PointF& centre,
                          double penWidth)
 {
+    m_serial = NextSerial();
     PointF outerPoints[HANDLE_COUNT];
     RectangleHandles(inner, m_points);
     RectangleHandles(outer, outerPoints);
@@ -153,6 +160,7 @@ void CBoundingMagic::Transform(const Gdiplus::Matrix* matrix)
 {
     if (matrix == nullptr)
         return;
+    m_serial = NextSerial();
     matrix->TransformPoints(m_points, HANDLE_COUNT);
     REAL e[6] = {1, 0, 0, 1, 0, 0};
     matrix->GetElements(e);

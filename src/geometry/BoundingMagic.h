@@ -8,6 +8,7 @@
 // UI scale, divided by the zoom for hit tests. A zoom or UI scale that is not a positive finite
 // number counts as 1, and a non-finite angle as 0, so no query divides by zero.
 
+#include <cstdint>
 #include <vector>
 #include "gdiplus/GdiplusTypes.h"
 
@@ -111,13 +112,20 @@ public:
     // The stored point and offset of a handle (index 0 to 7; (0, 0) outside).
     Gdiplus::PointF GetHandlePoint(int index) const;
     Gdiplus::PointF GetHandleOffset(int index) const;
+    // A number taken anew, unique in the process, by every change of the handles' points and
+    // offsets (a copy carries it with them): two boxes of the same serial hold the same points
+    // and offsets, so that a comparison of boxes need not read them.
+    std::uint64_t GetSerial() const { return m_serial; }
 
 private:
-    Gdiplus::PointF m_points[HANDLE_COUNT];
-    Gdiplus::PointF m_offsets[HANDLE_COUNT];
+    static std::uint64_t NextSerial();
+    // the serial, pen width and flags first, where one fetch from memory finds them together
+    std::uint64_t m_serial;
     double m_penWidth;
     bool m_valid;
     bool m_cornerHandlesOnly;
     bool m_showScaleHandles;
     bool m_showRotateHandle;
+    Gdiplus::PointF m_points[HANDLE_COUNT];
+    Gdiplus::PointF m_offsets[HANDLE_COUNT];
 };

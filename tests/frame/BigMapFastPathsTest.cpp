@@ -924,7 +924,7 @@ TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgai
         SCOPED_TRACE(change.what);
         CItem::DeselectState left[2];
         std::array<int, 3> caret[2];
-        std::uint64_t passed[2];
+        std::uint64_t passed[2], areas[2];
         for (const bool pass : {false, true}) {
             SCOPED_TRACE(pass ? "passing over" : "in full");
             CItem::SetPassRepeatedDeselects(pass);
@@ -954,6 +954,68 @@ TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgai
         EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
         EXPECT_EQ(caret[true], caret[false]);
         EXPECT_EQ(passed[true], unchanged ? 1u : 0u) << "the label's deselect passed over";
+        EXPECT_EQ(passed[false], 0u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A deselect with the transform tool hit-tests the item's box at the origin: an item whose box
+// alone was changed since its last deselect (its paths and everything else as they were), so
+// that its bottom-right handle now lies at the origin, is deselected again, as a deselect in
+// full leaves it (areas and routes: features and labels test their own bounds).
+TEST_F(RepeatedDeselects, AnItemWhoseBoxAloneChangedIsDeselectedAgain)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    const struct {
+        const char* what;
+        std::function<CItem*()> make;
+    } kinds[] = {
+        {"region", [this] { return AddArea(ITEM_REGION, RectF(60, 60, 24, 24)); }},
+        {"road", [this] {
+             auto* road = new CRoadItem();
+             road->SetPolyline({PointF(60, 60), PointF(80, 75), PointF(96, 90)});
+             return Add(ITEM_ROAD, road);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        CItem::DeselectState left[2];
+        std::uint64_t passed[2], areas[2];
+        for (const bool pass : {false, true}) {
+            SCOPED_TRACE(pass ? "passing over" : "in full");
+            CItem::SetPassRepeatedDeselects(pass);
+            CItem* item = kind.make();
+            // the new item settles in its first deselects (its paths measured, its context written)
+            view->ForcedDeselectAllItems(false);
+            view->ForcedDeselectAllItems(false);
+            const std::uint64_t before = CItem::GetPassedDeselects();
+            view->ForcedDeselectAllItems(false);
+            passed[pass] = CItem::GetPassedDeselects() - before;
+            areas[pass] = List(ITEM_REGION).size() + List(ITEM_ROAD).size();
+            CItem::DeselectState at;
+            item->ReadDeselectState(at);
+            ASSERT_EQ(at.scaleType, SCALE_NONE) << "no handle at the origin yet";
+            const PointF corner = item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT,
+                                                                      item->rotationAngle);
+            Matrix shift;
+            shift.Translate(-corner.X, -corner.Y);
+            item->boundingBox.Transform(&shift);
+            view->ForcedDeselectAllItems(false);
+            item->ReadDeselectState(left[pass]);
+            // (a fresh item each time: paths of their own)
+            left[pass].itemPathStamp = left[pass].clickPathStamp = 0;
+        }
+        EXPECT_EQ(left[false].scaleType, SCALE_BOTTOM_RIGHT) << "the handle at the origin is held";
+        EXPECT_EQ(std::memcmp(&left[true], &left[false], sizeof left[0]), 0);
+        // the deselect before the change passed over every area and route there is
+        EXPECT_EQ(passed[true], areas[true]);
         EXPECT_EQ(passed[false], 0u);
     }
 }

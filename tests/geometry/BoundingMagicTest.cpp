@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 #include "archive/settings/AppTheme.h"
 #include "gdiplus/Gdiplus.h"
@@ -479,4 +480,70 @@ TEST(BoundingMagic, SetWithItsShortcutsGivesWhatAFreshMatrixGives)
     for (size_t i = 0; i < fresh.size(); ++i)
         differ += fresh[i] != quick[i] ? 1 : 0;
     EXPECT_EQ(0u, differ) << "of " << fresh.size() << " words";
+}
+
+// Two boxes of the same serial hold the same handle points and offsets, bit for bit: over seeded
+// runs of sets (turned and not), transforms (moves, turns, mirrors, the identity), copies from
+// box to box and flag changes on a few boxes, every pair compared after every step.
+TEST(BoundingMagic, BoxesOfOneSerialHoldTheSameHandles)
+{
+    const auto handles = [](const CBoundingMagic& box) {
+        std::vector<uint32_t> out;
+        for (int i = 0; i < CBoundingMagic::HANDLE_COUNT; ++i)
+            for (const PointF& p : {box.GetHandlePoint(i), box.GetHandleOffset(i)}) {
+                uint32_t bits[2];
+                std::memcpy(bits, &p, sizeof bits);
+                out.insert(out.end(), bits, bits + 2);
+            }
+        return out;
+    };
+    for (unsigned seed : {3u, 11u, 29u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> coordinate(-500.0f, 500.0f);
+        std::vector<CBoundingMagic> boxes(4);
+        for (int step = 0; step < 300; ++step) {
+            CBoundingMagic& box = boxes[random() % boxes.size()];
+            switch (random() % 5) {
+            case 0: {
+                const RectF inner(coordinate(random), coordinate(random), std::fabs(coordinate(random)),
+                                  std::fabs(coordinate(random)));
+                RectF outer = inner;
+                outer.Inflate(3, 3);
+                box.Set(outer, inner, random() % 2 == 0 ? 0.0 : double(coordinate(random)), PointF(0, 0), 1.0);
+                break;
+            }
+            case 1: {
+                Matrix matrix;
+                switch (random() % 4) {
+                case 0: matrix.Translate(coordinate(random), coordinate(random)); break;
+                case 1: matrix.Rotate(coordinate(random)); break;
+                case 2: matrix.Scale(random() % 2 == 0 ? -1.0f : 1.0f, random() % 2 == 0 ? -1.0f : 1.0f); break;
+                default: break;   // the identity
+                }
+                box.Transform(&matrix);
+                break;
+            }
+            case 2:
+                box = boxes[random() % boxes.size()];
+                break;
+            case 3:
+                box.SetValid(random() % 2 == 0);
+                box.SetCornerHandlesOnly(random() % 2 == 0);
+                break;
+            default: {
+                CBoundingMagic copy = box;
+                Matrix shift;
+                shift.Translate(1, 0);
+                copy.Transform(&shift);
+                box = copy;
+                break;
+            }
+            }
+            for (std::size_t a = 0; a < boxes.size(); ++a)
+                for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                    if (boxes[a].GetSerial() == boxes[b].GetSerial())
+                        ASSERT_EQ(handles(boxes[a]), handles(boxes[b])) << "step " << step << ", boxes " << a << " and " << b;
+        }
+    }
 }

@@ -796,13 +796,26 @@ protected:
     // RepeatedDeselectPass for an item of any kind whose own inputs are the same as at its last
     // deselect (the kind's business).
     int RepeatedDeselectPassOfMemo(std::uint64_t context);
+    // What the memo keeps of the DeselectState: the same, with the box's handles by its serial
+    // (equal serials, equal handles), so that asking a big map's items reads less of each.
+    struct DeselectMemoState {
+        std::uint64_t itemPathStamp, clickPathStamp, boxSerial;
+        double rotationAngle, boxPenWidth;
+        Gdiplus::PointF selectedPoint;
+        int segmentStart, segmentEnd, subpathStart, subpathEnd, pointSubpath, selectedSegment;
+        ScaleType scaleType;
+        PathKind pathType;
+        unsigned char moving;
+        bool visible, selected, rotateHandleHeld, boxValid, boxCornersOnly, boxScaleHandles, boxRotateHandle;
+    };
+    void ReadDeselectMemoState(DeselectMemoState& state);
     struct DeselectMemo {
         bool valid = false;
         bool openPath = false;
         bool setsFlag = false;
         std::uint64_t context = 0;
         std::uint64_t appDataWrite = 0;   // appDataSerial just after the deselect
-        DeselectState state;
+        DeselectMemoState state;
     };
     std::uint64_t appDataSerial = 0;   // every write of the item's copy of the view context
     std::uint64_t readNumber = 0;      // the last read of the item's record (0: never read)

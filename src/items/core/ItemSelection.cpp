@@ -147,6 +147,35 @@ void CItem::ReadDeselectState(DeselectState& state)
     state.rotateHandleHeld = rotateHandleHeld;
 }
 
+void CItem::ReadDeselectMemoState(DeselectMemoState& state)
+{
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
+    GraphicsPath* itemPath = GetItemPath();
+    GraphicsPath* click = GetItemClickPath();
+    state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
+    state.clickPathStamp = click != nullptr ? click->GetStamp() : 0;
+    state.boxSerial = boundingBox.GetSerial();
+    state.rotationAngle = rotationAngle;
+    state.boxPenWidth = boundingBox.GetPenWidth();
+    state.boxValid = boundingBox.IsValid();
+    state.boxCornersOnly = boundingBox.IsCornerHandlesOnly();
+    state.boxScaleHandles = boundingBox.GetShowScaleHandles();
+    state.boxRotateHandle = boundingBox.GetShowRotateHandle();
+    state.selectedPoint = selectedPoint;
+    state.segmentStart = selectedSegmentStart;
+    state.segmentEnd = selectedSegmentEnd;
+    state.subpathStart = subpathSegmentStart;
+    state.subpathEnd = subpathSegmentEnd;
+    state.pointSubpath = selectedPointSubpath;
+    state.selectedSegment = selectedSegment;
+    state.scaleType = scaleType;
+    state.pathType = pathType;
+    state.moving = moving;
+    state.visible = visible;
+    state.selected = selected;
+    state.rotateHandleHeld = rotateHandleHeld;
+}
+
 namespace {
 thread_local int deselectPasses = 0;
 } // namespace
@@ -186,7 +215,7 @@ void CItem::NoteDeselect(bool select, PointF point, bool openPath, bool setsFlag
     // the item holds the deselect's data: the context is its own
     deselectMemo.context = DeselectContext(appData);
     deselectMemo.appDataWrite = appDataSerial;
-    ReadDeselectState(deselectMemo.state);
+    ReadDeselectMemoState(deselectMemo.state);
 }
 
 namespace {
@@ -217,8 +246,8 @@ int CItem::RepeatedDeselectPassOfMemo(std::uint64_t context)
     if (!passRepeatedDeselects || !deselectMemo.valid || selected || deselectMemo.context != context
         || deselectMemo.appDataWrite != appDataSerial)
         return kNotPassed;
-    DeselectState now;
-    ReadDeselectState(now);
+    DeselectMemoState now;
+    ReadDeselectMemoState(now);
     if (std::memcmp(&now, &deselectMemo.state, sizeof now) != 0)
         return kNotPassed;
     // the deselect of an unselected item leaves its flag saying "not selected before"

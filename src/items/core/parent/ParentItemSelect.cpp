@@ -662,14 +662,15 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
     const std::size_t typeAt = at(&itemType), selectedAt = at(&selected), boxAt = at(&boundingBox),
                       memoAt = at(&appDataSerial);
     const std::size_t memoBytes = at(&deselectMemo) + sizeof deselectMemo - memoAt, dataAt = at(&appData);
-    // The paths (whose stamps the memo holds) are fetched later, from the fetched object.
-    constexpr std::size_t ahead = 8, pathsAhead = 4;
+    // The paths (whose stamps the memo holds) are fetched later, from the fetched object. Of the
+    // box, what leads it (its serial, pen width and flags).
+    constexpr std::size_t ahead = 8, pathsAhead = 4, kBoxHeadBytes = 24;
     const auto fetchFields = [&](const CItem* child) {
         const auto next = reinterpret_cast<const char*>(child);
         PrefetchBytes(next, 64);
         PrefetchBytes(next + typeAt, 64);
         PrefetchBytes(next + selectedAt, 64);
-        PrefetchBytes(next + boxAt, sizeof boundingBox);
+        PrefetchBytes(next + boxAt, kBoxHeadBytes);
         PrefetchBytes(next + memoAt, memoBytes);
     };
     const std::size_t count = children.size();
