@@ -7,6 +7,7 @@
 #include <cmath>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filename.h>
 #include <wx/uiaction.h>
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
@@ -253,6 +254,63 @@ TEST_F(LabelTool, TheTypedLabelShowsOnScreen)
         }
     EXPECT_GT(changed, 40) << "the text is drawn in its box";
     EXPECT_EQ(outside, 0) << "and nowhere else";
+}
+
+// A point label saved and read back from the map file, in both of its forms, and opened for
+// editing shows on the screen with the label tool in either of its modes, as a label typed in this
+// session does: it does not vanish while it is edited.
+TEST_F(LabelTool, ALabelReadFromTheMapFileStaysOnScreenWhileItIsEdited)
+{
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Color(0xFFF0F0E0));
+    canvas.m_texture.SetShow(false);
+    canvas.m_image.SetShow(false);
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    ASSERT_NE(NewLabel(wxPoint(60, 100), "WWWW", base), nullptr);
+    for (const char* form : {".vlt", ".vltx"}) {
+        SCOPED_TRACE(form);
+        const wxString path = wxFileName::CreateTempFileName("labels") + form;
+        ASSERT_TRUE(doc->DoSaveDocument(path));
+        ASSERT_TRUE(doc->DoOpenDocument(path));
+        wxRemoveFile(path);
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, false, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Pump(60);
+        std::vector<CItem*>& labels = doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_LABEL];
+        ASSERT_EQ(labels.size(), 1u);
+        auto* read = static_cast<CLabelItem*>(labels[0]);
+        ASSERT_EQ(read->GetText(), "WWWW");
+        const RectF box = read->GetRotatedBounds();
+        const auto inked = [&](const wxImage& image) {
+            int count = 0;
+            for (int y = int(box.Y); y <= int(box.Y + box.Height); ++y)
+                for (int x = int(box.X); x <= int(box.X + box.Width); ++x)
+                    if (std::abs(image.GetRed(x, y) - 0xF0) + std::abs(image.GetGreen(x, y) - 0xF0) +
+                            std::abs(image.GetBlue(x, y) - 0xE0) >
+                        60)
+                        ++count;
+            return count;
+        };
+        const int before = inked(WindowPixels());
+        ASSERT_GT(before, 40) << "the label is drawn on the map";
+        for (const LabelType kind : {LABEL_TYPE_POINT, LABEL_TYPE_PATH}) {
+            SCOPED_TRACE(kind == LABEL_TYPE_POINT ? "point labels" : "path labels");
+            GetViewHost().tools.label.LabelKind = kind;
+            Click(Inside(read, 0.5f));
+            ASSERT_TRUE(label->IsEditing());
+            const int editing = inked(WindowPixels([&] {
+                view->AddToDirtyRegion(label->GetRotatedBounds());
+                view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+            }));
+            EXPECT_GT(editing, before / 2) << "the edited label is drawn where it stands";
+            Key(WXK_ESCAPE);
+            ASSERT_FALSE(label->IsEditing());
+            view->SetTool(TOOL_LABEL, TOOL_TYPE_CREATE, true, true, false);
+            Pump(60);
+        }
+    }
 }
 
 TEST_F(LabelTool, EditingMovesTheCaretExtendsCutsAndPastesThroughTheSystemClipboard)

@@ -456,6 +456,10 @@ void CLabelItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
     PointF loaded = position;
     ar.LoadAttribute(XMLAttributeVLT::Position, loaded);
     position = loaded;
+    // A placed point label starts where it stands, as placing it leaves it: a label read from a
+    // map is the one that was saved, and the label tool shows its copy being edited by that mark.
+    if (labelType == LABEL_TYPE_POINT && !(position.X == kUnset.X && position.Y == kUnset.Y))
+        startingPoint = position;
     properties.Serialize(ar);
     previousText = text;
     selectionPosition = selectionAnchor = static_cast<int>(text.length());
