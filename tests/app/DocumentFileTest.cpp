@@ -869,3 +869,90 @@ TEST_F(DocumentFiles, MapsReadHandTheSameHoldersRegisteredTogetherOrOneByOne)
     }
     EXPECT_GT(holders, 700u);
 }
+
+// Every map read saves again to the bytes it was read from, in both forms, and holds as its undo
+// baseline what a store of it writes: a map saved from a generated document reads and saves to
+// its very file; a stored map of every kind and the shipped samples, once saved in each form,
+// read and save again to those bytes, and the binary form read saves to the text form's bytes
+// (not the other way: the text form keeps a double to ten digits).
+TEST_F(DocumentFiles, MapsReadSaveAgainToTheBytesTheyWereReadFrom)
+{
+    const auto openAndSave = [this](const wxString& from, const char* name, std::string& saved) {
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(from));
+        EXPECT_TRUE(doc.GetUpdateMgr()->HoldsCurrent(doc.DocVarsGetPointer()))
+            << "the undo baseline is not what a store of the map writes";
+        const wxString to = folder + "/" + name;
+        ASSERT_TRUE(doc.DoSaveDocument(to));
+        saved = ReadBytes(to);
+        ASSERT_FALSE(saved.empty());
+    };
+    const auto same = [](const std::string& a, const std::string& b, const char* what) {
+        EXPECT_TRUE(a == b) << what << " (" << a.size() << " and " << b.size() << " bytes)";
+    };
+    for (unsigned seed : {61u, 62u, 63u}) {
+        SCOPED_TRACE(seed);
+        const wxString path = wxString::Format("%s/mixed-%u.vlt", folder, seed);
+        {
+            CVizOdirazaDoc doc;
+            CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1400, 1400));
+            std::srand(seed);
+            mixedmap::AddMixedItems(doc, base, 1400, 200 + 150 * int(seed % 3));
+            std::vector<CItem*> items;
+            base->GetAllChildrenVector(&items);
+            for (size_t i = seed % 4; i < items.size(); i += 7)
+                items[i]->Rotate(double(5 + i % 350), items[i]->FindCentroid(nullptr), false, false);
+            ASSERT_TRUE(doc.DoSaveDocument(path));
+        }
+        std::string again;
+        openAndSave(path, "again.vlt", again);
+        same(ReadBytes(path), again, "a generated map saves again to other bytes");
+    }
+    std::vector<wxString> maps{wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt"};
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"})
+        maps.push_back(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        std::string binary, text;
+        openAndSave(map, "first.vlt", binary);
+        openAndSave(map, "first.vltx", text);
+        std::string binaryAgain, textAgain, textFromBinary;
+        openAndSave(folder + "/first.vlt", "again.vlt", binaryAgain);
+        openAndSave(folder + "/first.vltx", "again.vltx", textAgain);
+        openAndSave(folder + "/first.vlt", "other.vltx", textFromBinary);
+        same(binary, binaryAgain, "the binary form read saves to other bytes");
+        same(text, textAgain, "the text form read saves to other bytes");
+        same(text, textFromBinary, "the binary form read saves to other text bytes");
+    }
+}
+
+// A map read from the binary form stores its undo baseline into a buffer made once for it, of
+// about the file's bytes, and holds the map there: over generated maps of a few sizes, the
+// stored map of every kind and the shipped samples saved in that form.
+TEST_F(DocumentFiles, MapsReadFromTheBinaryFormStoreTheirBaselineWithoutGrowingItsBuffer)
+{
+    std::vector<wxString> maps;
+    for (int count : {40, 900, 4000}) {
+        maps.push_back(wxString::Format("%s/mixed-%d.vlt", folder, count));
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(2000, 2000));
+        std::srand(unsigned(count));
+        mixedmap::AddMixedItems(doc, base, 2000, count);
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
+    for (const char* sample : {"City - Harrowford", "Dungeon - The Drowned Crypt", "Overland - The Saltmere Isle"}) {
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample + ".vltx"));
+        maps.push_back(folder + "/" + sample + ".vlt");
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    for (const wxString& map : maps) {
+        SCOPED_TRACE(map.ToStdString());
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(map));
+        EXPECT_EQ(0u, doc.GetUpdateMgr()->GetScratchMoves());
+        EXPECT_TRUE(doc.GetUpdateMgr()->HoldsCurrent(doc.DocVarsGetPointer()));
+    }
+}

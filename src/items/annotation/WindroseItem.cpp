@@ -263,7 +263,14 @@ void CWindroseItem::SetMapProperties(const CMapProperties& map)
     // A rose read from a file was built before it knew the map: its box held the circles only,
     // and a partial compose outside them left its lines out.
     if (GetMaxSpread() != before && rosePath != nullptr && rosePath->GetPointCount() > 0) {
-        RebuildRosePath(FindCentroid(nullptr));
+        // A circle stored for this very spread stays as it was stored: built again about its
+        // measured centre, it would move by a rounding at each open and save.
+        RectF circle;
+        rosePath->GetBounds(&circle);
+        const REAL r = static_cast<REAL>(GetMaxSpread());
+        const REAL rounding = 1e-5f * std::max({1.0f, std::fabs(circle.X) + circle.Width, std::fabs(circle.Y) + circle.Height});
+        if (!(std::fabs(circle.Width - 2 * r) <= rounding && std::fabs(circle.Height - 2 * r) <= rounding))
+            RebuildRosePath(FindCentroid(nullptr));
         RefreshBox();
     }
 }
