@@ -161,8 +161,8 @@ void CCorridorItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
             door->SetPreviewParent(this);
             return;
         }
-        GraphicsPath core, band;
-        GetWallCorePath(itemPath, &core, &band, 1.0);
+        GraphicsPath core;
+        GetWallCorePath(itemPath, &core, nullptr, 1.0);   // the floor alone: no band is used
         door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke, &core,
                            properties.m_walls.GetTotalSize(), false);
     };
