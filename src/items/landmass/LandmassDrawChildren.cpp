@@ -35,6 +35,7 @@ namespace {
 enum class Way { Plain, Parent };
 
 std::atomic<bool> g_leaveOutUnmet{true};
+std::atomic<size_t> g_drawingsSideBySide{0};
 
 // Children drawn side by side are each drawn by one thread at a time: their drawing
 // keeps what it builds in the child.
@@ -277,6 +278,11 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
+size_t CLandmassItem::DrawingsSideBySide()
+{
+    return g_drawingsSideBySide.load();
+}
+
 std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
                                                                                       unsigned long long mask)
 {
@@ -334,6 +340,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
                                            const SideBySideChildren& measured, double scale, unsigned long long mask,
                                            bool* drawn)
 {
+    ++g_drawingsSideBySide;
     // The children in the drawing's order, each with its marks; those that may reach the part
     // drawn with their place in that order and the pixels they may reach.
     struct Drawn {
