@@ -481,8 +481,9 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
 
 // A PNG export of a map holding only children of the kinds drawn side by side on its base landmass
 // is drawn so, and has exactly the pixels of the export drawn on one thread: on generated maps of
-// many small items (seeded) at several scales, whole and in tiles; the shipped samples (islands,
-// shorelines, other kinds) are drawn on one thread as before.
+// many small items (seeded), one under a grid and the border's frame, at several scales, whole and
+// in tiles; the shipped samples (islands, shorelines, other kinds) are drawn on one thread as
+// before.
 TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
 {
     MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
@@ -501,6 +502,25 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
+        if (m == 1) {
+            // A labelled dashed grid and the border's frame drawn over the children, after them.
+            CGridOptions grid;
+            grid.SetVariableGridOptions(view->GetMapSize());
+            grid.SetShow(true);
+            grid.gridType = GRID_TYPE_HEX;
+            grid.outlineStyle = OUTLINE_STYLE_DASH;
+            grid.labelShow = true;
+            grid.horSpace = 70;
+            grid.lineSize = 3;
+            grid.opacity = 60;
+            view->GetGridOverlay()->SetAllGridOverlayOptions({grid});
+            CBorderOptions border;
+            border.SetShowFrameImage(true);
+            border.SetFrameImageName("Classic Frame.png");
+            border.SetShowBorderLine(true);
+            view->GetBordersOverlay()->SetBorderOverlayOptions(border);
+            view->GetBordersOverlay()->SetVisible(true);
+        }
         for (const Export& e : exports) {
             SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth());
             const size_t before = CLandmassItem::DrawingsSideBySide();
