@@ -46,7 +46,6 @@
 
 #include "archive/files/VersionInformation.h"
 #include "gdiplus/GdiplusString.h"
-#include "gdiplus/KeptPixels.h"
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"
 #include "io/PngWriter.h"
@@ -223,8 +222,6 @@ void TimePngExports(benchmark::State& state, const wxString& path, double imageB
     long before = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // (as the first export: no bitmap memory kept from the one before)
-        FreeKeptPixels();
         ResetPeak();
         before = StatusKb("VmRSS:");
         state.ResumeTiming();

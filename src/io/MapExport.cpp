@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"
-#include "gdiplus/KeptPixels.h"
 #include "io/PngWriter.h"
 #include "io/SvgGraphics.h"
 
@@ -447,14 +447,19 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
         4LL * rect.width * rect.height > kMaxBitmapBytes)
         return ExportResult::TooLarge;
     const bool png = request.type == FILE_TYPE_PNG;
+    // (the memory of the PNG's pixels, freed after its bitmap)
+    const std::unique_ptr<BYTE, void (*)(void*)> memory(
+        png ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) * std::size_t(rect.height), 4)) : nullptr,
+        std::free);
     std::unique_ptr<Bitmap> bitmap;
     try {
         // PNG draws into the drawing surface's own premultiplied form, which its encoder reads
-        // in place, over memory whose pixels the drawing may share out between threads; the
-        // others into the straight form their encoders take.
-        if (png)
-            bitmap.reset(NewClearedBitmapWithPixels(rect.width, rect.height, PixelFormat32bppPARGB));
-        else
+        // in place, over memory of its own whose pixels the drawing may share out between
+        // threads; the others into the straight form their encoders take.
+        if (png && memory)
+            bitmap = std::make_unique<Bitmap>(rect.width, rect.height, rect.width * 4, PixelFormat32bppPARGB,
+                                              memory.get());
+        else if (!png)
             bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
     } catch (const std::bad_alloc&) {
         return ExportResult::NoBitmap;
@@ -471,7 +476,7 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
         graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
         ExportPixels pixels;
         pixels.graphics = &graphics;
-        pixels.pixels = png ? KeptPixelsOf(bitmap.get()) : nullptr;
+        pixels.pixels = memory.get();
         pixels.width = rect.width;
         pixels.height = rect.height;
         pixels.origin = rect.GetPosition();
