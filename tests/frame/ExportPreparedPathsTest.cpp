@@ -18,6 +18,7 @@
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RegionItem.h"
@@ -481,15 +482,20 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
 
 // A PNG export of a map holding only children of the kinds drawn side by side on its base landmass
 // is drawn so, and has exactly the pixels of the export drawn on one thread: on generated maps of
-// many small items (seeded), one under a grid and the border's frame, at several scales, whole and
-// in tiles; the shipped samples (islands, shorelines, other kinds) are drawn on one thread as
-// before.
+// many small items (seeded; features drawing their art past the size they record), one under a
+// grid and the border's frame, at several scales, whole and in tiles; the shipped samples
+// (islands, shorelines, other kinds) are drawn on one thread as before.
 TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
 {
-    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
     PumpFor(100);
     const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
     std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
+    // The generated features' art in the program's library, as the program gives it them: written
+    // without their library, they record no size and draw their art at its own.
+    frame->GetFeatureImageList()->AddTileFolder(wxString(VLT_RESOURCES_DIR) +
+                                                "/Features/Zovud Uzudazo Dediz/Other Symbols");
     const size_t generated = maps.size();
     for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
                                "Dungeon - The Drowned Crypt.vltx"})
@@ -502,6 +508,19 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
+        if (m < generated) {
+            auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+            ASSERT_NE(doc, nullptr);
+            size_t found = 0;
+            for (CItem* item : doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_FEATURE]) {
+                auto* feature = static_cast<CFeatureItem*>(item);
+                feature->SetImageList(frame->GetFeatureImageList());
+                CTileImage* art = nullptr;
+                const CFeatureListEntry& entry = feature->properties.m_image;
+                found += frame->GetFeatureImageList()->LoadTileImage(entry.fileName, entry.category, entry.artSet, &art);
+            }
+            ASSERT_GT(found, 100u);
+        }
         if (m == 1) {
             // A labelled dashed grid and the border's frame drawn over the children, after them.
             CGridOptions grid;
