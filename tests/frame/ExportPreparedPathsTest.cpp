@@ -432,18 +432,42 @@ std::vector<wxString> LineStrokingMixedMaps(const wxString& folder)
     return maps;
 }
 
+// The generated features of the open map given their art from the program's library, as the
+// program gives it them: written without their library, they record no size and draw their art
+// at its own. Returns how many found their art.
+size_t GiveFeaturesArt(CMainFrameWx* frame, CVLTView* view)
+{
+    CTileImageList* library = frame->GetFeatureImageList();
+    if (library->GetCount() == 0)
+        library->AddTileFolder(wxString(VLT_RESOURCES_DIR) + "/Features/Zovud Uzudazo Dediz/Other Symbols");
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+    if (doc == nullptr)
+        return 0;
+    size_t found = 0;
+    for (CItem* item : doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_FEATURE]) {
+        auto* feature = static_cast<CFeatureItem*>(item);
+        feature->SetImageList(library);
+        CTileImage* art = nullptr;
+        const CFeatureListEntry& entry = feature->properties.m_image;
+        found += library->LoadTileImage(entry.fileName, entry.category, entry.artSet, &art) ? 1 : 0;
+    }
+    return found;
+}
+
 } // namespace
 
 // Every print page has exactly the pixels of its part drawn the slow way (every child drawn,
-// nothing kept or prepared), on generated maps of many small items (seeded) and the shipped
-// samples, at several print scales and tile sizes, each page printed twice (the second finds the
-// first's paths kept).
+// nothing kept or prepared), on generated maps of many small items (seeded; features drawing
+// their art past the size they record) and the shipped samples, at several print scales and tile
+// sizes, each page printed twice (the second finds the first's paths kept).
 TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
 {
-    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
     PumpFor(100);
     const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
     std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
+    const size_t generated = maps.size();
     for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
                                "Dungeon - The Drowned Crypt.vltx"})
         maps.push_back(samples + sample);
@@ -453,9 +477,12 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
     };
     const Print prints[] = {{1.0, 700, 600}, {0.75, 333, 517}, {1.6, 1500, 1500}};
     long long pagesCompared = 0;
-    for (const wxString& path : maps) {
+    for (size_t m = 0; m < maps.size(); ++m) {
+        const wxString& path = maps[m];
         CVLTView* view = OpenMap(path);
         ASSERT_NE(view, nullptr) << path;
+        if (m < generated)
+            ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
         for (const Print& p : prints) {
             CPrintSettings print;
             print.SetShowTiling(true);
@@ -492,10 +519,6 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     PumpFor(100);
     const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
     std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
-    // The generated features' art in the program's library, as the program gives it them: written
-    // without their library, they record no size and draw their art at its own.
-    frame->GetFeatureImageList()->AddTileFolder(wxString(VLT_RESOURCES_DIR) +
-                                                "/Features/Zovud Uzudazo Dediz/Other Symbols");
     const size_t generated = maps.size();
     for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
                                "Dungeon - The Drowned Crypt.vltx"})
@@ -508,19 +531,8 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
-        if (m < generated) {
-            auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
-            ASSERT_NE(doc, nullptr);
-            size_t found = 0;
-            for (CItem* item : doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_FEATURE]) {
-                auto* feature = static_cast<CFeatureItem*>(item);
-                feature->SetImageList(frame->GetFeatureImageList());
-                CTileImage* art = nullptr;
-                const CFeatureListEntry& entry = feature->properties.m_image;
-                found += frame->GetFeatureImageList()->LoadTileImage(entry.fileName, entry.category, entry.artSet, &art);
-            }
-            ASSERT_GT(found, 100u);
-        }
+        if (m < generated)
+            ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
         if (m == 1) {
             // A labelled dashed grid and the border's frame drawn over the children, after them.
             CGridOptions grid;
