@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -421,6 +422,21 @@ void DiscardFiles(const std::vector<PendingFile>& files)
         RemoveQuietly(file.temporary);
 }
 
+thread_local const ExportPixels* t_exportPixels = nullptr;
+
+// The export's bitmap drawn on this thread while one lives.
+class ExportPixelsOnThread
+{
+public:
+    explicit ExportPixelsOnThread(const ExportPixels* pixels) : outer(t_exportPixels) { t_exportPixels = pixels; }
+    ~ExportPixelsOnThread() { t_exportPixels = outer; }
+    ExportPixelsOnThread(const ExportPixelsOnThread&) = delete;
+    ExportPixelsOnThread& operator=(const ExportPixelsOnThread&) = delete;
+
+private:
+    const ExportPixels* outer;
+};
+
 // Renders one region of the output into a bitmap of its size and encodes it.
 ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
                              const std::function<bool()>& cancelled, Bytes* bytes)
@@ -430,25 +446,41 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
     if (rect.width > kMaxBitmapSide || rect.height > kMaxBitmapSide ||
         4LL * rect.width * rect.height > kMaxBitmapBytes)
         return ExportResult::TooLarge;
+    const bool png = request.type == FILE_TYPE_PNG;
+    // (the memory of the PNG's pixels, freed after its bitmap)
+    const std::unique_ptr<BYTE, void (*)(void*)> memory(
+        png ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) * std::size_t(rect.height), 4)) : nullptr,
+        std::free);
     std::unique_ptr<Bitmap> bitmap;
     try {
         // PNG draws into the drawing surface's own premultiplied form, which its encoder reads
-        // in place; the others into the straight form their encoders take.
-        bitmap = std::make_unique<Bitmap>(rect.width, rect.height,
-                                          request.type == FILE_TYPE_PNG ? PixelFormat32bppPARGB : PixelFormat32bppARGB);
+        // in place, over memory of its own whose pixels the drawing may share out between
+        // threads; the others into the straight form their encoders take.
+        if (png && memory)
+            bitmap = std::make_unique<Bitmap>(rect.width, rect.height, rect.width * 4, PixelFormat32bppPARGB,
+                                              memory.get());
+        else if (!png)
+            bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
     } catch (const std::bad_alloc&) {
         return ExportResult::NoBitmap;
     }
-    if (bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))
+    if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))
         return ExportResult::NoBitmap;
     {
         Graphics graphics(bitmap.get());
         if (graphics.GetLastStatus() != Ok)
             return ExportResult::NoBitmap;
         // Only PNG and TIFF keep transparency: the others start from opaque white.
-        const bool alpha = request.type == FILE_TYPE_PNG || request.type == FILE_TYPE_TIFF;
+        const bool alpha = png || request.type == FILE_TYPE_TIFF;
         graphics.Clear(Color(alpha ? 0x00FFFFFFU : 0xFFFFFFFFU));
         graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
+        ExportPixels pixels;
+        pixels.graphics = &graphics;
+        pixels.pixels = memory.get();
+        pixels.width = rect.width;
+        pixels.height = rect.height;
+        pixels.origin = rect.GetPosition();
+        const ExportPixelsOnThread drawing(pixels.pixels != nullptr ? &pixels : nullptr);
         if (!draw(&graphics))
             return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
     }
@@ -460,6 +492,11 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
 }
 
 } // namespace
+
+const ExportPixels* ExportPixelsOnThisThread()
+{
+    return t_exportPixels;
+}
 
 wxString ExportFormatName(FileType type)
 {

@@ -5,6 +5,7 @@
 // never leave a partial file behind: each file is written under a short temporary name beside
 // it, and all are renamed only when every one is complete, so an older file at one of the names
 // survives any failure.
+#include <cstdint>
 #include <functional>
 #include <vector>
 #include <wx/gdicmn.h>
@@ -65,6 +66,19 @@ struct RasterExportRequest {
     wxSize tileSize;               // pixels, when tiled
     bool automaticTiles = false;   // equal tiles of at most 8192 pixels a side
 };
+
+// The bitmap a PNG export draws into, while the drawing runs on this thread: the graphics it
+// hands the drawing, the bitmap's pixel memory (rows of width * 4 bytes of premultiplied blue,
+// green, red and alpha, top row first) and the output's pixel at its top left. Other bitmaps over
+// that memory draw into the export too (several threads at once, each through one of its own).
+struct ExportPixels {
+    Gdiplus::Graphics* graphics = nullptr;
+    std::uint8_t* pixels = nullptr;
+    int width = 0, height = 0;
+    wxPoint origin;
+};
+// Null when no PNG export is drawing on this thread.
+const ExportPixels* ExportPixelsOnThisThread();
 
 // Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own
 // size (the drawing's origin moved to the tile) and written as its own file; a failure or a

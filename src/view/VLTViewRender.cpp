@@ -29,6 +29,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
 #include "view/Canvas.h"
+#include "io/MapExport.h"
 #include "io/SvgGraphics.h"
 #include "view/VLTView.h"
 #include "view/overlays/BordersOverlay.h"
@@ -198,11 +199,22 @@ private:
 // draws through a graphics of its own over the page's memory with the page's clip, place and
 // settings. False when they were not drawn so (nothing drawn: the caller draws them); drawn says
 // whether a child was drawn.
+// A PNG export's bitmap is drawn on so too, its graphics unclipped as the export's.
 bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool* drawn)
 {
+    PrintPageTarget exported;
     const PrintPageTarget* page = t_printPage;
+    bool clipped = true;
+    if (page == nullptr) {
+        const ExportPixels* pixels = ExportPixelsOnThisThread();
+        if (pixels == nullptr || pixels->graphics != target)
+            return false;
+        exported = PrintPageTarget{pixels->pixels, pixels->width, pixels->height, pixels->origin};
+        page = &exported;
+        clipped = false;
+    }
     const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
-    if (page == nullptr || page->pixels == nullptr || threads < 2)
+    if (page->pixels == nullptr || threads < 2)
         return false;
     const std::unique_ptr<CLandmassItem::SideBySideChildren> measured = base->MeasureForSideBySide(s, mask);
     if (!measured)
@@ -221,7 +233,8 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
     base->DrawChildrenSideBySide(
         each,
         [&](Graphics* g) {
-            g->SetClip(Rect(0, 0, page->width, page->height));
+            if (clipped)
+                g->SetClip(Rect(0, 0, page->width, page->height));
             g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
             CUtilities::SetGraphicsQuality(g, 3);
             CUtilities::TakeGraphicsSettings(target, g);

@@ -19,6 +19,7 @@
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RegionItem.h"
@@ -72,13 +73,16 @@ protected:
         return view;
     }
 
-    // The map exported as Export Map writes a PNG at the scale, decoded.
-    std::vector<std::uint32_t> Exported(CVLTView* view, double scale)
+    // The map exported as Export Map writes a PNG at the scale (in files of tiles of that size,
+    // one after another, when one is given), decoded.
+    std::vector<std::uint32_t> Exported(CVLTView* view, double scale, wxSize tile = wxSize())
     {
         const CExportSettings settings;
         RasterExportRequest request;
         request.path = m_folder + "/prepared.png";
         request.output = wxSize(int(view->GetMapSize().GetWidth() * scale), int(view->GetMapSize().GetHeight() * scale));
+        request.tiled = tile.GetWidth() > 0;
+        request.tileSize = tile;
         const ExportResult result = ExportRaster(request, [&](Graphics* graphics) {
             return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(), "png",
                                    nullptr, false) ||
@@ -87,17 +91,25 @@ protected:
         std::vector<std::uint32_t> pixels;
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxImage::AddHandler(new wxPNGHandler);
-        wxImage image;
-        if (result != ExportResult::Written || !image.LoadFile(request.path, wxBITMAP_TYPE_PNG)) {
-            ADD_FAILURE() << "the export was not written or read: " << int(result);
-            return pixels;
+        std::vector<wxString> files{request.path};
+        if (request.tiled) {
+            files.clear();
+            for (const ExportTile& t : ExportTiles(request.output, tile, false))
+                files.push_back(ExportTilePath(request.path, t.row, t.column));
         }
-        const unsigned char* rgb = image.GetData();
-        const unsigned char* alpha = image.GetAlpha();
-        const size_t n = size_t(image.GetWidth()) * size_t(image.GetHeight());
-        for (size_t i = 0; i < n; ++i)
-            pixels.push_back(std::uint32_t(alpha != nullptr ? alpha[i] : 255) << 24 | rgb[3 * i] << 16 |
-                             rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+        for (const wxString& file : files) {
+            wxImage image;
+            if (result != ExportResult::Written || !image.LoadFile(file, wxBITMAP_TYPE_PNG)) {
+                ADD_FAILURE() << "the export was not written or read: " << int(result);
+                return pixels;
+            }
+            const unsigned char* rgb = image.GetData();
+            const unsigned char* alpha = image.GetAlpha();
+            const size_t n = size_t(image.GetWidth()) * size_t(image.GetHeight());
+            for (size_t i = 0; i < n; ++i)
+                pixels.push_back(std::uint32_t(alpha != nullptr ? alpha[i] : 255) << 24 | rgb[3 * i] << 16 |
+                                 rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+        }
         return pixels;
     }
 
@@ -363,17 +375,10 @@ std::vector<std::uint32_t> PrintedPage(CVLTView* view, int page, const wxRect& a
     return pixels;
 }
 
-} // namespace
-
-// Every print page has exactly the pixels of its part drawn the slow way (every child drawn,
-// nothing kept or prepared), on generated maps of many small items (seeded) and the shipped
-// samples, at several print scales and tile sizes, each page printed twice (the second finds the
-// first's paths kept).
-TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
+// Generated maps of many small items of the kinds drawn side by side (seeded), looks that stroke
+// lines on some of them at random, saved in the folder.
+std::vector<wxString> LineStrokingMixedMaps(const wxString& folder)
 {
-    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
-    PumpFor(100);
-    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
     std::vector<wxString> maps;
     for (unsigned seed : {5u, 23u}) {
         CVizOdirazaDoc doc;
@@ -421,9 +426,49 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
         CAutoLabelOptions labels = base->GetAutoLabelOptions();
         labels.m_labels[CAutoLabelOptions::MEMBER_REGION].show = true;
         base->SetAutoLabelOptions(labels, false);
-        maps.push_back(m_folder + wxString::Format("/mixed-%u.vlt", seed));
-        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+        maps.push_back(folder + wxString::Format("/mixed-%u.vlt", seed));
+        if (!doc.DoSaveDocument(maps.back()))
+            ADD_FAILURE() << "not saved: " << maps.back();
     }
+    return maps;
+}
+
+// The generated features of the open map given their art from the program's library, as the
+// program gives it them: written without their library, they record no size and draw their art
+// at its own. Returns how many found their art.
+size_t GiveFeaturesArt(CMainFrameWx* frame, CVLTView* view)
+{
+    CTileImageList* library = frame->GetFeatureImageList();
+    if (library->GetCount() == 0)
+        library->AddTileFolder(wxString(VLT_RESOURCES_DIR) + "/Features/Zovud Uzudazo Dediz/Other Symbols");
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+    if (doc == nullptr)
+        return 0;
+    size_t found = 0;
+    for (CItem* item : doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_FEATURE]) {
+        auto* feature = static_cast<CFeatureItem*>(item);
+        feature->SetImageList(library);
+        CTileImage* art = nullptr;
+        const CFeatureListEntry& entry = feature->properties.m_image;
+        found += library->LoadTileImage(entry.fileName, entry.category, entry.artSet, &art) ? 1 : 0;
+    }
+    return found;
+}
+
+} // namespace
+
+// Every print page has exactly the pixels of its part drawn the slow way (every child drawn,
+// nothing kept or prepared), on generated maps of many small items (seeded; features drawing
+// their art past the size they record) and the shipped samples, at several print scales and tile
+// sizes, each page printed twice (the second finds the first's paths kept).
+TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
+    const size_t generated = maps.size();
     for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
                                "Dungeon - The Drowned Crypt.vltx"})
         maps.push_back(samples + sample);
@@ -433,9 +478,12 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
     };
     const Print prints[] = {{1.0, 700, 600}, {0.75, 333, 517}, {1.6, 1500, 1500}};
     long long pagesCompared = 0;
-    for (const wxString& path : maps) {
+    for (size_t m = 0; m < maps.size(); ++m) {
+        const wxString& path = maps[m];
         CVLTView* view = OpenMap(path);
         ASSERT_NE(view, nullptr) << path;
+        if (m < generated)
+            ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
         for (const Print& p : prints) {
             CPrintSettings print;
             print.SetShowTiling(true);
@@ -588,6 +636,70 @@ TEST_F(ExportPreparedPaths, PagesOfChildrenReachingPastTheirBoundsAreTheirPartsD
         }
     }
     EXPECT_EQ(pagesCompared, 2 * (9 + 16));
+}
+
+// A PNG export of a map holding only children of the kinds drawn side by side on its base landmass
+// is drawn so, and has exactly the pixels of the export drawn on one thread: on generated maps of
+// many small items (seeded; features drawing their art past the size they record), one under a
+// grid and the border's frame, at several scales, whole and in tiles; the shipped samples
+// (islands, shorelines, other kinds) are drawn on one thread as before.
+TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
+    const size_t generated = maps.size();
+    for (const char* sample : {"Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
+                               "Dungeon - The Drowned Crypt.vltx"})
+        maps.push_back(samples + sample);
+    struct Export {
+        double scale;
+        wxSize tile;
+    };
+    const Export exports[] = {{1.0, wxSize()}, {0.75, wxSize()}, {1.6, wxSize()}, {1.6, wxSize(900, 700)}};
+    for (size_t m = 0; m < maps.size(); ++m) {
+        CVLTView* view = OpenMap(maps[m]);
+        ASSERT_NE(view, nullptr) << maps[m];
+        if (m < generated)
+            ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
+        if (m == 1) {
+            // A labelled dashed grid and the border's frame drawn over the children, after them.
+            CGridOptions grid;
+            grid.SetVariableGridOptions(view->GetMapSize());
+            grid.SetShow(true);
+            grid.gridType = GRID_TYPE_HEX;
+            grid.outlineStyle = OUTLINE_STYLE_DASH;
+            grid.labelShow = true;
+            grid.horSpace = 70;
+            grid.lineSize = 3;
+            grid.opacity = 60;
+            view->GetGridOverlay()->SetAllGridOverlayOptions({grid});
+            CBorderOptions border;
+            border.SetShowFrameImage(true);
+            border.SetFrameImageName("Classic Frame.png");
+            border.SetShowBorderLine(true);
+            view->GetBordersOverlay()->SetBorderOverlayOptions(border);
+            view->GetBordersOverlay()->SetVisible(true);
+        }
+        for (const Export& e : exports) {
+            SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth());
+            const size_t before = CLandmassItem::DrawingsSideBySide();
+            const std::vector<std::uint32_t> exported = Exported(view, e.scale, e.tile);
+            const size_t sideBySide = CLandmassItem::DrawingsSideBySide() - before;
+            const wxSize output(int(view->GetMapSize().GetWidth() * e.scale),
+                                int(view->GetMapSize().GetHeight() * e.scale));
+            const size_t files = e.tile.GetWidth() > 0 ? ExportTiles(output, e.tile, false).size() : 1;
+            EXPECT_EQ(sideBySide, m < generated ? files : 0u) << "drawings side by side";
+            CLandmassItem::LeaveOutUnmetChildren(false);
+            const std::vector<std::uint32_t> oneThread = Exported(view, e.scale, e.tile);
+            CLandmassItem::LeaveOutUnmetChildren(true);
+            ASSERT_GT(oneThread.size(), 100000u);
+            ASSERT_EQ(exported.size(), oneThread.size());
+            EXPECT_EQ(viewtest::DifferingWords(exported, oneThread), 0u);
+        }
+    }
 }
 
 // Each tile of a tiled print is its part of the whole map drawn at once, the border's frame, line

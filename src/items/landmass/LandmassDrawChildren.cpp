@@ -22,6 +22,8 @@
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
@@ -35,6 +37,7 @@ namespace {
 enum class Way { Plain, Parent };
 
 std::atomic<bool> g_leaveOutUnmet{true};
+std::atomic<size_t> g_drawingsSideBySide{0};
 
 // Children drawn side by side are each drawn by one thread at a time: their drawing
 // keeps what it builds in the child.
@@ -184,6 +187,36 @@ bool StrokesSurely(CItem* child, const CRiverItem& river)
     return river.properties.m_outline.GetShow() || river.properties.m_showShorelines;
 }
 
+// The pixels a single feature's drawing may reach (map units), from its bounds: it draws its art
+// at the art's own size, whatever size the feature records (a map written without its art library
+// records none), turned about the art's centre, and its shadow about the feature's place: the
+// bounds with the circles the art and its shadow turn within. False when it has no finite reach.
+bool SingleFeatureReach(CFeatureItem* feature, RectF& reach)
+{
+    CTileImageList* library = feature->GetImageList();
+    const CFeatureListEntry& entry = feature->properties.m_image;
+    CTileImage* image = nullptr;
+    if (library == nullptr || !library->LoadTileImage(entry.fileName, entry.category, entry.artSet, &image) ||
+        image == nullptr)
+        return true;
+    const double scale = feature->properties.m_scale;
+    const double w = image->GetWidth() * scale, h = image->GetHeight() * scale;
+    const double shadow =
+        feature->properties.m_stroke.GetShow() ? std::max(double(feature->properties.m_stroke.GetSize()), 0.0) : 0.0;
+    const double radius = std::hypot(w, h) / 2.0 + 2.0 * shadow + 2.0;
+    const RectF box = feature->GetBounds(false);
+    const PointF place = feature->GetPosition();
+    if (!std::isfinite(radius) || !std::isfinite(box.X) || !std::isfinite(box.Y) || !std::isfinite(place.X) ||
+        !std::isfinite(place.Y))
+        return false;
+    for (const PointF centre : {PointF(REAL(box.X + shadow + w / 2.0), REAL(box.Y + shadow + h / 2.0)),
+                                PointF(REAL(place.X + w / 2.0), REAL(place.Y + h / 2.0))}) {
+        const RectF turned(REAL(centre.X - radius), REAL(centre.Y - radius), REAL(2.0 * radius), REAL(2.0 * radius));
+        RectF::Union(reach, reach, turned);
+    }
+    return true;
+}
+
 using childdraw::DrawItem;
 using childdraw::DrawParentStep;
 
@@ -277,6 +310,11 @@ void CLandmassItem::LeaveOutUnmetChildren(bool on)
     g_leaveOutUnmet = on;
 }
 
+size_t CLandmassItem::DrawingsSideBySide()
+{
+    return g_drawingsSideBySide.load();
+}
+
 std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
                                                                                       unsigned long long mask)
 {
@@ -322,6 +360,11 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
             } else {
                 FetchForStep(child, step.kind);
                 reach[i] = BoundsForStep(child, step.kind);
+                if (step.kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem)) {
+                    auto* feature = static_cast<CFeatureItem*>(child);
+                    if (feature->GetFeatureType() == FEATURE_TYPE_SINGLE && !SingleFeatureReach(feature, reach[i]))
+                        mark |= SideBySideChildren::kMeetsEvery;
+                }
             }
             marks[i] = mark;
         }
@@ -334,6 +377,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
                                            const SideBySideChildren& measured, double scale, unsigned long long mask,
                                            bool* drawn)
 {
+    ++g_drawingsSideBySide;
     // The children in the drawing's order, each with its marks; those that may reach the part
     // drawn with their place in that order and the pixels they may reach.
     struct Drawn {

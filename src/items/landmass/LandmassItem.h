@@ -256,6 +256,8 @@ public:
     // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
     // default; off draws every child, the slow way the tests compare with).
     static void LeaveOutUnmetChildren(bool on);
+    // How many drawings of children side by side (DrawChildrenSideBySide) have run so far.
+    static size_t DrawingsSideBySide();
     // What a drawing of the children side by side reads of them, measured on one thread before:
     // by kind, each child's reach (map units, as the cull tests it) and marks.
     struct SideBySideChildren {
