@@ -638,6 +638,92 @@ TEST_F(ExportPreparedPaths, PagesOfChildrenReachingPastTheirBoundsAreTheirPartsD
     EXPECT_EQ(pagesCompared, 2 * (9 + 16));
 }
 
+// Labels whose letters end in sharp points, with wide text outlines: the outline's mitred joins
+// reach far past the label's bounds (tens of pixels at an outline of 12), so a tile beside the
+// bounds still takes a part of them. Each page against its part drawn the slow way, on a map whose
+// children are drawn side by side and on a shipped sample, whose children are drawn on one thread.
+TEST_F(ExportPreparedPaths, PagesBesideLabelsOfWideSharpOutlinesTakeTheirPartOfThem)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const int tileW = 300, tileH = 250;
+    std::mt19937 random(20261231);
+    const auto below = [&](int n) { return int(random() % unsigned(n)); };
+    // Labels set with their bounds a few pixels before or past the tiles' edges (side x side).
+    const auto addLabels = [&](CLandmassItem* base, const wxSize& side) {
+        static const wchar_t* names[] = {L"WAVY", L"AVA", L"VVW", L"MAW", L"Wyvern", L"Ash Vale"};
+        for (int i = 0; i < 60; ++i) {
+            auto* label = new CLabelItem();
+            label->SetText(names[below(6)]);
+            label->properties.m_font.SetSize(14 + below(30));
+            label->properties.m_textOutline.SetShow(true);
+            label->properties.m_textOutline.SetSize(8 + below(7));
+            const PointF at(400, 300);
+            label->SetPosition(at, true);
+            const RectF b = label->GetRotatedBounds();
+            const float gap = float(1 + below(10));
+            PointF to;
+            if (i % 2 == 0) {
+                const float edge = float(tileW * (1 + below(side.GetWidth() / tileW - 1)));
+                to.X = below(2) == 0 ? edge - gap - b.Width : edge + gap;
+                to.Y = float(40 + below(side.GetHeight() - 120));
+            } else {
+                const float edge = float(tileH * (1 + below(side.GetHeight() / tileH - 1)));
+                to.Y = below(2) == 0 ? edge - gap - b.Height : edge + gap;
+                to.X = float(40 + below(side.GetWidth() - 240));
+            }
+            label->SetPosition(PointF(std::round(at.X + to.X - b.X), std::round(at.Y + to.Y - b.Y)), true);
+            label->SetItemID(CItem::GetNewUniqueID());
+            base->lists[ITEM_LABEL].push_back(label);
+        }
+    };
+    std::vector<wxString> maps;
+    {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(900, 750));
+        addLabels(base, wxSize(900, 750));
+        maps.push_back(m_folder + "/sharp-outlines.vlt");
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    {
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx"));
+        CDocVars* vars = doc.DocVarsGetPointer();
+        CLandmassItem* base = nullptr;
+        for (CLandmassItem* landmass : vars->m_landmasses)
+            if (landmass->IsBaseLandmass())
+                base = landmass;
+        ASSERT_NE(base, nullptr);
+        addLabels(base, vars->m_mapProperties.m_size);
+        maps.push_back(m_folder + "/sharp-outlines-sample.vlt");
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    size_t differing = 0, pagesCompared = 0;
+    for (const wxString& path : maps) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        CPrintSettings print;
+        print.SetShowTiling(true);
+        print.SetTilingWidth(tileW);
+        print.SetTilingHeight(tileH);
+        print.SetPrintScale(1.0);
+        view->SetPrintSettings(print);
+        const wxSize page(2480, 3508), ppi(300, 300);
+        const int pages = view->GetPrintPageCount(page, ppi);
+        for (int k = 0; k < pages; ++k) {
+            const wxRect area = view->GetPrintPageArea(k, page, ppi);
+            const std::vector<std::uint32_t> slow = SlowPage(view, area);
+            ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
+            const size_t d = viewtest::DifferingWords(PrintedPage(view, k, area), slow);
+            EXPECT_EQ(d, 0u) << path << ", page " << k;
+            differing += d;
+            ++pagesCompared;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(pagesCompared, 9u + 9u);
+}
+
 // A PNG export of a map holding only children of the kinds drawn side by side on its base landmass
 // is drawn so, and has exactly the pixels of the export drawn on one thread: on generated maps of
 // many small items (seeded; features drawing their art past the size they record), one under a

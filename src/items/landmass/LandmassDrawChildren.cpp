@@ -217,6 +217,27 @@ bool SingleFeatureReach(CFeatureItem* feature, RectF& reach)
     return true;
 }
 
+// The pixels a child's drawing may reach (map units) where it is culled by its bounds: a label's
+// text outline is stroked with mitred joins, whose points reach up to half the pen's miter limit
+// (10) times the outline's width past the letters, which the label's bounds leave out; a single
+// feature draws its art at the art's own size. Reach comes in as the child's bounds for its step.
+// False when the child has no finite reach.
+bool DrawnReach(CItem* child, ItemType kind, RectF& reach)
+{
+    if (kind == ITEM_LABEL) {
+        const auto* label = dynamic_cast<const CLabelItem*>(child);
+        if (label != nullptr && label->properties.m_textOutline.GetShow()) {
+            const REAL mitres = REAL(5.0 * std::max(label->properties.m_textOutline.GetSize(), 0) + 1.0);
+            reach.Inflate(mitres, mitres);
+        }
+    } else if (kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem)) {
+        auto* feature = static_cast<CFeatureItem*>(child);
+        if (feature->GetFeatureType() == FEATURE_TYPE_SINGLE)
+            return SingleFeatureReach(feature, reach);
+    }
+    return true;
+}
+
 using childdraw::DrawItem;
 using childdraw::DrawParentStep;
 
@@ -360,11 +381,8 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
             } else {
                 FetchForStep(child, step.kind);
                 reach[i] = BoundsForStep(child, step.kind);
-                if (step.kind == ITEM_FEATURE && typeid(*child) == typeid(CFeatureItem)) {
-                    auto* feature = static_cast<CFeatureItem*>(child);
-                    if (feature->GetFeatureType() == FEATURE_TYPE_SINGLE && !SingleFeatureReach(feature, reach[i]))
-                        mark |= SideBySideChildren::kMeetsEvery;
-                }
+                if (!DrawnReach(child, step.kind, reach[i]))
+                    mark |= SideBySideChildren::kMeetsEvery;
             }
             marks[i] = mark;
         }
@@ -674,7 +692,8 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
                 if (!cull || !CullsByBounds(step.kind))
                     return false;
                 FetchForStep(child, step.kind);
-                return !MeetsVisible(BoundsForStep(child, step.kind), visible, s);
+                RectF reach = BoundsForStep(child, step.kind);
+                return DrawnReach(child, step.kind, reach) && !MeetsVisible(reach, visible, s);
             };
             const auto skipped = [&](CItem* child) { return hidden(child) || outside(child); };
             // A child outside the drawable part that strokes lines is drawn with nothing left to
