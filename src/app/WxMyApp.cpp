@@ -64,7 +64,7 @@ int GetAppUndoDepth()
 
 namespace {
 // The system asks the program to end (logout, shutdown): the signal only raises a flag, and a
-// timer on the interface thread closes the main frame as the user closes it.
+// timer on the interface thread closes the main frame, without waiting for answers.
 volatile std::sig_atomic_t g_terminateRequested = 0;
 
 void OnTerminateSignal(int)
@@ -86,8 +86,10 @@ public:
             if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
                 dialog->EndModal(wxID_CANCEL);
         CancelNativeModalDialogs();
+        // The end cannot wait for an answer about unsaved maps: the close is forced, and the
+        // frame keeps their auto-saves for the next start.
         if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
-            top->Close(false);
+            top->Close(true);
         else if (wxTheApp)
             wxTheApp->ExitMainLoop();
     }

@@ -352,3 +352,44 @@ TEST_F(TwoCopies, EndedBeforeTheRecoveryAnswerKeepsTheAutoSaves)
         EXPECT_EQ(listed, autosave) << "the map is no longer listed";
     }
 }
+
+// A copy told to end (SIGTERM, as the session ends) while a map holds unsaved edits does not wait
+// for an answer about saving: it ends, and the edited map's auto-save stays listed for the next
+// start.
+TEST_F(TwoCopies, EndedWithAnEditedMapKeepsItsAutoSave)
+{
+    // a shipped map with items to select
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx", Map("gamma.vlt")));
+
+    auto copy = Start(VLT_APP_EXE, {Map("gamma.vlt")});
+    ASSERT_TRUE(copy->Started());
+    ASSERT_TRUE(UpOnMap(*copy, "gamma.vlt"));
+    // the user selects everything on the map and deletes it
+    for (const ShownWindow& w : ShownWindows(copy->Pid()))
+        if (w.type == "normal")
+            FocusShownWindow(w);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_CONTROL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    sim.Char(WXK_DELETE);
+    std::vector<ShownWindow> windows;
+    const bool edited = WaitFor(30, [&] {
+        windows = ShownWindows(copy->Pid());
+        return Has(windows, "normal", "gamma.vlt* - Veltrana");
+    });
+    ASSERT_TRUE(edited) << "the map shows no unsaved edit: " << Listing(windows);
+
+    kill(copy->Pid(), SIGTERM);
+    ASSERT_TRUE(copy->WaitEnd(60)) << "SIGTERM did not end the copy: " << Listing(ShownWindows(copy->Pid()));
+    EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
+    wxFileInputStream in(m_home + "/.config/Veltrana.conf");
+    ASSERT_TRUE(in.IsOk());
+    wxFileConfig stored(in);
+    wxString listed;
+    for (int i = 1; stored.HasEntry(wxString::Format("/Autosave/Name%d", i)); ++i)
+        if (stored.Read(wxString::Format("/Autosave/Name%d", i), wxString()) == Map("gamma.vlt"))
+            listed = stored.Read(wxString::Format("/Autosave/File%d", i), wxString());
+    ASSERT_FALSE(listed.empty()) << "the edited map is not listed for recovery";
+    EXPECT_TRUE(wxFileExists(listed)) << "the edited map's auto-save is gone";
+}

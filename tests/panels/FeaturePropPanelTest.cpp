@@ -1037,3 +1037,68 @@ TEST_F(FeaturePanelFullCategoryTest, TheListShowsItsSidewaysBarBelowThePicturesU
     const int bar = list->GetSize().y - list->GetWindowBorderSize().y - list->GetClientSize().y;
     EXPECT_GT(bar, 0) << "the sideways bar takes no room below the pictures";
 }
+
+// Selecting a feature selects its picture in the list: a picture shown whole leaves the list where
+// it is; one cut at an edge scrolls it by whole columns, so that the column at the left edge is not
+// cut (the toolkit's scroll step is coarser than the columns: of the column before it, less than a
+// step may show).
+TEST_F(FeaturePanelFullCategoryTest, SelectingAPictureScrollsOnlyToShowItWhole)
+{
+    CMainFrameWx::LoadItemDirectoryInto(*frame->GetFeatureImageList(), GetVLTFolder(VLT_FOLDER_FEATURES), {}, 0);
+    frame->ToolSelection(TOOL_FEATURE, TOOL_TYPE_CREATE, true, false);
+    PumpFor(100);
+    panel = properties->GetFeaturePanel();
+    ASSERT_EQ(properties->GetShownPanel(), panel);
+    wxListCtrl* list = panel->m_featureListCtrl;
+    ASSERT_GT(list->GetItemCount(), 80);
+    ASSERT_EQ(list->GetViewStart().x, 0);
+    const int width = list->GetClientSize().x;
+    const auto bounds = [list](int row) {
+        wxRect rect;
+        list->GetItemRect(row, rect, wxLIST_RECT_BOUNDS);
+        return rect;
+    };
+    const auto whole = [&](int row) { return bounds(row).x >= 0 && bounds(row).GetRight() < width; };
+    const auto select = [&](int row) {
+        Show(Entry("Nature", "A Rocks", list->GetItemText(row) + ".png"), false);
+        ASSERT_EQ(Selected(list), row);
+    };
+    int unitX = 0, unitY = 0;
+    list->GetScrollPixelsPerUnit(&unitX, &unitY);
+    ASSERT_GT(unitX, 0);
+    const auto noColumnCutAtTheLeft = [&] {
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            if (bounds(row).x < 0 && bounds(row).GetRight() >= unitX)
+                return ::testing::AssertionFailure() << "row " << row << " cut at the left: " << bounds(row).x
+                                                     << " to " << bounds(row).GetRight();
+        return ::testing::AssertionSuccess();
+    };
+    int cut = -1, lastWhole = -1;
+    for (int row = 0; row < list->GetItemCount() && cut < 0; ++row) {
+        if (whole(row))
+            lastWhole = row;
+        else if (bounds(row).x < width)
+            cut = row;
+    }
+    ASSERT_GE(cut, 0) << "no column is cut at the right edge";
+    ASSERT_GT(bounds(lastWhole).x, bounds(0).x) << "the list shows a single column";
+
+    for (int row : {lastWhole, 0}) {
+        SCOPED_TRACE(row);
+        select(row);
+        EXPECT_EQ(list->GetViewStart().x, 0) << "a picture shown whole scrolled the list";
+        EXPECT_TRUE(noColumnCutAtTheLeft());
+    }
+    select(cut);
+    EXPECT_GT(list->GetViewStart().x, 0);
+    EXPECT_TRUE(whole(cut));
+    EXPECT_TRUE(noColumnCutAtTheLeft());
+    // back to a picture of the first column: the list returns to its left edge
+    select(1);
+    EXPECT_TRUE(whole(1));
+    EXPECT_TRUE(noColumnCutAtTheLeft());
+    const int last = list->GetItemCount() - 1;
+    select(last);
+    EXPECT_TRUE(whole(last));
+    EXPECT_TRUE(noColumnCutAtTheLeft());
+}

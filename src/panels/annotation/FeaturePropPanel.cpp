@@ -92,6 +92,51 @@ void TurnSideways(wxListCtrl* list, wxMouseEvent& event)
     list->Scroll(to, -1);
 }
 
+// Brings the row whole into view, scrolling the list sideways only as far as that takes and so
+// that a column starts at its left edge: the toolkit's own scrolling stops wherever the row's far
+// side comes in and leaves the column at the left edge cut. The scroll step is coarser than the
+// columns, so the column at the edge starts within one step of it. A row already whole leaves
+// the list where it is.
+void ShowRowWhole(wxListCtrl* list, int row)
+{
+    wxRect rect, first;
+    if (!list->GetItemRect(row, rect, wxLIST_RECT_BOUNDS) || !list->GetItemRect(0, first, wxLIST_RECT_BOUNDS))
+        return;
+    const int width = list->GetClientSize().x;
+    if (rect.x >= 0 && rect.GetRight() < width)
+        return;
+    int unitX = 0, unitY = 0;
+    list->GetScrollPixelsPerUnit(&unitX, &unitY);
+    int pitch = 0;   // from one column to the next
+    for (int i = 1; i < list->GetItemCount() && pitch <= 0; ++i) {
+        wxRect next;
+        if (list->GetItemRect(i, next, wxLIST_RECT_BOUNDS) && next.x != first.x)
+            pitch = next.x - first.x;
+    }
+    if (unitX <= 0 || pitch <= 0) {
+        list->EnsureVisible(row);
+        return;
+    }
+    int x = 0, y = 0;
+    list->GetViewStart(&x, &y);
+    const int origin = first.x + x * unitX;   // the first column's left, from the list's start
+    const int left = rect.x + x * unitX;
+    const int column = (left - origin) / pitch;
+    const int last = std::max(0, list->GetScrollRange(wxHORIZONTAL) - list->GetScrollThumb(wxHORIZONTAL));
+    // the step that puts a column at the left edge, or just short of it
+    const auto startOf = [&](int c) { return std::clamp((origin + c * pitch) / unitX, 0, last); };
+    int to = startOf(column);
+    if (rect.x >= 0) {
+        // cut at the right: the fewest columns that bring its right side in
+        int c = 0;
+        while (c < column && startOf(c) * unitX + width <= left + rect.width - 1)
+            ++c;
+        to = startOf(c);
+    }
+    if (to != x)
+        list->Scroll(to, -1);
+}
+
 // The wait cursor while a list is refilled, the arrow cursor after it.
 class WaitCursor
 {
@@ -1024,7 +1069,7 @@ void CFeaturePropPanel::SelectRow(wxListCtrl* list, int row)
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     if (HasRoomForRow(list, row)) {
         m_rowsToShow.erase(list);
-        list->EnsureVisible(row);
+        ShowRowWhole(list, row);
     } else {
         m_rowsToShow[list] = row;
     }
@@ -1043,7 +1088,7 @@ void CFeaturePropPanel::ShowPendingRow(wxListCtrl* list)
     if (!HasRoomForRow(list, row))
         return;
     m_rowsToShow.erase(pending);
-    list->EnsureVisible(row);
+    ShowRowWhole(list, row);
 }
 
 void CFeaturePropPanel::TakePicture(const CFeatureListEntry& picture)
