@@ -6,7 +6,13 @@
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
+#include "controls/ComboSlider.h"
 #include "dialogs/app/StartupDlg.h"
+#include "dialogs/common/RenameDlg.h"
+#include "dialogs/edit/ReducePointsDlg.h"
+#include "dialogs/edit/ZoomToDlg.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -89,6 +95,74 @@ TEST_F(EnterPressesOkTest, EnterOnTheStartupDialogMakesANewMap)
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetStartupOption(), std::uint8_t(STARTUP_NEW_MAP));
     EXPECT_TRUE(dialog.GetShowStartup()) << "Enter leaves the check box alone";
+}
+
+// Types the text into the field, presses Enter and gives the dialog a moment to end; a dialog
+// still open afterwards ends with wxID_ABORT so that the test reads the failure at once.
+int TypeThenEnter(wxDialog& dialog, const std::function<wxTextCtrl*()>& field, const wxString& text)
+{
+    return RunModal(&dialog, [&] {
+        TypeInto(field(), text);
+        PressEnter();
+        PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+}
+
+wxTextCtrl* EntryOf(wxWindow* dialog, int id)
+{
+    return dynamic_cast<wxComboSlider*>(dialog->FindWindow(id))->GetTextCtrl();
+}
+
+TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
+{
+    {
+        SCOPED_TRACE("grid options: horizontal spacing");
+        CGridOptionsDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Grid Options", wxDefaultPosition,
+                               wxSize(800, 450));
+        dialog.SetMapSize(wxSize(2000, 1500));
+        const int result = TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CGridOptionsDlg::ID_HOR_SPACING); },
+                                         "150");
+        EXPECT_EQ(result, wxID_OK);
+        ASSERT_EQ(dialog.GetGridOptions().size(), 1u);
+        EXPECT_EQ(dialog.GetGridOptions()[0].horSpace, 150);
+    }
+    {
+        SCOPED_TRACE("projection options: latitude top");
+        CProjectionDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Projection Options");
+        dialog.SetProjectionOptions(CProjectionOptions());
+        dialog.SetMapSize(wxSize(3000, 1500));
+        const int result = TypeThenEnter(
+            dialog, [&] { return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CProjectionDlg::ID_LAT_TOP)); }, "60");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetProjectionOptions().latTop, 60);
+    }
+    {
+        SCOPED_TRACE("zoom to");
+        CZoomToDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Zoom To");
+        dialog.SetZoomStatus(100.0f);
+        const int result = TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CZoomToDlg::ID_ZOOM_COMBO); }, "150");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetZoomTo(), 150.0f);
+    }
+    {
+        SCOPED_TRACE("reduce points");
+        MessageBoxes boxes;
+        CReducePointsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Reduce Points");
+        const int result = TypeThenEnter(dialog, [&] { return dialog.GetField(); }, "2.5");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetToleranceValue(), 2.5);
+        EXPECT_TRUE(boxes.texts.empty());
+    }
+    {
+        SCOPED_TRACE("rename");
+        CRenameDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Rename");
+        dialog.SetName("Old Oak");
+        const int result = TypeThenEnter(dialog, [&] { return dialog.GetTextField(); }, "Elm");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetName(), "Elm");
+    }
 }
 
 } // namespace
