@@ -7,8 +7,10 @@
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
+#include "dialogs/app/AdvancedSettingsDlg.h"
 #include "dialogs/app/StartupDlg.h"
 #include "dialogs/common/RenameDlg.h"
+#include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/edit/ReducePointsDlg.h"
 #include "dialogs/edit/ZoomToDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
@@ -162,6 +164,24 @@ TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
         const int result = TypeThenEnter(dialog, [&] { return dialog.GetTextField(); }, "Elm");
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(dialog.GetName(), "Elm");
+    }
+    {
+        SCOPED_TRACE("advanced settings: undo depth");
+        CAdvancedSettingsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+        dialog.SetAdvSettings(CAdvancedSettings());
+        const int result =
+            TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CAdvancedSettingsDlg::ID_UNDO_REDO); }, "20");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetAdvSettings().GetUndoRedoDepth(), 20);
+    }
+    {
+        SCOPED_TRACE("metadata: title");
+        CMetadataDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Metadata");
+        const int result = TypeThenEnter(dialog, [&] {
+            return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CMetadataDlg::ID_FIRST_FIELD + CMetadataDlg::FIELD_TITLE));
+        }, "Harbour Town");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetMetadataInfo().GetTitle(), "Harbour Town");
     }
 }
 
