@@ -13,7 +13,9 @@
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/edit/ReducePointsDlg.h"
 #include "dialogs/edit/ZoomToDlg.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
@@ -182,6 +184,64 @@ TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
         }, "Harbour Town");
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(dialog.GetMetadataInfo().GetTitle(), "Harbour Town");
+    }
+}
+
+// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
+// shown over the dialog, and the dialog ends with the value put back in range.
+TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<wxDialog>()> make;
+        std::function<wxTextCtrl*(wxDialog&)> field;
+        const char* typed;
+        const char* message;
+        std::function<int(wxDialog&)> taken;
+        int expected;
+    };
+    const Case cases[] = {
+        {"guideline width",
+         [] {
+             auto d = std::make_unique<CGuidelineOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
+                                                             "Guideline Options");
+             d->SetProperties(CGuidelineProperties());
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return static_cast<CGuidelineOptionsDlg&>(d).GetWidthField()->GetTextCtrl(); }, "25",
+         "A value between 1 px and 10 px is required. Replaced with closest value.",
+         [](wxDialog& d) {
+             return int(static_cast<CGuidelineOptionsDlg&>(d).GetProperties().GetLineProperties().GetSize());
+         },
+         10},
+        {"guideline position",
+         [] {
+             auto d = std::make_unique<CAddGuidelineDlg>(APP_THEME_LIGHT, nullptr, wxID_ANY, "Add Guideline");
+             d->SetMapSize(wxSize(3000, 1500));
+             d->SetMapResolution(300.0);
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return static_cast<CAddGuidelineDlg&>(d).GetPositionField()->GetTextCtrl(); }, "2000",
+         "Guideline position can not be past the edge of the map.",
+         [](wxDialog& d) { return int(static_cast<CAddGuidelineDlg&>(d).GetPosition()); }, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<wxDialog> dialog = c.make();
+        bool overTheDialog = false;
+        MessageBoxes boxes([&](const wxString&) {
+            overTheDialog = dialog->IsShown() && dialog->IsModal();
+            return wxID_OK;
+        });
+        const int result = TypeThenEnter(*dialog, [&] { return c.field(*dialog); }, c.typed);
+        const int taken = c.taken(*dialog);   // what the opener reads once the dialog ends
+        Pump();
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(taken, c.expected);
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_TRUE(overTheDialog) << "the message comes while the dialog is open";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "controls/TreeCheckCtrl.h"
 #include "controls/previews/ShorelinePreviewStatic.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/edit/TexturePickerDlg.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
@@ -630,6 +631,7 @@ void CShorelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 
 void CShorelineOptionsDlg::OnOkClick(wxCommandEvent&)
 {
+    LeaveFieldFor(FindWindow(wxID_OK));
     EndModal(wxID_OK);
 }
 
