@@ -14,6 +14,7 @@
 #include "dialogs/edit/ReducePointsDlg.h"
 #include "dialogs/edit/ZoomToDlg.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
@@ -215,6 +216,17 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
              return int(static_cast<CGuidelineOptionsDlg&>(d).GetProperties().GetLineProperties().GetSize());
          },
          10},
+        {"border size",
+         [] {
+             auto d = std::make_unique<CBorderOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
+                                                          "Border Options");
+             d->SetBorderOptions(CBorderOptions());
+             d->SetMapSize(wxSize(3000, 1500));
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CBorderOptionsDlg::ID_BORDER_SIZE); }, "200",
+         "A value between 5 px and 100 px is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CBorderOptionsDlg&>(d).GetBorderOptions().GetBorderLineSize(); }, 100},
         {"guideline position",
          [] {
              auto d = std::make_unique<CAddGuidelineDlg>(APP_THEME_LIGHT, nullptr, wxID_ANY, "Add Guideline");

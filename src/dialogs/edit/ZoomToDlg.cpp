@@ -5,7 +5,6 @@
 #include <wx/stattext.h>
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
-#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CZoomToDlg, wxDialog);
@@ -146,7 +145,6 @@ void CZoomToDlg::OnKillFocus(wxFocusEvent& event)
 
 void CZoomToDlg::OnOkButtonClick(wxCommandEvent&)
 {
-    LeaveFieldFor(m_ok);
     SetZoomFromEdit();
     EndModal(wxID_OK);
 }

@@ -18,7 +18,6 @@
 #include "controls/TreeCheckCtrl.h"
 #include "controls/previews/ShorelinePreviewStatic.h"
 #include "dialogs/common/DialogColours.h"
-#include "dialogs/common/LeaveField.h"
 #include "dialogs/edit/TexturePickerDlg.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
@@ -631,7 +630,6 @@ void CShorelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 
 void CShorelineOptionsDlg::OnOkClick(wxCommandEvent&)
 {
-    LeaveFieldFor(FindWindow(wxID_OK));
     EndModal(wxID_OK);
 }
 
