@@ -6,7 +6,18 @@
 #include <wx/uiaction.h>
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
+#include "controls/ComboSlider.h"
+#include "dialogs/app/AdvancedSettingsDlg.h"
 #include "dialogs/app/StartupDlg.h"
+#include "dialogs/common/RenameDlg.h"
+#include "dialogs/edit/MetadataDlg.h"
+#include "dialogs/edit/ReducePointsDlg.h"
+#include "dialogs/edit/ZoomToDlg.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
+#include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -89,6 +100,161 @@ TEST_F(EnterPressesOkTest, EnterOnTheStartupDialogMakesANewMap)
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetStartupOption(), std::uint8_t(STARTUP_NEW_MAP));
     EXPECT_TRUE(dialog.GetShowStartup()) << "Enter leaves the check box alone";
+}
+
+// Types the text into the field, presses Enter and gives the dialog a moment to end; a dialog
+// still open afterwards ends with wxID_ABORT so that the test reads the failure at once.
+int TypeThenEnter(wxDialog& dialog, const std::function<wxTextCtrl*()>& field, const wxString& text)
+{
+    return RunModal(&dialog, [&] {
+        TypeInto(field(), text);
+        PressEnter();
+        PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+}
+
+wxTextCtrl* EntryOf(wxWindow* dialog, int id)
+{
+    return dynamic_cast<wxComboSlider*>(dialog->FindWindow(id))->GetTextCtrl();
+}
+
+TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
+{
+    {
+        SCOPED_TRACE("grid options: horizontal spacing");
+        CGridOptionsDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Grid Options", wxDefaultPosition,
+                               wxSize(800, 450));
+        dialog.SetMapSize(wxSize(2000, 1500));
+        const int result = TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CGridOptionsDlg::ID_HOR_SPACING); },
+                                         "150");
+        EXPECT_EQ(result, wxID_OK);
+        ASSERT_EQ(dialog.GetGridOptions().size(), 1u);
+        EXPECT_EQ(dialog.GetGridOptions()[0].horSpace, 150);
+    }
+    {
+        SCOPED_TRACE("projection options: latitude top");
+        CProjectionDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Projection Options");
+        dialog.SetProjectionOptions(CProjectionOptions());
+        dialog.SetMapSize(wxSize(3000, 1500));
+        const int result = TypeThenEnter(
+            dialog, [&] { return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CProjectionDlg::ID_LAT_TOP)); }, "60");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetProjectionOptions().latTop, 60);
+    }
+    {
+        SCOPED_TRACE("zoom to");
+        CZoomToDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Zoom To");
+        dialog.SetZoomStatus(100.0f);
+        const int result = TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CZoomToDlg::ID_ZOOM_COMBO); }, "150");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetZoomTo(), 150.0f);
+    }
+    {
+        SCOPED_TRACE("reduce points");
+        MessageBoxes boxes;
+        CReducePointsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Reduce Points");
+        const int result = TypeThenEnter(dialog, [&] { return dialog.GetField(); }, "2.5");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetToleranceValue(), 2.5);
+        EXPECT_TRUE(boxes.texts.empty());
+    }
+    {
+        SCOPED_TRACE("rename");
+        CRenameDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Rename");
+        dialog.SetName("Old Oak");
+        const int result = TypeThenEnter(dialog, [&] { return dialog.GetTextField(); }, "Elm");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetName(), "Elm");
+    }
+    {
+        SCOPED_TRACE("advanced settings: undo depth");
+        CAdvancedSettingsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+        dialog.SetAdvSettings(CAdvancedSettings());
+        const int result =
+            TypeThenEnter(dialog, [&] { return EntryOf(&dialog, CAdvancedSettingsDlg::ID_UNDO_REDO); }, "20");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetAdvSettings().GetUndoRedoDepth(), 20);
+    }
+    {
+        SCOPED_TRACE("metadata: title");
+        CMetadataDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Metadata");
+        const int result = TypeThenEnter(dialog, [&] {
+            return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CMetadataDlg::ID_FIRST_FIELD + CMetadataDlg::FIELD_TITLE));
+        }, "Harbour Town");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetMetadataInfo().GetTitle(), "Harbour Town");
+    }
+}
+
+// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
+// shown over the dialog, and the dialog ends with the value put back in range.
+TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<wxDialog>()> make;
+        std::function<wxTextCtrl*(wxDialog&)> field;
+        const char* typed;
+        const char* message;
+        std::function<int(wxDialog&)> taken;
+        int expected;
+    };
+    const Case cases[] = {
+        {"guideline width",
+         [] {
+             auto d = std::make_unique<CGuidelineOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
+                                                             "Guideline Options");
+             d->SetProperties(CGuidelineProperties());
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return static_cast<CGuidelineOptionsDlg&>(d).GetWidthField()->GetTextCtrl(); }, "25",
+         "A value between 1 px and 10 px is required. Replaced with closest value.",
+         [](wxDialog& d) {
+             return int(static_cast<CGuidelineOptionsDlg&>(d).GetProperties().GetLineProperties().GetSize());
+         },
+         10},
+        {"border size",
+         [] {
+             auto d = std::make_unique<CBorderOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
+                                                          "Border Options");
+             d->SetBorderOptions(CBorderOptions());
+             d->SetMapSize(wxSize(3000, 1500));
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CBorderOptionsDlg::ID_BORDER_SIZE); }, "200",
+         "A value between 5 px and 100 px is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CBorderOptionsDlg&>(d).GetBorderOptions().GetBorderLineSize(); }, 100},
+        {"guideline position",
+         [] {
+             auto d = std::make_unique<CAddGuidelineDlg>(APP_THEME_LIGHT, nullptr, wxID_ANY, "Add Guideline");
+             d->SetMapSize(wxSize(3000, 1500));
+             d->SetMapResolution(300.0);
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return static_cast<CAddGuidelineDlg&>(d).GetPositionField()->GetTextCtrl(); }, "2000",
+         "Guideline position can not be past the edge of the map.",
+         [](wxDialog& d) { return int(static_cast<CAddGuidelineDlg&>(d).GetPosition()); }, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<wxDialog> dialog = c.make();
+        bool overTheDialog = false;
+        MessageBoxes boxes([&](const wxString&) {
+            overTheDialog = dialog->IsShown() && dialog->IsModal();
+            return wxID_OK;
+        });
+        const int result = TypeThenEnter(*dialog, [&] { return c.field(*dialog); }, c.typed);
+        const int taken = c.taken(*dialog);   // what the opener reads once the dialog ends
+        Pump();
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(taken, c.expected);
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_TRUE(overTheDialog) << "the message comes while the dialog is open";
+    }
 }
 
 } // namespace

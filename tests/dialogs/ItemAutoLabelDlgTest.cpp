@@ -155,6 +155,23 @@ TEST_F(ItemAutoLabelDlgTest, KindsShowTheirLabelPropertiesAndTheSizeList)
     EXPECT_TRUE(dialog->GetAutoLabelOptions() == options) << "loading edits nothing";
 }
 
+TEST_F(ItemAutoLabelDlgTest, TheFontChoiceShowsTheWholeFaceName)
+{
+    for (const char* face : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"}) {
+        CAutoLabelOptions options;
+        options.m_labels[M::MEMBER_LANDMASS].font.SetFace(face);
+        auto dialog = MakeDialog(options);
+        RunModal(dialog.get(), [&] {
+            wxFontChoice* font = dialog->GetFontChoice();
+            const wxString shown = font->GetSelectedFont();
+            ASSERT_FALSE(shown.empty()) << face;
+            // the control draws the name 2 pixels into its text area
+            EXPECT_GE(font->GetTextRect().GetWidth(), font->GetTextExtent(shown).x + 2) << shown;
+            ClickOn(dialog->FindWindow(wxID_CANCEL));
+        });
+    }
+}
+
 TEST_F(ItemAutoLabelDlgTest, OnlyTheBaseLandmassGivesAnEmptyTreeAllSelected)
 {
     AddLandmass("Base");

@@ -172,6 +172,7 @@ void CAdvancedSettingsDlg::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     m_ok = new wxButton(this, ID_OK, _("OK"));
+    m_ok->SetDefault();   // Enter in a field presses OK
     buttons->Add(m_ok, 0, cell, 5);
     m_cancel = new wxButton(this, ID_CANCEL, _("Cancel"));
     buttons->Add(m_cancel, 0, cell, 5);

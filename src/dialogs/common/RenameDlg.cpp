@@ -49,6 +49,7 @@ void CRenameDlg::CreateControls()
     m_buttonRow = new wxBoxSizer(wxHORIZONTAL);
     m_mainSizer->Add(m_buttonRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_ok = new wxButton(this, wxID_OK, _("OK"));
+    m_ok->SetDefault();   // Enter in the field presses OK
     m_buttonRow->Add(m_ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     m_buttonRow->Add(m_cancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

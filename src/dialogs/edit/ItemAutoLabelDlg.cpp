@@ -139,7 +139,8 @@ void CItemAutoLabelDlg::CreateControls()
     grid->Add(m_enable, 0, cell, 5);
     grid->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | cell, 5);
     grid->Add(new wxStaticText(m_labelBox, wxID_STATIC, _("Font")), 0, cell, 5);
-    m_font = new wxFontChoice(m_labelBox, ID_FONT, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+    // as wide as the other dialogs' font choices, so that a face name shows whole
+    m_font = new wxFontChoice(m_labelBox, ID_FONT, wxEmptyString, wxDefaultPosition, wxSize(150, -1), 0, nullptr,
                               wxCB_READONLY);
     m_font->SetTrueTypeOnly(true);
     m_font->SetPopupMaxHeight(300);

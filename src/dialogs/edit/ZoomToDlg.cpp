@@ -71,6 +71,7 @@ void CZoomToDlg::CreateControls()
     auto* right = new wxBoxSizer(wxVERTICAL);
     sizer->Add(right, 0, wxALL, 5);
     m_ok = new wxButton(this, ID_OK, _("OK"));
+    m_ok->SetDefault();   // Enter in the field presses OK
     right->Add(m_ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     right->Add(m_cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

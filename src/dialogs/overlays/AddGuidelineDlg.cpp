@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxBEGIN_EVENT_TABLE(CAddGuidelineDlg, wxDialog)
@@ -229,6 +230,7 @@ void CAddGuidelineDlg::OnKillFocus(wxFocusEvent& event)
 
 void CAddGuidelineDlg::OnOkClick(wxCommandEvent&)
 {
+    LeaveFieldFor(FindWindow(wxID_OK));
     EndModal(wxID_OK);
 }
 

@@ -21,6 +21,7 @@
 #include "controls/previews/BorderPreviewStatic.h"
 #include "dialogs/edit/TexturePickerDlg.h"
 #include "dialogs/common/TypedNumber.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
@@ -228,6 +229,10 @@ void CBorderOptionsDlg::CreateControls()
     third->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();
+    ok->Bind(wxEVT_BUTTON, [ok](wxCommandEvent& event) {
+        LeaveFieldFor(ok);
+        event.Skip();   // the dialog ends as OK does
+    });
     buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
 

@@ -252,7 +252,9 @@ void CGridOptionsDlg::CreateControls()
     right->Add(m_preview, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_OK, _("OK")), 0, wxRIGHT, 5);
+    auto* ok = new wxButton(this, ID_OK, _("OK"));
+    ok->SetDefault();   // Enter in a field presses OK
+    buttons->Add(ok, 0, wxRIGHT, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0);
 
     for (wxComboSlider* field : {m_gridWidth, m_gridHeight, m_lineWidth, m_lineOpacity, m_horSpacing, m_vertSpacing,

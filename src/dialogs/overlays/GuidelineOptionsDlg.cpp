@@ -8,6 +8,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
 
@@ -187,6 +188,7 @@ void CGuidelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 
 void CGuidelineOptionsDlg::OnOkClick(wxCommandEvent&)
 {
+    LeaveFieldFor(FindWindow(wxID_OK));
     EndModal(wxID_OK);
 }
 

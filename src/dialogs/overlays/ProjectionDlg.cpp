@@ -238,7 +238,9 @@ void CProjectionDlg::CreateControls()
     right->Add(m_preview, 0, wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_OK, _("OK")), 0, wxRIGHT, 5);
+    auto* ok = new wxButton(this, ID_OK, _("OK"));
+    ok->SetDefault();   // Enter in a field presses OK
+    buttons->Add(ok, 0, wxRIGHT, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0);
 
     for (wxWindow* field : std::initializer_list<wxWindow*>{m_width, m_latTop, m_latBottom, m_latInterval, m_longLeft,
