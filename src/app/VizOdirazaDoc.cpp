@@ -308,6 +308,14 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     if (!versionOk)
         ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
                        wxOK | wxICON_ERROR);
+    // Every map holds its base landmass: a file read whole that gave none (a root with nothing in
+    // it) is no map, and opening it would leave a map that nothing can be drawn on.
+    if (complete && m_docVars.m_landmasses.empty()) {
+        ShowAppMessage(wxString::Format(_("The file \"%s\" could not be read."), path) + "\n\n" +
+                           _("The file holds no map: it has no landmass, not even the base one."),
+                       wxOK | wxICON_ERROR);
+        return false;
+    }
     // A damaged or truncated file was reported by the archive; it is refused, so that a later
     // save cannot replace the original by half a map.
     return complete;

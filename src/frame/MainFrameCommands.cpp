@@ -176,6 +176,7 @@ void CMainFrameWx::BindEventTable()
         Bind(wxEVT_MENU, [this, click](wxCommandEvent& e) { (this->*click)(e); }, row.id);
         Bind(wxEVT_UPDATE_UI, [this, update](wxUpdateUIEvent& e) { (this->*update)(e); }, row.id);
     }
+    BindMapButtonsUpdate();
     Bind(wxEVT_SIZE, &CMainFrameWx::OnSize, this);
     Bind(wxEVT_IDLE, &CMainFrameWx::OnIdle, this);
     const auto& rows = GetCustomEventRows();

@@ -123,6 +123,14 @@ wxAuiPaneInfo WindowPaneInfo(const wxString& name, const wxString& caption)
 
 } // namespace
 
+void CMainFrameWx::BindMapButtonsUpdate()
+{
+    // the Edit, View and Map bars, and the File bar's Print, are the view's
+    for (const ToolbarImage& image : kImages)
+        if ((image.bar >= 1 && image.bar <= 3) || image.id == 8020)
+            Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnMenuMapUpdate, this, image.id);
+}
+
 wxString CMainFrameWx::GetToolbarImageName(int colorTemp, int size, const wxString& base)
 {
     static const char* const suffixes[3] = {"", "MD", "LG"};

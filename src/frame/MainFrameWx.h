@@ -519,6 +519,9 @@ private:
     void DeleteRetiredMenuBars();
 
     void BindEventTable();
+    // The tool bar buttons whose commands the active map view carries: with no view nothing
+    // answers their update, so the frame disables them (a view's own update comes first).
+    void BindMapButtonsUpdate();
     // Undo and redo bring everything derived from the document variables into line after the
     // undo manager reloaded them. The selection's boxes from before (the reload drops the
     // selection) are drawn over with the step's area.

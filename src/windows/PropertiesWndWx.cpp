@@ -1,9 +1,12 @@
 #include "windows/PropertiesWndWx.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <wx/app.h>
 #include <wx/aui/aui.h>
+#include <wx/combo.h>
+#include <wx/eventfilter.h>
 #include <wx/sizer.h>
 #include "windows/PaneCaption.h"
 #include <wx/toplevel.h>
@@ -66,7 +69,66 @@ void CollapseComboSliders(wxWindowList windows)
     }
 }
 
+// Hands the pane the wheel turned over one of its drop-down lists that draws itself: such a list
+// takes the wheel for a step through its entries, and a closed list is the pane's to scroll.
+class ListWheelFilter : public wxEventFilter
+{
+public:
+    explicit ListWheelFilter(CPropertiesWndWx& pane) : m_pane(pane) {}
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_MOUSEWHEEL)
+            return Event_Skip;
+        wxComboCtrlBase* list = nullptr;
+        bool inPane = false;
+        for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window != nullptr && !inPane;
+             window = window->GetParent()) {
+            if (window->IsTopLevel())
+                return Event_Skip;
+            if (list == nullptr)
+                list = dynamic_cast<wxComboCtrlBase*>(window);
+            inPane = window == &m_pane;
+        }
+        if (list == nullptr || !inPane || list->IsPopupShown())
+            return Event_Skip;
+        m_pane.ScrollByWheel(static_cast<wxMouseEvent&>(event));
+        return Event_Processed;
+    }
+
+private:
+    CPropertiesWndWx& m_pane;
+};
+
 } // namespace
+
+CPropertiesWndWx::CPropertiesWndWx() : m_listWheel(std::make_unique<ListWheelFilter>(*this))
+{
+    wxEvtHandler::AddFilter(m_listWheel.get());
+}
+
+CPropertiesWndWx::~CPropertiesWndWx()
+{
+    wxEvtHandler::RemoveFilter(m_listWheel.get());
+}
+
+void CPropertiesWndWx::ScrollByWheel(const wxMouseEvent& wheel)
+{
+    // whole steps of the wheel, the rest kept for the next turn (a fine wheel sends parts)
+    const int delta = wheel.GetWheelDelta() > 0 ? wheel.GetWheelDelta() : 120;
+    m_wheelRotation += wheel.GetWheelRotation();
+    const int steps = m_wheelRotation / delta;
+    m_wheelRotation -= steps * delta;
+    if (steps == 0)
+        return;
+    const int lines = steps * std::max(1, wheel.GetLinesPerAction());
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    // turned away from the user: up, or left on a sideways wheel
+    if (wheel.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        Scroll(std::max(0, x + lines), -1);
+    else
+        Scroll(-1, std::max(0, y - lines));
+}
 
 void CPropertiesWndWx::SetImageLists(std::vector<CPreviewImageList*>* texturePreviews, CTileImageList* textures,
                                      CTileImageList* artwork)

@@ -8,6 +8,7 @@
 // panels send their changes to the frame themselves. Sources: PropertiesWndWx.cpp (panels,
 // showing, titles, look, scrolling, docking), PropertiesRouting.cpp (records and presets).
 #include <cstddef>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -25,6 +26,8 @@ class CPreviewImageList;
 class CTheme;
 class CTileImageList;
 class wxBoxSizer;
+class wxEventFilter;
+class wxMouseEvent;
 
 class CBoundaryPropPanel;
 class CBridgePropPanel;
@@ -65,7 +68,8 @@ class CZonePropPanel;
 class CPropertiesWndWx : public wxScrolledWindow, public IAuiDockStateListener
 {
 public:
-    CPropertiesWndWx() = default;
+    CPropertiesWndWx();
+    ~CPropertiesWndWx() override;
 
     // Before Create: the main frame's texture thumbnail lists, texture library and artwork
     // library (not owned), and the interface sizes of menus and tools and of features.
@@ -95,6 +99,8 @@ public:
     // Scrolls by moving the panels: the toolkit's own scrolling moves every child, the hidden
     // panels too, and reports each hidden one on the error stream at every step.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+    // Scrolls by a turn of the mouse wheel, as the pane scrolls under the wheel elsewhere.
+    void ScrollByWheel(const wxMouseEvent& wheel);
 
     // ---- routing
     void SetProperties(CItemProperties* record, CTheme theme, bool toolDefaults, std::vector<int>* indices,
@@ -250,6 +256,11 @@ private:
     // Whether CollapseNotShown has been called: a panel created later is collapsed as it is made.
     bool m_collapseNotShown = false;
     bool m_scrollBarsFit = true;
+    // The wheel over a drop-down list the program draws (line styles, fonts, sliders) scrolls
+    // the pane: such a list would otherwise turn its choice under the pointer unseen, where
+    // the toolkit's own lists let the pane scroll.
+    std::unique_ptr<wxEventFilter> m_listWheel;
+    int m_wheelRotation = 0;
 
     wxDECLARE_DYNAMIC_CLASS(CPropertiesWndWx);
     wxDECLARE_EVENT_TABLE();

@@ -275,6 +275,18 @@ TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
     const std::string keptBytes = ReadBytes(open);
     const wxString drawing = folder + "/drawing.vltx";
     WriteBytes(drawing, ReadBytes(wxString(VLT_TEST_DATA_DIR) + "/archive/drawing-named-as-map.vltx"));
+    // a map written without any landmass, not even the base landmass every map has
+    const wxString landless = folder + "/landless.vlt";
+    {
+        CVizOdirazaDoc* doc = MakeMap();
+        std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+        for (CLandmassItem* landmass : landmasses)
+            delete landmass;
+        landmasses.clear();
+        ASSERT_TRUE(doc->OnSaveDocument(landless));
+        doc->Modify(false);
+        ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
+    }
     struct Case {
         const char* name;
         std::string bytes;
@@ -285,6 +297,8 @@ TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
         {"/empty.vlt", "", "empty"},
         {"/notes.vlt", "shopping list: bread, milk\n", "line 1"},
         {"/cut.vltx", keptBytes.substr(0, keptBytes.size() / 2), "cut off"},
+        {"/root.vltx", "<VLT/>", "no map"},
+        {"/landless.vlt", ReadBytes(landless), "no map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

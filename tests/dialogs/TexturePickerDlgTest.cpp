@@ -291,9 +291,16 @@ TEST_F(TexturePickerDlgTest, TwoPickersOfOneOwnerAreToldApartByTheEventObject)
 
 TEST_F(TexturePickerDlgTest, AnotherWindowBecomingActiveHidesThePickerWithoutAPick)
 {
+    // Without a window manager the keyboard goes to the window under the pointer: a pointer left
+    // over the picker's place by a click before would make the shown picker the active window.
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const wxPoint away(screen.GetRight() - 2, screen.GetBottom() - 2);
+    wxUIActionSimulator().MouseMove(away);
+    PumpUntil([&] { return wxGetMousePosition() == away; });
     CTexturePickerDlg* picker = MakePicker();
     Open(picker, 0, 0);
     ASSERT_TRUE(picker->IsShown());
+    ASSERT_FALSE(picker->IsActive());
     // no window manager to move the activation: the picker is told it lost it
     wxActivateEvent lost(wxEVT_ACTIVATE, false, picker->GetId());
     lost.SetEventObject(picker);

@@ -1,6 +1,7 @@
 // Items copied in one map and pasted into another after the first map was closed: the frame's
 // buffer keeps its copies, and nothing of them points into the bitmaps the closed map freed.
 #include <functional>
+#include <set>
 #include <wx/docview.h>
 #include "FrameDriving.h"
 #include "VltPaths.h"
@@ -100,6 +101,73 @@ TEST_F(ClipboardAcrossMaps, ARoomCopiedFromAClosedMapPastesWhole)
     // a second paste from the same buffer
     Command(wxID_PASTE);
     EXPECT_EQ(rooms.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The items at the top of a map: its landmasses and the base landmass's children.
+std::set<CItem*> TopItems(CVizOdirazaDoc* doc)
+{
+    std::set<CItem*> items;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        items.insert(landmass);
+    std::vector<CItem*> children;
+    doc->DocVarsGetPointer()->m_landmasses.front()->GetAllChildrenVector(&children);
+    items.insert(children.begin(), children.end());
+    return items;
+}
+
+// A whole overland map copied (its wind rose's rays reach far past its edges) and pasted into a
+// city map by the Edit menu and at a point: the pasted island lies in the map, and every pasted
+// item can be seen there.
+TEST_F(ClipboardAcrossMaps, AMapCopiedWholeWithItsWindRosePastesInsideTheOtherMap)
+{
+    for (const int command : {int(wxID_PASTE), 8027}) {
+        SCOPED_TRACE(command == wxID_PASTE ? "Edit > Paste" : "Paste at the point");
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1600, 1000));
+        CVizOdirazaDoc* source = OpenShipped("Overland - The Saltmere Isle.vltx");
+        ASSERT_NE(source, nullptr);
+        Command(wxID_SELECTALL);
+        Command(wxID_COPY);
+        const std::vector<CItem*>& buffer = *GetViewHost().clipboardItems;
+        const wxSize size = source->DocVarsGetPointer()->m_mapProperties.m_size;
+        bool reachesOut = false;
+        for (CItem* item : buffer) {
+            const RectF r = item->GetBounds(false);
+            reachesOut = reachesOut || r.Width > float(size.x) || r.Height > float(size.y);
+        }
+        ASSERT_TRUE(reachesOut) << "an item of the copy is bigger than the map";
+
+        CVizOdirazaDoc* target = OpenShipped("City - Harrowford.vltx");
+        ASSERT_NE(target, nullptr);
+        const wxSize map = target->DocVarsGetPointer()->m_mapProperties.m_size;
+        const std::set<CItem*> before = TopItems(target);
+        dynamic_cast<CVLTView*>(target->GetFirstView())->GetAppData()->m_ptMouse =
+            PointF(float(map.x) / 2, float(map.y) / 2);
+        Command(command);
+        const RectF inside(0, 0, float(map.x), float(map.y));
+        int pasted = 0, islands = 0;
+        for (CItem* item : TopItems(target)) {
+            if (before.count(item) != 0)
+                continue;
+            ++pasted;
+            const RectF r = item->GetBounds(false);
+            EXPECT_TRUE(r.IntersectsWith(inside)) << "item of kind " << int(item->GetItemType()) << " at (" << r.X
+                                                  << ", " << r.Y << ")";
+            if (item->GetItemType() == ITEM_LANDMASS && r.Width > 500) {
+                ++islands;
+                EXPECT_TRUE(inside.Contains(r)) << "the island at (" << r.X << ", " << r.Y << ")";
+            }
+        }
+        EXPECT_EQ(pasted, int(buffer.size()));
+        EXPECT_EQ(islands, 1);
+        for (CVizOdirazaDoc* doc : {source, target})
+            doc->Modify(false);
+        TearDown();
+    }
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 // by a click widen the scrolled area with them, and a panel shown after a scroll is in view.
 #include "FrameDriving.h"
 #include "UserTyping.h"
+#include <algorithm>
+#include <wx/choice.h>
+#include <wx/odcombo.h>
+#include <wx/uiaction.h>
 #include "controls/CollapsibleSleak.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -177,5 +181,84 @@ TEST_F(MapFrameFixture, TheCanvasPanelShownAfterAScrollIsInView)
         EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
         EXPECT_EQ(canvas->GetPosition(), wxPoint(0, 0)) << "the canvas panel starts at the pane's corner";
         EXPECT_GE(canvas->GetSize().x, pane->GetClientSize().x) << "the canvas panel takes the pane's width";
+    }
+}
+
+namespace {
+
+// The shown drop-down lists of the window (the toolkit's and those the program draws, as the line
+// style lists), in the order of its children.
+void ShownLists(wxWindow* window, std::vector<wxItemContainer*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        if (auto* choice = dynamic_cast<wxChoice*>(child))
+            found.push_back(choice);
+        else if (auto* drawn = dynamic_cast<wxOwnerDrawnComboBox*>(child))
+            found.push_back(drawn);
+        ShownLists(child, found);
+    }
+}
+
+} // namespace
+
+// The mouse wheel over the pane scrolls it, also with the pointer over a drop-down list that
+// does not have the focus: the list keeps its choice (a turn of the wheel meant for the pane
+// changed it, unseen).
+TEST_F(MapFrameFixture, TheWheelOverADropDownListScrollsThePaneAndLeavesTheChoice)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1200, 800));
+    Settle();
+    CPropertiesWndWx* pane = frame->m_propertiesWnd;
+    frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, false, false);
+    Settle();
+    wxWindow* panel = pane->GetShownPanel();
+    ASSERT_NE(panel, nullptr);
+    for (const char* label : {"Outline", "Texture"})
+        OpenSection(pane, SectionNamed(panel, label));
+    ASSERT_GT(panel->GetBestSize().y, pane->GetClientSize().y) << "the panel is taller than the pane";
+    std::vector<wxItemContainer*> lists;
+    ShownLists(panel, lists);
+    // each kind of list: the toolkit's, and one the program draws
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "a list the program draws" : "the toolkit's list");
+        auto found = std::find_if(lists.begin(), lists.end(), [drawn](wxItemContainer* l) {
+            return l->GetCount() > 2 && (dynamic_cast<wxOwnerDrawnComboBox*>(l) != nullptr) == drawn;
+        });
+        ASSERT_NE(found, lists.end()) << "a drop-down list of more than two entries";
+        wxItemContainer* entries = *found;
+        auto* list = dynamic_cast<wxWindow*>(entries);
+        ASSERT_NE(list, nullptr);
+        // the list in view; the wheel turned toward the part of the panel out of view
+        pane->Scroll(0, 0);
+        Settle();
+        const int y = list->GetScreenPosition().y - pane->GetScreenPosition().y;
+        pane->Scroll(0, std::max(0, y - 20) / 10);
+        WaitPlaced(list, pane);
+        const int start = pane->GetViewStart().y;
+        const bool down = start == 0;
+        const wxRect view(pane->GetScreenPosition(), pane->GetClientSize());
+        ASSERT_TRUE(view.Contains(list->GetScreenRect())) << "the list is in view";
+        // the keyboard in the map, as after drawing
+        frame->GetCurrentView()->GetScrolledWindow()->SetFocus();
+        Settle();
+        const int chosen = entries->GetSelection();
+        const int top = list->GetScreenPosition().y;
+        const wxPoint over = list->GetScreenRect().GetPosition() + wxPoint(10, list->GetSize().y / 2);
+        wxUIActionSimulator().MouseMove(over);
+        PumpUntil([&] { return wxGetMousePosition() == over; }, 2000);
+        Settle();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(user::WheelClick(down));
+            PumpFor(50);
+        }
+        Settle();
+        EXPECT_EQ(entries->GetSelection(), chosen) << "the list kept its choice";
+        EXPECT_NE(pane->GetViewStart().y, start) << "the pane scrolled";
+        PumpUntil([&] { return list->GetScreenPosition().y != top; }, 2000);
+        EXPECT_EQ(list->GetScreenPosition().y < top, down) << "the list moved with the panel";
     }
 }

@@ -3,7 +3,9 @@
 // by where the paste comes from and inserted through FinishItem; one undo step for the lot.
 // Also the Paste commands, the naming rule of copies and the per-kind table paste and import
 // share.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -299,6 +301,25 @@ void RedrawPlaced(CItem* copy, bool combined)
         copy->PreRenderCombined(false, wxString(), whole, false);
 }
 
+// The union of the bounds (GetBounds with false) of the items, of those the filter takes when
+// one is given; empty when none is taken.
+RectF GroupBounds(const std::vector<CItem*>& items, const std::function<bool(const RectF&)>& take)
+{
+    RectF bounds(0.0f, 0.0f, 0.0f, 0.0f);
+    bool first = true;
+    for (CItem* item : items) {
+        const RectF r = item->GetBounds(false);
+        if (take && !take(r))
+            continue;
+        if (first)
+            bounds = r;
+        else
+            RectF::Union(bounds, bounds, r);
+        first = false;
+    }
+    return bounds;
+}
+
 } // namespace
 
 void CVLTView::GiveRenderSlots(CItem* item, bool two)
@@ -352,13 +373,17 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     const int targetIndex = LandmassIndexOf(target);
 
     // 5. the group bounds, scaled
-    RectF bounds(0.0f, 0.0f, 0.0f, 0.0f);
-    for (size_t i = 0; i < N; ++i) {
-        const RectF r = buffer[i]->GetBounds(false);
-        if (i == 0)
-            bounds = r;
-        else
-            RectF::Union(bounds, bounds, r);
+    RectF bounds = GroupBounds(buffer, nullptr);
+    // A user's paste of a group bigger than the map: an item bigger than the map itself (a wind
+    // rose's rays) does not decide where the group's corner or centre goes, or the other items
+    // would land outside the map. The group then moves by the bounds of the items that fit.
+    const wxSize mapSize = GetMapSize();
+    const auto fits = [&mapSize](const RectF& r) {
+        return r.Width <= float(mapSize.x) && r.Height <= float(mapSize.y);
+    };
+    if ((origin == PASTE_AT_POINT || origin == PASTE_MENU || origin == PASTE_LAYERS) && N >= 2 && !fits(bounds)) {
+        if (std::any_of(buffer.begin(), buffer.end(), [&](CItem* item) { return fits(item->GetBounds(false)); }))
+            bounds = GroupBounds(buffer, fits);
     }
     bounds = RectF(float(double(bounds.X) * scale), float(double(bounds.Y) * scale),
                    float(double(bounds.Width) * scale), float(double(bounds.Height) * scale));
