@@ -115,65 +115,53 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
     NoteDeselect(select, point, openPath, true);
 }
 
-void CItem::ReadDeselectState(DeselectState& state)
+namespace {
+
+// What both deselect states hold of the item, padding zeroed.
+template <typename State>
+void ReadSharedDeselectState(CItem& item, State& state)
 {
     std::memset(static_cast<void*>(&state), 0, sizeof state);
-    GraphicsPath* itemPath = GetItemPath();
-    GraphicsPath* click = GetItemClickPath();
+    GraphicsPath* itemPath = item.GetItemPath();
+    GraphicsPath* click = item.GetItemClickPath();
     state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
     state.clickPathStamp = click != nullptr ? click->GetStamp() : 0;
-    state.rotationAngle = rotationAngle;
-    state.boxPenWidth = boundingBox.GetPenWidth();
+    state.rotationAngle = item.rotationAngle;
+    state.boxPenWidth = item.boundingBox.GetPenWidth();
+    state.boxValid = item.boundingBox.IsValid();
+    state.boxCornersOnly = item.boundingBox.IsCornerHandlesOnly();
+    state.boxScaleHandles = item.boundingBox.GetShowScaleHandles();
+    state.boxRotateHandle = item.boundingBox.GetShowRotateHandle();
+    state.selectedPoint = item.selectedPoint;
+    state.segmentStart = item.selectedSegmentStart;
+    state.segmentEnd = item.selectedSegmentEnd;
+    state.subpathStart = item.subpathSegmentStart;
+    state.subpathEnd = item.subpathSegmentEnd;
+    state.pointSubpath = item.selectedPointSubpath;
+    state.selectedSegment = item.selectedSegment;
+    state.scaleType = item.scaleType;
+    state.pathType = item.pathType;
+    state.moving = item.moving;
+    state.visible = item.visible;
+    state.selected = item.selected;
+    state.rotateHandleHeld = item.rotateHandleHeld;
+}
+
+} // namespace
+
+void CItem::ReadDeselectState(DeselectState& state)
+{
+    ReadSharedDeselectState(*this, state);
     for (int i = 0; i < 8; ++i) {
         state.boxPoints[i] = boundingBox.GetHandlePoint(i);
         state.boxOffsets[i] = boundingBox.GetHandleOffset(i);
     }
-    state.boxValid = boundingBox.IsValid();
-    state.boxCornersOnly = boundingBox.IsCornerHandlesOnly();
-    state.boxScaleHandles = boundingBox.GetShowScaleHandles();
-    state.boxRotateHandle = boundingBox.GetShowRotateHandle();
-    state.selectedPoint = selectedPoint;
-    state.segmentStart = selectedSegmentStart;
-    state.segmentEnd = selectedSegmentEnd;
-    state.subpathStart = subpathSegmentStart;
-    state.subpathEnd = subpathSegmentEnd;
-    state.pointSubpath = selectedPointSubpath;
-    state.selectedSegment = selectedSegment;
-    state.scaleType = scaleType;
-    state.pathType = pathType;
-    state.moving = moving;
-    state.visible = visible;
-    state.selected = selected;
-    state.rotateHandleHeld = rotateHandleHeld;
 }
 
 void CItem::ReadDeselectMemoState(DeselectMemoState& state)
 {
-    std::memset(static_cast<void*>(&state), 0, sizeof state);
-    GraphicsPath* itemPath = GetItemPath();
-    GraphicsPath* click = GetItemClickPath();
-    state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
-    state.clickPathStamp = click != nullptr ? click->GetStamp() : 0;
+    ReadSharedDeselectState(*this, state);
     state.boxSerial = boundingBox.GetSerial();
-    state.rotationAngle = rotationAngle;
-    state.boxPenWidth = boundingBox.GetPenWidth();
-    state.boxValid = boundingBox.IsValid();
-    state.boxCornersOnly = boundingBox.IsCornerHandlesOnly();
-    state.boxScaleHandles = boundingBox.GetShowScaleHandles();
-    state.boxRotateHandle = boundingBox.GetShowRotateHandle();
-    state.selectedPoint = selectedPoint;
-    state.segmentStart = selectedSegmentStart;
-    state.segmentEnd = selectedSegmentEnd;
-    state.subpathStart = subpathSegmentStart;
-    state.subpathEnd = subpathSegmentEnd;
-    state.pointSubpath = selectedPointSubpath;
-    state.selectedSegment = selectedSegment;
-    state.scaleType = scaleType;
-    state.pathType = pathType;
-    state.moving = moving;
-    state.visible = visible;
-    state.selected = selected;
-    state.rotateHandleHeld = rotateHandleHeld;
 }
 
 namespace {

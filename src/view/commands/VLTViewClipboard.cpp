@@ -94,20 +94,8 @@ std::vector<int> CVLTView::GetVectorAllIDs()
 
 RectF CVLTView::GetCopiedRect(bool clipboard)
 {
-    RectF bounds(0.0f, 0.0f, 0.0f, 0.0f);
     std::vector<CItem*>* buffer = ItemBuffer(clipboard);
-    if (buffer == nullptr)
-        return bounds;
-    bool first = true;
-    for (CItem* item : *buffer) {
-        const RectF r = item->GetBounds(false);
-        if (first)
-            bounds = r;
-        else
-            RectF::Union(bounds, bounds, r);
-        first = false;
-    }
-    return bounds;
+    return buffer != nullptr ? GroupBounds(*buffer) : RectF(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void CVLTView::ProcessCopyCut(bool cut, bool clipboard)

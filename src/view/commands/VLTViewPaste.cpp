@@ -301,8 +301,8 @@ void RedrawPlaced(CItem* copy, bool combined)
         copy->PreRenderCombined(false, wxString(), whole, false);
 }
 
-// The union of the bounds (GetBounds with false) of the items, of those the filter takes when
-// one is given; empty when none is taken.
+} // namespace
+
 RectF GroupBounds(const std::vector<CItem*>& items, const std::function<bool(const RectF&)>& take)
 {
     RectF bounds(0.0f, 0.0f, 0.0f, 0.0f);
@@ -319,8 +319,6 @@ RectF GroupBounds(const std::vector<CItem*>& items, const std::function<bool(con
     }
     return bounds;
 }
-
-} // namespace
 
 void CVLTView::GiveRenderSlots(CItem* item, bool two)
 {

@@ -3,7 +3,10 @@
 // libraries a pasted copy takes, how it is renamed, deselected and re-fitted, and how an imported
 // path becomes an item of the kind. An item kind joins paste and import by its row here (and its
 // class in the child factory).
+#include <functional>
+#include <vector>
 #include "archive/files/ItemType.h"
+#include "gdiplus/Gdiplus.h"
 
 class CItem;
 class CTileImageList;
@@ -43,3 +46,7 @@ void SetItemImageLists(CItem* item, CTileImageList* artwork, CTileImageList* tex
 // A deep copy of the item as its own class (a landmass with all its children); null when the
 // class makes none.
 CItem* DeepCopyOf(CItem* item);
+// The union of the items' bounds (GetBounds with false), of those the filter takes when one is
+// given; empty when none is taken.
+Gdiplus::RectF GroupBounds(const std::vector<CItem*>& items,
+                           const std::function<bool(const Gdiplus::RectF&)>& take = nullptr);

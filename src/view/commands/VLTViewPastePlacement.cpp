@@ -5,6 +5,7 @@
 #include "items/core/Item.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
+#include "view/commands/VLTViewPasteKinds.h"
 #include "view/ViewHost.h"
 #include "view/overlays/GridOverlay.h"
 
@@ -24,19 +25,7 @@ namespace {
 
 RectF UnscaledTransferBounds(const std::vector<CItem*>* buffer)
 {
-    RectF bounds(0.0f, 0.0f, 0.0f, 0.0f);
-    if (buffer == nullptr)
-        return bounds;
-    bool first = true;
-    for (CItem* item : *buffer) {
-        const RectF r = item->GetBounds(false);
-        if (first)
-            bounds = r;
-        else
-            RectF::Union(bounds, bounds, r);
-        first = false;
-    }
-    return bounds;
+    return buffer != nullptr ? GroupBounds(*buffer) : RectF(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool ScalesAsBox(ItemType kind)
