@@ -265,24 +265,10 @@ bool CUpdateMgr::ReusesRecords(CDocVars* vars, int from)
     return m_storeIndex.KeepForReuse(unchanged, copy);
 }
 
-void CUpdateMgr::ExpectSnapshotBytes(std::size_t fileBytes)
-{
-    // with a quarter more for the records' ids and slots, which the file does not hold
-    const std::size_t bytes = fileBytes + fileBytes / 4 + kBlockBytes;
-    if (m_scratch.capacity() != 0 || fileBytes == 0 || bytes < fileBytes)
-        return;
-    try {
-        m_scratch.reserve(bytes);
-    } catch (const std::exception&) {
-        // the store grows it as it goes
-    }
-}
-
 bool CUpdateMgr::Store(CDocVars* vars, bool reuse, std::size_t& size)
 {
     m_nextIndex.Clear();
     bool stored = false;
-    const std::uint8_t* const before = m_scratch.data();
     {
         CXMLArchive ar(m_scratch, true, reuse ? nullptr : m_places.get());
         ar.SetRecordIndex(&m_nextIndex);
@@ -292,8 +278,6 @@ bool CUpdateMgr::Store(CDocVars* vars, bool reuse, std::size_t& size)
         stored = ar.Close();
         size = ar.GetStoredSize();
     }
-    if (m_scratch.data() != before)
-        ++m_scratchMoves;
     m_reusedRecords = reuse ? m_storeIndex.ReusedRecords() : 0;
     m_storedInPlaces = !reuse;
     // a store without the places leaves other bytes where they marked paths

@@ -67,13 +67,6 @@ public:
 
     // A new history whose only snapshot is vars; a depth below 1 counts as 1.
     void DocVarsReset(CDocVars* vars, int depth);
-    // A map read from the binary form stores into about as many bytes as the file holds: a
-    // manager that has stored nothing yet makes its scratch buffer that size at once, where the
-    // first store would grow it many times over (each time copying it to new memory, whose pages
-    // fault in again).
-    void ExpectSnapshotBytes(std::size_t fileBytes);
-    // For tests: how many stores so far found the scratch buffer too small and moved it.
-    std::size_t GetScratchMoves() const { return m_scratchMoves; }
     void DocVarsUpdate(CDocVars* vars);
     void DocVarsUpdateCurrent(CDocVars* vars);
     void DocVarsUndo(CDocVars* vars);
@@ -186,7 +179,6 @@ private:
     // Every snapshot is stored here first and every undo reads from here: a buffer that keeps
     // its largest size, so that its pages stay mapped from one step to the next.
     ArchiveBytes m_scratch;
-    std::size_t m_scratchMoves = 0;
     // Where the last snapshot stored into the scratch buffer put the parts of its long lists:
     // the next one stores each part straight into its place where it can.
     std::unique_ptr<CArchivePartPlaces> m_places;

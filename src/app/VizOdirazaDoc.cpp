@@ -296,8 +296,6 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     ar.GetFileSpecVersion(&major, &minor);
     const bool versionOk = !(major > kFileMajor || minor < kOldestMinor || minor > kFileMinor);
     bool loaded = false;
-    // the undo baseline stored at the end of the read takes about the file's bytes
-    m_updateMgr.ExpectSnapshotBytes(ar.GetBinaryBytes());
     {
         // every item read builds its records from the defaults
         const CDefaults::TranslationPin pin;

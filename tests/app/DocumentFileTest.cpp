@@ -941,32 +941,3 @@ TEST_F(DocumentFiles, MapsReadSaveAgainToTheBytesTheyWereReadFrom)
     }
 }
 
-// A map read from the binary form stores its undo baseline into a buffer made once for it, of
-// about the file's bytes, and holds the map there: over generated maps of a few sizes, the
-// stored map of every kind and the shipped samples saved in that form.
-TEST_F(DocumentFiles, MapsReadFromTheBinaryFormStoreTheirBaselineWithoutGrowingItsBuffer)
-{
-    std::vector<wxString> maps;
-    for (int count : {40, 900, 4000}) {
-        maps.push_back(wxString::Format("%s/mixed-%d.vlt", folder, count));
-        CVizOdirazaDoc doc;
-        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(2000, 2000));
-        std::srand(unsigned(count));
-        mixedmap::AddMixedItems(doc, base, 2000, count);
-        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
-    }
-    maps.push_back(wxString(VLT_TEST_DATA_DIR) + "/archive/all-kinds-far-wall.vlt");
-    for (const char* sample : {"City - Harrowford", "Dungeon - The Drowned Crypt", "Overland - The Saltmere Isle"}) {
-        CVizOdirazaDoc doc;
-        ASSERT_TRUE(doc.DoOpenDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample + ".vltx"));
-        maps.push_back(folder + "/" + sample + ".vlt");
-        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
-    }
-    for (const wxString& map : maps) {
-        SCOPED_TRACE(map.ToStdString());
-        CVizOdirazaDoc doc;
-        ASSERT_TRUE(doc.DoOpenDocument(map));
-        EXPECT_EQ(0u, doc.GetUpdateMgr()->GetScratchMoves());
-        EXPECT_TRUE(doc.GetUpdateMgr()->HoldsCurrent(doc.DocVarsGetPointer()));
-    }
-}

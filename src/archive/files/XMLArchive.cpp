@@ -579,10 +579,7 @@ bool CXMLArchive::MakeRoom(std::size_t n)
         const auto grow = [&](auto& out) {
             const std::size_t used = out.empty() ? 0 : static_cast<std::size_t>(m_wcur - out.data());
             const std::size_t need = used + n;
-            std::size_t size = std::max({ need, out.size() * 2, std::size_t(4096) });
-            // a buffer made ahead for the store (its capacity) is used to its end before it moves
-            if (need <= out.capacity())
-                size = std::max(need, std::min(size, out.capacity()));
+            const std::size_t size = std::max({ need, out.size() * 2, std::size_t(4096) });
             try {
                 if constexpr (std::is_same_v<std::decay_t<decltype(out)>, ArchiveBytes>)
                     ResizeUncleared(out, size);
