@@ -171,17 +171,19 @@ public:
     static std::uint64_t GetPassedDeselects() { return passedDeselects; }
     // What a deselect reads and writes of the item (the view context aside): its paths by stamp,
     // its box, angle and visibility, its selection and drag state; padding zeroed, so that two
-    // equal states hold equal bytes.
-    struct DeselectState {
+    // equal states hold equal bytes. The box's handles are the full state's own.
+    struct DeselectSharedState {
         std::uint64_t itemPathStamp, clickPathStamp;
         double rotationAngle, boxPenWidth;
-        Gdiplus::PointF boxPoints[8], boxOffsets[8];
         Gdiplus::PointF selectedPoint;
         int segmentStart, segmentEnd, subpathStart, subpathEnd, pointSubpath, selectedSegment;
         ScaleType scaleType;
         PathKind pathType;
         unsigned char moving;
         bool visible, selected, rotateHandleHeld, boxValid, boxCornersOnly, boxScaleHandles, boxRotateHandle;
+    };
+    struct DeselectState : DeselectSharedState {
+        Gdiplus::PointF boxPoints[8], boxOffsets[8];
     };
     void ReadDeselectState(DeselectState& state);
 
@@ -798,15 +800,8 @@ protected:
     int RepeatedDeselectPassOfMemo(std::uint64_t context);
     // What the memo keeps of the DeselectState: the same, with the box's handles by its serial
     // (equal serials, equal handles), so that asking a big map's items reads less of each.
-    struct DeselectMemoState {
-        std::uint64_t itemPathStamp, clickPathStamp, boxSerial;
-        double rotationAngle, boxPenWidth;
-        Gdiplus::PointF selectedPoint;
-        int segmentStart, segmentEnd, subpathStart, subpathEnd, pointSubpath, selectedSegment;
-        ScaleType scaleType;
-        PathKind pathType;
-        unsigned char moving;
-        bool visible, selected, rotateHandleHeld, boxValid, boxCornersOnly, boxScaleHandles, boxRotateHandle;
+    struct DeselectMemoState : DeselectSharedState {
+        std::uint64_t boxSerial;
     };
     void ReadDeselectMemoState(DeselectMemoState& state);
     struct DeselectMemo {

@@ -117,11 +117,9 @@ void CItem::SetSelectedCommon(bool select, PointF point, const CAppData& data, b
 
 namespace {
 
-// What both deselect states hold of the item, padding zeroed.
-template <typename State>
-void ReadSharedDeselectState(CItem& item, State& state)
+// What both deselect states hold of the item (their padding zeroed by the caller).
+void ReadSharedDeselectState(CItem& item, CItem::DeselectSharedState& state)
 {
-    std::memset(static_cast<void*>(&state), 0, sizeof state);
     GraphicsPath* itemPath = item.GetItemPath();
     GraphicsPath* click = item.GetItemClickPath();
     state.itemPathStamp = itemPath != nullptr ? itemPath->GetStamp() : 0;
@@ -151,6 +149,7 @@ void ReadSharedDeselectState(CItem& item, State& state)
 
 void CItem::ReadDeselectState(DeselectState& state)
 {
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
     ReadSharedDeselectState(*this, state);
     for (int i = 0; i < 8; ++i) {
         state.boxPoints[i] = boundingBox.GetHandlePoint(i);
@@ -160,6 +159,7 @@ void CItem::ReadDeselectState(DeselectState& state)
 
 void CItem::ReadDeselectMemoState(DeselectMemoState& state)
 {
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
     ReadSharedDeselectState(*this, state);
     state.boxSerial = boundingBox.GetSerial();
 }
