@@ -375,6 +375,34 @@ std::vector<std::uint32_t> PrintedPage(CVLTView* view, int page, const wxRect& a
     return pixels;
 }
 
+// Prints the view's map tiled (tiles of tileW x tileH at scale) on A4 pages at 300 dpi and
+// expects every page, printed `times` times, to have exactly the pixels of its part drawn the
+// slow way; the number of pages compared.
+int ExpectPagesAsDrawnTheSlowWay(CVLTView* view, double scale, int tileW, int tileH, int times = 1)
+{
+    CPrintSettings print;
+    print.SetShowTiling(true);
+    print.SetTilingWidth(tileW);
+    print.SetTilingHeight(tileH);
+    print.SetPrintScale(scale);
+    view->SetPrintSettings(print);
+    const wxSize page(2480, 3508), ppi(300, 300);
+    const int pages = view->GetPrintPageCount(page, ppi);
+    for (int k = 0; k < pages; ++k) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << ", tiles " << tileW << " x " << tileH << ", page "
+                                        << k);
+        const wxRect area = view->GetPrintPageArea(k, page, ppi);
+        const std::vector<std::uint32_t> slow = SlowPage(view, area);
+        if (slow.size() != size_t(area.width) * size_t(area.height)) {
+            ADD_FAILURE() << "the slow page was not drawn";
+            continue;
+        }
+        for (int again = 0; again < times; ++again)
+            EXPECT_EQ(viewtest::DifferingWords(PrintedPage(view, k, area), slow), 0u) << "printing " << again;
+    }
+    return pages;
+}
+
 // Generated maps of many small items of the kinds drawn side by side (seeded), looks that stroke
 // lines on some of them at random, saved in the folder.
 std::vector<wxString> LineStrokingMixedMaps(const wxString& folder)
@@ -484,26 +512,9 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
         ASSERT_NE(view, nullptr) << path;
         if (m < generated)
             ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
-        for (const Print& p : prints) {
-            CPrintSettings print;
-            print.SetShowTiling(true);
-            print.SetTilingWidth(p.width);
-            print.SetTilingHeight(p.height);
-            print.SetPrintScale(p.scale);
-            view->SetPrintSettings(print);
-            const wxSize page(2480, 3508), ppi(300, 300);
-            const int pages = view->GetPrintPageCount(page, ppi);
-            for (int k = 0; k < pages; ++k) {
-                SCOPED_TRACE(testing::Message() << path << ", scale " << p.scale << ", tiles " << p.width << " x "
-                                                << p.height << ", page " << k);
-                const wxRect area = view->GetPrintPageArea(k, page, ppi);
-                const std::vector<std::uint32_t> slow = SlowPage(view, area);
-                ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
-                for (int again = 0; again < 2; ++again)
-                    EXPECT_EQ(viewtest::DifferingWords(PrintedPage(view, k, area), slow), 0u) << "printing " << again;
-                ++pagesCompared;
-            }
-        }
+        SCOPED_TRACE(testing::Message() << path);
+        for (const Print& p : prints)
+            pagesCompared += ExpectPagesAsDrawnTheSlowWay(view, p.scale, p.width, p.height, 2);
     }
     EXPECT_GT(pagesCompared, 40);
 }
@@ -616,24 +627,9 @@ TEST_F(ExportPreparedPaths, PagesOfChildrenReachingPastTheirBoundsAreTheirPartsD
     for (const wxString& path : maps) {
         CVLTView* view = OpenMap(path);
         ASSERT_NE(view, nullptr) << path;
-        for (const double scale : {1.0, 1.3}) {
-            CPrintSettings print;
-            print.SetShowTiling(true);
-            print.SetTilingWidth(tileW);
-            print.SetTilingHeight(tileH);
-            print.SetPrintScale(scale);
-            view->SetPrintSettings(print);
-            const wxSize page(2480, 3508), ppi(300, 300);
-            const int pages = view->GetPrintPageCount(page, ppi);
-            for (int k = 0; k < pages; ++k) {
-                SCOPED_TRACE(testing::Message() << path << ", scale " << scale << ", page " << k);
-                const wxRect area = view->GetPrintPageArea(k, page, ppi);
-                const std::vector<std::uint32_t> slow = SlowPage(view, area);
-                ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
-                EXPECT_EQ(viewtest::DifferingWords(PrintedPage(view, k, area), slow), 0u);
-                ++pagesCompared;
-            }
-        }
+        SCOPED_TRACE(testing::Message() << path);
+        for (const double scale : {1.0, 1.3})
+            pagesCompared += ExpectPagesAsDrawnTheSlowWay(view, scale, tileW, tileH);
     }
     EXPECT_EQ(pagesCompared, 2 * (9 + 16));
 }
@@ -698,30 +694,14 @@ TEST_F(ExportPreparedPaths, PagesBesideLabelsOfWideSharpOutlinesTakeTheirPartOfT
         maps.push_back(m_folder + "/sharp-outlines-sample.vlt");
         ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
     }
-    size_t differing = 0, pagesCompared = 0;
+    int pagesCompared = 0;
     for (const wxString& path : maps) {
         CVLTView* view = OpenMap(path);
         ASSERT_NE(view, nullptr) << path;
-        CPrintSettings print;
-        print.SetShowTiling(true);
-        print.SetTilingWidth(tileW);
-        print.SetTilingHeight(tileH);
-        print.SetPrintScale(1.0);
-        view->SetPrintSettings(print);
-        const wxSize page(2480, 3508), ppi(300, 300);
-        const int pages = view->GetPrintPageCount(page, ppi);
-        for (int k = 0; k < pages; ++k) {
-            const wxRect area = view->GetPrintPageArea(k, page, ppi);
-            const std::vector<std::uint32_t> slow = SlowPage(view, area);
-            ASSERT_EQ(slow.size(), size_t(area.width) * size_t(area.height));
-            const size_t d = viewtest::DifferingWords(PrintedPage(view, k, area), slow);
-            EXPECT_EQ(d, 0u) << path << ", page " << k;
-            differing += d;
-            ++pagesCompared;
-        }
+        SCOPED_TRACE(testing::Message() << path);
+        pagesCompared += ExpectPagesAsDrawnTheSlowWay(view, 1.0, tileW, tileH);
     }
-    EXPECT_EQ(differing, 0u);
-    EXPECT_GT(pagesCompared, 9u + 9u);
+    EXPECT_GT(pagesCompared, 9 + 9);
 }
 
 // A PNG export of a map holding only children of the kinds drawn side by side on its base landmass
