@@ -434,7 +434,7 @@ void CGridOptionsDlg::UpdateGridOptions()
     }
     RefreshPreview();
     Layout();
-    m_topSizer->Fit(this);
+    GetSizer()->Fit(this);   // the sizer of the scrolled window when the screen is too small
 }
 
 void CGridOptionsDlg::UnitValueTextUpdate()
