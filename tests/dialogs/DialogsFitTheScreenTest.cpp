@@ -1,7 +1,7 @@
 // Every dialog lies inside the work area of its screen with its closing buttons on the screen and
 // answering a click, on a big screen and on the small screens of a laptop (800 x 600, 1024 x 768,
-// each an X server of its own that runs this test binary again); a dialog that fits is laid out
-// as it is without the fitting.
+// each an X server of its own that runs this test binary again), Tab taking its controls in the
+// order they were built; a dialog that fits is laid out as it is without the fitting.
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -17,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/scrolwin.h>
 #include <wx/utils.h>
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
@@ -304,6 +305,45 @@ TEST_F(DialogsFitTheScreenTest, ADialogThatFitsIsLaidOutAsWithoutTheFitting)
     }
 }
 
+// The controls that Tab visits, in its order (the depth-first order of the windows), by kind and
+// label; a scrolled window passes the focus on to its controls.
+std::vector<std::string> TabOrder(wxDialog& dialog)
+{
+    std::vector<std::string> order;
+    std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (child->AcceptsFocusFromKeyboard() && wxDynamicCast(child, wxScrolledWindow) == nullptr)
+                order.push_back((wxString(child->GetClassInfo()->GetClassName()) + " " + child->GetLabel()).ToStdString());
+            walk(child);
+        }
+    };
+    walk(&dialog);
+    return order;
+}
+
+// Tab takes the controls of a scrolling dialog in the order of the same dialog laid out whole.
+TEST_F(DialogsFitTheScreenTest, TabTakesTheControlsInTheOrderOfTheWholeDialog)
+{
+    for (const auto& [title, make] : EveryDialog()) {
+        SCOPED_TRACE(title);
+        std::vector<std::string> orders[2];
+        for (const bool fitting : {false, true}) {
+            std::unique_ptr<wxDialog> dialog = make();
+            if (!fitting)
+                dialog->SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_DISABLED);
+            MessageBoxes boxes;
+            RunModal(dialog.get(), [&] {
+                Pump(50);
+                orders[fitting] = TabOrder(*dialog);
+                dialog->EndModal(wxID_CANCEL);
+            });
+        }
+        EXPECT_EQ(orders[0], orders[1]);
+    }
+}
+
 // A running X server of the given screen size, stopped when this ends.
 class XServer
 {
@@ -370,7 +410,8 @@ TEST(DialogsOnASmallScreenTest, EveryDialogFitsALaptopScreenWithItsButtonsInReac
         XServer server(screen);
         ASSERT_FALSE(server.Display().empty()) << "no X server";
         const auto [status, output] =
-            RunThisTestOn(server.Display(), "DialogsFitTheScreenTest.EveryDialogLiesInsideTheScreenAndItsButtonsTakeAClick");
+            RunThisTestOn(server.Display(), "DialogsFitTheScreenTest.EveryDialogLiesInsideTheScreenAndItsButtonsTakeAClick:"
+                                            "DialogsFitTheScreenTest.TabTakesTheControlsInTheOrderOfTheWholeDialog");
         EXPECT_EQ(status, 0) << output;
     }
 }

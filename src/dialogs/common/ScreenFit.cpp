@@ -98,6 +98,13 @@ public:
                 if (row->Detach(button))
                     row->Add(button, 0, wxALIGN_CENTRE | wxLEFT | wxRIGHT, button->FromDIP(6));
         m_ownButtons.clear();
+        // the scrolled window, made last, goes before the buttons again: Tab and the first focus
+        // follow the order the dialog was built in
+        for (wxWindow* child : dialog->GetChildren())
+            if (child != scrolled && !child->IsTopLevel()) {
+                scrolled->MoveBeforeInTabOrder(child);
+                break;
+            }
         const wxRect area = ScreenAreaOf(dialog);
         const wxSize content = scrolled->GetSizer()->GetMinSize();
         sizer->GetMinSize();   // lays out the button row's item
