@@ -27,15 +27,18 @@
 #include "dialogs/app/MissingFontDlg.h"
 #include "dialogs/app/SizeSettingsDlg.h"
 #include "dialogs/app/StartupDlg.h"
+#include "dialogs/art/ArtManagerDlg.h"
 #include "dialogs/art/FeatureListManagerDlg.h"
 #include "dialogs/art/FillListEditorDlg.h"
 #include "dialogs/art/MoveArtFileDlg.h"
 #include "dialogs/art/NewListNameDlg.h"
+#include "dialogs/art/RelinkImageDlg.h"
 #include "dialogs/common/FileMessageDialog.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/common/RenameDlg.h"
 #include "dialogs/common/ScreenFit.h"
 #include "dialogs/edit/AngleOptionsDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
 #include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/edit/ReducePointsDlg.h"
@@ -203,6 +206,20 @@ std::vector<std::pair<const char*, Make>> EveryDialog()
         {"Fill List", [] { return Dialog<CFeatureFillListEditDlg>(APP_THEME_LIGHT, nullptr, 8999, "Fill List"); }},
         {"Copy File", [] { return Dialog<CFileMessageDialog>(APP_THEME_LIGHT, false, nullptr, 8999, "Copy File"); }},
         {"Question", [] { return Dialog<CQuestionDlg>(nullptr, 8999, "Veltrana"); }},
+        {"Color Palette", [] {
+             auto d = std::make_unique<CColorPaletteDlg>(APP_THEME_LIGHT, APP_COLOR_WARM, nullptr, 16899,
+                                                         "Color Palette");
+             d->SetPalettes({{Gdiplus::Color(255, 200, 40, 40), Gdiplus::Color(255, 40, 40, 200)}}, {"Harbour"});
+             return std::unique_ptr<wxDialog>(std::move(d));
+         }},
+        {"Relink Image", [] {
+             auto d = std::make_unique<CRelinkImageDlg>(APP_THEME_LIGHT, nullptr, 8999, "Relink Image",
+                                                        wxDefaultPosition, wxSize(400, 300));
+             d->SetImage(CFeatureListEntry());
+             return std::unique_ptr<wxDialog>(std::move(d));
+         }},
+        {"Art Manager",
+         [] { return Dialog<CArtManagerDlg>(APP_THEME_LIGHT, APP_COLOR_WARM, nullptr, 8999, "Art Manager"); }},
     };
 }
 
