@@ -40,6 +40,31 @@ public:
                (id != wxID_ANY && (id == dialog->GetAffirmativeId() || id == dialog->GetEscapeId()));
     }
 
+    // As the toolkit finds the button row, remembering how the row was aligned where it stood.
+    wxSizer* FindButtonSizer(bool standard, wxDialog* dialog, wxSizer* sizer, int& border, int accumulated) override
+    {
+        for (wxSizerItemList::compatibility_iterator node = sizer->GetChildren().GetFirst(); node;
+             node = node->GetNext()) {
+            wxSizerItem* item = node->GetData();
+            wxSizer* child = item->GetSizer();
+            if (child == nullptr)
+                continue;
+            const int inner = accumulated + ((item->GetFlag() & wxALL) != 0 ? item->GetBorder() : 0);
+            auto* box = wxDynamicCast(child, wxBoxSizer);
+            const bool row = standard ? wxDynamicCast(child, wxStdDialogButtonSizer) != nullptr
+                                      : box != nullptr && IsOrdinaryButtonSizer(dialog, box);
+            if (row) {
+                m_rowAlignment = item->GetFlag() & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL);
+                sizer->Detach(child);
+                border = inner;
+                return child;
+            }
+            if (wxSizer* found = FindButtonSizer(standard, dialog, child, border, inner))
+                return found;
+        }
+        return nullptr;
+    }
+
     // The toolkit's button sizer places only buttons of the standard ids: a closing button of
     // another id (a "Close" of its own) goes into the row as it is, moved to its end once the row
     // is made.
@@ -98,6 +123,13 @@ public:
                 if (row->Detach(button))
                     row->Add(button, 0, wxALIGN_CENTRE | wxLEFT | wxRIGHT, button->FromDIP(6));
         m_ownButtons.clear();
+        // a row of the dialog's own stays aligned as it was (the toolkit's standard row spreads)
+        if (sizer->GetItemCount() > 1 && sizer->GetItem(size_t(1))->GetSizer() != nullptr &&
+            wxDynamicCast(sizer->GetItem(size_t(1))->GetSizer(), wxStdDialogButtonSizer) == nullptr) {
+            wxSizerItem* row = sizer->GetItem(size_t(1));
+            row->SetFlag((row->GetFlag() & ~wxEXPAND) | m_rowAlignment);
+        }
+        m_rowAlignment = 0;
         // the scrolled window, made last, goes before the buttons again: Tab and the first focus
         // follow the order the dialog was built in
         for (wxWindow* child : dialog->GetChildren())
@@ -144,6 +176,7 @@ public:
 
 private:
     std::vector<wxButton*> m_ownButtons;
+    int m_rowAlignment = 0;
 };
 
 } // namespace
