@@ -27,6 +27,7 @@
 #include "archive/files/ArchiveFile.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/art/ShippedData.h"
+#include "dialogs/common/ScreenFit.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusFlat.h"
 #include "view/VLTView.h"
@@ -262,6 +263,8 @@ bool CWxMyApp::OnInit()
 
     // 6. to 8.
     wxInitAllImageHandlers();
+    // a dialog larger than a small screen scrolls, its OK and Cancel kept in reach
+    FitDialogsToTheirScreen();
     UseXdgConfiguration();
     SetExitOnFrameDelete(true);
 

@@ -237,6 +237,26 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
          [](wxDialog& d) { return static_cast<CAddGuidelineDlg&>(d).GetPositionField()->GetTextCtrl(); }, "2000",
          "Guideline position can not be past the edge of the map.",
          [](wxDialog& d) { return int(static_cast<CAddGuidelineDlg&>(d).GetPosition()); }, 1500},
+        {"grid spacing",
+         [] {
+             auto d = std::make_unique<CGridOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Grid Options",
+                                                        wxDefaultPosition, wxSize(800, 450));
+             d->SetMapSize(wxSize(2000, 1500));
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CGridOptionsDlg::ID_HOR_SPACING); }, "2000",
+         "A value between 10.00 px and 1200.00 px is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CGridOptionsDlg&>(d).GetGridOptions().at(0).horSpace; }, 1200},
+        {"grid line width",
+         [] {
+             auto d = std::make_unique<CGridOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Grid Options",
+                                                        wxDefaultPosition, wxSize(800, 450));
+             d->SetMapSize(wxSize(2000, 1500));
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CGridOptionsDlg::ID_LINE_WIDTH); }, "0",
+         "A value between 1 px and 10 px is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CGridOptionsDlg&>(d).GetGridOptions().at(0).lineSize; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

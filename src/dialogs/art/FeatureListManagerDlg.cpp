@@ -61,6 +61,7 @@ void CFeatureListManagerDlg::CreateControls()
     group->Add(m_removeButton, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     m_closeButton = new wxButton(this, wxID_ANY, _("Close"));
+    AddMainButtonId(m_closeButton->GetId());   // stays below the scrolled controls on a small screen
     sizer->Add(m_closeButton, 0, wxALIGN_RIGHT | wxALL, 5);
 
     Bind(wxEVT_INIT_DIALOG, &CFeatureListManagerDlg::OnInitDialog, this);

@@ -20,6 +20,7 @@
 #include "controls/ResourceImages.h"
 #include "controls/previews/GridPreviewStatic.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
@@ -433,7 +434,7 @@ void CGridOptionsDlg::UpdateGridOptions()
     }
     RefreshPreview();
     Layout();
-    m_topSizer->Fit(this);
+    GetSizer()->Fit(this);   // the sizer of the scrolled window when the screen is too small
 }
 
 void CGridOptionsDlg::UnitValueTextUpdate()
@@ -736,6 +737,17 @@ void CGridOptionsDlg::OnKillFocus(wxFocusEvent& event)
 
 void CGridOptionsDlg::CheckField(int id)
 {
+    // A message box runs the queued checks while it is up: the field being checked is not
+    // checked a second time from there.
+    if (m_checking)
+        return;
+    m_checking = true;
+    CheckFieldNow(id);
+    m_checking = false;
+}
+
+void CGridOptionsDlg::CheckFieldNow(int id)
+{
     CGridOptions& grid = Selected();
     const bool dot = grid.gridType == GRID_TYPE_DOT;
     switch (id) {
@@ -820,8 +832,24 @@ void CGridOptionsDlg::CheckWhole(wxComboSlider* field, int& stored, int lower, i
 
 // ---------------------------------------------------------------- OK
 
+int CGridOptionsDlg::FieldWithFocus() const
+{
+    for (const wxWindow* w = wxWindow::FindFocus(); w != nullptr && w != this; w = w->GetParent())
+        for (const wxComboSlider* field : {m_gridWidth, m_gridHeight, m_lineWidth, m_lineOpacity, m_horSpacing,
+                                           m_vertSpacing, m_xStart, m_yStart, m_labelOpacity})
+            if (w == field)
+                return field->GetId();
+    return wxID_NONE;
+}
+
 void CGridOptionsDlg::OnOkClick(wxCommandEvent&)
 {
+    // Enter presses OK with the focus still in a field: the field is checked as it is when a
+    // click on OK takes the focus from it, its message shown while the dialog is open.
+    const int leaving = FieldWithFocus();
+    LeaveFieldFor(FindWindow(ID_OK));
+    if (leaving != wxID_NONE && m_initialized)
+        CheckField(leaving);
     CGridOptions& grid = Selected();
     const double width = TypedPixels(m_gridWidth->GetValue(), grid.width);
     const double height = TypedPixels(m_gridHeight->GetValue(), grid.height);

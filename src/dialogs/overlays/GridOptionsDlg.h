@@ -109,6 +109,9 @@ private:
     void TypeLength(wxComboSlider* field, int& stored, double lower, double upper);
     void TypeWhole(wxComboSlider* field, int& stored, int lower, int upper);
     void CheckField(int id);
+    void CheckFieldNow(int id);
+    // The id of the number field holding the focus, wxID_NONE when none does.
+    int FieldWithFocus() const;
     void CheckExtent(wxComboSlider* field, int& stored, int limit);
     void CheckSpacing(wxComboSlider* field, int& stored);
     void CheckWhole(wxComboSlider* field, int& stored, int lower, int upper, const wxString& format, bool rewrite);
@@ -120,6 +123,7 @@ private:
     wxSize m_mapSize = wxSize(0, 0);
     double m_mapResolution = 300.0;
     bool m_initialized = false;
+    bool m_checking = false;
 
     wxBoxSizer* m_topSizer = nullptr;
     wxChoice* m_gridList = nullptr;
