@@ -86,4 +86,48 @@ TEST_F(MapFrameFixture, UndoAndRedoKeysInAPaneTextFieldLeaveTheMapAlone)
     EXPECT_FALSE(undo->CanRedo()) << "Ctrl+Shift+Z on the map window redoes";
 }
 
+TEST_F(MapFrameFixture, SelectAllKeyInAPaneNumberFieldSelectsTheFieldsText)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
+    ASSERT_NE(doc, nullptr);
+    CVLTView* view = frame->GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    CItem* river = landtest::MakeChild(ITEM_RIVER, RectF(100, 100, 200, 100));
+    river->AssignRenderBitmap(doc->NewBitmapHolder());
+    base->lists[ITEM_RIVER].push_back(river);
+    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_ADD, RectF(0, 0, 800, 600), {});
+    Settle();
+    ASSERT_FALSE(river->IsSelected());
+
+    wxTextCtrl* field = FindTextField(frame->m_propertiesWnd);
+    ASSERT_NE(field, nullptr) << "the canvas panel shows a number field";
+    const wxString typed = field->GetValue();
+    ASSERT_FALSE(typed.empty());
+    wxUIActionSimulator sim;
+
+    ClickInto(field);
+    field->SetInsertionPointEnd();
+    field->SelectNone();
+    sim.Char('a', wxMOD_CONTROL);
+    PumpFor(300);
+    Settle(500);
+    EXPECT_FALSE(river->IsSelected()) << "Ctrl+A in the field selected the map's items";
+    long from = -1, to = -1;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0) << "Ctrl+A selects the field's whole text";
+    EXPECT_EQ(to, long(typed.length())) << "Ctrl+A selects the field's whole text";
+    EXPECT_EQ(field->GetValue(), typed);
+    EXPECT_TRUE(wxWindow::FindFocus() == field || wxWindow::FindFocus() == field->GetParent())
+        << "the field keeps the keyboard";
+
+    // the same key on the map window selects the map's items
+    ClickInto(view->GetScrolledWindow());
+    sim.Char('a', wxMOD_CONTROL);
+    PumpUntil([&] { return river->IsSelected(); }, 2000);
+    EXPECT_TRUE(river->IsSelected()) << "Ctrl+A on the map window selects all";
+}
+
 } // namespace

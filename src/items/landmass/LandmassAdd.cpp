@@ -451,7 +451,7 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
             case HandedRect::Empty: rect = kEmpty; break;
             case HandedRect::Copy: rect = copy->GetBounds(false); break;
             case HandedRect::Hook: rect = hookRect; break;
-            case HandedRect::Parent: rect = parent->GetBounds(false); break;
+            case HandedRect::Parent: rect = parent->GetBoundsWithDangle(); break;
             }
             break;
         }
