@@ -16,6 +16,9 @@
 // and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
 // 10,000 items, and one of a single island with a 100,000-point coastline, in the program
 // against reading the document alone, and reading the document against reading its file's bytes.
+// The open in the program also counts the processor time all the program's threads spend on it
+// (the first pictures are drawn on every core): on a shared machine that figure moves far less
+// with the load than the open's real time does.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "MixedMap.h"
@@ -23,6 +26,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -599,6 +603,15 @@ bool MapOf(benchmark::State& state, wxString& path)
     return true;
 }
 
+// The processor time of all the program's threads so far, in milliseconds.
+double ThreadsCpuMs()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
 void OpenInProgram(benchmark::State& state)
 {
     const PerfControl& perf = Perf();
@@ -606,10 +619,12 @@ void OpenInProgram(benchmark::State& state)
     if (!MapOf(state, path))
         return;
     wxDocManager* manager = wxDocManager::GetDocumentManager();
+    double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         CloseScene();
         state.ResumeTiming();
+        const double cpuBefore = ThreadsCpuMs();
         perf.Send("enable\n");
         auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
         CVLTView* view = nullptr;
@@ -631,6 +646,7 @@ void OpenInProgram(benchmark::State& state)
             idle = pending ? 0 : idle + 1;
         }
         perf.Send("disable\n");
+        cpu += ThreadsCpuMs() - cpuBefore;
         state.PauseTiming();
         if (doc == nullptr || view == nullptr)
             state.SkipWithError("the map did not open");
@@ -639,6 +655,8 @@ void OpenInProgram(benchmark::State& state)
         CloseScene();
         state.ResumeTiming();
     }
+    // per open, in milliseconds
+    state.counters["threads_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 void OpenDocumentAlone(benchmark::State& state)
