@@ -280,6 +280,31 @@ void Remember(SmallWalk& record, std::uint64_t key, const Point* walked, size_t 
     record.reducedKnown = true;
 }
 
+// A small contour that stands alone: its start at (0, 0), the first mask pixel in row order, and
+// every other pixel of it in the 3 x 3 pixels from one left of the start to one right and two rows
+// down, with no mask pixel in the ring of pixels round those nine (nor one the join noted). No other
+// walk reaches its pixels or reads them, its walk reads nothing outside the ring, and it lies apart:
+// its figure is known from the seven bits of the nine that can vary (the pixel right of the start,
+// then the two rows below, each from left to right), found once by walking each pattern.
+struct LoneFigure {
+    bool known = false;    // its walk keeps to the nine pixels, never steps back, and takes them all
+    bool dropped = false;  // its walk found no first step: nothing is kept
+    std::uint8_t distinct = 0;   // pixels walked, all the pattern's
+    std::uint8_t reduced = 0;    // points of its reduced figure from the start
+    PointF rpoint[SmallWalk::MaxPoints];
+    BYTE rtype[SmallWalk::MaxPoints];
+};
+struct LoneFigures {
+    LoneFigure of[2][128];   // fine (a squared tolerance of 4), coarse (16)
+};
+// The 35-bit window key (see SmallWalk) of a lone pattern.
+inline std::uint64_t LoneKey(unsigned pattern)
+{
+    std::uint64_t key = std::uint64_t(1) << 3 | std::uint64_t(pattern & 1) << 4;
+    key |= std::uint64_t((pattern >> 1) & 7) << (7 + 2);
+    key |= std::uint64_t((pattern >> 4) & 7) << (14 + 2);
+    return key;
+}
 // The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
 // works in memory already paged in, where fresh memory is faulted in page by page every time.
 // A buffer of more than KeptBytes is let go: enough for the largest raster artwork traced (a
@@ -812,6 +837,37 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         size_t k = 0;   // where the search for the next start goes on
         const std::uint64_t* row = firstRow;
         std::uint64_t word = row[0];   // row[k] as it stands, kept in hand from start to start
+        // the lone starts of word loneK of the row at loneRow
+        const std::uint64_t* loneRow = nullptr;
+        size_t loneK = 0;
+        std::uint64_t loneWord = 0;
+        // each pattern walked once, on the first trace that can use them
+        static const LoneFigures lones = [] {
+            LoneFigures table;
+            for (int coarse = 0; coarse < 2; ++coarse) {
+                const std::int64_t tolerance = coarse ? 16 : 4;
+                for (unsigned pattern = 0; pattern < 128; ++pattern) {
+                    const std::uint64_t key = LoneKey(pattern);
+                    Point walked[SmallWalk::MaxPoints];
+                    size_t count = 0;
+                    bool dropped = false;
+                    if (!WalkWindow(key, walked, count, dropped))
+                        continue;
+                    SmallWalk record;
+                    Remember(record, key, walked, count, dropped, 9, &tolerance, false);
+                    if (record.distinct != std::popcount(key))
+                        continue;   // a pixel is left for a later start
+                    LoneFigure& lone = table.of[coarse][pattern];
+                    lone.known = true;
+                    lone.dropped = dropped;
+                    lone.distinct = record.distinct;
+                    lone.reduced = record.reduced;
+                    std::copy(record.rpoint, record.rpoint + record.reduced, lone.rpoint);
+                    std::copy(record.rtype, record.rtype + record.reduced, lone.rtype);
+                }
+            }
+            return table;
+        }();
         while (remaining >= 1) {
             while (word == 0) {
                 if (++k == words) {
@@ -826,6 +882,149 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             if (word == 0)
                 break;
             const int x = int(64 * k) + std::countr_zero(word);
+            // The starts of the word that stand alone (see LoneFigure), found for the whole word
+            // when the search first comes to it: what later walks take from the mask leaves
+            // their rings empty, and they take nothing of theirs.
+            if (row != loneRow || k != loneK) {
+                loneRow = row;
+                loneK = k;
+                loneWord = 0;
+                const unsigned char* const notedRows = m_notedRows.data();
+                if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
+                                    notedRows[y + 5])) {
+                    std::uint64_t ring = 0;
+                    for (int r = -1; r <= 3; ++r) {
+                        const std::uint64_t* const a = row + r * rowWords + k;
+                        const std::uint64_t m = a[0], before = a[-1], after = a[1];
+                        const std::uint64_t two = (m << 2 | before >> 62) | (m >> 2 | after << 62);
+                        if (r == -1 || r == 3)
+                            ring |= two | (m << 1 | before >> 63) | m | (m >> 1 | after << 63);
+                        else
+                            ring |= two | (r == 0 ? (m << 1 | before >> 63) : 0);
+                    }
+                    loneWord = word & ~ring;
+                }
+            }
+            if (loneWord >> (x & 63) & 1 &&
+                (reduced->squaredTolerance == 4 || reduced->squaredTolerance == 16)) {
+                // The lone starts from this one up to the word's next other start, which come one
+                // after another in row order: their patterns read first, their figures written in
+                // order, then their pixels cleared from the three rows at once.
+                const std::uint64_t lone = loneWord & word;
+                const std::uint64_t others = word & ~lone & ~(lone << 1);
+                std::uint64_t batch = others ? lone & ((others & (~others + 1)) - 1) : lone;
+                std::uint64_t* const at = const_cast<std::uint64_t*>(row) + k;
+                // each row's bits from one left of the word's first pixel, 66 of them
+                auto from = [&](int r) {
+                    const std::uint64_t* const a = at + r * rowWords;
+                    return (static_cast<unsigned __int128>(a[1]) << 65) | (static_cast<unsigned __int128>(a[0]) << 1) |
+                           (a[-1] >> 63);
+                };
+                const unsigned __int128 r0 = from(0), r1 = from(1), r2 = from(2);
+                const LoneFigure* const table = lones.of[reduced->squaredTolerance == 4 ? 0 : 1];
+                const LoneFigure* figures[64];
+                int taken = 0;
+                // room for points more, and for the writes of a word past the last (the bound the
+                // trace reserved holds the points, not the slack: past it, the arrays grow by half)
+                auto room = [&](size_t points) {
+                    const size_t need = reduced->count + points + 16;
+                    if (need > reduced->capacity)
+                        reduced->Reserve(std::max(need, reduced->capacity + reduced->capacity / 2));
+                };
+                // Of a lattice of one shape, all have the pattern of the first: the starts whose
+                // seven bits agree with it are found at once.
+                const int first = std::countr_zero(batch);
+                const unsigned firstPattern = unsigned(std::uint64_t(r0 >> (first + 2)) & 1) |
+                                              unsigned(std::uint64_t(r1 >> first) & 7) << 1 |
+                                              unsigned(std::uint64_t(r2 >> first) & 7) << 4;
+                const std::uint64_t bitsOf[7] = {std::uint64_t(r0 >> 2), std::uint64_t(r1), std::uint64_t(r1 >> 1),
+                                                 std::uint64_t(r1 >> 2), std::uint64_t(r2), std::uint64_t(r2 >> 1),
+                                                 std::uint64_t(r2 >> 2)};
+                std::uint64_t alike = batch;
+                for (int t = 0; t < 7; ++t)
+                    alike &= (firstPattern >> t & 1) ? bitsOf[t] : ~bitsOf[t];
+                if (alike == batch && table[firstPattern].known) {
+                    const LoneFigure& lone = table[firstPattern];
+                    const int n = lone.reduced;   // 0 for one dropped
+                    remaining -= lone.distinct * std::popcount(batch);
+                    room(size_t(std::popcount(batch)) * size_t(n));
+                    PointF* out = reduced->points.get() + reduced->count;
+                    BYTE* types = reduced->types.get() + reduced->count;
+                    const REAL fy = REAL(y);
+                    for (std::uint64_t b = batch; b; b &= b - 1) {
+                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
+#if defined(__SSE2__)
+                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+                        for (int j = 0; j < n; j += 2)   // two points at a time
+                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
+                                                     origin));
+#else
+                        for (int j = 0; j < n; ++j)
+                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
+#endif
+                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        out += n;
+                        types += n;
+                    }
+                    reduced->count = size_t(out - reduced->points.get());
+                    taken = -1;   // written
+                }
+                for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
+                    const int i = std::countr_zero(b);
+                    const unsigned pattern = unsigned(std::uint64_t(r0 >> (i + 2)) & 1) |
+                                             unsigned(std::uint64_t(r1 >> i) & 7) << 1 |
+                                             unsigned(std::uint64_t(r2 >> i) & 7) << 4;
+                    const LoneFigure* const lone = &table[pattern];
+                    if (!lone->known) {
+                        batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
+                        break;
+                    }
+                    figures[taken++] = lone;
+                }
+                if (batch && taken > 0) {
+                    room(size_t(taken) * SmallWalk::MaxPoints);
+                    PointF* out = reduced->points.get() + reduced->count;
+                    BYTE* types = reduced->types.get() + reduced->count;
+                    const REAL fy = REAL(y);
+                    int f = 0;
+                    for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
+                        const LoneFigure& lone = *figures[f];
+                        remaining -= lone.distinct;
+                        const int n = lone.reduced;   // 0 for one dropped
+                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
+#if defined(__SSE2__)
+                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+                        for (int j = 0; j < n; j += 2)   // two points at a time
+                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
+                                                     origin));
+#else
+                        for (int j = 0; j < n; ++j)
+                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
+#endif
+                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        out += n;
+                        types += n;
+                    }
+                    reduced->count = size_t(out - reduced->points.get());
+                }
+                if (batch) {
+                    // the start's row holds a start and the pixel right of it; the rows below, the
+                    // three pixels from one left to one right (the others there are not mask pixels)
+                    const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
+                    at[0] &= ~own;
+                    at[1] &= ~(batch >> 63);
+                    for (int r = 1; r < 3; ++r) {
+                        std::uint64_t* const a = at + r * rowWords;
+                        a[-1] &= ~(batch << 63);
+                        a[0] &= ~spread;
+                        a[1] &= ~(batch >> 63);
+                    }
+                    word &= ~own;
+                    continue;
+                }
+            }
             // the window's rows from three left of the start, in the words at and after w
             const int p = x - 3 + 64;
             const std::ptrdiff_t w = (p >> 6) - 1;
