@@ -283,12 +283,14 @@ void Remember(SmallWalk& record, std::uint64_t key, const Point* walked, size_t 
 // A small contour that stands alone: its start at (0, 0), the first mask pixel in row order, and
 // every other pixel of it in the 3 x 3 pixels from one left of the start to one right and two rows
 // down, with no mask pixel in the ring of pixels round those nine (nor one the join noted). No other
-// walk reaches its pixels or reads them, its walk reads nothing outside the ring, and it lies apart:
-// its figure is known from the seven bits of the nine that can vary (the pixel right of the start,
-// then the two rows below, each from left to right), found once by walking each pattern.
+// walk reaches its pixels or reads them, its walks read nothing outside the ring, and what they
+// trace joins nothing else: its figure is known from the seven bits of the nine that can vary (the
+// pixel right of the start, then the two rows below, each from left to right), found once by
+// walking each pattern and joining what its walks keep.
 struct LoneFigure {
-    bool known = false;    // its walk keeps to the nine pixels, never steps back, and takes them all
-    bool dropped = false;  // its walk found no first step: nothing is kept
+    bool known = false;    // its walks keep to their windows and never step back, the first takes
+                           // the start, and the join makes their contours one figure or none
+    bool dropped = false;  // no figure: nothing is kept
     std::uint8_t distinct = 0;   // pixels walked, all the pattern's
     std::uint8_t reduced = 0;    // points of its reduced figure from the start
     PointF rpoint[SmallWalk::MaxPoints];
@@ -847,23 +849,69 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             for (int coarse = 0; coarse < 2; ++coarse) {
                 const std::int64_t tolerance = coarse ? 16 : 4;
                 for (unsigned pattern = 0; pattern < 128; ++pattern) {
+                    // The pattern's pixels, by row and by column from one left of the start.
+                    bool left[3][3] = {};
                     const std::uint64_t key = LoneKey(pattern);
-                    Point walked[SmallWalk::MaxPoints];
-                    size_t count = 0;
-                    bool dropped = false;
-                    if (!WalkWindow(key, walked, count, dropped))
-                        continue;
-                    SmallWalk record;
-                    Remember(record, key, walked, count, dropped, 9, &tolerance, false);
-                    if (record.distinct != std::popcount(key))
-                        continue;   // a pixel is left for a later start
+                    for (int r = 0; r < 3; ++r)
+                        for (int c = 0; c < 3; ++c)
+                            left[r][c] = key >> (7 * r + 2 + c) & 1;
+                    // Its walks one after another from its first pixel left in row order, as the
+                    // trace walks them, with the contours they keep (folded), on an image of its
+                    // nine pixels; then their join.
+                    Contours walks;
+                    bool known = true, firstDropped = false;
+                    for (int start = 0; start < 9 && known; ++start) {
+                        const int sy = start / 3, sx = start % 3;
+                        if (!left[sy][sx])
+                            continue;
+                        std::uint64_t window = 0;
+                        for (int r = 0; r < 5; ++r)
+                            for (int i = 0; i < 7; ++i) {
+                                const int y = sy + r, x = sx - 3 + i;
+                                if (y < 3 && x >= 0 && x < 3 && left[y][x])
+                                    window |= std::uint64_t(1) << (7 * r + i);
+                            }
+                        Point walked[SmallWalk::MaxPoints];
+                        size_t count = 0;
+                        bool dropped = false;
+                        if (!WalkWindow(window, walked, count, dropped)) {
+                            known = false;
+                            break;
+                        }
+                        const size_t distinct = dropped ? 1 : count - 1;
+                        for (size_t j = 0; j < distinct; ++j)
+                            left[sy + walked[j].Y][sx + walked[j].X] = false;
+                        if (start == 1)   // the start's own walk (its pixel is the pattern's first)
+                            firstDropped = dropped;
+                        if (dropped)
+                            continue;
+                        SmallWalk record;
+                        Remember(record, window, walked, count, false, 9, nullptr, false);
+                        Point kept[SmallWalk::MaxPoints];
+                        for (size_t j = 0; j < record.kept; ++j)
+                            kept[j] = Point(sx + walked[j].X, sy + walked[j].Y);
+                        walks.Add(kept, record.kept);
+                    }
+                    if (!known || (firstDropped && walks.Count() > 0))
+                        continue;   // a walk that leaves its window, or a figure begun later
+                    Contours joined;
+                    if (!JoinContours(walks, 3, 3, joined) || joined.Count() > 1)
+                        continue;   // figures of their own: begun later
                     LoneFigure& lone = table.of[coarse][pattern];
+                    lone.distinct = std::uint8_t(std::popcount(key));
+                    lone.dropped = joined.Count() == 0;
+                    lone.reduced = 0;
+                    if (!lone.dropped && joined.Size(0) >= 2) {
+                        if (joined.Size(0) > size_t(SmallWalk::MaxPoints))
+                            continue;
+                        // from the start, which moves it anywhere unchanged
+                        Point figure[SmallWalk::MaxPoints];
+                        for (size_t j = 0; j < joined.Size(0); ++j)
+                            figure[j] = Point(joined.Begin(0)[j].X - 1, joined.Begin(0)[j].Y);
+                        lone.reduced = std::uint8_t(ReduceFigure(figure, joined.Size(0), tolerance, lone.rpoint,
+                                                                 lone.rtype));
+                    }
                     lone.known = true;
-                    lone.dropped = dropped;
-                    lone.distinct = record.distinct;
-                    lone.reduced = record.reduced;
-                    std::copy(record.rpoint, record.rpoint + record.reduced, lone.rpoint);
-                    std::copy(record.rtype, record.rtype + record.reduced, lone.rtype);
                 }
             }
             return table;

@@ -1142,3 +1142,22 @@ TEST(Tracing, ScatteredSpecksMatchThePlainWalk)
         }
     EXPECT_GT(contoursSeen, 10000u);
 }
+
+// Every two-level image of 4 x 4 and 5 x 3 pixels, where opaque pixels on the border are outline
+// pixels and small contours meet the image's edges in every way, against the walk as first written.
+TEST(Tracing, EverySmallImageMatchesThePlainWalk)
+{
+    size_t contoursSeen = 0;
+    const int sizes[][2] = {{4, 4}, {5, 3}, {3, 5}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        for (unsigned bits = 0; bits < (1u << (w * h)); ++bits) {
+            std::vector<BYTE> alpha(size_t(w) * size_t(h));
+            for (size_t i = 0; i < alpha.size(); ++i)
+                alpha[i] = (bits >> i & 1) ? 255 : 0;
+            ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, bits % 2 == 1, contoursSeen))
+                << w << " x " << h << ", image " << bits;
+        }
+    }
+    EXPECT_GT(contoursSeen, 100000u);
+}
