@@ -113,6 +113,16 @@ inline std::uint64_t ByteAt(int i)
                                                       : std::uint64_t(0xff) << (56 - 8 * i);
 }
 
+// The set bits of a word, counted in registers (the build targets processors without a
+// counting instruction, where std::popcount is a library call).
+inline int SetBits(std::uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+
 inline size_t SlotOf(std::uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
 
 // Storage for count elements of a type that needs no construction, left as allocated.
@@ -534,8 +544,7 @@ void COutlineFinder::BuildMaskBits(bool onBits)
                 out[k] = m;
                 if (m == 0)
                     continue;
-                for (std::uint64_t b = m; b; b >>= 8)
-                    count += kMaskBytes.count[b & 0xff];
+                count += SetBits(m);
                 if (first < 0)
                     first = y;
             }
@@ -994,8 +1003,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 if (alike == batch && table[firstPattern].known) {
                     const LoneFigure& lone = table[firstPattern];
                     const int n = lone.reduced;   // 0 for one dropped
-                    remaining -= lone.distinct * std::popcount(batch);
-                    room(size_t(std::popcount(batch)) * size_t(n));
+                    const int figures = SetBits(batch);
+                    remaining -= lone.distinct * figures;
+                    room(size_t(figures) * size_t(n));
                     PointF* out = reduced->points.get() + reduced->count;
                     BYTE* types = reduced->types.get() + reduced->count;
                     const REAL fy = REAL(y);
