@@ -317,6 +317,14 @@ inline std::uint64_t LoneKey(unsigned pattern)
     key |= std::uint64_t((pattern >> 4) & 7) << (14 + 2);
     return key;
 }
+// TraceContours' callback: every contour is kept, none is reduced on the way, so its trace is
+// built without the part that runs on the mask's bits.
+struct KeepEvery {
+    bool operator()(size_t, bool) const { return true; }
+};
+template <typename Kept>
+struct KeepsApart : std::bool_constant<!std::is_same_v<Kept, KeepEvery>> {};
+
 // The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
 // works in memory already paged in, where fresh memory is faulted in page by page every time.
 // A buffer of more than KeptBytes is let go: enough for the largest raster artwork traced (a
@@ -838,7 +846,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     // walk on them takes over. A walk's window past the image's edges reads zero bits, as the
     // frame reads no mask pixel.
     bool stopped = false;   // kept said so
-    if (reduced && remaining >= 1 && m_mask->bytes.empty()) {
+    if (KeepsApart<Kept>::value && reduced && remaining >= 1 && m_mask->bytes.empty()) {
         // read through locals: the bits' stores could alias the finder's members
         std::uint64_t* const bits = m_bits.data();
         const size_t words = m_words;
@@ -1433,7 +1441,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    return Trace(bitmap, contours, [](size_t, bool) { return true; });
+    return Trace(bitmap, contours, KeepEvery());
 }
 
 namespace {
