@@ -958,11 +958,13 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
                                     notedRows[y + 5])) {
                     std::uint64_t ring = 0;
-                    for (int r = -1; r <= 3; ++r) {
+                    // (the row above holds no mask pixel: every one before the start in row order
+                    // is traced)
+                    for (int r = 0; r <= 3; ++r) {
                         const std::uint64_t* const a = row + r * rowWords + k;
                         const std::uint64_t m = a[0], before = a[-1], after = a[1];
                         const std::uint64_t two = (m << 2 | before >> 62) | (m >> 2 | after << 62);
-                        if (r == -1 || r == 3)
+                        if (r == 3)
                             ring |= two | (m << 1 | before >> 63) | m | (m >> 1 | after << 63);
                         else
                             ring |= two | (r == 0 ? (m << 1 | before >> 63) : 0);
