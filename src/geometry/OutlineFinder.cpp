@@ -113,6 +113,16 @@ inline std::uint64_t ByteAt(int i)
                                                       : std::uint64_t(0xff) << (56 - 8 * i);
 }
 
+// The set bits of a word, counted in registers (the build targets processors without a
+// counting instruction, where std::popcount is a library call).
+inline int SetBits(std::uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+
 inline size_t SlotOf(std::uint64_t key, int bits) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
 
 // Storage for count elements of a type that needs no construction, left as allocated.
@@ -279,6 +289,41 @@ void Remember(SmallWalk& record, std::uint64_t key, const Point* walked, size_t 
     }
     record.reducedKnown = true;
 }
+
+// A small contour that stands alone: its start at (0, 0), the first mask pixel in row order, and
+// every other pixel of it in the 3 x 3 pixels from one left of the start to one right and two rows
+// down, with no mask pixel in the ring of pixels round those nine (nor one the join noted). No other
+// walk reaches its pixels or reads them, its walks read nothing outside the ring, and what they
+// trace joins nothing else: its figure is known from the seven bits of the nine that can vary (the
+// pixel right of the start, then the two rows below, each from left to right), found once by
+// walking each pattern and joining what its walks keep.
+struct LoneFigure {
+    bool known = false;    // its walks keep to their windows and never step back, the first takes
+                           // the start, and the join makes their contours one figure or none
+    bool dropped = false;  // no figure: nothing is kept
+    std::uint8_t distinct = 0;   // pixels walked, all the pattern's
+    std::uint8_t reduced = 0;    // points of its reduced figure from the start
+    PointF rpoint[SmallWalk::MaxPoints];
+    BYTE rtype[SmallWalk::MaxPoints];
+};
+struct LoneFigures {
+    LoneFigure of[2][128];   // fine (a squared tolerance of 4), coarse (16)
+};
+// The 35-bit window key (see SmallWalk) of a lone pattern.
+inline std::uint64_t LoneKey(unsigned pattern)
+{
+    std::uint64_t key = std::uint64_t(1) << 3 | std::uint64_t(pattern & 1) << 4;
+    key |= std::uint64_t((pattern >> 1) & 7) << (7 + 2);
+    key |= std::uint64_t((pattern >> 4) & 7) << (14 + 2);
+    return key;
+}
+// TraceContours' callback: every contour is kept, none is reduced on the way, so its trace is
+// built without the part that runs on the mask's bits.
+struct KeepEvery {
+    bool operator()(size_t, bool) const { return true; }
+};
+template <typename Kept>
+struct KeepsApart : std::bool_constant<!std::is_same_v<Kept, KeepEvery>> {};
 
 // The buffers of a thread's last trace, kept for its next: a trace of an image no larger then
 // works in memory already paged in, where fresh memory is faulted in page by page every time.
@@ -507,8 +552,7 @@ void COutlineFinder::BuildMaskBits(bool onBits)
                 out[k] = m;
                 if (m == 0)
                     continue;
-                for (std::uint64_t b = m; b; b >>= 8)
-                    count += kMaskBytes.count[b & 0xff];
+                count += SetBits(m);
                 if (first < 0)
                     first = y;
             }
@@ -802,7 +846,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
     // walk on them takes over. A walk's window past the image's edges reads zero bits, as the
     // frame reads no mask pixel.
     bool stopped = false;   // kept said so
-    if (reduced && remaining >= 1 && m_mask->bytes.empty()) {
+    if (KeepsApart<Kept>::value && reduced && remaining >= 1 && m_mask->bytes.empty()) {
         // read through locals: the bits' stores could alias the finder's members
         std::uint64_t* const bits = m_bits.data();
         const size_t words = m_words;
@@ -812,6 +856,83 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         size_t k = 0;   // where the search for the next start goes on
         const std::uint64_t* row = firstRow;
         std::uint64_t word = row[0];   // row[k] as it stands, kept in hand from start to start
+        // the lone starts of word loneK of the row at loneRow
+        const std::uint64_t* loneRow = nullptr;
+        size_t loneK = 0;
+        std::uint64_t loneWord = 0;
+        // each pattern walked once, on the first trace that can use them
+        static const LoneFigures lones = [] {
+            LoneFigures table;
+            for (int coarse = 0; coarse < 2; ++coarse) {
+                const std::int64_t tolerance = coarse ? 16 : 4;
+                for (unsigned pattern = 0; pattern < 128; ++pattern) {
+                    // The pattern's pixels, by row and by column from one left of the start.
+                    bool left[3][3] = {};
+                    const std::uint64_t key = LoneKey(pattern);
+                    for (int r = 0; r < 3; ++r)
+                        for (int c = 0; c < 3; ++c)
+                            left[r][c] = key >> (7 * r + 2 + c) & 1;
+                    // Its walks one after another from its first pixel left in row order, as the
+                    // trace walks them, with the contours they keep (folded), on an image of its
+                    // nine pixels; then their join.
+                    Contours walks;
+                    bool known = true, firstDropped = false;
+                    for (int start = 0; start < 9 && known; ++start) {
+                        const int sy = start / 3, sx = start % 3;
+                        if (!left[sy][sx])
+                            continue;
+                        std::uint64_t window = 0;
+                        for (int r = 0; r < 5; ++r)
+                            for (int i = 0; i < 7; ++i) {
+                                const int y = sy + r, x = sx - 3 + i;
+                                if (y < 3 && x >= 0 && x < 3 && left[y][x])
+                                    window |= std::uint64_t(1) << (7 * r + i);
+                            }
+                        Point walked[SmallWalk::MaxPoints];
+                        size_t count = 0;
+                        bool dropped = false;
+                        if (!WalkWindow(window, walked, count, dropped)) {
+                            known = false;
+                            break;
+                        }
+                        const size_t distinct = dropped ? 1 : count - 1;
+                        for (size_t j = 0; j < distinct; ++j)
+                            left[sy + walked[j].Y][sx + walked[j].X] = false;
+                        if (start == 1)   // the start's own walk (its pixel is the pattern's first)
+                            firstDropped = dropped;
+                        if (dropped)
+                            continue;
+                        SmallWalk record;
+                        Remember(record, window, walked, count, false, 9, nullptr, false);
+                        Point kept[SmallWalk::MaxPoints];
+                        for (size_t j = 0; j < record.kept; ++j)
+                            kept[j] = Point(sx + walked[j].X, sy + walked[j].Y);
+                        walks.Add(kept, record.kept);
+                    }
+                    if (!known || (firstDropped && walks.Count() > 0))
+                        continue;   // a walk that leaves its window, or a figure begun later
+                    Contours joined;
+                    if (!JoinContours(walks, 3, 3, joined) || joined.Count() > 1)
+                        continue;   // figures of their own: begun later
+                    LoneFigure& lone = table.of[coarse][pattern];
+                    lone.distinct = std::uint8_t(std::popcount(key));
+                    lone.dropped = joined.Count() == 0;
+                    lone.reduced = 0;
+                    if (!lone.dropped && joined.Size(0) >= 2) {
+                        if (joined.Size(0) > size_t(SmallWalk::MaxPoints))
+                            continue;
+                        // from the start, which moves it anywhere unchanged
+                        Point figure[SmallWalk::MaxPoints];
+                        for (size_t j = 0; j < joined.Size(0); ++j)
+                            figure[j] = Point(joined.Begin(0)[j].X - 1, joined.Begin(0)[j].Y);
+                        lone.reduced = std::uint8_t(ReduceFigure(figure, joined.Size(0), tolerance, lone.rpoint,
+                                                                 lone.rtype));
+                    }
+                    lone.known = true;
+                }
+            }
+            return table;
+        }();
         while (remaining >= 1) {
             while (word == 0) {
                 if (++k == words) {
@@ -826,6 +947,152 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             if (word == 0)
                 break;
             const int x = int(64 * k) + std::countr_zero(word);
+            // The starts of the word that stand alone (see LoneFigure), found for the whole word
+            // when the search first comes to it: what later walks take from the mask leaves
+            // their rings empty, and they take nothing of theirs.
+            if (row != loneRow || k != loneK) {
+                loneRow = row;
+                loneK = k;
+                loneWord = 0;
+                const unsigned char* const notedRows = m_notedRows.data();
+                if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
+                                    notedRows[y + 5])) {
+                    std::uint64_t ring = 0;
+                    // (the row above holds no mask pixel: every one before the start in row order
+                    // is traced)
+                    for (int r = 0; r <= 3; ++r) {
+                        const std::uint64_t* const a = row + r * rowWords + k;
+                        const std::uint64_t m = a[0], before = a[-1], after = a[1];
+                        const std::uint64_t two = (m << 2 | before >> 62) | (m >> 2 | after << 62);
+                        if (r == 3)
+                            ring |= two | (m << 1 | before >> 63) | m | (m >> 1 | after << 63);
+                        else
+                            ring |= two | (r == 0 ? (m << 1 | before >> 63) : 0);
+                    }
+                    loneWord = word & ~ring;
+                }
+            }
+            if (loneWord >> (x & 63) & 1 &&
+                (reduced->squaredTolerance == 4 || reduced->squaredTolerance == 16)) {
+                // The lone starts from this one up to the word's next other start, which come one
+                // after another in row order: their patterns read first, their figures written in
+                // order, then their pixels cleared from the three rows at once.
+                const std::uint64_t lone = loneWord & word;
+                const std::uint64_t others = word & ~lone & ~(lone << 1);
+                std::uint64_t batch = others ? lone & ((others & (~others + 1)) - 1) : lone;
+                std::uint64_t* const at = const_cast<std::uint64_t*>(row) + k;
+                // each row's bits from one left of the word's first pixel, 66 of them
+                auto from = [&](int r) {
+                    const std::uint64_t* const a = at + r * rowWords;
+                    return (static_cast<unsigned __int128>(a[1]) << 65) | (static_cast<unsigned __int128>(a[0]) << 1) |
+                           (a[-1] >> 63);
+                };
+                const unsigned __int128 r0 = from(0), r1 = from(1), r2 = from(2);
+                const LoneFigure* const table = lones.of[reduced->squaredTolerance == 4 ? 0 : 1];
+                const LoneFigure* figures[64];
+                int taken = 0;
+                // room for points more, and for the writes of a word past the last (the bound the
+                // trace reserved holds the points, not the slack: past it, the arrays grow by half)
+                auto room = [&](size_t points) {
+                    const size_t need = reduced->count + points + 16;
+                    if (need > reduced->capacity)
+                        reduced->Reserve(std::max(need, reduced->capacity + reduced->capacity / 2));
+                };
+                // Of a lattice of one shape, all have the pattern of the first: the starts whose
+                // seven bits agree with it are found at once.
+                const int first = std::countr_zero(batch);
+                const unsigned firstPattern = unsigned(std::uint64_t(r0 >> (first + 2)) & 1) |
+                                              unsigned(std::uint64_t(r1 >> first) & 7) << 1 |
+                                              unsigned(std::uint64_t(r2 >> first) & 7) << 4;
+                const std::uint64_t bitsOf[7] = {std::uint64_t(r0 >> 2), std::uint64_t(r1), std::uint64_t(r1 >> 1),
+                                                 std::uint64_t(r1 >> 2), std::uint64_t(r2), std::uint64_t(r2 >> 1),
+                                                 std::uint64_t(r2 >> 2)};
+                std::uint64_t alike = batch;
+                for (int t = 0; t < 7; ++t)
+                    alike &= (firstPattern >> t & 1) ? bitsOf[t] : ~bitsOf[t];
+                if (alike == batch && table[firstPattern].known) {
+                    const LoneFigure& lone = table[firstPattern];
+                    const int n = lone.reduced;   // 0 for one dropped
+                    const int figures = SetBits(batch);
+                    remaining -= lone.distinct * figures;
+                    room(size_t(figures) * size_t(n));
+                    PointF* out = reduced->points.get() + reduced->count;
+                    BYTE* types = reduced->types.get() + reduced->count;
+                    const REAL fy = REAL(y);
+                    for (std::uint64_t b = batch; b; b &= b - 1) {
+                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
+#if defined(__SSE2__)
+                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+                        for (int j = 0; j < n; j += 2)   // two points at a time
+                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
+                                                     origin));
+#else
+                        for (int j = 0; j < n; ++j)
+                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
+#endif
+                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        out += n;
+                        types += n;
+                    }
+                    reduced->count = size_t(out - reduced->points.get());
+                    taken = -1;   // written
+                }
+                for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
+                    const int i = std::countr_zero(b);
+                    const unsigned pattern = unsigned(std::uint64_t(r0 >> (i + 2)) & 1) |
+                                             unsigned(std::uint64_t(r1 >> i) & 7) << 1 |
+                                             unsigned(std::uint64_t(r2 >> i) & 7) << 4;
+                    const LoneFigure* const lone = &table[pattern];
+                    if (!lone->known) {
+                        batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
+                        break;
+                    }
+                    figures[taken++] = lone;
+                }
+                if (batch && taken > 0) {
+                    room(size_t(taken) * SmallWalk::MaxPoints);
+                    PointF* out = reduced->points.get() + reduced->count;
+                    BYTE* types = reduced->types.get() + reduced->count;
+                    const REAL fy = REAL(y);
+                    int f = 0;
+                    for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
+                        const LoneFigure& lone = *figures[f];
+                        remaining -= lone.distinct;
+                        const int n = lone.reduced;   // 0 for one dropped
+                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
+#if defined(__SSE2__)
+                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+                        for (int j = 0; j < n; j += 2)   // two points at a time
+                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
+                                                     origin));
+#else
+                        for (int j = 0; j < n; ++j)
+                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
+#endif
+                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        out += n;
+                        types += n;
+                    }
+                    reduced->count = size_t(out - reduced->points.get());
+                }
+                if (batch) {
+                    // the start's row holds a start and the pixel right of it; the rows below, the
+                    // three pixels from one left to one right (the others there are not mask pixels)
+                    const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
+                    at[0] &= ~own;
+                    at[1] &= ~(batch >> 63);
+                    for (int r = 1; r < 3; ++r) {
+                        std::uint64_t* const a = at + r * rowWords;
+                        a[-1] &= ~(batch << 63);
+                        a[0] &= ~spread;
+                        a[1] &= ~(batch >> 63);
+                    }
+                    word &= ~own;
+                    continue;
+                }
+            }
             // the window's rows from three left of the start, in the words at and after w
             const int p = x - 3 + 64;
             const std::ptrdiff_t w = (p >> 6) - 1;
@@ -1176,7 +1443,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
 
 bool COutlineFinder::TraceContours(Bitmap* bitmap, Contours& contours)
 {
-    return Trace(bitmap, contours, [](size_t, bool) { return true; });
+    return Trace(bitmap, contours, KeepEvery());
 }
 
 namespace {

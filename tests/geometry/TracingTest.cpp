@@ -1066,3 +1066,98 @@ TEST(Tracing, LatticesOfSmallShapesMatchThePlainWalk)
             }
     EXPECT_GT(contoursSeen, 10000u);
 }
+
+namespace {
+
+// Specks one pixel across at gaps that vary from speck to speck and row to row, a few with a
+// companion whose outline is one, two or three pixels from the speck's (alone, or not) or meets it;
+// with
+// more, pixels on the image's edges, and below the image's first third one-pixel lines, squares
+// with holes, a disc and some noise (the trace runs on the mask's bits until it meets a contour
+// that is not a small one alone).
+std::vector<BYTE> ScatteredSpecks(std::mt19937& random, int w, int h, bool more)
+{
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+    };
+    // now and then a companion a few pixels off
+    const int widest = uniform(4, 8), companions = uniform(0, 60);
+    for (int y = uniform(-1, 3); y < h; y += uniform(4, widest))
+        for (int x = uniform(-1, 3); x < w; x += uniform(4, widest)) {
+            set(x, y);
+            if (uniform(0, 999) < companions)
+                set(x + uniform(-3, 3), y + uniform(1, 4));
+        }
+    if (!more)
+        return alpha;
+    for (int k = uniform(0, 2 * (w + h) / 5); k > 0; --k) {
+        const int along = uniform(0, std::max(w, h) - 1), side = uniform(0, 3);
+        set(side == 0 ? 0 : side == 1 ? w - 1 : along, side == 2 ? 0 : side == 3 ? h - 1 : along);
+    }
+    const int below = h / 3;
+    for (int l = uniform(0, 2); l > 0; --l) {
+        const bool across = uniform(0, 1) == 0;
+        const int at = across ? uniform(below, h - 1) : uniform(0, w - 1);
+        for (int t = across ? 0 : below; t < (across ? w : h); ++t)
+            across ? set(t, at) : set(at, t);
+    }
+    for (int k = uniform(0, 2); k > 0; --k) {
+        const int x0 = uniform(-2, w - 1), y0 = uniform(below, h - 1), s = uniform(3, 9);
+        for (int y = y0; y < y0 + s; ++y)
+            for (int x = x0; x < x0 + s; ++x)
+                if (x != x0 + s / 2 || y != y0 + s / 2)
+                    set(x, y);
+    }
+    if (uniform(0, 1) == 0) {
+        const int cx = uniform(0, w - 1), cy = uniform(below, h - 1), r = uniform(2, 10);
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                    set(x, y);
+    }
+    for (int k = uniform(0, w * h / 200); k > 0; --k)
+        set(uniform(0, w - 1), uniform(below, h - 1));
+    return alpha;
+}
+
+} // namespace
+
+// Specks whose outlines stand alone are laid down a word of the mask's bits at a time: against
+// the walk as first written, with companions at every small distance (some close enough to
+// count), on widths either side of a word's 64 bits.
+TEST(Tracing, ScatteredSpecksMatchThePlainWalk)
+{
+    std::mt19937 random(20261236);
+    const int widths[] = {5, 63, 64, 65, 128, 130, 190};
+    size_t contoursSeen = 0;
+    for (const int w : widths)
+        for (int round = 0; round < 24; ++round) {
+            const int h = std::uniform_int_distribution<int>(3, 80)(random);
+            const std::vector<BYTE> alpha = ScatteredSpecks(random, w, h, round % 3 != 0);
+            EXPECT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 2 == 1, contoursSeen))
+                << "width " << w << ", round " << round;
+        }
+    EXPECT_GT(contoursSeen, 10000u);
+}
+
+// Every two-level image of 4 x 4 and 5 x 3 pixels, where opaque pixels on the border are outline
+// pixels and small contours meet the image's edges in every way, against the walk as first written.
+TEST(Tracing, EverySmallImageMatchesThePlainWalk)
+{
+    size_t contoursSeen = 0;
+    const int sizes[][2] = {{4, 4}, {5, 3}, {3, 5}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        for (unsigned bits = 0; bits < (1u << (w * h)); ++bits) {
+            std::vector<BYTE> alpha(size_t(w) * size_t(h));
+            for (size_t i = 0; i < alpha.size(); ++i)
+                alpha[i] = (bits >> i & 1) ? 255 : 0;
+            ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, bits % 2 == 1, contoursSeen))
+                << w << " x " << h << ", image " << bits;
+        }
+    }
+    EXPECT_GT(contoursSeen, 100000u);
+}
