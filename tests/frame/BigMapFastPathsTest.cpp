@@ -12,6 +12,7 @@
 #include "geometry/Utilities.h"
 #include "items/core/TrimmedPicture.h"
 #include "items/overland/RiverItem.h"
+#include "properties/annotation/NotesProperties.h"
 
 using namespace Gdiplus;
 
@@ -624,6 +625,108 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
         }
     }
     EXPECT_GT(reusing, 8) << "moves that reused records";
+}
+
+// Seeded steps that change records here and there in the children lists, each undone and redone:
+// a few items of one list locked apart (their records keep their places), a note added to one
+// (every record after it lies further on) or taken off, the first and the last of a list
+// changed, an item deleted. The undo and the redo give back the bytes of the states they return
+// to, and pass over the unchanged records between the changed ones.
+TEST_F(BigMapFastPaths, UndoAndRedoPassOverTheUnchangedRecordsBetweenChangedOnes)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(17, 400);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    std::vector<ItemType> kinds;
+    for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+        if (List(ItemType(kind)).size() >= 8)
+            kinds.push_back(ItemType(kind));
+    ASSERT_GE(kinds.size(), 3u);
+    const auto records = [&] {
+        std::size_t n = 0;
+        for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+            n += List(ItemType(kind)).size();
+        return n;
+    };
+    enum Edit { kLocksApart, kNoteAdded, kNoteTakenOff, kEnds, kDeleted };
+    const struct {
+        const char* what;
+        Edit edit;
+    } edits[] = {{"locks apart", kLocksApart}, {"a note added", kNoteAdded}, {"a note taken off", kNoteTakenOff},
+                 {"the first and the last", kEnds}, {"deleted", kDeleted}};
+    for (unsigned seed : {6u, 11u}) {
+        random.seed(seed);
+        for (int round = 0; round < 3; ++round)
+            for (const auto& edit : edits) {
+                SCOPED_TRACE(std::string(edit.what) + ", round " + std::to_string(round) + ", seed " +
+                             std::to_string(seed));
+                const std::vector<std::uint8_t> before = DocumentBytes(vars);
+                const std::size_t recordsBefore = records();
+                std::vector<CItem*>& list = List(kinds[random() % kinds.size()]);
+                std::size_t changed = 0;
+                if (edit.edit == kDeleted) {
+                    // the items in a small box round a region (a locked one is not selected)
+                    std::vector<CItem*>& regions = List(ITEM_REGION);
+                    CItem* item = regions[random() % regions.size()];
+                    for (std::size_t k = 0; k < regions.size() && item->GetLockStatus(); ++k)
+                        item = regions[k];
+                    RectF around = item->GetBounds(false);
+                    around.Inflate(2, 2);
+                    SelectIn(around);
+                    ASSERT_GT(view->GetVectorSelectedIDs().size(), 0u);
+                    Menu(8030);
+                } else {
+                    if (edit.edit == kLocksApart) {
+                        for (int k = 0; k < 3; ++k) {
+                            CItem* item = list[random() % list.size()];
+                            item->SetLockStatus(!item->GetLockStatus());
+                        }
+                        changed = 3;
+                    } else if (edit.edit == kNoteAdded) {
+                        CItem* item = list[random() % list.size()];
+                        CNotesProperties note;
+                        note.m_text = wxString::Format("note %u", unsigned(random() % 1000));
+                        item->AddNote(note);
+                        changed = 1;
+                    } else if (edit.edit == kNoteTakenOff) {
+                        CItem* item = nullptr;
+                        for (int kind = 0; kind < CLandmassItem::kKindCount && item == nullptr; ++kind)
+                            for (CItem* listed : List(ItemType(kind)))
+                                if (!listed->GetNotesArray().empty())
+                                    item = listed;
+                        if (item == nullptr)
+                            continue;
+                        item->ClearNotesArray();
+                        changed = 1;
+                    } else {
+                        list.front()->SetLockStatus(!list.front()->GetLockStatus());
+                        list.back()->SetLockStatus(!list.back()->GetLockStatus());
+                        changed = 2;
+                    }
+                    doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_LOCK, RectF(0, 0, 10, 10), {});
+                }
+                const std::vector<std::uint8_t> after = DocumentBytes(vars);
+                ASSERT_FALSE(after == before);
+                const std::size_t recordsAfter = records();
+                // (the records after deleted ones may be read again: items dropped from a list or
+                // put back in it leave the rest out of step)
+                const bool counted = edit.edit != kDeleted;
+                Menu(8023);
+                EXPECT_TRUE(DocumentBytes(vars) == before) << "undo";
+                if (counted)
+                    EXPECT_GE(undo->GetPassedOverRecords() + changed, recordsBefore) << "undo";
+                Menu(8024);
+                EXPECT_TRUE(DocumentBytes(vars) == after) << "redo";
+                if (counted)
+                    EXPECT_GE(undo->GetPassedOverRecords() + changed, recordsAfter) << "redo";
+            }
+    }
 }
 
 // Seeded arrow moves of boxes round short rivers out of lakes away from the map's corner, with a

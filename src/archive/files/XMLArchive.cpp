@@ -2351,6 +2351,35 @@ std::size_t CArchiveRecordIndex::UnchangedRecord(const void* list, const void* i
     return length;
 }
 
+std::size_t CArchiveRecordIndex::UnchangedRun(const void* list, CItem* const* items, std::size_t count,
+                                              const std::uint8_t* data, std::size_t n, std::size_t& bytes)
+{
+    bytes = 0;
+    if (count == 0)
+        return 0;
+    // the first is looked for as one alone (it may lie a few entries on), the others only
+    // where they follow it in the stored list too
+    bytes = UnchangedRecord(list, items[0], data, n);
+    if (bytes == 0)
+        return 0;
+    List& entry = m_lists[m_lastList];
+    std::size_t k = 1;
+    for (; k < count; ++k) {
+        const std::size_t j = entry.next;
+        if (j >= entry.items.size() || entry.items[j] != static_cast<const void*>(items[k]))
+            break;
+        const std::size_t start = entry.lengths[j];
+        const std::size_t length = (j + 1 < entry.items.size() ? entry.lengths[j + 1] : entry.ends) - start;
+        if (length == 0 || length > n - bytes || start + length > m_storedSize
+            || !SameAsStored(start, data + bytes, length, n - bytes))
+            break;
+        entry.next = j + 1;
+        ++m_passed;
+        bytes += length;
+    }
+    return k;
+}
+
 void CXMLArchive::PutReusedRecord(std::size_t from, std::size_t n)
 {
     if (m_failed || n == 0)
@@ -2404,4 +2433,24 @@ bool CXMLArchive::PassOverUnchanged(const void* list, const void* item, std::siz
         return false;
     m_rcur = m_rstart + at + length;
     return true;
+}
+
+std::size_t CXMLArchive::PassOverUnchangedRun(const void* list, CItem* const* items, std::size_t count,
+                                              std::size_t at)
+{
+    if (m_recordIndex == nullptr || m_storing || !m_memory || m_failed || m_rstart == nullptr)
+        return 0;
+    const std::size_t size = static_cast<std::size_t>(m_rend - m_rstart);
+    const std::size_t read = GetReadBytes();
+    if (at > read || at > size)
+        return 0;
+    // a record begun before what was read is taken alone (it must reach as far)
+    if (at != read)
+        count = std::min<std::size_t>(count, 1);
+    std::size_t bytes = 0;
+    const std::size_t run = m_recordIndex->UnchangedRun(list, items, count, m_rstart + at, size - at, bytes);
+    if (run == 0 || at + bytes < read)
+        return 0;
+    m_rcur = m_rstart + at + bytes;
+    return run;
 }

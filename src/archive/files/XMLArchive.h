@@ -125,6 +125,8 @@ private:
     bool m_rangesKnown = false;
 };
 
+class CItem;
+
 // Where a memory store put the records of the top-level children lists it stored: each list's
 // start, and its records' lengths with the items they came from. A loading archive given the
 // index, with the stored bytes still where they were, passes over the record of a listed item
@@ -146,6 +148,11 @@ public:
     bool Prepare(const std::uint8_t* stored, std::size_t size);
     // Loading: the length of the item's record when the n bytes at data hold it first, else 0.
     std::size_t UnchangedRecord(const void* list, const void* item, const std::uint8_t* data, std::size_t n);
+    // The same for count items of the list one after another, their records one after another
+    // from data on: how many of them, from the first, are unchanged (each answered as above);
+    // bytes is their length together.
+    std::size_t UnchangedRun(const void* list, CItem* const* items, std::size_t count, const std::uint8_t* data,
+                             std::size_t n, std::size_t& bytes);
     // Before loading from the n bytes at data: compares them with the stored bytes at the same
     // places, a stretch at a time on a few threads at once, so that a record found at its stored
     // place is answered from the stretches it lies in. Forgotten by Clear and Prepare.
@@ -378,6 +385,9 @@ public:
     // Loading from memory with a record index: when the record at at (bytes read) is the one
     // the item of the list stored, moves past it and returns true.
     bool PassOverUnchanged(const void* list, const void* item, std::size_t at);
+    // The same for the records of count items of the list one after another from at on: moves
+    // past those that are unchanged, up to the first that is not; how many it passed over.
+    std::size_t PassOverUnchangedRun(const void* list, CItem* const* items, std::size_t count, std::size_t at);
     // XML storing only: appends a leaf element with that name and text to the current group.
     void AddAttributeToDoc(const wxString& name, const wxString& text);
 

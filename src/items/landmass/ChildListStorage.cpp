@@ -152,9 +152,15 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
         // an entry whose record is the very one it stores keeps its state: its record is passed over
         const std::size_t at = ar.GetReadBytes();
         // The record that follows holds the very bytes the entry stored, its id first: passed
-        // over without reading the entry itself (on a big map, a miss of the cache each).
-        if (identity && i < list.size() && ar.PassOverUnchanged(&list, list[i], at))
-            continue;
+        // over without reading the entry itself (on a big map, a miss of the cache each), with
+        // the unchanged records of the entries after it.
+        if (identity && i < list.size()) {
+            const std::size_t left = std::min(list.size(), static_cast<std::size_t>(count)) - i;
+            if (const std::size_t run = ar.PassOverUnchangedRun(&list, list.data() + i, left, at); run > 0) {
+                i += run - 1;
+                continue;
+            }
+        }
         int id = -1;
         if (identity)
             ar.PeakID(id);
