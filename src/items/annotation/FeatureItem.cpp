@@ -10,6 +10,7 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/annotation/FeatureScatterIndex.h"
+#include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/Prefetch.h"
 
@@ -60,6 +61,7 @@ CFeatureItem::CFeatureItem()
     : imageList(nullptr)
     , dimensions(0.0f, 0.0f)
     , position(0.0f, 0.0f)
+    , properties(FactoryRecord<CFeatureProperties>())
     , featureType(FEATURE_TYPE_SINGLE)
     , featurePath(MadeForRead() ? nullptr : new GraphicsPath())
 {

@@ -6,6 +6,7 @@
 
 #include "archive/GlobalFunctions.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ReadBoxes.h"
 #include "properties/PropertySolidFill.h"
@@ -30,6 +31,7 @@ CLabelItem::CLabelItem()
     , selectionPosition(0)
     , selectionAnchor(0)
     , labelType(LABEL_TYPE_POINT)
+    , properties(FactoryRecord<CLabelProperties>())
     , labelPath(MadeForRead() ? nullptr : new GraphicsPath(FillModeAlternate))
     , editing(false)
     , selectionDragging(false)

@@ -191,7 +191,7 @@ CItem::CItem()
     , visible(true)
     , showAutoLabel(true)
     , previewPoint(kUnsetPoint)
-    , previewSegment(new GraphicsPath())
+    , previewSegment(MadeForRead() ? nullptr : new GraphicsPath())
     , fractalSetIndex(0)
     , newestFractalSet(0)
     , selectedTickCount(0)
@@ -347,9 +347,18 @@ void CItem::ClearPointAndSegmentSelection()
     selectedPointSubpath = -1;
 }
 
+GraphicsPath* CItem::GetPreviewSegment() const
+{
+    if (previewSegment == nullptr)
+        previewSegment = new GraphicsPath();
+    return previewSegment;
+}
+
 void CItem::SetPreviewSegment(GraphicsPath* path)
 {
-    previewSegment->Reset();
+    if (path == nullptr && previewSegment == nullptr)
+        return;
+    GetPreviewSegment()->Reset();
     if (path != nullptr)
         previewSegment->AddPath(path, FALSE);
 }
@@ -390,7 +399,8 @@ void CItem::SetPreviewPoint(PointF point)
 {
     previewPoint = point;
     previewPoints.clear();
-    previewSegment->Reset();
+    if (previewSegment != nullptr)
+        previewSegment->Reset();
 }
 
 void CItem::SetPreviewPoint(std::vector<PointF>* points)

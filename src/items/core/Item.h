@@ -91,7 +91,8 @@ public:
     void ClearAutoLabelBounds() { autoLabelBounds = Gdiplus::RectF(0, 0, 0, 0); }
     Gdiplus::PointF GetPreviewPoint() const { return previewPoint; }
     void SetPreviewSegment(Gdiplus::GraphicsPath* path);
-    Gdiplus::GraphicsPath* GetPreviewSegment() const { return previewSegment; }
+    // The segment being drawn; an item made for a read makes it when first asked.
+    Gdiplus::GraphicsPath* GetPreviewSegment() const;
     // The four corners of the box at rotationAngle.
     std::vector<Gdiplus::PointF> GetRotationCorners() const;
     // Brings rotationAngle into [0, 360) (NormalizeAngle).
@@ -659,7 +660,8 @@ public:
     bool showAutoLabel;
     Gdiplus::PointF previewPoint;                // the pointer while the item is drawn
     std::vector<Gdiplus::PointF> previewPoints;  // intermediate points of the segment drawn
-    Gdiplus::GraphicsPath* previewSegment;       // owned: the segment being drawn
+    // owned: the segment being drawn; null (empty) in an item made for a read until first asked
+    mutable Gdiplus::GraphicsPath* previewSegment;
     std::vector<std::vector<std::vector<double>>> fractalSets;  // ring of at most five variants
     int fractalSetIndex;                         // the variant in use
     int newestFractalSet;                        // the variant rolled last
@@ -738,7 +740,8 @@ public:
     // While one is open on this thread, the items made leave their click path and their kind's
     // own path null (only kinds whose read always replaces both consult it: region, road, river,
     // label, feature): the read that follows puts them in (SerializeReadPath), so that the empty
-    // paths it would free are not made for nothing. Every other field is made as always.
+    // paths it would free are not made for nothing. Their preview segment, empty after any read,
+    // is made when first asked for. Every other field is made as always.
     struct PathsFromRead {
         PathsFromRead();
         ~PathsFromRead();

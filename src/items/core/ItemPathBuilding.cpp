@@ -554,7 +554,8 @@ void CItem::AddSegment(GraphicsPath* segment, GraphicsPath* clickSegment, bool n
         if (LastPointOf(itemPath, to))
             clickPath->AddLine(from, to);
     }
-    previewSegment->Reset();
+    if (previewSegment != nullptr)
+        previewSegment->Reset();
 }
 
 PointF CItem::FinishBezier(PointF)

@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "io/SvgGraphics.h"
+#include "items/core/FactoryRecord.h"
 
 using namespace Gdiplus;
 
-CRegionItem::CRegionItem() : CClosedAreaItem(ITEM_REGION, CRegionToolSettings()) {}
+CRegionItem::CRegionItem()
+    : CClosedAreaItem(ITEM_REGION, CRegionToolSettings()), properties(FactoryRecord<CRegionProperties>())
+{
+}
 
 CRegionItem::CRegionItem(const CRegionItem& source) : CClosedAreaItem(source), properties(source.properties) {}
 

@@ -14,6 +14,7 @@
 #include "items/core/DenseOutline.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPens.h"
+#include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
@@ -71,7 +72,8 @@ int CRiverItem::WidthAt(const std::vector<int>& widths, size_t k, int fallback)
 }
 
 CRiverItem::CRiverItem()
-    : centrePath(MadeForRead() ? nullptr : new GraphicsPath())
+    : properties(FactoryRecord<CRiverProperties>())
+    , centrePath(MadeForRead() ? nullptr : new GraphicsPath())
     , builtOutline(new GraphicsPath())
 {
     itemType = ITEM_RIVER;

@@ -12,6 +12,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ReadBoxes.h"
 #include "items/core/ItemPens.h"
+#include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
@@ -31,7 +32,8 @@ const RectF kStale(-1.0f, -1.0f, -1.0f, -1.0f);
 
 } // namespace
 
-CRoadItem::CRoadItem() : centrePath(MadeForRead() ? nullptr : new GraphicsPath())
+CRoadItem::CRoadItem()
+    : properties(FactoryRecord<CRoadProperties>()), centrePath(MadeForRead() ? nullptr : new GraphicsPath())
 {
     itemType = ITEM_ROAD;
     pathType = PATH_KIND_OPEN;

@@ -16,6 +16,11 @@
 #include "items/core/DirtyRect.h"
 #include "archive/files/XMLArchive.h"
 #include "gdiplus/BitmapSlots.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
 using itemstore::CRecordItem;
@@ -438,4 +443,50 @@ TEST(ItemRecord, ANotesCountBeyondTheDataLoadsNoMoreNotesThanThereAre)
     loaded->Serialize(ar, 0, 27, false);
     EXPECT_FALSE(ar.IsOk());
     EXPECT_TRUE(loaded->notes.empty());
+}
+
+namespace {
+
+// The bytes a record stores.
+std::vector<std::uint8_t> StoredRecord(CItemProperties& record)
+{
+    std::vector<std::uint8_t> bytes;
+    CXMLArchive ar(bytes, true);
+    record.Serialize(ar);
+    EXPECT_TRUE(ar.Close());
+    return bytes;
+}
+
+// An item of the kind made now, beside a record its kind's constructor fills afresh.
+template <class Item, class Record>
+void ExpectMadeWithTheFreshRecord(const char* kind)
+{
+    SCOPED_TRACE(kind);
+    Record fresh;
+    const std::vector<std::uint8_t> expected = StoredRecord(fresh);
+    {
+        Item first;
+        EXPECT_EQ(StoredRecord(first.properties), expected);
+        EXPECT_TRUE(first.properties == fresh);
+        // a change to one item's record reaches no item made after it
+        first.properties.m_name.Set(wxS("changed"));
+        first.properties.ResetFlags();
+    }
+    Item second;
+    EXPECT_EQ(StoredRecord(second.properties), expected);
+    EXPECT_TRUE(second.properties == fresh);
+}
+
+} // namespace
+
+// An item made (by a read, a tool, a copy's target) starts with the record its kind's own
+// constructor fills from the defaults, stored byte for byte, whatever items made before it had
+// done to theirs.
+TEST(ItemRecord, NewItemsStartWithTheRecordTheirKindFillsFromTheDefaults)
+{
+    ExpectMadeWithTheFreshRecord<CRegionItem, CRegionProperties>("region");
+    ExpectMadeWithTheFreshRecord<CRoadItem, CRoadProperties>("road");
+    ExpectMadeWithTheFreshRecord<CRiverItem, CRiverProperties>("river");
+    ExpectMadeWithTheFreshRecord<CLabelItem, CLabelProperties>("label");
+    ExpectMadeWithTheFreshRecord<CFeatureItem, CFeatureProperties>("feature");
 }
