@@ -245,6 +245,46 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
     return true;
 }
 
+// Draws a canvas of a fill alone (no picture, no texture) onto the print page drawn on this thread
+// in bands of rows on several threads at once, each through a graphics of its own over the page's
+// memory with the page's place and settings and its band of the page's clip: every pixel gets what
+// the one graphics gives it (the fill reads nothing but its record). False when it was not drawn so
+// (nothing drawn: the caller draws it); complete says whether the canvas was drawn whole.
+bool DrawCanvasInBands(Graphics* target, CCanvas& canvas, wxSize size, double s, bool* complete)
+{
+    const PrintPageTarget* page = t_printPage;
+    const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
+    constexpr int kRowsEach = 128;
+    if (page == nullptr || page->pixels == nullptr || threads < 2 || page->height < 2 * kRowsEach ||
+        canvas.GetProperties().m_image.GetShow() || canvas.GetProperties().m_texture.GetShow())
+        return false;
+    const size_t bands = size_t((page->height + kRowsEach - 1) / kRowsEach);
+    std::vector<std::unique_ptr<Bitmap>> bitmaps(bands);
+    for (auto& bitmap : bitmaps) {
+        bitmap = std::make_unique<Bitmap>(page->width, page->height, page->width * 4, PixelFormat32bppPARGB,
+                                          page->pixels);
+        if (bitmap->GetLastStatus() != Ok)
+            return false;
+    }
+    target->Flush();
+    std::atomic<bool> whole{true};
+    RunRangesInParallel(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
+        for (size_t band = begin; band < end; ++band) {
+            Graphics g(bitmaps[band].get());
+            const int top = int(band) * kRowsEach;
+            g.SetClip(Rect(0, top, page->width, std::min(kRowsEach, page->height - top)));
+            g.TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+            CUtilities::SetGraphicsQuality(&g, 3);
+            CUtilities::TakeGraphicsSettings(target, &g);
+            if (!canvas.DrawCanvas(&g, size, 1.0, s, PreviewQuality(3), true))
+                whole = false;
+            g.Flush();
+        }
+    });
+    *complete = whole;
+    return true;
+}
+
 // Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
 // with the margin the children's drawing culls by.
 bool MayReach(const RectF& b, const RectF& visible, REAL s)
@@ -539,7 +579,10 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         Message(progress, messages, "Rendering canvas...");
         prepared.Start();
         // A canvas layer that could not be drawn whole fails the render.
-        if (!m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
+        bool complete = false;
+        if (!DrawCanvasInBands(target, m_pDocVars->m_canvas, size, s, &complete))
+            complete = m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true);
+        if (!complete)
             return false;
         drawn = true;
     } else if (!KeepsTransparency(format)) {
