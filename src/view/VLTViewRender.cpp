@@ -315,21 +315,50 @@ public:
         RectF visible;
         const bool bounded = target->GetVisibleClipBounds(&visible) == Ok;
         const REAL rs = REAL(s);
+        // Which to build, asked of the items in runs on the worker threads (each reads only its
+        // item and the item's memo of its bounds), then taken in order.
+        struct Run {
+            const std::vector<CItem*>* list;
+            ItemType kind;
+            size_t begin, end;
+        };
+        constexpr size_t kPerRun = 256;
+        std::vector<Run> runs;
+        size_t count = 0;
         for (CLandmassItem* landmass : landmasses) {
             if (landmass == nullptr || (landmass != landmasses.front() && !landmass->GetVisibility()))
                 continue;
             for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_LABEL}) {
                 if (!IsItemTypeSelectable(true, mask, kind))
                     continue;
-                for (CItem* item : landmass->lists[kind]) {
-                    if (!item->GetVisibility())
-                        continue;
-                    if (kind != ITEM_RIVER && bounded && !MayReach(item->GetBounds(false), visible, rs))
-                        continue;
-                    (kind == ITEM_LABEL ? labels : others).push_back(item);
+                const std::vector<CItem*>& list = landmass->lists[kind];
+                for (size_t begin = 0; begin < list.size(); begin += kPerRun) {
+                    runs.push_back(Run{&list, kind, begin, std::min(list.size(), begin + kPerRun)});
+                    count += runs.back().end - begin;
                 }
             }
         }
+        std::vector<size_t> firstOf(runs.size());
+        for (size_t r = 0, at = 0; r < runs.size(); at += runs[r].end - runs[r].begin, ++r)
+            firstOf[r] = at;
+        std::vector<unsigned char> taken(count, 0);
+        RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                            [&](size_t begin, size_t end) {
+                                for (size_t r = begin; r < end; ++r) {
+                                    const Run& run = runs[r];
+                                    for (size_t i = run.begin; i < run.end; ++i) {
+                                        CItem* item = (*run.list)[i];
+                                        taken[firstOf[r] + i - run.begin] =
+                                            item->GetVisibility() &&
+                                            (run.kind == ITEM_RIVER || !bounded ||
+                                             MayReach(item->GetBounds(false), visible, rs));
+                                    }
+                                }
+                            });
+        for (size_t r = 0; r < runs.size(); ++r)
+            for (size_t i = runs[r].begin; i < runs[r].end; ++i)
+                if (taken[firstOf[r] + i - runs[r].begin])
+                    (runs[r].kind == ITEM_LABEL ? labels : others).push_back((*runs[r].list)[i]);
     }
     ~PreparedItemPaths()
     {
