@@ -271,6 +271,10 @@ bool DrawCanvasInBands(Graphics* target, CCanvas& canvas, wxSize size, double s,
     RunRangesInParallel(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
         for (size_t band = begin; band < end; ++band) {
             Graphics g(bitmaps[band].get());
+            if (g.GetLastStatus() != Ok) {
+                whole = false;
+                continue;
+            }
             const int top = int(band) * kRowsEach;
             g.SetClip(Rect(0, top, page->width, std::min(kRowsEach, page->height - top)));
             g.TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
