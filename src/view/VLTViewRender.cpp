@@ -245,6 +245,50 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
     return true;
 }
 
+// Draws a canvas of a fill alone (no picture, no texture) onto the print page drawn on this thread
+// in bands of rows on several threads at once, each through a graphics of its own over the page's
+// memory with the page's place and settings and its band of the page's clip: every pixel gets what
+// the one graphics gives it (the fill reads nothing but its record). False when it was not drawn so
+// (nothing drawn: the caller draws it); complete says whether the canvas was drawn whole.
+bool DrawCanvasInBands(Graphics* target, CCanvas& canvas, wxSize size, double s, bool* complete)
+{
+    const PrintPageTarget* page = t_printPage;
+    const int threads = std::max(concurrentprerender::RenderWorkers(), 1);
+    constexpr int kRowsEach = 128;
+    if (page == nullptr || page->pixels == nullptr || threads < 2 || page->height < 2 * kRowsEach ||
+        canvas.GetProperties().m_image.GetShow() || canvas.GetProperties().m_texture.GetShow())
+        return false;
+    const size_t bands = size_t((page->height + kRowsEach - 1) / kRowsEach);
+    std::vector<std::unique_ptr<Bitmap>> bitmaps(bands);
+    for (auto& bitmap : bitmaps) {
+        bitmap = std::make_unique<Bitmap>(page->width, page->height, page->width * 4, PixelFormat32bppPARGB,
+                                          page->pixels);
+        if (bitmap->GetLastStatus() != Ok)
+            return false;
+    }
+    target->Flush();
+    std::atomic<bool> whole{true};
+    RunRangesInParallel(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
+        for (size_t band = begin; band < end; ++band) {
+            Graphics g(bitmaps[band].get());
+            if (g.GetLastStatus() != Ok) {
+                whole = false;
+                continue;
+            }
+            const int top = int(band) * kRowsEach;
+            g.SetClip(Rect(0, top, page->width, std::min(kRowsEach, page->height - top)));
+            g.TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
+            CUtilities::SetGraphicsQuality(&g, 3);
+            CUtilities::TakeGraphicsSettings(target, &g);
+            if (!canvas.DrawCanvas(&g, size, 1.0, s, PreviewQuality(3), true))
+                whole = false;
+            g.Flush();
+        }
+    });
+    *complete = whole;
+    return true;
+}
+
 // Whether a child of those bounds (map units) may reach the drawable part (scaled map pixels),
 // with the margin the children's drawing culls by.
 bool MayReach(const RectF& b, const RectF& visible, REAL s)
@@ -275,21 +319,50 @@ public:
         RectF visible;
         const bool bounded = target->GetVisibleClipBounds(&visible) == Ok;
         const REAL rs = REAL(s);
+        // Which to build, asked of the items in runs on the worker threads (each reads only its
+        // item and the item's memo of its bounds), then taken in order.
+        struct Run {
+            const std::vector<CItem*>* list;
+            ItemType kind;
+            size_t begin, end;
+        };
+        constexpr size_t kPerRun = 256;
+        std::vector<Run> runs;
+        size_t count = 0;
         for (CLandmassItem* landmass : landmasses) {
             if (landmass == nullptr || (landmass != landmasses.front() && !landmass->GetVisibility()))
                 continue;
             for (ItemType kind : {ITEM_RIVER, ITEM_ROAD, ITEM_LABEL}) {
                 if (!IsItemTypeSelectable(true, mask, kind))
                     continue;
-                for (CItem* item : landmass->lists[kind]) {
-                    if (!item->GetVisibility())
-                        continue;
-                    if (kind != ITEM_RIVER && bounded && !MayReach(item->GetBounds(false), visible, rs))
-                        continue;
-                    (kind == ITEM_LABEL ? labels : others).push_back(item);
+                const std::vector<CItem*>& list = landmass->lists[kind];
+                for (size_t begin = 0; begin < list.size(); begin += kPerRun) {
+                    runs.push_back(Run{&list, kind, begin, std::min(list.size(), begin + kPerRun)});
+                    count += runs.back().end - begin;
                 }
             }
         }
+        std::vector<size_t> firstOf(runs.size());
+        for (size_t r = 0, at = 0; r < runs.size(); at += runs[r].end - runs[r].begin, ++r)
+            firstOf[r] = at;
+        std::vector<unsigned char> taken(count, 0);
+        RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                            [&](size_t begin, size_t end) {
+                                for (size_t r = begin; r < end; ++r) {
+                                    const Run& run = runs[r];
+                                    for (size_t i = run.begin; i < run.end; ++i) {
+                                        CItem* item = (*run.list)[i];
+                                        taken[firstOf[r] + i - run.begin] =
+                                            item->GetVisibility() &&
+                                            (run.kind == ITEM_RIVER || !bounded ||
+                                             MayReach(item->GetBounds(false), visible, rs));
+                                    }
+                                }
+                            });
+        for (size_t r = 0; r < runs.size(); ++r)
+            for (size_t i = runs[r].begin; i < runs[r].end; ++i)
+                if (taken[firstOf[r] + i - runs[r].begin])
+                    (runs[r].kind == ITEM_LABEL ? labels : others).push_back((*runs[r].list)[i]);
     }
     ~PreparedItemPaths()
     {
@@ -539,7 +612,10 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
         Message(progress, messages, "Rendering canvas...");
         prepared.Start();
         // A canvas layer that could not be drawn whole fails the render.
-        if (!m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true))
+        bool complete = false;
+        if (!DrawCanvasInBands(target, m_pDocVars->m_canvas, size, s, &complete))
+            complete = m_pDocVars->m_canvas.DrawCanvas(target, size, 1.0, s, PreviewQuality(3), true);
+        if (!complete)
             return false;
         drawn = true;
     } else if (!KeepsTransparency(format)) {

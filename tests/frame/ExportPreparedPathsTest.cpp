@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include "FrameDriving.h"
+#include "ScreenStaleSupport.h"
 #include "VltPaths.h"
 #include "../../bench/MixedMap.h"
 #include "geometry/LayerPieces.h"
@@ -19,6 +20,7 @@
 #include "io/MapExport.h"
 #include "io/PrintSettings.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/ClosedAreaItem.h"
@@ -843,3 +845,179 @@ TEST_F(ExportPreparedPaths, PrintTilesAreTheirPartsOfTheWholeMapBorderAndAll)
         EXPECT_GT(inked, 20000);
     }
 }
+
+namespace {
+
+// A generated map of many small items (their children drawn side by side) open in a shown frame,
+// edited as a user edits it.
+class PrintAfterEdits : public stale::Synthesized
+{
+protected:
+    void TearDown() override
+    {
+        BuildAfresh(false);
+        CLandmassItem::LeaveOutUnmetChildren(true);
+        stale::Synthesized::TearDown();
+    }
+    // The items inside the box selected, as a box dragged from its corner selects them; false
+    // when none is.
+    bool SelectIn(RectF box)
+    {
+        view->ForcedDeselectAllItems(true);
+        view->GetAppData()->m_ptDown = PointF(box.X, box.Y);
+        view->SelectInRect(box);
+        Settle();
+        return view->IsItemSelected();
+    }
+    // The first child of the kind whose bounds lie inside the rectangle.
+    CItem* Within(ItemType kind, const RectF& area)
+    {
+        for (CItem* item : List(kind))
+            if (area.Contains(item->GetBounds(false)))
+                return item;
+        return nullptr;
+    }
+    // The child selected alone: a box round its bounds.
+    bool Select(CItem* item)
+    {
+        if (item == nullptr)
+            return false;
+        RectF box = item->GetBounds(false);
+        box.Inflate(2, 2);
+        return SelectIn(box);
+    }
+};
+
+// Pages printed after each edit of the map (moves across the pages' edges, a restyle, a road drawn,
+// a delete and its undo, a label's text outline widened, a feature placed by a page's edge and
+// given art of another size and its own back, a move undone and redone), the map printed before
+// them all: every page, drawn side by side, has exactly the pixels of its part drawn the slow way.
+TEST_F(PrintAfterEdits, EveryPageIsItsPartDrawnTheSlowWay)
+{
+    const std::vector<wxString> maps = LineStrokingMixedMaps(m_folder);
+    ASSERT_FALSE(maps.empty());
+    OpenFile(maps.front());
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    const int tileW = 700, tileH = 600;
+    const RectF firstPage(40, 40, float(tileW) - 80, float(tileH) - 80);
+    size_t sideBySide = CLandmassItem::DrawingsSideBySide();
+    const auto printed = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(ExpectPagesAsDrawnTheSlowWay(view, 1.0, tileW, tileH), 4);
+        EXPECT_GE(CLandmassItem::DrawingsSideBySide() - sideBySide, 4u) << "drawn side by side";
+        sideBySide = CLandmassItem::DrawingsSideBySide();
+    };
+    printed("opened");
+    const auto moveAcross = [&](CItem* item, const char* what) {
+        ASSERT_TRUE(Select(item)) << what;
+        const RectF was = item->GetBounds(false);
+        const PointF from(was.X + was.Width / 2, was.Y + was.Height / 2);
+        // from the first page into the one diagonally across
+        Pull(from, PointF(from.X + float(tileW), from.Y + float(tileH) - 40));
+        const RectF now = item->GetBounds(false);
+        ASSERT_GT(now.X, float(tileW)) << what << " moved onto the last page";
+        ASSERT_GT(now.Y, float(tileH)) << what << " moved onto the last page";
+    };
+    moveAcross(Within(ITEM_LABEL, firstPage), "a label");
+    printed("a label moved");
+    moveAcross(Within(ITEM_ROAD, firstPage), "a road");
+    printed("a road moved");
+    {
+        CItem* road = Within(ITEM_ROAD, firstPage);
+        ASSERT_TRUE(Select(road));
+        std::unique_ptr<CItemProperties> record(road->GetProperties()->Clone());
+        auto& look = static_cast<CRoadProperties&>(*record);
+        look.m_size = 9;
+        look.m_outline.SetShow(true);
+        look.m_outline.SetSize(10);
+        look.m_centerLine.SetShow(true);
+        look.m_centerLine.SetStyle(OUTLINE_STYLE_DASH);
+        Send(*record);
+        ASSERT_TRUE(static_cast<CRoadItem*>(road)->properties.m_outline.GetShow());
+        printed("a road restyled");
+    }
+    {
+        const size_t roads = List(ITEM_ROAD).size();
+        Use(TOOL_ROAD, PEN_LINE);
+        for (const PointF& p : {PointF(500, 300), PointF(760, 520), PointF(980, 700)})
+            Tap(p);
+        Finish(PointF(980, 700));
+        ASSERT_EQ(List(ITEM_ROAD).size(), roads + 1) << "a road drawn across the pages";
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        printed("a road drawn");
+    }
+    {
+        const size_t labels = List(ITEM_LABEL).size();
+        ASSERT_TRUE(Select(Within(ITEM_LABEL, RectF(float(tileW) + 40, 40, 500, float(tileH) - 80))));
+        Step(8030);
+        ASSERT_LT(List(ITEM_LABEL).size(), labels);
+        printed("a label deleted");
+        Step(8023);
+        ASSERT_EQ(List(ITEM_LABEL).size(), labels);
+        printed("the delete undone");
+    }
+    {
+        CItem* label = Within(ITEM_LABEL, RectF(40, float(tileH) + 40, float(tileW) - 80, 400));
+        ASSERT_TRUE(Select(label));
+        std::unique_ptr<CItemProperties> record(label->GetProperties()->Clone());
+        auto& look = static_cast<CLabelProperties&>(*record);
+        look.m_textOutline.SetShow(true);
+        look.m_textOutline.SetSize(14);
+        Send(*record);
+        ASSERT_EQ(static_cast<CLabelItem*>(label)->properties.m_textOutline.GetSize(), 14);
+        printed("a label's text outline widened");
+    }
+    {
+        // a feature placed by the first page's right edge, given art of another size from its
+        // library, and its own (larger) art back
+        const size_t features = List(ITEM_FEATURE).size();
+        Use(TOOL_FEATURE, kDefaults);
+        Tap(PointF(float(tileW) - 30, 300));
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        ASSERT_EQ(List(ITEM_FEATURE).size(), features + 1) << "a feature placed";
+        auto* feature = static_cast<CFeatureItem*>(List(ITEM_FEATURE).back());
+        printed("a feature placed");
+        CTileImage* own = nullptr;
+        CTileImage* other = nullptr;
+        const CFeatureListEntry& art = feature->properties.m_image;
+        CTileImageList* library = feature->GetImageList();
+        ASSERT_NE(library, nullptr);
+        ASSERT_TRUE(library->LoadTileImage(art.fileName, art.category, art.artSet, &own));
+        for (size_t i = 0; i < library->GetCount() && other == nullptr; ++i) {
+            CTileImage* image = nullptr;
+            if (library->LoadTileImage(int(i), &image) && image->GetWidth() != own->GetWidth())
+                other = image;
+        }
+        ASSERT_NE(other, nullptr) << "art of another size";
+        for (CTileImage* art : {other, own}) {
+            ASSERT_TRUE(Select(feature));
+            std::unique_ptr<CItemProperties> record(feature->GetProperties()->Clone());
+            // as the feature panel sends a picture taken from its list
+            auto& look = static_cast<CFeatureProperties&>(*record);
+            look.m_image.fileName = art->GetName();
+            look.m_image.category = art->GetCategory();
+            look.m_image.artSet = art->GetArtSet();
+            look.m_flags |= CFeatureProperties::FLAG_IMAGE;
+            Send(*record);
+            ASSERT_EQ(feature->properties.m_image.fileName, art->GetName());
+            printed(art == other ? "a feature given other art" : "a feature given its art back");
+        }
+    }
+    {
+        CItem* label = Within(ITEM_LABEL, firstPage);
+        moveAcross(label, "another label");
+        Step(8023);
+        EXPECT_TRUE(firstPage.Contains(label->GetBounds(false))) << "the move undone";
+        printed("a move undone");
+        Step(8024);
+        printed("the move redone");
+    }
+}
+
+} // namespace

@@ -341,30 +341,44 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
 {
     if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
         return nullptr;
+    for (const DrawStep& step : kDrawSteps)
+        if (!DrawnSideBySide(step.kind))
+            for (const CItem* child : lists[step.kind])
+                if (child->GetVisibility())
+                    return nullptr;
     auto measured = std::make_unique<SideBySideChildren>();
     measured->reach.resize(kKindCount);
     measured->marks.resize(kKindCount);
-    const REAL s = static_cast<REAL>(scale);
+    // Runs of children of one kind, measured side by side: each measure reads its child alone
+    // (and its parent) and writes only the child's own slots and memos.
+    struct Run {
+        ItemType kind;
+        size_t begin, end;
+    };
+    constexpr size_t kPerRun = 256;
+    std::vector<Run> runs;
     for (const DrawStep& step : kDrawSteps) {
-        const std::vector<CItem*>& list = lists[step.kind];
-        if (!DrawnSideBySide(step.kind)) {
-            for (const CItem* child : list)
-                if (child->GetVisibility())
-                    return nullptr;
+        if (!DrawnSideBySide(step.kind) || !HasBit(mask, step.kind))
             continue;
-        }
-        if (!HasBit(mask, step.kind))
-            continue;
-        std::vector<RectF>& reach = measured->reach[step.kind];
-        std::vector<unsigned char>& marks = measured->marks[step.kind];
-        reach.resize(list.size());
-        marks.resize(list.size(), 0);
-        for (size_t i = 0; i < list.size(); ++i) {
+        const size_t count = lists[step.kind].size();
+        measured->reach[step.kind].resize(count);
+        measured->marks[step.kind].resize(count, 0);
+        for (size_t begin = 0; begin < count; begin += kPerRun)
+            runs.push_back(Run{step.kind, begin, std::min(count, begin + kPerRun)});
+    }
+    const REAL s = static_cast<REAL>(scale);
+    const auto measureRun = [&](const Run& run) {
+        const std::vector<CItem*>& list = lists[run.kind];
+        std::vector<RectF>& reach = measured->reach[run.kind];
+        std::vector<unsigned char>& marks = measured->marks[run.kind];
+        for (size_t i = run.begin; i < run.end; ++i) {
             CItem* child = list[i];
             if (!child->GetVisibility())
                 continue;
-            unsigned char mark = DrawsLines(child, step.kind) ? SideBySideChildren::kStrokesLines : 0;
-            if (step.kind == ITEM_RIVER) {
+            unsigned char mark = SideBySideChildren::kShown;
+            if (DrawsLines(child, run.kind))
+                mark |= SideBySideChildren::kStrokesLines;
+            if (run.kind == ITEM_RIVER) {
                 // Its water, and the pens about it.
                 RectF area;
                 const auto* river = dynamic_cast<const CRiverItem*>(child);
@@ -379,14 +393,19 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
                     mark |= SideBySideChildren::kMeetsEvery;
                 }
             } else {
-                FetchForStep(child, step.kind);
-                reach[i] = BoundsForStep(child, step.kind);
-                if (!DrawnReach(child, step.kind, reach[i]))
+                FetchForStep(child, run.kind);
+                reach[i] = BoundsForStep(child, run.kind);
+                if (!DrawnReach(child, run.kind, reach[i]))
                     mark |= SideBySideChildren::kMeetsEvery;
             }
             marks[i] = mark;
         }
-    }
+    };
+    RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                        [&](size_t begin, size_t end) {
+                            for (size_t r = begin; r < end; ++r)
+                                measureRun(runs[r]);
+                        });
     return measured;
 }
 
@@ -422,9 +441,9 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
         const std::vector<RectF>& reach = measured.reach[step.kind];
         const std::vector<unsigned char>& marks = measured.marks[step.kind];
         for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
-            CItem* child = list[i];
-            if (!child->GetVisibility())
+            if ((marks[i] & SideBySideChildren::kShown) == 0)
                 continue;
+            CItem* child = list[i];
             const int at = int(order.size());
             order.push_back(child);
             lineMarks.push_back(marks[i]);
@@ -592,7 +611,7 @@ void CLandmassItem::EndDrawingSideBySide(Graphics* graphics, const SideBySideChi
         const std::vector<CItem*>& list = lists[step.kind];
         const std::vector<unsigned char>& marks = measured.marks[step.kind];
         for (size_t i = 0; i < list.size() && i < marks.size(); ++i) {
-            if (!list[i]->GetVisibility())
+            if ((marks[i] & SideBySideChildren::kShown) == 0)
                 continue;
             if ((marks[i] & SideBySideChildren::kSetsLines) != 0)
                 lines.clear();

@@ -258,14 +258,15 @@ public:
     static void LeaveOutUnmetChildren(bool on);
     // How many drawings of children side by side (DrawChildrenSideBySide) have run so far.
     static size_t DrawingsSideBySide();
-    // What a drawing of the children side by side reads of them, measured on one thread before:
+    // What a drawing of the children side by side reads of them, measured before it (on the workers):
     // by kind, each child's reach (map units, as the cull tests it) and marks.
     struct SideBySideChildren {
         std::vector<std::vector<Gdiplus::RectF>> reach;
-        std::vector<std::vector<unsigned char>> marks;   // kMeetsEvery, kStrokesLines, kSetsLines
+        std::vector<std::vector<unsigned char>> marks;   // kShown, kMeetsEvery, kStrokesLines, kSetsLines
         // kSetsLines: the child surely strokes a line, which sets the whole line state whatever
-        // it was: the children before it that stroke lines need not be drawn for it.
-        static constexpr unsigned char kMeetsEvery = 1, kStrokesLines = 2, kSetsLines = 4;
+        // it was: the children before it that stroke lines need not be drawn for it. kShown: the
+        // child is shown (the others have no other mark).
+        static constexpr unsigned char kMeetsEvery = 1, kStrokesLines = 2, kSetsLines = 4, kShown = 8;
     };
     // The children measured for a drawing side by side at the scale, or null when they cannot be
     // drawn so: a shown child is of a kind whose drawing reaches further than its bounds (a
