@@ -135,6 +135,8 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         {"A4, 300 %", "iso_a4", false, 3.0, 0, 0},
         {"A4 across, 100 %, left 150, top 100", "iso_a4", true, 1.0, 150, 100},
         {"Legal across, 150 %, left 300", "na_legal", true, 1.5, 300, 0},
+        {"Letter, 100 %, left 2000", "na_letter", false, 1.0, 2000, 0},
+        {"A4 across, 333 %, top 200", "iso_a4", true, 3.33, 0, 200},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
