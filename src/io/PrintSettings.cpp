@@ -115,6 +115,35 @@ PrintPagePiece PrintPageOf(const CPrintSettings& settings, int sw, int sh, doubl
     return piece;
 }
 
+namespace {
+
+// One side of PrinterSheetPage.
+int SheetSide(int pixels, int ppi, double resolution)
+{
+    if (pixels <= 0 || ppi <= 0 || !(resolution > 0.0))
+        return pixels;
+    const double points = pixels * 72.0 / ppi;
+    const double nearest = std::round(points);
+    const double whole = std::fabs(points - nearest) < 1e-6 ? nearest - 1.0 : std::floor(points);
+    if (whole < 1.0)
+        return pixels;
+    // The whole map pixels the page holds, drawn as the page's drawing context scales them
+    // (rounded to device pixels).
+    const double mapPixels = std::floor(pixels * resolution / ppi + 1e-7);
+    const double drawn = std::round(mapPixels * ppi / resolution);
+    if (drawn * 72.0 / ppi <= whole + 1e-9)
+        return pixels;
+    return std::max(1, std::min(pixels, int(std::floor(whole * ppi / 72.0 + 1e-9))));
+}
+
+} // namespace
+
+wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution)
+{
+    return wxSize(SheetSide(pageSize.GetWidth(), ppi.GetWidth(), resolution),
+                  SheetSide(pageSize.GetHeight(), ppi.GetHeight(), resolution));
+}
+
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution)
 {
     if (ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0)

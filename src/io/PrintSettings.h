@@ -86,6 +86,16 @@ PrintPagePiece PrintPageOf(const CPrintSettings& settings, int scaledWidth, int 
 // meaningful page or printer resolution.
 wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution);
 
+// The part of a printer page (pageSize device pixels at ppi) that the toolkit's page surface
+// keeps, as the pages of a print are laid out on it. The toolkit measures the sheet in points
+// (1/72 inch) and reports it rounded to whole device pixels, which can reach past the sheet; its
+// PDF and PostScript pages keep only the sheet's whole points. An inch-sized sheet comes out of
+// its millimetres a hair short of its points (Letter is 611.999983 points across), so a page of a
+// whole number of points keeps one point less. Where the whole map pixels the page holds
+// (PrintPageMapPixels) print within the points kept, the page stays as it is; otherwise it is cut
+// to the device pixels within them.
+wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution);
+
 // The printer page measured in map pixels, resolution of which print as one inch.
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution);
 

@@ -2,13 +2,54 @@
 #include "view/MapPrintout.h"
 
 #include <wx/dc.h>
+#include <wx/dcprint.h>
 #include <wx/docview.h>
 #include <wx/intl.h>
+#ifdef __WXGTK3__
+#include <cairo.h>
+#endif
 #include "io/PrintSettings.h"
 #include "app/VizOdirazaDoc.h"
 #include "view/VLTView.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPrintoutVLT, wxPrintout);
+
+namespace {
+
+#ifdef __WXGTK3__
+// The toolkit's printer context is meant to start at the sheet's corner, but on a turned sheet
+// it is moved by the difference of the margins the sheet has across and down (a Letter sheet
+// across starts 22.32 points in). Moves the drawing (device pixels) back to the corner of the
+// page surface; its state is saved first and put back by RestoreSheetCorner.
+bool DrawFromSheetCorner(wxDC* dc)
+{
+    auto* cr = dc != nullptr && dynamic_cast<wxPrinterDC*>(dc) != nullptr ? static_cast<cairo_t*>(dc->GetHandle())
+                                                                            : nullptr;
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // Only a page that is not turned by the transformation itself.
+    if (m.xy != 0.0 || m.yx != 0.0 || !(m.xx > 0.0) || !(m.yy > 0.0))
+        return false;
+    double x = 0.0, y = 0.0;
+    cairo_device_to_user(cr, &x, &y);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    return true;
+}
+
+void RestoreSheetCorner(wxDC* dc, bool moved)
+{
+    if (moved)
+        cairo_restore(static_cast<cairo_t*>(dc->GetHandle()));
+}
+#else
+bool DrawFromSheetCorner(wxDC*) { return false; }
+void RestoreSheetCorner(wxDC*, bool) {}
+#endif
+
+} // namespace
 
 CPrintoutVLT::CPrintoutVLT() : wxPrintout(GetAppropriateTitle(nullptr, wxString())) {}
 
@@ -45,10 +86,22 @@ void CPrintoutVLT::OnPreparePrinting()
         m_pageCount = 1;
         return;
     }
+    int px = 0, py = 0;
+    GetPPIPrinter(&px, &py);
+    m_pageCount = m_view->GetPrintPageCount(LaidOutPage(), wxSize(px, py));
+}
+
+wxSize CPrintoutVLT::LaidOutPage()
+{
     int w = 0, h = 0, px = 0, py = 0;
     GetPageSizePixels(&w, &h);
     GetPPIPrinter(&px, &py);
-    m_pageCount = m_view->GetPrintPageCount(wxSize(w, h), wxSize(px, py));
+    // The printer's pages keep only what its page surface takes of the sheet; a page of another
+    // drawing context (the preview's, measured from the toolkit's own table of papers) is laid
+    // out whole.
+    if (m_view != nullptr && dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr)
+        return PrinterSheetPage(wxSize(w, h), wxSize(px, py), m_view->GetMapProperties().m_resolution);
+    return wxSize(w, h);
 }
 
 void CPrintoutVLT::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
@@ -73,7 +126,9 @@ bool CPrintoutVLT::OnPrintPage(int page)
             const wxSize shown = dc->GetSize();
             if (shown.GetWidth() > 0 && shown.GetHeight() > 0)
                 dc->SetLogicalScale(oldX * shown.GetWidth() / w, oldY * shown.GetHeight() / h);
-            PrintKeptPage(dc, page - 1, wxSize(w, h), wxSize(px, py));
+            const bool moved = DrawFromSheetCorner(dc);
+            PrintKeptPage(dc, page - 1, LaidOutPage(), wxSize(px, py));
+            RestoreSheetCorner(dc, moved);
             dc->SetLogicalScale(oldX, oldY);
         } else
             PrintKeptPage(GetDC(), page - 1, GetDC()->GetSize(), GetDC()->GetPPI());

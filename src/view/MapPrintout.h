@@ -42,6 +42,9 @@ private:
             return source == o.source && scale == o.scale && layers == o.layers && children == o.children;
         }
     };
+    // The page the framework measured, as the pages are laid out on it (PrinterSheetPage for
+    // the printer's pages).
+    wxSize LaidOutPage();
     // Prints page p (from 0) of the page size and resolution given, the kept bitmap when it is
     // that page's.
     void PrintKeptPage(wxDC* dc, int page, wxSize pageSize, wxSize ppi);

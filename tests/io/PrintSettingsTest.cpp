@@ -117,6 +117,37 @@ TEST(PrintPageGrid, CountsColumnsAndRows)
     }
 }
 
+// The printer's page as its pages are laid out: the page is kept where the whole map pixels it
+// holds print within the sheet's whole points, and cut to the device pixels within them where
+// they would print past (an inch-sized sheet, whose whole number of points is a hair short).
+TEST(PrinterSheetPage, KeepsThePageWhereItsMapPixelsPrintWithinTheSheetsWholePoints)
+{
+    struct Case {
+        const char* what;
+        wxSize page;
+        int ppi;
+        double resolution;
+        wxSize kept;
+    };
+    const Case cases[] = {
+        // 850 x 1100 map pixels would print 612 x 792 points on a sheet that keeps 611 x 791
+        {"Letter, 100 per inch", wxSize(2550, 3300), 300, 100, wxSize(2545, 3295)},
+        {"Letter, one map pixel a dot", wxSize(2550, 3300), 300, 300, wxSize(2545, 3295)},
+        {"Legal at 600 dots", wxSize(5100, 8400), 600, 300, wxSize(5091, 8391)},
+        {"Letter across", wxSize(3300, 2550), 300, 300, wxSize(3295, 2545)},
+        // 826 map pixels print 594.72 points of 595.28; 1169 print 841.68 of the 841 kept
+        {"A4, 100 per inch", wxSize(2480, 3508), 300, 100, wxSize(2480, 3504)},
+        // 595 x 841 map pixels print 2479 x 3504 dots, within 595 x 841 points
+        {"A4, 72 per inch", wxSize(2480, 3508), 300, 72, wxSize(2480, 3508)},
+        {"A4, one map pixel a dot", wxSize(2480, 3508), 300, 300, wxSize(2479, 3504)},
+        {"no printer resolution", wxSize(2550, 3300), 0, 300, wxSize(2550, 3300)},
+        {"no map resolution", wxSize(2550, 3300), 300, 0, wxSize(2550, 3300)},
+        {"no page", wxSize(0, 0), 300, 300, wxSize(0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.kept, PrinterSheetPage(c.page, wxSize(c.ppi, c.ppi), c.resolution)) << c.what;
+}
+
 TEST(PrinterPage, QualityGivesTheResolutionAndPaperThePage)
 {
     struct Case {

@@ -1,0 +1,289 @@
+// Pages printed through the toolkit's print dialog into a PDF, rendered back at the printer's
+// resolution and laid side by side: on every paper, orientation and scale the pages that join
+// carry every map pixel exactly once, the columns and rows at their seams included.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/print.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include "FrameDriving.h"
+#include "PrintToFileOnly.h"
+#include "items/landmass/LandmassItem.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "view/MapPrintout.h"
+
+// The toolkit's print dialog reached as the user's choices do (declared here: the GTK headers'
+// folders are on only a few sources' command lines).
+extern "C" {
+struct VltSeamGList {
+    void* data;
+    VltSeamGList* next;
+    VltSeamGList* prev;
+};
+VltSeamGList* gtk_window_list_toplevels(void);
+void g_list_free(VltSeamGList* list);
+unsigned long gtk_print_unix_dialog_get_type(void);
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+int gtk_widget_get_mapped(void* widget);
+void* gtk_print_unix_dialog_get_page_setup(void* dialog);
+void gtk_print_unix_dialog_set_page_setup(void* dialog, void* setup);
+void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
+void* gtk_page_setup_copy(void* setup);
+void gtk_page_setup_set_orientation(void* setup, int orientation);
+void* gtk_paper_size_new(const char* name);
+void gtk_paper_size_free(void* size);
+void gtk_page_setup_set_paper_size(void* setup, void* size);
+void gtk_dialog_response(void* dialog, int response);
+void g_object_unref(void* object);
+}
+
+namespace {
+
+// While it lives, the print dialog, once shown with its printer chosen, gets the paper and
+// orientation on its Page Setup tab and is answered "Print".
+class PrintWithPaper
+{
+public:
+    PrintWithPaper(const char* paper, bool landscape) : m_paper(paper), m_landscape(landscape)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+        m_timer.Start(50);
+    }
+    bool answered = false;
+
+private:
+    void Poll()
+    {
+        if (answered)
+            return;
+        VltSeamGList* tops = gtk_window_list_toplevels();
+        void* dialog = nullptr;
+        for (VltSeamGList* at = tops; at != nullptr; at = at->next)
+            if (g_type_check_instance_is_a(at->data, gtk_print_unix_dialog_get_type()) && gtk_widget_get_mapped(at->data))
+                dialog = at->data;
+        g_list_free(tops);
+        if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
+            return;
+        void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
+        void* size = gtk_paper_size_new(m_paper);
+        gtk_page_setup_set_paper_size(setup, size);
+        gtk_paper_size_free(size);
+        gtk_page_setup_set_orientation(setup, m_landscape ? 1 : 0);
+        gtk_print_unix_dialog_set_page_setup(dialog, setup);
+        g_object_unref(setup);
+        answered = true;
+        m_timer.Stop();
+        gtk_dialog_response(dialog, -5);  // Print
+    }
+
+    const char* m_paper;
+    bool m_landscape;
+    wxTimer m_timer;
+};
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+bool Near(std::uint32_t a, std::uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6)
+            return false;
+    return true;
+}
+
+class PrintSeam : public MapFrameFixture
+{
+protected:
+    void AddLandmass(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
+    {
+        auto* land = new CLandmassItem();
+        landtest::SetRectCoast(*land, rect);
+        land->properties.m_outline.SetShow(false);
+        land->properties.m_shadow.SetShow(false);
+        land->properties.m_texture.SetShow(false);
+        land->properties.m_fill.SetShow(true);
+        land->properties.m_fill.SetColor(Gdiplus::Color(color));
+        land->properties.m_fill.SetOpacity(100);
+        land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        land->SetItemID(CItem::GetNewUniqueID());
+        doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+    }
+};
+
+// A 1500 x 1000 map at 300 pixels per inch, printed at 300 dots per inch (one scaled map pixel a
+// printer dot): a canvas of one colour under thin seeded landmasses of their own, so that each
+// printed column and row can be told apart and a white strip shows.
+TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
+{
+    struct Case {
+        const char* what;
+        const char* paper;
+        bool landscape;
+        double scale;
+        double left, top;
+    };
+    const Case cases[] = {
+        {"Letter, 300 %", "na_letter", false, 3.0, 0, 0},
+        {"Letter across, 150 %", "na_letter", true, 1.5, 0, 0},
+        {"Legal, 333 %", "na_legal", false, 3.33, 0, 0},
+        {"A4, 300 %", "iso_a4", false, 3.0, 0, 0},
+        {"A4 across, 100 %, left 150, top 100", "iso_a4", true, 1.0, 150, 100},
+        {"Legal across, 150 %, left 300", "na_legal", true, 1.5, 300, 0},
+        {"Letter, 100 %, left 2000", "na_letter", false, 1.0, 2000, 0},
+        {"A4 across, 333 %, top 200", "iso_a4", true, 3.33, 0, 200},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 300.0;
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    std::mt19937 random(11);
+    for (int i = 0; i < 60; ++i)
+        AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
+                                        float(1 + random() % 400)),
+                    0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPrintSettings settings = view->GetPrintSettings();
+        settings.SetPrintScale(c.scale);
+        settings.SetXOffset(c.left);
+        settings.SetYOffset(c.top);
+        settings.SetShowTiling(false);
+        settings.SetPrintLayers(~0ULL);
+        wxPrintData data;
+        data.SetPrinterName("Print to File");
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        settings.SetPrintData(data);
+        view->SetPrintSettings(settings);
+        const int sw = int(1500 * c.scale), sh = int(1000 * c.scale);
+
+        // The oracle: the whole scaled map in one render.
+        Gdiplus::Bitmap whole(sw, sh, PixelFormat32bppARGB);
+        {
+            Gdiplus::Graphics graphics(&whole);
+            view->RenderMap(&graphics, c.scale, ~0ULL, true, ".png", nullptr, false);
+        }
+        Gdiplus::BitmapData bits;
+        Gdiplus::Rect all(0, 0, sw, sh);
+        ASSERT_EQ(Gdiplus::Ok, whole.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bits));
+        const auto mapPixel = [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(bits.Scan0)[std::ptrdiff_t(y) * bits.Stride / 4 + x] & 0xFFFFFFu;
+        };
+
+        // Printed as File > Print prints: the view's printout through the toolkit's print dialog.
+        const wxString work = wxString::Format("%s/print%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        bool printed = false;
+        {
+            wxPrintDialogData dialogData(data);
+            wxPrinter printer(&dialogData);
+            std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+            PrintWithPaper answer(c.paper, c.landscape);
+            printed = printer.Print(frame, printout.get(), true);
+            EXPECT_TRUE(answer.answered);
+        }
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(printed);
+        const wxString pdf = work + "/output.pdf";
+        ASSERT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 20000));
+        // Rendered back through the same graphics library as the page was written with, which
+        // puts each image exactly on the dots it covers (poppler's own renderer spreads an
+        // image's far edge over one more column and row).
+        ASSERT_EQ(0, wxExecute("pdftocairo -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC));
+        std::vector<wxImage> pages;
+        for (int p = 1;; ++p) {
+            wxString name = wxString::Format("%s/page-%d.png", work, p);
+            if (!wxFileExists(name))
+                name = wxString::Format("%s/page-%02d.png", work, p);
+            if (!wxFileExists(name))
+                break;
+            pages.emplace_back(name);
+            ASSERT_TRUE(pages.back().IsOk()) << name;
+        }
+        ASSERT_FALSE(pages.empty());
+
+        // Each page carries one rectangle of the map, beginning at the offset on the first row
+        // and column of pages and at the sheet's corner on the others; the pages follow row by
+        // row, each next to the one before. Its width and height are read off the sheet: the
+        // map has no white pixel.
+        const auto at = [](const wxImage& page, int x, int y) {
+            const unsigned char* q = page.GetData() + 3 * (std::ptrdiff_t(y) * page.GetWidth() + x);
+            return std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
+        };
+        std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);
+        long long misplaced = 0;
+        int mapX = 0, mapY = 0, rowHeight = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const wxImage& page = pages[p];
+            const bool firstColumn = mapX == 0, firstRow = mapY == 0;
+            const int x0 = firstColumn ? int(c.left) : 0, y0 = firstRow ? int(c.top) : 0;
+            int w = 0, h = 0;
+            while (x0 + w < page.GetWidth() && at(page, x0 + w, y0) != kWhite)
+                ++w;
+            while (y0 + h < page.GetHeight() && at(page, x0, y0 + h) != kWhite)
+                ++h;
+            SCOPED_TRACE(testing::Message() << "page " << p + 1 << " at map " << mapX << "," << mapY << ": " << w
+                                            << " x " << h);
+            if (w == 0 || h == 0) {
+                ADD_FAILURE() << "no map where the page's part of it begins";
+                break;
+            }
+            for (int y = 0; y < page.GetHeight(); ++y)
+                for (int x = 0; x < page.GetWidth(); ++x) {
+                    const std::uint32_t colour = at(page, x, y);
+                    const int mx = mapX + x - x0, my = mapY + y - y0;
+                    const bool inPiece = x >= x0 && y >= y0 && x < x0 + w && y < y0 + h && mx < sw && my < sh;
+                    if (!inPiece) {
+                        misplaced += colour != kWhite;
+                        continue;
+                    }
+                    if (Near(colour, mapPixel(mx, my)))
+                        ++seen[std::size_t(my) * sw + mx];
+                    else
+                        ++misplaced;
+                }
+            rowHeight = h;
+            mapX += w;
+            // The row ends where the map does, or where a page's part of it stops more than a
+            // few points short of the sheet's edge (the rest of the row is then on no page).
+            if (mapX >= sw || x0 + w < page.GetWidth() - 25) {
+                mapX = 0;
+                mapY += rowHeight;
+            }
+        }
+        whole.UnlockBits(&bits);
+        EXPECT_EQ(sh, mapY) << "the rows of pages do not make the map's height";
+        long long missing = 0, twice = 0;
+        int firstMissingX = -1;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i] == 0 && firstMissingX < 0)
+                firstMissingX = int(i % sw);
+            missing += seen[i] == 0;
+            twice += seen[i] > 1;
+        }
+        EXPECT_EQ(0, missing) << "map pixels on no page, the first at x " << firstMissingX;
+        EXPECT_EQ(0, twice) << "map pixels on more than one page";
+        EXPECT_EQ(0, misplaced) << "printed pixels that are not the map's there";
+    }
+}
+
+} // namespace
