@@ -3,6 +3,7 @@
 // here decides which nested parent insertion hands the copy to.
 #include "gdiplus/Gdiplus.h"
 #include "items/core/Item.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "view/commands/VLTViewPasteKinds.h"
@@ -31,6 +32,19 @@ RectF UnscaledTransferBounds(const std::vector<CItem*>* buffer)
 bool ScalesAsBox(ItemType kind)
 {
     return kind == ITEM_LABEL || kind == ITEM_FEATURE;
+}
+
+// One copy of a group moved by the group's move. A parent (room, corridor, wall, legend and the
+// like) moves itself and its children only while it is selected, and the copy was deselected before
+// it is placed: it is taken as selected for this move alone, so that it keeps its place in the group.
+void MoveWithGroup(CItem* item, Matrix* move, bool render)
+{
+    const bool parent = !item->selected && dynamic_cast<CParentItem*>(item) != nullptr;
+    if (parent)
+        item->selected = true;
+    item->Transform(move, true, render, false);
+    if (parent)
+        item->selected = false;
 }
 
 } // namespace
@@ -77,7 +91,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
         switch (origin) {
         case PASTE_AT_POINT:
             if (group)
-                item->Transform(&M1, true, render, false);
+                MoveWithGroup(item, &M1, render);
             else
                 item->SetPosition(mouse.X == -1.0f ? Q : P, true);
             break;
@@ -85,7 +99,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - (X + W / 2), Q.Y - (Y + H / 2));
-                item->Transform(&move, true, render && n <= 0, false);
+                MoveWithGroup(item, &move, render && n <= 0);
             } else {
                 item->SetPosition(Q, true);
             }
@@ -94,7 +108,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - X, Q.Y - Y);
-                item->Transform(&move, true, render && n <= 0, false);
+                MoveWithGroup(item, &move, render && n <= 0);
             } else {
                 item->SetStartingPoint(Q);
                 item->SetPosition(Q, true);
@@ -118,7 +132,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     switch (origin) {
     case PASTE_AT_POINT:
         if (group)
-            item->Transform(&M1, true, render, false);
+            MoveWithGroup(item, &M1, render);
         else
             item->SetPosition(mouse.X == -1.0f ? Q : P, true);
         break;
@@ -126,7 +140,10 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     case PASTE_LAYERS: {
         Matrix move;
         move.Translate(-X, -Y);
-        item->Transform(&move, true, render && n <= 0, false);
+        if (group)
+            MoveWithGroup(item, &move, render && n <= 0);
+        else
+            item->Transform(&move, true, render && n <= 0, false);
         if (!group) {
             const PointF c = target->FindCentroid(target->GetItemPath());
             if (c.X != Q.X || c.Y != Q.Y) {
