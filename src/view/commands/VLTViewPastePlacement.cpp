@@ -34,15 +34,16 @@ bool ScalesAsBox(ItemType kind)
     return kind == ITEM_LABEL || kind == ITEM_FEATURE;
 }
 
-// One copy of a group moved by the group's move. A parent (room, corridor, wall, legend and the
-// like) moves itself and its children only while it is selected, and the copy was deselected before
-// it is placed: it is taken as selected for this move alone, so that it keeps its place in the group.
-void MoveWithGroup(CItem* item, Matrix* move, bool render)
+// One copy of a group moved (or scaled) as the rest of the group. A parent (room, corridor, wall,
+// legend and the like) transforms itself and its children only while it is selected, and the copy
+// was deselected before it is placed: it is taken as selected for this transform alone, so that it
+// keeps its place in the group.
+void MoveWithGroup(CItem* item, Matrix* move, bool render, bool scaleChildren = false)
 {
     const bool parent = !item->selected && dynamic_cast<CParentItem*>(item) != nullptr;
     if (parent)
         item->selected = true;
-    item->Transform(move, true, render, false);
+    item->Transform(move, true, render, scaleChildren);
     if (parent)
         item->selected = false;
 }
@@ -160,9 +161,9 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
         if (ScalesAsBox(item->GetItemType()))
             item->TransformWithScale(&Ms, false);
         else if (origin == PASTE_NEW_MAP_SELECTION)
-            item->Transform(&Ms, true, true, false);
+            MoveWithGroup(item, &Ms, true);
         else
-            item->Transform(&Ms, true, false, true);
+            MoveWithGroup(item, &Ms, false, true);
         if (origin == PASTE_NEW_MAP_SELECTION) {
             const RectF transfer = transferBounds();
             // the scaled group centred in the new map (products taken in double, then as float)
@@ -170,7 +171,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             const float bw = float(double(transfer.Width) * scale), bh = float(double(transfer.Height) * scale);
             Matrix move;
             move.Translate(float(map.x / 2) - bx - bw / 2, float(map.y / 2) - by - bh / 2);
-            item->Transform(&move, true, true, false);
+            MoveWithGroup(item, &move, true);
         }
         break;
     }
