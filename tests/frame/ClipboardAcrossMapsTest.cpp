@@ -1,15 +1,26 @@
 // Items copied in one map and pasted into another after the first map was closed: the frame's
-// buffer keeps its copies, and nothing of them points into the bitmaps the closed map freed.
+// buffer keeps its copies, nothing of them points into the bitmaps the closed map freed, and a
+// pasted group keeps its shape.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <wx/docview.h>
 #include "FrameDriving.h"
 #include "VltPaths.h"
 #include "gdiplus/BitmapSlots.h"
+#include "items/annotation/LegendItem.h"
+#include "items/landmass/LandmassTestSupport.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/ViewHost.h"
 
 using namespace Gdiplus;
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+} // namespace viewtest
 
 namespace {
 
@@ -170,4 +181,119 @@ TEST_F(ClipboardAcrossMaps, AMapCopiedWholeWithItsWindRosePastesInsideTheOtherMa
     }
 }
 
+struct Placed {
+    ItemType kind;
+    RectF bounds;
+};
+
+// Every item under the top items, with its bounds.
+std::vector<Placed> Everything(const std::vector<CItem*>& tops)
+{
+    std::vector<Placed> all;
+    std::function<void(CItem*)> add = [&](CItem* item) {
+        all.push_back({item->GetItemType(), item->GetBounds(false)});
+        std::vector<CItem*> children;
+        item->GetAllChildrenVector(&children);
+        for (CItem* child : children)
+            if (child != nullptr)
+                add(child);
+    };
+    for (CItem* item : tops)
+        add(item);
+    return all;
+}
+
+// The originals moved by (dx, dy) that find no copy of their kind at that place (within a pixel).
+std::string Unmatched(const std::vector<Placed>& originals, std::vector<Placed> copies, float dx, float dy)
+{
+    std::string missing;
+    for (const Placed& o : originals) {
+        const auto found = std::find_if(copies.begin(), copies.end(), [&](const Placed& c) {
+            return c.kind == o.kind && std::fabs(c.bounds.X - (o.bounds.X + dx)) <= 1.0f &&
+                   std::fabs(c.bounds.Y - (o.bounds.Y + dy)) <= 1.0f &&
+                   std::fabs(c.bounds.Width - o.bounds.Width) <= 1.0f &&
+                   std::fabs(c.bounds.Height - o.bounds.Height) <= 1.0f;
+        });
+        if (found != copies.end()) {
+            copies.erase(found);
+            continue;
+        }
+        missing += "kind " + std::to_string(int(o.kind)) + " from (" + std::to_string(o.bounds.X) + ", " +
+                   std::to_string(o.bounds.Y) + ")\n";
+    }
+    return missing;
+}
+
+// The dungeon sample, with a legend and a label added, copied whole (rooms and corridors with their
+// doors, stairs and pools, walls, a cave) and pasted into a blank map by Edit > Paste and at the
+// pointer: every copy lies where its original lay, moved by the one offset of the group, whose corner
+// goes to the map's origin from the menu and whose centre goes onto the pointer.
+TEST_F(ClipboardAcrossMaps, AWholeDungeonPastedKeepsItsShape)
+{
+    for (const int command : {int(wxID_PASTE), 8027}) {
+        SCOPED_TRACE(command == wxID_PASTE ? "Edit > Paste" : "Paste at the point");
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1600, 1000));
+        CVizOdirazaDoc* target = NewBlankMap(frame, 1600, 1200);
+        ASSERT_NE(target, nullptr);
+        CVizOdirazaDoc* source = OpenShipped("Dungeon - The Drowned Crypt.vltx");
+        ASSERT_NE(source, nullptr);
+        CLandmassItem* base = source->DocVarsGetPointer()->m_landmasses.front();
+        auto* legend = static_cast<CLegendItem*>(landtest::MakeChild(ITEM_LEGEND, RectF(40, 40, 200, 90)));
+        legend->boxPath->AddRectangle(RectF(40, 40, 200, 90));
+        CItem* label = landtest::MakeChild(ITEM_LABEL, RectF(300, 60, 120, 30));
+        for (CItem* added : {static_cast<CItem*>(legend), label}) {
+            added->AssignRenderBitmap(source->NewBitmapHolder());
+            base->lists[added->GetItemType()].push_back(added);
+        }
+        Command(wxID_SELECTALL);
+        Command(wxID_COPY);
+        const std::vector<CItem*>& buffer = *GetViewHost().clipboardItems;
+        std::set<ItemType> kinds;
+        for (CItem* item : buffer)
+            kinds.insert(item->GetItemType());
+        for (ItemType kind : {ITEM_CLOSED_AREA, ITEM_CORRIDOR, ITEM_LEGEND, ITEM_LABEL})
+            ASSERT_EQ(kinds.count(kind), 1u) << "the copy holds kind " << int(kind);
+        const std::vector<Placed> originals = Everything(buffer);
+        RectF group = buffer.front()->GetBounds(false);
+        for (CItem* item : buffer)
+            RectF::Union(group, group, item->GetBounds(false));
+
+        ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(source, true));
+        Settle();
+        auto* view = dynamic_cast<CVLTView*>(target->GetFirstView());
+        ASSERT_EQ(wxDocManager::GetDocumentManager()->GetCurrentView(), view);
+        const PointF pointer(float(std::floor(group.X + group.Width / 2)) + 150.0f,
+                             float(std::floor(group.Y + group.Height / 2)) + 100.0f);
+        view->GetAppData()->m_ptMouse = pointer;
+        Command(command);
+        std::vector<CItem*> pasted;
+        for (CLandmassItem* landmass : target->DocVarsGetPointer()->m_landmasses) {
+            std::vector<CItem*> children;
+            landmass->GetAllChildrenVector(&children);
+            pasted.insert(pasted.end(), children.begin(), children.end());
+        }
+        const std::vector<Placed> copies = Everything(pasted);
+        EXPECT_EQ(copies.size(), originals.size());
+        const float dx = command == wxID_PASTE ? -group.X : pointer.X - (group.X + group.Width / 2);
+        const float dy = command == wxID_PASTE ? -group.Y : pointer.Y - (group.Y + group.Height / 2);
+        EXPECT_EQ(Unmatched(originals, copies, dx, dy), "") << "these items left the group's shape";
+
+        // the copies drawn where they now lie, as drawing the whole map again draws them
+        wxWindow* window = view->GetScrolledWindow();
+        const wxSize client = window->GetClientSize();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        Settle();
+        const wxImage placed = viewtest::ReadScreen(area);
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1.0f, -1.0f));
+        Settle();
+        EXPECT_EQ(viewtest::DifferingPixels(viewtest::ReadScreen(area), placed), 0);
+        target->Modify(false);
+        TearDown();
+    }
+}
+
 } // namespace
+

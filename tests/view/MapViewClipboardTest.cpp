@@ -846,6 +846,37 @@ TEST_F(MapClipboard, NewMapFromSelectionScalesByHalfAndCentresInIntegerHalves)
     EXPECT_EQ(events.Count(UWM_UPDATE_LAYERS), 1);
 }
 
+// A room copied with a region into a new map, from the selection (scaled and centred) or from an
+// area (scaled only): the room's outline is scaled about the map's origin and moved as the region's.
+TEST_F(MapClipboard, ARoomGoesIntoANewMapScaledAndMovedWithTheRest)
+{
+    for (PasteOrigin origin : {PASTE_NEW_MAP_SELECTION, PASTE_NEW_MAP_AREA}) {
+        SCOPED_TRACE(origin == PASTE_NEW_MAP_SELECTION ? "from the selection" : "from an area");
+        view->DeselectAllItems(false, false, nullptr);
+        CItem* region = AddTo(base, ITEM_REGION, RectF(100, 100, 200, 100));
+        CItem* room = AddTo(base, ITEM_CLOSED_AREA, RectF(400, 300, 120, 80));
+        for (CItem* item : {region, room})
+            Select(base, item);
+        view->ProcessCopyCut(false, false);
+        ASSERT_EQ(transfer.size(), 2u);
+        view->ProcessPaste(origin, false, 0.5, false);
+        const auto outline = [](CItem* item) {
+            RectF r;
+            item->GetItemPath()->GetBounds(&r);
+            return r;
+        };
+        CItem* regionCopy = base->lists[ITEM_REGION].back();
+        CItem* roomCopy = base->lists[ITEM_CLOSED_AREA].back();
+        ASSERT_NE(roomCopy, room);
+        const RectF r = outline(regionCopy), a = outline(roomCopy);
+        EXPECT_NEAR(a.Width, 60.0, 0.5);
+        EXPECT_NEAR(a.Height, 40.0, 0.5);
+        // both moved by the same offset from their halved places
+        EXPECT_NEAR(a.X - 200.0f, r.X - 50.0f, 0.5);
+        EXPECT_NEAR(a.Y - 150.0f, r.Y - 50.0f, 0.5);
+    }
+}
+
 // ---------------------------------------------------------------- imported items
 
 TEST_F(MapClipboard, ImportMakesThemedNamedItemsWithOnePasteStep)

@@ -130,14 +130,15 @@ void CRoomItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         AppServices().ForgetItem(entry);
         delete entry;
     };
-    // A door read from a file is fitted to the room's outline; one a snapshot makes anew keeps the
-    // shape its record carries and is linked to the room.
+    // A door read from a file is fitted to the room's outline with the width every live fit gives
+    // it (wall size plus outline size), so that it reopens as it was saved; one a snapshot makes
+    // anew keeps the shape its record carries and is linked to the room.
     const auto placeDoor = [this, identity](CDoorWinItem* door) {
         if (identity)
             door->SetPreviewParent(this);
         else
             door->AttachLoaded(this, properties.m_walls, properties.m_innerStroke, properties.m_outerStroke, itemPath,
-                               properties.m_walls.GetTotalSizeAutoWall(), true);
+                               properties.m_walls.GetTotalSize(), true);
     };
     SerializeArea(*this, ar, fileVersionMajor, fileVersionMinor, identity, drop, placeDoor);
     if (!ar.IsStoring()) {

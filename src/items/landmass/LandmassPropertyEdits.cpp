@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "items/core/DirtyRect.h"
+#include "items/core/parent/OpeningsArea.h"
 #include "items/dungeon/paths/StreamItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/SelectedRecords.h"
@@ -167,9 +168,10 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                 r = Grow(r, 1.0f);
                 child->AddAutoLabelRect(&r);
             }
+            const RectF openings = OpeningsBounds(child);
             if (!child->SetProperties(record))
                 continue;
-            RectF after = child->GetRotatedBounds();
+            RectF after = UniteDirty(UniteDirty(child->GetRotatedBounds(), openings), OpeningsBounds(child));
             if (kind == ITEM_FEATURE) {
                 after = Grow(after, 1.0f);
                 child->AddAutoLabelRect(&after);

@@ -3,6 +3,7 @@
 // here decides which nested parent insertion hands the copy to.
 #include "gdiplus/Gdiplus.h"
 #include "items/core/Item.h"
+#include "items/core/parent/ParentItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 #include "view/commands/VLTViewPasteKinds.h"
@@ -31,6 +32,20 @@ RectF UnscaledTransferBounds(const std::vector<CItem*>* buffer)
 bool ScalesAsBox(ItemType kind)
 {
     return kind == ITEM_LABEL || kind == ITEM_FEATURE;
+}
+
+// One copy of a group moved (or scaled) as the rest of the group. A parent (room, corridor, wall,
+// legend and the like) transforms itself and its children only while it is selected, and the copy
+// was deselected before it is placed: it is taken as selected for this transform alone, so that it
+// keeps its place in the group.
+void MoveWithGroup(CItem* item, Matrix* move, bool render, bool scaleChildren = false)
+{
+    const bool parent = !item->selected && dynamic_cast<CParentItem*>(item) != nullptr;
+    if (parent)
+        item->selected = true;
+    item->Transform(move, true, render, scaleChildren);
+    if (parent)
+        item->selected = false;
 }
 
 } // namespace
@@ -77,7 +92,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
         switch (origin) {
         case PASTE_AT_POINT:
             if (group)
-                item->Transform(&M1, true, render, false);
+                MoveWithGroup(item, &M1, render);
             else
                 item->SetPosition(mouse.X == -1.0f ? Q : P, true);
             break;
@@ -85,7 +100,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - (X + W / 2), Q.Y - (Y + H / 2));
-                item->Transform(&move, true, render && n <= 0, false);
+                MoveWithGroup(item, &move, render && n <= 0);
             } else {
                 item->SetPosition(Q, true);
             }
@@ -94,7 +109,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             if (group) {
                 Matrix move;
                 move.Translate(Q.X - X, Q.Y - Y);
-                item->Transform(&move, true, render && n <= 0, false);
+                MoveWithGroup(item, &move, render && n <= 0);
             } else {
                 item->SetStartingPoint(Q);
                 item->SetPosition(Q, true);
@@ -118,7 +133,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     switch (origin) {
     case PASTE_AT_POINT:
         if (group)
-            item->Transform(&M1, true, render, false);
+            MoveWithGroup(item, &M1, render);
         else
             item->SetPosition(mouse.X == -1.0f ? Q : P, true);
         break;
@@ -126,7 +141,10 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     case PASTE_LAYERS: {
         Matrix move;
         move.Translate(-X, -Y);
-        item->Transform(&move, true, render && n <= 0, false);
+        if (group)
+            MoveWithGroup(item, &move, render && n <= 0);
+        else
+            item->Transform(&move, true, render && n <= 0, false);
         if (!group) {
             const PointF c = target->FindCentroid(target->GetItemPath());
             if (c.X != Q.X || c.Y != Q.Y) {
@@ -143,9 +161,9 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
         if (ScalesAsBox(item->GetItemType()))
             item->TransformWithScale(&Ms, false);
         else if (origin == PASTE_NEW_MAP_SELECTION)
-            item->Transform(&Ms, true, true, false);
+            MoveWithGroup(item, &Ms, true);
         else
-            item->Transform(&Ms, true, false, true);
+            MoveWithGroup(item, &Ms, false, true);
         if (origin == PASTE_NEW_MAP_SELECTION) {
             const RectF transfer = transferBounds();
             // the scaled group centred in the new map (products taken in double, then as float)
@@ -153,7 +171,7 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
             const float bw = float(double(transfer.Width) * scale), bh = float(double(transfer.Height) * scale);
             Matrix move;
             move.Translate(float(map.x / 2) - bx - bw / 2, float(map.y / 2) - by - bh / 2);
-            item->Transform(&move, true, true, false);
+            MoveWithGroup(item, &move, true);
         }
         break;
     }

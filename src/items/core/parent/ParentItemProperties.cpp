@@ -6,6 +6,7 @@
 
 #include "archive/settings/Theme.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/parent/OpeningsArea.h"
 #include "items/city/BuildingItem.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
@@ -131,11 +132,14 @@ bool CParentItem::SetChildProperties(CItemProperties* properties, ItemType type,
             const bool drawnByParent = child->itemType == ITEM_DOOR_WINDOW || child->itemType == ITEM_WALL_TOWER;
             const RectF first = drawnByParent ? GetBounds(false) : child->GetRotatedBounds();
             const RectF second = child->GetRotatedBounds();
+            const RectF openings = OpeningsBounds(child);
 
             if (!child->SetProperties(properties))
                 continue;
 
-            AddDirtyRect(local, JoinRects(JoinRects(first, second), child->GetRotatedBounds()));
+            AddDirtyRect(local, UniteDirty(UniteDirty(JoinRects(JoinRects(first, second), child->GetRotatedBounds()),
+                                                      openings),
+                                           OpeningsBounds(child)));
             changed = true;
             if (child->itemType == ITEM_DOOR_WINDOW)
                 doorChanged = true;
