@@ -17,7 +17,7 @@
 #include "geometry/RegionUnion.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/FeatureItem.h"
-#include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
@@ -479,10 +479,12 @@ RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
 {
     if (kind == ITEM_CORRIDOR || kind == ITEM_CLOSED_AREA)
         return child->GetBoundsWithDangle();
-    if (kind == ITEM_LABEL)
-        return static_cast<CLabelItem*>(child)->GetDrawnReach();
-    if (kind == ITEM_FEATURE)
-        return child->GetRotatedBounds();
+    if (kind == ITEM_FEATURE || kind == ITEM_LABEL) {
+        // with what the child draws past them (a label's letters)
+        const RectF turned = child->GetRotatedBounds();
+        const RectF dangle = child->GetDangle();
+        return dangle.Width != 0.0f && dangle.Height != 0.0f ? JoinRects(turned, dangle) : turned;
+    }
     return child->GetBounds(false);
 }
 
