@@ -151,12 +151,7 @@ RectF CLabelItem::GetDrawnReach()
 {
     if (labelType == LABEL_TYPE_PATH)
         return GetRotatedBounds();
-    const RectF bounds = GetBounds(false);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    PictureMargins(bounds, &left, &top, &right, &bottom);
-    const RectF picture(bounds.X - static_cast<REAL>(left), bounds.Y - static_cast<REAL>(top),
-                        bounds.Width + static_cast<REAL>(left + right), bounds.Height + static_cast<REAL>(top + bottom));
-    return TurnedBounds(picture, Centre(bounds), rotationAngle);
+    return TurnedBounds(GetPictureBounds(), Centre(GetBounds(false)), rotationAngle);
 }
 
 RectF CLabelItem::GetDangle()
