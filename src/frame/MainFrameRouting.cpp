@@ -471,7 +471,7 @@ void CMainFrameWx::OnMenuSelectallClick(wxCommandEvent&)
     CLabelItem* label = view->GetLabelToolItem();
     if (label != nullptr && (label->IsEditing() || (label->IsValid() && m_appData.m_nToolSubType == TOOL_LABEL))) {
         label->SelectAll();
-        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->AddToDirtyRegion(label->GetDrawnReach());
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
         return;
     }

@@ -190,9 +190,9 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     view->EmptyDirtyRegion();
     if (IsTextInput(doc)) {
         CLabelItem* label = view->GetLabelToolItem();
-        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->AddToDirtyRegion(label->GetDrawnReach());
         label->UndoRedo();
-        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->AddToDirtyRegion(label->GetDrawnReach());
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
         return;
     }
@@ -218,9 +218,9 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     view->EmptyDirtyRegion();
     if (IsTextInput(doc)) {
         CLabelItem* label = view->GetLabelToolItem();
-        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->AddToDirtyRegion(label->GetDrawnReach());
         label->UndoRedo();
-        view->AddToDirtyRegion(label->GetRotatedBounds());
+        view->AddToDirtyRegion(label->GetDrawnReach());
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
         return;
     }

@@ -648,6 +648,6 @@ void CVLTView::OnCaretTimer(wxTimerEvent&)
     }
     // the label draws its caret in the phase it keeps
     m_labelToolItem->SetBlinkState(!m_labelToolItem->GetBlinkState());
-    AddToDirtyRegion(m_labelToolItem->GetRotatedBounds());
+    AddToDirtyRegion(m_labelToolItem->GetDrawnReach());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1.0f, -1.0f));
 }

@@ -393,7 +393,8 @@ void CVLTView::ChangeLayerParent(CLayersItem from, CLayersItem to, bool record)
     auto boundsOf = [&] {
         RectF rect = item->GetRotatedBounds();
         auto* feature = dynamic_cast<CFeatureItem*>(item);
-        if (feature != nullptr && feature->GetFeatureType() == FEATURE_TYPE_SINGLE && featureLabels)
+        if ((feature != nullptr && feature->GetFeatureType() == FEATURE_TYPE_SINGLE && featureLabels) ||
+            item->GetItemType() == ITEM_LABEL)
             item->AddAutoLabelRect(&rect);
         return rect;
     };

@@ -241,7 +241,7 @@ void CVLTView::SelectAll(RectF area)
     CLabelItem* label = m_labelToolItem;
     if (label->IsValid() && data->m_nToolSubType == TOOL_LABEL) {
         label->SelectAll();
-        AddToDirtyRegion(label->GetRotatedBounds());
+        AddToDirtyRegion(label->GetDrawnReach());
         ShowLabelCaret(true);
         TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNoPoint);
         return;

@@ -4,6 +4,7 @@
 // past the letters). Random edits through the view beside and on them (arrow moves of what a
 // small box selects, property changes, undos, redos): after each, the view shows what a full
 // re-render shows.
+#include <map>
 #include <memory>
 #include <random>
 #include "MixedMapFixture.h"
@@ -11,6 +12,13 @@
 #include "properties/annotation/FeatureProperties.h"
 #include "properties/annotation/LabelProperties.h"
 #include "properties/overland/RegionProperties.h"
+#include "windows/LayersTreeEvents.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+}
 
 using namespace Gdiplus;
 
@@ -173,5 +181,234 @@ TEST_P(ScreenDrawnReach, RandomEditsShowAsAFullReRender)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScreenDrawnReach, ::testing::Values(1u, 2u, 3u));
+
+// Labels whose letters draw past their bounds (wide text outlines with mitred points, italics, a
+// last "f"), some turned, among regions: random edits of one label at a time (arrow moves,
+// deletes, hiding and showing it as its eye in the layers window does, text outline changes,
+// undos and redos) show what a full re-render shows after each step.
+TEST_P(ScreenDrawnReach, LabelEditsLeaveNoInkBehind)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    PumpFor(100);
+    std::mt19937 random(GetParam());
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    wxString path;
+    {
+        static const wchar_t* faces[] = {L"Liberation Sans", L"Liberation Serif", L"DejaVu Sans", L"DejaVu Serif"};
+        static const wchar_t* names[] = {L"Cliff", L"Wavy Elf", L"AVMW", L"Kettle Reef", L"Vif Tarn"};
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1000, 800));
+        for (int i = 0; i < 40; ++i)
+            mixedmap::AddRegion(base, RectF(float(pick(10, 900)), float(pick(10, 700)), float(pick(12, 70)),
+                                            float(pick(12, 70))));
+        for (int i = 0; i < 50; ++i) {
+            CLabelItem* label = NewLabel(names[pick(0, 4)], pick(12, 44),
+                                         PointF(float(pick(20, 800)), float(pick(20, 700))), pick(0, 3) == 0 ? 0 : pick(3, 12));
+            label->properties.m_font.SetFace(faces[pick(0, 3)]);
+            label->properties.m_font.SetItalic(pick(0, 1) == 0);
+            if (pick(0, 3) == 0)
+                label->SetRotationAngle(pick(1, 359));
+            label->SetText(label->GetText());
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        }
+        path = m_folder + wxString::Format("/labels-%u.vlt", GetParam());
+        ASSERT_TRUE(doc.DoSaveDocument(path));
+    }
+    ShowOpened(path, [this] { frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(AgainstFullRender(false, 0).pixels, 0);
+    size_t reaching = 0;
+    for (CItem* label : List(ITEM_LABEL)) {
+        const RectF bounds = label->GetRotatedBounds(), reach = static_cast<CLabelItem*>(label)->GetDrawnReach();
+        reaching += reach.Width > bounds.Width + 4 && reach.Height > bounds.Height + 4 ? 1 : 0;
+    }
+    ASSERT_GT(reaching, 20u) << "labels whose letters draw well past their bounds";
+    // A label's eye in the layers window: what the window sends the frame when it is clicked.
+    const auto eye = [&](size_t at, bool visible) {
+        CLayersItem entry;
+        entry.SetLandmassPosition(0);
+        entry.SetParentPosition(-1);
+        entry.SetSecondParentPosition(-1);
+        entry.SetParentItemType(ITEM_NONE);
+        entry.SetItemPosition(int(at));
+        entry.SetItemType(ITEM_LABEL);
+        entry.SetRootType(LAYER_ROOT_NONE);
+        entry.SetVisible(visible);
+        wxCommandEvent event(UWM_LAYERS_VISIBLE_CHANGE, 0);
+        event.SetInt(1);
+        event.SetClientData(new CLayersItem(entry));
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(50);
+        Settle();
+    };
+    int failures = 0, done = 0, back = 0;
+    std::map<std::string, int> kinds;
+    for (int step = 0, tries = 0; step < 60 && tries < 400 && failures < 4; ++tries) {
+        const int what = pick(0, 11);
+        std::string did;
+        std::vector<CItem*>& labels = List(ITEM_LABEL);
+        if (what < 2 && done > 0) {
+            Menu(8023);
+            --done;
+            ++back;
+            did = "undo";
+        } else if (what < 3 && back > 0) {
+            Menu(8024);
+            --back;
+            ++done;
+            did = "redo";
+        } else if (what < 4 && !labels.empty()) {
+            const size_t at = size_t(pick(0, int(labels.size()) - 1));
+            const bool shown = labels[at]->GetVisibility();
+            eye(at, !shown);
+            did = shown ? "hide" : "show";
+            ++done;
+            back = 0;
+        } else {
+            if (labels.empty())
+                break;
+            CItem* label = labels[size_t(pick(0, int(labels.size()) - 1))];
+            if (!label->GetVisibility())
+                continue;
+            RectF box = label->GetRotatedBounds();
+            box.Inflate(2, 2);
+            SelectIn(box);
+            if (!label->IsSelected())
+                continue;
+            if (what < 6) {
+                Menu(8030);
+                did = "delete";
+            } else if (what < 9) {
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[pick(0, 3)], pick(1, 6));
+                did = "an arrow move";
+            } else {
+                ChangeSelected(random);
+                did = "a text outline change";
+            }
+            ++done;
+            back = 0;
+        }
+        ++kinds[did];
+        const stale::Difference d = AgainstFullRender();
+        failures += d.pixels != 0 ? 1 : 0;
+        EXPECT_EQ(d.pixels, 0) << "step " << step << ", " << did << ": " << d.Text();
+        ++step;
+    }
+    for (const char* kind : {"delete", "an arrow move", "a text outline change", "undo"})
+        EXPECT_GT(kinds[kind], 2) << kind;
+    EXPECT_GT(kinds["hide"] + kinds["show"], 2);
+}
+
+// Labels of several faces and sizes, italic or upright, plain or with text outlines, opened from a
+// file: the window shows each whole, as the export at one map pixel to a pixel draws it (the hook
+// of a last "f", an italic's slant, an outline's half width and its mitred points reach past the
+// text's measured box), at one screen pixel to a map pixel and zoomed in to two.
+TEST_F(ScreenDrawnReach, LabelsShowWholeAsTheExportDrawsThem)
+{
+    const wxString path = m_folder + "/labels.vlt";
+    {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(900, 800));
+        float y = 20;
+        for (const wchar_t* face : {L"Liberation Sans", L"Liberation Serif", L"DejaVu Sans", L"DejaVu Serif"})
+            for (bool italic : {false, true})
+                for (int outline : {0, 4}) {
+                    float x = 30;
+                    for (const auto& [text, size] : {std::pair("Wavy fjord Af", 12), std::pair("Hill road elf", 30)}) {
+                        CLabelItem* label = NewLabel(text, size, PointF(x, y), outline);
+                        label->properties.m_font.SetFace(face);
+                        label->properties.m_font.SetItalic(italic);
+                        label->SetText(label->GetText());
+                        base->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+                        x += 250;
+                    }
+                    y += 48;
+                }
+        ASSERT_TRUE(doc.DoSaveDocument(path));
+    }
+    OpenFile(path);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxSize size = view->GetMapSize();
+    Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&direct);
+        graphics.Clear(Color(0u));
+        view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false);
+    }
+    const std::vector<std::uint32_t> drawn = stale::Pixels(&direct);
+    const int mapWidth = size.GetWidth(), mapHeight = size.GetHeight();
+    ASSERT_EQ(drawn.size(), size_t(mapWidth) * size_t(mapHeight));
+    const std::uint32_t bare = drawn.back();
+    const auto far = [](std::uint32_t p, std::uint32_t q, int by) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > by)
+                return true;
+        return false;
+    };
+    for (const int zoom : {1, 2}) {
+        view->ZoomTo(PointF(0, 0), zoom);
+        PumpFor(100);
+        Settle();
+        ASSERT_EQ(view->GetZoom(), double(zoom));
+        // Ink the export draws that the window leaves as the bare map, with nothing drawn within a
+        // map pixel of where it lies (a cached picture drawn at a fraction of a pixel softens its
+        // edges, which counts as drawn), read from the screen with the window scrolled over the
+        // whole map.
+        std::vector<bool> seen(drawn.size(), false);
+        long missing = 0, checked = 0;
+        const wxSize client = window->GetClientSize();
+        for (int top = 0; top < mapHeight * zoom; top += client.GetHeight() / 2)
+            for (int left = 0; left < mapWidth * zoom; left += client.GetWidth() / 2) {
+                view->SetScrollPosition(wxPoint(left, top));
+                window->Refresh();
+                window->Update();
+                Settle();
+                const wxRect area(window->ClientToScreen(wxPoint(0, 0)), client);
+                ASSERT_FALSE(viewtest::IsCoveredByOthers(area));
+                const wxImage screen = viewtest::ReadScreen(area);
+                ASSERT_TRUE(screen.IsOk());
+                // the window pixel under the centre of a map pixel, when it lies in the window
+                const PointF origin = view->ViewToMapCoordinates(PointF(0, 0));
+                const auto shownAt = [&](int x, int y, std::uint32_t* p) {
+                    const wxPoint at(int(std::floor((double(x) + 0.5 - origin.X) * zoom)),
+                                     int(std::floor((double(y) + 0.5 - origin.Y) * zoom)));
+                    if (at.x < 0 || at.y < 0 || at.x >= area.width || at.y >= area.height)
+                        return false;
+                    *p = 0xFF000000u | std::uint32_t(screen.GetRed(at.x, at.y)) << 16 |
+                         std::uint32_t(screen.GetGreen(at.x, at.y)) << 8 | screen.GetBlue(at.x, at.y);
+                    return true;
+                };
+                for (int y = 1; y + 1 < mapHeight; ++y)
+                    for (int x = 1; x + 1 < mapWidth; ++x) {
+                        const size_t at = size_t(y) * size_t(mapWidth) + size_t(x);
+                        std::uint32_t p = 0;
+                        if (seen[at] || !far(drawn[at], bare, 60) || !shownAt(x - 1, y - 1, &p) ||
+                            !shownAt(x + 1, y + 1, &p))
+                            continue;
+                        seen[at] = true;
+                        ++checked;
+                        bool inked = false;
+                        for (int v = y - 1; v <= y + 1 && !inked; ++v)
+                            for (int u = x - 1; u <= x + 1 && !inked; ++u)
+                                inked = shownAt(u, v, &p) && far(p, bare, 24);
+                        missing += inked ? 0 : 1;
+                    }
+                if (missing != 0) {
+                    std::vector<std::uint32_t> shown(size_t(area.width) * size_t(area.height));
+                    for (size_t i = 0; i < shown.size(); ++i) {
+                        const unsigned char* rgb = screen.GetData() + 3 * i;
+                        shown[i] = std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
+                    }
+                    stale::MaybeSave(shown, area.width, wxString::Format("labels-shown-%d-%d-%d", zoom, left, top));
+                }
+            }
+        EXPECT_GT(checked, 20000) << "zoom " << zoom << ": ink looked at";
+        EXPECT_EQ(missing, 0) << "zoom " << zoom << ": pixels of letters and outlines the window leaves out";
+        if (missing != 0)
+            stale::MaybeSave(drawn, mapWidth, "labels-exported");
+    }
+}
 
 } // namespace

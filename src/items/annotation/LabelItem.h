@@ -74,6 +74,20 @@ public:
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double zoom) override;
     Gdiplus::RectF GetBounds(bool unrotate) override;
     Gdiplus::RectF GetRotatedBounds() override;
+    // Where a point label's cached picture lies, unrotated: its bounds grown by whole pixels to
+    // hold all its letters draw (a letter's hook or slant past the measured text box, the text
+    // outline's half width and mitred points); the bounds of a path label.
+    Gdiplus::RectF GetPictureBounds();
+    // What the label draws on the map: its picture turned as its bounds are (the rotated bounds
+    // when its letters stay within them). Every redraw of the label covers this.
+    Gdiplus::RectF GetDrawnReach();
+    // The drawn reach where the letters reach past the rotated bounds, else empty.
+    Gdiplus::RectF GetDangle() override;
+    // The bounds joined with the dangle.
+    Gdiplus::RectF GetBoundsWithDangle() override;
+    // As every item's, covering the drawn reach.
+    Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>* moved,
+                                  std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
     // The font size.
     double GetPenWidth() override;
     // The guide path (empty for a point label).
@@ -274,6 +288,27 @@ private:
         Gdiplus::RectF box;
     };
     BackgroundMemo backgroundMemo;
+    // How far (whole pixels) a point label's letters reach past its bounds on each side, and what
+    // that was measured from (the layout's inputs and the bounds' size).
+    struct PictureMemo {
+        bool valid = false;
+        wxString text;
+        wxString face;
+        double size = 0.0;
+        int style = 0;
+        int align = 0;
+        int outline = 0;  // the text outline's width, 0 when it is not shown
+        double dx = 0.0, dy = 0.0;
+        Gdiplus::REAL width = 0.0f, height = 0.0f;
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    PictureMemo pictureMemo;
+    // The bounds and the picture's margins beyond them (zero for a path label, or a circle
+    // background's, whose letters are placed by measuring on the target).
+    void PictureMargins(const Gdiplus::RectF& bounds, int* left, int* top, int* right, int* bottom);
+    // A point label's picture grown past its bounds, drawn whole into a new bitmap over the
+    // picture's rectangle (its bounds' corner left and top pixels in).
+    void DrawGrownPicture(bool live, const Gdiplus::RectF& picture, int left, int top);
     // The glyph outlines of the last map-form drawing (not the cached form's) and what they were
     // laid out from: the pages of a print and a second export lay the text out at the same place
     // and size again. A copy starts without them.

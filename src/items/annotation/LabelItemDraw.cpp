@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
+#include "gdiplus/KeptPixels.h"
 #include "items/core/SharedPicture.h"
 #include "properties/PropertyShadow.h"
 
@@ -216,6 +218,139 @@ void CLabelItem::MapFormOffset(double zoom, double* dx, double* dy) const
         if (properties.GetBackgroundShape() != BACKGROUND_SHAPE_CIRCLE)
             *dy += spread;
     }
+}
+
+namespace {
+
+// The box a pen of the width strokes along the flattened figures with mitred joins (the
+// library's default, miter limit 10: a join whose mitre is longer than ten widths is bevelled),
+// from the box of their points: half the width past every point, and each mitre's point.
+RectF StrokedBox(const GraphicsPath& flat, REAL width)
+{
+    const INT n = flat.GetPointCount();
+    RectF box;
+    if (n <= 0)
+        return box;
+    std::vector<PointF> p(static_cast<size_t>(n));
+    std::vector<BYTE> t(static_cast<size_t>(n));
+    flat.GetPathPoints(p.data(), n);
+    flat.GetPathTypes(t.data(), n);
+    REAL left = p[0].X, top = p[0].Y, right = left, bottom = top;
+    const auto take = [&](PointF q) {
+        left = std::min(left, q.X);
+        top = std::min(top, q.Y);
+        right = std::max(right, q.X);
+        bottom = std::max(bottom, q.Y);
+    };
+    const double half = width / 2.0;
+    constexpr double kMiterLimit = 10.0;
+    for (INT first = 0; first < n;) {
+        INT last = first;
+        while (last + 1 < n && (t[static_cast<size_t>(last + 1)] & PathPointTypePathTypeMask) != PathPointTypeStart)
+            ++last;
+        const INT count = last - first + 1;
+        for (INT i = first; i <= last; ++i) {
+            const PointF at = p[static_cast<size_t>(i)];
+            take(at);
+            if (count < 3)
+                continue;
+            // the neighbours along the figure that are not on this point (every figure of a glyph closed)
+            INT a = i, b = i;
+            PointF from = at, to = at;
+            for (INT k = 0; k < count && from.X == at.X && from.Y == at.Y; ++k) {
+                a = a == first ? last : a - 1;
+                from = p[static_cast<size_t>(a)];
+            }
+            for (INT k = 0; k < count && to.X == at.X && to.Y == at.Y; ++k) {
+                b = b == last ? first : b + 1;
+                to = p[static_cast<size_t>(b)];
+            }
+            const double ux = from.X - at.X, uy = from.Y - at.Y, vx = to.X - at.X, vy = to.Y - at.Y;
+            const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+            if (!(lu > 0.0) || !(lv > 0.0))
+                continue;
+            // the mitre's length past the point: half the width over the sine of half the angle
+            const double cosine = std::clamp((ux * vx + uy * vy) / (lu * lv), -1.0, 1.0);
+            const double sine = std::sqrt((1.0 - cosine) / 2.0);
+            if (sine * kMiterLimit < 1.0)
+                continue;
+            const double bx = ux / lu + vx / lv, by = uy / lu + vy / lv;
+            const double lb = std::hypot(bx, by);
+            if (!(lb > 1e-9))
+                continue;
+            const double reach = half / sine;
+            take(PointF(static_cast<REAL>(at.X - bx / lb * reach), static_cast<REAL>(at.Y - by / lb * reach)));
+        }
+        first = last + 1;
+    }
+    const REAL h = static_cast<REAL>(half);
+    return RectF(left - h, top - h, right - left + 2 * h, bottom - top + 2 * h);
+}
+
+} // namespace
+
+void CLabelItem::PictureMargins(const RectF& bounds, int* left, int* top, int* right, int* bottom)
+{
+    *left = *top = *right = *bottom = 0;
+    if (labelType != LABEL_TYPE_POINT || text.empty() ||
+        (properties.GetBackgroundFill().GetShow() && properties.GetBackgroundShape() == BACKGROUND_SHAPE_CIRCLE))
+        return;
+    const CPropertyOutline& textOutline = properties.m_textOutline;
+    const int outline = textOutline.GetShow() ? std::max(textOutline.GetSize(), 0) : 0;
+    double dx = 0.0, dy = 0.0;
+    MapFormOffset(1.0, &dx, &dy);
+    PictureMemo& memo = pictureMemo;
+    const int style = GetFontStyle();
+    const int align = static_cast<int>(properties.GetAlignment());
+    const double size = properties.m_font.GetSize();
+    if (!(memo.valid && memo.text == text && memo.face == properties.m_font.GetFace() && memo.size == size &&
+          memo.style == style && memo.align == align && memo.outline == outline && memo.dx == dx && memo.dy == dy &&
+          memo.width == bounds.Width && memo.height == bounds.Height)) {
+        memo.valid = false;
+        // The letters as the cached picture lays them out, from its top-left corner.
+        const std::unique_ptr<GraphicsPath> letters =
+            TextOutline(Low16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
+                        PointF(static_cast<REAL>(dx), static_cast<REAL>(dy)), align, true);
+        if (!letters)
+            return;
+        RectF ink;
+        if (letters->GetPointCount() > 0) {
+            letters->Flatten(nullptr, 0.25f);
+            ink = StrokedBox(*letters, static_cast<REAL>(outline));
+        }
+        // a pixel more for the edges' smoothing
+        const auto past = [](double by) { return by > 0.0 ? static_cast<int>(std::ceil(by)) + 1 : 0; };
+        const bool inked = ink.Width > 0.0f && ink.Height > 0.0f && std::isfinite(ink.X) && std::isfinite(ink.Y) &&
+                           std::isfinite(ink.Width) && std::isfinite(ink.Height);
+        memo.left = inked ? past(-static_cast<double>(ink.X)) : 0;
+        memo.top = inked ? past(-static_cast<double>(ink.Y)) : 0;
+        memo.right = inked ? past(static_cast<double>(ink.X) + ink.Width - bounds.Width) : 0;
+        memo.bottom = inked ? past(static_cast<double>(ink.Y) + ink.Height - bounds.Height) : 0;
+        memo.text = text;
+        memo.face = properties.m_font.GetFace();
+        memo.size = size;
+        memo.style = style;
+        memo.align = align;
+        memo.outline = outline;
+        memo.dx = dx;
+        memo.dy = dy;
+        memo.width = bounds.Width;
+        memo.height = bounds.Height;
+        memo.valid = true;
+    }
+    *left = memo.left;
+    *top = memo.top;
+    *right = memo.right;
+    *bottom = memo.bottom;
+}
+
+RectF CLabelItem::GetPictureBounds()
+{
+    const RectF b = GetBounds(false);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    PictureMargins(b, &left, &top, &right, &bottom);
+    return RectF(b.X - static_cast<REAL>(left), b.Y - static_cast<REAL>(top),
+                 b.Width + static_cast<REAL>(left + right), b.Height + static_cast<REAL>(top + bottom));
 }
 
 void CLabelItem::PrepareMapForm(double zoom)
@@ -681,14 +816,21 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         INT width = 0, height = 0;
         KeptPictures& kept = Pictures();
         const RectF bounds = GetBounds(false);
+        // The picture holds what the letters draw past the bounds: then it is drawn whole.
+        int left = 0, top = 0, right = 0, bottom = 0;
+        PictureMargins(bounds, &left, &top, &right, &bottom);
+        const bool grown = left != 0 || top != 0 || right != 0 || bottom != 0;
+        const RectF grownBounds(bounds.X - static_cast<REAL>(left), bounds.Y - static_cast<REAL>(top),
+                                bounds.Width + static_cast<REAL>(left + right),
+                                bounds.Height + static_cast<REAL>(top + bottom));
         // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in
         // part, and whole (cleared and drawn unclipped) where the part is not smaller both ways.
         const auto whole = [&] {
             const Bitmap* bitmap = *renderBitmap;
-            return bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
+            return grown || bitmap == nullptr || IsEmptyRect(rect) || INT(bitmap->GetWidth()) != width ||
                    INT(bitmap->GetHeight()) != height || !(bounds.Width > rect.Width && bounds.Height > rect.Height);
         };
-        if (renderBitmap != nullptr && CachedBitmapSize(bounds, width, height) && whole() &&
+        if (renderBitmap != nullptr && CachedBitmapSize(grownBounds, width, height) && whole() &&
             std::int64_t(width) * height <= kMaxKeptPicturePixels) {
             {
                 const std::lock_guard<std::mutex> hold(kept.lock);
@@ -701,6 +843,8 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         if (!key.empty()) {
             key.append(reinterpret_cast<const char*>(&width), sizeof width);
             key.append(reinterpret_cast<const char*>(&height), sizeof height);
+            key.append(reinterpret_cast<const char*>(&left), sizeof left);
+            key.append(reinterpret_cast<const char*>(&top), sizeof top);
             std::shared_ptr<const Picture> found;
             {
                 const std::lock_guard<std::mutex> hold(kept.lock);
@@ -716,7 +860,10 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
                 }
             }
         }
-        CItem::PreRenderItem(live, name, rect);
+        if (grown)
+            DrawGrownPicture(live, grownBounds, left, top);
+        else
+            CItem::PreRenderItem(live, name, rect);
         if (key.empty())
             return;
         std::shared_ptr<const Picture> picture = sharedpicture::Read(*renderBitmap, width, height);
@@ -750,6 +897,38 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
     CItem::PreRenderItem(live, name, rect);
 }
 
+void CLabelItem::DrawGrownPicture(bool live, const RectF& picture, int left, int top)
+{
+    Bitmap*& bitmap = *renderBitmap;
+    delete bitmap;
+    bitmap = nullptr;
+    INT width = 0, height = 0;
+    if (!CachedBitmapSize(picture, width, height))
+        return;
+    try {
+        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+    } catch (const std::bad_alloc&) {
+        RenderRanOutOfMemory();
+        return;
+    }
+    bool outOfMemory = false;
+    {
+        Graphics graphics(bitmap);
+        SetGraphicsQuality(&graphics, appData.m_previewQuality);
+        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
+        // the bounds' top-left corner, where the picture's drawing starts, by whole pixels in
+        graphics.TranslateTransform(static_cast<REAL>(left), static_cast<REAL>(top));
+        try {
+            Draw(&graphics, live, true, 1.0);
+            RenderSucceeded();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    }
+    if (outOfMemory)
+        RenderRanOutOfMemory();
+}
+
 void CLabelItem::RenderItem(Graphics* graphics)
 {
     if (graphics == nullptr || renderBitmap == nullptr || editing || !visible)
@@ -760,10 +939,14 @@ void CLabelItem::RenderItem(Graphics* graphics)
     if (bitmap == nullptr)
         return;
     const RectF b = GetBounds(false);
+    // the picture's corner: the bounds' less what the letters draw past them
+    int left = 0, top = 0, right = 0, bottom = 0;
+    PictureMargins(b, &left, &top, &right, &bottom);
+    const REAL x = b.X - static_cast<REAL>(left), y = b.Y - static_cast<REAL>(top);
     const REAL w = static_cast<REAL>(bitmap->GetWidth());
     const REAL h = static_cast<REAL>(bitmap->GetHeight());
     if (labelType == LABEL_TYPE_PATH || rotationAngle == 0.0) {
-        graphics->DrawImage(bitmap, RectF(b.X, b.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
+        graphics->DrawImage(bitmap, RectF(x, y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
         return;
     }
     Matrix place;
@@ -773,7 +956,7 @@ void CLabelItem::RenderItem(Graphics* graphics)
         place.Rotate(static_cast<REAL>(rotationAngle));
         place.Translate(-c.X, -c.Y);
     }
-    place.Translate(b.X, b.Y);
+    place.Translate(x, y);
     Matrix saved;
     graphics->GetTransform(&saved);
     graphics->MultiplyTransform(&place, MatrixOrderPrepend);

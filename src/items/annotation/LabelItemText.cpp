@@ -614,14 +614,14 @@ RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)
 
 RectF CLabelItem::SetEditing(bool on, PointF point)
 {
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     if (on && !editing) {
         SetEditPoint(point, true, MOUSE_ACTION_DOWN, false);
         editing = true;
     } else if (!on) {
         editing = false;
     }
-    return Union(before, GetRotatedBounds());
+    return Union(before, GetDrawnReach());
 }
 
 void CLabelItem::SetEditPoint(PointF p, bool unrotate, MouseActionSource source, bool extend)
@@ -863,9 +863,9 @@ void CLabelItem::UndoRedo()
 
 RectF CLabelItem::FinishEditing()
 {
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     editing = false;
-    const RectF after = GetRotatedBounds();
+    const RectF after = GetDrawnReach();
     SetSelected(false, PointF(0.0f, 0.0f), appData);
     RefreshSelectionBox(1.0);
     PreRenderItem(false, wxString(), kEmptyRect);

@@ -147,6 +147,37 @@ RectF CLabelItem::GetRotatedBounds()
                         rotationAngle);
 }
 
+RectF CLabelItem::GetDrawnReach()
+{
+    if (labelType == LABEL_TYPE_PATH)
+        return GetRotatedBounds();
+    return TurnedBounds(GetPictureBounds(), Centre(GetBounds(false)), rotationAngle);
+}
+
+RectF CLabelItem::GetDangle()
+{
+    if (labelType == LABEL_TYPE_PATH)
+        return kEmptyRect;
+    const RectF bounds = GetBounds(false);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    PictureMargins(bounds, &left, &top, &right, &bottom);
+    return left != 0 || top != 0 || right != 0 || bottom != 0 ? GetDrawnReach() : kEmptyRect;
+}
+
+RectF CLabelItem::GetBoundsWithDangle()
+{
+    const RectF bounds = GetBounds(false);
+    const RectF dangle = GetDangle();
+    return dangle.Width != 0.0f && dangle.Height != 0.0f ? labeltext::Union(bounds, dangle) : bounds;
+}
+
+RectF CLabelItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>* moved,
+                                 std::vector<CItem*>* landmasses, int landmass, bool reparent)
+{
+    const RectF dirty = CItem::FinishDragging(tool, dragKind, moved, landmasses, landmass, reparent);
+    return dirty.Width != 0.0f && dirty.Height != 0.0f ? labeltext::Union(dirty, GetDrawnReach()) : dirty;
+}
+
 // ---------------------------------------------------------------- hit tests and handles
 
 bool CLabelItem::ContainsPoint(CAppData data)
@@ -273,7 +304,7 @@ RectF CLabelItem::Transform(Matrix* matrix, bool preRender)
             textOnPath.TransformTextPath(matrix);
         return CItem::Transform(matrix, preRender);
     }
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     const RectF b = GetBounds(false);
     const PointF half(b.Width / 2, b.Height / 2);
     const PointF c(position.X + half.X, position.Y + half.Y);
@@ -282,7 +313,7 @@ RectF CLabelItem::Transform(Matrix* matrix, bool preRender)
     position = PointF(moved.X - half.X, moved.Y - half.Y);
     if (preRender)
         PreRenderItem(false, wxString(), kEmptyRect);
-    const RectF after = GetRotatedBounds();
+    const RectF after = GetDrawnReach();
     Matrix shift;
     shift.Translate(moved.X - c.X, moved.Y - c.Y);
     boundingBox.Transform(&shift);
@@ -298,7 +329,7 @@ RectF CLabelItem::TransformWithScale(Matrix* matrix, bool refresh)
             textOnPath.TransformTextPath(matrix);
         return CItem::Transform(matrix, refresh);
     }
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     const RectF b = GetBounds(false);
     const PointF c(position.X + b.Width / 2, position.Y + b.Height / 2);
     REAL e[6] = {1, 0, 0, 1, 0, 0};
@@ -316,7 +347,7 @@ RectF CLabelItem::TransformWithScale(Matrix* matrix, bool refresh)
         RefreshSelectionBox(1.0);
         PreRenderItem(false, wxString(), kEmptyRect);
     }
-    return labeltext::Union(before, GetRotatedBounds());
+    return labeltext::Union(before, GetDrawnReach());
 }
 
 RectF CLabelItem::Scale(PointF from, PointF to, bool keepProportions, bool dragging, bool flag)
@@ -324,7 +355,7 @@ RectF CLabelItem::Scale(PointF from, PointF to, bool keepProportions, bool dragg
     if (labelType == LABEL_TYPE_PATH)
         return CItem::Scale(from, to, keepProportions, dragging, false);
     (void)flag;
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     WriteAppData().m_bDragging = dragging;
     const RectF b = GetBounds(false);
     const PointF c = FindCentroid(nullptr);
@@ -372,7 +403,7 @@ RectF CLabelItem::Scale(PointF from, PointF to, bool keepProportions, bool dragg
         position.X += oldAt.X - newAt.X;
         position.Y += oldAt.Y - newAt.Y;
     }
-    const RectF after = GetRotatedBounds();
+    const RectF after = GetDrawnReach();
     RefreshSelectionBox(1.0);
     PreRenderItem(false, wxString(), kEmptyRect);
     return GrownDirty(labeltext::Union(before, after));
@@ -382,10 +413,10 @@ RectF CLabelItem::Rotate(double degrees, PointF pivot, bool dragging, bool aroun
 {
     if (labelType == LABEL_TYPE_PATH)
         return CItem::Rotate(degrees, pivot, dragging, aroundPivot);
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     WriteAppData().m_bDragging = dragging;
     rotationAngle = NormalizeAngle(rotationAngle + degrees);
-    const RectF after = GetRotatedBounds();
+    const RectF after = GetDrawnReach();
     RefreshSelectionBox(1.0);
     const PointF centre = aroundPivot ? pivot : FindCentroid(nullptr);
     Matrix turn;
@@ -412,9 +443,9 @@ RectF CLabelItem::Rotate(PointF from, PointF to, bool dragging)
             return kEmptyRect;
         a = 15.0 * std::trunc(a / 15.0);
     }
-    const RectF before = GetRotatedBounds();
+    const RectF before = GetDrawnReach();
     rotationAngle = NormalizeAngle(rotationAngle + a);
-    const RectF after = GetRotatedBounds();
+    const RectF after = GetDrawnReach();
     RefreshSelectionBox(1.0);
     PreRenderItem(false, wxString(), kEmptyRect);
     return GrownDirty(labeltext::Union(before, after));

@@ -17,6 +17,7 @@
 #include "geometry/RegionUnion.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
@@ -140,13 +141,14 @@ bool DrawnTurned(CItem* child)
 }
 
 // The rows of the bitmap the child may touch, with a margin: its bitmap's rows where it is drawn
-// unturned (a parent's at its bounds with dangle cut to whole pixels, any other at its bounds),
-// and its bounds' rows; every row when they are not finite.
-void BandRows(CItem* child, bool parent, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
+// unturned (a parent's at its bounds with dangle cut to whole pixels, a label's over its bounds
+// with what its letters draw past them, any other at its bounds), and those bounds' rows; every
+// row when they are not finite.
+void BandRows(CItem* child, Bitmap* bitmap, REAL tDy, INT height, BandDraw& draw)
 {
     draw.top = 0;
     draw.bottom = height;
-    const RectF box = parent ? child->GetBoundsWithDangle() : child->GetBounds(false);
+    const RectF box = child->GetBoundsWithDangle();
     const double y = box.Y, h = box.Height;
     if (!std::isfinite(y) || !std::isfinite(h))
         return;
@@ -231,7 +233,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             Pending& p = pending[k];
             p.parent = dynamic_cast<CParentItem*>(p.draw.child) != nullptr;
             if (Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent)) {
-                BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+                BandRows(p.draw.child, drawn, tDy, plan.height, p.draw);
                 p.found = true;
             }
         }
@@ -246,7 +248,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent);
             if (drawn == nullptr)
                 continue;
-            BandRows(p.draw.child, p.parent, drawn, tDy, plan.height, p.draw);
+            BandRows(p.draw.child, drawn, tDy, plan.height, p.draw);
         }
         if (p.draw.bottom > p.draw.top)
             (*p.to)[p.run].draws.push_back(p.draw);
@@ -477,8 +479,12 @@ RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
 {
     if (kind == ITEM_CORRIDOR || kind == ITEM_CLOSED_AREA)
         return child->GetBoundsWithDangle();
-    if (kind == ITEM_FEATURE || kind == ITEM_LABEL)
-        return child->GetRotatedBounds();
+    if (kind == ITEM_FEATURE || kind == ITEM_LABEL) {
+        // with what the child draws past them (a label's letters)
+        const RectF turned = child->GetRotatedBounds();
+        const RectF dangle = child->GetDangle();
+        return dangle.Width != 0.0f && dangle.Height != 0.0f ? JoinRects(turned, dangle) : turned;
+    }
     return child->GetBounds(false);
 }
 

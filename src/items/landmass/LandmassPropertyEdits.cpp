@@ -254,7 +254,9 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
         if (onlyName != nullptr && !*onlyName)
             if (CItemProperties* own = child->GetProperties())
                 *onlyName = own->IsOnlyNameDif(record);
-        const RectF before = child->GetRotatedBounds();
+        RectF before = child->GetRotatedBounds();
+        if (kind == ITEM_LABEL)
+            child->AddAutoLabelRect(&before);
         const bool did = child->SetProperties(record);
         switch (kind) {
         case ITEM_FEATURE:
@@ -262,10 +264,14 @@ bool CLandmassItem::SetPointKindProperties(ItemType kind, CItemProperties* recor
             if (did)
                 AddDirtyRect(rect, child->GetRotatedBounds());
             break;
-        case ITEM_LABEL:
+        case ITEM_LABEL: {
+            // (with what its letters draw past its bounds)
+            RectF after = child->GetRotatedBounds();
+            child->AddAutoLabelRect(&after);
             AddDirtyRect(rect, Grow(before, labelGrow));
-            AddDirtyRect(rect, Grow(child->GetRotatedBounds(), labelGrow));
+            AddDirtyRect(rect, Grow(after, labelGrow));
             break;
+        }
         default:
             if (did)
                 AddDirtyRect(rect, child->GetBounds(false));

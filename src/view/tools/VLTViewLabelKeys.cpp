@@ -40,7 +40,7 @@ void CVLTView::OnChar(wxKeyEvent& event)
     const bool labelTool = data->m_nToolSubType == TOOL_LABEL;
     const bool valid = label != nullptr && label->IsValid();
     if (label != nullptr)
-        AddToDirtyRegion(label->GetRotatedBounds());
+        AddToDirtyRegion(label->GetDrawnReach());
     const wxChar ch = event.GetUnicodeKey();
     if (ch == 0) {
         const int code = event.GetKeyCode();
@@ -54,7 +54,7 @@ void CVLTView::OnChar(wxKeyEvent& event)
             return;
         }
         label->Navigate(code, event.ShiftDown());
-        AddToDirtyRegion(label->GetRotatedBounds());
+        AddToDirtyRegion(label->GetDrawnReach());
         TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNone);
         return;
     }
@@ -66,7 +66,7 @@ void CVLTView::OnChar(wxKeyEvent& event)
             return;
         }
         if (ch == WXK_ESCAPE) {
-            AddToDirtyRegion(label->GetRotatedBounds());
+            AddToDirtyRegion(label->GetDrawnReach());
             if (auto* original = dynamic_cast<CLabelItem*>(GetItemFromID(label->GetItemID())))
                 label->SetText(original->GetText());
             FinishLabel();
@@ -75,7 +75,7 @@ void CVLTView::OnChar(wxKeyEvent& event)
         }
         label->AddText(wchar_t(ch));
         ShowLabelCaret(true);
-        AddToDirtyRegion(label->GetRotatedBounds());
+        AddToDirtyRegion(label->GetDrawnReach());
         TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNone);
         return;
     }

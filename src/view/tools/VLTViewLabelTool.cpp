@@ -153,7 +153,7 @@ void CVLTView::ProcessLabelToolLDown(PointF point, bool extend)
             }
         }
     }
-    AddToDirtyRegion(label->GetRotatedBounds());
+    AddToDirtyRegion(label->GetDrawnReach());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNowhere);
 }
 
@@ -222,7 +222,7 @@ bool CVLTView::FinishLabel()
             RectF changed;
             added = landmass->AddLabel(label, data, &changed);
         }
-        const RectF bounds = label->GetRotatedBounds();
+        const RectF bounds = label->GetDrawnReach();
         AddToDirtyRegion(bounds);
         if (added != nullptr) {
             m_pDoc->m_defaultRecords.m_label = label->GetLabelProperties();
@@ -266,6 +266,7 @@ bool CVLTView::FinishLabel()
         if (landmass != nullptr) {
             entry.SetLandmassPosition(LandmassIndexOf(landmass));
             RectF changed = mapLabel->GetRotatedBounds();
+            mapLabel->AddAutoLabelRect(&changed);
             AddToDirtyRegion(changed);
             landmass->AddLabel(label, data, &changed);
             AddToDirtyRegion(changed);
@@ -314,7 +315,7 @@ void CVLTView::ProcessLabelToolMouseMove(PointF snapped, PointF raw)
         }
     } else {
         ProcessLabelDrawMouseOver(raw);
-        AddToDirtyRegion(label->GetRotatedBounds());
+        AddToDirtyRegion(label->GetDrawnReach());
     }
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNowhere);
 }
@@ -329,7 +330,7 @@ void CVLTView::ProcessLabelToolMouseMoveDragging(PointF point)
     label->SetEditPoint(point, true, MOUSE_ACTION_DRAG, false);
     if (label->GetSelectionPosition() == before)
         return;
-    AddToDirtyRegion(label->GetRotatedBounds());
+    AddToDirtyRegion(label->GetDrawnReach());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNowhere);
 }
 
@@ -380,12 +381,12 @@ void CVLTView::ProcessTextCopy(bool cut)
     }
     if (!placed || !cut)
         return;
-    const RectF before = label->GetRotatedBounds();
+    const RectF before = label->GetDrawnReach();
     // removing the selection is one edit, undone in one step
     label->AddText(wxString());
     ShowLabelCaret(true);
     AddToDirtyRegion(before);
-    AddToDirtyRegion(label->GetRotatedBounds());
+    AddToDirtyRegion(label->GetDrawnReach());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNowhere);
 }
 
@@ -403,10 +404,10 @@ void CVLTView::ProcessTextPaste()
         }
         wxTheClipboard->Close();
     }
-    const RectF before = label->GetRotatedBounds();
+    const RectF before = label->GetDrawnReach();
     label->AddText(text);
     ShowLabelCaret(true);
     AddToDirtyRegion(before);
-    AddToDirtyRegion(label->GetRotatedBounds());
+    AddToDirtyRegion(label->GetDrawnReach());
     TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNowhere);
 }

@@ -204,6 +204,7 @@ bool CParentItem::AddItemToChangeParentArray(std::vector<CItem*>* moved, std::ve
     list->erase(found);
     selectedChildren.remove(item);
     *dirty = rotated;
+    item->AddAutoLabelRect(dirty);
     return true;
 }
 

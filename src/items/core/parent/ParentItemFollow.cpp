@@ -133,13 +133,16 @@ CItem* CParentItem::ProcessLabelClick(PointF point, RectF* dirty)
             if (!label->ContainsPoint(point, appData) || !label->GetVisibility())
                 continue;
             AddItemToSelection(label, point, appData, false);
-            const RectF before = label->GetRotatedBounds();
+            RectF before = label->GetRotatedBounds();
+            label->AddAutoLabelRect(&before);
             if (auto* text = dynamic_cast<CLabelItem*>(label); text != nullptr && !text->IsEditing()) {
                 text->SetEditPoint(point, true, MOUSE_ACTION_DOWN, false);
                 text->SetEditing(true);
             }
+            RectF after = label->GetRotatedBounds();
+            label->AddAutoLabelRect(&after);
             if (dirty != nullptr)
-                *dirty = JoinRects(before, label->GetRotatedBounds());
+                *dirty = JoinRects(before, after);
             PreRenderCombined(false, wxString(), kEmptyRect, false);
             return label;
         }

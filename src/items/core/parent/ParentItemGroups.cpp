@@ -225,7 +225,11 @@ static RectF MoveSelectedChild(CParentItem* parent, StackMove move)
         }
     }
 
-    const RectF area = first != nullptr ? first->GetRotatedBounds() : kNoArea;
+    RectF area = kNoArea;
+    if (first != nullptr) {
+        area = first->GetRotatedBounds();
+        first->AddAutoLabelRect(&area);
+    }
     parent->PreRenderCombined(false, wxString(), area, false);
     return area;
 }

@@ -130,15 +130,18 @@ bool CParentItem::SetChildProperties(CItemProperties* properties, ItemType type,
 
             // Doors, windows and towers are drawn by this parent: its whole bounds change.
             const bool drawnByParent = child->itemType == ITEM_DOOR_WINDOW || child->itemType == ITEM_WALL_TOWER;
-            const RectF first = drawnByParent ? GetBounds(false) : child->GetRotatedBounds();
-            const RectF second = child->GetRotatedBounds();
+            // (with what the child draws past its bounds: a label's letters)
+            RectF second = child->GetRotatedBounds();
+            child->AddAutoLabelRect(&second);
+            const RectF first = drawnByParent ? GetBounds(false) : second;
             const RectF openings = OpeningsBounds(child);
 
             if (!child->SetProperties(properties))
                 continue;
 
-            AddDirtyRect(local, UniteDirty(UniteDirty(JoinRects(JoinRects(first, second), child->GetRotatedBounds()),
-                                                      openings),
+            RectF third = child->GetRotatedBounds();
+            child->AddAutoLabelRect(&third);
+            AddDirtyRect(local, UniteDirty(UniteDirty(JoinRects(JoinRects(first, second), third), openings),
                                            OpeningsBounds(child)));
             changed = true;
             if (child->itemType == ITEM_DOOR_WINDOW)
