@@ -309,6 +309,20 @@ struct LoneFigure {
 struct LoneFigures {
     LoneFigure of[2][128];   // fine (a squared tolerance of 4), coarse (16)
 };
+// Writes a lone figure's n reduced points placed at (fx, fy), and its types.
+inline void PlaceLoneFigure(const LoneFigure& lone, int n, REAL fx, REAL fy, PointF* out, BYTE* types)
+{
+#if defined(__SSE2__)
+    const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
+    for (int j = 0; j < n; j += 2)   // two points at a time
+        _mm_storeu_ps(reinterpret_cast<float*>(out + j),
+                      _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)), origin));
+#else
+    for (int j = 0; j < n; ++j)
+        out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
+#endif
+    std::memcpy(types, lone.rtype, sizeof lone.rtype);
+}
 // The 35-bit window key (see SmallWalk) of a lone pattern.
 inline std::uint64_t LoneKey(unsigned pattern)
 {
@@ -1021,17 +1035,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     const REAL fy = REAL(y);
                     for (std::uint64_t b = batch; b; b &= b - 1) {
                         const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-#if defined(__SSE2__)
-                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
-                        for (int j = 0; j < n; j += 2)   // two points at a time
-                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
-                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
-                                                     origin));
-#else
-                        for (int j = 0; j < n; ++j)
-                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
-#endif
-                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        PlaceLoneFigure(lone, n, fx, fy, out, types);
                         out += n;
                         types += n;
                     }
@@ -1061,17 +1065,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                         remaining -= lone.distinct;
                         const int n = lone.reduced;   // 0 for one dropped
                         const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-#if defined(__SSE2__)
-                        const __m128 origin = _mm_setr_ps(fx, fy, fx, fy);
-                        for (int j = 0; j < n; j += 2)   // two points at a time
-                            _mm_storeu_ps(reinterpret_cast<float*>(out + j),
-                                          _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + j)),
-                                                     origin));
-#else
-                        for (int j = 0; j < n; ++j)
-                            out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
-#endif
-                        std::memcpy(types, lone.rtype, sizeof lone.rtype);
+                        PlaceLoneFigure(lone, n, fx, fy, out, types);
                         out += n;
                         types += n;
                     }

@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
+#include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "items/landmass/LandmassItem.h"
@@ -21,32 +22,6 @@
 
 namespace viewtest {
 wxImage ReadScreen(const wxRect& rect);   // tests/view/ScreenPixels.cpp
-}
-
-// The toolkit's print dialog reached as the user's choices do: declared here rather than through
-// the GTK headers, whose folders only a few sources are compiled with (the test programs link
-// the GTK libraries through the interface tier).
-extern "C" {
-struct VltGList {
-    void* data;
-    VltGList* next;
-    VltGList* prev;
-};
-VltGList* gtk_window_list_toplevels(void);
-void g_list_free(VltGList* list);
-unsigned long gtk_print_unix_dialog_get_type(void);
-int g_type_check_instance_is_a(void* instance, unsigned long type);
-int gtk_widget_get_mapped(void* widget);
-void* gtk_print_unix_dialog_get_page_setup(void* dialog);
-void gtk_print_unix_dialog_set_page_setup(void* dialog, void* setup);
-void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
-void* gtk_page_setup_copy(void* setup);
-void gtk_page_setup_set_orientation(void* setup, int orientation);
-void* gtk_paper_size_new(const char* name);
-void gtk_paper_size_free(void* size);
-void gtk_page_setup_set_paper_size(void* setup, void* size);
-void gtk_dialog_response(void* dialog, int response);
-void g_object_unref(void* object);
 }
 
 namespace {
@@ -78,51 +53,6 @@ long AnswerPrintDialog(const char* key = "alt+p")
         key + "; sleep 1.5; else sleep 0.5; fi; done";
     return wxExecute(wxString("sh -c \"") + script + "\"", wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER);
 }
-
-// While it lives, the toolkit's print dialog, once shown with its printer chosen, is given A5 in
-// landscape on its Page Setup tab (the paper changed as its paper list changes it, the margins
-// of the paper before kept) and then answered with the response given (GTK's "apply" is its
-// Preview button, "ok" its Print button).
-class PrintDialogPageSetup
-{
-public:
-    static constexpr int kPreview = -10;
-    static constexpr int kPrint = -5;
-    explicit PrintDialogPageSetup(int response) : m_response(response)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
-        m_timer.Start(50);
-    }
-    bool answered = false;
-
-private:
-    void Poll()
-    {
-        if (answered)
-            return;
-        VltGList* tops = gtk_window_list_toplevels();
-        void* dialog = nullptr;
-        for (VltGList* at = tops; at != nullptr; at = at->next)
-            if (g_type_check_instance_is_a(at->data, gtk_print_unix_dialog_get_type()) && gtk_widget_get_mapped(at->data))
-                dialog = at->data;
-        g_list_free(tops);
-        if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
-            return;
-        void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
-        void* a5 = gtk_paper_size_new("iso_a5");
-        gtk_page_setup_set_paper_size(setup, a5);
-        gtk_paper_size_free(a5);
-        gtk_page_setup_set_orientation(setup, 1);  // landscape
-        gtk_print_unix_dialog_set_page_setup(dialog, setup);
-        g_object_unref(setup);
-        answered = true;
-        m_timer.Stop();
-        gtk_dialog_response(dialog, m_response);
-    }
-
-    int m_response;
-    wxTimer m_timer;
-};
 
 class PrintFrameTest : public MapFrameFixture
 {
@@ -337,7 +267,7 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)
     ASSERT_NE(view, nullptr);
     {
         DialogScript script = LayoutThenPrintDialog();
-        PrintDialogPageSetup answer(PrintDialogPageSetup::kPreview);
+        PrintDialogAnswer answer("iso_a5", true, PrintDialogAnswer::kPreview);
         wxCommandEvent print(wxEVT_MENU, 8020);
         print.SetEventObject(frame);
         frame->GetEventHandler()->AddPendingEvent(print);
@@ -384,7 +314,7 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePrintedPagesAndTheNextPrint
     bool printed = false;
     {
         DialogScript script = LayoutThenPrintDialog();
-        PrintDialogPageSetup answer(PrintDialogPageSetup::kPrint);
+        PrintDialogAnswer answer("iso_a5", true, PrintDialogAnswer::kPrint);
         wxCommandEvent print(wxEVT_MENU, 8020);
         print.SetEventObject(frame);
         frame->GetEventHandler()->AddPendingEvent(print);

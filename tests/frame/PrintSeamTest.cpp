@@ -13,79 +13,13 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
+#include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/MapPrintout.h"
 
-// The toolkit's print dialog reached as the user's choices do (declared here: the GTK headers'
-// folders are on only a few sources' command lines).
-extern "C" {
-struct VltSeamGList {
-    void* data;
-    VltSeamGList* next;
-    VltSeamGList* prev;
-};
-VltSeamGList* gtk_window_list_toplevels(void);
-void g_list_free(VltSeamGList* list);
-unsigned long gtk_print_unix_dialog_get_type(void);
-int g_type_check_instance_is_a(void* instance, unsigned long type);
-int gtk_widget_get_mapped(void* widget);
-void* gtk_print_unix_dialog_get_page_setup(void* dialog);
-void gtk_print_unix_dialog_set_page_setup(void* dialog, void* setup);
-void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
-void* gtk_page_setup_copy(void* setup);
-void gtk_page_setup_set_orientation(void* setup, int orientation);
-void* gtk_paper_size_new(const char* name);
-void gtk_paper_size_free(void* size);
-void gtk_page_setup_set_paper_size(void* setup, void* size);
-void gtk_dialog_response(void* dialog, int response);
-void g_object_unref(void* object);
-}
-
 namespace {
-
-// While it lives, the print dialog, once shown with its printer chosen, gets the paper and
-// orientation on its Page Setup tab and is answered "Print".
-class PrintWithPaper
-{
-public:
-    PrintWithPaper(const char* paper, bool landscape) : m_paper(paper), m_landscape(landscape)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
-        m_timer.Start(50);
-    }
-    bool answered = false;
-
-private:
-    void Poll()
-    {
-        if (answered)
-            return;
-        VltSeamGList* tops = gtk_window_list_toplevels();
-        void* dialog = nullptr;
-        for (VltSeamGList* at = tops; at != nullptr; at = at->next)
-            if (g_type_check_instance_is_a(at->data, gtk_print_unix_dialog_get_type()) && gtk_widget_get_mapped(at->data))
-                dialog = at->data;
-        g_list_free(tops);
-        if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
-            return;
-        void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
-        void* size = gtk_paper_size_new(m_paper);
-        gtk_page_setup_set_paper_size(setup, size);
-        gtk_paper_size_free(size);
-        gtk_page_setup_set_orientation(setup, m_landscape ? 1 : 0);
-        gtk_print_unix_dialog_set_page_setup(dialog, setup);
-        g_object_unref(setup);
-        answered = true;
-        m_timer.Stop();
-        gtk_dialog_response(dialog, -5);  // Print
-    }
-
-    const char* m_paper;
-    bool m_landscape;
-    wxTimer m_timer;
-};
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
@@ -197,7 +131,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
             wxPrintDialogData dialogData(data);
             wxPrinter printer(&dialogData);
             std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-            PrintWithPaper answer(c.paper, c.landscape);
+            PrintDialogAnswer answer(c.paper, c.landscape, PrintDialogAnswer::kPrint);
             printed = printer.Print(frame, printout.get(), true);
             EXPECT_TRUE(answer.answered);
         }

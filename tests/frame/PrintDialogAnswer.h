@@ -1,0 +1,75 @@
+#pragma once
+// The toolkit's print dialog reached as the user's choices do: once it is shown with its printer
+// chosen, it gets a paper and orientation on its Page Setup tab and is answered (Print or
+// Preview). Declared here rather than through the GTK headers, whose folders only a few sources
+// are compiled with (the test programs link the GTK libraries through the interface tier).
+#include <wx/timer.h>
+
+extern "C" {
+struct VltGList {
+    void* data;
+    VltGList* next;
+    VltGList* prev;
+};
+VltGList* gtk_window_list_toplevels(void);
+void g_list_free(VltGList* list);
+unsigned long gtk_print_unix_dialog_get_type(void);
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+int gtk_widget_get_mapped(void* widget);
+void* gtk_print_unix_dialog_get_page_setup(void* dialog);
+void gtk_print_unix_dialog_set_page_setup(void* dialog, void* setup);
+void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
+void* gtk_page_setup_copy(void* setup);
+void gtk_page_setup_set_orientation(void* setup, int orientation);
+void* gtk_paper_size_new(const char* name);
+void gtk_paper_size_free(void* size);
+void gtk_page_setup_set_paper_size(void* setup, void* size);
+void gtk_dialog_response(void* dialog, int response);
+void g_object_unref(void* object);
+}
+
+// While it lives, the print dialog, once shown with its printer chosen, gets the paper (a GTK
+// paper name such as "iso_a5" or "na_letter") and orientation and is answered with the response.
+class PrintDialogAnswer
+{
+public:
+    static constexpr int kPreview = -10;
+    static constexpr int kPrint = -5;
+    PrintDialogAnswer(const char* paper, bool landscape, int response)
+        : m_paper(paper), m_landscape(landscape), m_response(response)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+        m_timer.Start(50);
+    }
+    bool answered = false;
+
+private:
+    void Poll()
+    {
+        if (answered)
+            return;
+        VltGList* tops = gtk_window_list_toplevels();
+        void* dialog = nullptr;
+        for (VltGList* at = tops; at != nullptr; at = at->next)
+            if (g_type_check_instance_is_a(at->data, gtk_print_unix_dialog_get_type()) && gtk_widget_get_mapped(at->data))
+                dialog = at->data;
+        g_list_free(tops);
+        if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
+            return;
+        void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
+        void* size = gtk_paper_size_new(m_paper);
+        gtk_page_setup_set_paper_size(setup, size);
+        gtk_paper_size_free(size);
+        gtk_page_setup_set_orientation(setup, m_landscape ? 1 : 0);
+        gtk_print_unix_dialog_set_page_setup(dialog, setup);
+        g_object_unref(setup);
+        answered = true;
+        m_timer.Stop();
+        gtk_dialog_response(dialog, m_response);
+    }
+
+    const char* m_paper;
+    bool m_landscape;
+    int m_response;
+    wxTimer m_timer;
+};
