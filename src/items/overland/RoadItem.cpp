@@ -284,6 +284,13 @@ void CRoadItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     if (out == nullptr || kind < 0 || kind > 2)
         return;
+    GraphicsPath* cache = PerimeterCache(kind);
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
+}
+
+GraphicsPath* CRoadItem::PerimeterCache(PerimeterPath kind)
+{
     GraphicsPath* cache = caches[kind];
     const bool rebuild = geometryDirty || cache->GetPointCount() == 0;
     if (rebuild) {
@@ -299,8 +306,7 @@ void CRoadItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
         ++perimeterBuilds;
         geometryDirty = false;
     }
-    if (cache->GetPointCount() > 0)
-        out->AddPath(cache, FALSE);
+    return cache;
 }
 
 void CRoadItem::AddPoint(PointF point)
@@ -430,8 +436,10 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
         if (withOutline)
-            for (GraphicsPath*& c : caches)
-                SerializeOwnedPath(ar, &c);
+            for (int kind = 0; kind < 3; ++kind) {
+                PerimeterCache(PerimeterPath(kind));
+                SerializeOwnedPath(ar, &caches[kind]);
+            }
     } else {
         widths.clear();
         ar.LoadSegmentWidthsFromArchive(&widths, true);
