@@ -4,6 +4,8 @@
 #include <string>
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
+#include "items/annotation/LabelItem.h"
+#include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 
 using namespace Gdiplus;
@@ -45,9 +47,10 @@ class SelectionKeepsStore : public stale::MixedMapFixture
 
 } // namespace
 
-// A locked region among unlocked regions, a lake and roads, with the select and the transform
-// tool: a box dragged round the locked region (it selects that region alone), clicks on a road
-// and on the locked region, Select All, Deselect and a box round a region, the lake and a road.
+// A locked region among unlocked regions, a lake, roads, a river and a label, with the select and
+// the transform tool: a box dragged round the locked region (it selects that region alone),
+// clicks on a road, the locked region, the river and the label, Select All, Deselect and a box
+// round a region, the lake and a road.
 TEST_F(SelectionKeepsStore, SelectingLeavesTheStoreAsTheUndoHoldsIt)
 {
     Open(800, 600);
@@ -63,12 +66,19 @@ TEST_F(SelectionKeepsStore, SelectingLeavesTheStoreAsTheUndoHoldsIt)
         road->SetPolyline(course);
         Add(ITEM_ROAD, road);
     }
-    for (CItem* item : List(ITEM_REGION))
-        item->SetItemID(CItem::GetNewUniqueID());
-    for (CItem* item : List(ITEM_WATER))
-        item->SetItemID(CItem::GetNewUniqueID());
-    for (CItem* item : List(ITEM_ROAD))
-        item->SetItemID(CItem::GetNewUniqueID());
+    auto* river = new CRiverItem();
+    river->properties.m_size = 2;
+    river->properties.m_endSize = 6;
+    river->SetPolyline({PointF(420, 470), PointF(520, 500), PointF(640, 480)});
+    Add(ITEM_RIVER, river);
+    auto* label = new CLabelItem();
+    label->SetText(L"Kettle Cross");
+    label->properties.m_font.SetSize(14);
+    label->SetPosition(PointF(600, 250), true);
+    Add(ITEM_LABEL, label);
+    for (ItemType kind : {ITEM_REGION, ITEM_WATER, ITEM_ROAD, ITEM_RIVER, ITEM_LABEL})
+        for (CItem* item : List(kind))
+            item->SetItemID(CItem::GetNewUniqueID());
     locked->SetLockStatus(true);
     view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
     view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
@@ -84,6 +94,10 @@ TEST_F(SelectionKeepsStore, SelectingLeavesTheStoreAsTheUndoHoldsIt)
         frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
         Settle();
     };
+    const auto centre = [](CItem* item) {
+        const RectF r = item->GetBounds(false);
+        return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
+    };
     const struct {
         const char* what;
         std::function<void()> step;
@@ -92,7 +106,9 @@ TEST_F(SelectionKeepsStore, SelectingLeavesTheStoreAsTheUndoHoldsIt)
         {"a box round the locked region", [&] { Box(PointF(280, 180), PointF(400, 280)); }, 1},
         {"a click on a road", [&] { Click(PointF(180, 320)); }, 1},
         {"a click on the locked region", [&] { Click(PointF(340, 230)); }, 1},
-        {"Select All", [&] { Menu(wxID_SELECTALL); }, 6},
+        {"a click on a river", [&] { Click(PointF(520, 500)); }, 1},
+        {"a click on a label", [&] { Click(centre(label)); }, 1},
+        {"Select All", [&] { Menu(wxID_SELECTALL); }, 8},
         {"Deselect", [&] { Menu(8029); }, 0},
         {"a box round unlocked items", [&] { Box(PointF(70, 80), PointF(260, 470)); }, 3},
         {"Deselect again", [&] { Menu(8029); }, 0},
