@@ -284,13 +284,6 @@ void CRoadItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     if (out == nullptr || kind < 0 || kind > 2)
         return;
-    GraphicsPath* cache = PerimeterCache(kind);
-    if (cache->GetPointCount() > 0)
-        out->AddPath(cache, FALSE);
-}
-
-GraphicsPath* CRoadItem::PerimeterCache(PerimeterPath kind)
-{
     GraphicsPath* cache = caches[kind];
     const bool rebuild = geometryDirty || cache->GetPointCount() == 0;
     if (rebuild) {
@@ -306,7 +299,8 @@ GraphicsPath* CRoadItem::PerimeterCache(PerimeterPath kind)
         ++perimeterBuilds;
         geometryDirty = false;
     }
-    return cache;
+    if (cache->GetPointCount() > 0)
+        out->AddPath(cache, FALSE);
 }
 
 void CRoadItem::AddPoint(PointF point)
@@ -436,9 +430,12 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
         if (withOutline)
-            for (int kind = 0; kind < 3; ++kind) {
-                PerimeterCache(PerimeterPath(kind));
-                SerializeOwnedPath(ar, &caches[kind]);
+            for (GraphicsPath*& c : caches) {
+                // Perimeters built for an earlier shape are not carried: read back, they would be
+                // taken as this shape's. Empty, they are built again when first asked for.
+                GraphicsPath none;
+                GraphicsPath* carried = geometryDirty ? &none : c;
+                SerializeOwnedPath(ar, &carried);
             }
     } else {
         widths.clear();

@@ -52,8 +52,7 @@ public:
     // The first segment within its width + 5 map pixels; -1 for a single segment or none.
     int GetSelectedPath(Gdiplus::PointF point) override;
     // Object group "Road": common record, "SW", centre line, click path, record; with
-    // withOutline also the three perimeter caches, each built first if it is not yet (the store
-    // then holds the same bytes whether or not a selection or a hit test had built them).
+    // withOutline also the three perimeter caches (empty while they are of an earlier shape).
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     void SetToolSettings(CToolSettings* settings) override;
@@ -95,8 +94,6 @@ private:
     void FitWidths();
     int WidthAt(size_t k) const;
     void ClearCaches();
-    // The perimeter cache of the kind, built first when the shape changed or it is empty.
-    Gdiplus::GraphicsPath* PerimeterCache(PerimeterPath kind);
     // The centre line as Draw builds the body from it at the scale: reduced where it is dense.
     void ReduceForScale(std::unique_ptr<Gdiplus::GraphicsPath>& work, double scale) const;
     // The body of the centre line through the kept one when it was built from the same inputs.
