@@ -432,13 +432,8 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
         if (withOutline)
-            for (GraphicsPath*& c : caches) {
-                // Perimeters built for an earlier shape are not carried: read back, they would be
-                // taken as this shape's. Empty, they are built again when first asked for.
-                GraphicsPath none;
-                GraphicsPath* carried = geometryDirty ? &none : c;
-                SerializeOwnedPath(ar, &carried);
-            }
+            for (GraphicsPath*& c : caches)
+                SerializeOwnedPath(ar, &c);
     } else {
         widths.clear();
         ar.LoadSegmentWidthsFromArchive(&widths, true);

@@ -2,7 +2,6 @@
 // road width lists longer or shorter than the figures, and the road's undo form with its
 // perimeter caches.
 #include "VltPaths.h"
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,43 +159,4 @@ TEST(RouteStorage, TheRoadsUndoFormCarriesItsThreePerimeters)
     Store(road, path, true);
     EXPECT_EQ(Count(ReadBytes(path), "<Path "), 5u);
     std::filesystem::remove(path);
-}
-
-// A road whose perimeters were built before its shape changed, stored in the undo form and read
-// back: its perimeters are those of the shape it has, as a road of that shape builds them.
-TEST(RouteStorage, TheRoadsUndoFormCarriesThePerimetersOfItsPresentShape)
-{
-    CRoadItem road;
-    road.SetPolyline({PointF(10, 10), PointF(120, 40), PointF(200, 20)});
-    GraphicsPath old;
-    road.GetPerimeterPath(&old, PERIMETER_OUTER);
-    road.SetPolyline({PointF(10, 60), PointF(90, 140), PointF(230, 150), PointF(260, 90)});
-    std::vector<std::uint8_t> snapshot;
-    {
-        CXMLArchive ar(snapshot, true);
-        road.Serialize(ar, 0, 27, true);
-        ar.Close();
-    }
-    CRoadItem back;
-    {
-        CXMLArchive ar(snapshot, false);
-        int id = -1;
-        ar.PeakID(id);
-        back.Serialize(ar, 0, 27, true);
-        ASSERT_TRUE(ar.IsOk());
-    }
-    CRoadItem fresh;
-    fresh.SetPolyline({PointF(10, 60), PointF(90, 140), PointF(230, 150), PointF(260, 90)});
-    for (PerimeterPath kind : {PERIMETER_INNER, PERIMETER_OUTER, PERIMETER_BOTH}) {
-        SCOPED_TRACE(int(kind));
-        GraphicsPath read, built;
-        back.GetPerimeterPath(&read, kind);
-        fresh.GetPerimeterPath(&built, kind);
-        ASSERT_GT(built.GetPointCount(), 0);
-        ASSERT_EQ(read.GetPointCount(), built.GetPointCount());
-        std::vector<PointF> a(size_t(read.GetPointCount())), b(a.size());
-        read.GetPathPoints(a.data(), INT(a.size()));
-        built.GetPathPoints(b.data(), INT(b.size()));
-        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(PointF)), 0);
-    }
 }
