@@ -97,32 +97,6 @@ protected:
         Drag(PointF(stroke.box.X, stroke.box.Y), PointF(stroke.box.GetRight(), stroke.box.GetBottom()));
         ASSERT_EQ(List(stroke.kind).size(), before + 1) << "no item was drawn with tool " << int(stroke.tool);
     }
-    // What the view shows now against every cached bitmap made afresh and every landmass
-    // composed whole (an empty rectangle: no child is picked by its bounds), the back buffer
-    // then composed whole.
-    stale::Difference AgainstWholeCompose()
-    {
-        window->Update();
-        Settle();
-        int width = 0;
-        const std::vector<std::uint32_t> shown = stale::Pixels(view->GetViewBitmap(), &width);
-        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            landmass->PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        Settle();
-        const std::vector<std::uint32_t> fresh = stale::Pixels(view->GetViewBitmap());
-        stale::Difference d = stale::Compare(shown, fresh, width);
-        if (d.pixels != 0) {
-            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            name.Replace("/", "-");
-            stale::MaybeSave(shown, width, name + "-shown");
-            stale::MaybeSave(fresh, width, name + "-whole");
-        }
-        if (shown.empty())
-            d.pixels = -1;
-        return d;
-    }
 };
 
 TEST_P(FirstOfKindUnder, LiesUnderTheEarlierUpperItemAsAFullReRenderShowsIt)
@@ -138,7 +112,7 @@ TEST_P(FirstOfKindUnder, LiesUnderTheEarlierUpperItemAsAFullReRenderShowsIt)
     if (HasFatalFailure())
         return;
     MaybeScreenshot(std::string("first-") + pair.name);
-    const stale::Difference drawn = AgainstWholeCompose();
+    const stale::Difference drawn = AgainstFullRender();
     EXPECT_EQ(drawn.pixels, 0) << "on the new map: " << drawn.Text();
 }
 
@@ -165,7 +139,7 @@ TEST_P(FirstOfKindUnder, LiesUnderItOnTheMapOpenedAgain)
     wxRemoveFile(path);
     if (HasFatalFailure())
         return;
-    const stale::Difference drawn = AgainstWholeCompose();
+    const stale::Difference drawn = AgainstFullRender();
     EXPECT_EQ(drawn.pixels, 0) << "on the map opened again: " << drawn.Text();
 }
 
