@@ -350,6 +350,10 @@ protected:
         int width = 0;
         const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
         view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        // (a re-render over the map's bounds composes through the children's boxes: an empty
+        // rectangle composes every child)
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            landmass->PreRenderCombined(false, wxString(), Gdiplus::RectF(0, 0, 0, 0), false);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         Settle();
         const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
