@@ -61,16 +61,8 @@ protected:
 
     void AddQuadrant(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
     {
-        auto* land = new CLandmassItem();
-        landtest::SetRectCoast(*land, rect);
-        land->properties.m_outline.SetShow(false);
-        land->properties.m_shadow.SetShow(false);
-        land->properties.m_texture.SetShow(false);
-        land->properties.m_fill.SetShow(true);
-        land->properties.m_fill.SetColor(Gdiplus::Color(color));
-        land->properties.m_fill.SetOpacity(100);
+        CLandmassItem* land = landtest::NewFilledRectLandmass(rect, color);
         land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
-        land->SetItemID(CItem::GetNewUniqueID());
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
     }
 

@@ -75,6 +75,22 @@ inline void SetRectCoast(CLandmassItem& land, Gdiplus::RectF rect)
     land.startingPoint = Gdiplus::PointF(rect.X, rect.Y);
 }
 
+// A new landmass of a rectangle coastline filled with one opaque colour, nothing else drawn
+// (no outline, shadow or texture), given a fresh id.
+inline CLandmassItem* NewFilledRectLandmass(Gdiplus::RectF rect, Gdiplus::ARGB color)
+{
+    auto* land = new CLandmassItem();
+    SetRectCoast(*land, rect);
+    land->properties.m_outline.SetShow(false);
+    land->properties.m_shadow.SetShow(false);
+    land->properties.m_texture.SetShow(false);
+    land->properties.m_fill.SetShow(true);
+    land->properties.m_fill.SetColor(Gdiplus::Color(color));
+    land->properties.m_fill.SetOpacity(100);
+    land->SetItemID(CItem::GetNewUniqueID());
+    return land;
+}
+
 // A new child of the kind at the rectangle (lines run along its diagonal), given a fresh id.
 // A light source as a flat box of its kind's colour, for tests that read a light's clip by
 // that colour (the glow itself is tested with the light).
