@@ -1,20 +1,24 @@
 // Pages printed through the toolkit's print dialog into a PDF, rendered back at the printer's
 // resolution and laid side by side: on every paper, orientation and scale the pages that join
 // carry every map pixel exactly once, the columns and rows at their seams included.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
+#include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
 #include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
+#include "dialogs/io/PrintLayoutDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/MapPrintout.h"
@@ -40,7 +44,31 @@ protected:
         land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
     }
+
+    // Renders the PDF's pages back at 300 dots per inch through the graphics library that wrote
+    // them (poppler's own renderer spreads an image's far edge over one more column and row).
+    std::vector<wxImage> RenderedPages(const wxString& pdf, const wxString& work)
+    {
+        std::vector<wxImage> pages;
+        if (wxExecute("pdftocairo -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC) != 0)
+            return pages;
+        for (int p = 1;; ++p) {
+            wxString name = wxString::Format("%s/page-%d.png", work, p);
+            if (!wxFileExists(name))
+                name = wxString::Format("%s/page-%02d.png", work, p);
+            if (!wxFileExists(name))
+                break;
+            pages.emplace_back(name);
+        }
+        return pages;
+    }
 };
+
+std::uint32_t At(const wxImage& page, int x, int y)
+{
+    const unsigned char* q = page.GetData() + 3 * (std::ptrdiff_t(y) * page.GetWidth() + x);
+    return std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
+}
 
 // A 1500 x 1000 map at 300 pixels per inch, printed at 300 dots per inch (one scaled map pixel a
 // printer dot): a canvas of one colour under thin seeded landmasses of their own, so that each
@@ -209,6 +237,152 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         EXPECT_EQ(0, missing) << "map pixels on no page, the first at x " << firstMissingX;
         EXPECT_EQ(0, twice) << "map pixels on more than one page";
         EXPECT_EQ(0, misplaced) << "printed pixels that are not the map's there";
+    }
+}
+
+// Fit to Page chosen in File > Print's layout dialog, then printed through the toolkit's print
+// dialog into a PDF: the map, scaled to fit, prints whole on the one page, every column and row
+// of it where it belongs, centred on the page. On Letter and Legal the printer's page keeps only
+// the sheet's whole points, a few dots less than the paper measures.
+TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
+{
+    struct Case {
+        const char* what;
+        const char* paper;
+        wxPaperSize id;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"Letter", "na_letter", wxPAPER_LETTER, false},
+        {"Legal across", "na_legal", wxPAPER_LEGAL, true},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 300.0;
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    std::mt19937 random(5);
+    for (int i = 0; i < 40; ++i)
+        AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
+                                        float(1 + random() % 400)),
+                    0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
+    // The map's last columns and rows, where a cut shows.
+    AddLandmass(doc, Gdiplus::RectF(1497, 0, 3, 1000), 0xFF802020);
+    AddLandmass(doc, Gdiplus::RectF(0, 997, 1500, 3), 0xFF208020);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPrintSettings settings = view->GetPrintSettings();
+        settings.SetPrintScale(1.0);
+        settings.SetXOffset(0);
+        settings.SetYOffset(0);
+        settings.SetShowTiling(false);
+        settings.SetPrintLayers(~0ULL);
+        wxPrintData data;
+        data.SetPrinterName("Print to File");
+        data.SetPaperId(c.id);
+        data.SetOrientation(c.landscape ? wxLANDSCAPE : wxPORTRAIT);
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        settings.SetPrintData(data);
+        settings.SetSettingsSaved(true);
+        view->SetPrintSettings(settings);
+
+        const wxString work = wxString::Format("%s/fit%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString pdf = work + "/output.pdf";
+        {
+            // In the layout dialog: Fit to Page, then Print.
+            DialogScript script([](wxDialog* dialog) {
+                if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+                    layout->CallAfter([layout] {
+                        PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                        auto* fit = dynamic_cast<wxCheckBox*>(layout->FindWindow(9013));
+                        if (fit == nullptr)
+                            return;
+                        fit->SetValue(true);
+                        wxCommandEvent click(wxEVT_CHECKBOX, 9013);
+                        click.SetInt(1);
+                        click.SetEventObject(fit);
+                        fit->GetEventHandler()->ProcessEvent(click);
+                        wxCommandEvent print(wxEVT_BUTTON, 9027);
+                        print.SetEventObject(layout->FindWindow(9027));
+                        layout->GetEventHandler()->ProcessEvent(print);
+                    });
+                    return int(wxID_NONE);
+                }
+                return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
+            });
+            PrintDialogAnswer answer(c.paper, c.landscape, PrintDialogAnswer::kPrint);
+            wxCommandEvent print(wxEVT_MENU, 8020);
+            print.SetEventObject(frame);
+            frame->GetEventHandler()->AddPendingEvent(print);
+            EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
+            EXPECT_TRUE(answer.answered);
+        }
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(wxFileExists(pdf));
+        const double scale = view->GetPrintSettings().GetPrintScale();
+        ASSERT_LT(scale, 3.0);
+        ASSERT_GT(scale, 1.5);
+        const int sw = int(1500 * scale), sh = int(1000 * scale);
+
+        // The oracle: the whole scaled map in one render.
+        Gdiplus::Bitmap whole(sw, sh, PixelFormat32bppARGB);
+        {
+            Gdiplus::Graphics graphics(&whole);
+            view->RenderMap(&graphics, scale, ~0ULL, true, ".png", nullptr, false);
+        }
+        Gdiplus::BitmapData bits;
+        Gdiplus::Rect all(0, 0, sw, sh);
+        ASSERT_EQ(Gdiplus::Ok, whole.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bits));
+        const auto mapPixel = [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(bits.Scan0)[std::ptrdiff_t(y) * bits.Stride / 4 + x] & 0xFFFFFFu;
+        };
+
+        const std::vector<wxImage> pages = RenderedPages(pdf, work);
+        EXPECT_EQ(1u, pages.size()) << "the fitted map is not on one page";
+        ASSERT_FALSE(pages.empty());
+        const wxImage& page = pages[0];
+        ASSERT_TRUE(page.IsOk());
+        // Where the map prints: the box of the sheet's non-white dots (the map has none white).
+        int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x)
+                if (At(page, x, y) != kWhite) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "nothing printed";
+        EXPECT_EQ(sw, right - left + 1) << "map columns printed";
+        EXPECT_EQ(sh, bottom - top + 1) << "map rows printed";
+        // Centred on the page the printer keeps, which ends a point (5 dots) short of the sheet's
+        // right and bottom edges: the margin there is as wide as the left or top one, or those
+        // few dots wider.
+        const int rightMargin = page.GetWidth() - 1 - right, bottomMargin = page.GetHeight() - 1 - bottom;
+        EXPECT_TRUE(rightMargin - left >= 0 && rightMargin - left <= 6) << "left " << left << ", right " << rightMargin;
+        EXPECT_TRUE(bottomMargin - top >= 0 && bottomMargin - top <= 6) << "top " << top << ", bottom " << bottomMargin;
+        long long wrong = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                const int mx = x - left, my = y - top;
+                wrong += mx >= sw || my >= sh || !Near(At(page, x, y), mapPixel(mx, my));
+            }
+        whole.UnlockBits(&bits);
+        EXPECT_EQ(0, wrong) << "printed dots that are not the map's there";
     }
 }
 

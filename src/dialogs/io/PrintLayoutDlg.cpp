@@ -405,14 +405,21 @@ int CPrintLayoutDlg::TilePixels(const wxString& text, int unit) const
     return TruncToInt(TypedInches(text, unit) * m_mapProperties.m_resolution);
 }
 
+wxSize CPrintLayoutDlg::KeptPage() const
+{
+    // The fit, the centring and the count are made on the page the printer keeps of the sheet,
+    // as the printed pages are laid out on it.
+    return PrinterSheetPage(wxSize(m_pageWidth, m_pageHeight), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution);
+}
+
 double CPrintLayoutDlg::PageMapWidth() const
 {
-    return PageInMapPixels(wxSize(m_pageWidth, m_pageHeight), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution).x;
+    return PageInMapPixels(KeptPage(), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution).x;
 }
 
 double CPrintLayoutDlg::PageMapHeight() const
 {
-    return PageInMapPixels(wxSize(m_pageWidth, m_pageHeight), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution).y;
+    return PageInMapPixels(KeptPage(), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution).y;
 }
 
 // ---------------------------------------------------------------- shared steps
@@ -462,10 +469,11 @@ void CPrintLayoutDlg::EnableTilingGroup(bool enable)
 void CPrintLayoutDlg::CalculateUserSizes()
 {
     const double scale = m_printSettings.GetPrintScale();
+    // Counted as the printout counts: whole scaled pixels.
     const PrintPageGrid grid =
-        CountPrintPages(m_printSettings, m_mapProperties.m_size.GetWidth() * scale,
-                        m_mapProperties.m_size.GetHeight() * scale, m_mapProperties.m_resolution,
-                        wxSize(m_dpiX, m_dpiY), wxSize(m_pageWidth, m_pageHeight));
+        CountPrintPages(m_printSettings, TruncToInt(m_mapProperties.m_size.GetWidth() * scale),
+                        TruncToInt(m_mapProperties.m_size.GetHeight() * scale), m_mapProperties.m_resolution,
+                        wxSize(m_dpiX, m_dpiY), KeptPage());
     m_lastPage = grid.Count() - 1;
     m_currentPage = 0;
 }

@@ -58,6 +58,7 @@ private:
     wxString SizeText(double pixels, int unit) const;
     // A tile side in map pixels from a tile text in its unit (0 inches, 1 centimetres).
     int TilePixels(const wxString& text, int unit) const;
+    wxSize KeptPage() const;
     double PageMapWidth() const;
     double PageMapHeight() const;
     void SideTyped(bool width);

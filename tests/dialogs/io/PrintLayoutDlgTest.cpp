@@ -1,5 +1,6 @@
 // The print layout dialog on a Letter page at 600 dots per inch (5100 x 6600 dots) and a map
-// resolution of 300: the page is 2550 x 3300 map pixels.
+// resolution of 300: the page is 2550 x 3300 map pixels, of which the printer keeps 2545.5 x 3295.5
+// (the 611 x 791 whole points of the sheet its page surface keeps).
 #include <memory>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -133,16 +134,18 @@ TEST_F(PrintLayoutDlgTest, FitToPageScalesAndCentresTheMap)
         EXPECT_EQ("/ 2", Pages());
         MaybeScreenshot("print-layout-start");
         ClickOn(Box(FIT));
-        // the width fits at 85 %, the height at 220 %
-        EXPECT_EQ("85.00", TextOf(SCALE));
-        EXPECT_DOUBLE_EQ(0.85, Record().GetPrintScale());
+        // on the 2545.5 x 3295.5 map pixels the printer keeps of the page (its whole points),
+        // the width fits at 84.85 %, the height at 219.7 %
+        EXPECT_EQ("84.85", TextOf(SCALE));
+        EXPECT_DOUBLE_EQ(0.8485, Record().GetPrintScale());
         EXPECT_EQ("/ 1", Pages());
-        EXPECT_EQ("2550.00", TextOf(WIDTH));
-        EXPECT_EQ("1275.00", TextOf(HEIGHT));
-        EXPECT_DOUBLE_EQ(0.0, Record().GetXOffset());
-        EXPECT_DOUBLE_EQ(1012.5, Record().GetYOffset());
-        EXPECT_EQ("1012.50", TextOf(TOP));
-        EXPECT_EQ("0.00", TextOf(LEFT));
+        EXPECT_EQ("2545.50", TextOf(WIDTH));
+        EXPECT_EQ("1272.75", TextOf(HEIGHT));
+        // the 2545 x 1272 whole pixels centred on the kept page
+        EXPECT_DOUBLE_EQ(0.25, Record().GetXOffset());
+        EXPECT_DOUBLE_EQ(1011.75, Record().GetYOffset());
+        EXPECT_EQ("1011.75", TextOf(TOP));
+        EXPECT_EQ("0.25", TextOf(LEFT));
         EXPECT_TRUE(Box(CENTER)->GetValue());
         EXPECT_FALSE(Box(CENTER)->IsEnabled());
         EXPECT_FALSE(Text(SCALE)->IsEnabled());
@@ -315,31 +318,32 @@ TEST_F(PrintLayoutDlgTest, PageSetUpMeasuresThePageAgain)
         EXPECT_EQ(2400, Record().GetTilingWidth());
         EXPECT_DOUBLE_EQ(25.0, Record().GetYOffset());
 
-        // A5 at 300 dpi: 1748 x 2480 dots, so 1748 x 2480 map pixels
+        // A5 at 300 dpi: 1748 x 2480 dots, of which the printer keeps 1745 x 2479 (its whole
+        // points), so 1745 x 2479 map pixels
         answers.setupCode = wxID_OK;
         answers.quality = wxPRINT_QUALITY_LOW;
         ClickOn(Get<wxWindow>(SETUP));
         EXPECT_EQ(wxPAPER_A5, Record().GetPrintData().GetPaperId());
         EXPECT_EQ(wxPRINT_QUALITY_LOW, Record().GetPrintData().GetQuality());
-        EXPECT_EQ(1748, Record().GetTilingWidth());
-        EXPECT_EQ("5.83", TextOf(TILE_WIDTH));
+        EXPECT_EQ(1745, Record().GetTilingWidth());
+        EXPECT_EQ("5.82", TextOf(TILE_WIDTH));
         EXPECT_EQ(1500, Record().GetTilingHeight());
         // the page set-up centres the tile, whatever the centre box shows
         EXPECT_FALSE(Box(CENTER)->GetValue());
         EXPECT_DOUBLE_EQ(0.0, Record().GetXOffset());
-        EXPECT_DOUBLE_EQ(490.0, Record().GetYOffset());
+        EXPECT_DOUBLE_EQ(489.5, Record().GetYOffset());
         EXPECT_EQ("100.00", TextOf(SCALE));
         EXPECT_EQ("/ 4", Pages());
         EXPECT_TRUE(PaperLabel().StartsWith("Paper Size: A5")) << PaperLabel();
 
         // with the tile unit in centimetres the clipped tile is written in centimetres
         Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 1);
-        EXPECT_EQ("14.81", TextOf(TILE_WIDTH));
+        EXPECT_EQ("14.78", TextOf(TILE_WIDTH));
         answers.paper = wxPAPER_A6;
         ClickOn(Get<wxWindow>(SETUP));
-        // A6 is 105 mm wide: 1240 map pixels
-        EXPECT_EQ(1240, Record().GetTilingWidth());
-        EXPECT_EQ("10.50", TextOf(TILE_WIDTH));
+        // A6 is 105 mm wide: 1240 dots, of which the printer keeps 1237 (297 points)
+        EXPECT_EQ(1237, Record().GetTilingWidth());
+        EXPECT_EQ("10.47", TextOf(TILE_WIDTH));
         Done();
     });
 }
@@ -349,8 +353,9 @@ TEST_F(PrintLayoutDlgTest, CentreBoxAndPositionUnits)
     Open(wxSize(2000, 1000));
     RunModal(m_dialog.get(), [&] {
         ClickOn(Box(CENTER));
-        EXPECT_DOUBLE_EQ(275.0, Record().GetXOffset());
-        EXPECT_DOUBLE_EQ(1150.0, Record().GetYOffset());
+        // centred on the 2545.5 x 3295.5 map pixels the printer keeps of the page
+        EXPECT_DOUBLE_EQ(272.75, Record().GetXOffset());
+        EXPECT_DOUBLE_EQ(1147.75, Record().GetYOffset());
         EXPECT_FALSE(Text(LEFT)->IsEnabled());
         ClickOn(Box(CENTER));
         EXPECT_DOUBLE_EQ(0.0, Record().GetXOffset());
