@@ -44,6 +44,27 @@ protected:
         land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
     }
+    // A new 1500 x 1000 map at 300 pixels per inch: a canvas of one colour under the given number
+    // of thin seeded landmasses of their own colours (each printed column and row told apart).
+    CVizOdirazaDoc* SeededMap(CMainFrameWx* frame, unsigned seed, int count)
+    {
+        CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+        if (doc == nullptr)
+            return nullptr;
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_resolution = 300.0;
+        CCanvasProperties canvas = vars->m_canvas.GetProperties();
+        canvas.m_fill.SetShow(true);
+        canvas.m_fill.SetOpacity(100);
+        canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+        vars->m_canvas.SetProperties(canvas);
+        std::mt19937 random(seed);
+        for (int i = 0; i < count; ++i)
+            AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
+                                            float(1 + random() % 400)),
+                        0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
+        return doc;
+    }
 
     // Renders the PDF's pages back at 300 dots per inch through the graphics library that wrote
     // them (poppler's own renderer spreads an image's far edge over one more column and row).
@@ -94,22 +115,10 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
-    CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+    CVizOdirazaDoc* doc = SeededMap(frame, 11, 60);
     ASSERT_NE(doc, nullptr);
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
-    CDocVars* vars = doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_resolution = 300.0;
-    CCanvasProperties canvas = vars->m_canvas.GetProperties();
-    canvas.m_fill.SetShow(true);
-    canvas.m_fill.SetOpacity(100);
-    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
-    vars->m_canvas.SetProperties(canvas);
-    std::mt19937 random(11);
-    for (int i = 0; i < 60; ++i)
-        AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
-                                        float(1 + random() % 400)),
-                    0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     const wxString before = wxGetCwd();
@@ -258,22 +267,10 @@ TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
-    CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+    CVizOdirazaDoc* doc = SeededMap(frame, 5, 40);
     ASSERT_NE(doc, nullptr);
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
-    CDocVars* vars = doc->DocVarsGetPointer();
-    vars->m_mapProperties.m_resolution = 300.0;
-    CCanvasProperties canvas = vars->m_canvas.GetProperties();
-    canvas.m_fill.SetShow(true);
-    canvas.m_fill.SetOpacity(100);
-    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
-    vars->m_canvas.SetProperties(canvas);
-    std::mt19937 random(5);
-    for (int i = 0; i < 40; ++i)
-        AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
-                                        float(1 + random() % 400)),
-                    0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
     // The map's last columns and rows, where a cut shows.
     AddLandmass(doc, Gdiplus::RectF(1497, 0, 3, 1000), 0xFF802020);
     AddLandmass(doc, Gdiplus::RectF(0, 997, 1500, 3), 0xFF208020);
