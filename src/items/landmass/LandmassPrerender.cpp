@@ -655,9 +655,18 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     }
 
     // Base layer: the landmass's own bitmap (none for the base landmass). A new bitmap comes
-    // cleared (or was cleared just above): only a reused one is cleared here.
-    if (!banded && !fresh)
+    // cleared (or was cleared just above): only a reused one is cleared here, under a clip of
+    // its own pixels at least. Cleared whole without a clip, the library takes the bitmap for an
+    // empty one and composes the next drawing onto it by another rule, whose rounding puts a
+    // translucent fill's edge a level off from the same fill drawn over cleared pixels (a new
+    // bitmap, the bands, a partial compose).
+    if (!banded && !fresh) {
+        if (whole)
+            graphics.SetClip(RectF(tDx, tDy, static_cast<REAL>(W), static_cast<REAL>(H)), CombineModeReplace);
         graphics.Clear(Color(0x00FFFFFF));
+        if (whole)
+            graphics.SetClip(&stepClip, CombineModeReplace);
+    }
     if (!baseLandmass && renderBitmap != nullptr) {
         if (*renderBitmap == nullptr)
             PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
