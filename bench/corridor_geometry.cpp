@@ -1,7 +1,10 @@
 // Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
-// (aim near 10 each: the shared nodes are counted once per call through a hash), the wall core's
-// two offsets of the floor alone at both sizes (no aim: where WallCore's time goes), the floor
-// asked for without the band against the whole wall core (no aim); joining one
+// (aim near 10 each: the corridor keeps its wall core while its centre line, widths and wall are
+// unchanged, and the shared nodes are counted once per call through a hash), the first wall core
+// of a corridor that has none kept yet at both sizes (no aim: Clipper's unions of the floor and
+// of its offsets), the wall core's two offsets of the floor alone at both sizes (no aim: where
+// that first wall core's time goes), the floor asked for without the band against the whole
+// wall core (no aim); joining one
 // segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
 // alone (aim near 1: the join itself is a walk over the segments). Ratios printed at the end.
 #include "ItemBenchSupport.h"
@@ -60,6 +63,25 @@ void WallCore(benchmark::State& state)
         GraphicsPath floor, band;
         c.GetWallCorePath(nullptr, &floor, &band, 1.0);
         benchmark::DoNotOptimize(band.GetPointCount());
+    }
+}
+
+// A corridor's first wall core: each call on a fresh copy, which keeps none.
+void WallCoreBuilt(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<CCorridorItem>(c);
+        GraphicsPath floor, band;
+        state.ResumeTiming();
+        copy->GetWallCorePath(nullptr, &floor, &band, 1.0);
+        benchmark::DoNotOptimize(band.GetPointCount());
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -163,6 +185,7 @@ void PerimeterAlone(benchmark::State& state)
 }
 
 BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WallCoreBuilt)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallFloor)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallOffsets)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Columns)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -175,10 +198,12 @@ int main(int argc, char** argv)
 {
     return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
         r.PrintRatio("WallCore/2000 / WallCore/200 (aim near 10)", "WallCore/2000", "WallCore/200");
+        r.PrintRatio("WallCoreBuilt/2000 / WallCoreBuilt/200 (a first wall core's growth)", "WallCoreBuilt/2000",
+                     "WallCoreBuilt/200");
         r.PrintRatio("WallOffsets/2000 / WallOffsets/200 (the offsets' own growth)", "WallOffsets/2000",
                      "WallOffsets/200");
-        r.PrintRatio("WallOffsets/2000 / WallCore/2000 (the offsets' share of the 2,000-node wall core)",
-                     "WallOffsets/2000", "WallCore/2000");
+        r.PrintRatio("WallOffsets/2000 / WallCoreBuilt/2000 (the offsets' share of a first 2,000-node wall core)",
+                     "WallOffsets/2000", "WallCoreBuilt/2000");
         r.PrintRatio("WallFloor/2000 / WallCore/2000 (the floor alone against the floor and the band)",
                      "WallFloor/2000", "WallCore/2000");
         r.PrintRatio("Columns/2000 / Columns/200 (aim near 10)", "Columns/2000", "Columns/200");
