@@ -99,8 +99,11 @@ void WallFloor(benchmark::State& state)
     }
 }
 
-// The two wall offsets of a built floor alone, as the wall core makes them: the part of WallCore
-// that Clipper's offset spends uniting its raw outline.
+// The two wall offsets of a built floor alone, as the wall core makes them: the part of a first
+// wall core that Clipper's offset spends uniting its raw outline. That union joins the little
+// loop the raw outline makes at each corner (one per wave of the serpentine) into the outline
+// it is building and then looks for that outline's lowest point again, a walk over all it holds:
+// the offsets grow about twice as fast as the nodes (swept along x, about one and a half times).
 void WallOffsets(benchmark::State& state)
 {
     CCorridorItem c;
@@ -177,10 +180,17 @@ void PerimeterAlone(benchmark::State& state)
     LongCorridor big;
     big.corridor.AddToItem(big.branch);
     for (auto _ : state) {
-        big.corridor.geometryDirty = true;  // as after an edit
+        // As after an edit: the perimeters stale and no wall core kept (a copy keeps none).
+        state.PauseTiming();
+        auto c = std::make_unique<CCorridorItem>(big.corridor);
+        c->geometryDirty = true;
+        state.ResumeTiming();
         GraphicsPath outer;
-        big.corridor.GetPerimeterPath(&outer, PERIMETER_OUTER);
+        c->GetPerimeterPath(&outer, PERIMETER_OUTER);
         benchmark::DoNotOptimize(outer.GetPointCount());
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
     }
 }
 
