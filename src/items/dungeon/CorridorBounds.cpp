@@ -84,7 +84,7 @@ void CCorridorItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 void CCorridorItem::BuildPerimeter(PerimeterPath kind)
 {
     GraphicsPath floor;
-    BuildFloor(itemPath, &floor, pathStartWidths);
+    GetWallCorePath(itemPath, &floor, nullptr, 1.0, pathStartWidths);
     GraphicsPath* cache = perimeterCache[kind];
     const CWallProperties& wall = properties.m_walls;
     BandPen ringPen(double(wall.m_outline.GetSize()) + double(wall.m_size) - 1.0);

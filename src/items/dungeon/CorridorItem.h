@@ -212,6 +212,13 @@ private:
     GeometryInputs CurrentInputs() const;
     // The union of the bands of centre's figures, each as wide as its segment (not scaled).
     void BuildFloor(Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* floor, const std::vector<int>& widths);
+    // The wall core of centre with the widths, unscaled (CorridorWallCore.cpp): the floor outline
+    // and, with band, the floor moved in and out by half the wall. It is a function of the centre
+    // line, the widths, the record's Size and wall thickness alone: the last two wall cores asked
+    // for are kept with what they were made from and given again while that is unchanged, so
+    // repaints, following and hit tests of an unchanged corridor build it once.
+    struct WallCore;
+    const WallCore& WallCoreOf(Gdiplus::GraphicsPath* centre, const std::vector<int>& widths, bool band);
     void BuildPerimeter(PerimeterPath kind);
     // The outline a drawing tool follows: the floor outline, or the centre line for partitions.
     void FollowOutline(ItemType type, Gdiplus::GraphicsPath* out);
@@ -225,4 +232,6 @@ private:
     GeometryInputs boundsInputs;     // of widenedBounds
     bool widenedValid = false;
     Gdiplus::RectF widenedBounds;  // the widened line's rectangle grown by 1, unrotated
+    // The kept wall cores, the last asked for first; copies start without them.
+    std::shared_ptr<WallCore> wallCores[2];
 };

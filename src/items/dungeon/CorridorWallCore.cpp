@@ -26,6 +26,21 @@ void ScalePath(GraphicsPath* path, double scale)
     path->Transform(&m);
 }
 
+// Appends a copy of the path scaled by scale about the origin (nothing for an empty path).
+void AppendScaled(GraphicsPath* to, const GraphicsPath* path, double scale)
+{
+    if (path->GetPointCount() == 0)
+        return;
+    if (scale == 1.0) {
+        to->AddPath(path, FALSE);
+        return;
+    }
+    GraphicsPath copy;
+    copy.AddPath(path, FALSE);
+    ScalePath(&copy, scale);
+    to->AddPath(&copy, FALSE);
+}
+
 // The exact coordinates of a point as one hash key.
 std::uint64_t KeyOf(const PointF& p)
 {
@@ -204,32 +219,77 @@ void CCorridorItem::BuildFloor(GraphicsPath* centre, GraphicsPath* floor, const 
         UnionAll(floor, 0.25, ClipperLib::pftPositive, false);
 }
 
+// What a wall core is made from (the centre line's points and types bit for bit, the widths,
+// the record's Size they fall back on, the wall's thickness, whether large unions take their
+// shortcut) and what it gives, unscaled.
+struct CCorridorItem::WallCore {
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    std::vector<int> widths;
+    int size = 0;
+    int wall = 0;
+    bool shortcuts = true;
+
+    GraphicsPath outline;
+    bool banded = false;  // inward and outward made
+    GraphicsPath inward, outward;
+
+    bool MadeFrom(const WallCore& other) const
+    {
+        return size == other.size && wall == other.wall && shortcuts == other.shortcuts && widths == other.widths &&
+               types == other.types && points.size() == other.points.size() &&
+               (points.empty() || std::memcmp(points.data(), other.points.data(), points.size() * sizeof(PointF)) == 0);
+    }
+};
+
+const CCorridorItem::WallCore& CCorridorItem::WallCoreOf(GraphicsPath* centre, const std::vector<int>& widths,
+                                                         bool band)
+{
+    auto asked = std::make_shared<WallCore>();
+    const INT count = centre->GetPointCount();
+    if (count > 0) {
+        asked->points.resize(size_t(count));
+        asked->types.resize(size_t(count));
+        centre->GetPathPoints(asked->points.data(), count);
+        centre->GetPathTypes(asked->types.data(), count);
+    }
+    asked->widths = widths;
+    asked->size = properties.m_size;
+    asked->wall = properties.m_walls.m_size;
+    asked->shortcuts = ShortcutsAllowed();
+
+    if (wallCores[1] && wallCores[1]->MadeFrom(*asked))
+        std::swap(wallCores[0], wallCores[1]);
+    if (!wallCores[0] || !wallCores[0]->MadeFrom(*asked)) {
+        BuildFloor(centre, &asked->outline, widths);
+        wallCores[1] = std::move(wallCores[0]);
+        wallCores[0] = std::move(asked);
+    }
+    WallCore& core = *wallCores[0];
+    // The wall band's two offsets of the floor, only once the band is asked for.
+    if (band && !core.banded) {
+        core.banded = true;
+        if (core.outline.GetPointCount() > 0) {
+            core.inward.AddPath(&core.outline, FALSE);
+            OffsetPathClipper(&core.inward, -core.wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 5.0, 0.25);
+            core.outward.AddPath(&core.outline, FALSE);
+            OffsetPathClipper(&core.outward, core.wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 2.0, 0.25);
+        }
+    }
+    return core;
+}
+
 void CCorridorItem::GetWallCorePath(GraphicsPath* centre, GraphicsPath* floor, GraphicsPath* band, double scale,
                                     std::vector<int> widths)
 {
     if (centre == nullptr)
         centre = itemPath;
-    GraphicsPath outline;
-    BuildFloor(centre, &outline, widths);
-    // The wall band's two offsets of the floor, only when the band is asked for.
-    GraphicsPath inward, outward;
-    if (band != nullptr && outline.GetPointCount() > 0) {
-        const int wall = properties.m_walls.m_size;
-        inward.AddPath(&outline, FALSE);
-        OffsetPathClipper(&inward, -wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 5.0, 0.25);
-        outward.AddPath(&outline, FALSE);
-        OffsetPathClipper(&outward, wall, ClipperLib::jtMiter, ClipperLib::etClosedPolygon, 2.0, 0.25);
-    }
-    ScalePath(&outline, scale);
-    ScalePath(&inward, scale);
-    ScalePath(&outward, scale);
-    if (floor != nullptr && outline.GetPointCount() > 0)
-        floor->AddPath(&outline, FALSE);
+    const WallCore& core = WallCoreOf(centre, widths, band != nullptr);
+    if (floor != nullptr)
+        AppendScaled(floor, &core.outline, scale);
     if (band != nullptr) {
-        if (inward.GetPointCount() > 0)
-            band->AddPath(&inward, FALSE);
-        if (outward.GetPointCount() > 0)
-            band->AddPath(&outward, FALSE);
+        AppendScaled(band, &core.inward, scale);
+        AppendScaled(band, &core.outward, scale);
     }
 }
 

@@ -2,7 +2,9 @@
 // over seeded random corridors, the wall band, scaling) and its wall columns (one row per case of
 // the node table, row order, shared and last nodes, short arms, U-turns).
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,128 @@ TEST(CorridorWallCore, TheFloorAloneIsTheFloorMadeWithTheBand)
                     ASSERT_EQ(a[f].points[i].Y, b[f].points[i].Y) << "trial " << trial << ", figure " << f;
                 }
                 ASSERT_EQ(a[f].types, b[f].types) << "trial " << trial << ", figure " << f;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A seeded corridor of the shapes users draw, degenerate ones among them.
+std::vector<std::vector<PointF>> SeededLines(std::mt19937& random, int trial)
+{
+    std::uniform_real_distribution<float> coordinate(0.0f, 300.0f);
+    std::vector<std::vector<PointF>> lines;
+    for (int s = 1 + trial % 3; s > 0; --s) {
+        std::vector<PointF> line;
+        for (int n = 2 + int(random() % 4); n > 0; --n)
+            line.emplace_back(coordinate(random), coordinate(random));
+        switch ((trial + s) % 5) {
+        case 0:  // a doubled node
+            line.insert(line.begin() + 1, line[1]);
+            break;
+        case 1:  // a leg of no length: a segment of one place
+            line.assign(2, line[0]);
+            break;
+        case 2:  // a U-turn back over the last leg
+            line.push_back(line[line.size() - 2]);
+            break;
+        case 3:  // a segment crossing itself
+            line = {PointF(0, 0), PointF(200, 200), PointF(200, 0), PointF(0, 200)};
+            break;
+        default:
+            break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Bit for bit: the points' coordinates and the types.
+void ExpectSamePath(GraphicsPath* got, GraphicsPath* want, const std::string& where)
+{
+    const std::vector<PointF> a = PointsOf(got), b = PointsOf(want);
+    ASSERT_EQ(a.size(), b.size()) << where;
+    EXPECT_TRUE(a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PointF)) == 0) << where;
+    EXPECT_EQ(TypesOf(got), TypesOf(want)) << where;
+}
+
+} // namespace
+
+// The corridor keeps its wall core between calls: after each change made in place (the centre
+// line's path edited, a width, the record's Size, the wall, another centre line asked for in
+// between) it gives, bit for bit, what a corridor that never built one makes of the same input,
+// floor alone or with the band, at two scales, over seeded corridors with doubled nodes, legs of
+// no length, U-turns and crossings.
+TEST(CorridorWallCore, AKeptWallCoreIsTheOneBuiltAfresh)
+{
+    std::mt19937 random(4803);
+    struct Change {
+        const char* what;
+        void (*apply)(CCorridorItem&);
+    };
+    const Change changes[] = {
+        {"nothing", [](CCorridorItem&) {}},
+        {"a node moved in the same path",
+         [](CCorridorItem& c) {
+             std::vector<Fig> f = Figures(c.itemPath);
+             f[0].points.back().X += 0.5f;
+             SetFigures(*c.itemPath, f);
+         }},
+        {"the node moved back",
+         [](CCorridorItem& c) {
+             std::vector<Fig> f = Figures(c.itemPath);
+             f[0].points.back().X -= 0.5f;
+             SetFigures(*c.itemPath, f);
+         }},
+        {"a width changed in place", [](CCorridorItem& c) { c.pathStartWidths[0] += 3; }},
+        {"the widths emptied", [](CCorridorItem& c) { c.pathStartWidths.clear(); }},
+        {"the record's Size changed", [](CCorridorItem& c) { c.properties.m_size += 4; }},
+        {"the wall made thicker", [](CCorridorItem& c) { c.properties.m_walls.m_size += 2; }},
+        {"a segment added",
+         [](CCorridorItem& c) {
+             std::vector<Fig> f = Figures(c.itemPath);
+             f.push_back(Poly({f[0].points[0], PointF(f[0].points[0].X + 40.0f, f[0].points[0].Y - 70.0f)}));
+             SetFigures(*c.itemPath, f);
+             c.pathStartWidths.push_back(14);
+         }},
+    };
+    for (int trial = 0; trial < 20; ++trial) {
+        const std::vector<std::vector<PointF>> lines = SeededLines(random, trial);
+        CCorridorItem c;
+        SetRecord(c);
+        c.properties.m_walls.m_size = 2 + trial % 7;
+        SetLines(c, lines);
+        c.SetPathStartWidths(Widths(lines.size(), 10 + 3 * trial % 20));
+        // Another centre line, as a drawing moved to its own bitmap asks for.
+        GraphicsPath moved;
+        moved.AddPath(c.itemPath, FALSE);
+        Matrix shift;
+        shift.Translate(-13.25f, 7.5f);
+        moved.Transform(&shift);
+        for (const Change& change : changes) {
+            change.apply(c);
+            for (GraphicsPath* centre : {static_cast<GraphicsPath*>(nullptr), &moved, c.itemPath}) {
+                for (const double scale : {1.0, 2.5}) {
+                    const std::string where = std::string(change.what) + ", trial " + std::to_string(trial) +
+                                              ", scale " + std::to_string(scale) +
+                                              (centre == &moved ? ", moved centre" : "");
+                    CCorridorItem fresh;
+                    fresh.properties = c.properties;
+                    GraphicsPath* line = centre == nullptr ? c.itemPath : centre;
+                    GraphicsPath wantAlone, wantFloor, wantBand;
+                    fresh.GetWallCorePath(line, &wantAlone, nullptr, scale, c.pathStartWidths);
+                    CCorridorItem other;
+                    other.properties = c.properties;
+                    other.GetWallCorePath(line, &wantFloor, &wantBand, scale, c.pathStartWidths);
+
+                    GraphicsPath alone, floor, band;
+                    c.GetWallCorePath(centre, &alone, nullptr, scale);
+                    c.GetWallCorePath(centre, &floor, &band, scale);
+                    ExpectSamePath(&alone, &wantAlone, where + ", floor alone");
+                    ExpectSamePath(&floor, &wantFloor, where + ", floor");
+                    ExpectSamePath(&band, &wantBand, where + ", band");
+                }
             }
         }
     }
