@@ -1,10 +1,9 @@
 // Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
-// (aim near 10 each: the corridor keeps its wall core while its centre line, widths and wall are
-// unchanged, and the shared nodes are counted once per call through a hash), the first wall core
-// of a corridor that has none kept yet at both sizes (no aim: Clipper's unions of the floor and
-// of its offsets), the wall core's two offsets of the floor alone at both sizes (no aim: where
-// that first wall core's time goes), the floor asked for without the band against the whole
-// wall core (no aim); joining one
+// (aim near 10 each: the wall core as a corridor first builds it, after an edit; the shared nodes
+// are counted once per call through a hash), the wall core the corridor keeps while its centre
+// line, widths and wall are unchanged at both sizes (no aim), the wall core's two offsets of the
+// floor alone at both sizes (no aim: where the wall core's time goes), the floor asked for
+// without the band against the whole wall core (no aim); joining one
 // segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
 // alone (aim near 1: the join itself is a walk over the segments). Ratios printed at the end.
 #include "ItemBenchSupport.h"
@@ -54,7 +53,35 @@ void Serpentine(CCorridorItem& c, int nodes, int perSegment)
     c.SetPathStartWidths(widths);
 }
 
-void WallCore(benchmark::State& state)
+// The wall core of a corridor that keeps none yet, as after an edit: each call on a fresh copy,
+// with or without the band.
+void FirstWallCore(benchmark::State& state, bool withBand)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Serpentine(c, int(state.range(0)), 10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<CCorridorItem>(c);
+        GraphicsPath floor, band;
+        state.ResumeTiming();
+        copy->GetWallCorePath(nullptr, &floor, withBand ? &band : nullptr, 1.0);
+        benchmark::DoNotOptimize(floor.GetPointCount());
+        benchmark::DoNotOptimize(band.GetPointCount());
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
+    }
+}
+
+void WallCore(benchmark::State& state) { FirstWallCore(state, true); }
+
+// The floor outline alone, as following an outline, cutting a piece of it and finding the point
+// along it ask for it (no wall band).
+void WallFloor(benchmark::State& state) { FirstWallCore(state, false); }
+
+// The wall core asked for again of an unchanged corridor: the one it keeps.
+void WallCoreKept(benchmark::State& state)
 {
     CCorridorItem c;
     SetRecord(c);
@@ -66,40 +93,7 @@ void WallCore(benchmark::State& state)
     }
 }
 
-// A corridor's first wall core: each call on a fresh copy, which keeps none.
-void WallCoreBuilt(benchmark::State& state)
-{
-    CCorridorItem c;
-    SetRecord(c);
-    Serpentine(c, int(state.range(0)), 10);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto copy = std::make_unique<CCorridorItem>(c);
-        GraphicsPath floor, band;
-        state.ResumeTiming();
-        copy->GetWallCorePath(nullptr, &floor, &band, 1.0);
-        benchmark::DoNotOptimize(band.GetPointCount());
-        state.PauseTiming();
-        copy.reset();
-        state.ResumeTiming();
-    }
-}
-
-// The floor outline alone, as following an outline, cutting a piece of it and finding the point
-// along it ask for it (no wall band).
-void WallFloor(benchmark::State& state)
-{
-    CCorridorItem c;
-    SetRecord(c);
-    Serpentine(c, int(state.range(0)), 10);
-    for (auto _ : state) {
-        GraphicsPath floor;
-        c.GetWallCorePath(nullptr, &floor, nullptr, 1.0);
-        benchmark::DoNotOptimize(floor.GetPointCount());
-    }
-}
-
-// The two wall offsets of a built floor alone, as the wall core makes them: the part of a first
+// The two wall offsets of a built floor alone, as the wall core makes them: the part of the
 // wall core that Clipper's offset spends uniting its raw outline. That union joins the little
 // loop the raw outline makes at each corner (one per wave of the serpentine) into the outline
 // it is building and then looks for that outline's lowest point again, a walk over all it holds:
@@ -195,7 +189,7 @@ void PerimeterAlone(benchmark::State& state)
 }
 
 BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(WallCoreBuilt)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WallCoreKept)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallFloor)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallOffsets)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Columns)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -208,12 +202,12 @@ int main(int argc, char** argv)
 {
     return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
         r.PrintRatio("WallCore/2000 / WallCore/200 (aim near 10)", "WallCore/2000", "WallCore/200");
-        r.PrintRatio("WallCoreBuilt/2000 / WallCoreBuilt/200 (a first wall core's growth)", "WallCoreBuilt/2000",
-                     "WallCoreBuilt/200");
+        r.PrintRatio("WallCoreKept/2000 / WallCoreKept/200 (the kept wall core, no aim)", "WallCoreKept/2000",
+                     "WallCoreKept/200");
         r.PrintRatio("WallOffsets/2000 / WallOffsets/200 (the offsets' own growth)", "WallOffsets/2000",
                      "WallOffsets/200");
-        r.PrintRatio("WallOffsets/2000 / WallCoreBuilt/2000 (the offsets' share of a first 2,000-node wall core)",
-                     "WallOffsets/2000", "WallCoreBuilt/2000");
+        r.PrintRatio("WallOffsets/2000 / WallCore/2000 (the offsets' share of the 2,000-node wall core)",
+                     "WallOffsets/2000", "WallCore/2000");
         r.PrintRatio("WallFloor/2000 / WallCore/2000 (the floor alone against the floor and the band)",
                      "WallFloor/2000", "WallCore/2000");
         r.PrintRatio("Columns/2000 / Columns/200 (aim near 10)", "Columns/2000", "Columns/200");
