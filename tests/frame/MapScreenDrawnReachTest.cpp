@@ -406,6 +406,140 @@ TEST_P(ScreenDrawnReach, LabelEditsLeaveNoInkBehind)
     EXPECT_GT(kinds["hide"] + kinds["show"], 2);
 }
 
+// Labels along bent guides with wide text outlines on the map, and labels by an island's coast
+// that stand out into the sea (point labels, italic and turned, and labels along guides): random
+// edits (arrow moves of a label or of the island, deletes, text outline changes, undos and redos)
+// show what a full re-render shows after each step.
+TEST_P(ScreenDrawnReach, PathAndIslandLabelEditsLeaveNoInkBehind)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    PumpFor(100);
+    std::mt19937 random(GetParam());
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    static const wchar_t* faces[] = {L"Liberation Sans", L"Liberation Serif", L"DejaVu Sans", L"DejaVu Serif"};
+    static const wchar_t* names[] = {L"Cliff", L"Wavy Elf", L"AVMW", L"Kettle Reef", L"Vif Tarn"};
+    const auto guideFrom = [&](PointF at) {
+        std::vector<PointF> guide{at};
+        for (int i = 0; i < 3; ++i)
+            guide.emplace_back(guide.back().X + float(pick(40, 90)), guide.back().Y + float(pick(-50, 50)));
+        return guide;
+    };
+    const auto dress = [&](CLabelItem* label) {
+        label->properties.m_font.SetFace(faces[pick(0, 3)]);
+        label->properties.m_font.SetItalic(pick(0, 1) == 0);
+        label->SetText(label->GetText());
+        return label;
+    };
+    wxString path;
+    {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1000, 800));
+        for (int i = 0; i < 20; ++i)
+            mixedmap::AddRegion(base, RectF(float(pick(10, 900)), float(pick(10, 700)), float(pick(12, 70)),
+                                            float(pick(12, 70))));
+        for (int i = 0; i < 12; ++i)
+            base->GetItemArrayForItem(ITEM_LABEL)->push_back(
+                dress(NewPathLabel(names[pick(0, 4)], pick(14, 36), guideFrom(PointF(float(pick(20, 650)), float(pick(60, 700)))),
+                                   pick(3, 12))));
+        auto* island = new CLandmassItem();
+        const PointF corners[] = {PointF(300, 250), PointF(700, 270), PointF(680, 560), PointF(320, 580)};
+        GraphicsPath coast, click;
+        coast.AddLines(corners, 4);
+        coast.CloseFigure();
+        click.AddLines(corners, 4);
+        click.CloseFigure();
+        island->SetBothItemPaths(&coast, &click);
+        island->startingPoint = corners[0];
+        island->SetItemID(CItem::GetNewUniqueID());
+        doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+        // on the coasts, half in the sea
+        for (int i = 0; i < 12; ++i) {
+            const int side = i % 4;
+            const PointF at = side == 0   ? PointF(300, float(pick(280, 540)))
+                              : side == 1 ? PointF(690, float(pick(290, 540)))
+                              : side == 2 ? PointF(float(pick(340, 660)), 260)
+                                          : PointF(float(pick(340, 660)), 570);
+            CLabelItem* label = dress(NewLabel(names[pick(0, 4)], pick(16, 40), at, pick(4, 14)));
+            if (pick(0, 3) == 0)
+                label->SetRotationAngle(pick(1, 359));
+            island->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
+        }
+        for (int i = 0; i < 3; ++i)
+            island->GetItemArrayForItem(ITEM_LABEL)->push_back(
+                dress(NewPathLabel(names[pick(0, 4)], pick(16, 30), guideFrom(PointF(float(pick(250, 420)), float(pick(300, 520)))),
+                                   pick(4, 12))));
+        path = m_folder + wxString::Format("/island-edits-%u.vlt", GetParam());
+        ASSERT_TRUE(doc.DoSaveDocument(path));
+    }
+    ShowOpened(path, [this] { frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(AgainstFullRender(false, 0).pixels, 0);
+    int failures = 0, done = 0, back = 0;
+    std::map<std::string, int> kinds;
+    for (int step = 0, tries = 0; step < 50 && tries < 400 && failures < 4; ++tries) {
+        const int what = pick(0, 11);
+        std::string did;
+        // (an undo reads the map again: the island of the step)
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+        CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses[1];
+        if (what < 2 && done > 0) {
+            Menu(8023);
+            --done;
+            ++back;
+            did = "undo";
+        } else if (what < 3 && back > 0) {
+            Menu(8024);
+            --back;
+            ++done;
+            did = "redo";
+        } else if (what < 4) {
+            // the island, taken by a box round it dragged from the sea
+            RectF box = island->GetBounds(false);
+            box.Inflate(2, 2);
+            SelectIn(box);
+            if (!island->IsSelected())
+                continue;
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            Nudge(arrows[pick(0, 3)], pick(1, 6));
+            did = "an arrow move of the island";
+            ++done;
+            back = 0;
+        } else {
+            std::vector<CItem*>& labels = pick(0, 1) == 0 ? List(ITEM_LABEL) : island->lists[ITEM_LABEL];
+            if (labels.empty())
+                continue;
+            CItem* label = labels[size_t(pick(0, int(labels.size()) - 1))];
+            RectF box = label->GetRotatedBounds();
+            box.Inflate(2, 2);
+            SelectIn(box);
+            // (a box by the coast may take the island too)
+            if (!label->IsSelected() || island->IsSelected())
+                continue;
+            if (what < 6) {
+                Menu(8030);
+                did = "delete";
+            } else if (what < 9) {
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[pick(0, 3)], pick(1, 6));
+                did = "an arrow move";
+            } else {
+                ChangeSelected(random);
+                did = "a text outline change";
+            }
+            ++done;
+            back = 0;
+        }
+        ++kinds[did];
+        const stale::Difference d = AgainstFullRender();
+        failures += d.pixels != 0 ? 1 : 0;
+        EXPECT_EQ(d.pixels, 0) << "step " << step << ", " << did << ": " << d.Text();
+        ++step;
+    }
+    for (const char* kind : {"delete", "an arrow move", "a text outline change", "undo", "an arrow move of the island"})
+        EXPECT_GT(kinds[kind], 1) << kind;
+}
+
 // Labels of several faces and sizes, italic or upright, plain or with text outlines, opened from a
 // file: the window shows each whole, as the export at one map pixel to a pixel draws it (the hook
 // of a last "f", an italic's slant, an outline's half width and its mitred points reach past the
