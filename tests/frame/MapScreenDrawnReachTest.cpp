@@ -211,7 +211,8 @@ protected:
                             const unsigned char* rgb = screen.GetData() + 3 * i;
                             shown[i] = std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
                         }
-                        stale::MaybeSave(shown, area.width, wxString::Format("%s-shown-%d-%d-%d", name, zoom, left, top));
+                        stale::MaybeSave(shown, area.width,
+                                         wxString::Format("%s-shown-%d-%d-%d", name, zoom, left, top));
                     }
                 }
             EXPECT_GT(checked, least) << "zoom " << zoom << ": ink looked at";
@@ -438,10 +439,11 @@ TEST_P(ScreenDrawnReach, PathAndIslandLabelEditsLeaveNoInkBehind)
         for (int i = 0; i < 20; ++i)
             mixedmap::AddRegion(base, RectF(float(pick(10, 900)), float(pick(10, 700)), float(pick(12, 70)),
                                             float(pick(12, 70))));
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
+            const std::vector<PointF> guide = guideFrom(PointF(float(pick(20, 650)), float(pick(60, 700))));
             base->GetItemArrayForItem(ITEM_LABEL)->push_back(
-                dress(NewPathLabel(names[pick(0, 4)], pick(14, 36), guideFrom(PointF(float(pick(20, 650)), float(pick(60, 700)))),
-                                   pick(3, 12))));
+                dress(NewPathLabel(names[pick(0, 4)], pick(14, 36), guide, pick(3, 12))));
+        }
         auto* island = new CLandmassItem();
         const PointF corners[] = {PointF(300, 250), PointF(700, 270), PointF(680, 560), PointF(320, 580)};
         GraphicsPath coast, click;
@@ -465,10 +467,11 @@ TEST_P(ScreenDrawnReach, PathAndIslandLabelEditsLeaveNoInkBehind)
                 label->SetRotationAngle(pick(1, 359));
             island->GetItemArrayForItem(ITEM_LABEL)->push_back(label);
         }
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<PointF> guide = guideFrom(PointF(float(pick(250, 420)), float(pick(300, 520))));
             island->GetItemArrayForItem(ITEM_LABEL)->push_back(
-                dress(NewPathLabel(names[pick(0, 4)], pick(16, 30), guideFrom(PointF(float(pick(250, 420)), float(pick(300, 520)))),
-                                   pick(4, 12))));
+                dress(NewPathLabel(names[pick(0, 4)], pick(16, 30), guide, pick(4, 12))));
+        }
         path = m_folder + wxString::Format("/island-edits-%u.vlt", GetParam());
         ASSERT_TRUE(doc.DoSaveDocument(path));
     }
