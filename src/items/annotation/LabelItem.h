@@ -7,8 +7,10 @@
 //
 // Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <wx/string.h>
 
 #include "geometry/text/TextOnPath.h"
@@ -74,12 +76,13 @@ public:
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double zoom) override;
     Gdiplus::RectF GetBounds(bool unrotate) override;
     Gdiplus::RectF GetRotatedBounds() override;
-    // Where a point label's cached picture lies, unrotated: its bounds grown by whole pixels to
-    // hold all its letters draw (a letter's hook or slant past the measured text box, the text
-    // outline's half width and mitred points); the bounds of a path label.
+    // Where a label's cached picture lies, unrotated: its bounds grown by whole pixels to hold all
+    // its letters draw (a letter's hook or slant past the measured text box, the text outline's
+    // half width and mitred points).
     Gdiplus::RectF GetPictureBounds();
-    // What the label draws on the map: its picture turned as its bounds are (the rotated bounds
-    // when its letters stay within them). Every redraw of the label covers this.
+    // What the label draws on the map: a point label's picture turned as its bounds are (the
+    // rotated bounds when its letters stay within them), a path label's rotated bounds joined with
+    // its picture. Every redraw of the label covers this.
     Gdiplus::RectF GetDrawnReach();
     // The drawn reach where the letters reach past the rotated bounds, else empty.
     Gdiplus::RectF GetDangle() override;
@@ -288,10 +291,12 @@ private:
         Gdiplus::RectF box;
     };
     BackgroundMemo backgroundMemo;
-    // How far (whole pixels) a point label's letters reach past its bounds on each side, and what
-    // that was measured from (the layout's inputs and the bounds' size).
+    // How far (whole pixels) a label's letters reach past its bounds on each side, and what that
+    // was measured from: a point label's layout inputs and its bounds' size; a path label's laid
+    // out glyphs (their paths' stamps) and its bounds.
     struct PictureMemo {
         bool valid = false;
+        LabelType type = LABEL_TYPE_POINT;
         wxString text;
         wxString face;
         double size = 0.0;
@@ -299,15 +304,20 @@ private:
         int align = 0;
         int outline = 0;  // the text outline's width, 0 when it is not shown
         double dx = 0.0, dy = 0.0;
+        std::vector<std::uint64_t> glyphs;
+        Gdiplus::REAL x = 0.0f, y = 0.0f;
         Gdiplus::REAL width = 0.0f, height = 0.0f;
-        int left = 0, top = 0, right = 0, bottom = 0;
+        int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom
     };
     PictureMemo pictureMemo;
-    // The bounds and the picture's margins beyond them (zero for a path label, or a circle
-    // background's, whose letters are placed by measuring on the target).
+    // The bounds and the picture's margins beyond them (zero for a circle background's letters,
+    // placed by measuring on the target).
     void PictureMargins(const Gdiplus::RectF& bounds, int* left, int* top, int* right, int* bottom);
-    // A point label's picture grown past its bounds, drawn whole into a new bitmap over the
-    // picture's rectangle (its bounds' corner left and top pixels in).
+    // The picture's rectangle over the bounds, unrotated; grown (when given) tells whether it
+    // reaches past them.
+    Gdiplus::RectF PictureOver(const Gdiplus::RectF& bounds, bool* grown);
+    // A label's picture grown past its bounds, drawn whole into a new bitmap over the picture's
+    // rectangle (its bounds' corner left and top pixels in).
     void DrawGrownPicture(bool live, const Gdiplus::RectF& picture, int left, int top);
     // The glyph outlines of the last map-form drawing (not the cached form's) and what they were
     // laid out from: the pages of a print and a second export lay the text out at the same place

@@ -289,68 +289,120 @@ RectF StrokedBox(const GraphicsPath& flat, REAL width)
 
 } // namespace
 
+namespace {
+
+// How far letters drawn from a picture's top-left corner, stroked by a pen of the outline's width
+// (0 for none), reach past a picture of the size on each side: whole pixels and one more for the
+// edges' smoothing, 0 where they stay within it. Flattens the letters.
+void InkMargins(GraphicsPath& letters, int outline, REAL width, REAL height, int margins[4])
+{
+    RectF ink;
+    if (letters.GetPointCount() > 0) {
+        letters.Flatten(nullptr, 0.25f);
+        ink = StrokedBox(letters, static_cast<REAL>(outline));
+    }
+    const auto past = [](double by) { return by > 0.0 ? static_cast<int>(std::ceil(by)) + 1 : 0; };
+    const bool inked = ink.Width > 0.0f && ink.Height > 0.0f && std::isfinite(ink.X) && std::isfinite(ink.Y) &&
+                       std::isfinite(ink.Width) && std::isfinite(ink.Height);
+    margins[0] = inked ? past(-static_cast<double>(ink.X)) : 0;
+    margins[1] = inked ? past(-static_cast<double>(ink.Y)) : 0;
+    margins[2] = inked ? past(static_cast<double>(ink.X) + ink.Width - width) : 0;
+    margins[3] = inked ? past(static_cast<double>(ink.Y) + ink.Height - height) : 0;
+}
+
+} // namespace
+
 void CLabelItem::PictureMargins(const RectF& bounds, int* left, int* top, int* right, int* bottom)
 {
     *left = *top = *right = *bottom = 0;
-    if (labelType != LABEL_TYPE_POINT || text.empty() ||
-        (properties.GetBackgroundFill().GetShow() && properties.GetBackgroundShape() == BACKGROUND_SHAPE_CIRCLE))
+    if (text.empty() || (labelType == LABEL_TYPE_POINT && properties.GetBackgroundFill().GetShow() &&
+                         properties.GetBackgroundShape() == BACKGROUND_SHAPE_CIRCLE))
         return;
     const CPropertyOutline& textOutline = properties.m_textOutline;
     const int outline = textOutline.GetShow() ? std::max(textOutline.GetSize(), 0) : 0;
-    double dx = 0.0, dy = 0.0;
-    MapFormOffset(1.0, &dx, &dy);
     PictureMemo& memo = pictureMemo;
-    const int style = GetFontStyle();
-    const int align = static_cast<int>(properties.GetAlignment());
-    const double size = properties.m_font.GetSize();
-    if (!(memo.valid && memo.text == text && memo.face == properties.m_font.GetFace() && memo.size == size &&
-          memo.style == style && memo.align == align && memo.outline == outline && memo.dx == dx && memo.dy == dy &&
-          memo.width == bounds.Width && memo.height == bounds.Height)) {
-        memo.valid = false;
-        // The letters as the cached picture lays them out, from its top-left corner.
-        const std::unique_ptr<GraphicsPath> letters =
-            TextOutline(Low16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
-                        PointF(static_cast<REAL>(dx), static_cast<REAL>(dy)), align, true);
-        if (!letters)
-            return;
-        RectF ink;
-        if (letters->GetPointCount() > 0) {
-            letters->Flatten(nullptr, 0.25f);
-            ink = StrokedBox(*letters, static_cast<REAL>(outline));
+    int margins[4] = {0, 0, 0, 0};
+    if (labelType == LABEL_TYPE_PATH) {
+        // The glyphs as laid out along the guide, in map units: the picture draws them from the
+        // bounds' corner. Each laid-out glyph path's stamp names its points.
+        const std::vector<GraphicsPath*>& glyphs = textOnPath.GetGlyphPaths();
+        bool same = memo.valid && memo.type == LABEL_TYPE_PATH && memo.outline == outline && memo.x == bounds.X &&
+                    memo.y == bounds.Y && memo.width == bounds.Width && memo.height == bounds.Height &&
+                    memo.glyphs.size() == glyphs.size();
+        for (size_t i = 0; same && i < glyphs.size(); ++i)
+            same = memo.glyphs[i] == glyphs[i]->GetStamp();
+        if (!same) {
+            memo.valid = false;
+            GraphicsPath letters;
+            textOnPath.GetTextPath(&letters);
+            Matrix place;
+            place.Translate(-bounds.X, -bounds.Y);
+            letters.Transform(&place);
+            InkMargins(letters, outline, bounds.Width, bounds.Height, margins);
+            memo.type = LABEL_TYPE_PATH;
+            memo.glyphs.clear();
+            for (const GraphicsPath* glyph : glyphs)
+                memo.glyphs.push_back(glyph->GetStamp());
+            memo.outline = outline;
+            memo.x = bounds.X;
+            memo.y = bounds.Y;
+            memo.width = bounds.Width;
+            memo.height = bounds.Height;
+            std::copy(margins, margins + 4, memo.margins);
+            memo.valid = true;
         }
-        // a pixel more for the edges' smoothing
-        const auto past = [](double by) { return by > 0.0 ? static_cast<int>(std::ceil(by)) + 1 : 0; };
-        const bool inked = ink.Width > 0.0f && ink.Height > 0.0f && std::isfinite(ink.X) && std::isfinite(ink.Y) &&
-                           std::isfinite(ink.Width) && std::isfinite(ink.Height);
-        memo.left = inked ? past(-static_cast<double>(ink.X)) : 0;
-        memo.top = inked ? past(-static_cast<double>(ink.Y)) : 0;
-        memo.right = inked ? past(static_cast<double>(ink.X) + ink.Width - bounds.Width) : 0;
-        memo.bottom = inked ? past(static_cast<double>(ink.Y) + ink.Height - bounds.Height) : 0;
-        memo.text = text;
-        memo.face = properties.m_font.GetFace();
-        memo.size = size;
-        memo.style = style;
-        memo.align = align;
-        memo.outline = outline;
-        memo.dx = dx;
-        memo.dy = dy;
-        memo.width = bounds.Width;
-        memo.height = bounds.Height;
-        memo.valid = true;
+    } else {
+        double dx = 0.0, dy = 0.0;
+        MapFormOffset(1.0, &dx, &dy);
+        const int style = GetFontStyle();
+        const int align = static_cast<int>(properties.GetAlignment());
+        const double size = properties.m_font.GetSize();
+        if (!(memo.valid && memo.type == LABEL_TYPE_POINT && memo.text == text &&
+              memo.face == properties.m_font.GetFace() && memo.size == size && memo.style == style &&
+              memo.align == align && memo.outline == outline && memo.dx == dx && memo.dy == dy &&
+              memo.width == bounds.Width && memo.height == bounds.Height)) {
+            memo.valid = false;
+            // The letters as the cached picture lays them out, from its top-left corner.
+            const std::unique_ptr<GraphicsPath> letters =
+                TextOutline(Low16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
+                            PointF(static_cast<REAL>(dx), static_cast<REAL>(dy)), align, true);
+            if (!letters)
+                return;
+            InkMargins(*letters, outline, bounds.Width, bounds.Height, margins);
+            memo.type = LABEL_TYPE_POINT;
+            memo.text = text;
+            memo.face = properties.m_font.GetFace();
+            memo.size = size;
+            memo.style = style;
+            memo.align = align;
+            memo.outline = outline;
+            memo.dx = dx;
+            memo.dy = dy;
+            memo.width = bounds.Width;
+            memo.height = bounds.Height;
+            std::copy(margins, margins + 4, memo.margins);
+            memo.valid = true;
+        }
     }
-    *left = memo.left;
-    *top = memo.top;
-    *right = memo.right;
-    *bottom = memo.bottom;
+    *left = memo.margins[0];
+    *top = memo.margins[1];
+    *right = memo.margins[2];
+    *bottom = memo.margins[3];
+}
+
+RectF CLabelItem::PictureOver(const RectF& bounds, bool* grown)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    PictureMargins(bounds, &left, &top, &right, &bottom);
+    if (grown != nullptr)
+        *grown = left != 0 || top != 0 || right != 0 || bottom != 0;
+    return RectF(bounds.X - static_cast<REAL>(left), bounds.Y - static_cast<REAL>(top),
+                 bounds.Width + static_cast<REAL>(left + right), bounds.Height + static_cast<REAL>(top + bottom));
 }
 
 RectF CLabelItem::GetPictureBounds()
 {
-    const RectF b = GetBounds(false);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    PictureMargins(b, &left, &top, &right, &bottom);
-    return RectF(b.X - static_cast<REAL>(left), b.Y - static_cast<REAL>(top),
-                 b.Width + static_cast<REAL>(left + right), b.Height + static_cast<REAL>(top + bottom));
+    return PictureOver(GetBounds(false), nullptr);
 }
 
 void CLabelItem::PrepareMapForm(double zoom)
@@ -894,6 +946,17 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         return;
     }
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    // A path label's picture holds what its letters draw past its bounds (a text outline's half
+    // width and mitred points): then it is drawn whole.
+    if (labelType == LABEL_TYPE_PATH && renderBitmap != nullptr && CDeferredPreRenders::Active() == nullptr) {
+        const RectF bounds = GetBounds(false);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        PictureMargins(bounds, &left, &top, &right, &bottom);
+        if (left != 0 || top != 0 || right != 0 || bottom != 0) {
+            DrawGrownPicture(live, PictureOver(bounds, nullptr), left, top);
+            return;
+        }
+    }
     CItem::PreRenderItem(live, name, rect);
 }
 

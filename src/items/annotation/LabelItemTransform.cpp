@@ -149,18 +149,21 @@ RectF CLabelItem::GetRotatedBounds()
 
 RectF CLabelItem::GetDrawnReach()
 {
-    if (labelType == LABEL_TYPE_PATH)
-        return GetRotatedBounds();
-    return TurnedBounds(GetPictureBounds(), Centre(GetBounds(false)), rotationAngle);
+    const RectF bounds = GetBounds(false);
+    bool grown = false;
+    const RectF picture = PictureOver(bounds, &grown);
+    if (labelType == LABEL_TYPE_PATH) {
+        // the glyphs stand where they are laid out: the picture is drawn unturned
+        const RectF turned = TurnedBounds(bounds, CItem::FindCentroid(nullptr), rotationAngle);
+        return grown ? labeltext::Union(turned, picture) : turned;
+    }
+    return TurnedBounds(picture, Centre(bounds), rotationAngle);
 }
 
 RectF CLabelItem::GetDangle()
 {
-    if (labelType == LABEL_TYPE_PATH)
-        return kEmptyRect;
-    const RectF bounds = GetBounds(false);
     int left = 0, top = 0, right = 0, bottom = 0;
-    PictureMargins(bounds, &left, &top, &right, &bottom);
+    PictureMargins(GetBounds(false), &left, &top, &right, &bottom);
     return left != 0 || top != 0 || right != 0 || bottom != 0 ? GetDrawnReach() : kEmptyRect;
 }
 

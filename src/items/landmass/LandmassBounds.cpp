@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "items/annotation/LabelItem.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
 #include "items/landmass/ChildBoxes.h"
@@ -36,6 +37,16 @@ RectF WholePixels(const RectF& r)
     const double bottom = std::ceil(static_cast<double>(r.Y) + r.Height);
     return RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(right - left),
                  static_cast<REAL>(bottom - top));
+}
+
+// What a child that may stand beyond the coast draws on the map: a label's letters past its
+// bounds too.
+RectF DrawnReach(CItem* child, ItemType kind)
+{
+    if (kind == ITEM_LABEL)
+        if (auto* label = dynamic_cast<CLabelItem*>(child))
+            return label->GetDrawnReach();
+    return child->GetRotatedBounds();
 }
 
 RectF Grow(const RectF& r, double by)
@@ -93,13 +104,27 @@ RectF CLandmassItem::GetBoundsWithDangle()
     return result;
 }
 
-RectF CLandmassItem::GetBoundsWithDangleAround(const RectF& dirty)
+RectF CLandmassItem::GetCombinedPictureBounds()
+{
+    RectF result = GetBounds(false);
+    if (baseLandmass)
+        return result;
+    for (ItemType kind : kOutlyingKinds)
+        for (CItem* child : lists[kind]) {
+            const RectF reach = DrawnReach(child, kind);
+            if (!BeyondAnyBitmap(reach))
+                result = JoinRects(result, reach);
+        }
+    return result;
+}
+
+RectF CLandmassItem::GetCombinedPictureBoundsAround(const RectF& dirty)
 {
     if (baseLandmass)
         return GetBounds(false);
     if (dangleBoxes == nullptr)
-        dangleBoxes = std::make_unique<CChildBoxes>([](CItem* child, ItemType) { return child->GetRotatedBounds(); });
-    // Joined in the same order as GetBoundsWithDangle joins them, to the same rectangle.
+        dangleBoxes = std::make_unique<CChildBoxes>(&DrawnReach);
+    // Joined in the same order as GetCombinedPictureBounds joins them, to the same rectangle.
     RectF result = GetBounds(false);
     for (ItemType kind : kOutlyingKinds)
         for (const RectF& reach : dangleBoxes->Measured(kind, lists[kind], dirty))
@@ -115,7 +140,7 @@ RectF CLandmassItem::GetBoundsWithShoreline(double reach)
         result = Grow(result, reach);
     for (ItemType kind : kOutlyingKinds)
         for (CItem* child : lists[kind])
-            result = JoinRects(result, child->GetRotatedBounds());
+            result = JoinRects(result, DrawnReach(child, kind));
     return result;
 }
 

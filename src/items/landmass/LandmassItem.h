@@ -108,6 +108,9 @@ public:
     Gdiplus::RectF GetBounds(bool rotated) override;
     // Bounds joined with the children that may stand beyond the coast (not for the base one).
     Gdiplus::RectF GetBoundsWithDangle() override;
+    // Where the combined picture lies: the bounds joined with all the children that may stand
+    // beyond the coast draw (a label's letters past its bounds too; not for the base one).
+    Gdiplus::RectF GetCombinedPictureBounds();
     Gdiplus::RectF GetBoundsWithShoreline(double reach);
     Gdiplus::RectF GetRotatedBoundsWithShoreline(double reach);
     Gdiplus::RectF GetSelectionRectWithShoreline(double reach);
@@ -242,6 +245,9 @@ public:
     // long coast) is drawn in bands of rows side by side (the same pixels as drawn at once),
     // anything else as any item draws it.
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
+    // Draws the combined bitmap at the integer top-left of GetCombinedPictureBounds (made first
+    // when missing).
+    void RenderItem(Gdiplus::Graphics* graphics) override;
     // That banded render (the threads' number of bands): false, with nothing done, when the
     // bitmap is not drawn that way (tests compare the two).
     bool PreRenderInBands(bool live, const Gdiplus::RectF& rect);
@@ -379,9 +385,9 @@ private:
     // Whether BoundsForStep and the visibility read the child alone (CChildBoxes::Alone).
     static bool MeasuresAlone(const CItem* child, ItemType kind);
     CChildBoxes& ChildBoxes();
-    // GetBoundsWithDangle from the children's bounds as last measured, those that meet dirty
+    // GetCombinedPictureBounds from the children's reach as last measured, those that meet dirty
     // measured again: the same rectangle while every change is composed where it was.
-    Gdiplus::RectF GetBoundsWithDangleAround(const Gdiplus::RectF& dirty);
+    Gdiplus::RectF GetCombinedPictureBoundsAround(const Gdiplus::RectF& dirty);
 
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.

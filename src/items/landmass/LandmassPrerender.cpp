@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -538,6 +539,29 @@ void CLandmassItem::GatherCombinedUpdates(bool on)
         PreRenderCombined(false, wxString(), g.whole ? RectF(0.0f, 0.0f, 0.0f, 0.0f) : g.bounds, false);
 }
 
+void CLandmassItem::RenderItem(Graphics* graphics)
+{
+    if (!visible || graphics == nullptr)
+        return;
+    const RectF bounds = GetCombinedPictureBounds();
+    const auto whole = [](REAL value) {
+        if (!std::isfinite(value))
+            return 0;
+        const double cut = std::trunc(static_cast<double>(value));
+        return static_cast<int>(std::clamp(cut, static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
+    };
+    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
+        PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
+        return;
+    Bitmap* combined = *secondRenderBitmap;
+    const REAL w = static_cast<REAL>(combined->GetWidth());
+    const REAL h = static_cast<REAL>(combined->GetHeight());
+    graphics->DrawImage(combined, RectF(static_cast<REAL>(whole(bounds.X)), static_cast<REAL>(whole(bounds.Y)), w, h),
+                        0.0f, 0.0f, w, h, UnitPixel);
+}
+
 void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
 {
     if (secondRenderBitmap == nullptr)
@@ -560,7 +584,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     int w = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
     int h = emptyDirty ? 0 : static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
     const RectF b = GetBounds(false);
-    const RectF d = emptyDirty || !childIndexUsed ? GetBoundsWithDangle() : GetBoundsWithDangleAround(dirty);
+    const RectF d = emptyDirty || !childIndexUsed ? GetCombinedPictureBounds() : GetCombinedPictureBoundsAround(dirty);
     const double wd = std::ceil(static_cast<double>(d.Width));
     const double hd = std::ceil(static_cast<double>(d.Height));
 
