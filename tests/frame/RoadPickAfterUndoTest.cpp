@@ -1,7 +1,7 @@
-// A road drawn with its tool, clicked, then reshaped with the points edit tool and stepped back and
-// forth with undo and redo: a click picks it where it runs in each state, never where it ran in
-// another. And looking at a road (the pointer over it, a click that selects it) leaves what the map
-// stores, and what the undo ring holds for it, as they were.
+// A road drawn with its tool, clicked, reshaped with the points edit tool, nudged with an arrow key
+// and stepped back and forth with undo and redo: a click picks it where it runs in each state,
+// never where it ran in another. And looking at a road (the pointer over it, a click that selects
+// it) leaves what the map stores, and what the undo ring holds for it, as they were.
 #include <cmath>
 #include <vector>
 #include <wx/uiaction.h>
@@ -162,7 +162,7 @@ TEST_F(RoadPickAfterUndo, AClickPicksTheRoadWhereItRunsAfterEachUndoAndRedo)
     wxUIActionSimulator().Char(WXK_RIGHT);
     PumpFor(80);
     Settle();
-    ASSERT_GT(Road()->GetBounds(false).X, before.X) << "the arrows did not move the road";
+    ASSERT_GT(Road()->GetBounds(false).X, before.X) << "the arrow did not move the road";
     ClearSelection();
     Menu(8023);
     EXPECT_EQ(Road()->GetBounds(false).X, before.X);
