@@ -91,10 +91,18 @@ void SerializeArea(Area& area, CXMLArchive& ar, int major, int minor, bool ident
             break;
         SerializeAreaList(area, *area.children.AnyList(kind), kind, ar, major, minor, identity, drop, placeDoor);
     }
+    // Snapshots keep the three perimeter places empty: a read rebuilds the perimeters on first use
+    // whatever they hold, and an area's bytes then depend on its shape alone, not on whether a
+    // drawing or a click built its perimeters since it last changed.
     if constexpr (kCaches) {
-        if (identity)
+        if (identity && ar.IsStoring()) {
+            const GraphicsPath none;
+            for (int k = 0; k < 3; ++k)
+                ar.SavePathToArchive(&none);
+        } else if (identity) {
             for (GraphicsPath*& cache : area.perimeterCache)
                 SerializeOwnedPath(ar, &cache);
+        }
     }
     if constexpr (kCorridor) {
         if (!ar.IsStoring()) {

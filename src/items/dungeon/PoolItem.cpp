@@ -334,7 +334,12 @@ void CPoolItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
     SerializeOwnedPath(ar, &outlinePath);
     SerializeOwnedPath(ar, &clickPath);
     properties.Serialize(ar);
-    // Undo snapshots carry the perimeters so that an undo does not rebuild them.
+    // Undo snapshots carry the perimeters so that an undo does not rebuild them. All three are
+    // stored built for the shape as it stands: a stale cache would be read back as valid, and one
+    // left for a later click or drawing to build would make the bytes depend on that.
+    if (identity && ar.IsStoring())
+        for (int k = 0; k < 3; ++k)
+            GetPerimeterPath(nullptr, static_cast<PerimeterPath>(k));
     if (identity)
         for (auto*& c : caches)
             SerializeOwnedPath(ar, &c);

@@ -2,7 +2,8 @@
 // CPoolItem: a closed outline filled with water: the water (fill and texture inside the rim),
 // depth rings darkening toward the middle, a rim drawn as a wall from the embedded wall record,
 // and a soft edge fading the whole at the border. The inner and outer edges of the rim band are
-// cached per kind; a pure move moves them, undo snapshots carry them.
+// cached per kind; a pure move moves them, undo snapshots carry all three, built for the shape
+// as it stands when the snapshot is stored.
 #include <vector>
 
 #include "items/toolsettings/ShapedFixtureToolSettings.h"

@@ -431,20 +431,27 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         SerializeOwnedPath(ar, &centrePath);
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
-        if (withOutline)
-            for (GraphicsPath*& c : caches)
-                SerializeOwnedPath(ar, &c);
+        // The undo form keeps the three perimeter places empty: a perimeter is built on first use
+        // (by a click, a hover), so that what a road stores depends on its shape alone and not on
+        // whether it was looked at since it last changed.
+        if (withOutline) {
+            const GraphicsPath none;
+            for (int k = 0; k < 3; ++k)
+                ar.SavePathToArchive(&none);
+        }
     } else {
         widths.clear();
         ar.LoadSegmentWidthsFromArchive(&widths, true);
         SerializeReadPath(ar, &centrePath);
         SerializeReadPath(ar, &clickPath);
         properties.Serialize(ar);
-        // The undo form brings the perimeters of the same shape: they stay valid.
+        // Whatever perimeters an undo form holds are read past: the shape was read anew, so the
+        // next use builds them from it (a form may hold perimeters of another shape).
         if (withOutline) {
             for (GraphicsPath*& c : caches)
                 SerializeOwnedPath(ar, &c);
-            geometryDirty = false;
+            ClearCaches();
+            geometryDirty = true;
         }
         // Extra widths are dropped; missing ones continue with the last (or the size), so that
         // later edits keep the list in step with the figures.

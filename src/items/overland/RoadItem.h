@@ -52,7 +52,8 @@ public:
     // The first segment within its width + 5 map pixels; -1 for a single segment or none.
     int GetSelectedPath(Gdiplus::PointF point) override;
     // Object group "Road": common record, "SW", centre line, click path, record; with
-    // withOutline also the three perimeter caches.
+    // withOutline also three perimeter places, stored empty and read past (the perimeters are
+    // built again on first use).
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     void SetToolSettings(CToolSettings* settings) override;

@@ -140,7 +140,7 @@ TEST(AreaStorage, TheXmlRecordStandsInTheOrderOfTheFileFormat)
     }
 }
 
-TEST(AreaStorage, SnapshotsAloneCarryTheRoomAndCorridorPerimeters)
+TEST(AreaStorage, SnapshotsAloneHoldTheRoomAndCorridorPerimeterPlaces)
 {
     // An empty area: the snapshot adds the identity (two ids and two cells, 24 bytes) and, for
     // rooms and corridors, three empty perimeter paths (a point count each).
@@ -149,7 +149,7 @@ TEST(AreaStorage, SnapshotsAloneCarryTheRoomAndCorridorPerimeters)
         const size_t caches = kind == ITEM_CAVE ? 0u : 3u * 4u;
         EXPECT_EQ(Snapshot(*area).size(), Plain(*area).size() + 24u + caches) << GetLabelFromType(kind);
     }
-    // Built perimeters travel with the snapshot and come back rebuilt all the same.
+    // Perimeters built before the snapshot come back rebuilt all the same.
     std::unique_ptr<CItem> room = MakeArea(ITEM_CLOSED_AREA, true);
     GraphicsPath built;
     room->GetPerimeterPath(&built, PERIMETER_OUTER);
@@ -159,6 +159,23 @@ TEST(AreaStorage, SnapshotsAloneCarryTheRoomAndCorridorPerimeters)
     GraphicsPath again;
     back.GetPerimeterPath(&again, PERIMETER_OUTER);
     EXPECT_EQ(again.GetPointCount(), built.GetPointCount());
+}
+
+// A room's or a corridor's snapshot depends on its shape alone: building its perimeters (as its
+// drawing or a click does) leaves the bytes as they were.
+TEST(AreaStorage, BuildingPerimetersLeavesTheSnapshotAsItWas)
+{
+    for (ItemType kind : {ITEM_CLOSED_AREA, ITEM_CORRIDOR}) {
+        SCOPED_TRACE(GetLabelFromType(kind).ToStdString());
+        std::unique_ptr<CItem> area = MakeArea(kind);
+        const std::vector<std::uint8_t> before = Snapshot(*area);
+        for (PerimeterPath which : {PERIMETER_INNER, PERIMETER_OUTER, PERIMETER_BOTH}) {
+            GraphicsPath built;
+            area->GetPerimeterPath(&built, which);
+            ASSERT_GT(built.GetPointCount(), 0);
+            EXPECT_TRUE(Snapshot(*area) == before) << int(which);
+        }
+    }
 }
 
 TEST(AreaStorage, TheCaveStoresAnEmptyDoorListAndAttachesNoDoor)

@@ -3,12 +3,15 @@
 // rings and perimeter caches, the zone's margins and selection mark, the records each accepts and
 // the properties lock on every road, and their stored form.
 #include "VltPaths.h"
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -552,4 +555,82 @@ TEST(ShapedFixtureStorage, PoolCachesTravelOnlyInUndoSnapshots)
         loaded.GetPerimeterPath(&b, PERIMETER_BOTH);
         EXPECT_EQ(a.GetPointCount(), b.GetPointCount());
     }
+}
+
+namespace {
+
+std::vector<std::uint8_t> PoolUndoForm(CPoolItem& pool)
+{
+    std::vector<std::uint8_t> bytes;
+    CXMLArchive ar(bytes, true);
+    pool.Serialize(ar, 0, 27, true);
+    ar.Close();
+    bytes.resize(ar.GetStoredSize());
+    return bytes;
+}
+
+// The points and types of a perimeter kind of the pool.
+std::pair<std::vector<PointF>, std::vector<BYTE>> PerimeterOf(CPoolItem& pool, PerimeterPath kind)
+{
+    GraphicsPath path;
+    pool.GetPerimeterPath(&path, kind);
+    const INT n = path.GetPointCount();
+    std::vector<PointF> points(static_cast<size_t>(std::max(n, 0)));
+    std::vector<BYTE> types(points.size());
+    if (n > 0) {
+        path.GetPathPoints(points.data(), n);
+        path.GetPathTypes(types.data(), n);
+    }
+    return {points, types};
+}
+
+bool SamePoints(const std::vector<PointF>& a, const std::vector<PointF>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].X != b[i].X || a[i].Y != b[i].Y)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// A pool's undo form holds the perimeters of the shape it has as it is stored: building one
+// later (a click, a drawing) leaves the bytes as they were, and perimeters built before its rim
+// changed are not read back as those of the new rim.
+TEST(ShapedFixtureStorage, PoolUndoFormsHoldThePerimetersOfThePresentShape)
+{
+    CPoolItem pool;
+    MakeSquare(pool, 0, 0, 100);
+    const std::vector<std::uint8_t> first = PoolUndoForm(pool);
+    pool.GetPerimeterPath(nullptr, PERIMETER_OUTER);
+    EXPECT_TRUE(PoolUndoForm(pool) == first) << "an outer perimeter built after the store";
+
+    for (PerimeterPath kind : {PERIMETER_INNER, PERIMETER_OUTER, PERIMETER_BOTH})
+        pool.GetPerimeterPath(nullptr, kind);
+    CPoolProperties wider = pool.properties;
+    wider.m_walls.m_size = pool.properties.m_walls.m_size + 14;
+    ASSERT_TRUE(pool.SetProperties(&wider));
+    std::vector<std::uint8_t> form = PoolUndoForm(pool);
+    CPoolItem back;
+    {
+        CXMLArchive ar(form, false);
+        int id = -1;
+        ar.PeakID(id);
+        back.Serialize(ar, 0, 27, true);
+        ASSERT_TRUE(ar.IsOk());
+    }
+    CPoolItem fresh;
+    fresh.properties = wider;
+    MakeSquare(fresh, 0, 0, 100);
+    for (PerimeterPath kind : {PERIMETER_INNER, PERIMETER_OUTER, PERIMETER_BOTH}) {
+        SCOPED_TRACE(int(kind));
+        const auto read = PerimeterOf(back, kind);
+        const auto built = PerimeterOf(fresh, kind);
+        ASSERT_FALSE(built.first.empty());
+        EXPECT_TRUE(SamePoints(read.first, built.first));
+        EXPECT_EQ(read.second, built.second);
+    }
+    EXPECT_TRUE(PoolUndoForm(back) == form) << "stored again after the read";
 }
