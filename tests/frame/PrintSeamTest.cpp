@@ -18,10 +18,17 @@
 #include "FrameDriving.h"
 #include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
+#include "app/UndoRedo.h"
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/MapPrintout.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+void FocusTopLevel(wxWindow* topLevel);
+}
 
 namespace {
 
@@ -380,6 +387,169 @@ TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
             }
         whole.UnlockBits(&bits);
         EXPECT_EQ(0, wrong) << "printed dots that are not the map's there";
+    }
+}
+
+// Where a picture's red mark lies along a line (a row when across, else a column) from `from`
+// to `to`: the centre of its reddish pixels, weighted by how much redder than blue they are (a
+// scaled-down mark spreads over fractions of pixels). -1 when there is none.
+double RedCentre(const wxImage& image, bool across, int line, int from, int to)
+{
+    double sum = 0, weight = 0;
+    const int end = std::min(to, across ? image.GetWidth() : image.GetHeight());
+    for (int at = std::max(from, 0); at < end; ++at) {
+        const int x = across ? at : line, y = across ? line : at;
+        const int w = int(image.GetRed(x, y)) - int(image.GetBlue(x, y));
+        if (w > 20) {
+            sum += w * (at + 0.5);
+            weight += w;
+        }
+    }
+    return weight > 0 ? sum / weight : -1.0;
+}
+
+// A long strip of a map printed at 330 % on Letter at 300 dots per inch takes twelve pages across
+// (or ten down). The layout dialog's preview of a far page shows the stretch of the map that the
+// printed page carries: a mark on the map stands at the same place on the previewed sheet as on
+// the printed one (the printer keeps a few dots less than the paper of each page, which adds up
+// over the pages).
+TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
+{
+    struct Case {
+        const char* what;
+        bool across;   // the strip runs across, else down
+        int page;      // the page shown and checked, counted from 1
+        int pages;     // the pages printed
+    };
+    const Case cases[] = {
+        {"across, twelfth page", true, 12, 12},
+        {"down, ninth page", false, 9, 10},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A 9000 x 500 strip (500 x 9000 down) at 300 pixels per inch, a mark 10 pixels wide
+        // across it 8800 pixels along (8200 down).
+        CVizOdirazaDoc* doc = c.across ? NewBlankMap(frame, 9000, 500) : NewBlankMap(frame, 500, 9000);
+        ASSERT_NE(doc, nullptr);
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_resolution = 300.0;
+        CCanvasProperties canvas = vars->m_canvas.GetProperties();
+        canvas.m_fill.SetShow(true);
+        canvas.m_fill.SetOpacity(100);
+        canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+        vars->m_canvas.SetProperties(canvas);
+        AddLandmass(doc, c.across ? Gdiplus::RectF(8800, 0, 10, 500) : Gdiplus::RectF(0, 8200, 500, 10), 0xFFC02020);
+        auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        // The map drawn afresh, as the dialog's preview is made from the view's picture of it.
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+        Settle();
+        CPrintSettings settings = view->GetPrintSettings();
+        settings.SetPrintScale(3.3);
+        settings.SetXOffset(0);
+        settings.SetYOffset(0);
+        settings.SetShowTiling(false);
+        settings.SetPrintLayers(~0ULL);
+        wxPrintData data;
+        data.SetPrinterName("Print to File");
+        data.SetPaperId(wxPAPER_LETTER);
+        data.SetOrientation(wxPORTRAIT);
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        settings.SetPrintData(data);
+        settings.SetSettingsSaved(true);
+        view->SetPrintSettings(settings);
+
+        const wxString work = wxString::Format("%s/strip%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString pdf = work + "/output.pdf";
+        const wxString pageText = wxString::Format("%d", c.page);
+        wxImage preview;
+        wxString pageField;
+        {
+            // In the layout dialog: the page shown, its preview read off the screen, then Print.
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+                    layout->CallAfter([layout, &preview, &pageField, pageText] {
+                        PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                        viewtest::FocusTopLevel(layout);
+                        if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
+                            page->SetValue(pageText);
+                        PumpFor(500);
+                        if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
+                            pageField = page->GetValue();
+                        if (wxWindow* shown = layout->FindWindow(9001)) {
+                            shown->Update();
+                            PumpFor(300);
+                            preview = viewtest::ReadScreen(shown->GetScreenRect());
+                        }
+                        wxCommandEvent print(wxEVT_BUTTON, 9027);
+                        print.SetEventObject(layout->FindWindow(9027));
+                        layout->GetEventHandler()->ProcessEvent(print);
+                    });
+                    return int(wxID_NONE);
+                }
+                return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
+            });
+            PrintDialogAnswer answer("na_letter", false, PrintDialogAnswer::kPrint);
+            wxCommandEvent print(wxEVT_MENU, 8020);
+            print.SetEventObject(frame);
+            frame->GetEventHandler()->AddPendingEvent(print);
+            EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
+            EXPECT_TRUE(answer.answered);
+        }
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(wxFileExists(pdf));
+        ASSERT_EQ(pageField, pageText);
+        ASSERT_TRUE(preview.IsOk());
+        MaybeScreenshot("print-layout-far-page-of-a-strip");
+
+        const std::vector<wxImage> pages = RenderedPages(pdf, work);
+        ASSERT_EQ(std::size_t(c.pages), pages.size());
+        const wxImage& printed = pages[std::size_t(c.page - 1)];
+        ASSERT_TRUE(printed.IsOk());
+        const int printedLength = c.across ? printed.GetWidth() : printed.GetHeight();
+
+        // The printed sheet: the mark's place along the strip, on a line through its middle
+        // (the strip is 1650 dots wide, from the sheet's corner).
+        const double printedMark = RedCentre(printed, c.across, 825, 0, printedLength);
+        ASSERT_GT(printedMark, 0.0) << "the mark is not on the printed page";
+
+        // The previewed sheet: the paper's box on the grey ground, and the mark on the line
+        // through the strip's middle.
+        const auto ground = [&](int x, int y) {
+            return std::abs(preview.GetRed(x, y) - 128) < 4 && std::abs(preview.GetGreen(x, y) - 128) < 4 &&
+                   std::abs(preview.GetBlue(x, y) - 128) < 4;
+        };
+        int left = preview.GetWidth(), right = -1, top = preview.GetHeight(), bottom = -1;
+        for (int y = 0; y < preview.GetHeight(); ++y)
+            for (int x = 0; x < preview.GetWidth(); ++x)
+                if (!ground(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GT(right, left) << "no paper in the preview";
+        const double paper = c.across ? right - left + 1 : bottom - top + 1;
+        const int near = c.across ? left : top;
+        const int line = (c.across ? top : left) + int(825 * paper / printedLength);
+        const double previewMark = RedCentre(preview, c.across, line, near, near + int(paper));
+        ASSERT_GT(previewMark, 0.0) << "the mark is not on the previewed page";
+
+        // Both as preview pixels from the sheet's near edge.
+        EXPECT_NEAR(previewMark - near, printedMark * paper / printedLength, 1.5)
+            << "printed at dot " << printedMark << " of " << printedLength << ", previewed at "
+            << previewMark - near << " of " << paper;
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
     }
 }
 

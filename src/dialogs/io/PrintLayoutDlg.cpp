@@ -426,7 +426,11 @@ double CPrintLayoutDlg::PageMapHeight() const
 
 void CPrintLayoutDlg::UpdatePreview()
 {
-    m_preview->SetPrinterSettings(m_dpiX, m_dpiY, m_pageWidth, m_pageHeight, m_originX, m_originY,
+    // The preview lays its pages out on the page the printer keeps, as the printed pages are: on
+    // the full paper each page's stretch of the map would begin a few dots further on than the
+    // printed one, the difference growing page by page.
+    const wxSize kept = KeptPage();
+    m_preview->SetPrinterSettings(m_dpiX, m_dpiY, kept.GetWidth(), kept.GetHeight(), m_originX, m_originY,
                                   TruncToInt(m_printSettings.GetYOffset()), TruncToInt(m_printSettings.GetXOffset()),
                                   m_printSettings.GetPrintScale(), m_currentPage);
 }
