@@ -4,6 +4,10 @@
 
 class wxListCtrl;
 
+// Selects the row from code as a click on it does: the row also becomes the control's current row,
+// so that the user's next click on another row leaves that row alone selected. A row selected
+// without becoming current stays selected beside the clicked one in the toolkit's list.
+void SelectListItemFromCode(wxListCtrl& list, long row);
 // Clears the selected state of the first selected row only; nothing when no row is selected.
 void DeselectSingleListItem(wxListCtrl& list);
 // Clears the selected state of every selected row, with the control frozen meanwhile, then

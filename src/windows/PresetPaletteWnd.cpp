@@ -693,7 +693,7 @@ void CPresetPaletteWnd::SetItemType(CItemProperties* record, CPresetList* recent
             }
             for (long i = 0; i < list->GetItemCount(); ++i) {
                 if (list->GetItemText(i).IsSameAs(name, false)) {
-                    list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    SelectListItemFromCode(*list, i);
                     break;
                 }
             }

@@ -1,6 +1,7 @@
 // What the main frame hands the presets palette: a saved preset's theme reloaded, and a creation
 // tool's kind with the view's recent presets, showing the theme of the last of them.
 #include <utility>
+#include <wx/choice.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
 #include "archive/settings/Preset.h"
@@ -175,5 +176,71 @@ TEST_F(MapFrameFixture, PresetPaletteFollowsEscapeToTheSelectTool)
         EXPECT_EQ(palette->GetItemType(), int(ITEM_CANVAS));
         EXPECT_EQ(palette->GetLabel(), "Canvas Presets");
         EXPECT_EQ(frame->GetAuiManager().GetPane("Presets").caption, "Canvas Presets");
+    }
+}
+
+// The new-map dialog's "Default Theme" is the factory defaults, no theme folder: the map's theme
+// has no name, and the palette, which lists only the theme folders, shows "My Theme". A theme
+// folder chosen in the dialog is the theme the palette shows.
+TEST_F(MapFrameFixture, PresetPaletteShowsTheThemeChosenForANewMapOrMyThemeForTheDefaults)
+{
+    for (const char* theme : {"Dungeon", "My Theme", "Overland"})
+        wxFileName::Mkdir(GetVLTFolder(VLT_FOLDER_THEMES) + theme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->GetAppData()->m_nToolSubType = TOOL_SELECT;
+    frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    palette->ReLoadAllPresets();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+
+    struct Case {
+        const char* entry;   // chosen in the dialog's theme list
+        const char* mapTheme;
+        const char* shown;
+    };
+    for (const Case c : {Case{"Default Theme", "", "My Theme"}, Case{"Dungeon", "Dungeon", "Dungeon"},
+                         Case{"Default Theme", "", "My Theme"}}) {
+        SCOPED_TRACE(c.entry);
+        std::vector<wxString> offered;
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
+                return int(wxID_OK);
+            dialog->CallAfter([&, dialog] {
+                auto* themes = dynamic_cast<wxChoice*>(dialog->FindWindow(9023));
+                if (themes == nullptr) {
+                    ADD_FAILURE() << "the new-map dialog lacks its theme list";
+                    return;
+                }
+                for (unsigned i = 0; i < themes->GetCount(); ++i)
+                    offered.push_back(themes->GetString(i));
+                // as a choice from the list sends it
+                themes->SetStringSelection(c.entry);
+                wxCommandEvent chosen(wxEVT_CHOICE, themes->GetId());
+                chosen.SetEventObject(themes);
+                chosen.SetInt(themes->GetSelection());
+                chosen.SetString(themes->GetStringSelection());
+                themes->GetEventHandler()->ProcessEvent(chosen);
+                FillNewMapDialog(dialog, 800, 600);
+            });
+            return int(wxID_NONE);
+        });
+        const std::size_t before = manager->GetDocumentsVector().size();
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(0);
+        event.SetExtraLong(1);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        PumpUntil([&] {
+            auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+            return manager->GetDocumentsVector().size() > before && view != nullptr && view->IsInitialized();
+        });
+        Settle();
+        ASSERT_GT(manager->GetDocumentsVector().size(), before);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(offered, (std::vector<wxString> {"Default Theme", "Dungeon", "My Theme", "Overland"}));
+        EXPECT_EQ(doc->GetMapTheme().GetName(), c.mapTheme);
+        EXPECT_EQ(palette->GetTheme(), c.shown);
+        EXPECT_EQ(palette->GetLabel(), "Canvas Presets");
     }
 }

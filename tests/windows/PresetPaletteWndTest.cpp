@@ -198,6 +198,40 @@ TEST_F(PresetPaletteFixture, TheSelectionsRecordSelectsItsLoadedPresetWithoutApp
         EXPECT_FALSE(Button(id)->IsEnabled()) << id;
 }
 
+// The preset the palette selected for the map's selection, then a click on another: the clicked
+// preset alone is selected and applied. Before, the matched entry stayed selected beside the
+// clicked one, and the first of the two was applied, so a click below the match applied the match.
+TEST_F(PresetPaletteFixture, AClickAfterTheMatchedPresetAppliesTheClickedOneAlone)
+{
+    std::vector<CPreset> presets;
+    const Gdiplus::ARGB fills[3] = {0xFF101010, 0xFF202020, 0xFF303030};
+    for (int i = 0; i < 3; ++i)
+        presets.push_back(WritePreset("Alpha", "P" + std::to_string(i), ITEM_REGION, fills[i]));
+    MakePalette();
+    m_palette->SetItemType(ITEM_REGION);
+    m_palette->SetTheme("Alpha");
+
+    struct Case {
+        int matched;
+        int clicked;
+    };
+    // one after the other, no two clicks land on the same entry (that would be a double click)
+    for (const Case c : {Case{0, 2}, Case{2, 0}, Case{1, 2}, Case{0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "matched " << c.matched << ", clicked " << c.clicked);
+        CRegionProperties record = presets[std::size_t(c.matched)].m_region;
+        m_palette->SetItemType(&record, nullptr, nullptr);
+        ASSERT_EQ(FirstSelected(AllList()), c.matched);
+        applied.clear();
+        ClickEntry(AllList(), c.clicked);
+        std::vector<long> selected;
+        for (long i = -1; (i = AllList()->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
+            selected.push_back(i);
+        EXPECT_EQ(selected, std::vector<long> {c.clicked});
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_EQ(applied[0].name, presets[std::size_t(c.clicked)].GetPresetName());
+    }
+}
+
 TEST_F(PresetPaletteFixture, TitleNamesTheKindInThePaneCaption)
 {
     MakePalette();
