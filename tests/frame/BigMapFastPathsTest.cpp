@@ -957,7 +957,8 @@ namespace {
 // The undo of a nudge of several items deselects them as deselecting every item in full does
 // (the bytes, every item's selection state and context, the previous-selection flags, the pixels
 // and the layers tree's selection), whether the nudged items lie in view or in the map's far
-// corner, and visits the items it deselects, not every item of the map.
+// corner, and visits the items it deselects, not every item of the map; so does the redo that
+// follows, with the items selected again.
 TEST_F(RepeatedDeselects, AnUndoDeselectsItsSelectionWithoutVisitingEveryItem)
 {
     Open(kWidth, kHeight);
@@ -992,12 +993,19 @@ TEST_F(RepeatedDeselects, AnUndoDeselectsItsSelectionWithoutVisitingEveryItem)
             visits[pass] = CParentItem::GetForcedDeselectVisits() - before;
             outcomes[pass].push_back(RecordStep("undo", true));
             rows[pass] = frame->m_layersWnd->GetTreeCtrl()->GetSelectionList().size();
+            // the redo's read-back, with its items selected again first
+            SelectIn(box);
+            Menu(8024);
+            Settle();
+            outcomes[pass].push_back(RecordStep("redo", true));
+            rows[pass] += frame->m_layersWnd->GetTreeCtrl()->GetSelectionList().size();
         }
         ASSERT_GT(selected[true], 3u);
         EXPECT_EQ(selected[true], selected[false]);
         int undos = 0;
         ExpectSameSteps(outcomes[true], outcomes[false], &undos);
         EXPECT_TRUE(outcomes[true][0].selected.empty());
+        EXPECT_TRUE(outcomes[true][1].selected.empty());
         EXPECT_EQ(rows[true], rows[false]);
         // the deselect in full visits every item; the undo's own, the ones it deselects and the
         // kinds that are never passed over
