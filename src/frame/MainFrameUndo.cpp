@@ -274,7 +274,9 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     if (m_appData.m_nToolType != TOOL_TYPE_CREATE && m_propertiesWnd != nullptr)
         m_propertiesWnd->SetCanvasProperties(vars->m_canvas.GetProperties());
 
-    if (!(vars->m_theme == themeBefore)) {
+    // a restored theme runs the selection's handlers first, with what the read-back selected
+    const bool themed = !(vars->m_theme == themeBefore);
+    if (themed) {
         doc->SetMapTheme(vars->m_theme, false);
         if (MapHasSelection(doc)) {
             wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
@@ -287,7 +289,11 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
             OnToolSelection(tool);
         }
     }
-    view->ForcedDeselectAllItems(true);
+    // nothing stays selected; the read-back listed what is selected, which is all it visits
+    if (themed)
+        view->ForcedDeselectAllItems(true);
+    else
+        view->ForcedDeselectAfterReadBack(true);
     view->SetAllItemsAutoLabelOptions(vars->m_autoLabelOptions, false);
 
     // An item the reload made anew holds no picture yet: it is redrawn whatever ids the step names

@@ -529,6 +529,16 @@ wxPrintout* CVLTView::OnCreatePrintout()
 
 void CVLTView::ForcedDeselectAllItems(bool notify)
 {
+    ForcedDeselect(notify, false);
+}
+
+void CVLTView::ForcedDeselectAfterReadBack(bool notify)
+{
+    ForcedDeselect(notify, true);
+}
+
+void CVLTView::ForcedDeselect(bool notify, bool listedOnly)
+{
     if (Landmasses() == nullptr)
         return;
     const CAppData data = *GetAppData();
@@ -537,8 +547,12 @@ void CVLTView::ForcedDeselectAllItems(bool notify)
     // item's copy of the view context.
     const CItem::DeselectPass pass;
     const std::uint64_t context = CItem::DeselectContext(data);
-    for (CLandmassItem* landmass : *Landmasses())
-        landmass->DeselectAllForced(data, context);
+    for (CLandmassItem* landmass : *Landmasses()) {
+        if (listedOnly)
+            landmass->DeselectListedForced(data, context);
+        else
+            landmass->DeselectAllForced(data, context);
+    }
     if (notify)
         PostSelectionChangeEvent(false);
     GetAppData()->m_pointEditSettings.NodeAction = PointEditAction(0);

@@ -183,6 +183,9 @@ public:
     // ---------------------------------------------------------------- selection and re-rendering
     void SelectAllItems(bool all, bool notify);
     void ForcedDeselectAllItems(bool notify);
+    // The same after an undo or redo step's read-back, which lists what is selected: what it
+    // leaves is ForcedDeselectAllItems', but a big map's unselected plain items are not visited.
+    void ForcedDeselectAfterReadBack(bool notify);
     void SetAllItemsAutoLabelOptions(CAutoLabelOptions options, bool rerender);
     std::vector<CShorelineOptions> GetAllShorelineOptions() const;
     // The picture that suits the kind of map the items make (mountains for an overland map,
@@ -939,6 +942,8 @@ public:
     CAdvancedSettings GetAdvAppSettings();
 
 private:
+    // ForcedDeselectAllItems, or ForcedDeselectAfterReadBack with listedOnly.
+    void ForcedDeselect(bool notify, bool listedOnly);
     struct ScreenGeometry {
         double z = 1.0;
         int sx = 0, sy = 0;

@@ -13,6 +13,8 @@
 #include "items/core/TrimmedPicture.h"
 #include "items/overland/RiverItem.h"
 #include "properties/annotation/NotesProperties.h"
+#include "controls/CustomTreeCtrl.h"
+#include "windows/LayersWnd.h"
 
 using namespace Gdiplus;
 
@@ -951,6 +953,66 @@ TEST_F(RepeatedDeselects, LeaveWhatDeselectingEveryItemLeaves)
 } // namespace
 
 namespace {
+
+// The undo of a nudge of several items deselects them as deselecting every item in full does
+// (the bytes, every item's selection state and context, the previous-selection flags, the pixels
+// and the layers tree's selection), whether the nudged items lie in view or in the map's far
+// corner, and visits the items it deselects, not every item of the map; so does the redo that
+// follows, with the items selected again.
+TEST_F(RepeatedDeselects, AnUndoDeselectsItsSelectionWithoutVisitingEveryItem)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(29, 1000);
+    const wxString path = m_folder + "/undone.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    std::size_t items = 0;
+    for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+        items += List(ItemType(kind)).size();
+    const RectF boxes[] = {RectF(150, 150, 300, 260), RectF(float(kWidth) - 320, float(kHeight) - 300, 320, 300)};
+    for (const RectF& box : boxes) {
+        SCOPED_TRACE("box at " + std::to_string(int(box.X)) + ", " + std::to_string(int(box.Y)));
+        std::vector<stale::StepOutcome> outcomes[2];
+        std::size_t rows[2] = {0, 0}, selected[2] = {0, 0};
+        std::uint64_t visits[2] = {0, 0};
+        for (bool pass : {false, true}) {
+            SCOPED_TRACE(pass ? "passing over" : "in full");
+            CItem::SetPassRepeatedDeselects(pass);
+            Reopen(path);
+            if (HasFatalFailure())
+                return;
+            SelectIn(box);
+            selected[pass] = view->GetVectorSelectedIDs().size();
+            Nudge(WXK_RIGHT, 2);
+            const std::uint64_t before = CParentItem::GetForcedDeselectVisits();
+            Menu(8023);
+            Settle();
+            visits[pass] = CParentItem::GetForcedDeselectVisits() - before;
+            outcomes[pass].push_back(RecordStep("undo", true));
+            rows[pass] = frame->m_layersWnd->GetTreeCtrl()->GetSelectionList().size();
+            // the redo's read-back, with its items selected again first
+            SelectIn(box);
+            Menu(8024);
+            Settle();
+            outcomes[pass].push_back(RecordStep("redo", true));
+            rows[pass] += frame->m_layersWnd->GetTreeCtrl()->GetSelectionList().size();
+        }
+        ASSERT_GT(selected[true], 3u);
+        EXPECT_EQ(selected[true], selected[false]);
+        int undos = 0;
+        ExpectSameSteps(outcomes[true], outcomes[false], &undos);
+        EXPECT_TRUE(outcomes[true][0].selected.empty());
+        EXPECT_TRUE(outcomes[true][1].selected.empty());
+        EXPECT_EQ(rows[true], rows[false]);
+        // the deselect in full visits every item; the undo's own, the ones it deselects and the
+        // kinds that are never passed over
+        EXPECT_GE(visits[false], items);
+        EXPECT_LE(visits[true], selected[true] + (items - PlainItems()));
+    }
+}
 
 // A single feature's deselect reads its size, which a resize leaves out of its box: a feature
 // whose corner lay at the origin when last deselected, resized since so that it no longer does,

@@ -102,6 +102,17 @@ public:
     // grandchild (context the number of data, see CItem::DeselectContext), passing over those a
     // repeated deselect leaves as they stand, and empties the selection lists.
     void DeselectAllForced(const CAppData& data, std::uint64_t context);
+    // DeselectAllForced for a parent whose unlisted plain areas, routes, features and labels a
+    // repeated deselect leaves as they stand (after an undo or redo step, whose read-back lists
+    // the selected children): the parent, its listed children and every child of the other kinds
+    // (nested parents with their children) are deselected as DeselectAllForced deselects them;
+    // the unlisted plain children are not visited, so that one child's undo on a big map does not
+    // walk the whole map. Under point editing, or with repeated deselects or following changes
+    // off, DeselectAllForced itself.
+    void DeselectListedForced(const CAppData& data, std::uint64_t context);
+    // For tests: how many children the forced deselects visited so far (deselected, or asked and
+    // passed over).
+    static std::uint64_t GetForcedDeselectVisits() { return forcedDeselectVisits; }
     // From how many children on DeselectAllForced asks which deselects it passes over on a few
     // threads at once, and the walks over every child that gather some of them in order (the
     // selection list, the undrawn children, the children a listed re-render visits) are shared
@@ -155,8 +166,10 @@ private:
     static inline bool followChanges = true;
     static inline std::size_t deselectsAskedApart = kDeselectsAskedApart;
     static inline std::uint64_t handDowns = 0;
-    // One child of DeselectAllForced.
+    static inline std::uint64_t forcedDeselectVisits = 0;
+    // One child of DeselectAllForced, and the parent's own deselect that starts it.
     void DeselectChild(CItem* child, const CAppData& data, std::uint64_t context);
+    void DeselectOwnForced(const CAppData& data);
     bool ReRenderListedChildren(const std::vector<CItem*>& children, Gdiplus::RectF area, std::vector<int>* ids,
                                 UndoRedoAction action, UndoRedoTarget target);
 

@@ -597,6 +597,7 @@ int AskRepeatedDeselect(CItem* child, std::uint64_t context)
 
 void CParentItem::DeselectChild(CItem* child, const CAppData& data, std::uint64_t context)
 {
+    ++forcedDeselectVisits;
     if (const int pass = AskRepeatedDeselect(child, context); pass != 0) {
         TakePassedDeselect(pass);
         return;
@@ -618,7 +619,7 @@ void CParentItem::DeselectChild(CItem* child, const CAppData& data, std::uint64_
         child->WriteAppData();
 }
 
-void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
+void CParentItem::DeselectOwnForced(const CAppData& data)
 {
     // The parent's own deselect deselects its listed children with its context. Outside point
     // editing (where it draws again) and with no parent among them, it writes nothing but their
@@ -647,6 +648,88 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             if (!SameCopy(before, child->GetAppData()))
                 child->WriteAppData();
     }
+}
+
+namespace {
+
+// The kinds of child whose deselect a repeated one may pass over (AskRepeatedDeselect).
+bool MayPassDeselect(ItemType kind)
+{
+    switch (kind) {
+    case ITEM_REGION:
+    case ITEM_CONTOUR_REGION:
+    case ITEM_BOUNDARY:
+    case ITEM_ROAD:
+    case ITEM_RIVER:
+    case ITEM_FEATURE:
+    case ITEM_LABEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CParentItem::DeselectListedForced(const CAppData& data, std::uint64_t context)
+{
+    if (!passRepeatedDeselects || !followChanges || appData.GetTool() == TOOL_POINTS_EDIT
+        || data.GetTool() == TOOL_POINTS_EDIT) {
+        DeselectAllForced(data, context);
+        return;
+    }
+    const std::vector<CItem*> listed(selectedChildren.begin(), selectedChildren.end());
+    DeselectOwnForced(data);
+    const auto deselect = [&](CItem* child) {
+        if (child->GetChildrenCount() > 0) {
+            std::vector<CItem*> grandchildren;
+            child->GetAllChildrenVector(&grandchildren);
+            for (CItem* grandchild : grandchildren)
+                DeselectChild(grandchild, data, context);
+            child->ClearSelectionList();
+        }
+        DeselectChild(child, data, context);
+    };
+    // every child of the kinds never passed over, each kind's list once
+    std::vector<const std::vector<CItem*>*> walked;
+    for (int k = ITEM_LANDMASS + 1; k <= ITEM_PARTITION; ++k) {
+        const auto kind = static_cast<ItemType>(k);
+        const std::vector<CItem*>* list = MayPassDeselect(kind) ? nullptr : GetItemArrayForItem(kind);
+        if (list == nullptr || std::find(walked.begin(), walked.end(), list) != walked.end())
+            continue;
+        walked.push_back(list);
+        const std::vector<CItem*> children(*list);
+        for (CItem* child : children)
+            if (child != nullptr)
+                deselect(child);
+    }
+    // the listed plain children, each once
+    std::vector<CItem*> done;
+    for (CItem* child : listed) {
+        if (child == nullptr || !MayPassDeselect(child->GetItemType())
+            || std::find(done.begin(), done.end(), child) != done.end())
+            continue;
+        done.push_back(child);
+        deselect(child);
+    }
+    // the others' deselects are passed over, unasked
+    std::size_t plain = 0;
+    std::vector<const std::vector<CItem*>*> counted;
+    for (int k = ITEM_LANDMASS + 1; k <= ITEM_PARTITION; ++k) {
+        const auto kind = static_cast<ItemType>(k);
+        const std::vector<CItem*>* list = MayPassDeselect(kind) ? GetItemArrayForItem(kind) : nullptr;
+        if (list == nullptr || std::find(counted.begin(), counted.end(), list) != counted.end())
+            continue;
+        counted.push_back(list);
+        plain += list->size();
+    }
+    passedDeselects += plain - std::min(plain, done.size());
+    ClearSelectionList();
+}
+
+void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
+{
+    DeselectOwnForced(data);
 
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
@@ -707,6 +790,7 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             PrefetchBytes(next->GetItemClickPath(), 128);
         }
         if (passed(i)) {
+            ++forcedDeselectVisits;
             TakePassedDeselect(passes[i]);
             continue;
         }
