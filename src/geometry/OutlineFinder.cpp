@@ -305,6 +305,10 @@ struct LoneFigure {
     std::uint8_t reduced = 0;    // points of its reduced figure from the start
     PointF rpoint[SmallWalk::MaxPoints];
     BYTE rtype[SmallWalk::MaxPoints];
+    // Where its point count divides 16, the types of figures of it one after another, 16 bytes
+    // of them: a run of such figures has its types written 16 bytes at a time.
+    bool typeRun = false;
+    BYTE runTypes[16] = {};
 };
 struct LoneFigures {
     LoneFigure of[2][128];   // fine (a squared tolerance of 4), coarse (16)
@@ -322,6 +326,83 @@ inline void PlaceLoneFigure(const LoneFigure& lone, int n, REAL fx, REAL fy, Poi
         out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
 #endif
     std::memcpy(types, lone.rtype, sizeof lone.rtype);
+}
+#if defined(__SSE2__)
+// (i, 0, i, 0) for each place i of a word's bits.
+struct WordPlaces {
+    alignas(16) float of[64][4];
+    constexpr WordPlaces() : of()
+    {
+        for (int i = 0; i < 64; ++i)
+            of[i][0] = of[i][2] = float(i);
+    }
+};
+constexpr WordPlaces kWordPlaces;
+// PlaceLoneRun's points for a figure of 2 x Pairs points or one less: two at a time, from
+// registers, the row's y added to the figure's points once.
+template <int Pairs>
+PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x0, REAL fy, PointF* out)
+{
+    __m128 from[Pairs];
+    if (x0 < (1 << 23) && fy < REAL(1 << 23)) {
+        // Whole numbers below 2^24 add exactly in any order: the word's x and the row's y go into
+        // the figure's points once, and each figure adds its place in the word.
+        const __m128 word = _mm_setr_ps(REAL(x0), fy, REAL(x0), fy);
+        for (int j = 0; j < Pairs; ++j)
+            from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), word);
+        for (std::uint64_t b = batch; b; b &= b - 1) {
+            const __m128 x = _mm_load_ps(kWordPlaces.of[std::countr_zero(b)]);
+            for (int j = 0; j < Pairs; ++j)
+                _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), _mm_add_ps(from[j], x));
+            out += n;
+        }
+        return out;
+    }
+    const __m128 row = _mm_setr_ps(0.0f, fy, 0.0f, fy);
+    for (int j = 0; j < Pairs; ++j)
+        from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), row);
+    for (std::uint64_t b = batch; b; b &= b - 1) {
+        // (x, 0, x, 0): adding 0 changes no sum, so each point is the start's plus the figure's
+        // as PlaceLoneFigure makes it
+        const __m128 x =
+            _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_cvtsi32_si128(x0 + std::countr_zero(b)), _MM_SHUFFLE(1, 0, 1, 0)));
+        for (int j = 0; j < Pairs; ++j)
+            _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), _mm_add_ps(from[j], x));
+        out += n;
+    }
+    return out;
+}
+#endif
+// Writes a lone figure's n reduced points and its types placed at each of the figures starts of
+// batch (at x0 plus the bit's place, in row fy), in the order of the bits; returns the point past
+// the last figure's. Writes as far as one point and 15 types past the last figure.
+inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, int figures, int x0, REAL fy,
+                            PointF* out, BYTE* types)
+{
+    if (n == 0)
+        return out;
+#if defined(__SSE2__)
+    if (lone.typeRun) {
+        const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lone.runTypes));
+        BYTE* const end = types + size_t(figures) * size_t(n);
+        for (BYTE* t = types; t < end; t += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(t), run);
+    } else {
+        for (std::uint64_t b = batch; b; b &= b - 1, types += n)
+            std::memcpy(types, lone.rtype, sizeof lone.rtype);
+    }
+    switch ((n + 1) / 2) {
+    case 1: return PlaceLonePairs<1>(lone, n, batch, x0, fy, out);
+    case 2: return PlaceLonePairs<2>(lone, n, batch, x0, fy, out);
+    case 3: return PlaceLonePairs<3>(lone, n, batch, x0, fy, out);
+    case 4: return PlaceLonePairs<4>(lone, n, batch, x0, fy, out);
+    default: return PlaceLonePairs<5>(lone, n, batch, x0, fy, out);
+    }
+#else
+    for (std::uint64_t b = batch; b; b &= b - 1, out += n, types += n)
+        PlaceLoneFigure(lone, n, REAL(x0 + std::countr_zero(b)), fy, out, types);
+    return out;
+#endif
 }
 // The 35-bit window key (see SmallWalk) of a lone pattern.
 inline std::uint64_t LoneKey(unsigned pattern)
@@ -941,6 +1022,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                             figure[j] = Point(joined.Begin(0)[j].X - 1, joined.Begin(0)[j].Y);
                         lone.reduced = std::uint8_t(ReduceFigure(figure, joined.Size(0), tolerance, lone.rpoint,
                                                                  lone.rtype));
+                        lone.typeRun = lone.reduced > 0 && 16 % lone.reduced == 0;
+                        for (int i = 0; i < 16 && lone.typeRun; ++i)
+                            lone.runTypes[i] = lone.rtype[i % lone.reduced];
                     }
                     lone.known = true;
                 }
@@ -995,13 +1079,6 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 const std::uint64_t others = word & ~lone & ~(lone << 1);
                 std::uint64_t batch = others ? lone & ((others & (~others + 1)) - 1) : lone;
                 std::uint64_t* const at = const_cast<std::uint64_t*>(row) + k;
-                // each row's bits from one left of the word's first pixel, 66 of them
-                auto from = [&](int r) {
-                    const std::uint64_t* const a = at + r * rowWords;
-                    return (static_cast<unsigned __int128>(a[1]) << 65) | (static_cast<unsigned __int128>(a[0]) << 1) |
-                           (a[-1] >> 63);
-                };
-                const unsigned __int128 r0 = from(0), r1 = from(1), r2 = from(2);
                 const LoneFigure* const table = lones.of[reduced->squaredTolerance == 4 ? 0 : 1];
                 const LoneFigure* figures[64];
                 int taken = 0;
@@ -1012,41 +1089,44 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     if (need > reduced->capacity)
                         reduced->Reserve(std::max(need, reduced->capacity + reduced->capacity / 2));
                 };
-                // Of a lattice of one shape, all have the pattern of the first: the starts whose
-                // seven bits agree with it are found at once.
-                const int first = std::countr_zero(batch);
-                const unsigned firstPattern = unsigned(std::uint64_t(r0 >> (first + 2)) & 1) |
-                                              unsigned(std::uint64_t(r1 >> first) & 7) << 1 |
-                                              unsigned(std::uint64_t(r2 >> first) & 7) << 4;
-                const std::uint64_t bitsOf[7] = {std::uint64_t(r0 >> 2), std::uint64_t(r1), std::uint64_t(r1 >> 1),
-                                                 std::uint64_t(r1 >> 2), std::uint64_t(r2), std::uint64_t(r2 >> 1),
-                                                 std::uint64_t(r2 >> 2)};
-                std::uint64_t alike = batch;
-                for (int t = 0; t < 7; ++t)
-                    alike &= (firstPattern >> t & 1) ? bitsOf[t] : ~bitsOf[t];
-                if (alike == batch && table[firstPattern].known) {
+                // The seven bits of each start's pattern (see LoneKey), a word each at the starts'
+                // places: the pixel right of the start, then the pixels from one left to one right
+                // in each of the two rows below.
+                const std::uint64_t* const below = at + rowWords;
+                const std::uint64_t* const below2 = below + rowWords;
+                const std::uint64_t planes[7] = {at[0] >> 1 | at[1] << 63,
+                                                 below[0] << 1 | below[-1] >> 63,
+                                                 below[0],
+                                                 below[0] >> 1 | below[1] << 63,
+                                                 below2[0] << 1 | below2[-1] >> 63,
+                                                 below2[0],
+                                                 below2[0] >> 1 | below2[1] << 63};
+                // Of a lattice of one shape, all have the pattern of the first: whether the starts'
+                // bits agree with it is found at once.
+                const std::uint64_t firstBit = batch & (~batch + 1);
+                unsigned firstPattern = 0;
+                std::uint64_t differ = 0;
+                for (int t = 0; t < 7; ++t) {
+                    const bool set = (planes[t] & firstBit) != 0;
+                    firstPattern |= unsigned(set) << t;
+                    differ |= set ? ~planes[t] : planes[t];
+                }
+                if ((differ & batch) == 0 && table[firstPattern].known) {
                     const LoneFigure& lone = table[firstPattern];
                     const int n = lone.reduced;   // 0 for one dropped
                     const int figures = SetBits(batch);
                     remaining -= lone.distinct * figures;
                     room(size_t(figures) * size_t(n));
-                    PointF* out = reduced->points.get() + reduced->count;
-                    BYTE* types = reduced->types.get() + reduced->count;
-                    const REAL fy = REAL(y);
-                    for (std::uint64_t b = batch; b; b &= b - 1) {
-                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-                        PlaceLoneFigure(lone, n, fx, fy, out, types);
-                        out += n;
-                        types += n;
-                    }
-                    reduced->count = size_t(out - reduced->points.get());
+                    PointF* const out = reduced->points.get() + reduced->count;
+                    BYTE* const types = reduced->types.get() + reduced->count;
+                    reduced->count += size_t(PlaceLoneRun(lone, n, batch, figures, int(64 * k), REAL(y), out, types) - out);
                     taken = -1;   // written
                 }
                 for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
                     const int i = std::countr_zero(b);
-                    const unsigned pattern = unsigned(std::uint64_t(r0 >> (i + 2)) & 1) |
-                                             unsigned(std::uint64_t(r1 >> i) & 7) << 1 |
-                                             unsigned(std::uint64_t(r2 >> i) & 7) << 4;
+                    unsigned pattern = 0;
+                    for (int t = 0; t < 7; ++t)
+                        pattern |= unsigned(planes[t] >> i & 1) << t;
                     const LoneFigure* const lone = &table[pattern];
                     if (!lone->known) {
                         batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
