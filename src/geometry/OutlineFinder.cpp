@@ -586,10 +586,11 @@ void COutlineFinder::BuildMaskBits(bool onBits)
         std::fill(BitsRow(-2) - 1, BitsRow(0) - 1, std::uint64_t(0));
         std::fill(BitsRow(m_height) - 1, BitsRow(m_height + 4) - 1, std::uint64_t(0));
     }
-    std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
-    std::uint64_t* above = bits.data();
-    std::uint64_t* row = above + words;
-    std::uint64_t* below = row + words;
+    // (each row with a zero word before and after it, read for the bits beside its ends)
+    std::vector<std::uint64_t> bits(3 * (words + 2), 0);   // above the first row, none is opaque
+    std::uint64_t* above = bits.data() + 1;
+    std::uint64_t* row = above + words + 2;
+    std::uint64_t* below = row + words + 2;
     const std::uint64_t lastWord = m_width % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (m_width % 64)) - 1;
     auto opacity = [&](int y, std::uint64_t* out) {
         if (y < m_height)
@@ -642,15 +643,48 @@ void COutlineFinder::BuildMaskBits(bool onBits)
         } else {
             std::uint64_t* const out = BitsRow(y);
             out[-1] = out[words] = 0;
-            for (size_t k = 0; k < words; ++k) {
-                const std::uint64_t m = maskWord(k);
-                out[k] = m;
-                if (m == 0)
-                    continue;
-                count += SetBits(m);
-                if (first < 0)
-                    first = y;
+            // the first and last words as above, the words between them with no end to mind
+            std::uint64_t any = out[0] = maskWord(0);
+            int rowCount = SetBits(any);
+            if (words > 1) {
+                const std::uint64_t m = out[words - 1] = maskWord(words - 1);
+                any |= m;
+                rowCount += SetBits(m);
             }
+            size_t k = 1;
+#if defined(__SSE2__)
+            // two words at a time, their set bits counted in bytes and summed at once
+            const __m128i edge = edgeRow ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+            const __m128i ones = _mm_set1_epi8(0x55), pairs = _mm_set1_epi8(0x33), nibbles = _mm_set1_epi8(0x0f);
+            __m128i sums = _mm_setzero_si128(), seen = _mm_setzero_si128();
+            for (; k + 2 < words; k += 2) {
+                auto load = [](const std::uint64_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+                const __m128i o = load(row + k);
+                const __m128i left = _mm_or_si128(_mm_slli_epi64(o, 1), _mm_srli_epi64(load(row + k - 1), 63));
+                const __m128i right = _mm_or_si128(_mm_srli_epi64(o, 1), _mm_slli_epi64(load(row + k + 1), 63));
+                const __m128i near =
+                    _mm_or_si128(_mm_or_si128(left, right), _mm_or_si128(load(above + k), load(below + k)));
+                const __m128i m = _mm_or_si128(_mm_andnot_si128(o, near), _mm_and_si128(o, edge));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), m);
+                seen = _mm_or_si128(seen, m);
+                __m128i v = _mm_sub_epi8(m, _mm_and_si128(_mm_srli_epi64(m, 1), ones));
+                v = _mm_add_epi8(_mm_and_si128(v, pairs), _mm_and_si128(_mm_srli_epi64(v, 2), pairs));
+                v = _mm_and_si128(_mm_add_epi8(v, _mm_srli_epi64(v, 4)), nibbles);
+                sums = _mm_add_epi64(sums, _mm_sad_epu8(v, _mm_setzero_si128()));
+            }
+            rowCount += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+            std::uint64_t seenWords[2];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(seenWords), seen);
+            any |= seenWords[0] | seenWords[1];
+#endif
+            for (; k + 1 < words; ++k) {
+                const std::uint64_t m = out[k] = maskWord(k);
+                any |= m;
+                rowCount += SetBits(m);
+            }
+            count += rowCount;
+            if (any && first < 0)
+                first = y;
         }
         if (!laying && onBits && first >= 0 && (y == first + 4 || y + 1 == m_height)) {
             onBits = false;   // decided
