@@ -404,6 +404,105 @@ inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, 
     return out;
 #endif
 }
+// The lone starts (see LoneFigure) of a start's word from the start up to the word's next other
+// start, which come one after another in row order: their patterns read first, their reduced
+// figures written in order, then their pixels cleared from the three rows at once. at is the
+// start's word in its row (x0 its first pixel's x), word that word as it stands and loneStarts its
+// lone starts. Returns the starts laid down, taking their pixels from remaining; none when the first
+// one's pattern is not known.
+template <typename Figures>
+__attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::ptrdiff_t rowWords, std::uint64_t word,
+                                                      std::uint64_t loneStarts, int x0, int y, const LoneFigure* table,
+                                                      Figures& reduced, int& remaining)
+{
+    const std::uint64_t others = word & ~loneStarts & ~(loneStarts << 1);
+    std::uint64_t batch = others ? loneStarts & ((others & (~others + 1)) - 1) : loneStarts;
+    const LoneFigure* figures[64];
+    int taken = 0;
+    // room for points more, and for the writes of a word past the last (the bound the
+    // trace reserved holds the points, not the slack: past it, the arrays grow by half)
+    auto room = [&](size_t points) {
+        const size_t need = reduced.count + points + 16;
+        if (need > reduced.capacity)
+            reduced.Reserve(std::max(need, reduced.capacity + reduced.capacity / 2));
+    };
+    // The seven bits of each start's pattern (see LoneKey), a word each at the starts'
+    // places: the pixel right of the start, then the pixels from one left to one right
+    // in each of the two rows below.
+    const std::uint64_t* const below = at + rowWords;
+    const std::uint64_t* const below2 = below + rowWords;
+    const std::uint64_t planes[7] = {at[0] >> 1 | at[1] << 63,
+                                     below[0] << 1 | below[-1] >> 63,
+                                     below[0],
+                                     below[0] >> 1 | below[1] << 63,
+                                     below2[0] << 1 | below2[-1] >> 63,
+                                     below2[0],
+                                     below2[0] >> 1 | below2[1] << 63};
+    // Of a lattice of one shape, all have the pattern of the first: whether the starts'
+    // bits agree with it is found at once.
+    const std::uint64_t firstBit = batch & (~batch + 1);
+    unsigned firstPattern = 0;
+    std::uint64_t differ = 0;
+    for (int t = 0; t < 7; ++t) {
+        const bool set = (planes[t] & firstBit) != 0;
+        firstPattern |= unsigned(set) << t;
+        differ |= set ? ~planes[t] : planes[t];
+    }
+    if ((differ & batch) == 0 && table[firstPattern].known) {
+        const LoneFigure& lone = table[firstPattern];
+        const int n = lone.reduced;   // 0 for one dropped
+        const int figures = SetBits(batch);
+        remaining -= lone.distinct * figures;
+        room(size_t(figures) * size_t(n));
+        PointF* const out = reduced.points.get() + reduced.count;
+        BYTE* const types = reduced.types.get() + reduced.count;
+        reduced.count += size_t(PlaceLoneRun(lone, n, batch, figures, x0, REAL(y), out, types) - out);
+        taken = -1;   // written
+    }
+    for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
+        const int i = std::countr_zero(b);
+        unsigned pattern = 0;
+        for (int t = 0; t < 7; ++t)
+            pattern |= unsigned(planes[t] >> i & 1) << t;
+        const LoneFigure* const lone = &table[pattern];
+        if (!lone->known) {
+            batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
+            break;
+        }
+        figures[taken++] = lone;
+    }
+    if (batch && taken > 0) {
+        room(size_t(taken) * SmallWalk::MaxPoints);
+        PointF* out = reduced.points.get() + reduced.count;
+        BYTE* types = reduced.types.get() + reduced.count;
+        const REAL fy = REAL(y);
+        int f = 0;
+        for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
+            const LoneFigure& lone = *figures[f];
+            remaining -= lone.distinct;
+            const int n = lone.reduced;   // 0 for one dropped
+            const REAL fx = REAL(x0 + std::countr_zero(b));
+            PlaceLoneFigure(lone, n, fx, fy, out, types);
+            out += n;
+            types += n;
+        }
+        reduced.count = size_t(out - reduced.points.get());
+    }
+    if (batch) {
+        // the start's row holds a start and the pixel right of it; the rows below, the three
+        // pixels from one left to one right (the others there are not mask pixels)
+        const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
+        at[0] &= ~own;
+        at[1] &= ~(batch >> 63);
+        for (int r = 1; r < 3; ++r) {
+            std::uint64_t* const a = at + r * rowWords;
+            a[-1] &= ~(batch << 63);
+            a[0] &= ~spread;
+            a[1] &= ~(batch >> 63);
+        }
+    }
+    return batch;
+}
 // The 35-bit window key (see SmallWalk) of a lone pattern.
 inline std::uint64_t LoneKey(unsigned pattern)
 {
@@ -1106,98 +1205,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             }
             if (loneWord >> (x & 63) & 1 &&
                 (reduced->squaredTolerance == 4 || reduced->squaredTolerance == 16)) {
-                // The lone starts from this one up to the word's next other start, which come one
-                // after another in row order: their patterns read first, their figures written in
-                // order, then their pixels cleared from the three rows at once.
-                const std::uint64_t lone = loneWord & word;
-                const std::uint64_t others = word & ~lone & ~(lone << 1);
-                std::uint64_t batch = others ? lone & ((others & (~others + 1)) - 1) : lone;
-                std::uint64_t* const at = const_cast<std::uint64_t*>(row) + k;
-                const LoneFigure* const table = lones.of[reduced->squaredTolerance == 4 ? 0 : 1];
-                const LoneFigure* figures[64];
-                int taken = 0;
-                // room for points more, and for the writes of a word past the last (the bound the
-                // trace reserved holds the points, not the slack: past it, the arrays grow by half)
-                auto room = [&](size_t points) {
-                    const size_t need = reduced->count + points + 16;
-                    if (need > reduced->capacity)
-                        reduced->Reserve(std::max(need, reduced->capacity + reduced->capacity / 2));
-                };
-                // The seven bits of each start's pattern (see LoneKey), a word each at the starts'
-                // places: the pixel right of the start, then the pixels from one left to one right
-                // in each of the two rows below.
-                const std::uint64_t* const below = at + rowWords;
-                const std::uint64_t* const below2 = below + rowWords;
-                const std::uint64_t planes[7] = {at[0] >> 1 | at[1] << 63,
-                                                 below[0] << 1 | below[-1] >> 63,
-                                                 below[0],
-                                                 below[0] >> 1 | below[1] << 63,
-                                                 below2[0] << 1 | below2[-1] >> 63,
-                                                 below2[0],
-                                                 below2[0] >> 1 | below2[1] << 63};
-                // Of a lattice of one shape, all have the pattern of the first: whether the starts'
-                // bits agree with it is found at once.
-                const std::uint64_t firstBit = batch & (~batch + 1);
-                unsigned firstPattern = 0;
-                std::uint64_t differ = 0;
-                for (int t = 0; t < 7; ++t) {
-                    const bool set = (planes[t] & firstBit) != 0;
-                    firstPattern |= unsigned(set) << t;
-                    differ |= set ? ~planes[t] : planes[t];
-                }
-                if ((differ & batch) == 0 && table[firstPattern].known) {
-                    const LoneFigure& lone = table[firstPattern];
-                    const int n = lone.reduced;   // 0 for one dropped
-                    const int figures = SetBits(batch);
-                    remaining -= lone.distinct * figures;
-                    room(size_t(figures) * size_t(n));
-                    PointF* const out = reduced->points.get() + reduced->count;
-                    BYTE* const types = reduced->types.get() + reduced->count;
-                    reduced->count += size_t(PlaceLoneRun(lone, n, batch, figures, int(64 * k), REAL(y), out, types) - out);
-                    taken = -1;   // written
-                }
-                for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
-                    const int i = std::countr_zero(b);
-                    unsigned pattern = 0;
-                    for (int t = 0; t < 7; ++t)
-                        pattern |= unsigned(planes[t] >> i & 1) << t;
-                    const LoneFigure* const lone = &table[pattern];
-                    if (!lone->known) {
-                        batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
-                        break;
-                    }
-                    figures[taken++] = lone;
-                }
-                if (batch && taken > 0) {
-                    room(size_t(taken) * SmallWalk::MaxPoints);
-                    PointF* out = reduced->points.get() + reduced->count;
-                    BYTE* types = reduced->types.get() + reduced->count;
-                    const REAL fy = REAL(y);
-                    int f = 0;
-                    for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
-                        const LoneFigure& lone = *figures[f];
-                        remaining -= lone.distinct;
-                        const int n = lone.reduced;   // 0 for one dropped
-                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-                        PlaceLoneFigure(lone, n, fx, fy, out, types);
-                        out += n;
-                        types += n;
-                    }
-                    reduced->count = size_t(out - reduced->points.get());
-                }
-                if (batch) {
-                    // the start's row holds a start and the pixel right of it; the rows below, the
-                    // three pixels from one left to one right (the others there are not mask pixels)
-                    const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
-                    at[0] &= ~own;
-                    at[1] &= ~(batch >> 63);
-                    for (int r = 1; r < 3; ++r) {
-                        std::uint64_t* const a = at + r * rowWords;
-                        a[-1] &= ~(batch << 63);
-                        a[0] &= ~spread;
-                        a[1] &= ~(batch >> 63);
-                    }
-                    word &= ~own;
+                if (const std::uint64_t laid =
+                        LayLoneStarts(const_cast<std::uint64_t*>(row) + k, rowWords, word, loneWord & word, int(64 * k),
+                                      y, lones.of[reduced->squaredTolerance == 4 ? 0 : 1], *reduced, remaining)) {
+                    word &= ~(laid | laid << 1);
                     continue;
                 }
             }
