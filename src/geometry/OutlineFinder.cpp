@@ -448,18 +448,22 @@ __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::pt
         firstPattern |= unsigned(set) << t;
         differ |= set ? ~planes[t] : planes[t];
     }
-    if ((differ & batch) == 0 && table[firstPattern].known) {
+    // (the starts before the first that differs, when some do, go the same way)
+    const std::uint64_t unlike = differ & batch;
+    const std::uint64_t alike = unlike ? batch & ((unlike & (~unlike + 1)) - 1) : batch;
+    std::uint64_t rest = batch;
+    if (table[firstPattern].known) {
         const LoneFigure& lone = table[firstPattern];
         const int n = lone.reduced;   // 0 for one dropped
-        const int figures = SetBits(batch);
+        const int figures = SetBits(alike);
         remaining -= lone.distinct * figures;
         room(size_t(figures) * size_t(n));
         PointF* const out = reduced.points.get() + reduced.count;
         BYTE* const types = reduced.types.get() + reduced.count;
-        reduced.count += size_t(PlaceLoneRun(lone, n, batch, figures, x0, REAL(y), out, types) - out);
-        taken = -1;   // written
+        reduced.count += size_t(PlaceLoneRun(lone, n, alike, figures, x0, REAL(y), out, types) - out);
+        rest &= ~alike;
     }
-    for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
+    for (std::uint64_t b = rest; b; b &= b - 1) {
         const int i = std::countr_zero(b);
         unsigned pattern = 0;
         for (int t = 0; t < 7; ++t)
@@ -471,13 +475,13 @@ __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::pt
         }
         figures[taken++] = lone;
     }
-    if (batch && taken > 0) {
+    if (taken > 0) {
         room(size_t(taken) * SmallWalk::MaxPoints);
         PointF* out = reduced.points.get() + reduced.count;
         BYTE* types = reduced.types.get() + reduced.count;
         const REAL fy = REAL(y);
         int f = 0;
-        for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
+        for (std::uint64_t b = rest & batch; b; b &= b - 1, ++f) {
             const LoneFigure& lone = *figures[f];
             remaining -= lone.distinct;
             const int n = lone.reduced;   // 0 for one dropped
