@@ -373,9 +373,9 @@ PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x
     return out;
 }
 #endif
-// Writes a lone figure's n reduced points and its types placed at each of the figures starts of
-// batch (at x0 plus the bit's place, in row fy), in the order of the bits; returns the point past
-// the last figure's. Writes as far as one point and 15 types past the last figure.
+// Writes a lone figure's n reduced points and its types placed at each start of batch (figures
+// of them, at x0 plus the bit's place, in row fy), in the order of the bits; returns the point
+// past the last figure's. Writes as far as one point and 15 types past the last figure.
 inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, int figures, int x0, REAL fy,
                             PointF* out, BYTE* types)
 {
