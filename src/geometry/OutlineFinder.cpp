@@ -399,6 +399,7 @@ inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, 
     default: return PlaceLonePairs<5>(lone, n, batch, x0, fy, out);
     }
 #else
+    (void)figures;
     for (std::uint64_t b = batch; b; b &= b - 1, out += n, types += n)
         PlaceLoneFigure(lone, n, REAL(x0 + std::countr_zero(b)), fy, out, types);
     return out;
