@@ -305,6 +305,10 @@ struct LoneFigure {
     std::uint8_t reduced = 0;    // points of its reduced figure from the start
     PointF rpoint[SmallWalk::MaxPoints];
     BYTE rtype[SmallWalk::MaxPoints];
+    // Where its point count divides 16, the types of figures of it one after another, 16 bytes
+    // of them: a run of such figures has its types written 16 bytes at a time.
+    bool typeRun = false;
+    BYTE runTypes[16] = {};
 };
 struct LoneFigures {
     LoneFigure of[2][128];   // fine (a squared tolerance of 4), coarse (16)
@@ -322,6 +326,187 @@ inline void PlaceLoneFigure(const LoneFigure& lone, int n, REAL fx, REAL fy, Poi
         out[j] = PointF(fx + lone.rpoint[j].X, fy + lone.rpoint[j].Y);
 #endif
     std::memcpy(types, lone.rtype, sizeof lone.rtype);
+}
+#if defined(__SSE2__)
+// (i, 0, i, 0) for each place i of a word's bits.
+struct WordPlaces {
+    alignas(16) float of[64][4];
+    constexpr WordPlaces() : of()
+    {
+        for (int i = 0; i < 64; ++i)
+            of[i][0] = of[i][2] = float(i);
+    }
+};
+constexpr WordPlaces kWordPlaces;
+// PlaceLoneRun's points for a figure of 2 x Pairs points or one less: two at a time, from
+// registers, the row's y added to the figure's points once.
+template <int Pairs>
+PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x0, REAL fy, PointF* out)
+{
+    __m128 from[Pairs];
+    if (x0 < (1 << 23) && fy < REAL(1 << 23)) {
+        // Whole numbers below 2^24 add exactly in any order: the word's x and the row's y go into
+        // the figure's points once, and each figure adds its place in the word.
+        const __m128 word = _mm_setr_ps(REAL(x0), fy, REAL(x0), fy);
+        for (int j = 0; j < Pairs; ++j)
+            from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), word);
+        for (std::uint64_t b = batch; b; b &= b - 1) {
+            const __m128 x = _mm_load_ps(kWordPlaces.of[std::countr_zero(b)]);
+            for (int j = 0; j < Pairs; ++j)
+                _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), _mm_add_ps(from[j], x));
+            out += n;
+        }
+        return out;
+    }
+    const __m128 row = _mm_setr_ps(0.0f, fy, 0.0f, fy);
+    for (int j = 0; j < Pairs; ++j)
+        from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), row);
+    for (std::uint64_t b = batch; b; b &= b - 1) {
+        // (x, 0, x, 0): adding 0 changes no sum, so each point is the start's plus the figure's
+        // as PlaceLoneFigure makes it
+        const __m128 x =
+            _mm_cvtepi32_ps(_mm_shuffle_epi32(_mm_cvtsi32_si128(x0 + std::countr_zero(b)), _MM_SHUFFLE(1, 0, 1, 0)));
+        for (int j = 0; j < Pairs; ++j)
+            _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), _mm_add_ps(from[j], x));
+        out += n;
+    }
+    return out;
+}
+#endif
+// Writes a lone figure's n reduced points and its types placed at each start of batch (figures
+// of them, at x0 plus the bit's place, in row fy), in the order of the bits; returns the point
+// past the last figure's. Writes as far as one point and 15 types past the last figure.
+inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, int figures, int x0, REAL fy,
+                            PointF* out, BYTE* types)
+{
+    if (n == 0)
+        return out;
+#if defined(__SSE2__)
+    if (lone.typeRun) {
+        const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lone.runTypes));
+        BYTE* const end = types + size_t(figures) * size_t(n);
+        for (BYTE* t = types; t < end; t += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(t), run);
+    } else {
+        for (std::uint64_t b = batch; b; b &= b - 1, types += n)
+            std::memcpy(types, lone.rtype, sizeof lone.rtype);
+    }
+    switch ((n + 1) / 2) {
+    case 1: return PlaceLonePairs<1>(lone, n, batch, x0, fy, out);
+    case 2: return PlaceLonePairs<2>(lone, n, batch, x0, fy, out);
+    case 3: return PlaceLonePairs<3>(lone, n, batch, x0, fy, out);
+    case 4: return PlaceLonePairs<4>(lone, n, batch, x0, fy, out);
+    default: return PlaceLonePairs<5>(lone, n, batch, x0, fy, out);
+    }
+#else
+    (void)figures;
+    for (std::uint64_t b = batch; b; b &= b - 1, out += n, types += n)
+        PlaceLoneFigure(lone, n, REAL(x0 + std::countr_zero(b)), fy, out, types);
+    return out;
+#endif
+}
+// The lone starts (see LoneFigure) of a start's word from the start up to the word's next other
+// start, which come one after another in row order: their patterns read first, their reduced
+// figures written in order, then their pixels cleared from the three rows at once. at is the
+// start's word in its row (x0 its first pixel's x), word that word as it stands and loneStarts its
+// lone starts. Returns the starts laid down, taking their pixels from remaining; none when the first
+// one's pattern is not known.
+template <typename Figures>
+__attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::ptrdiff_t rowWords, std::uint64_t word,
+                                                      std::uint64_t loneStarts, int x0, int y, const LoneFigure* table,
+                                                      Figures& reduced, int& remaining)
+{
+    const std::uint64_t others = word & ~loneStarts & ~(loneStarts << 1);
+    std::uint64_t batch = others ? loneStarts & ((others & (~others + 1)) - 1) : loneStarts;
+    const LoneFigure* figures[64];
+    int taken = 0;
+    // room for points more, and for the writes of a word past the last (the bound the
+    // trace reserved holds the points, not the slack: past it, the arrays grow by half)
+    auto room = [&](size_t points) {
+        const size_t need = reduced.count + points + 16;
+        if (need > reduced.capacity)
+            reduced.Reserve(std::max(need, reduced.capacity + reduced.capacity / 2));
+    };
+    // The seven bits of each start's pattern (see LoneKey), a word each at the starts'
+    // places: the pixel right of the start, then the pixels from one left to one right
+    // in each of the two rows below.
+    const std::uint64_t* const below = at + rowWords;
+    const std::uint64_t* const below2 = below + rowWords;
+    const std::uint64_t planes[7] = {at[0] >> 1 | at[1] << 63,
+                                     below[0] << 1 | below[-1] >> 63,
+                                     below[0],
+                                     below[0] >> 1 | below[1] << 63,
+                                     below2[0] << 1 | below2[-1] >> 63,
+                                     below2[0],
+                                     below2[0] >> 1 | below2[1] << 63};
+    // Of a lattice of one shape, all have the pattern of the first: whether the starts'
+    // bits agree with it is found at once.
+    const std::uint64_t firstBit = batch & (~batch + 1);
+    unsigned firstPattern = 0;
+    std::uint64_t differ = 0;
+    for (int t = 0; t < 7; ++t) {
+        const bool set = (planes[t] & firstBit) != 0;
+        firstPattern |= unsigned(set) << t;
+        differ |= set ? ~planes[t] : planes[t];
+    }
+    // (the starts before the first that differs, when some do, go the same way)
+    const std::uint64_t unlike = differ & batch;
+    const std::uint64_t alike = unlike ? batch & ((unlike & (~unlike + 1)) - 1) : batch;
+    std::uint64_t rest = batch;
+    if (table[firstPattern].known) {
+        const LoneFigure& lone = table[firstPattern];
+        const int n = lone.reduced;   // 0 for one dropped
+        const int figures = SetBits(alike);
+        remaining -= lone.distinct * figures;
+        room(size_t(figures) * size_t(n));
+        PointF* const out = reduced.points.get() + reduced.count;
+        BYTE* const types = reduced.types.get() + reduced.count;
+        reduced.count += size_t(PlaceLoneRun(lone, n, alike, figures, x0, REAL(y), out, types) - out);
+        rest &= ~alike;
+    }
+    for (std::uint64_t b = rest; b; b &= b - 1) {
+        const int i = std::countr_zero(b);
+        unsigned pattern = 0;
+        for (int t = 0; t < 7; ++t)
+            pattern |= unsigned(planes[t] >> i & 1) << t;
+        const LoneFigure* const lone = &table[pattern];
+        if (!lone->known) {
+            batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
+            break;
+        }
+        figures[taken++] = lone;
+    }
+    if (taken > 0) {
+        room(size_t(taken) * SmallWalk::MaxPoints);
+        PointF* out = reduced.points.get() + reduced.count;
+        BYTE* types = reduced.types.get() + reduced.count;
+        const REAL fy = REAL(y);
+        int f = 0;
+        for (std::uint64_t b = rest & batch; b; b &= b - 1, ++f) {
+            const LoneFigure& lone = *figures[f];
+            remaining -= lone.distinct;
+            const int n = lone.reduced;   // 0 for one dropped
+            const REAL fx = REAL(x0 + std::countr_zero(b));
+            PlaceLoneFigure(lone, n, fx, fy, out, types);
+            out += n;
+            types += n;
+        }
+        reduced.count = size_t(out - reduced.points.get());
+    }
+    if (batch) {
+        // the start's row holds a start and the pixel right of it; the rows below, the three
+        // pixels from one left to one right (the others there are not mask pixels)
+        const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
+        at[0] &= ~own;
+        at[1] &= ~(batch >> 63);
+        for (int r = 1; r < 3; ++r) {
+            std::uint64_t* const a = at + r * rowWords;
+            a[-1] &= ~(batch << 63);
+            a[0] &= ~spread;
+            a[1] &= ~(batch >> 63);
+        }
+    }
+    return batch;
 }
 // The 35-bit window key (see SmallWalk) of a lone pattern.
 inline std::uint64_t LoneKey(unsigned pattern)
@@ -505,10 +690,11 @@ void COutlineFinder::BuildMaskBits(bool onBits)
         std::fill(BitsRow(-2) - 1, BitsRow(0) - 1, std::uint64_t(0));
         std::fill(BitsRow(m_height) - 1, BitsRow(m_height + 4) - 1, std::uint64_t(0));
     }
-    std::vector<std::uint64_t> bits(3 * words, 0);   // above the first row, none is opaque
-    std::uint64_t* above = bits.data();
-    std::uint64_t* row = above + words;
-    std::uint64_t* below = row + words;
+    // (each row with a zero word before and after it, read for the bits beside its ends)
+    std::vector<std::uint64_t> bits(3 * (words + 2), 0);   // above the first row, none is opaque
+    std::uint64_t* above = bits.data() + 1;
+    std::uint64_t* row = above + words + 2;
+    std::uint64_t* below = row + words + 2;
     const std::uint64_t lastWord = m_width % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (m_width % 64)) - 1;
     auto opacity = [&](int y, std::uint64_t* out) {
         if (y < m_height)
@@ -561,15 +747,48 @@ void COutlineFinder::BuildMaskBits(bool onBits)
         } else {
             std::uint64_t* const out = BitsRow(y);
             out[-1] = out[words] = 0;
-            for (size_t k = 0; k < words; ++k) {
-                const std::uint64_t m = maskWord(k);
-                out[k] = m;
-                if (m == 0)
-                    continue;
-                count += SetBits(m);
-                if (first < 0)
-                    first = y;
+            // the first and last words as above, the words between them with no end to mind
+            std::uint64_t any = out[0] = maskWord(0);
+            int rowCount = SetBits(any);
+            if (words > 1) {
+                const std::uint64_t m = out[words - 1] = maskWord(words - 1);
+                any |= m;
+                rowCount += SetBits(m);
             }
+            size_t k = 1;
+#if defined(__SSE2__)
+            // two words at a time, their set bits counted in bytes and summed at once
+            const __m128i edge = edgeRow ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+            const __m128i ones = _mm_set1_epi8(0x55), pairs = _mm_set1_epi8(0x33), nibbles = _mm_set1_epi8(0x0f);
+            __m128i sums = _mm_setzero_si128(), seen = _mm_setzero_si128();
+            for (; k + 2 < words; k += 2) {
+                auto load = [](const std::uint64_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+                const __m128i o = load(row + k);
+                const __m128i left = _mm_or_si128(_mm_slli_epi64(o, 1), _mm_srli_epi64(load(row + k - 1), 63));
+                const __m128i right = _mm_or_si128(_mm_srli_epi64(o, 1), _mm_slli_epi64(load(row + k + 1), 63));
+                const __m128i near =
+                    _mm_or_si128(_mm_or_si128(left, right), _mm_or_si128(load(above + k), load(below + k)));
+                const __m128i m = _mm_or_si128(_mm_andnot_si128(o, near), _mm_and_si128(o, edge));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), m);
+                seen = _mm_or_si128(seen, m);
+                __m128i v = _mm_sub_epi8(m, _mm_and_si128(_mm_srli_epi64(m, 1), ones));
+                v = _mm_add_epi8(_mm_and_si128(v, pairs), _mm_and_si128(_mm_srli_epi64(v, 2), pairs));
+                v = _mm_and_si128(_mm_add_epi8(v, _mm_srli_epi64(v, 4)), nibbles);
+                sums = _mm_add_epi64(sums, _mm_sad_epu8(v, _mm_setzero_si128()));
+            }
+            rowCount += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+            std::uint64_t seenWords[2];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(seenWords), seen);
+            any |= seenWords[0] | seenWords[1];
+#endif
+            for (; k + 1 < words; ++k) {
+                const std::uint64_t m = out[k] = maskWord(k);
+                any |= m;
+                rowCount += SetBits(m);
+            }
+            count += rowCount;
+            if (any && first < 0)
+                first = y;
         }
         if (!laying && onBits && first >= 0 && (y == first + 4 || y + 1 == m_height)) {
             onBits = false;   // decided
@@ -941,6 +1160,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                             figure[j] = Point(joined.Begin(0)[j].X - 1, joined.Begin(0)[j].Y);
                         lone.reduced = std::uint8_t(ReduceFigure(figure, joined.Size(0), tolerance, lone.rpoint,
                                                                  lone.rtype));
+                        lone.typeRun = lone.reduced > 0 && 16 % lone.reduced == 0;
+                        for (int i = 0; i < 16 && lone.typeRun; ++i)
+                            lone.runTypes[i] = lone.rtype[i % lone.reduced];
                     }
                     lone.known = true;
                 }
@@ -988,102 +1210,10 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             }
             if (loneWord >> (x & 63) & 1 &&
                 (reduced->squaredTolerance == 4 || reduced->squaredTolerance == 16)) {
-                // The lone starts from this one up to the word's next other start, which come one
-                // after another in row order: their patterns read first, their figures written in
-                // order, then their pixels cleared from the three rows at once.
-                const std::uint64_t lone = loneWord & word;
-                const std::uint64_t others = word & ~lone & ~(lone << 1);
-                std::uint64_t batch = others ? lone & ((others & (~others + 1)) - 1) : lone;
-                std::uint64_t* const at = const_cast<std::uint64_t*>(row) + k;
-                // each row's bits from one left of the word's first pixel, 66 of them
-                auto from = [&](int r) {
-                    const std::uint64_t* const a = at + r * rowWords;
-                    return (static_cast<unsigned __int128>(a[1]) << 65) | (static_cast<unsigned __int128>(a[0]) << 1) |
-                           (a[-1] >> 63);
-                };
-                const unsigned __int128 r0 = from(0), r1 = from(1), r2 = from(2);
-                const LoneFigure* const table = lones.of[reduced->squaredTolerance == 4 ? 0 : 1];
-                const LoneFigure* figures[64];
-                int taken = 0;
-                // room for points more, and for the writes of a word past the last (the bound the
-                // trace reserved holds the points, not the slack: past it, the arrays grow by half)
-                auto room = [&](size_t points) {
-                    const size_t need = reduced->count + points + 16;
-                    if (need > reduced->capacity)
-                        reduced->Reserve(std::max(need, reduced->capacity + reduced->capacity / 2));
-                };
-                // Of a lattice of one shape, all have the pattern of the first: the starts whose
-                // seven bits agree with it are found at once.
-                const int first = std::countr_zero(batch);
-                const unsigned firstPattern = unsigned(std::uint64_t(r0 >> (first + 2)) & 1) |
-                                              unsigned(std::uint64_t(r1 >> first) & 7) << 1 |
-                                              unsigned(std::uint64_t(r2 >> first) & 7) << 4;
-                const std::uint64_t bitsOf[7] = {std::uint64_t(r0 >> 2), std::uint64_t(r1), std::uint64_t(r1 >> 1),
-                                                 std::uint64_t(r1 >> 2), std::uint64_t(r2), std::uint64_t(r2 >> 1),
-                                                 std::uint64_t(r2 >> 2)};
-                std::uint64_t alike = batch;
-                for (int t = 0; t < 7; ++t)
-                    alike &= (firstPattern >> t & 1) ? bitsOf[t] : ~bitsOf[t];
-                if (alike == batch && table[firstPattern].known) {
-                    const LoneFigure& lone = table[firstPattern];
-                    const int n = lone.reduced;   // 0 for one dropped
-                    const int figures = SetBits(batch);
-                    remaining -= lone.distinct * figures;
-                    room(size_t(figures) * size_t(n));
-                    PointF* out = reduced->points.get() + reduced->count;
-                    BYTE* types = reduced->types.get() + reduced->count;
-                    const REAL fy = REAL(y);
-                    for (std::uint64_t b = batch; b; b &= b - 1) {
-                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-                        PlaceLoneFigure(lone, n, fx, fy, out, types);
-                        out += n;
-                        types += n;
-                    }
-                    reduced->count = size_t(out - reduced->points.get());
-                    taken = -1;   // written
-                }
-                for (std::uint64_t b = taken < 0 ? 0 : batch; b; b &= b - 1) {
-                    const int i = std::countr_zero(b);
-                    const unsigned pattern = unsigned(std::uint64_t(r0 >> (i + 2)) & 1) |
-                                             unsigned(std::uint64_t(r1 >> i) & 7) << 1 |
-                                             unsigned(std::uint64_t(r2 >> i) & 7) << 4;
-                    const LoneFigure* const lone = &table[pattern];
-                    if (!lone->known) {
-                        batch &= (std::uint64_t(1) << i) - 1;   // this one and those after walk
-                        break;
-                    }
-                    figures[taken++] = lone;
-                }
-                if (batch && taken > 0) {
-                    room(size_t(taken) * SmallWalk::MaxPoints);
-                    PointF* out = reduced->points.get() + reduced->count;
-                    BYTE* types = reduced->types.get() + reduced->count;
-                    const REAL fy = REAL(y);
-                    int f = 0;
-                    for (std::uint64_t b = batch; b; b &= b - 1, ++f) {
-                        const LoneFigure& lone = *figures[f];
-                        remaining -= lone.distinct;
-                        const int n = lone.reduced;   // 0 for one dropped
-                        const REAL fx = REAL(int(64 * k) + std::countr_zero(b));
-                        PlaceLoneFigure(lone, n, fx, fy, out, types);
-                        out += n;
-                        types += n;
-                    }
-                    reduced->count = size_t(out - reduced->points.get());
-                }
-                if (batch) {
-                    // the start's row holds a start and the pixel right of it; the rows below, the
-                    // three pixels from one left to one right (the others there are not mask pixels)
-                    const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
-                    at[0] &= ~own;
-                    at[1] &= ~(batch >> 63);
-                    for (int r = 1; r < 3; ++r) {
-                        std::uint64_t* const a = at + r * rowWords;
-                        a[-1] &= ~(batch << 63);
-                        a[0] &= ~spread;
-                        a[1] &= ~(batch >> 63);
-                    }
-                    word &= ~own;
+                if (const std::uint64_t laid =
+                        LayLoneStarts(const_cast<std::uint64_t*>(row) + k, rowWords, word, loneWord & word, int(64 * k),
+                                      y, lones.of[reduced->squaredTolerance == 4 ? 0 : 1], *reduced, remaining)) {
+                    word &= ~(laid | laid << 1);
                     continue;
                 }
             }

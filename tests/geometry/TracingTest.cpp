@@ -1161,3 +1161,27 @@ TEST(Tracing, EverySmallImageMatchesThePlainWalk)
     }
     EXPECT_GT(contoursSeen, 100000u);
 }
+
+// Rows of one small shape at even gaps, whose outlines the trace lays down a word of the mask's
+// bits at a time: every shape of a 3 x 3 box, along the top and bottom edges (where opaque pixels
+// are outline pixels themselves, which gives outlines of every size the trace knows) and inside
+// the image, from the left edge or so that a shape's box starts in each of the last three columns
+// of the first word, against the walk as first written.
+TEST(Tracing, RowsOfOneShapeMatchThePlainWalk)
+{
+    const int w = 70, h = 9;
+    size_t contoursSeen = 0;
+    for (unsigned shape = 1; shape < 512; ++shape)
+        for (const int y0 : {0, 3, h - 3, h - 2})
+            for (const int gap : {4, 5})
+                for (const int first : {0, (63 - gap) % gap, (62 - gap) % gap, (61 - gap) % gap}) {
+                    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+                    for (int x0 = first; x0 < w; x0 += gap)
+                        for (int i = 0; i < 9; ++i)
+                            if (shape >> i & 1 && y0 + i / 3 < h && x0 + i % 3 < w)
+                                alpha[size_t(y0 + i / 3) * size_t(w) + size_t(x0 + i % 3)] = 255;
+                    ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, (shape + unsigned(gap)) % 2 == 1, contoursSeen))
+                        << "shape " << shape << " from row " << y0 << " and column " << first << " every " << gap;
+                }
+    EXPECT_GT(contoursSeen, 50000u);
+}
