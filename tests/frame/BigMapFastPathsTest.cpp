@@ -1014,6 +1014,55 @@ TEST_F(RepeatedDeselects, AnUndoDeselectsItsSelectionWithoutVisitingEveryItem)
     }
 }
 
+// The undo of a change to items that were not selected (labels hidden from the layers window,
+// whose read-back reads them again although it lists none of them as selected) leaves what
+// deselecting every item in full leaves.
+TEST_F(RepeatedDeselects, AnUndoDeselectsWhatItsReadBackReadUnselected)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(31, 1000);
+    const wxString path = m_folder + "/hidden.vlt";
+    ASSERT_TRUE(doc->DoSaveDocument(path));
+    std::vector<stale::StepOutcome> outcomes[2];
+    for (bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "passing over" : "in full");
+        CItem::SetPassRepeatedDeselects(pass);
+        Reopen(path);
+        if (HasFatalFailure())
+            return;
+        // a deselect in this context first, so that the unchanged items pass theirs over
+        SelectIn(RectF(150, 150, 300, 260));
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        std::vector<CItem*> labels = List(ITEM_LABEL);
+        ASSERT_GE(labels.size(), 6u);
+        RectF hidden;
+        for (std::size_t i = 0; i < labels.size(); i += labels.size() / 5) {
+            labels[i]->SetVisibility(false);
+            const RectF b = labels[i]->GetBounds(false);
+            if (hidden.Width <= 0.0f)
+                hidden = b;
+            else
+                RectF::Union(hidden, hidden, b);
+        }
+        doc->DocVarsUpdate(ITEM_LABEL, UNDO_ACTION_VISIBILITY_CHANGE, hidden, {});
+        Settle();
+        Menu(8023);
+        Settle();
+        outcomes[pass].push_back(RecordStep("undo of the hidden labels", true));
+        Menu(8024);
+        Settle();
+        outcomes[pass].push_back(RecordStep("redo of the hidden labels", true));
+    }
+    int undos = 0;
+    ExpectSameSteps(outcomes[true], outcomes[false], &undos);
+    EXPECT_TRUE(outcomes[true][0].selected.empty());
+}
+
 // A single feature's deselect reads its size, which a resize leaves out of its box: a feature
 // whose corner lay at the origin when last deselected, resized since so that it no longer does,
 // is deselected again, as a deselect in full leaves it.
