@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -543,23 +542,7 @@ void CLandmassItem::RenderItem(Graphics* graphics)
 {
     if (!visible || graphics == nullptr)
         return;
-    const RectF bounds = GetCombinedPictureBounds();
-    const auto whole = [](REAL value) {
-        if (!std::isfinite(value))
-            return 0;
-        const double cut = std::trunc(static_cast<double>(value));
-        return static_cast<int>(std::clamp(cut, static_cast<double>(std::numeric_limits<int>::min()),
-                                           static_cast<double>(std::numeric_limits<int>::max())));
-    };
-    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
-        PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
-    if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
-        return;
-    Bitmap* combined = *secondRenderBitmap;
-    const REAL w = static_cast<REAL>(combined->GetWidth());
-    const REAL h = static_cast<REAL>(combined->GetHeight());
-    graphics->DrawImage(combined, RectF(static_cast<REAL>(whole(bounds.X)), static_cast<REAL>(whole(bounds.Y)), w, h),
-                        0.0f, 0.0f, w, h, UnitPixel);
+    DrawCombinedAt(graphics, GetCombinedPictureBounds());
 }
 
 void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)

@@ -174,6 +174,9 @@ private:
                                 UndoRedoAction action, UndoRedoTarget target);
 
 protected:
+    // Draws the combined bitmap (made first when missing) with its top-left at the whole-pixel
+    // top-left of bounds, where it was composed (RenderItem with GetBoundsWithDangle).
+    void DrawCombinedAt(Gdiplus::Graphics* graphics, const Gdiplus::RectF& bounds);
     // The lakes of this parent whose bounds strictly meet rect draw again; each first receives
     // the given context when one is given, and its bounds grow *grow when given.
     void RedrawLakesMeeting(const Gdiplus::RectF& rect, const CAppData* give, Gdiplus::RectF* grow);

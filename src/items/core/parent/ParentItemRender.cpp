@@ -332,7 +332,11 @@ void CParentItem::RenderItem(Graphics* graphics)
 {
     if (!visible || graphics == nullptr)
         return;
-    const RectF bounds = GetBoundsWithDangle();
+    DrawCombinedAt(graphics, GetBoundsWithDangle());
+}
+
+void CParentItem::DrawCombinedAt(Graphics* graphics, const RectF& bounds)
+{
     const int x = TruncateToInt(bounds.X);
     const int y = TruncateToInt(bounds.Y);
     if (secondRenderBitmap == nullptr || *secondRenderBitmap == nullptr)
