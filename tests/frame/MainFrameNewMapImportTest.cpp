@@ -396,31 +396,6 @@ TEST_F(NewMapImport, AFileTheReaderRefusesIsToldOnceWithItsReason)
     }
 }
 
-TEST_F(NewMapImport, AMalformedDrawingOffersWhatWasReadBeforeTheError)
-{
-    OpenMap();
-    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
-    int offered = -1;
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Broken.svg");
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            offered = int(import->PathList()->GetCount());
-            return int(wxID_CANCEL);
-        }
-        return int(wxID_OK);
-    });
-    PostNewMap(4);
-    PumpUntil([&] { return offered >= 0; });
-    PumpFor(100);
-    EXPECT_EQ(offered, 0) << "the file breaks off inside its only path";
-    EXPECT_TRUE(script.messages.empty()) << "a malformed file is no error of its own";
-    EXPECT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
-}
-
 // Three squares of 10.5 x 4.2 degrees in all, with names for only two of them.
 void WriteRegions(const wxString& base)
 {
@@ -604,6 +579,91 @@ void WriteText(const wxString& file, const char* text)
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// Files other programs wrote, damaged or holding nothing to import, chosen for import into the
+// open map: a file of which nothing can be read is told, with why, and offers no dialog and
+// makes nothing; one of which a part could not be read imports the rest and tells what was left.
+TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
+{
+    OpenMap();
+    const wxString data = wxString(VLT_TEST_DATA_DIR) + "/io/";
+    const wxString empty = m_folder + "/empty.svg";
+    WriteText(empty, "");
+    const wxString picture = m_folder + "/picture.svg";
+    {
+        wxFFile out(picture, "wb");
+        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        out.Write(png, sizeof png);
+    }
+    const wxString shapeless = m_folder + "/shapeless.svg";
+    WriteText(shapeless, "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- drawn elsewhere -->\r\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\">\r\n"
+                         "<path id=\"dot\" d=\"M 40 40\"/><path id=\"nothing\"/>"
+                         "<circle cx=\"5\" cy=\"5\" r=\"3\"/></svg>\r\n");
+    const wxString cutAfterOne = m_folder + "/cut.svg";
+    WriteText(cutAfterOne, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<path id=\"Isle\" d=\"M10 10h80v60z\"/>\n"
+                           "<path id=\"Lost\" d=\"M 0 0 L 10");
+    const wxString textShapes = m_folder + "/notes.shp";
+    WriteText(textShapes, "These are not the shapes you are looking for.\n");
+    WriteText(m_folder + "/notes.shx", "Nor is this their index.\n");
+    struct Case {
+        wxString file;
+        std::vector<const char*> told;   // texts of the one message
+        size_t landmassesAdded;
+    };
+    const Case cases[] = {
+        {data + "Broken.svg", {"holds no paths", "not well-formed XML from line 1"}, 0},
+        {empty, {"holds no paths", "not well-formed XML"}, 0},
+        {picture, {"holds no paths", "not well-formed XML"}, 0},
+        {shapeless, {"holds no paths", "1 circle", "Nothing was imported"}, 0},
+        {cutAfterOne, {"Only the paths before the error were read", "from line 3"}, 1},
+        {data + "NullsOnly.shp", {"no lines or areas"}, 0},
+        {data + "Unindexed.shp", {"Unindexed.shx", "not beside it"}, 0},
+        {textShapes, {"not a shapefile"}, 0},
+        {data + "CutShort.shp", {"2 of the 3 shapes", "cut short"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        bool offered = false;
+        bool answered = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                offered = true;
+                PressRadio(import->CurrentMapButton());
+                return int(wxID_OK);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                offered = true;
+                PressRadio(import->CurrentMapButton());
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+                answered = true;
+            return int(wxID_OK);
+        });
+        PostNewMap(c.file.EndsWith(".svg") ? 4 : 5);
+        PumpUntil([&] { return answered; }, 5000);
+        PumpFor(200);
+        EXPECT_EQ(DocumentCount(), 1u);
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() - landmasses, c.landmassesAdded);
+        if (c.landmassesAdded == 0 && c.file.EndsWith(".svg")) {
+            EXPECT_FALSE(offered) << "a drawing with nothing to import offers no dialog";
+        }
+        EXPECT_EQ(script.messages.size(), 1u);
+        for (const char* text : c.told)
+            EXPECT_TRUE(!script.messages.empty() && script.messages[0].Contains(text))
+                << text << " in " << (script.messages.empty() ? wxString("no message") : script.messages[0]);
+        // a map made for nothing is closed again, so the next file starts from the open map alone
+        while (DocumentCount() > 1)
+            wxDocManager::GetDocumentManager()->CloseDocument(Newest(), true);
+    }
 }
 
 struct ImportCase {
