@@ -839,6 +839,18 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                      "<circle cx=\"5\" cy=\"5\" r=\"3\"/><circle cx=\"9\" cy=\"5\" r=\"3\"/>"
                      "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\"/><svg:ellipse cx=\"1\" cy=\"1\" rx=\"1\" ry=\"2\"/>"
                      "</svg>");
+    // transforms the paths do not take as drawn: of groups whose paths stand apart, a rotation,
+    // a translation an earlier path carries on to one without a transform of its own
+    const wxString groups = m_folder + "/groups.svg";
+    WriteText(groups, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                      "<g transform=\"translate(10,0)\"><path d=\"M0 0 L10 0 L10 10 Z\"/></g>"
+                      "<g style=\"transform: scale(2)\"><g><path d=\"M20 0 L30 0 L30 10 Z\"/></g></g>"
+                      "<path transform=\"rotate(30 5 5) translate(4)\" d=\"M40 0 L50 0 L50 10 Z\"/>"
+                      "<path d=\"M60 0 L70 0 L70 10 Z\"/></svg>");
+    const wxString layer = m_folder + "/layer.svg";
+    WriteText(layer, "<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"translate(0,-852.36)\">"
+                     "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
+                     "<path d=\"M20 0 L30 0 L30 10 Z\"/></g></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -859,6 +871,10 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {towns + ".shp", {"points"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", {}, true},
+        {groups,
+         {"2 transforms of groups", "1 rotation, skew or matrix", "1 path without a transform of its own"},
+         true},
+        {layer, {}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
