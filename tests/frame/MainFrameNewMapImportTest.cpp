@@ -559,6 +559,19 @@ void WriteText(const wxString& file, const char* text)
     out.Write(wxString::FromUTF8(text));
 }
 
+// The names of every item of the map, the landmasses first.
+std::vector<wxString> ItemNames(CDocVars* vars)
+{
+    std::vector<wxString> names;
+    for (CLandmassItem* landmass : vars->m_landmasses) {
+        names.push_back(NameOf(landmass));
+        for (const auto& list : landmass->lists)
+            for (CItem* item : list)
+                names.push_back(NameOf(item));
+    }
+    return names;
+}
+
 // Every point of every item of the map is a number within the reach the view can draw.
 ::testing::AssertionResult AllPointsDrawable(CDocVars* vars)
 {
@@ -663,6 +676,57 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
         // a map made for nothing is closed again, so the next file starts from the open map alone
         while (DocumentCount() > 1)
             wxDocManager::GetDocumentManager()->CloseDocument(Newest(), true);
+    }
+}
+
+// Shapefiles carrying the degenerate parts GIS layers hold (rings of one or two vertices or of
+// one point repeated, polylines of one vertex or of two equal ones), imported into the open map
+// with the file's first kind: every part that holds a point of the outline becomes an item as it
+// is (a polyline of one vertex holds none), nothing is told and the map stays drawable through a
+// full redraw.
+TEST_F(NewMapImport, DegeneratePartsOfAShapefileImportWithoutHarm)
+{
+    OpenMap();
+    const wxString data = wxString(VLT_TEST_DATA_DIR) + "/io/";
+    struct Case {
+        wxString file;
+        std::vector<wxString> made;   // the names of the items made
+    };
+    const Case cases[] = {
+        {data + "Slivers.shp", {"Dot", "Dash", "Same", "Real"}},
+        {data + "Stubs.shp", {"Still", "Line"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        bool done = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                PressRadio(import->CurrentMapButton());
+                import->PercentField()->SetValue("1000");
+                FillAndClick(dialog, {}, wxID_OK);
+                dialog->CallAfter([&done] { done = true; });
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        const std::vector<wxString> before = ItemNames(doc->DocVarsGetPointer());
+        PostNewMap(5);
+        PumpUntil([&] { return done; }, 5000);
+        PumpFor(500);
+        std::vector<wxString> made;
+        for (const wxString& name : ItemNames(doc->DocVarsGetPointer()))
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                made.push_back(name);
+        EXPECT_EQ(made, c.made);
+        EXPECT_TRUE(AllPointsDrawable(doc->DocVarsGetPointer()));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        PumpFor(300);
+        for (const wxString& message : script.messages)
+            ADD_FAILURE() << "told: " << message;
     }
 }
 

@@ -86,3 +86,9 @@ write('Unindexed', 5, [island_with_lake], index=False)
 write('CutShort', 5, [island_with_lake, two_islands, island_with_lake], names=['A', 'B', 'C'],
       cut=lambda offsets: offsets[1][0] + 8 + 60)
 write('CoastLines', 3, [shore, NULL, shore + two_islands], names=['Shore', 'None', 'Many'])
+# degenerate parts GIS layers carry: a ring of one vertex, a ring of two, a ring whose vertices
+# all coincide, a polyline part of one vertex and one of two equal vertices
+write('Slivers', 5, [[[(1.0, 1.0)]], [[(2.0, 2.0), (3.0, 2.0)]], [[(4.0, 4.0)] * 4],
+                     [[(5.0, 5.0), (6.0, 5.0), (6.0, 6.0), (5.0, 5.0)]]], names=['Dot', 'Dash', 'Same', 'Real'])
+write('Stubs', 3, [[[(1.0, 1.0)]], [[(2.0, 2.0), (2.0, 2.0)]], [[(3.0, 3.0), (4.0, 3.5)]]],
+      names=['Dot', 'Still', 'Line'])
