@@ -455,7 +455,9 @@ void CMainFrameWx::NewMapSVGImport()
         std::vector<GraphicsPath*>* paths = parser.GetPaths();
         std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
         const wxString malformed = parser.GetMalformation();
-        wxString leftOut = ImportLeftOutMessage(ScanSvgLeftOut(fileName));
+        CImportLeftOut notTaken = ScanSvgLeftOut(fileName);
+        notTaken.untranslatedPaths = parser.GetUntranslatedPaths();
+        wxString leftOut = ImportLeftOutMessage(notTaken);
         if (!AnyPathHoldsPoints(*paths)) {
             wxString message = wxString::Format(_("The file %s holds no paths that can be imported"), path);
             message += malformed.empty() ? wxString(".") : ": " + malformed + ".";

@@ -202,6 +202,8 @@ void CSVGPathsParser::ReadPathData(const char* data)
     while (!m_refused && m_tokenizer.next()) {
         const char command = m_tokenizer.last_command();
         const bool relative = command >= 'a' && command <= 'z';
+        if (previous == 0 && command == 'm' && (m_tx != 0.0 || m_ty != 0.0))
+            ++m_untranslatedPaths;
         const PointF start = P;
         const auto mapX = [&](double x) { return relative ? x * m_sx + start.X : x * m_sx + m_tx; };
         const auto mapY = [&](double y) { return relative ? y * m_sy + start.Y : y * m_sy + m_ty; };

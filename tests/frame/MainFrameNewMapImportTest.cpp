@@ -911,6 +911,10 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                       "<g style=\"transform: scale(2)\"><g><path d=\"M20 0 L30 0 L30 10 Z\"/></g></g>"
                       "<path transform=\"rotate(30 5 5) translate(4)\" d=\"M40 0 L50 0 L50 10 Z\"/>"
                       "<path d=\"M60 0 L70 0 L70 10 Z\"/></svg>");
+    const wxString relative = m_folder + "/relative.svg";
+    WriteText(relative, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                        "<path transform=\"translate(100,0)\" d=\"m 10,10 30,0 0,30 z\"/>"
+                        "<path transform=\"translate(100,0)\" d=\"M 10,50 l 30,0 0,30 z\"/></svg>");
     const wxString layer = m_folder + "/layer.svg";
     WriteText(layer, "<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"translate(0,-852.36)\">"
                      "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
@@ -938,6 +942,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {groups,
          {"2 transforms of groups", "1 rotation, skew or matrix", "1 path without a transform of its own"},
          true},
+        {relative, {"1 translation of a path that begins with a relative move"}, true},
         {layer, {}, true},
     };
     for (const Told& c : cases) {

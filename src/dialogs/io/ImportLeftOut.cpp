@@ -186,6 +186,8 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "rotations, skews or matrices of paths' transforms");
     add(leftOut.carriedTransforms, "path without a transform of its own (it takes the transform of an earlier path)",
         "paths without a transform of their own (they take the transform of an earlier path)");
+    add(leftOut.untranslatedPaths, "translation of a path that begins with a relative move (it is placed untranslated)",
+        "translations of paths that begin with a relative move (they are placed untranslated)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())

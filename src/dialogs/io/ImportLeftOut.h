@@ -15,11 +15,12 @@ struct CImportLeftOut
     int groupTransforms = 0;   // transforms of elements holding paths, which the paths do not take
     int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
     int carriedTransforms = 0;   // paths without a transform that take an earlier path's
+    int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
 
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0;
     }
 };
 
