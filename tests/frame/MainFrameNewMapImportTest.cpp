@@ -917,6 +917,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                         "<path transform=\"translate(100,0)\" d=\"M 10,50 l 30,0 0,30 z\"/></svg>");
     const wxString layer = m_folder + "/layer.svg";
     WriteText(layer, "<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"translate(0,-852.36)\">"
+                     "<g style=\"text-transform:uppercase;transform-origin:0 0\"><path d=\"M0 20 L5 20 L5 25 Z\"/></g>"
                      "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
                      "<path d=\"M20 0 L30 0 L30 10 Z\"/></g></svg>");
     const wxString towns = m_folder + "/towns";

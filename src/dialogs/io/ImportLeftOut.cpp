@@ -1,9 +1,9 @@
 #include "dialogs/io/ImportLeftOut.h"
 
+#include <cctype>
 #include <cstdio>
 #include <expat.h>
 #include <memory>
-#include <regex>
 #include <set>
 #include <vector>
 #include <wx/intl.h>
@@ -56,10 +56,19 @@ std::string TransformOf(const char** attributes)
         if (name == "transform") {
             found += a[1];
         } else if (name == "style") {
-            static const std::regex declaration(R"((?:^|;)\s*transform\s*:([^;]*))");
+            // each "transform" declaration's value, up to its ';'
             const std::string style(a[1]);
-            for (std::sregex_iterator m(style.begin(), style.end(), declaration), end; m != end; ++m)
-                found += (*m)[1].str();
+            for (size_t at = style.find("transform"); at != std::string::npos; at = style.find("transform", at + 1)) {
+                if (at > 0 && style[at - 1] != ';' && !std::isspace(static_cast<unsigned char>(style[at - 1])))
+                    continue;   // text-transform and the like
+                size_t colon = at + 9;
+                while (colon < style.size() && std::isspace(static_cast<unsigned char>(style[colon])))
+                    ++colon;
+                if (colon >= style.size() || style[colon] != ':')
+                    continue;
+                const size_t end = style.find(';', colon);
+                found += style.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+            }
         }
     }
     return found;
@@ -71,12 +80,19 @@ bool Turns(const std::string& transform)
            transform.find("skew") != std::string::npos;
 }
 
+// Every function of the transform a translation: each name before a '(' is "translate".
 bool TranslatesOnly(const std::string& transform)
 {
-    static const std::regex function(R"(([a-zA-Z]+)\s*\()");
-    for (std::sregex_iterator m(transform.begin(), transform.end(), function), end; m != end; ++m)
-        if ((*m)[1].str() != "translate")
+    for (size_t open = transform.find('('); open != std::string::npos; open = transform.find('(', open + 1)) {
+        size_t end = open;
+        while (end > 0 && std::isspace(static_cast<unsigned char>(transform[end - 1])))
+            --end;
+        size_t begin = end;
+        while (begin > 0 && std::isalpha(static_cast<unsigned char>(transform[begin - 1])))
+            --begin;
+        if (transform.compare(begin, end - begin, "translate") != 0)
             return false;
+    }
     return true;
 }
 
