@@ -200,6 +200,8 @@ wxString CSHPPathsParser::GetReadProblem() const
     const wxFileName file(wxString::FromUTF8(m_file));
     const wxString name = file.GetFullName();
     if (!m_opened) {
+        if (!file.IsFileReadable())
+            return wxString::Format(_("The file \"%s\" cannot be imported: it cannot be opened for reading."), name);
         if (m_indexMissing)
             return wxString::Format(_("The file \"%s\" cannot be imported: its index \"%s.shx\" is not beside it. "
                                       "A shapefile is read with its index; copy the .shx file (and the .dbf file "

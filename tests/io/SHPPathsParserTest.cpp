@@ -461,3 +461,27 @@ TEST(ShapeFileData, ACutShortFileReadsWhatItHoldsAndCountsTheRest)
     EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{"A"}));
     EXPECT_TRUE(reader.GetReadProblem().Contains("2 of the 3 shapes")) << reader.GetReadProblem();
 }
+
+// Why the shapes could not be opened, as the user is told it: no main file, no index beside it,
+// a main file and index that are no shapefile.
+TEST_F(ShapeFiles, AFileThatCannotBeOpenedSaysWhy)
+{
+    const std::string lands = WriteShapes("lands", SHPT_POLYGON, {{kRingA}});
+    std::filesystem::copy_file(lands, m_dir / "alone.shp");
+    std::ofstream(m_dir / "text.shp") << "no shapes here\n";
+    std::ofstream(m_dir / "text.shx") << "no index either\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {(m_dir / "missing.shp").string(), "cannot be opened for reading"},
+        {(m_dir / "alone.shp").string(), "its index \"alone.shx\" is not beside it"},
+        {(m_dir / "text.shp").string(), "it is not a shapefile"},
+    };
+    for (const auto& [file, told] : cases) {
+        CSHPPathsParser reader(file);
+        EXPECT_FALSE(reader.IsOk()) << file;
+        EXPECT_FALSE(reader.IsRefused()) << file;
+        EXPECT_TRUE(reader.GetReadProblem().Contains(told)) << file << ": " << reader.GetReadProblem();
+    }
+    CSHPPathsParser whole(lands);
+    EXPECT_TRUE(whole.IsOk());
+    EXPECT_TRUE(whole.GetReadProblem().empty());
+}
