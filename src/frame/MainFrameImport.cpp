@@ -113,6 +113,15 @@ bool AllPointsPlaced(const std::vector<GraphicsPath*>& paths, const std::vector<
     return true;
 }
 
+// Whether any of the paths holds a point: an import of none would make an empty map.
+bool AnyPathHoldsPoints(const std::vector<GraphicsPath*>& paths)
+{
+    for (GraphicsPath* path : paths)
+        if (path != nullptr && path->GetPointCount() > 0)
+            return true;
+    return false;
+}
+
 void SimplifyControlPaths(std::vector<GraphicsPath*>* controls)
 {
     CUtilities utilities;
@@ -445,6 +454,22 @@ void CMainFrameWx::NewMapSVGImport()
         }
         std::vector<GraphicsPath*>* paths = parser.GetPaths();
         std::vector<GraphicsPath*>* controls = parser.GetControlPaths();
+        const wxString malformed = parser.GetMalformation();
+        CImportLeftOut notTaken = ScanSvgLeftOut(fileName);
+        notTaken.untranslatedPaths = parser.GetUntranslatedPaths();
+        wxString leftOut = ImportLeftOutMessage(notTaken);
+        if (!AnyPathHoldsPoints(*paths)) {
+            wxString message = wxString::Format(_("The file %s holds no paths that can be imported"), path);
+            message += malformed.empty() ? wxString(".") : ": " + malformed + ".";
+            if (!leftOut.empty())
+                message += " " + leftOut;
+            ShowAppMessage(message + " " + _("Nothing was imported."), wxOK | wxICON_ERROR);
+            return;
+        }
+        if (!malformed.empty()) {
+            const wxString cut = wxString::Format(_("Only the paths before the error were read: %s."), malformed);
+            leftOut = leftOut.empty() ? cut : cut + " " + leftOut;
+        }
         const DrawingBounds bounds = BoundsOf(*paths);
         if (!bounds.Finite()) {
             ShowAppMessage(wxString::Format(_("The drawing in %s spans more than numbers can hold: it cannot be "
@@ -453,7 +478,6 @@ void CMainFrameWx::NewMapSVGImport()
                            wxOK | wxICON_ERROR);
             return;
         }
-        const wxString leftOut = ImportLeftOutMessage(ScanSvgLeftOut(fileName));
         CSVGImportDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("SVG Import Items"), wxDefaultPosition,
                              wxSize(400, 300), kDialogStyle);
         dialog.SetSVGPathNames(parser.GetPathsAttributes());
@@ -515,7 +539,7 @@ void CMainFrameWx::NewMapShapeFile(int)
         if (!reader.IsOk()) {
             // a file the reader refused has been told about by the reader, with its reason
             if (!reader.IsRefused())
-                ShowAppMessage(wxString::Format(_("The file %s could not be read."), path), wxOK | wxICON_ERROR);
+                ShowAppMessage(reader.GetReadProblem(), wxOK | wxICON_ERROR);
             return;
         }
         const RectF layer = reader.GetLayerBounds();
@@ -546,10 +570,14 @@ void CMainFrameWx::NewMapShapeFile(int)
                            wxOK | wxICON_ERROR);
             return;
         }
-        if (dialog.GetItemType() == ITEM_NONE || reader.GetPaths()->empty()) {
-            ShowAppMessage(_("The file holds no lines or areas that can be imported."), wxOK | wxICON_ERROR);
+        if (dialog.GetItemType() == ITEM_NONE || !AnyPathHoldsPoints(*reader.GetPaths())) {
+            const wxString problem = reader.GetReadProblem();
+            ShowAppMessage(_("The file holds no lines or areas that can be imported.") +
+                               (problem.empty() ? wxString() : " " + problem),
+                           wxOK | wxICON_ERROR);
             return;
         }
+        const wxString unread = reader.GetReadProblem();
         const double percent = dialog.GetImportScale();
         if (!ScaleAccepted(percent, layerWidth, layerHeight))
             return;
@@ -597,7 +625,8 @@ void CMainFrameWx::NewMapShapeFile(int)
         if (!DrawingsAccepted(records, *paths) || !CostAccepted(CostOf(records, *paths)))
             return;
         if (!dialog.GetTargetMap() && view != nullptr) {
-            ImportIntoCurrentMap(view, doc, records, paths, controls);
+            if (ImportIntoCurrentMap(view, doc, records, paths, controls))
+                TellLeftOut(unread);
             return;
         }
         CMapProperties chosen;
@@ -614,5 +643,6 @@ void CMainFrameWx::NewMapShapeFile(int)
         if (!FillImportedMap(this, target, targetView, records, paths, controls))
             return;
         FinishImportedMap(target, targetView);
+        TellLeftOut(unread);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <shapefil.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
 #include "io/ImportLimits.h"
@@ -48,6 +49,19 @@ int NameField(const std::vector<wxString>& names)
     return -1;
 }
 
+// The index beside the main file, under either letter case of its extension.
+bool IndexFileExists(const std::string& fileName)
+{
+    const wxFileName main(wxString::FromUTF8(fileName));
+    for (const char* extension : {"shx", "SHX"}) {
+        wxFileName index(main);
+        index.SetExt(extension);
+        if (index.FileExists())
+            return true;
+    }
+    return false;
+}
+
 void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 {
     path->AddLines(points.data(), INT(points.size()));
@@ -55,9 +69,11 @@ void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 
 } // namespace
 
-CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
+CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
 {
     SHPHandle shp = SHPOpen(fileName.c_str(), "r");
+    if (shp == nullptr)
+        m_indexMissing = !IndexFileExists(fileName);
     DBFHandle dbf = DBFOpen(fileName.c_str(), "r");
     int fieldCount = 0;
     if (dbf != nullptr) {
@@ -77,6 +93,7 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
         double maximum[4] = {};
         SHPGetInfo(shp, &count, &type, minimum, maximum);
         m_shapeType = SHPType(type);
+        m_shapeCount = count;
         if (IsImportCoordinate(minimum[0]) && IsImportCoordinate(minimum[1]) && IsImportCoordinate(maximum[0]) &&
             IsImportCoordinate(maximum[1])) {
             m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
@@ -91,9 +108,12 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName)
     m_nameField = NameField(m_fieldNames);
     for (size_t i = 0; i < shapes.size(); ++i) {
         const SHPObject* shape = shapes[i];
-        // a record shapelib cannot read is skipped and takes no name
-        if (shape == nullptr)
+        // a record shapelib cannot read (the file cut short, a damaged record) is skipped, takes
+        // no name and is counted for the user
+        if (shape == nullptr) {
+            ++m_unreadShapes;
             continue;
+        }
         if ((m_shapeType == SHPT_ARC || m_shapeType == SHPT_POLYGON) && !HasImportCoordinates(shape)) {
             m_refused = true;
             ReportImportCoordinate(fileName, wxString::Format(_("shape %d"), int(i) + 1));
@@ -173,6 +193,29 @@ CSHPPathsParser::~CSHPPathsParser()
         delete path;
         path = nullptr;
     }
+}
+
+wxString CSHPPathsParser::GetReadProblem() const
+{
+    const wxFileName file(wxString::FromUTF8(m_file));
+    const wxString name = file.GetFullName();
+    if (!m_opened) {
+        if (!file.IsFileReadable())
+            return wxString::Format(_("The file \"%s\" cannot be imported: it cannot be opened for reading."), name);
+        if (m_indexMissing)
+            return wxString::Format(_("The file \"%s\" cannot be imported: its index \"%s.shx\" is not beside it. "
+                                      "A shapefile is read with its index; copy the .shx file (and the .dbf file "
+                                      "with the names) into the same folder."),
+                                    name, file.GetName());
+        return wxString::Format(_("The file \"%s\" cannot be imported: it is not a shapefile, or its header or "
+                                  "index is damaged."),
+                                name);
+    }
+    if (m_refused || m_unreadShapes == 0)
+        return wxString();
+    return wxString::Format(_("%d of the %d shapes in \"%s\" could not be read: the file is damaged or cut short. "
+                              "Those shapes were left out."),
+                            m_unreadShapes, m_shapeCount, name);
 }
 
 void CSHPPathsParser::ProcessDBFObjectInfo(void* table, int record, int fieldCount)

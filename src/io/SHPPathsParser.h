@@ -45,6 +45,12 @@ public:
     bool IsOk() const { return m_opened && !m_refused; }
     // The shapes were refused for a coordinate (the user has been told).
     bool IsRefused() const { return m_refused; }
+    // Records of the file that could not be read (cut short or damaged); they give no path.
+    int GetUnreadShapes() const { return m_unreadShapes; }
+    int GetShapeCount() const { return m_shapeCount; }
+    // Why the shapes could not be opened, or how many records were left unread, for the user;
+    // empty when the whole file was read (or was refused, which has been told).
+    wxString GetReadProblem() const;
 
     // Appends the record's name text to the path names (an empty text when the value is null or
     // the field is no text field).
@@ -59,6 +65,10 @@ private:
     SHPType m_shapeType = 0;
     Gdiplus::RectF m_layerBounds;
     int m_nameField = -1;
+    int m_shapeCount = 0;
+    int m_unreadShapes = 0;
+    bool m_indexMissing = false;
+    std::string m_file;
     bool m_opened = false;
     bool m_refused = false;
 };

@@ -72,6 +72,11 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     // An encoding that cannot be read leaves the whole file unread: told, not passed off as a
     // drawing without paths.
     const bool unreadable = !m_refused && XML_GetErrorCode(parser) == XML_ERROR_UNKNOWN_ENCODING;
+    const XML_Error error = XML_GetErrorCode(parser);
+    if (!m_refused && !unreadable && error != XML_ERROR_NONE) {
+        m_xmlError = XML_ErrorString(error) != nullptr ? XML_ErrorString(error) : "";
+        m_xmlErrorLine = static_cast<unsigned long>(XML_GetCurrentLineNumber(parser));
+    }
     XML_ParserFree(parser);
     if (unreadable) {
         m_refused = true;
@@ -87,6 +92,14 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
         m_attributes.clear();
         m_anchors.clear();
     }
+}
+
+wxString CSVGPathsParser::GetMalformation() const
+{
+    if (m_xmlError.empty())
+        return wxString();
+    return wxString::Format(_("the file is not well-formed XML from line %lu on (%s)"), m_xmlErrorLine,
+                            wxString::FromUTF8(m_xmlError));
 }
 
 CSVGPathsParser::~CSVGPathsParser()
@@ -189,6 +202,8 @@ void CSVGPathsParser::ReadPathData(const char* data)
     while (!m_refused && m_tokenizer.next()) {
         const char command = m_tokenizer.last_command();
         const bool relative = command >= 'a' && command <= 'z';
+        if (previous == 0 && command == 'm' && (m_tx != 0.0 || m_ty != 0.0))
+            ++m_untranslatedPaths;
         const PointF start = P;
         const auto mapX = [&](double x) { return relative ? x * m_sx + start.X : x * m_sx + m_tx; };
         const auto mapY = [&](double y) { return relative ? y * m_sy + start.Y : y * m_sy + m_ty; };

@@ -44,6 +44,12 @@ public:
     // The file was refused for a coordinate or an encoding that cannot be read (the user has
     // been told).
     bool IsRefused() const { return m_refused; }
+    // Where and why the file stopped being well-formed XML (it breaks off, or is no XML at all),
+    // for the user; empty when the whole file was read. What stood before is read.
+    wxString GetMalformation() const;
+    // Paths whose data begins with a relative move while a translation is in force: the move is
+    // taken from the origin, so the translation does not reach the path as SVG draws it.
+    int GetUntranslatedPaths() const { return m_untranslatedPaths; }
     // The union of the bounds of the outlines that hold points (an outline without points, such
     // as a path of arcs only, has no place and is left out); empty when no outline holds any.
     Gdiplus::RectF GetDrawingBounds() const;
@@ -75,6 +81,9 @@ private:
     double m_sx = 1.0;
     double m_sy = 1.0;
     std::string m_file;
+    std::string m_xmlError;   // expat's text of the error that ended the reading
+    unsigned long m_xmlErrorLine = 0;
+    int m_untranslatedPaths = 0;
     void* m_parser = nullptr;   // the expat parser while the file is read
     bool m_opened = false;
     bool m_refused = false;

@@ -396,31 +396,6 @@ TEST_F(NewMapImport, AFileTheReaderRefusesIsToldOnceWithItsReason)
     }
 }
 
-TEST_F(NewMapImport, AMalformedDrawingOffersWhatWasReadBeforeTheError)
-{
-    OpenMap();
-    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
-    int offered = -1;
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Broken.svg");
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            offered = int(import->PathList()->GetCount());
-            return int(wxID_CANCEL);
-        }
-        return int(wxID_OK);
-    });
-    PostNewMap(4);
-    PumpUntil([&] { return offered >= 0; });
-    PumpFor(100);
-    EXPECT_EQ(offered, 0) << "the file breaks off inside its only path";
-    EXPECT_TRUE(script.messages.empty()) << "a malformed file is no error of its own";
-    EXPECT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
-}
-
 // Three squares of 10.5 x 4.2 degrees in all, with names for only two of them.
 void WriteRegions(const wxString& base)
 {
@@ -584,6 +559,19 @@ void WriteText(const wxString& file, const char* text)
     out.Write(wxString::FromUTF8(text));
 }
 
+// The names of every item of the map, the landmasses first.
+std::vector<wxString> ItemNames(CDocVars* vars)
+{
+    std::vector<wxString> names;
+    for (CLandmassItem* landmass : vars->m_landmasses) {
+        names.push_back(NameOf(landmass));
+        for (const auto& list : landmass->lists)
+            for (CItem* item : list)
+                names.push_back(NameOf(item));
+    }
+    return names;
+}
+
 // Every point of every item of the map is a number within the reach the view can draw.
 ::testing::AssertionResult AllPointsDrawable(CDocVars* vars)
 {
@@ -604,6 +592,142 @@ void WriteText(const wxString& file, const char* text)
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// Files other programs wrote, damaged or holding nothing to import, chosen for import into the
+// open map: a file of which nothing can be read is told, with why, and offers no dialog and
+// makes nothing; one of which a part could not be read imports the rest and tells what was left.
+TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
+{
+    OpenMap();
+    const wxString data = wxString(VLT_TEST_DATA_DIR) + "/io/";
+    const wxString empty = m_folder + "/empty.svg";
+    WriteText(empty, "");
+    const wxString picture = m_folder + "/picture.svg";
+    {
+        wxFFile out(picture, "wb");
+        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        out.Write(png, sizeof png);
+    }
+    const wxString shapeless = m_folder + "/shapeless.svg";
+    WriteText(shapeless, "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- drawn elsewhere -->\r\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\">\r\n"
+                         "<path id=\"dot\" d=\"M 40 40\"/><path id=\"nothing\"/>"
+                         "<circle cx=\"5\" cy=\"5\" r=\"3\"/></svg>\r\n");
+    const wxString cutAfterOne = m_folder + "/cut.svg";
+    WriteText(cutAfterOne, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<path id=\"Isle\" d=\"M10 10h80v60z\"/>\n"
+                           "<path id=\"Lost\" d=\"M 0 0 L 10");
+    const wxString textShapes = m_folder + "/notes.shp";
+    WriteText(textShapes, "These are not the shapes you are looking for.\n");
+    WriteText(m_folder + "/notes.shx", "Nor is this their index.\n");
+    struct Case {
+        wxString file;
+        std::vector<const char*> told;   // texts of the one message
+        size_t landmassesAdded;
+    };
+    const Case cases[] = {
+        {data + "Broken.svg", {"holds no paths", "not well-formed XML from line 1"}, 0},
+        {empty, {"holds no paths", "not well-formed XML"}, 0},
+        {picture, {"holds no paths", "not well-formed XML"}, 0},
+        {shapeless, {"holds no paths", "1 circle", "Nothing was imported"}, 0},
+        {cutAfterOne, {"Only the paths before the error were read", "from line 3"}, 1},
+        {data + "NullsOnly.shp", {"no lines or areas"}, 0},
+        {data + "Unindexed.shp", {"Unindexed.shx", "not beside it"}, 0},
+        {textShapes, {"not a shapefile"}, 0},
+        {data + "CutShort.shp", {"2 of the 3 shapes", "cut short"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        bool offered = false;
+        bool answered = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                offered = true;
+                PressRadio(import->CurrentMapButton());
+                return int(wxID_OK);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                offered = true;
+                PressRadio(import->CurrentMapButton());
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+                answered = true;
+            return int(wxID_OK);
+        });
+        PostNewMap(c.file.EndsWith(".svg") ? 4 : 5);
+        PumpUntil([&] { return answered; }, 5000);
+        PumpFor(200);
+        EXPECT_EQ(DocumentCount(), 1u);
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() - landmasses, c.landmassesAdded);
+        if (c.landmassesAdded == 0 && c.file.EndsWith(".svg")) {
+            EXPECT_FALSE(offered) << "a drawing with nothing to import offers no dialog";
+        }
+        EXPECT_EQ(script.messages.size(), 1u);
+        for (const char* text : c.told)
+            EXPECT_TRUE(!script.messages.empty() && script.messages[0].Contains(text))
+                << text << " in " << (script.messages.empty() ? wxString("no message") : script.messages[0]);
+        // a map made for nothing is closed again, so the next file starts from the open map alone
+        while (DocumentCount() > 1)
+            wxDocManager::GetDocumentManager()->CloseDocument(Newest(), true);
+    }
+}
+
+// Shapefiles carrying the degenerate parts GIS layers hold (rings of one or two vertices or of
+// one point repeated, polylines of one vertex or of two equal ones), imported into the open map
+// with the file's first kind: every part that holds a point of the outline becomes an item as it
+// is (a polyline of one vertex holds none), nothing is told and the map stays drawable through a
+// full redraw.
+TEST_F(NewMapImport, DegeneratePartsOfAShapefileImportWithoutHarm)
+{
+    OpenMap();
+    const wxString data = wxString(VLT_TEST_DATA_DIR) + "/io/";
+    struct Case {
+        wxString file;
+        std::vector<wxString> made;   // the names of the items made
+    };
+    const Case cases[] = {
+        {data + "Slivers.shp", {"Dot", "Dash", "Same", "Real"}},
+        {data + "Stubs.shp", {"Still", "Line"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        bool done = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                PressRadio(import->CurrentMapButton());
+                import->PercentField()->SetValue("1000");
+                FillAndClick(dialog, {}, wxID_OK);
+                dialog->CallAfter([&done] { done = true; });
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        const std::vector<wxString> before = ItemNames(doc->DocVarsGetPointer());
+        PostNewMap(5);
+        PumpUntil([&] { return done; }, 5000);
+        PumpFor(500);
+        std::vector<wxString> made;
+        for (const wxString& name : ItemNames(doc->DocVarsGetPointer()))
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                made.push_back(name);
+        EXPECT_EQ(made, c.made);
+        EXPECT_TRUE(AllPointsDrawable(doc->DocVarsGetPointer()));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        PumpFor(300);
+        for (const wxString& message : script.messages)
+            ADD_FAILURE() << "told: " << message;
+    }
 }
 
 struct ImportCase {
@@ -779,6 +903,23 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                      "<circle cx=\"5\" cy=\"5\" r=\"3\"/><circle cx=\"9\" cy=\"5\" r=\"3\"/>"
                      "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\"/><svg:ellipse cx=\"1\" cy=\"1\" rx=\"1\" ry=\"2\"/>"
                      "</svg>");
+    // transforms the paths do not take as drawn: of groups whose paths stand apart, a rotation,
+    // a translation an earlier path carries on to one without a transform of its own
+    const wxString groups = m_folder + "/groups.svg";
+    WriteText(groups, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                      "<g transform=\"translate(10,0)\"><path d=\"M0 0 L10 0 L10 10 Z\"/></g>"
+                      "<g style=\"transform: scale(2)\"><g><path d=\"M20 0 L30 0 L30 10 Z\"/></g></g>"
+                      "<path transform=\"rotate(30 5 5) translate(4)\" d=\"M40 0 L50 0 L50 10 Z\"/>"
+                      "<path d=\"M60 0 L70 0 L70 10 Z\"/></svg>");
+    const wxString relative = m_folder + "/relative.svg";
+    WriteText(relative, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                        "<path transform=\"translate(100,0)\" d=\"m 10,10 30,0 0,30 z\"/>"
+                        "<path transform=\"translate(100,0)\" d=\"M 10,50 l 30,0 0,30 z\"/></svg>");
+    const wxString layer = m_folder + "/layer.svg";
+    WriteText(layer, "<svg xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"translate(0,-852.36)\">"
+                     "<g style=\"text-transform:uppercase;transform-origin:0 0\"><path d=\"M0 20 L5 20 L5 25 Z\"/></g>"
+                     "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
+                     "<path d=\"M20 0 L30 0 L30 10 Z\"/></g></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -799,6 +940,11 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {towns + ".shp", {"points"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", {}, true},
+        {groups,
+         {"2 transforms of groups", "1 rotation, skew or matrix", "1 path without a transform of its own"},
+         true},
+        {relative, {"1 translation of a path that begins with a relative move"}, true},
+        {layer, {}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

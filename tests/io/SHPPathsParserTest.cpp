@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <shapefil.h>
@@ -337,4 +339,149 @@ TEST(ShapeFileData, AnUpperCaseNameFieldNamesEveryPartOfAPolyline)
 {
     const std::string result = ReadInChild(std::string(VLT_TEST_DATA_DIR) + "/io/UpperName.shp");
     EXPECT_EQ(result, "ok 1, refused 0, paths 3, controls 3, names \"Long River\" \"Long River\" \"Brook\"");
+}
+
+namespace {
+
+// The figures of each path the generator of the damaged-shape fixtures wrote beside each file:
+// "path i" starts a path (a shape of a polygon file, a part of a polyline file's shape), each
+// further line is a figure of "x,y" points.
+std::vector<std::vector<std::vector<PointF>>> ExpectedPaths(const std::string& base)
+{
+    std::vector<std::vector<std::vector<PointF>>> paths;
+    std::ifstream in(std::string(VLT_TEST_DATA_DIR) + "/io/" + base + ".expected");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("path", 0) == 0) {
+            paths.emplace_back();
+            continue;
+        }
+        std::vector<PointF> figure;
+        std::istringstream points(line);
+        std::string point;
+        while (points >> point) {
+            const size_t comma = point.find(',');
+            figure.emplace_back(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1)));
+        }
+        paths.back().push_back(figure);
+    }
+    return paths;
+}
+
+// The figures of a path, each its points in order.
+std::vector<std::vector<PointF>> FiguresOf(const GraphicsPath* path)
+{
+    const std::vector<PointF> points = Points(path);
+    std::vector<BYTE> types(points.size());
+    if (!types.empty())
+        path->GetPathTypes(types.data(), INT(types.size()));
+    std::vector<std::vector<PointF>> figures;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
+            figures.emplace_back();
+        figures.back().push_back(points[i]);
+    }
+    return figures;
+}
+
+std::string Described(const std::vector<std::vector<PointF>>& figures)
+{
+    std::ostringstream out;
+    for (const auto& figure : figures) {
+        out << "[";
+        for (const PointF& p : figure)
+            out << " " << p.X << "," << p.Y;
+        out << " ]";
+    }
+    return out.str();
+}
+
+} // namespace
+
+// Files written byte by byte as other programs write them (big-endian and little-endian header
+// fields, null shape records, polygons of several rings with a hole, a polyline shape of several
+// parts): every path holds the figures of its shape's rings or its part, with every vertex, and
+// a null shape gives an empty path that keeps the names in line.
+TEST(ShapeFileData, RingsHolesPartsAndNullShapesReadAsWritten)
+{
+    struct Case
+    {
+        const char* base;
+        std::vector<wxString> names;
+        size_t pathsOfExpected;   // a polyline's parts are paths of their own
+    };
+    const Case cases[] = {
+        {"RingsAndNulls", {"Isle of Lakes", "Lost", "Twins"}, 3},
+        {"CoastLines", {"Shore", "Many", "Many", "Many"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        CSHPPathsParser reader(std::string(VLT_TEST_DATA_DIR) + "/io/" + c.base + ".shp");
+        ASSERT_TRUE(reader.IsOk());
+        EXPECT_EQ(reader.GetUnreadShapes(), 0);
+        EXPECT_TRUE(reader.GetReadProblem().empty());
+        std::vector<std::vector<std::vector<PointF>>> expected = ExpectedPaths(c.base);
+        if (reader.GetShapeType() == SHPT_ARC) {
+            // each part of a shape its own path; a null shape gives none
+            std::vector<std::vector<std::vector<PointF>>> parts;
+            for (const auto& shape : expected)
+                for (const auto& part : shape)
+                    parts.push_back({part});
+            expected = parts;
+        }
+        ASSERT_EQ(expected.size(), c.pathsOfExpected);
+        ASSERT_EQ(reader.GetPaths()->size(), expected.size());
+        ASSERT_EQ(reader.GetControlPaths()->size(), expected.size());
+        EXPECT_EQ(*reader.GetPathNames(), c.names);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            for (const GraphicsPath* path : {(*reader.GetPaths())[i], (*reader.GetControlPaths())[i]}) {
+                const std::vector<std::vector<PointF>> figures = FiguresOf(path);
+                ASSERT_EQ(figures.size(), expected[i].size()) << "path " << i << ": " << Described(figures);
+                for (size_t f = 0; f < figures.size(); ++f) {
+                    ASSERT_EQ(figures[f].size(), expected[i][f].size()) << "path " << i << " " << Described(figures);
+                    for (size_t p = 0; p < figures[f].size(); ++p)
+                        EXPECT_TRUE(figures[f][p].Equals(expected[i][f][p])) << "path " << i << " " << Described(figures);
+                }
+            }
+        }
+    }
+}
+
+// A main file cut short inside its second record: the records before and after it that lie in
+// the file are read, the one that does not is counted and told, and the names stay in line.
+TEST(ShapeFileData, ACutShortFileReadsWhatItHoldsAndCountsTheRest)
+{
+    CSHPPathsParser reader(std::string(VLT_TEST_DATA_DIR) + "/io/CutShort.shp");
+    ASSERT_TRUE(reader.IsOk());
+    EXPECT_EQ(reader.GetShapeCount(), 3);
+    EXPECT_EQ(reader.GetUnreadShapes(), 2) << "the cut record and the third, which lies past the end";
+    const std::vector<std::vector<std::vector<PointF>>> expected = ExpectedPaths("CutShort");
+    ASSERT_EQ(reader.GetPaths()->size(), 1u);
+    EXPECT_EQ(FiguresOf((*reader.GetPaths())[0]).size(), expected[0].size());
+    EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{"A"}));
+    EXPECT_TRUE(reader.GetReadProblem().Contains("2 of the 3 shapes")) << reader.GetReadProblem();
+}
+
+// Why the shapes could not be opened, as the user is told it: no main file, no index beside it,
+// a main file and index that are no shapefile.
+TEST_F(ShapeFiles, AFileThatCannotBeOpenedSaysWhy)
+{
+    const std::string lands = WriteShapes("lands", SHPT_POLYGON, {{kRingA}});
+    std::filesystem::copy_file(lands, m_dir / "alone.shp");
+    std::ofstream(m_dir / "text.shp") << "no shapes here\n";
+    std::ofstream(m_dir / "text.shx") << "no index either\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {(m_dir / "missing.shp").string(), "cannot be opened for reading"},
+        {(m_dir / "alone.shp").string(), "its index \"alone.shx\" is not beside it"},
+        {(m_dir / "text.shp").string(), "it is not a shapefile"},
+    };
+    for (const auto& [file, told] : cases) {
+        CSHPPathsParser reader(file);
+        EXPECT_FALSE(reader.IsOk()) << file;
+        EXPECT_FALSE(reader.IsRefused()) << file;
+        EXPECT_TRUE(reader.GetReadProblem().Contains(told)) << file << ": " << reader.GetReadProblem();
+    }
+    CSHPPathsParser whole(lands);
+    EXPECT_TRUE(whole.IsOk());
+    EXPECT_TRUE(whole.GetReadProblem().empty());
 }

@@ -599,3 +599,22 @@ TEST(SVGImportAgainstRenderer, RespelledPathDataReadsAsTheRendererDrawsIt)
         }
     }
 }
+
+// Drawings written in the styles other editors write (tests/data/io/styles): a byte-order mark,
+// CRLF line ends, comments, units on the drawing's size, a viewBox, groups, definitions and use,
+// CSS style attributes, numbers packed without separators, commands left implicit, smooth curves
+// after lines, closes followed by relative moves, arcs with packed flags.
+TEST(SVGImportAgainstRenderer, DrawingsInOtherEditorsStylesFillAsTheRendererDrawsTheirPaths)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VLT_TEST_DATA_DIR) + "/io/styles")) {
+        if (entry.path().extension() != ".svg")
+            continue;
+        const Comparison c = CompareWithRenderer(entry.path().string());
+        EXPECT_GE(c.compared, 6) << entry.path();
+        EXPECT_GT(c.area, 1000.0) << entry.path();
+        EXPECT_LT(c.score, kLargestScore) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 1);
+}

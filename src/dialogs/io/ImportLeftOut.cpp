@@ -1,8 +1,11 @@
 #include "dialogs/io/ImportLeftOut.h"
 
+#include <cctype>
 #include <cstdio>
 #include <expat.h>
 #include <memory>
+#include <set>
+#include <vector>
 #include <wx/intl.h>
 #include "io/SVGEncoding.h"
 
@@ -30,11 +33,89 @@ std::string LocalName(const char* name)
     return text;
 }
 
+// The reading of a file: the open elements, each with the transform it bears (or none), and
+// the chains of transforming elements above the paths.
+struct Scan
+{
+    CImportLeftOut* leftOut = nullptr;
+    std::vector<int> open;   // per open element: the index of its transform, -1 without
+    std::vector<bool> translates;   // per transform of an element other than a path: translate only
+    std::set<std::vector<int>> chains;   // the transforms above each path
+    std::set<int> aboveSomePath;
+    bool pathTransformInForce = false;
+};
+
+// The element's transform, as attribute or style declaration; empty without one.
+std::string TransformOf(const char** attributes)
+{
+    std::string found;
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
+        if (a[1] == nullptr)
+            continue;
+        const std::string name(a[0]);
+        if (name == "transform") {
+            found += a[1];
+        } else if (name == "style") {
+            // each "transform" declaration's value, up to its ';'
+            const std::string style(a[1]);
+            for (size_t at = style.find("transform"); at != std::string::npos; at = style.find("transform", at + 1)) {
+                if (at > 0 && style[at - 1] != ';' && !std::isspace(static_cast<unsigned char>(style[at - 1])))
+                    continue;   // text-transform and the like
+                size_t colon = at + 9;
+                while (colon < style.size() && std::isspace(static_cast<unsigned char>(style[colon])))
+                    ++colon;
+                if (colon >= style.size() || style[colon] != ':')
+                    continue;
+                const size_t end = style.find(';', colon);
+                found += style.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+            }
+        }
+    }
+    return found;
+}
+
+bool Turns(const std::string& transform)
+{
+    return transform.find("matrix") != std::string::npos || transform.find("rotate") != std::string::npos ||
+           transform.find("skew") != std::string::npos;
+}
+
+// Every function of the transform a translation: each name before a '(' is "translate".
+bool TranslatesOnly(const std::string& transform)
+{
+    for (size_t open = transform.find('('); open != std::string::npos; open = transform.find('(', open + 1)) {
+        size_t end = open;
+        while (end > 0 && std::isspace(static_cast<unsigned char>(transform[end - 1])))
+            --end;
+        size_t begin = end;
+        while (begin > 0 && std::isalpha(static_cast<unsigned char>(transform[begin - 1])))
+            --begin;
+        if (transform.compare(begin, end - begin, "translate") != 0)
+            return false;
+    }
+    return true;
+}
+
 void XMLCALL StartElement(void* data, const char* name, const char** attributes)
 {
-    auto* leftOut = static_cast<CImportLeftOut*>(data);
+    auto* scan = static_cast<Scan*>(data);
+    CImportLeftOut* leftOut = scan->leftOut;
     const std::string local = LocalName(name);
+    const std::string transform = TransformOf(attributes);
     if (local == "path") {
+        scan->open.push_back(-1);
+        std::vector<int> chain;
+        for (int index : scan->open)
+            if (index >= 0)
+                chain.push_back(index);
+        scan->chains.insert(chain);
+        scan->aboveSomePath.insert(chain.begin(), chain.end());
+        if (Turns(transform))
+            ++leftOut->turningTransforms;
+        if (!transform.empty())
+            scan->pathTransformInForce = true;
+        else if (scan->pathTransformInForce)
+            ++leftOut->carriedTransforms;
         for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
             if (std::string(a[0]) != "d" || a[1] == nullptr)
                 continue;
@@ -45,12 +126,34 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
         }
         return;
     }
+    if (transform.empty()) {
+        scan->open.push_back(-1);
+    } else {
+        scan->open.push_back(int(scan->translates.size()));
+        scan->translates.push_back(TranslatesOnly(transform));
+    }
     for (const auto& kind : kDrawingElements)
         if (local == kind.element)
             ++leftOut->elements[local];
 }
 
-void XMLCALL EndElement(void*, const char*) {}
+void XMLCALL EndElement(void* data, const char*)
+{
+    auto* scan = static_cast<Scan*>(data);
+    if (!scan->open.empty())
+        scan->open.pop_back();
+}
+
+// The transforms above paths that place them otherwise than the import does: none when every
+// path stands under the same translations alone (the import moves the drawing as a whole),
+// else each transform above a path.
+int GroupTransforms(const Scan& scan)
+{
+    bool alike = scan.chains.size() <= 1;
+    for (int index : scan.aboveSomePath)
+        alike = alike && scan.translates[size_t(index)];
+    return alike ? 0 : int(scan.aboveSomePath.size());
+}
 
 } // namespace
 
@@ -63,7 +166,9 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
     if (!parser)
         return leftOut;
-    XML_SetUserData(parser.get(), &leftOut);
+    Scan scan;
+    scan.leftOut = &leftOut;
+    XML_SetUserData(parser.get(), &scan);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
     AcceptSingleByteEncodings(parser.get(), nullptr);
     char buffer[8192];
@@ -73,6 +178,7 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
         if (XML_Parse(parser.get(), buffer, int(read), last ? 1 : 0) == XML_STATUS_ERROR || last)
             break;
     }
+    leftOut.groupTransforms = GroupTransforms(scan);
     return leftOut;
 }
 
@@ -90,6 +196,14 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
     };
     add(leftOut.arcs, "elliptical arc in a path (its end is joined by a straight line)",
         "elliptical arcs in paths (their ends are joined by straight lines)");
+    add(leftOut.groupTransforms, "transform of a group (the paths in it are placed untransformed)",
+        "transforms of groups (the paths in them are placed untransformed)");
+    add(leftOut.turningTransforms, "rotation, skew or matrix of a path's transform",
+        "rotations, skews or matrices of paths' transforms");
+    add(leftOut.carriedTransforms, "path without a transform of its own (it takes the transform of an earlier path)",
+        "paths without a transform of their own (they take the transform of an earlier path)");
+    add(leftOut.untranslatedPaths, "translation of a path that begins with a relative move (it is placed untranslated)",
+        "translations of paths that begin with a relative move (they are placed untranslated)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())

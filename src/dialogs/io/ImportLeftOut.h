@@ -1,6 +1,7 @@
 #pragma once
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
-// an SVG file other than paths, the elliptical arcs within its paths, and the shape types of a
+// an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
+// not take as drawn (of groups, rotations and skews, those carried on to later paths), and the shape types of a
 // shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
 #include <map>
 #include <string>
@@ -11,8 +12,16 @@ struct CImportLeftOut
 {
     std::map<std::string, int> elements;   // drawing elements other than "path", by name
     int arcs = 0;                          // arc commands (A, a) in the paths' data
+    int groupTransforms = 0;   // transforms of elements holding paths, which the paths do not take
+    int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
+    int carriedTransforms = 0;   // paths without a transform that take an earlier path's
+    int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
 
-    bool IsEmpty() const { return elements.empty() && arcs == 0; }
+    bool IsEmpty() const
+    {
+        return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
+               carriedTransforms == 0 && untranslatedPaths == 0;
+    }
 };
 
 // Reads the SVG file (UTF-8 name) for what the path reader does not import; an unreadable file
