@@ -32,6 +32,31 @@ void FocusTopLevel(wxWindow* topLevel);
 
 namespace {
 
+// The view prints to a file at scale from the offsets, untiled, with every layer, at low
+// quality; on the paper and orientation given (the print data's own for wxPAPER_NONE), the
+// settings marked as saved when asked.
+void PrintToFileAt(CVLTView* view, double scale, int left, int top, wxPaperSize paper = wxPAPER_NONE,
+                   bool landscape = false, bool saved = false)
+{
+    CPrintSettings settings = view->GetPrintSettings();
+    settings.SetPrintScale(scale);
+    settings.SetXOffset(left);
+    settings.SetYOffset(top);
+    settings.SetShowTiling(false);
+    settings.SetPrintLayers(~0ULL);
+    wxPrintData data;
+    data.SetPrinterName("Print to File");
+    if (paper != wxPAPER_NONE) {
+        data.SetPaperId(paper);
+        data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+    }
+    data.SetQuality(wxPRINT_QUALITY_LOW);
+    settings.SetPrintData(data);
+    if (saved)
+        settings.SetSettingsSaved(true);
+    view->SetPrintSettings(settings);
+}
+
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 bool Near(std::uint32_t a, std::uint32_t b)
@@ -132,17 +157,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CPrintSettings settings = view->GetPrintSettings();
-        settings.SetPrintScale(c.scale);
-        settings.SetXOffset(c.left);
-        settings.SetYOffset(c.top);
-        settings.SetShowTiling(false);
-        settings.SetPrintLayers(~0ULL);
-        wxPrintData data;
-        data.SetPrinterName("Print to File");
-        data.SetQuality(wxPRINT_QUALITY_LOW);
-        settings.SetPrintData(data);
-        view->SetPrintSettings(settings);
+        PrintToFileAt(view, c.scale, c.left, c.top);
         const int sw = int(1500 * c.scale), sh = int(1000 * c.scale);
 
         // The oracle: the whole scaled map in one render.
@@ -164,7 +179,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         ASSERT_TRUE(wxSetWorkingDirectory(work));
         bool printed = false;
         {
-            wxPrintDialogData dialogData(data);
+            wxPrintDialogData dialogData(view->GetPrintSettings().GetPrintData());
             wxPrinter printer(&dialogData);
             std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
             PrintDialogAnswer answer(c.paper, c.landscape, PrintDialogAnswer::kPrint);
@@ -287,20 +302,7 @@ TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CPrintSettings settings = view->GetPrintSettings();
-        settings.SetPrintScale(1.0);
-        settings.SetXOffset(0);
-        settings.SetYOffset(0);
-        settings.SetShowTiling(false);
-        settings.SetPrintLayers(~0ULL);
-        wxPrintData data;
-        data.SetPrinterName("Print to File");
-        data.SetPaperId(c.id);
-        data.SetOrientation(c.landscape ? wxLANDSCAPE : wxPORTRAIT);
-        data.SetQuality(wxPRINT_QUALITY_LOW);
-        settings.SetPrintData(data);
-        settings.SetSettingsSaved(true);
-        view->SetPrintSettings(settings);
+        PrintToFileAt(view, 1.0, 0, 0, c.id, c.landscape, true);
 
         const wxString work = wxString::Format("%s/fit%d", m_folder, k++);
         wxFileName::Mkdir(work);
@@ -451,20 +453,7 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
         view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         Settle();
-        CPrintSettings settings = view->GetPrintSettings();
-        settings.SetPrintScale(3.3);
-        settings.SetXOffset(0);
-        settings.SetYOffset(0);
-        settings.SetShowTiling(false);
-        settings.SetPrintLayers(~0ULL);
-        wxPrintData data;
-        data.SetPrinterName("Print to File");
-        data.SetPaperId(wxPAPER_LETTER);
-        data.SetOrientation(wxPORTRAIT);
-        data.SetQuality(wxPRINT_QUALITY_LOW);
-        settings.SetPrintData(data);
-        settings.SetSettingsSaved(true);
-        view->SetPrintSettings(settings);
+        PrintToFileAt(view, 3.3, 0, 0, wxPAPER_LETTER, false, true);
 
         const wxString work = wxString::Format("%s/strip%d", m_folder, k++);
         wxFileName::Mkdir(work);

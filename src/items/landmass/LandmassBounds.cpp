@@ -92,26 +92,22 @@ RectF CLandmassItem::GetBounds(bool rotated)
 
 RectF CLandmassItem::GetBoundsWithDangle()
 {
-    RectF result = GetBounds(false);
-    if (baseLandmass)
-        return result;
-    for (ItemType kind : kOutlyingKinds)
-        for (CItem* child : lists[kind]) {
-            const RectF reach = child->GetRotatedBounds();
-            if (!BeyondAnyBitmap(reach))
-                result = JoinRects(result, reach);
-        }
-    return result;
+    return BoundsWithOutlying([](CItem* child, ItemType) { return child->GetRotatedBounds(); });
 }
 
 RectF CLandmassItem::GetCombinedPictureBounds()
+{
+    return BoundsWithOutlying(&DrawnReach);
+}
+
+RectF CLandmassItem::BoundsWithOutlying(RectF (*reachOf)(CItem*, ItemType))
 {
     RectF result = GetBounds(false);
     if (baseLandmass)
         return result;
     for (ItemType kind : kOutlyingKinds)
         for (CItem* child : lists[kind]) {
-            const RectF reach = DrawnReach(child, kind);
+            const RectF reach = reachOf(child, kind);
             if (!BeyondAnyBitmap(reach))
                 result = JoinRects(result, reach);
         }

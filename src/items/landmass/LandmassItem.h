@@ -388,6 +388,9 @@ private:
     // GetCombinedPictureBounds from the children's reach as last measured, those that meet dirty
     // measured again: the same rectangle while every change is composed where it was.
     Gdiplus::RectF GetCombinedPictureBoundsAround(const Gdiplus::RectF& dirty);
+    // The bounds joined with the reach of each child that may stand beyond the coast and lies
+    // within a bitmap's range (the bounds alone for the base one).
+    Gdiplus::RectF BoundsWithOutlying(Gdiplus::RectF (*reachOf)(CItem*, ItemType));
 
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.

@@ -169,6 +169,8 @@ private:
     static inline std::uint64_t forcedDeselectVisits = 0;
     // One child of DeselectAllForced, and the parent's own deselect that starts it.
     void DeselectChild(CItem* child, const CAppData& data, std::uint64_t context);
+    // DeselectChild of a child's own children (its selection list emptied), then of the child.
+    void DeselectWithChildren(CItem* child, const CAppData& data, std::uint64_t context);
     void DeselectOwnForced(const CAppData& data);
     bool ReRenderListedChildren(const std::vector<CItem*>& children, Gdiplus::RectF area, std::vector<int>* ids,
                                 UndoRedoAction action, UndoRedoTarget target);

@@ -680,16 +680,7 @@ void CParentItem::DeselectListedForced(const CAppData& data, std::uint64_t conte
     }
     const std::vector<CItem*> listed(selectedChildren.begin(), selectedChildren.end());
     DeselectOwnForced(data);
-    const auto deselect = [&](CItem* child) {
-        if (child->GetChildrenCount() > 0) {
-            std::vector<CItem*> grandchildren;
-            child->GetAllChildrenVector(&grandchildren);
-            for (CItem* grandchild : grandchildren)
-                DeselectChild(grandchild, data, context);
-            child->ClearSelectionList();
-        }
-        DeselectChild(child, data, context);
-    };
+    const auto deselect = [&](CItem* child) { DeselectWithChildren(child, data, context); };
     // every child of the kinds never passed over, each kind's list once
     std::vector<const std::vector<CItem*>*> walked;
     for (int k = ITEM_LANDMASS + 1; k <= ITEM_PARTITION; ++k) {
@@ -794,15 +785,19 @@ void CParentItem::DeselectAllForced(const CAppData& data, std::uint64_t context)
             TakePassedDeselect(passes[i]);
             continue;
         }
-        CItem* child = children[i];
-        if (child->GetChildrenCount() > 0) {
-            std::vector<CItem*> grandchildren;
-            child->GetAllChildrenVector(&grandchildren);
-            for (CItem* grandchild : grandchildren)
-                DeselectChild(grandchild, data, context);
-            child->ClearSelectionList();
-        }
-        DeselectChild(child, data, context);
+        DeselectWithChildren(children[i], data, context);
     }
     ClearSelectionList();
+}
+
+void CParentItem::DeselectWithChildren(CItem* child, const CAppData& data, std::uint64_t context)
+{
+    if (child->GetChildrenCount() > 0) {
+        std::vector<CItem*> grandchildren;
+        child->GetAllChildrenVector(&grandchildren);
+        for (CItem* grandchild : grandchildren)
+            DeselectChild(grandchild, data, context);
+        child->ClearSelectionList();
+    }
+    DeselectChild(child, data, context);
 }
