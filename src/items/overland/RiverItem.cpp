@@ -861,11 +861,14 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         SerializeOwnedPath(ar, &centrePath);
         SerializeOwnedPath(ar, &clickPath);
         properties.Serialize(ar);
+        // The undo form keeps the outline places empty (no segment outlines): the outline is
+        // built lazily, by a drawing or a click, in ways that differ in the last bits, so what a
+        // river stores depends on its shape alone and not on what looked at it since it changed.
+        // A read marks the shape changed, so the next use builds the outline anew.
         if (withOutline) {
-            SerializeOwnedPath(ar, &builtOutline);
-            ar.AddChildrenCount(static_cast<int>(segmentOutlines.size()));
-            for (GraphicsPath*& p : segmentOutlines)
-                SerializeOwnedPath(ar, &p);
+            const GraphicsPath none;
+            ar.SavePathToArchive(&none);
+            ar.AddChildrenCount(0);
         }
     } else {
         startWidths.clear();
@@ -875,6 +878,8 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         SerializeReadPath(ar, &centrePath);
         SerializeReadPath(ar, &clickPath);
         properties.Serialize(ar);
+        // A form may hold an outline (of this shape or of another): it is read past and built
+        // again on first use.
         if (withOutline) {
             SerializeOwnedPath(ar, &builtOutline);
             int count = 0;
@@ -884,6 +889,8 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
                 segmentOutlines.push_back(new GraphicsPath());
                 SerializeOwnedPath(ar, &segmentOutlines.back());
             }
+            builtOutline->Reset();
+            FreeSegmentOutlines();
         }
         // Missing widths continue with the last one (or the record's), extra ones are dropped:
         // every later edit then keeps the lists in step with the figures.

@@ -60,7 +60,8 @@ public:
     // The segment whose outline holds the point or passes within 5 screen pixels of it; -1 none.
     int GetSelectedPath(Gdiplus::PointF point) override;
     // Object group "River": common record, "SW", "EW", centre line, click path, record; with
-    // withOutline also the built outline, "Children" and each segment outline.
+    // withOutline also an outline place and "Children", stored empty (count 0) and read past: the
+    // outline is built again on first use.
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool withOutline) override;
     CToolSettings* GetToolSettings() override { return &toolSettings; }
     void SetToolSettings(CToolSettings* settings) override;

@@ -1,6 +1,8 @@
 // Storage of rivers: a fixed file that stores back to the same bytes, width lists that are
-// short or empty in a file, and the undo form that carries the built outline.
+// short or empty in a file, and the undo form, which holds the river's shape whatever outline
+// was built.
 #include "VltPaths.h"
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,30 +90,72 @@ TEST(RiverStorage, ShortAndEmptyWidthListsReadTheirLastOrTheRecordsWidth)
     EXPECT_EQ(river.endWidths.size(), 3u);
 }
 
-TEST(RiverStorage, TheUndoFormCarriesTheBuiltOutline)
+namespace {
+
+std::vector<std::uint8_t> UndoForm(CRiverItem& river)
+{
+    std::vector<std::uint8_t> bytes;
+    CXMLArchive ar(bytes, true);
+    river.Serialize(ar, 0, 27, true);
+    ar.Close();
+    bytes.resize(ar.GetStoredSize());
+    return bytes;
+}
+
+void ReadUndoForm(CRiverItem& river, std::vector<std::uint8_t> bytes)
+{
+    CXMLArchive ar(bytes, false);
+    int id = -1;
+    ar.PeakID(id);
+    river.Serialize(ar, 0, 27, true);
+    ASSERT_TRUE(ar.IsOk());
+}
+
+// Two paths point for point and type for type.
+void ExpectSamePath(GraphicsPath* a, GraphicsPath* b)
+{
+    ASSERT_GT(a->GetPointCount(), 0);
+    ASSERT_EQ(a->GetPointCount(), b->GetPointCount());
+    const size_t n = size_t(a->GetPointCount());
+    std::vector<PointF> p(n), q(n);
+    std::vector<BYTE> s(n), t(n);
+    a->GetPathPoints(p.data(), INT(n));
+    b->GetPathPoints(q.data(), INT(n));
+    a->GetPathTypes(s.data(), INT(n));
+    b->GetPathTypes(t.data(), INT(n));
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), n * sizeof(PointF)), 0);
+    EXPECT_EQ(s, t);
+}
+
+} // namespace
+
+// The undo form of a river depends on its shape and record alone: building its outline (as a
+// drawing or a click does) leaves the bytes as they were, and a river read back from the form
+// builds the outline of its own shape, the very one the stored river builds.
+TEST(RiverStorage, TheUndoFormHoldsTheShapeNotTheOutlineLastBuilt)
 {
     CRiverItem river;
     Load(river, Fixture("river.vltx"));
+    const std::vector<std::uint8_t> unbuilt = UndoForm(river);
     river.BuildRiverPath();
     ASSERT_EQ(river.GetSegmentOutlines().size(), 2u);
-    std::vector<std::uint8_t> snapshot;
-    {
-        CXMLArchive ar(snapshot, true);
-        river.Serialize(ar, 0, 27, true);
-        ar.Close();
-    }
-    CRiverItem back;
-    {
-        CXMLArchive ar(snapshot, false);
-        int id = -1;
-        ar.PeakID(id);
-        back.Serialize(ar, 0, 27, true);
-        ASSERT_TRUE(ar.IsOk());
-    }
-    ASSERT_EQ(back.GetSegmentOutlines().size(), 2u);
-    EXPECT_EQ(back.GetRiverOutline()->GetPointCount(), river.GetRiverOutline()->GetPointCount());
-    EXPECT_EQ(back.GetSegmentOutlines()[1]->GetPointCount(), river.GetSegmentOutlines()[1]->GetPointCount());
-    // The XML form of the undo record names the count.
+    EXPECT_TRUE(UndoForm(river) == unbuilt) << "outline built";
+    // moved with its outline kept (the matrix applied to it), and moved back
+    Matrix there, back;
+    there.Translate(0.3f, 0.7f);
+    back.Translate(-0.3f, -0.7f);
+    river.Transform(&there, false);
+    river.Transform(&back, false);
+    const std::vector<std::uint8_t> moved = UndoForm(river);
+    river.BuildRiverPath();
+    EXPECT_TRUE(UndoForm(river) == moved) << "outline built again after the move";
+    CRiverItem read;
+    ReadUndoForm(read, moved);
+    EXPECT_TRUE(UndoForm(read) == moved) << "stored again after the read";
+    ExpectSamePath(read.GetCurrentRiverOutline(), river.GetRiverOutline());
+    ASSERT_EQ(read.GetSegmentOutlines().size(), 2u);
+    ExpectSamePath(read.GetSegmentOutlines()[1], river.GetSegmentOutlines()[1]);
+    // The XML form keeps its places: centre line, click path, an empty outline and a count of 0.
     const std::string xml = TempFile("undo.vltx");
     {
         CXMLArchive ar(wxString(xml), VLT_FILE_XML, true);
@@ -119,7 +163,30 @@ TEST(RiverStorage, TheUndoFormCarriesTheBuiltOutline)
         ASSERT_TRUE(ar.Close());
     }
     const std::string text = ReadBytes(xml);
-    EXPECT_EQ(Count(text, "<Children Ct=\"2\"/>"), 1u);
-    EXPECT_EQ(Count(text, "<Path "), 5u);
+    EXPECT_EQ(Count(text, "<Path "), 3u);
+    const size_t record = text.find("</RiverProp>");
+    ASSERT_NE(record, std::string::npos);
+    const std::string after = text.substr(record);
+    EXPECT_EQ(Count(after, "<Path c=\"0\" p=\"\"/>"), 1u);
+    EXPECT_EQ(Count(after, "<Children Ct=\"0\"/>"), 1u);
     std::filesystem::remove(xml);
+}
+
+// A river reshaped after its outline was built, stored in the undo form and read back: its
+// outline is that of the shape it has, as a river of that shape builds it.
+TEST(RiverStorage, TheUndoFormGivesTheOutlineOfThePresentShape)
+{
+    const std::vector<PointF> now {PointF(10, 60), PointF(90, 140), PointF(230, 150), PointF(260, 90)};
+    CRiverItem river;
+    river.SetPolyline({PointF(10, 10), PointF(120, 40), PointF(200, 20)});
+    river.BuildRiverPath();
+    river.SetPolyline(now);
+    CRiverItem back;
+    ReadUndoForm(back, UndoForm(river));
+    CRiverItem fresh;
+    fresh.SetPolyline(now);
+    fresh.BuildRiverPath();
+    ExpectSamePath(back.GetCurrentRiverOutline(), fresh.GetRiverOutline());
+    ASSERT_EQ(back.GetSelectedPath(PointF(90, 140)), 0) << "the segment where it runs";
+    EXPECT_EQ(back.GetSelectedPath(PointF(120, 40)), -1) << "where it ran";
 }
