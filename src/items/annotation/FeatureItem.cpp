@@ -25,9 +25,11 @@ bool IsUnset(PointF p)
     return p.X == -1.0f || p.Y == -1.0f;
 }
 
-bool IsZero(PointF size)
+// A recorded art size that the item's box can be made of: positive and finite on both axes. Maps
+// written without the art library record none, and files from elsewhere may hold 0 on one axis.
+bool SizeKnown(PointF size)
 {
-    return size.X == 0.0f && size.Y == 0.0f;
+    return std::isfinite(size.X) && std::isfinite(size.Y) && size.X > 0.0f && size.Y > 0.0f;
 }
 
 bool LastPathPoint(GraphicsPath* path, PointF& out)
@@ -320,6 +322,26 @@ PointF CFeatureItem::ArtworkSize(CTileImage* image)
     return PointF(static_cast<REAL>(MissingArtSide), static_cast<REAL>(MissingArtSide));
 }
 
+void CFeatureItem::SetImageList(CTileImageList* list)
+{
+    imageList = list;
+    TakeArtSizeWhenUnknown();
+}
+
+void CFeatureItem::TakeArtSizeWhenUnknown()
+{
+    if (featureType != FEATURE_TYPE_SINGLE || SizeKnown(dimensions))
+        return;
+    PointF size;
+    if (!LookUpSize(properties.m_image, &size))
+        return;
+    // The corner stays: the art is drawn from it, as export and print draw it.
+    dimensions = size;
+    artMissing = false;
+    RefreshBox(1.0);
+    PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+}
+
 bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
 {
     CTileImage* image = LookUp(entry);
@@ -337,7 +359,7 @@ bool CFeatureItem::SetProperties(CItemProperties* record)
     // Project rule: a properties-locked item refuses every record, found artwork or not.
     if (propertiesLocked)
         return false;
-    const bool known = !IsZero(dimensions) && !artMissing;
+    const bool known = SizeKnown(dimensions) && !artMissing;
     if (copy == properties && known)
         return false;
     if (known && properties.IsOnlyNameDif(&copy)) {
@@ -530,6 +552,7 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
         }
     }
     RefreshBox(GetPenWidth());
+    TakeArtSizeWhenUnknown();
     ar.EndObjectGroup();
 }
 

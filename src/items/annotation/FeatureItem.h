@@ -107,7 +107,8 @@ public:
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    void SetImageList(CTileImageList* list) { imageList = list; }
+    // Stores the art library; a single feature that records no size for its art takes the art's.
+    void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
     // Artwork that cannot be found or has no pixels stands in as a square of this side, drawn
@@ -197,4 +198,8 @@ private:
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
     void RefreshBox(double width);
     void ClearPlacements();
+    // A single feature whose recorded size is none on an axis (or not a size) takes the size of its
+    // art once the art is found, so that its box, its cached picture and its hit area are those of
+    // the art its drawing puts on the map; its corner stays.
+    void TakeArtSizeWhenUnknown();
 };

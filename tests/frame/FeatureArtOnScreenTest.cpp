@@ -1,0 +1,193 @@
+// Maps from elsewhere whose single features record no size for their art (or none on one axis),
+// opened as a user opens them: the window at zoom 1 shows the art where the PNG export at scale 1
+// draws it, pixel for pixel.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <wx/aui/aui.h>
+#include <wx/image.h>
+#include "BarsOnAMap.h"
+#include "VltPaths.h"
+#include "app/WxMyApp.h"
+#include "archive/art/ShippedData.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+} // namespace viewtest
+
+using namespace barsonamap;
+using Gdiplus::PointF;
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text with its one `from` replaced by `to`; empty when `from` is not there once.
+std::string ReplacedOnce(const std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+        return std::string();
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+} // namespace
+
+class FeatureArtOnScreen : public BarsOnAMap
+{
+protected:
+    void SetUp() override
+    {
+        BarsOnAMap::SetUp();
+        // the artwork that ships, where a fresh installation finds it
+        InstallShippedData(VLT_RESOURCES_DIR, m_folder + "/data");
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler());
+        frame = MakeMapFrame();
+        // the program's main frame, whose libraries its maps draw from
+        GetVltApp()->SetMainFrameForTesting(frame);
+        frame->SetSize(wxRect(0, 0, 1800, 1000));
+        SetMainFrameTargetForTesting(frame);
+    }
+    void TearDown() override
+    {
+        BarsOnAMap::TearDown();
+        GetVltApp()->SetMainFrameForTesting(nullptr);
+    }
+
+    // The fixture's text with the feature's recorded size replaced, written into the test's folder.
+    wxString WriteVariant(const std::string& fixture, const std::string& from, const std::string& to,
+                          const std::string& name)
+    {
+        const std::string text = ReplacedOnce(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), from, to);
+        EXPECT_FALSE(text.empty()) << fixture << " does not hold " << from << " once";
+        const wxString path = m_folder + "/" + name;
+        std::ofstream(path.ToStdString(), std::ios::binary) << text;
+        return path;
+    }
+
+    // File > Open with the file chosen in the dialog; the map at zoom 1 from its origin, the tools
+    // pane hidden so that it covers nothing of the map.
+    void OpenChosen(const wxString& path)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    AcceptFile(files, path);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            Command(frame, wxID_OPEN);
+            ASSERT_TRUE(PumpUntil([&] { return !manager->GetDocumentsVector().empty(); }, 8000)) << path;
+        }
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return view->IsInitialized(); }));
+        Settle();
+        wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
+        if (tools.IsOk() && tools.IsShown()) {
+            tools.Hide();
+            frame->GetAuiManager().Update();
+        }
+        PumpFor(300);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(200);
+        Settle();
+    }
+
+    // What the map window shows with nothing selected and the pointer off the map.
+    wxImage Shown()
+    {
+        Command(frame, 8029);  // Edit > Deselect
+        MoveTo(frame->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        PumpFor(300);
+        Settle();
+        const wxSize client = window->GetClientSize();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
+        EXPECT_FALSE(viewtest::IsCoveredByOthers(area));
+        return viewtest::ReadScreen(area);
+    }
+
+    // The whole map as File > Export > Map draws it into a PNG, at full size.
+    std::unique_ptr<Gdiplus::Bitmap> Exported()
+    {
+        const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        auto bitmap = std::make_unique<Gdiplus::Bitmap>(size.x, size.y, PixelFormat32bppARGB);
+        Gdiplus::Graphics graphics(bitmap.get());
+        EXPECT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
+        return bitmap;
+    }
+
+    // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
+    // `inked` counts those the export draws in another colour than the map's plain land.
+    long Differing(const wxRect& around, long* inked)
+    {
+        const wxImage shown = Shown();
+        std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
+        const wxPoint origin = window->ScreenToClient(OnScreen(PointF(0, 0)));
+        Gdiplus::Color land;
+        exported->GetPixel(around.x, around.y, &land);
+        long differing = 0;
+        *inked = 0;
+        for (int y = around.y; y < around.GetBottom(); ++y)
+            for (int x = around.x; x < around.GetRight(); ++x) {
+                Gdiplus::Color c;
+                exported->GetPixel(x, y, &c);
+                *inked += c.GetValue() != land.GetValue() ? 1 : 0;
+                const int sx = x + origin.x, sy = y + origin.y;
+                differing += shown.GetRed(sx, sy) != c.GetR() || shown.GetGreen(sx, sy) != c.GetG() ||
+                                     shown.GetBlue(sx, sy) != c.GetB()
+                                 ? 1
+                                 : 0;
+            }
+        wxString shots;
+        if (differing > 0 && wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty())
+            shown.SaveFile(shots + "/feature-art-shown.png", wxBITMAP_TYPE_PNG);
+        return differing;
+    }
+};
+
+// One bat (56 x 56 at scale 1, top-left corner at 172, 122) whose recorded size is none, or none
+// on one axis: the window draws it as the export does.
+TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
+{
+    const std::string recorded = "<Dimensions X=\"56\" Y=\"56\"/>";
+    for (const char* size : {"X=\"0\" Y=\"0\"", "X=\"56\" Y=\"0\"", "X=\"0\" Y=\"56\"", "X=\"56\" Y=\"56\""}) {
+        SCOPED_TRACE(size);
+        const wxString path = WriteVariant("items/feature-single.vltx", recorded,
+                                           std::string("<Dimensions ") + size + "/>", "bat.vltx");
+        OpenChosen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        long inked = 0;
+        EXPECT_EQ(Differing(wxRect(150, 100, 100, 100), &inked), 0);
+        EXPECT_GT(inked, 600) << "the export draws the bat";
+        Command(frame, wxID_CLOSE);
+        PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); });
+        Settle();
+    }
+}
