@@ -18,6 +18,7 @@ namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
 bool IsCoveredByOthers(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
 } // namespace viewtest
 
 using namespace barsonamap;
@@ -144,8 +145,9 @@ protected:
     }
 
     // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
-    // `inked` counts those the export draws in another colour than the map's plain land.
-    long Differing(const wxRect& around, long* inked)
+    // `inked` counts those the export draws in another colour than the rectangle's corner, and
+    // `part` is the window's picture of the rectangle.
+    long Differing(const wxRect& around, long* inked, wxImage* part)
     {
         const wxImage shown = Shown();
         std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
@@ -165,6 +167,7 @@ protected:
                                  ? 1
                                  : 0;
             }
+        *part = shown.GetSubImage(wxRect(around.GetPosition() + origin, around.GetSize()));
         wxString shots;
         if (differing > 0 && wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty())
             shown.SaveFile(shots + "/feature-art-shown.png", wxBITMAP_TYPE_PNG);
@@ -172,22 +175,32 @@ protected:
     }
 };
 
-// One bat (56 x 56 at scale 1, top-left corner at 172, 122) whose recorded size is none, or none
-// on one axis: the window draws it as the export does.
+// One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
+// whose recorded size is none, or none on one axis: the window draws it as the export does, and as
+// it draws the bat that records its art's size.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
     const std::string recorded = "<Dimensions X=\"56\" Y=\"56\"/>";
-    for (const char* size : {"X=\"0\" Y=\"0\"", "X=\"56\" Y=\"0\"", "X=\"0\" Y=\"56\"", "X=\"56\" Y=\"56\""}) {
-        SCOPED_TRACE(size);
-        const wxString path = WriteVariant("items/feature-single.vltx", recorded,
-                                           std::string("<Dimensions ") + size + "/>", "bat.vltx");
-        OpenChosen(path);
-        ASSERT_FALSE(HasFatalFailure());
-        long inked = 0;
-        EXPECT_EQ(Differing(wxRect(150, 100, 100, 100), &inked), 0);
-        EXPECT_GT(inked, 600) << "the export draws the bat";
-        Command(frame, wxID_CLOSE);
-        PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); });
-        Settle();
+    const wxRect around(150, 100, 100, 100);
+    for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
+        SCOPED_TRACE(fixture);
+        wxImage reference;
+        for (const char* size : {"X=\"56\" Y=\"56\"", "X=\"0\" Y=\"0\"", "X=\"56\" Y=\"0\"", "X=\"0\" Y=\"56\"",
+                                 "X=\"-56\" Y=\"56\""}) {
+            SCOPED_TRACE(size);
+            OpenChosen(WriteVariant(fixture, recorded, std::string("<Dimensions ") + size + "/>", "bat.vltx"));
+            ASSERT_FALSE(HasFatalFailure());
+            long inked = 0;
+            wxImage shown;
+            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
+            EXPECT_GT(inked, 600) << "the export draws the bat";
+            if (!reference.IsOk())
+                reference = shown;
+            else
+                EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the bat of known size";
+            Command(frame, wxID_CLOSE);
+            ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
+            Settle();
+        }
     }
 }
