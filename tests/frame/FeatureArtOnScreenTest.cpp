@@ -2,6 +2,7 @@
 // opened as a user opens them: the window at zoom 1 shows the art where the PNG export at scale 1
 // draws it, pixel for pixel.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,13 +42,50 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
-// The text with its one `from` replaced by `to`; empty when `from` is not there once.
-std::string ReplacedOnce(const std::string& text, const std::string& from, const std::string& to)
+// A feature's recorded size, as a map file holds it, made another: none on an axis, or less.
+struct RecordedSize
 {
-    const size_t at = text.find(from);
-    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
-        return std::string();
-    return text.substr(0, at) + to + text.substr(at + from.size());
+    const char* what;
+    float (*x)(float);
+    float (*y)(float);
+};
+
+float Kept(float v)
+{
+    return v;
+}
+float None(float)
+{
+    return 0.0f;
+}
+float Negated(float v)
+{
+    return -v;
+}
+
+const RecordedSize kSizes[] = {{"as written", Kept, Kept},  {"none", None, None},
+                               {"no height", Kept, None},   {"no width", None, Kept},
+                               {"a negative width", Negated, Kept}};
+
+// The map file's text with every feature's recorded size ("Dimensions") made another; the count
+// of sizes rewritten.
+std::string Resized(const std::string& text, const RecordedSize& size, int* count)
+{
+    const std::string tag = "<Dimensions X=\"";
+    std::string out;
+    size_t from = 0;
+    *count = 0;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, from)) {
+        float x = 0, y = 0;
+        int used = 0;
+        if (std::sscanf(text.c_str() + at, "<Dimensions X=\"%f\" Y=\"%f\"/>%n", &x, &y, &used) != 2 || used == 0)
+            return std::string();
+        out += text.substr(from, at - from);
+        out += wxString::Format("<Dimensions X=\"%g\" Y=\"%g\"/>", double(size.x(x)), double(size.y(y))).ToStdString();
+        from = at + size_t(used);
+        ++*count;
+    }
+    return out + text.substr(from);
 }
 
 } // namespace
@@ -74,15 +112,41 @@ protected:
         GetVltApp()->SetMainFrameForTesting(nullptr);
     }
 
-    // The fixture's text with the feature's recorded size replaced, written into the test's folder.
-    wxString WriteVariant(const std::string& fixture, const std::string& from, const std::string& to,
-                          const std::string& name)
+    // The fixture with its features' recorded sizes made another, written into the test's folder;
+    // the count of features in it.
+    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count)
     {
-        const std::string text = ReplacedOnce(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), from, to);
-        EXPECT_FALSE(text.empty()) << fixture << " does not hold " << from << " once";
-        const wxString path = m_folder + "/" + name;
+        const std::string text = Resized(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), size, count);
+        EXPECT_FALSE(text.empty()) << fixture << " holds a size that does not read";
+        const wxString path = m_folder + "/resized.vltx";
         std::ofstream(path.ToStdString(), std::ios::binary) << text;
         return path;
+    }
+
+    // Every variant of the fixture opened in turn: in the rectangle (map units) the window shows
+    // what the export draws, with ink in it, and what it shows of the sizes as written.
+    void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink)
+    {
+        SCOPED_TRACE(fixture);
+        wxImage reference;
+        for (const RecordedSize& size : kSizes) {
+            SCOPED_TRACE(size.what);
+            int count = 0;
+            OpenChosen(WriteVariant(fixture, size, &count));
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(count, features);
+            long inked = 0;
+            wxImage shown;
+            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
+            EXPECT_GT(inked, ink) << "the export draws the art";
+            if (!reference.IsOk())
+                reference = shown;
+            else
+                EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the sizes as written";
+            Command(frame, wxID_CLOSE);
+            ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
+            Settle();
+        }
     }
 
     // File > Open with the file chosen in the dialog; the map at zoom 1 from its origin, the tools
@@ -176,31 +240,20 @@ protected:
 };
 
 // One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
-// whose recorded size is none, or none on one axis: the window draws it as the export does, and as
-// it draws the bat that records its art's size.
+// whose recorded size is none, none on one axis or negative: the window draws it as the export
+// does, and as it draws the bat that records its art's size.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
-    const std::string recorded = "<Dimensions X=\"56\" Y=\"56\"/>";
-    const wxRect around(150, 100, 100, 100);
     for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
-        SCOPED_TRACE(fixture);
-        wxImage reference;
-        for (const char* size : {"X=\"56\" Y=\"56\"", "X=\"0\" Y=\"0\"", "X=\"56\" Y=\"0\"", "X=\"0\" Y=\"56\"",
-                                 "X=\"-56\" Y=\"56\""}) {
-            SCOPED_TRACE(size);
-            OpenChosen(WriteVariant(fixture, recorded, std::string("<Dimensions ") + size + "/>", "bat.vltx"));
-            ASSERT_FALSE(HasFatalFailure());
-            long inked = 0;
-            wxImage shown;
-            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
-            EXPECT_GT(inked, 600) << "the export draws the bat";
-            if (!reference.IsOk())
-                reference = shown;
-            else
-                EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the bat of known size";
-            Command(frame, wxID_CLOSE);
-            ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
-            Settle();
-        }
+        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600);
+        ASSERT_FALSE(HasFatalFailure());
     }
+}
+
+// Bats along a path of three points, a fill of bats, and a combined feature of two, each without
+// its recorded size: the images at the path's ends, the fill's edge and the group's members show
+// whole, as the export draws them.
+TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirArtWhole)
+{
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000);
 }

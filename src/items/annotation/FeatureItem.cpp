@@ -330,16 +330,77 @@ void CFeatureItem::SetImageList(CTileImageList* list)
 
 void CFeatureItem::TakeArtSizeWhenUnknown()
 {
-    if (featureType != FEATURE_TYPE_SINGLE || SizeKnown(dimensions))
+    if (SizeKnown(dimensions) || imageList == nullptr)
         return;
     PointF size;
-    if (!LookUpSize(properties.m_image, &size))
+    if (!ArtSizeOfKind(&size) || !SizeKnown(size))
         return;
-    // The corner stays: the art is drawn from it, as export and print draw it.
+    // The corner (single, combined) or the path stays: the art is drawn from there, as export and
+    // print draw it.
     dimensions = size;
     artMissing = false;
-    RefreshBox(1.0);
+    RefreshBox(featureType == FEATURE_TYPE_SINGLE ? 1.0 : GetPenWidth());
     PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+}
+
+bool CFeatureItem::ArtSizeOfKind(PointF* size)
+{
+    const auto scale = static_cast<float>(properties.m_scale);
+    switch (featureType) {
+    case FEATURE_TYPE_SINGLE:
+    case FEATURE_TYPE_PATH:
+        return LookUpSize(properties.m_image, size);
+    case FEATURE_TYPE_FILL: {
+        // the largest scaled cell of the images placed, as placing them makes it
+        std::vector<CFeatureListEntry> entries;
+        if (!properties.GetMultipleImage())
+            entries.push_back(properties.m_image);
+        else if (!placementProperties.empty())
+            for (const CFeatureProperties& placed : placementProperties)
+                entries.push_back(placed.m_image);
+        else
+            entries = properties.GetFillImageArray();
+        bool found = false;
+        *size = PointF(0, 0);
+        for (const CFeatureListEntry& entry : entries) {
+            PointF art;
+            if (!LookUpSize(entry, &art))
+                continue;
+            size->X = std::max(size->X, art.X * scale);
+            size->Y = std::max(size->Y, art.Y * scale);
+            found = true;
+        }
+        return found;
+    }
+    case FEATURE_TYPE_COMBINED: {
+        // from the group's corner to the far sides of its members' turned image boxes
+        const size_t count = std::min({placementPoints.size(), placementAngles.size(), placementProperties.size()});
+        bool found = false;
+        float right = position.X, bottom = position.Y;
+        for (size_t i = 0; i < count; ++i) {
+            PointF art;
+            if (!LookUpSize(placementProperties[i].m_image, &art))
+                continue;
+            const auto memberScale = static_cast<float>(placementProperties[i].m_scale);
+            const RectF box(placementPoints[i].X, placementPoints[i].Y, art.X * memberScale, art.Y * memberScale);
+            GraphicsPath turned;
+            turned.AddRectangle(box);
+            Matrix turn;
+            turn.RotateAt(static_cast<REAL>(placementAngles[i]),
+                          PointF(box.X + box.Width / 2.0f, box.Y + box.Height / 2.0f));
+            turned.Transform(&turn);
+            RectF r;
+            turned.GetBounds(&r);
+            right = std::max(right, r.X + r.Width);
+            bottom = std::max(bottom, r.Y + r.Height);
+            found = true;
+        }
+        *size = PointF(right - position.X, bottom - position.Y);
+        return found;
+    }
+    default:
+        return false;
+    }
 }
 
 bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
