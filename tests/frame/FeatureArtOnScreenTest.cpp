@@ -88,6 +88,18 @@ std::string Resized(const std::string& text, const RecordedSize& size, int* coun
     return out + text.substr(from);
 }
 
+// The features the item holds, its children's included.
+void Features(CItem* parent, std::vector<CItem*>& out)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child->GetItemType() == ITEM_FEATURE)
+            out.push_back(child);
+        Features(child, out);
+    }
+}
+
 } // namespace
 
 class FeatureArtOnScreen : public BarsOnAMap
@@ -123,12 +135,34 @@ protected:
         return path;
     }
 
+    // A map point the feature takes a click at (where its art is drawn), the nearest to the middle
+    // of the rectangle on a 2-pixel grid; (-1, -1) when there is none.
+    PointF PointOn(CItem* feature, const wxRect& around)
+    {
+        const CAppData data = *view->GetAppData();
+        const PointF middle(around.x + around.width / 2.0f, around.y + around.height / 2.0f);
+        PointF best(-1, -1);
+        float nearest = 1e30f;
+        for (int y = around.y + 1; y < around.GetBottom(); y += 2)
+            for (int x = around.x + 1; x < around.GetRight(); x += 2) {
+                const float d = (x - middle.X) * (x - middle.X) + (y - middle.Y) * (y - middle.Y);
+                if (d < nearest && feature->ContainsPoint(PointF(float(x), float(y)), data)) {
+                    nearest = d;
+                    best = PointF(float(x), float(y));
+                }
+            }
+        return best;
+    }
+
     // Every variant of the fixture opened in turn: in the rectangle (map units) the window shows
-    // what the export draws, with ink in it, and what it shows of the sizes as written.
-    void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink)
+    // what the export draws, with ink in it, and what it shows of the sizes as written. With
+    // clicked, a click with the selection tool where the feature as written takes one takes it.
+    void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink,
+                               bool clicked = false)
     {
         SCOPED_TRACE(fixture);
         wxImage reference;
+        PointF on(-1, -1);
         for (const RecordedSize& size : kSizes) {
             SCOPED_TRACE(size.what);
             int count = 0;
@@ -143,6 +177,20 @@ protected:
                 reference = shown;
             else
                 EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the sizes as written";
+            if (clicked) {
+                std::vector<CItem*> found;
+                Features(doc->DocVarsGetPointer()->m_landmasses.front(), found);
+                ASSERT_EQ(found.size(), 1u);
+                if (on.X < 0)
+                    on = PointOn(found.front(), around);
+                ASSERT_GE(on.X, 0.0f) << "the bat as written takes no click";
+                frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+                PumpFor(200);
+                window->SetFocus();
+                ClickScreen(OnScreen(on));
+                Settle();
+                EXPECT_TRUE(found.front()->IsSelected()) << "a click on the bat at " << on.X << "," << on.Y;
+            }
             Command(frame, wxID_CLOSE);
             ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
             Settle();
@@ -241,11 +289,11 @@ protected:
 
 // One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
 // whose recorded size is none, none on one axis or negative: the window draws it as the export
-// does, and as it draws the bat that records its art's size.
+// does, and as it draws the bat that records its art's size, and a click on it takes it.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
     for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
-        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600);
+        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true);
         ASSERT_FALSE(HasFatalFailure());
     }
 }
@@ -257,3 +305,4 @@ TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirA
 {
     ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000);
 }
+
