@@ -80,6 +80,7 @@ CFeatureItem::CFeatureItem(const CFeatureItem& source)
     , imageList(source.imageList)
     , dimensions(source.dimensions)
     , artMissing(source.artMissing)
+    , readWithoutLibrary(source.readWithoutLibrary)
     , position(source.position)
     , properties(source.properties)
     , featureType(source.featureType)
@@ -102,6 +103,7 @@ CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
     selected = source.selected;
     dimensions = source.dimensions;
     artMissing = source.artMissing;
+    readWithoutLibrary = source.readWithoutLibrary;
     position = source.position;
     properties = source.properties;  // an item's own record keeps every bit set
     startingPoint = source.startingPoint;
@@ -325,7 +327,11 @@ PointF CFeatureItem::ArtworkSize(CTileImage* image)
 void CFeatureItem::SetImageList(CTileImageList* list)
 {
     imageList = list;
-    TakeArtSizeWhenUnknown();
+    // an item read before its owner handed it the library: its size comes from the art now
+    if (readWithoutLibrary && list != nullptr) {
+        readWithoutLibrary = false;
+        TakeArtSizeWhenUnknown();
+    }
 }
 
 void CFeatureItem::TakeArtSizeWhenUnknown()
@@ -613,6 +619,7 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
         }
     }
     RefreshBox(GetPenWidth());
+    readWithoutLibrary = imageList == nullptr;
     TakeArtSizeWhenUnknown();
     ar.EndObjectGroup();
 }

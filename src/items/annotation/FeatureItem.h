@@ -107,7 +107,8 @@ public:
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    // Stores the art library; a feature that records no size for its art takes the art's.
+    // Stores the art library; a feature read without it that records no size for its art takes
+    // the art's.
     void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
@@ -167,6 +168,7 @@ public:
     CTileImageList* imageList;               // borrowed
     Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
     bool artMissing = false;                 // dimensions are the stand-in square: look the art up again
+    bool readWithoutLibrary = false;         // read from a map before the library was handed over
     Gdiplus::PointF position;
     CFeatureProperties properties;
     CFeatureToolSettings toolSettings;
