@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <wx/aui/aui.h>
 #include <wx/image.h>
 #include "BarsOnAMap.h"
@@ -62,10 +63,14 @@ float Negated(float v)
 {
     return -v;
 }
+float Halved(float v)
+{
+    return v / 2.0f;
+}
 
-const RecordedSize kSizes[] = {{"as written", Kept, Kept},  {"none", None, None},
-                               {"no height", Kept, None},   {"no width", None, Kept},
-                               {"a negative width", Negated, Kept}};
+const std::vector<RecordedSize> kSizes = {{"as written", Kept, Kept},  {"none", None, None},
+                                          {"no height", Kept, None},   {"no width", None, Kept},
+                                          {"a negative width", Negated, Kept}};
 
 // The map file's text with every feature's recorded size ("Dimensions") made another; the count
 // of sizes rewritten.
@@ -158,12 +163,12 @@ protected:
     // what the export draws, with ink in it, and what it shows of the sizes as written. With
     // clicked, a click with the selection tool where the feature as written takes one takes it.
     void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink,
-                               bool clicked = false)
+                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes)
     {
         SCOPED_TRACE(fixture);
         wxImage reference;
         PointF on(-1, -1);
-        for (const RecordedSize& size : kSizes) {
+        for (const RecordedSize& size : sizes) {
             SCOPED_TRACE(size.what);
             int count = 0;
             OpenChosen(WriteVariant(fixture, size, &count));
@@ -288,12 +293,15 @@ protected:
 };
 
 // One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
-// whose recorded size is none, none on one axis or negative: the window draws it as the export
-// does, and as it draws the bat that records its art's size, and a click on it takes it.
+// whose recorded size is none, none on one axis, negative or half its art's: the window draws it
+// as the export does, and as it draws the bat that records its art's size, and a click on it
+// takes it.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
+    std::vector<RecordedSize> sizes = kSizes;
+    sizes.push_back({"half the art's", Halved, Halved});
     for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
-        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true);
+        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true, sizes);
         ASSERT_FALSE(HasFatalFailure());
     }
 }
@@ -305,4 +313,5 @@ TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirA
 {
     ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000);
 }
+
 

@@ -107,8 +107,7 @@ public:
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    // Stores the art library; a feature read without it that records no size for its art takes
-    // the art's.
+    // Stores the art library; a feature read without it takes its art's size as reading does.
     void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
@@ -200,10 +199,11 @@ private:
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
     void RefreshBox(double width);
     void ClearPlacements();
-    // A feature whose recorded size is none on an axis (or not a size) takes the size of its art
-    // once the art is found, so that its box, its cached picture and its hit area hold the art its
-    // drawing puts on the map: a single or path feature its image's size, a fill its largest
-    // scaled cell, a combined feature the box from its corner over its members. Its place stays.
+    // A feature read from a map whose recorded size is none on an axis (or not a size) takes the
+    // size of its art once the art is found, so that its box, its cached picture and its hit area
+    // hold the art its drawing puts on the map: a single or path feature its image's size (also
+    // when it records another), a fill its largest scaled cell, a combined feature the box from
+    // its corner over its members. Its place stays.
     void TakeArtSizeWhenUnknown();
     // That size by kind; false when no art of it is found.
     bool ArtSizeOfKind(Gdiplus::PointF* size);
