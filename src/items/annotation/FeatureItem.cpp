@@ -25,9 +25,11 @@ bool IsUnset(PointF p)
     return p.X == -1.0f || p.Y == -1.0f;
 }
 
-bool IsZero(PointF size)
+// A recorded art size that the item's box can be made of: positive and finite on both axes. Maps
+// written without the art library record none, and files from elsewhere may hold 0 on one axis.
+bool SizeKnown(PointF size)
 {
-    return size.X == 0.0f && size.Y == 0.0f;
+    return std::isfinite(size.X) && std::isfinite(size.Y) && size.X > 0.0f && size.Y > 0.0f;
 }
 
 bool LastPathPoint(GraphicsPath* path, PointF& out)
@@ -78,6 +80,7 @@ CFeatureItem::CFeatureItem(const CFeatureItem& source)
     , imageList(source.imageList)
     , dimensions(source.dimensions)
     , artMissing(source.artMissing)
+    , readWithoutLibrary(source.readWithoutLibrary)
     , position(source.position)
     , properties(source.properties)
     , featureType(source.featureType)
@@ -100,6 +103,7 @@ CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
     selected = source.selected;
     dimensions = source.dimensions;
     artMissing = source.artMissing;
+    readWithoutLibrary = source.readWithoutLibrary;
     position = source.position;
     properties = source.properties;  // an item's own record keeps every bit set
     startingPoint = source.startingPoint;
@@ -320,6 +324,96 @@ PointF CFeatureItem::ArtworkSize(CTileImage* image)
     return PointF(static_cast<REAL>(MissingArtSide), static_cast<REAL>(MissingArtSide));
 }
 
+void CFeatureItem::SetImageList(CTileImageList* list)
+{
+    imageList = list;
+    // an item read before its owner handed it the library: its size comes from the art now
+    if (readWithoutLibrary && list != nullptr) {
+        readWithoutLibrary = false;
+        TakeArtSizeWhenUnknown();
+    }
+}
+
+void CFeatureItem::TakeArtSizeWhenUnknown()
+{
+    if (imageList == nullptr)
+        return;
+    // a single or path feature also when it records another size than its art's (art changed in
+    // the library, a hand-edited file): its images are drawn at the art's own size
+    const bool ownSize = featureType == FEATURE_TYPE_SINGLE || featureType == FEATURE_TYPE_PATH;
+    if (SizeKnown(dimensions) && !ownSize)
+        return;
+    PointF size;
+    if (!ArtSizeOfKind(&size) || !SizeKnown(size) || (size.X == dimensions.X && size.Y == dimensions.Y))
+        return;
+    // The corner (single, combined) or the path stays: the art is drawn from there, as export and
+    // print draw it.
+    dimensions = size;
+    artMissing = false;
+    RefreshBox(featureType == FEATURE_TYPE_SINGLE ? 1.0 : GetPenWidth());
+    PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+}
+
+bool CFeatureItem::ArtSizeOfKind(PointF* size)
+{
+    const auto scale = static_cast<float>(properties.m_scale);
+    switch (featureType) {
+    case FEATURE_TYPE_SINGLE:
+    case FEATURE_TYPE_PATH:
+        return LookUpSize(properties.m_image, size);
+    case FEATURE_TYPE_FILL: {
+        // the largest scaled cell of the images placed, as placing them makes it
+        std::vector<CFeatureListEntry> entries;
+        if (!properties.GetMultipleImage())
+            entries.push_back(properties.m_image);
+        else if (!placementProperties.empty())
+            for (const CFeatureProperties& placed : placementProperties)
+                entries.push_back(placed.m_image);
+        else
+            entries = properties.GetFillImageArray();
+        bool found = false;
+        *size = PointF(0, 0);
+        for (const CFeatureListEntry& entry : entries) {
+            PointF art;
+            if (!LookUpSize(entry, &art))
+                continue;
+            size->X = std::max(size->X, art.X * scale);
+            size->Y = std::max(size->Y, art.Y * scale);
+            found = true;
+        }
+        return found;
+    }
+    case FEATURE_TYPE_COMBINED: {
+        // from the group's corner to the far sides of its members' turned image boxes
+        const size_t count = std::min({placementPoints.size(), placementAngles.size(), placementProperties.size()});
+        bool found = false;
+        float right = position.X, bottom = position.Y;
+        for (size_t i = 0; i < count; ++i) {
+            PointF art;
+            if (!LookUpSize(placementProperties[i].m_image, &art))
+                continue;
+            const auto memberScale = static_cast<float>(placementProperties[i].m_scale);
+            const RectF box(placementPoints[i].X, placementPoints[i].Y, art.X * memberScale, art.Y * memberScale);
+            GraphicsPath turned;
+            turned.AddRectangle(box);
+            Matrix turn;
+            turn.RotateAt(static_cast<REAL>(placementAngles[i]),
+                          PointF(box.X + box.Width / 2.0f, box.Y + box.Height / 2.0f));
+            turned.Transform(&turn);
+            RectF r;
+            turned.GetBounds(&r);
+            right = std::max(right, r.X + r.Width);
+            bottom = std::max(bottom, r.Y + r.Height);
+            found = true;
+        }
+        *size = PointF(right - position.X, bottom - position.Y);
+        return found;
+    }
+    default:
+        return false;
+    }
+}
+
 bool CFeatureItem::LookUpSize(const CFeatureListEntry& entry, PointF* size)
 {
     CTileImage* image = LookUp(entry);
@@ -337,7 +431,7 @@ bool CFeatureItem::SetProperties(CItemProperties* record)
     // Project rule: a properties-locked item refuses every record, found artwork or not.
     if (propertiesLocked)
         return false;
-    const bool known = !IsZero(dimensions) && !artMissing;
+    const bool known = SizeKnown(dimensions) && !artMissing;
     if (copy == properties && known)
         return false;
     if (known && properties.IsOnlyNameDif(&copy)) {
@@ -530,6 +624,8 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
         }
     }
     RefreshBox(GetPenWidth());
+    readWithoutLibrary = imageList == nullptr;
+    TakeArtSizeWhenUnknown();
     ar.EndObjectGroup();
 }
 

@@ -107,7 +107,8 @@ public:
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    void SetImageList(CTileImageList* list) { imageList = list; }
+    // Stores the art library; a feature read without it takes its art's size as reading does.
+    void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
     // Artwork that cannot be found or has no pixels stands in as a square of this side, drawn
@@ -166,6 +167,7 @@ public:
     CTileImageList* imageList;               // borrowed
     Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
     bool artMissing = false;                 // dimensions are the stand-in square: look the art up again
+    bool readWithoutLibrary = false;         // read from a map before the library was handed over
     Gdiplus::PointF position;
     CFeatureProperties properties;
     CFeatureToolSettings toolSettings;
@@ -197,4 +199,12 @@ private:
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
     void RefreshBox(double width);
     void ClearPlacements();
+    // A feature read from a map whose recorded size is none on an axis (or not a size) takes the
+    // size of its art once the art is found, so that its box, its cached picture and its hit area
+    // hold the art its drawing puts on the map: a single or path feature its image's size (also
+    // when it records another), a fill its largest scaled cell, a combined feature the box from
+    // its corner over its members. Its place stays.
+    void TakeArtSizeWhenUnknown();
+    // That size by kind; false when no art of it is found.
+    bool ArtSizeOfKind(Gdiplus::PointF* size);
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/art/TileImageList.h"
 #include "items/landmass/LandmassTestSupport.h"
 
 using namespace Gdiplus;
@@ -231,9 +232,11 @@ TEST(LandmassStorage, NewChildrenGetTheLibrariesTheirKindsDrawFrom)
     CLandmassItem source;
     FillIsland(source);
     std::vector<std::uint8_t> bytes = landtest::Snapshot(source, 27, false);
+    // an empty artwork library: features look their art up in it as they are read
+    CTileImageList artworkLibrary;
     CLandmassItem loaded;
     auto* library = reinterpret_cast<CTileImageList*>(&bytes);  // only compared, never used
-    auto* artwork = reinterpret_cast<CTileImageList*>(&source);
+    auto* artwork = &artworkLibrary;
     loaded.SetImageLists(artwork, library);
     ASSERT_TRUE(landtest::Reload(loaded, bytes, 27, false));
     EXPECT_EQ(loaded.lists[ITEM_REGION][0]->textureImageList, library);

@@ -1,0 +1,317 @@
+// Maps from elsewhere whose single features record no size for their art (or none on one axis),
+// opened as a user opens them: the window at zoom 1 shows the art where the PNG export at scale 1
+// draws it, pixel for pixel.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <wx/aui/aui.h>
+#include <wx/image.h>
+#include "BarsOnAMap.h"
+#include "VltPaths.h"
+#include "app/WxMyApp.h"
+#include "archive/art/ShippedData.h"
+#include "gdiplus/Gdiplus.h"
+#include "items/annotation/FeatureItem.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+} // namespace viewtest
+
+using namespace barsonamap;
+using Gdiplus::PointF;
+
+namespace {
+
+void Command(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A feature's recorded size, as a map file holds it, made another: none on an axis, or less.
+struct RecordedSize
+{
+    const char* what;
+    float (*x)(float);
+    float (*y)(float);
+};
+
+float Kept(float v)
+{
+    return v;
+}
+float None(float)
+{
+    return 0.0f;
+}
+float Negated(float v)
+{
+    return -v;
+}
+float Halved(float v)
+{
+    return v / 2.0f;
+}
+
+const std::vector<RecordedSize> kSizes = {{"as written", Kept, Kept},  {"none", None, None},
+                                          {"no height", Kept, None},   {"no width", None, Kept},
+                                          {"a negative width", Negated, Kept}};
+
+// The map file's text with every feature's recorded size ("Dimensions") made another; the count
+// of sizes rewritten.
+std::string Resized(const std::string& text, const RecordedSize& size, int* count)
+{
+    const std::string tag = "<Dimensions X=\"";
+    std::string out;
+    size_t from = 0;
+    *count = 0;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, from)) {
+        float x = 0, y = 0;
+        int used = 0;
+        if (std::sscanf(text.c_str() + at, "<Dimensions X=\"%f\" Y=\"%f\"/>%n", &x, &y, &used) != 2 || used == 0)
+            return std::string();
+        out += text.substr(from, at - from);
+        out += wxString::Format("<Dimensions X=\"%g\" Y=\"%g\"/>", double(size.x(x)), double(size.y(y))).ToStdString();
+        from = at + size_t(used);
+        ++*count;
+    }
+    return out + text.substr(from);
+}
+
+// The features the item holds, its children's included.
+void Features(CItem* parent, std::vector<CItem*>& out)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child->GetItemType() == ITEM_FEATURE)
+            out.push_back(child);
+        Features(child, out);
+    }
+}
+
+} // namespace
+
+class FeatureArtOnScreen : public BarsOnAMap
+{
+protected:
+    void SetUp() override
+    {
+        BarsOnAMap::SetUp();
+        // the artwork that ships, where a fresh installation finds it
+        InstallShippedData(VLT_RESOURCES_DIR, m_folder + "/data");
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler());
+        frame = MakeMapFrame();
+        // the program's main frame, whose libraries its maps draw from
+        GetVltApp()->SetMainFrameForTesting(frame);
+        frame->SetSize(wxRect(0, 0, 1800, 1000));
+        SetMainFrameTargetForTesting(frame);
+    }
+    void TearDown() override
+    {
+        BarsOnAMap::TearDown();
+        GetVltApp()->SetMainFrameForTesting(nullptr);
+    }
+
+    // The fixture with its features' recorded sizes made another, written into the test's folder;
+    // the count of features in it.
+    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count)
+    {
+        const std::string text = Resized(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), size, count);
+        EXPECT_FALSE(text.empty()) << fixture << " holds a size that does not read";
+        const wxString path = m_folder + "/resized.vltx";
+        std::ofstream(path.ToStdString(), std::ios::binary) << text;
+        return path;
+    }
+
+    // A map point the feature takes a click at (where its art is drawn), the nearest to the middle
+    // of the rectangle on a 2-pixel grid; (-1, -1) when there is none.
+    PointF PointOn(CItem* feature, const wxRect& around)
+    {
+        const CAppData data = *view->GetAppData();
+        const PointF middle(around.x + around.width / 2.0f, around.y + around.height / 2.0f);
+        PointF best(-1, -1);
+        float nearest = 1e30f;
+        for (int y = around.y + 1; y < around.GetBottom(); y += 2)
+            for (int x = around.x + 1; x < around.GetRight(); x += 2) {
+                const float d = (x - middle.X) * (x - middle.X) + (y - middle.Y) * (y - middle.Y);
+                if (d < nearest && feature->ContainsPoint(PointF(float(x), float(y)), data)) {
+                    nearest = d;
+                    best = PointF(float(x), float(y));
+                }
+            }
+        return best;
+    }
+
+    // Every variant of the fixture opened in turn: in the rectangle (map units) the window shows
+    // what the export draws, with ink in it, and what it shows of the sizes as written. With
+    // clicked, a click with the selection tool where the feature as written takes one takes it.
+    void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink,
+                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes)
+    {
+        SCOPED_TRACE(fixture);
+        wxImage reference;
+        PointF on(-1, -1);
+        for (const RecordedSize& size : sizes) {
+            SCOPED_TRACE(size.what);
+            int count = 0;
+            OpenChosen(WriteVariant(fixture, size, &count));
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(count, features);
+            long inked = 0;
+            wxImage shown;
+            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
+            EXPECT_GT(inked, ink) << "the export draws the art";
+            if (!reference.IsOk())
+                reference = shown;
+            else
+                EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the sizes as written";
+            if (clicked) {
+                std::vector<CItem*> found;
+                Features(doc->DocVarsGetPointer()->m_landmasses.front(), found);
+                ASSERT_EQ(found.size(), 1u);
+                if (on.X < 0)
+                    on = PointOn(found.front(), around);
+                ASSERT_GE(on.X, 0.0f) << "the bat as written takes no click";
+                frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+                PumpFor(200);
+                window->SetFocus();
+                ClickScreen(OnScreen(on));
+                Settle();
+                EXPECT_TRUE(found.front()->IsSelected()) << "a click on the bat at " << on.X << "," << on.Y;
+            }
+            Command(frame, wxID_CLOSE);
+            ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
+            Settle();
+        }
+    }
+
+    // File > Open with the file chosen in the dialog; the map at zoom 1 from its origin, the tools
+    // pane hidden so that it covers nothing of the map.
+    void OpenChosen(const wxString& path)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    AcceptFile(files, path);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            Command(frame, wxID_OPEN);
+            ASSERT_TRUE(PumpUntil([&] { return !manager->GetDocumentsVector().empty(); }, 8000)) << path;
+        }
+        doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return view->IsInitialized(); }));
+        Settle();
+        wxAuiPaneInfo& tools = frame->GetAuiManager().GetPane(frame->m_toolWnd);
+        if (tools.IsOk() && tools.IsShown()) {
+            tools.Hide();
+            frame->GetAuiManager().Update();
+        }
+        PumpFor(300);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(200);
+        Settle();
+    }
+
+    // What the map window shows with nothing selected and the pointer off the map.
+    wxImage Shown()
+    {
+        Command(frame, 8029);  // Edit > Deselect
+        MoveTo(frame->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        PumpFor(300);
+        Settle();
+        const wxSize client = window->GetClientSize();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
+        EXPECT_FALSE(viewtest::IsCoveredByOthers(area));
+        return viewtest::ReadScreen(area);
+    }
+
+    // The whole map as File > Export > Map draws it into a PNG, at full size.
+    std::unique_ptr<Gdiplus::Bitmap> Exported()
+    {
+        const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        auto bitmap = std::make_unique<Gdiplus::Bitmap>(size.x, size.y, PixelFormat32bppARGB);
+        Gdiplus::Graphics graphics(bitmap.get());
+        EXPECT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
+        return bitmap;
+    }
+
+    // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
+    // `inked` counts those the export draws in another colour than the rectangle's corner, and
+    // `part` is the window's picture of the rectangle.
+    long Differing(const wxRect& around, long* inked, wxImage* part)
+    {
+        const wxImage shown = Shown();
+        std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
+        const wxPoint origin = window->ScreenToClient(OnScreen(PointF(0, 0)));
+        Gdiplus::Color land;
+        exported->GetPixel(around.x, around.y, &land);
+        long differing = 0;
+        *inked = 0;
+        for (int y = around.y; y < around.GetBottom(); ++y)
+            for (int x = around.x; x < around.GetRight(); ++x) {
+                Gdiplus::Color c;
+                exported->GetPixel(x, y, &c);
+                *inked += c.GetValue() != land.GetValue() ? 1 : 0;
+                const int sx = x + origin.x, sy = y + origin.y;
+                differing += shown.GetRed(sx, sy) != c.GetR() || shown.GetGreen(sx, sy) != c.GetG() ||
+                                     shown.GetBlue(sx, sy) != c.GetB()
+                                 ? 1
+                                 : 0;
+            }
+        *part = shown.GetSubImage(wxRect(around.GetPosition() + origin, around.GetSize()));
+        wxString shots;
+        if (differing > 0 && wxGetEnv("VLT_SHOT_DIR", &shots) && !shots.empty())
+            shown.SaveFile(shots + "/feature-art-shown.png", wxBITMAP_TYPE_PNG);
+        return differing;
+    }
+};
+
+// One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
+// whose recorded size is none, none on one axis, negative or half its art's: the window draws it
+// as the export does, and as it draws the bat that records its art's size, and a click on it
+// takes it.
+TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
+{
+    std::vector<RecordedSize> sizes = kSizes;
+    sizes.push_back({"half the art's", Halved, Halved});
+    for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
+        ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true, sizes);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Bats along a path of three points, a fill of bats, and a combined feature of two, each without
+// its recorded size: the images at the path's ends, the fill's edge and the group's members show
+// whole, as the export draws them.
+TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirArtWhole)
+{
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000);
+}
+
+
