@@ -104,6 +104,9 @@ TEST_F(MapFrameFixture, APanelWiderThanThePropertiesPaneScrollsSideways)
         EXPECT_GE(pane->GetVirtualSize().x, best.x) << "the scrolled area holds the whole panel";
         EXPECT_GE(pane->GetVirtualSize().y, best.y);
 
+        // (the toolkit maps its scroll bar once it has allocated the sizes, on a busy machine
+        // some events later)
+        PumpUntil([&] { return viewtest::ShowsSolidScrollBar(pane, wxHORIZONTAL, nullptr); }, 2000);
         int thickness = 0;
         EXPECT_TRUE(viewtest::ShowsSolidScrollBar(pane, wxHORIZONTAL, &thickness))
             << "a horizontal scroll bar is shown in room of its own, not drawn over the panel";
