@@ -3,9 +3,13 @@
 // pane hidden to leave room for the map; the frame is the application's main frame, so that the
 // tool bars' posts reach it. Pointer helpers move and click on the real screen.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #include <wx/aui/aui.h>
 #include <wx/uiaction.h>
 #include "FrameDriving.h"
+#include "app/DocVars.h"
+#include "archive/files/XMLArchive.h"
 #include "items/landmass/LandmassItem.h"
 #include "windows/ToolWnd.h"
 
@@ -38,6 +42,16 @@ inline void ClickWindow(wxWindow* window)
 inline void ClickCheckBox(wxWindow* box)
 {
     ClickScreen(box->ClientToScreen(wxPoint(8, box->GetClientSize().y / 2)));
+}
+
+// The map's bytes in its undo snapshot form.
+inline std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
+    ar.Close();
+    return out;
 }
 
 } // namespace barsonamap
@@ -77,6 +91,55 @@ protected:
         const double z = view->GetZoom();
         return window->ClientToScreen(
             wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
+    }
+    void Tool(ToolSubType tool, ToolType type)
+    {
+        frame->ToolSelection(tool, type, true, false);
+        Settle();
+    }
+    void ClickMap(Gdiplus::PointF at)
+    {
+        barsonamap::ClickScreen(OnScreen(at));
+        PumpFor(400);   // presses a double-click time apart
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpFor(100);
+        Settle();
+    }
+    // A drag with Shift held, as the points edit tool moves a corner.
+    void ShiftDragMap(Gdiplus::PointF from, Gdiplus::PointF to)
+    {
+        wxUIActionSimulator sim;
+        barsonamap::MoveTo(OnScreen(from));
+        sim.KeyDown(WXK_SHIFT);
+        PumpFor(50);
+        sim.MouseDown();
+        PumpFor(80);
+        for (int step = 1; step <= 10; ++step) {
+            const Gdiplus::PointF at(from.X + (to.X - from.X) * step / 10, from.Y + (to.Y - from.Y) * step / 10);
+            sim.MouseMove(OnScreen(at));
+            PumpFor(30);
+        }
+        PumpFor(80);
+        sim.MouseUp();
+        PumpFor(100);
+        sim.KeyUp(WXK_SHIFT);
+        PumpFor(200);
+        Settle();
+    }
+    // The select tool, nothing selected, the pointer well off every item.
+    void ClearSelection()
+    {
+        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
+        window->SetFocus();
+        wxUIActionSimulator().Char('d', wxMOD_CONTROL);
+        PumpFor(80);
+        barsonamap::MoveTo(OnScreen(Gdiplus::PointF(950, 60)));
+        Settle();
     }
     // The base landmass's items of a kind.
     std::vector<CItem*>& Items(ItemType kind) { return doc->DocVarsGetPointer()->m_landmasses.front()->lists[kind]; }

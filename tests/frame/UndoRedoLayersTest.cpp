@@ -37,15 +37,6 @@ namespace {
 using Gdiplus::PointF;
 using namespace barsonamap;
 
-std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
-}
-
 } // namespace
 
 class UndoRedoLayers : public BarsOnAMap
@@ -134,16 +125,6 @@ protected:
     {
         wxUIActionSimulator().Char(key, modifiers);
         PumpFor(80);
-        Settle();
-    }
-    void ClickMap(PointF at)
-    {
-        ClickScreen(OnScreen(at));
-        PumpFor(400);   // presses a double-click time apart
-    }
-    void Tool(ToolSubType tool, ToolType type)
-    {
-        frame->ToolSelection(tool, type, true, false);
         Settle();
     }
     // The map's window at rest: the select tool, nothing selected, the pointer over the tree.

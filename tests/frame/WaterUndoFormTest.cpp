@@ -14,69 +14,9 @@
 using namespace barsonamap;
 using Gdiplus::PointF;
 
-namespace {
-
-std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
-}
-
-} // namespace
-
 class WaterUndoForm : public BarsOnAMap
 {
 protected:
-    void Tool(ToolSubType tool, ToolType type)
-    {
-        frame->ToolSelection(tool, type, true, false);
-        Settle();
-    }
-    void ClickMap(PointF at)
-    {
-        ClickScreen(OnScreen(at));
-        PumpFor(400);   // presses a double-click time apart
-    }
-    void Menu(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
-        PumpFor(100);
-        Settle();
-    }
-    void ShiftDragMap(PointF from, PointF to)
-    {
-        wxUIActionSimulator sim;
-        MoveTo(OnScreen(from));
-        sim.KeyDown(WXK_SHIFT);
-        PumpFor(50);
-        sim.MouseDown();
-        PumpFor(80);
-        for (int step = 1; step <= 10; ++step) {
-            const PointF at(from.X + (to.X - from.X) * step / 10, from.Y + (to.Y - from.Y) * step / 10);
-            sim.MouseMove(OnScreen(at));
-            PumpFor(30);
-        }
-        PumpFor(80);
-        sim.MouseUp();
-        PumpFor(100);
-        sim.KeyUp(WXK_SHIFT);
-        PumpFor(200);
-        Settle();
-    }
-    void ClearSelection()
-    {
-        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
-        window->SetFocus();
-        wxUIActionSimulator().Char('d', wxMOD_CONTROL);
-        PumpFor(80);
-        MoveTo(OnScreen(PointF(950, 60)));
-        Settle();
-    }
     // An item of straight segments through the points, drawn with the tool's clicks and ended
     // with a right click.
     void DrawWith(ToolSubType tool, CToolSettings& settings, const std::vector<PointF>& points,
