@@ -111,6 +111,23 @@ protected:
             ADD_FAILURE() << "not saved: " << path;
         return path;
     }
+    // One edit of the selected label by the draw what (4 to 11): a delete, an arrow move or a
+    // text outline change; what it was.
+    std::string EditSelectedLabel(int what, std::mt19937& random)
+    {
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        if (what < 6) {
+            Menu(8030);
+            return "delete";
+        }
+        if (what < 9) {
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            Nudge(arrows[pick(0, 3)], pick(1, 6));
+            return "an arrow move";
+        }
+        ChangeSelected(random);
+        return "a text outline change";
+    }
     // A change a user makes in the selected item's panel: a region's fill colour, a label's text
     // outline or a feature's shadow.
     void ChangeSelected(std::mt19937& random)
@@ -382,17 +399,7 @@ TEST_P(ScreenDrawnReach, LabelEditsLeaveNoInkBehind)
             SelectIn(box);
             if (!label->IsSelected())
                 continue;
-            if (what < 6) {
-                Menu(8030);
-                did = "delete";
-            } else if (what < 9) {
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[pick(0, 3)], pick(1, 6));
-                did = "an arrow move";
-            } else {
-                ChangeSelected(random);
-                did = "a text outline change";
-            }
+            did = EditSelectedLabel(what, random);
             ++done;
             back = 0;
         }
@@ -519,17 +526,7 @@ TEST_P(ScreenDrawnReach, PathAndIslandLabelEditsLeaveNoInkBehind)
             // (a box by the coast may take the island too)
             if (!label->IsSelected() || island->IsSelected())
                 continue;
-            if (what < 6) {
-                Menu(8030);
-                did = "delete";
-            } else if (what < 9) {
-                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
-                Nudge(arrows[pick(0, 3)], pick(1, 6));
-                did = "an arrow move";
-            } else {
-                ChangeSelected(random);
-                did = "a text outline change";
-            }
+            did = EditSelectedLabel(what, random);
             ++done;
             back = 0;
         }
