@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 
 #include <wx/time.h>
 
@@ -695,12 +696,11 @@ void CParentItem::DeselectListedForced(const CAppData& data, std::uint64_t conte
                 deselect(child);
     }
     // the listed plain children, each once
-    std::vector<CItem*> done;
+    // (a set: after Select All the list holds the whole map)
+    std::unordered_set<CItem*> done;
     for (CItem* child : listed) {
-        if (child == nullptr || !MayPassDeselect(child->GetItemType())
-            || std::find(done.begin(), done.end(), child) != done.end())
+        if (child == nullptr || !MayPassDeselect(child->GetItemType()) || !done.insert(child).second)
             continue;
-        done.push_back(child);
         deselect(child);
     }
     // the others' deselects are passed over, unasked
