@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <vector>
 #include <wx/string.h>
 #include "archive/files/VersionInformation.h"
@@ -222,12 +226,6 @@ char* WriteNumber(char* p, float value)
     return WriteDigits(p, value < 0, digits, e);
 }
 
-void AppendNumber(std::string& out, float value)
-{
-    char buffer[kNumberChars];
-    out.append(buffer, std::size_t(WriteNumber(buffer, value) - buffer));
-}
-
 // A point's two numbers with a space between.
 char* WritePoint(char* p, const PointF& point)
 {
@@ -236,92 +234,131 @@ char* WritePoint(char* p, const PointF& point)
     return WriteNumber(p, point.Y);
 }
 
-char* WriteText(char* p, const char* text, std::size_t n)
+// Text made in a buffer of its own and appended to a string in pieces: each write first asks for
+// room for its longest text, so that the string grows once a piece instead of once a word.
+class TextSink
 {
-    std::memcpy(p, text, n);
-    return p + n;
-}
+public:
+    static constexpr std::size_t kSize = 4096;
 
-// name="value" and a space, appended.
-void AppendAttribute(std::string& out, const char* name, const char* value)
-{
-    out += name;
-    out += "=\"";
-    out += value;
-    out += "\" ";
-}
+    explicit TextSink(std::string& out) : m_out(out) {}
+    TextSink(const TextSink&) = delete;
+    TextSink& operator=(const TextSink&) = delete;
+    ~TextSink() { Flush(); }
 
-void AppendAttribute(std::string& out, const char* name, float value)
-{
-    out += name;
-    out += "=\"";
-    AppendNumber(out, value);
-    out += "\" ";
-}
-
-void AppendInteger(std::string& out, int value)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, std::size_t(result.ptr - buffer));
-}
-
-void AppendColor(std::string& out, const Color& color)
-{
-    if (color.GetValue() <= 0x00FFFFFFu) {
-        out += "transparent";
-        return;
+    // Where the next n characters (at most kSize) go; Done says where they end.
+    char* Room(std::size_t n)
+    {
+        if (std::size_t(m_buffer + kSize - m_p) < n)
+            Flush();
+        return m_p;
     }
-    out += "rgb(";
-    AppendInteger(out, color.GetRed());
-    out += ',';
-    AppendInteger(out, color.GetGreen());
-    out += ',';
-    AppendInteger(out, color.GetBlue());
-    out += ')';
-}
+    void Done(char* p) { m_p = p; }
+    void Flush()
+    {
+        m_out.append(m_buffer, std::size_t(m_p - m_buffer));
+        m_p = m_buffer;
+    }
 
-void AppendColorAttribute(std::string& out, const char* name, const Color& color)
+private:
+    std::string& m_out;
+    char m_buffer[kSize];
+    char* m_p = m_buffer;
+};
+
+template <std::size_t N>
+char* WriteText(char* p, const char (&text)[N])
 {
-    out += name;
-    out += "=\"";
-    AppendColor(out, color);
-    out += "\" ";
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
 }
 
-void AppendFill(std::string& out, const Brush* brush)
+// The longest integer written: "-2147483648".
+constexpr std::size_t kIntegerChars = 11;
+
+char* WriteInteger(char* p, int value)
+{
+    return std::to_chars(p, p + kIntegerChars, value).ptr;
+}
+
+// The longest colour value: "rgb(255,255,255)" (longer than "transparent").
+constexpr std::size_t kColorChars = 16;
+
+char* WriteColor(char* p, const Color& color)
+{
+    if (color.GetValue() <= 0x00FFFFFFu)
+        return WriteText(p, "transparent");
+    p = WriteText(p, "rgb(");
+    p = WriteInteger(p, color.GetRed());
+    *p++ = ',';
+    p = WriteInteger(p, color.GetGreen());
+    *p++ = ',';
+    p = WriteInteger(p, color.GetBlue());
+    *p++ = ')';
+    return p;
+}
+
+// An attribute whose name and opening quote are given as one text (name=") with a number and
+// the closing quote and blank.
+template <std::size_t N>
+void WriteNumberAttribute(TextSink& sink, const char (&nameAndQuote)[N], float value)
+{
+    char* p = WriteText(sink.Room(N + kNumberChars + 2), nameAndQuote);
+    p = WriteNumber(p, value);
+    sink.Done(WriteText(p, "\" "));
+}
+
+template <std::size_t N>
+void WriteColorAttribute(TextSink& sink, const char (&nameAndQuote)[N], const Color& color)
+{
+    char* p = WriteText(sink.Room(N + kColorChars + 2), nameAndQuote);
+    p = WriteColor(p, color);
+    sink.Done(WriteText(p, "\" "));
+}
+
+// A whole fixed text.
+template <std::size_t N>
+void WriteFixed(TextSink& sink, const char (&text)[N])
+{
+    sink.Done(WriteText(sink.Room(N), text));
+}
+
+void WriteFill(TextSink& sink, const Brush* brush)
 {
     const Color color = BrushColor(brush);
-    AppendColorAttribute(out, "fill", color);
-    AppendAttribute(out, "fill-opacity", Opacity(color));
+    WriteColorAttribute(sink, "fill=\"", color);
+    WriteNumberAttribute(sink, "fill-opacity=\"", Opacity(color));
 }
 
-void AppendFillRule(std::string& out, const GraphicsPath* path)
+void WriteFillRule(TextSink& sink, const GraphicsPath* path)
 {
     // The map fills alternate (even-odd) unless a path says winding; SVG's default is non-zero.
     const bool winding = path != nullptr && path->GetFillMode() == FillModeWinding;
-    AppendAttribute(out, "fill-rule", winding ? "nonzero" : "evenodd");
+    if (winding)
+        WriteFixed(sink, "fill-rule=\"nonzero\" ");
+    else
+        WriteFixed(sink, "fill-rule=\"evenodd\" ");
 }
 
-void AppendStroke(std::string& out, const Pen* pen)
+void WriteStroke(TextSink& sink, const Pen* pen)
 {
     Color color(Color::Black);
     if (pen->GetPenType() != PenTypeSolidColor || pen->GetColor(&color) != Ok)
         color = Color(Color::Black);
-    AppendColorAttribute(out, "stroke", color);
+    WriteColorAttribute(sink, "stroke=\"", color);
 
     const float width = pen->GetWidth();
-    AppendAttribute(out, "stroke-width", width);
+    WriteNumberAttribute(sink, "stroke-width=\"", width);
 
     switch (pen->GetEndCap()) {
     case LineCapFlat:
-        AppendAttribute(out, "stroke-linecap", "butt");
+        WriteFixed(sink, "stroke-linecap=\"butt\" ");
         break;
     case LineCapSquare:
-        AppendAttribute(out, "stroke-linecap", "square");
+        WriteFixed(sink, "stroke-linecap=\"square\" ");
         break;
     case LineCapRound:
-        AppendAttribute(out, "stroke-linecap", "round");
+        WriteFixed(sink, "stroke-linecap=\"round\" ");
         break;
     default:
         break;
@@ -329,19 +366,19 @@ void AppendStroke(std::string& out, const Pen* pen)
 
     switch (pen->GetLineJoin()) {
     case LineJoinMiter:
-        AppendAttribute(out, "stroke-linejoin", "miter");
+        WriteFixed(sink, "stroke-linejoin=\"miter\" ");
         break;
     case LineJoinBevel:
-        AppendAttribute(out, "stroke-linejoin", "bevel");
+        WriteFixed(sink, "stroke-linejoin=\"bevel\" ");
         break;
     case LineJoinRound:
-        AppendAttribute(out, "stroke-linejoin", "round");
+        WriteFixed(sink, "stroke-linejoin=\"round\" ");
         break;
     default:
         break;
     }
 
-    AppendAttribute(out, "stroke-miterlimit", pen->GetMiterLimit() * 0.5f + 4.0f);
+    WriteNumberAttribute(sink, "stroke-miterlimit=\"", pen->GetMiterLimit() * 0.5f + 4.0f);
 
     // The dashes as the pen draws them: the library multiplies its dash pattern (its own for the
     // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
@@ -350,25 +387,84 @@ void AppendStroke(std::string& out, const Pen* pen)
         std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
         if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
             const float unit = width > 0.0f ? width : 1.0f;
-            out += "stroke-dasharray=\"";
+            WriteFixed(sink, "stroke-dasharray=\"");
             for (REAL length : pattern) {
-                AppendNumber(out, length * unit);
-                out += ' ';
+                char* p = WriteNumber(sink.Room(kNumberChars + 1), length * unit);
+                *p++ = ' ';
+                sink.Done(p);
             }
-            out += "\" ";
+            WriteFixed(sink, "\" ");
             const float offset = pen->GetDashOffset() * unit;
             if (offset != 0.0f)
-                AppendAttribute(out, "stroke-dashoffset", offset);
+                WriteNumberAttribute(sink, "stroke-dashoffset=\"", offset);
         }
     }
 
-    AppendAttribute(out, "stroke-opacity", Opacity(color));
+    WriteNumberAttribute(sink, "stroke-opacity=\"", Opacity(color));
 }
 
-void AppendUnfilledStroke(std::string& out, const Pen* pen)
+void WriteUnfilledStroke(TextSink& sink, const Pen* pen)
 {
-    AppendAttribute(out, "fill", "none");
-    AppendStroke(out, pen);
+    WriteFixed(sink, "fill=\"none\" ");
+    WriteStroke(sink, pen);
+}
+
+// A path element's end: the path data's closing quote, its id and the element's end.
+void WritePathEnd(TextSink& sink, int id)
+{
+    char* p = WriteText(sink.Room(24 + kIntegerChars), "\" id=\"path");
+    p = WriteInteger(p, id);
+    sink.Done(WriteText(p, "\" />\n"));
+}
+
+// The path data of the points and types, moved by the translation in single precision as a
+// translated copy of the path would have been.
+void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::size_t n, REAL dx, REAL dy)
+{
+    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
+    // Room for the longest piece written at once: a closed Bezier, two segments of three points.
+    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
+    PointF start(0, 0);
+    std::size_t i = 0;
+    while (i < n) {
+        char* q = sink.Room(kSegmentChars);
+        const BYTE kind = types[i] & kPointKindMask;
+        if (kind == kKindStart) {
+            // Every figure's start opens it, whatever flags it carries, so that a marked start
+            // cannot join its figure to the one before.
+            q = WriteText(q, "M ");
+            q = WritePoint(q, at(i));
+            start = at(i);
+            ++i;
+        } else if (kind == kKindBezier && i + 2 < n) {
+            q = WriteText(q, " C ");
+            q = WritePoint(q, at(i));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 1));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 2));
+            if (types[i + 2] & kCloseFlag) {
+                // The closing segment, written as a straight cubic back to the start.
+                q = WriteText(q, " C ");
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, start);
+            }
+            i += 3;
+        } else {
+            // A line point (or the rest of a Bezier run that is not whole).
+            q = WriteText(q, " L ");
+            q = WritePoint(q, at(i));
+            if (types[i] & kCloseFlag) {
+                q = WriteText(q, " L ");
+                q = WritePoint(q, start);
+            }
+            ++i;
+        }
+        sink.Done(q);
+    }
 }
 
 } // namespace
@@ -395,9 +491,8 @@ void SvgGraphics::TranslateTransform(double dx, double dy)
 
 std::string SvgGraphics::FormatNumber(float value)
 {
-    std::string out;
-    AppendNumber(out, value);
-    return out;
+    char buffer[kNumberChars];
+    return std::string(buffer, WriteNumber(buffer, value));
 }
 
 std::string SvgGraphics::attribute(const char* name, const char* value, const char* unit)
@@ -427,176 +522,117 @@ std::string SvgGraphics::attribute(const char* name, float value, const char* un
 
 std::string SvgGraphics::SetColor(const Color& color)
 {
-    std::string out;
-    AppendColor(out, color);
-    return out;
+    char buffer[kColorChars];
+    return std::string(buffer, WriteColor(buffer, color));
 }
 
 std::string SvgGraphics::GetFillString(const Brush* brush)
 {
     std::string out;
-    AppendFill(out, brush);
+    {
+        TextSink sink(out);
+        WriteFill(sink, brush);
+    }
     return out;
 }
 
 std::string SvgGraphics::GetSrokeString(const Pen* pen)
 {
     std::string out;
-    AppendStroke(out, pen);
+    {
+        TextSink sink(out);
+        WriteStroke(sink, pen);
+    }
     return out;
 }
 
 std::string SvgGraphics::SetStyle(const Pen* pen)
 {
     std::string out;
-    AppendUnfilledStroke(out, pen);
+    {
+        TextSink sink(out);
+        WriteUnfilledStroke(sink, pen);
+    }
+    return out;
+}
+
+std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
+{
+    std::string out;
+    {
+        TextSink sink(out);
+        WriteFillRule(sink, path);
+    }
     return out;
 }
 
 std::string SvgGraphics::GraphicsPathToSvg(const GraphicsPath* path) const
 {
     std::string out;
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    AppendPathData(out, path, points, types);
-    return out;
-}
-
-void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std::vector<PointF>& points,
-                                 std::vector<BYTE>& types) const
-{
     const INT count = path ? path->GetPointCount() : 0;
     if (count <= 0)
-        return;
-    points.resize(static_cast<std::size_t>(count));
-    types.resize(static_cast<std::size_t>(count));
+        return out;
+    std::vector<PointF> points(static_cast<std::size_t>(count));
+    std::vector<BYTE> types(static_cast<std::size_t>(count));
     if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
-        return;
-    AppendPathData(out, points.data(), types.data(), points.size());
-}
-
-void SvgGraphics::AppendPathData(std::string& out, const PointF* given, const BYTE* types, std::size_t n) const
-{
-    // The translation in single precision, added to every point as a translated copy would have.
-    const REAL dx = static_cast<REAL>(m_translateX);
-    const REAL dy = static_cast<REAL>(m_translateY);
-    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
-
-    // The text goes through a buffer of its own in pieces of whole segments (a closed Bezier,
-    // the longest, is two segments of three points), appended whenever it is nearly full.
-    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
-    char buffer[4096];
-    char* const full = buffer + sizeof buffer - kSegmentChars;
-    char* q = buffer;
-    PointF start(0, 0);
-    std::size_t i = 0;
-    while (i < n) {
-        if (q > full) {
-            out.append(buffer, std::size_t(q - buffer));
-            q = buffer;
-        }
-        const BYTE kind = types[i] & kPointKindMask;
-        if (kind == kKindStart) {
-            // Every figure's start opens it, whatever flags it carries, so that a marked start
-            // cannot join its figure to the one before.
-            q = WriteText(q, "M ", 2);
-            q = WritePoint(q, at(i));
-            start = at(i);
-            ++i;
-        } else if (kind == kKindBezier && i + 2 < n) {
-            q = WriteText(q, " C ", 3);
-            q = WritePoint(q, at(i));
-            *q++ = ' ';
-            q = WritePoint(q, at(i + 1));
-            *q++ = ' ';
-            q = WritePoint(q, at(i + 2));
-            if (types[i + 2] & kCloseFlag) {
-                // The closing segment, written as a straight cubic back to the start.
-                q = WriteText(q, " C ", 3);
-                q = WritePoint(q, at(i + 2));
-                *q++ = ' ';
-                q = WritePoint(q, at(i + 2));
-                *q++ = ' ';
-                q = WritePoint(q, start);
-            }
-            i += 3;
-        } else {
-            // A line point (or the rest of a Bezier run that is not whole).
-            q = WriteText(q, " L ", 3);
-            q = WritePoint(q, at(i));
-            if (types[i] & kCloseFlag) {
-                q = WriteText(q, " L ", 3);
-                q = WritePoint(q, start);
-            }
-            ++i;
-        }
+        return out;
+    {
+        TextSink sink(out);
+        WritePathData(sink, points.data(), types.data(), points.size(), static_cast<REAL>(m_translateX),
+                      static_cast<REAL>(m_translateY));
     }
-    out.append(buffer, std::size_t(q - buffer));
+    return out;
 }
 
 // ---------------------------------------------------------------- elements
 
-bool SvgGraphics::OpenPathElement(const GraphicsPath* path)
+// One path element: a path without points writes nothing and takes no id. The style attributes
+// come from the caller, then the path data (none when the path's points cannot be read) and the id.
+template <typename Style>
+void SvgGraphics::WritePathElement(const GraphicsPath* path, const Style& style)
 {
-    if (!path || path->GetPointCount() <= 0)
-        return false;
+    const INT count = path ? path->GetPointCount() : 0;
+    if (count <= 0)
+        return;
     ++m_pathCount;
-    m_body += "\t<path ";
-    return true;
-}
-
-void SvgGraphics::ClosePathElement(const GraphicsPath* path)
-{
-    // The path data straight into the body, then its id.
-    m_body += "d=\"";
-    AppendPathData(m_body, path, m_points, m_types);
-    CloseElementId();
-}
-
-void SvgGraphics::CloseElementId()
-{
-    m_body += "\" id=\"path";
-    AppendInteger(m_body, m_pathCount);
-    m_body += "\" />\n";
-}
-
-std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
-{
-    std::string out;
-    AppendFillRule(out, path);
-    return out;
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<path ");
+    style(sink);
+    WriteFixed(sink, "d=\"");
+    m_points.resize(static_cast<std::size_t>(count));
+    m_types.resize(static_cast<std::size_t>(count));
+    if (path->GetPathPoints(m_points.data(), count) == Ok && path->GetPathTypes(m_types.data(), count) == Ok)
+        WritePathData(sink, m_points.data(), m_types.data(), m_points.size(), static_cast<REAL>(m_translateX),
+                      static_cast<REAL>(m_translateY));
+    WritePathEnd(sink, m_pathCount);
 }
 
 void SvgGraphics::FillCanvas(const Color& color, double x, double y, double width, double height)
 {
-    m_body += "\t<rect ";
-    AppendAttribute(m_body, "x", static_cast<float>(x + m_translateX));
-    AppendAttribute(m_body, "y", static_cast<float>(y + m_translateY));
-    AppendAttribute(m_body, "width", static_cast<float>(width));
-    AppendAttribute(m_body, "height", static_cast<float>(height));
-    AppendColorAttribute(m_body, "fill", color);
-    AppendAttribute(m_body, "fill-opacity", Opacity(color));
-    AppendAttribute(m_body, "stroke", "none");
-    m_body += "/>\n";
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<rect ");
+    WriteNumberAttribute(sink, "x=\"", static_cast<float>(x + m_translateX));
+    WriteNumberAttribute(sink, "y=\"", static_cast<float>(y + m_translateY));
+    WriteNumberAttribute(sink, "width=\"", static_cast<float>(width));
+    WriteNumberAttribute(sink, "height=\"", static_cast<float>(height));
+    WriteColorAttribute(sink, "fill=\"", color);
+    WriteNumberAttribute(sink, "fill-opacity=\"", Opacity(color));
+    WriteFixed(sink, "stroke=\"none\" />\n");
 }
 
 Status SvgGraphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendFill(m_body, brush);
-        AppendFillRule(m_body, path);
-        AppendAttribute(m_body, "stroke", "none");
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) {
+        WriteFill(sink, brush);
+        WriteFillRule(sink, path);
+        WriteFixed(sink, "stroke=\"none\" ");
+    });
     return Ok;
 }
 
 Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendUnfilledStroke(m_body, pen);
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) { WriteUnfilledStroke(sink, pen); });
     return Ok;
 }
 
@@ -605,48 +641,44 @@ Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* t
     if (points == nullptr || types == nullptr || count <= 0)
         return Ok;
     ++m_pathCount;
-    m_body += "\t<path ";
-    AppendUnfilledStroke(m_body, pen);
-    m_body += "d=\"";
-    AppendPathData(m_body, points, types, std::size_t(count));
-    CloseElementId();
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<path ");
+    WriteUnfilledStroke(sink, pen);
+    WriteFixed(sink, "d=\"");
+    WritePathData(sink, points, types, std::size_t(count), static_cast<REAL>(m_translateX),
+                  static_cast<REAL>(m_translateY));
+    WritePathEnd(sink, m_pathCount);
     return Ok;
 }
 
 Status SvgGraphics::DrawFilledPath(const Brush* brush, const Pen* pen, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendFill(m_body, brush);
-        AppendFillRule(m_body, path);
-        AppendStroke(m_body, pen);
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) {
+        WriteFill(sink, brush);
+        WriteFillRule(sink, path);
+        WriteStroke(sink, pen);
+    });
     return Ok;
 }
 
 void SvgGraphics::DrawLine(const Pen* pen, PointF start, PointF end)
 {
-    m_body += "\t<line ";
-    AppendAttribute(m_body, "x1", static_cast<float>(start.X + m_translateX));
-    AppendAttribute(m_body, "y1", static_cast<float>(start.Y + m_translateY));
-    AppendAttribute(m_body, "x2", static_cast<float>(end.X + m_translateX));
-    AppendAttribute(m_body, "y2", static_cast<float>(end.Y + m_translateY));
-    AppendUnfilledStroke(m_body, pen);
-    m_body += "/>\n";
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<line ");
+    WriteNumberAttribute(sink, "x1=\"", static_cast<float>(start.X + m_translateX));
+    WriteNumberAttribute(sink, "y1=\"", static_cast<float>(start.Y + m_translateY));
+    WriteNumberAttribute(sink, "x2=\"", static_cast<float>(end.X + m_translateX));
+    WriteNumberAttribute(sink, "y2=\"", static_cast<float>(end.Y + m_translateY));
+    WriteUnfilledStroke(sink, pen);
+    WriteFixed(sink, "/>\n");
 }
 
 // ---------------------------------------------------------------- document
 
-bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version)
+std::string SvgGraphics::DocumentHead(const CVersionInformation& version) const
 {
     const std::string versionText = std::to_string(version.GetMajor()) + "." + std::to_string(version.GetMinor()) +
                                     "." + std::to_string(version.GetPatch());
-
-    std::FILE* file = std::fopen(path.utf8_string().c_str(), "wb");
-    if (!file)
-        return false;
-
-    // The frame around the body, each part written as it stands: the body is not copied.
     std::string head;
     head += "<?xml ";
     head += attribute("version", "1.0");
@@ -664,12 +696,47 @@ bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version
     head += "\n\t";
     head += attribute("version", "1.1");
     head += ">\n";
-    static const char kTail[] = "</svg>\n";
+    return head;
+}
 
+bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
+{
+    const std::string head = DocumentHead(version);
+    static const char kTail[] = "</svg>\n";
+    // The frame and the body in one write where the system takes it whole; the body is not copied.
+    iovec pieces[3] = {{const_cast<char*>(head.data()), head.size()},
+                       {const_cast<char*>(m_body.data()), m_body.size()},
+                       {const_cast<char*>(kTail), sizeof kTail - 1}};
+    iovec* next = pieces;
+    int left = 3;
+    while (left > 0) {
+        const ssize_t n = ::writev(fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        // Past the pieces written whole, into the one written in part.
+        std::size_t done = std::size_t(n);
+        while (left > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --left;
+        }
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
+    return true;
+}
+
+bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version)
+{
+    const int fd = ::open(path.utf8_string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
     // A short write or a failed close leaves an incomplete file: the caller tells the user.
-    const auto put = [file](const char* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; };
-    const bool written = put(head.data(), head.size()) && put(m_body.data(), m_body.size()) &&
-                         put(kTail, sizeof kTail - 1);
-    const bool closed = std::fclose(file) == 0;
+    const bool written = WriteSVG(fd, version);
+    const bool closed = ::close(fd) == 0;
     return written && closed;
 }
