@@ -191,6 +191,16 @@ bool WriteCommonNumber(char*& p, float value, double a)
 char* WriteNumber(char* p, float value)
 {
     const double a = std::fabs(double(value));
+    // Whole numbers below a million (most coordinates of a map): their digits as they stand,
+    // which is what six significant digits leave of them. Negative zero keeps its sign below.
+    if (a < 1e6) {
+        const int whole = int(value);
+        if (double(whole) == double(value) && (whole != 0 || !std::signbit(value))) {
+            if (whole < 0)
+                *p++ = '-';
+            return std::to_chars(p, p + 6, unsigned(whole < 0 ? -whole : whole)).ptr;
+        }
+    }
     if (WriteCommonNumber(p, value, a))
         return p;
     if (!(a > 0.0) || !std::isfinite(a))
@@ -308,6 +318,33 @@ void WriteNumberAttribute(TextSink& sink, const char (&nameAndQuote)[N], float v
     sink.Done(WriteText(p, "\" "));
 }
 
+// The text of each alpha's opacity (the alpha over 255), made once.
+struct OpacityText {
+    char chars[kNumberChars];
+    std::size_t size;
+};
+
+const OpacityText& OpacityTextOf(BYTE alpha)
+{
+    static const auto table = [] {
+        std::array<OpacityText, 256> t{};
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k].size = std::size_t(WriteNumber(t[k].chars, Opacity(Color(BYTE(k), 0, 0, 0))) - t[k].chars);
+        return t;
+    }();
+    return table[alpha];
+}
+
+// An opacity attribute of the colour's alpha.
+template <std::size_t N>
+void WriteOpacityAttribute(TextSink& sink, const char (&nameAndQuote)[N], const Color& color)
+{
+    const OpacityText& text = OpacityTextOf(color.GetAlpha());
+    char* p = WriteText(sink.Room(N + kNumberChars + 2), nameAndQuote);
+    std::memcpy(p, text.chars, kNumberChars);
+    sink.Done(WriteText(p + text.size, "\" "));
+}
+
 template <std::size_t N>
 void WriteColorAttribute(TextSink& sink, const char (&nameAndQuote)[N], const Color& color)
 {
@@ -327,7 +364,7 @@ void WriteFill(TextSink& sink, const Brush* brush)
 {
     const Color color = BrushColor(brush);
     WriteColorAttribute(sink, "fill=\"", color);
-    WriteNumberAttribute(sink, "fill-opacity=\"", Opacity(color));
+    WriteOpacityAttribute(sink, "fill-opacity=\"", color);
 }
 
 void WriteFillRule(TextSink& sink, const GraphicsPath* path)
@@ -400,7 +437,7 @@ void WriteStroke(TextSink& sink, const Pen* pen)
         }
     }
 
-    WriteNumberAttribute(sink, "stroke-opacity=\"", Opacity(color));
+    WriteOpacityAttribute(sink, "stroke-opacity=\"", color);
 }
 
 void WriteUnfilledStroke(TextSink& sink, const Pen* pen)
@@ -616,7 +653,7 @@ void SvgGraphics::FillCanvas(const Color& color, double x, double y, double widt
     WriteNumberAttribute(sink, "width=\"", static_cast<float>(width));
     WriteNumberAttribute(sink, "height=\"", static_cast<float>(height));
     WriteColorAttribute(sink, "fill=\"", color);
-    WriteNumberAttribute(sink, "fill-opacity=\"", Opacity(color));
+    WriteOpacityAttribute(sink, "fill-opacity=\"", color);
     WriteFixed(sink, "stroke=\"none\" />\n");
 }
 
