@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <charconv>
+#include <span>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -183,6 +184,43 @@ bool WriteCommonNumber(char*& p, float value, double a)
     return true;
 }
 
+// A whole number from 0 to 999999 in decimal, two digits at a time.
+char* WriteSmall(char* p, std::uint32_t n)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    const auto pair = [&](char* at, std::uint32_t k) { std::memcpy(at, kPairs + 2 * k, 2); };
+    if (n < 10) {
+        *p = char('0' + n);
+        return p + 1;
+    }
+    if (n < 100) {
+        pair(p, n);
+        return p + 2;
+    }
+    if (n < 1000) {
+        *p = char('0' + n / 100);
+        pair(p + 1, n % 100);
+        return p + 3;
+    }
+    if (n < 10000) {
+        pair(p, n / 100);
+        pair(p + 2, n % 100);
+        return p + 4;
+    }
+    if (n < 100000) {
+        *p = char('0' + n / 10000);
+        pair(p + 1, n / 100 % 100);
+        pair(p + 3, n % 100);
+        return p + 5;
+    }
+    pair(p, n / 10000);
+    pair(p + 2, n / 100 % 100);
+    pair(p + 4, n % 100);
+    return p + 6;
+}
+
 // The same text as WriteNumberExactly, made from the six leading digits rounded in double
 // precision: a float's value scaled by a power of ten is within far less than a millionth of a
 // unit of the exact one, so the rounding only differs where the scaled value lies that near a
@@ -198,7 +236,7 @@ char* WriteNumber(char* p, float value)
         if (double(whole) == double(value) && (whole != 0 || !std::signbit(value))) {
             if (whole < 0)
                 *p++ = '-';
-            return std::to_chars(p, p + 6, unsigned(whole < 0 ? -whole : whole)).ptr;
+            return WriteSmall(p, std::uint32_t(whole < 0 ? -whole : whole));
         }
     }
     if (WriteCommonNumber(p, value, a))
@@ -288,6 +326,8 @@ constexpr std::size_t kIntegerChars = 11;
 
 char* WriteInteger(char* p, int value)
 {
+    if (value >= 0 && value < 1000000)
+        return WriteSmall(p, std::uint32_t(value));
     return std::to_chars(p, p + kIntegerChars, value).ptr;
 }
 
@@ -421,11 +461,18 @@ void WriteStroke(TextSink& sink, const Pen* pen)
     // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
     if (pen->GetDashStyle() != DashStyleSolid) {
         const INT count = pen->GetDashPatternCount();
-        std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
-        if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
+        // The fixed styles' patterns (six lengths at most) without a vector of their own.
+        REAL few[8];
+        std::vector<REAL> many;
+        REAL* pattern = few;
+        if (count > INT(std::size(few))) {
+            many.resize(std::size_t(count));
+            pattern = many.data();
+        }
+        if (count > 0 && pen->GetDashPattern(pattern, count) == Ok) {
             const float unit = width > 0.0f ? width : 1.0f;
             WriteFixed(sink, "stroke-dasharray=\"");
-            for (REAL length : pattern) {
+            for (const REAL length : std::span<const REAL>(pattern, std::size_t(count))) {
                 char* p = WriteNumber(sink.Room(kNumberChars + 1), length * unit);
                 *p++ = ' ';
                 sink.Done(p);
