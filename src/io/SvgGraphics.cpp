@@ -157,7 +157,8 @@ bool WriteCommonNumber(char*& p, float value, double a)
         return false;
     int e;
     if (a >= 1.0)
-        e = a < 1e1 ? 0 : a < 1e2 ? 1 : a < 1e3 ? 2 : a < 1e4 ? 3 : a < 1e5 ? 4 : 5;
+        // Counted without branches: coordinates of every length follow one another.
+        e = int(a >= 1e1) + int(a >= 1e2) + int(a >= 1e3) + int(a >= 1e4) + int(a >= 1e5);
     else
         e = a >= 1e-1 ? -1 : a >= 1e-2 ? -2 : a >= 1e-3 ? -3 : a >= 1e-4 ? -4 : a >= 1e-5 ? -5 : a >= 1e-6 ? -6 : -7;
     double scaled = a * kExact[5 - e];
@@ -221,6 +222,26 @@ char* WriteSmall(char* p, std::uint32_t n)
     return p + 6;
 }
 
+// The same digits as WriteSmall, stored as one word of eight characters: the two after the
+// number are left for what follows to overwrite, so the room must hold eight.
+char* WriteSmallWord(char* p, std::uint32_t n)
+{
+    static_assert(std::endian::native == std::endian::little);
+    static const auto pairs = [] {
+        std::array<std::uint16_t, 100> t{};
+        for (int k = 0; k < 100; ++k)
+            t[std::size_t(k)] = std::uint16_t(('0' + k / 10) | ('0' + k % 10) << 8);
+        return t;
+    }();
+    const int length = 1 + int(n >= 10) + int(n >= 100) + int(n >= 1000) + int(n >= 10000) + int(n >= 100000);
+    // Six digits with the leading zeros, the first in the lowest byte; the zeros shifted out.
+    const std::uint64_t six = std::uint64_t(pairs[n / 10000]) | std::uint64_t(pairs[n / 100 % 100]) << 16 |
+                              std::uint64_t(pairs[n % 100]) << 32;
+    const std::uint64_t word = six >> (8 * (6 - length));
+    std::memcpy(p, &word, 8);
+    return p + length;
+}
+
 // The same text as WriteNumberExactly, made from the six leading digits rounded in double
 // precision: a float's value scaled by a power of ten is within far less than a millionth of a
 // unit of the exact one, so the rounding only differs where the scaled value lies that near a
@@ -236,7 +257,7 @@ char* WriteNumber(char* p, float value)
         if (double(whole) == double(value) && (whole != 0 || !std::signbit(value))) {
             if (whole < 0)
                 *p++ = '-';
-            return WriteSmall(p, std::uint32_t(whole < 0 ? -whole : whole));
+            return WriteSmallWord(p, std::uint32_t(whole < 0 ? -whole : whole));
         }
     }
     if (WriteCommonNumber(p, value, a))

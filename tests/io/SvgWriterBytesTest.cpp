@@ -167,7 +167,7 @@ public:
     float Value()
     {
         const float c = std::uniform_real_distribution<float>(-5000.0f, 20000.0f)(m_rng);
-        switch (Pick(0, 11)) {
+        switch (Pick(0, 13)) {
         case 0: return float(std::round(double(c) * 100.0) / 100.0 + 0.005);  // x.xx5
         case 1: return float(int(c)) + 0.5f;
         case 2: return -0.0f;
@@ -177,6 +177,8 @@ public:
         case 6: return Chance(0.5) ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<float>::max();
         case 7: return float(std::pow(10.0, Pick(-12, 12))) * (Chance(0.5) ? -1.0f : 1.0f);
         case 8: return 99999.5f + float(Pick(-2, 2)) * 0.0078125f;         // beside the switch of notation
+        case 9: return float(int(c));                                      // whole
+        case 10: return float(Pick(-1000001, 1000001));                    // whole, every length
         default: return c;
         }
     }
