@@ -303,8 +303,8 @@ char* WritePoint(char* p, const PointF& point)
     return WriteNumber(p, point.Y);
 }
 
-// Text made in a buffer of its own and appended to a string in pieces: each write first asks for
-// room for its longest text, so that the string grows once a piece instead of once a word.
+// Text made in a buffer of its own and appended to a string block by block: each write first
+// asks for room for its longest text, so that the string grows once a block, not once a word.
 class TextSink
 {
 public:
@@ -527,7 +527,7 @@ void WritePathEnd(TextSink& sink, int id)
 void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::size_t n, REAL dx, REAL dy)
 {
     const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
-    // Room for the longest piece written at once: a closed Bezier, two segments of three points.
+    // Room for the longest text written at once: a closed Bezier, two segments of three points.
     constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
     PointF start(0, 0);
     std::size_t i = 0;
@@ -809,10 +809,10 @@ bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
     const std::string head = DocumentHead(version);
     static const char kTail[] = "</svg>\n";
     // The frame and the body in one write where the system takes it whole; the body is not copied.
-    iovec pieces[3] = {{const_cast<char*>(head.data()), head.size()},
+    iovec chunks[3] = {{const_cast<char*>(head.data()), head.size()},
                        {const_cast<char*>(m_body.data()), m_body.size()},
                        {const_cast<char*>(kTail), sizeof kTail - 1}};
-    iovec* next = pieces;
+    iovec* next = chunks;
     int left = 3;
     while (left > 0) {
         const ssize_t n = ::writev(fd, next, left);
@@ -820,7 +820,7 @@ bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
             continue;
         if (n <= 0)
             return false;
-        // Past the pieces written whole, into the one written in part.
+        // Past the chunks written whole, into the one partly written.
         std::size_t done = std::size_t(n);
         while (left > 0 && done >= next->iov_len) {
             done -= next->iov_len;
