@@ -617,8 +617,9 @@ ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<
     const int fd = CreateTemporary(path, &file.temporary);
     if (fd < 0)
         return ExportResult::NotWritten;
-    ::close(fd);
-    if (!writer.WriteSVGFile(file.temporary, version)) {
+    // Written through the new file's own descriptor: opened once, never truncated.
+    const bool written = writer.WriteSVG(fd, version);
+    if (!(::close(fd) == 0 && written)) {
         RemoveQuietly(file.temporary);
         return ExportResult::NotWritten;
     }

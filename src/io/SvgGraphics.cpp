@@ -5,9 +5,14 @@
 #include <bit>
 #include <cmath>
 #include <charconv>
+#include <span>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <vector>
 #include <wx/string.h>
 #include "archive/files/VersionInformation.h"
@@ -152,7 +157,8 @@ bool WriteCommonNumber(char*& p, float value, double a)
         return false;
     int e;
     if (a >= 1.0)
-        e = a < 1e1 ? 0 : a < 1e2 ? 1 : a < 1e3 ? 2 : a < 1e4 ? 3 : a < 1e5 ? 4 : 5;
+        // Counted without branches: coordinates of every length follow one another.
+        e = int(a >= 1e1) + int(a >= 1e2) + int(a >= 1e3) + int(a >= 1e4) + int(a >= 1e5);
     else
         e = a >= 1e-1 ? -1 : a >= 1e-2 ? -2 : a >= 1e-3 ? -3 : a >= 1e-4 ? -4 : a >= 1e-5 ? -5 : a >= 1e-6 ? -6 : -7;
     double scaled = a * kExact[5 - e];
@@ -179,6 +185,63 @@ bool WriteCommonNumber(char*& p, float value, double a)
     return true;
 }
 
+// A whole number from 0 to 999999 in decimal, two digits at a time.
+char* WriteSmall(char* p, std::uint32_t n)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    const auto pair = [&](char* at, std::uint32_t k) { std::memcpy(at, kPairs + 2 * k, 2); };
+    if (n < 10) {
+        *p = char('0' + n);
+        return p + 1;
+    }
+    if (n < 100) {
+        pair(p, n);
+        return p + 2;
+    }
+    if (n < 1000) {
+        *p = char('0' + n / 100);
+        pair(p + 1, n % 100);
+        return p + 3;
+    }
+    if (n < 10000) {
+        pair(p, n / 100);
+        pair(p + 2, n % 100);
+        return p + 4;
+    }
+    if (n < 100000) {
+        *p = char('0' + n / 10000);
+        pair(p + 1, n / 100 % 100);
+        pair(p + 3, n % 100);
+        return p + 5;
+    }
+    pair(p, n / 10000);
+    pair(p + 2, n / 100 % 100);
+    pair(p + 4, n % 100);
+    return p + 6;
+}
+
+// The same digits as WriteSmall, stored as one word of eight characters: the two after the
+// number are left for what follows to overwrite, so the room must hold eight.
+char* WriteSmallWord(char* p, std::uint32_t n)
+{
+    static_assert(std::endian::native == std::endian::little);
+    static const auto pairs = [] {
+        std::array<std::uint16_t, 100> t{};
+        for (int k = 0; k < 100; ++k)
+            t[std::size_t(k)] = std::uint16_t(('0' + k / 10) | ('0' + k % 10) << 8);
+        return t;
+    }();
+    const int length = 1 + int(n >= 10) + int(n >= 100) + int(n >= 1000) + int(n >= 10000) + int(n >= 100000);
+    // Six digits with the leading zeros, the first in the lowest byte; the zeros shifted out.
+    const std::uint64_t six = std::uint64_t(pairs[n / 10000]) | std::uint64_t(pairs[n / 100 % 100]) << 16 |
+                              std::uint64_t(pairs[n % 100]) << 32;
+    const std::uint64_t word = six >> (8 * (6 - length));
+    std::memcpy(p, &word, 8);
+    return p + length;
+}
+
 // The same text as WriteNumberExactly, made from the six leading digits rounded in double
 // precision: a float's value scaled by a power of ten is within far less than a millionth of a
 // unit of the exact one, so the rounding only differs where the scaled value lies that near a
@@ -187,6 +250,16 @@ bool WriteCommonNumber(char*& p, float value, double a)
 char* WriteNumber(char* p, float value)
 {
     const double a = std::fabs(double(value));
+    // Whole numbers below a million (most coordinates of a map): their digits as they stand,
+    // which is what six significant digits leave of them. Negative zero keeps its sign below.
+    if (a < 1e6) {
+        const int whole = int(value);
+        if (double(whole) == double(value) && (whole != 0 || !std::signbit(value))) {
+            if (whole < 0)
+                *p++ = '-';
+            return WriteSmallWord(p, std::uint32_t(whole < 0 ? -whole : whole));
+        }
+    }
     if (WriteCommonNumber(p, value, a))
         return p;
     if (!(a > 0.0) || !std::isfinite(a))
@@ -222,12 +295,6 @@ char* WriteNumber(char* p, float value)
     return WriteDigits(p, value < 0, digits, e);
 }
 
-void AppendNumber(std::string& out, float value)
-{
-    char buffer[kNumberChars];
-    out.append(buffer, std::size_t(WriteNumber(buffer, value) - buffer));
-}
-
 // A point's two numbers with a space between.
 char* WritePoint(char* p, const PointF& point)
 {
@@ -236,92 +303,160 @@ char* WritePoint(char* p, const PointF& point)
     return WriteNumber(p, point.Y);
 }
 
-char* WriteText(char* p, const char* text, std::size_t n)
+// Text made in a buffer of its own and appended to a string block by block: each write first
+// asks for room for its longest text, so that the string grows once a block, not once a word.
+class TextSink
 {
-    std::memcpy(p, text, n);
-    return p + n;
-}
+public:
+    static constexpr std::size_t kSize = 4096;
 
-// name="value" and a space, appended.
-void AppendAttribute(std::string& out, const char* name, const char* value)
-{
-    out += name;
-    out += "=\"";
-    out += value;
-    out += "\" ";
-}
+    explicit TextSink(std::string& out) : m_out(out) {}
+    TextSink(const TextSink&) = delete;
+    TextSink& operator=(const TextSink&) = delete;
+    ~TextSink() { Flush(); }
 
-void AppendAttribute(std::string& out, const char* name, float value)
-{
-    out += name;
-    out += "=\"";
-    AppendNumber(out, value);
-    out += "\" ";
-}
-
-void AppendInteger(std::string& out, int value)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, std::size_t(result.ptr - buffer));
-}
-
-void AppendColor(std::string& out, const Color& color)
-{
-    if (color.GetValue() <= 0x00FFFFFFu) {
-        out += "transparent";
-        return;
+    // Where the next n characters (at most kSize) go; Done says where they end.
+    char* Room(std::size_t n)
+    {
+        if (std::size_t(m_buffer + kSize - m_p) < n)
+            Flush();
+        return m_p;
     }
-    out += "rgb(";
-    AppendInteger(out, color.GetRed());
-    out += ',';
-    AppendInteger(out, color.GetGreen());
-    out += ',';
-    AppendInteger(out, color.GetBlue());
-    out += ')';
-}
+    void Done(char* p) { m_p = p; }
+    void Flush()
+    {
+        m_out.append(m_buffer, std::size_t(m_p - m_buffer));
+        m_p = m_buffer;
+    }
 
-void AppendColorAttribute(std::string& out, const char* name, const Color& color)
+private:
+    std::string& m_out;
+    char m_buffer[kSize];
+    char* m_p = m_buffer;
+};
+
+template <std::size_t N>
+char* WriteText(char* p, const char (&text)[N])
 {
-    out += name;
-    out += "=\"";
-    AppendColor(out, color);
-    out += "\" ";
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
 }
 
-void AppendFill(std::string& out, const Brush* brush)
+// The longest integer written: "-2147483648".
+constexpr std::size_t kIntegerChars = 11;
+
+char* WriteInteger(char* p, int value)
+{
+    if (value >= 0 && value < 1000000)
+        return WriteSmall(p, std::uint32_t(value));
+    return std::to_chars(p, p + kIntegerChars, value).ptr;
+}
+
+// The longest colour value: "rgb(255,255,255)" (longer than "transparent").
+constexpr std::size_t kColorChars = 16;
+
+char* WriteColor(char* p, const Color& color)
+{
+    if (color.GetValue() <= 0x00FFFFFFu)
+        return WriteText(p, "transparent");
+    p = WriteText(p, "rgb(");
+    p = WriteInteger(p, color.GetRed());
+    *p++ = ',';
+    p = WriteInteger(p, color.GetGreen());
+    *p++ = ',';
+    p = WriteInteger(p, color.GetBlue());
+    *p++ = ')';
+    return p;
+}
+
+// An attribute whose name and opening quote are given as one text (name=") with a number and
+// the closing quote and blank.
+template <std::size_t N>
+void WriteNumberAttribute(TextSink& sink, const char (&nameAndQuote)[N], float value)
+{
+    char* p = WriteText(sink.Room(N + kNumberChars + 2), nameAndQuote);
+    p = WriteNumber(p, value);
+    sink.Done(WriteText(p, "\" "));
+}
+
+// The text of each alpha's opacity (the alpha over 255), made once.
+struct OpacityText {
+    char chars[kNumberChars];
+    std::size_t size;
+};
+
+const OpacityText& OpacityTextOf(BYTE alpha)
+{
+    static const auto table = [] {
+        std::array<OpacityText, 256> t{};
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k].size = std::size_t(WriteNumber(t[k].chars, Opacity(Color(BYTE(k), 0, 0, 0))) - t[k].chars);
+        return t;
+    }();
+    return table[alpha];
+}
+
+// An opacity attribute of the colour's alpha.
+template <std::size_t N>
+void WriteOpacityAttribute(TextSink& sink, const char (&nameAndQuote)[N], const Color& color)
+{
+    const OpacityText& text = OpacityTextOf(color.GetAlpha());
+    char* p = WriteText(sink.Room(N + kNumberChars + 2), nameAndQuote);
+    std::memcpy(p, text.chars, kNumberChars);
+    sink.Done(WriteText(p + text.size, "\" "));
+}
+
+template <std::size_t N>
+void WriteColorAttribute(TextSink& sink, const char (&nameAndQuote)[N], const Color& color)
+{
+    char* p = WriteText(sink.Room(N + kColorChars + 2), nameAndQuote);
+    p = WriteColor(p, color);
+    sink.Done(WriteText(p, "\" "));
+}
+
+// A whole fixed text.
+template <std::size_t N>
+void WriteFixed(TextSink& sink, const char (&text)[N])
+{
+    sink.Done(WriteText(sink.Room(N), text));
+}
+
+void WriteFill(TextSink& sink, const Brush* brush)
 {
     const Color color = BrushColor(brush);
-    AppendColorAttribute(out, "fill", color);
-    AppendAttribute(out, "fill-opacity", Opacity(color));
+    WriteColorAttribute(sink, "fill=\"", color);
+    WriteOpacityAttribute(sink, "fill-opacity=\"", color);
 }
 
-void AppendFillRule(std::string& out, const GraphicsPath* path)
+void WriteFillRule(TextSink& sink, const GraphicsPath* path)
 {
     // The map fills alternate (even-odd) unless a path says winding; SVG's default is non-zero.
     const bool winding = path != nullptr && path->GetFillMode() == FillModeWinding;
-    AppendAttribute(out, "fill-rule", winding ? "nonzero" : "evenodd");
+    if (winding)
+        WriteFixed(sink, "fill-rule=\"nonzero\" ");
+    else
+        WriteFixed(sink, "fill-rule=\"evenodd\" ");
 }
 
-void AppendStroke(std::string& out, const Pen* pen)
+void WriteStroke(TextSink& sink, const Pen* pen)
 {
     Color color(Color::Black);
     if (pen->GetPenType() != PenTypeSolidColor || pen->GetColor(&color) != Ok)
         color = Color(Color::Black);
-    AppendColorAttribute(out, "stroke", color);
+    WriteColorAttribute(sink, "stroke=\"", color);
 
     const float width = pen->GetWidth();
-    AppendAttribute(out, "stroke-width", width);
+    WriteNumberAttribute(sink, "stroke-width=\"", width);
 
     switch (pen->GetEndCap()) {
     case LineCapFlat:
-        AppendAttribute(out, "stroke-linecap", "butt");
+        WriteFixed(sink, "stroke-linecap=\"butt\" ");
         break;
     case LineCapSquare:
-        AppendAttribute(out, "stroke-linecap", "square");
+        WriteFixed(sink, "stroke-linecap=\"square\" ");
         break;
     case LineCapRound:
-        AppendAttribute(out, "stroke-linecap", "round");
+        WriteFixed(sink, "stroke-linecap=\"round\" ");
         break;
     default:
         break;
@@ -329,46 +464,112 @@ void AppendStroke(std::string& out, const Pen* pen)
 
     switch (pen->GetLineJoin()) {
     case LineJoinMiter:
-        AppendAttribute(out, "stroke-linejoin", "miter");
+        WriteFixed(sink, "stroke-linejoin=\"miter\" ");
         break;
     case LineJoinBevel:
-        AppendAttribute(out, "stroke-linejoin", "bevel");
+        WriteFixed(sink, "stroke-linejoin=\"bevel\" ");
         break;
     case LineJoinRound:
-        AppendAttribute(out, "stroke-linejoin", "round");
+        WriteFixed(sink, "stroke-linejoin=\"round\" ");
         break;
     default:
         break;
     }
 
-    AppendAttribute(out, "stroke-miterlimit", pen->GetMiterLimit() * 0.5f + 4.0f);
+    WriteNumberAttribute(sink, "stroke-miterlimit=\"", pen->GetMiterLimit() * 0.5f + 4.0f);
 
     // The dashes as the pen draws them: the library multiplies its dash pattern (its own for the
     // fixed styles, the caller's for a custom one) by the width, a width of 0 or less by one pixel.
     if (pen->GetDashStyle() != DashStyleSolid) {
         const INT count = pen->GetDashPatternCount();
-        std::vector<REAL> pattern(static_cast<std::size_t>(std::max<INT>(count, 0)));
-        if (count > 0 && pen->GetDashPattern(pattern.data(), count) == Ok) {
+        // The fixed styles' patterns (six lengths at most) without a vector of their own.
+        REAL few[8];
+        std::vector<REAL> many;
+        REAL* pattern = few;
+        if (count > INT(std::size(few))) {
+            many.resize(std::size_t(count));
+            pattern = many.data();
+        }
+        if (count > 0 && pen->GetDashPattern(pattern, count) == Ok) {
             const float unit = width > 0.0f ? width : 1.0f;
-            out += "stroke-dasharray=\"";
-            for (REAL length : pattern) {
-                AppendNumber(out, length * unit);
-                out += ' ';
+            WriteFixed(sink, "stroke-dasharray=\"");
+            for (const REAL length : std::span<const REAL>(pattern, std::size_t(count))) {
+                char* p = WriteNumber(sink.Room(kNumberChars + 1), length * unit);
+                *p++ = ' ';
+                sink.Done(p);
             }
-            out += "\" ";
+            WriteFixed(sink, "\" ");
             const float offset = pen->GetDashOffset() * unit;
             if (offset != 0.0f)
-                AppendAttribute(out, "stroke-dashoffset", offset);
+                WriteNumberAttribute(sink, "stroke-dashoffset=\"", offset);
         }
     }
 
-    AppendAttribute(out, "stroke-opacity", Opacity(color));
+    WriteOpacityAttribute(sink, "stroke-opacity=\"", color);
 }
 
-void AppendUnfilledStroke(std::string& out, const Pen* pen)
+void WriteUnfilledStroke(TextSink& sink, const Pen* pen)
 {
-    AppendAttribute(out, "fill", "none");
-    AppendStroke(out, pen);
+    WriteFixed(sink, "fill=\"none\" ");
+    WriteStroke(sink, pen);
+}
+
+// A path element's end: the path data's closing quote, its id and the element's end.
+void WritePathEnd(TextSink& sink, int id)
+{
+    char* p = WriteText(sink.Room(24 + kIntegerChars), "\" id=\"path");
+    p = WriteInteger(p, id);
+    sink.Done(WriteText(p, "\" />\n"));
+}
+
+// The path data of the points and types, moved by the translation in single precision as a
+// translated copy of the path would have been.
+void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::size_t n, REAL dx, REAL dy)
+{
+    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
+    // Room for the longest text written at once: a closed Bezier, two segments of three points.
+    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
+    PointF start(0, 0);
+    std::size_t i = 0;
+    while (i < n) {
+        char* q = sink.Room(kSegmentChars);
+        const BYTE kind = types[i] & kPointKindMask;
+        if (kind == kKindStart) {
+            // Every figure's start opens it, whatever flags it carries, so that a marked start
+            // cannot join its figure to the one before.
+            q = WriteText(q, "M ");
+            q = WritePoint(q, at(i));
+            start = at(i);
+            ++i;
+        } else if (kind == kKindBezier && i + 2 < n) {
+            q = WriteText(q, " C ");
+            q = WritePoint(q, at(i));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 1));
+            *q++ = ' ';
+            q = WritePoint(q, at(i + 2));
+            if (types[i + 2] & kCloseFlag) {
+                // The closing segment, written as a straight cubic back to the start.
+                q = WriteText(q, " C ");
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, at(i + 2));
+                *q++ = ' ';
+                q = WritePoint(q, start);
+            }
+            i += 3;
+        } else {
+            // A line point (or the rest of a Bezier run that is not whole).
+            q = WriteText(q, " L ");
+            q = WritePoint(q, at(i));
+            if (types[i] & kCloseFlag) {
+                q = WriteText(q, " L ");
+                q = WritePoint(q, start);
+            }
+            ++i;
+        }
+        sink.Done(q);
+    }
 }
 
 } // namespace
@@ -395,9 +596,8 @@ void SvgGraphics::TranslateTransform(double dx, double dy)
 
 std::string SvgGraphics::FormatNumber(float value)
 {
-    std::string out;
-    AppendNumber(out, value);
-    return out;
+    char buffer[kNumberChars];
+    return std::string(buffer, WriteNumber(buffer, value));
 }
 
 std::string SvgGraphics::attribute(const char* name, const char* value, const char* unit)
@@ -427,176 +627,117 @@ std::string SvgGraphics::attribute(const char* name, float value, const char* un
 
 std::string SvgGraphics::SetColor(const Color& color)
 {
-    std::string out;
-    AppendColor(out, color);
-    return out;
+    char buffer[kColorChars];
+    return std::string(buffer, WriteColor(buffer, color));
 }
 
 std::string SvgGraphics::GetFillString(const Brush* brush)
 {
     std::string out;
-    AppendFill(out, brush);
+    {
+        TextSink sink(out);
+        WriteFill(sink, brush);
+    }
     return out;
 }
 
 std::string SvgGraphics::GetSrokeString(const Pen* pen)
 {
     std::string out;
-    AppendStroke(out, pen);
+    {
+        TextSink sink(out);
+        WriteStroke(sink, pen);
+    }
     return out;
 }
 
 std::string SvgGraphics::SetStyle(const Pen* pen)
 {
     std::string out;
-    AppendUnfilledStroke(out, pen);
+    {
+        TextSink sink(out);
+        WriteUnfilledStroke(sink, pen);
+    }
+    return out;
+}
+
+std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
+{
+    std::string out;
+    {
+        TextSink sink(out);
+        WriteFillRule(sink, path);
+    }
     return out;
 }
 
 std::string SvgGraphics::GraphicsPathToSvg(const GraphicsPath* path) const
 {
     std::string out;
-    std::vector<PointF> points;
-    std::vector<BYTE> types;
-    AppendPathData(out, path, points, types);
-    return out;
-}
-
-void SvgGraphics::AppendPathData(std::string& out, const GraphicsPath* path, std::vector<PointF>& points,
-                                 std::vector<BYTE>& types) const
-{
     const INT count = path ? path->GetPointCount() : 0;
     if (count <= 0)
-        return;
-    points.resize(static_cast<std::size_t>(count));
-    types.resize(static_cast<std::size_t>(count));
+        return out;
+    std::vector<PointF> points(static_cast<std::size_t>(count));
+    std::vector<BYTE> types(static_cast<std::size_t>(count));
     if (path->GetPathPoints(points.data(), count) != Ok || path->GetPathTypes(types.data(), count) != Ok)
-        return;
-    AppendPathData(out, points.data(), types.data(), points.size());
-}
-
-void SvgGraphics::AppendPathData(std::string& out, const PointF* given, const BYTE* types, std::size_t n) const
-{
-    // The translation in single precision, added to every point as a translated copy would have.
-    const REAL dx = static_cast<REAL>(m_translateX);
-    const REAL dy = static_cast<REAL>(m_translateY);
-    const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
-
-    // The text goes through a buffer of its own in pieces of whole segments (a closed Bezier,
-    // the longest, is two segments of three points), appended whenever it is nearly full.
-    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
-    char buffer[4096];
-    char* const full = buffer + sizeof buffer - kSegmentChars;
-    char* q = buffer;
-    PointF start(0, 0);
-    std::size_t i = 0;
-    while (i < n) {
-        if (q > full) {
-            out.append(buffer, std::size_t(q - buffer));
-            q = buffer;
-        }
-        const BYTE kind = types[i] & kPointKindMask;
-        if (kind == kKindStart) {
-            // Every figure's start opens it, whatever flags it carries, so that a marked start
-            // cannot join its figure to the one before.
-            q = WriteText(q, "M ", 2);
-            q = WritePoint(q, at(i));
-            start = at(i);
-            ++i;
-        } else if (kind == kKindBezier && i + 2 < n) {
-            q = WriteText(q, " C ", 3);
-            q = WritePoint(q, at(i));
-            *q++ = ' ';
-            q = WritePoint(q, at(i + 1));
-            *q++ = ' ';
-            q = WritePoint(q, at(i + 2));
-            if (types[i + 2] & kCloseFlag) {
-                // The closing segment, written as a straight cubic back to the start.
-                q = WriteText(q, " C ", 3);
-                q = WritePoint(q, at(i + 2));
-                *q++ = ' ';
-                q = WritePoint(q, at(i + 2));
-                *q++ = ' ';
-                q = WritePoint(q, start);
-            }
-            i += 3;
-        } else {
-            // A line point (or the rest of a Bezier run that is not whole).
-            q = WriteText(q, " L ", 3);
-            q = WritePoint(q, at(i));
-            if (types[i] & kCloseFlag) {
-                q = WriteText(q, " L ", 3);
-                q = WritePoint(q, start);
-            }
-            ++i;
-        }
+        return out;
+    {
+        TextSink sink(out);
+        WritePathData(sink, points.data(), types.data(), points.size(), static_cast<REAL>(m_translateX),
+                      static_cast<REAL>(m_translateY));
     }
-    out.append(buffer, std::size_t(q - buffer));
+    return out;
 }
 
 // ---------------------------------------------------------------- elements
 
-bool SvgGraphics::OpenPathElement(const GraphicsPath* path)
+// One path element: a path without points writes nothing and takes no id. The style attributes
+// come from the caller, then the path data (none when the path's points cannot be read) and the id.
+template <typename Style>
+void SvgGraphics::WritePathElement(const GraphicsPath* path, const Style& style)
 {
-    if (!path || path->GetPointCount() <= 0)
-        return false;
+    const INT count = path ? path->GetPointCount() : 0;
+    if (count <= 0)
+        return;
     ++m_pathCount;
-    m_body += "\t<path ";
-    return true;
-}
-
-void SvgGraphics::ClosePathElement(const GraphicsPath* path)
-{
-    // The path data straight into the body, then its id.
-    m_body += "d=\"";
-    AppendPathData(m_body, path, m_points, m_types);
-    CloseElementId();
-}
-
-void SvgGraphics::CloseElementId()
-{
-    m_body += "\" id=\"path";
-    AppendInteger(m_body, m_pathCount);
-    m_body += "\" />\n";
-}
-
-std::string SvgGraphics::GetFillRule(const GraphicsPath* path)
-{
-    std::string out;
-    AppendFillRule(out, path);
-    return out;
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<path ");
+    style(sink);
+    WriteFixed(sink, "d=\"");
+    m_points.resize(static_cast<std::size_t>(count));
+    m_types.resize(static_cast<std::size_t>(count));
+    if (path->GetPathPoints(m_points.data(), count) == Ok && path->GetPathTypes(m_types.data(), count) == Ok)
+        WritePathData(sink, m_points.data(), m_types.data(), m_points.size(), static_cast<REAL>(m_translateX),
+                      static_cast<REAL>(m_translateY));
+    WritePathEnd(sink, m_pathCount);
 }
 
 void SvgGraphics::FillCanvas(const Color& color, double x, double y, double width, double height)
 {
-    m_body += "\t<rect ";
-    AppendAttribute(m_body, "x", static_cast<float>(x + m_translateX));
-    AppendAttribute(m_body, "y", static_cast<float>(y + m_translateY));
-    AppendAttribute(m_body, "width", static_cast<float>(width));
-    AppendAttribute(m_body, "height", static_cast<float>(height));
-    AppendColorAttribute(m_body, "fill", color);
-    AppendAttribute(m_body, "fill-opacity", Opacity(color));
-    AppendAttribute(m_body, "stroke", "none");
-    m_body += "/>\n";
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<rect ");
+    WriteNumberAttribute(sink, "x=\"", static_cast<float>(x + m_translateX));
+    WriteNumberAttribute(sink, "y=\"", static_cast<float>(y + m_translateY));
+    WriteNumberAttribute(sink, "width=\"", static_cast<float>(width));
+    WriteNumberAttribute(sink, "height=\"", static_cast<float>(height));
+    WriteColorAttribute(sink, "fill=\"", color);
+    WriteOpacityAttribute(sink, "fill-opacity=\"", color);
+    WriteFixed(sink, "stroke=\"none\" />\n");
 }
 
 Status SvgGraphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendFill(m_body, brush);
-        AppendFillRule(m_body, path);
-        AppendAttribute(m_body, "stroke", "none");
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) {
+        WriteFill(sink, brush);
+        WriteFillRule(sink, path);
+        WriteFixed(sink, "stroke=\"none\" ");
+    });
     return Ok;
 }
 
 Status SvgGraphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendUnfilledStroke(m_body, pen);
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) { WriteUnfilledStroke(sink, pen); });
     return Ok;
 }
 
@@ -605,48 +746,44 @@ Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* t
     if (points == nullptr || types == nullptr || count <= 0)
         return Ok;
     ++m_pathCount;
-    m_body += "\t<path ";
-    AppendUnfilledStroke(m_body, pen);
-    m_body += "d=\"";
-    AppendPathData(m_body, points, types, std::size_t(count));
-    CloseElementId();
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<path ");
+    WriteUnfilledStroke(sink, pen);
+    WriteFixed(sink, "d=\"");
+    WritePathData(sink, points, types, std::size_t(count), static_cast<REAL>(m_translateX),
+                  static_cast<REAL>(m_translateY));
+    WritePathEnd(sink, m_pathCount);
     return Ok;
 }
 
 Status SvgGraphics::DrawFilledPath(const Brush* brush, const Pen* pen, const GraphicsPath* path)
 {
-    if (OpenPathElement(path)) {
-        AppendFill(m_body, brush);
-        AppendFillRule(m_body, path);
-        AppendStroke(m_body, pen);
-        ClosePathElement(path);
-    }
+    WritePathElement(path, [&](TextSink& sink) {
+        WriteFill(sink, brush);
+        WriteFillRule(sink, path);
+        WriteStroke(sink, pen);
+    });
     return Ok;
 }
 
 void SvgGraphics::DrawLine(const Pen* pen, PointF start, PointF end)
 {
-    m_body += "\t<line ";
-    AppendAttribute(m_body, "x1", static_cast<float>(start.X + m_translateX));
-    AppendAttribute(m_body, "y1", static_cast<float>(start.Y + m_translateY));
-    AppendAttribute(m_body, "x2", static_cast<float>(end.X + m_translateX));
-    AppendAttribute(m_body, "y2", static_cast<float>(end.Y + m_translateY));
-    AppendUnfilledStroke(m_body, pen);
-    m_body += "/>\n";
+    TextSink sink(m_body);
+    WriteFixed(sink, "\t<line ");
+    WriteNumberAttribute(sink, "x1=\"", static_cast<float>(start.X + m_translateX));
+    WriteNumberAttribute(sink, "y1=\"", static_cast<float>(start.Y + m_translateY));
+    WriteNumberAttribute(sink, "x2=\"", static_cast<float>(end.X + m_translateX));
+    WriteNumberAttribute(sink, "y2=\"", static_cast<float>(end.Y + m_translateY));
+    WriteUnfilledStroke(sink, pen);
+    WriteFixed(sink, "/>\n");
 }
 
 // ---------------------------------------------------------------- document
 
-bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version)
+std::string SvgGraphics::DocumentHead(const CVersionInformation& version) const
 {
     const std::string versionText = std::to_string(version.GetMajor()) + "." + std::to_string(version.GetMinor()) +
                                     "." + std::to_string(version.GetPatch());
-
-    std::FILE* file = std::fopen(path.utf8_string().c_str(), "wb");
-    if (!file)
-        return false;
-
-    // The frame around the body, each part written as it stands: the body is not copied.
     std::string head;
     head += "<?xml ";
     head += attribute("version", "1.0");
@@ -664,12 +801,47 @@ bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version
     head += "\n\t";
     head += attribute("version", "1.1");
     head += ">\n";
-    static const char kTail[] = "</svg>\n";
+    return head;
+}
 
+bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
+{
+    const std::string head = DocumentHead(version);
+    static const char kTail[] = "</svg>\n";
+    // The frame and the body in one write where the system takes it whole; the body is not copied.
+    iovec chunks[3] = {{const_cast<char*>(head.data()), head.size()},
+                       {const_cast<char*>(m_body.data()), m_body.size()},
+                       {const_cast<char*>(kTail), sizeof kTail - 1}};
+    iovec* next = chunks;
+    int left = 3;
+    while (left > 0) {
+        const ssize_t n = ::writev(fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        // Past the chunks written whole, into the one partly written.
+        std::size_t done = std::size_t(n);
+        while (left > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --left;
+        }
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
+    return true;
+}
+
+bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version)
+{
+    const int fd = ::open(path.utf8_string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
     // A short write or a failed close leaves an incomplete file: the caller tells the user.
-    const auto put = [file](const char* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; };
-    const bool written = put(head.data(), head.size()) && put(m_body.data(), m_body.size()) &&
-                         put(kTail, sizeof kTail - 1);
-    const bool closed = std::fclose(file) == 0;
+    const bool written = WriteSVG(fd, version);
+    const bool closed = ::close(fd) == 0;
     return written && closed;
 }

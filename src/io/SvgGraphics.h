@@ -41,6 +41,9 @@ public:
     // Writes the whole document; false when the file cannot be opened or not wholly written.
     // The body stays as it is.
     bool WriteSVGFile(const wxString& path, CVersionInformation version);
+    // The same document written to an open file at its position; false when not wholly written.
+    // The file stays open.
+    bool WriteSVG(int fd, CVersionInformation version) const;
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -68,17 +71,11 @@ public:
     static std::string SetStyle(const Gdiplus::Pen* pen);
 
 private:
-    // A path element is opened (false, and nothing written, for an empty path), given its style
-    // attributes by the caller and closed with its data and id.
-    bool OpenPathElement(const Gdiplus::GraphicsPath* path);
-    void ClosePathElement(const Gdiplus::GraphicsPath* path);
-    // The path's data appended to out, points and types as scratch space.
-    void AppendPathData(std::string& out, const Gdiplus::GraphicsPath* path, std::vector<Gdiplus::PointF>& points,
-                        std::vector<Gdiplus::BYTE>& types) const;
-    void AppendPathData(std::string& out, const Gdiplus::PointF* points, const Gdiplus::BYTE* types,
-                        std::size_t count) const;
-    // The path data's closing quote, the element's id and its end.
-    void CloseElementId();
+    // The document's frame before the body.
+    std::string DocumentHead(const CVersionInformation& version) const;
+    // One path element of the path with the style attributes the callable writes.
+    template <typename Style>
+    void WritePathElement(const Gdiplus::GraphicsPath* path, const Style& style);
 
     int m_width;
     int m_height;

@@ -71,3 +71,29 @@ TEST(SvgNumber, EveryFloatIsWrittenAsPrintfWritesIt)
 }
 
 } // namespace
+
+namespace {
+
+// Every whole number below a million either way, and the floats beside each, as printf writes
+// them (the writer has a short way for the whole ones).
+TEST(SvgNumber, WholeNumbersAndTheirNeighboursAreWrittenAsPrintfWritesThem)
+{
+    int wrong = 0;
+    const auto check = [&](float v) {
+        const std::string expected = Oracle(v), got = SvgGraphics::FormatNumber(v);
+        if (got != expected && ++wrong <= 10)
+            ADD_FAILURE() << v << ": " << got << " instead of " << expected;
+    };
+    for (int k = -1000001; k <= 1000001; ++k) {
+        const float v = float(k);
+        check(v);
+        if (k % 7 == 0) {
+            check(std::nextafter(v, 0.0f));
+            check(std::nextafter(v, v < 0 ? -2e6f : 2e6f));
+        }
+    }
+    check(-0.0f);
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
