@@ -6,6 +6,8 @@
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -92,20 +94,22 @@ int ThumbBands(Bitmap* source, Bitmap* thumbnail)
     return bands;
 }
 
-// The pending part drawn in bands; the bands drawn, 0 when not drawn so.
-int DrawThumbInBands(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination)
+// The pending part drawn into the thumbnail's rows of each range (first row, end row), the
+// ranges side by side, each under a clip of its rows through bitmaps of its own over the
+// source's and the thumbnail's memory; false after a failure (the rows drawn by then may differ).
+bool DrawThumbRows(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination,
+                   const std::vector<std::pair<INT, INT>>& rows)
 {
-    const int bands = ThumbBands(sourceBitmap, thumbnail);
-    if (bands <= 1)
-        return 0;
     const int bw = int(sourceBitmap->GetWidth()), bh = int(sourceBitmap->GetHeight());
     const int tw = int(thumbnail->GetWidth()), th = int(thumbnail->GetHeight());
     BYTE* source = KeptPixelsOf(sourceBitmap);
     BYTE* target = KeptPixelsOf(thumbnail);
+    if (source == nullptr || target == nullptr)
+        return false;
     std::atomic<bool> failed{false};
-    RunRangesInParallel(size_t(bands), 1, size_t(bands), [&](size_t begin, size_t end) {
+    RunRangesInParallel(rows.size(), 1, rows.size(), [&](size_t begin, size_t end) {
         for (size_t k = begin; k < end; ++k) {
-            const INT top = INT(size_t(th) * k / size_t(bands)), bottom = INT(size_t(th) * (k + 1) / size_t(bands));
+            const INT top = rows[k].first, bottom = rows[k].second;
             Bitmap from(bw, bh, bw * 4, PixelFormat32bppPARGB, source);
             Bitmap into(tw, th, tw * 4, PixelFormat32bppPARGB, target);
             Graphics graphics(&into);
@@ -116,8 +120,106 @@ int DrawThumbInBands(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pendi
                 failed = true;
         }
     });
+    return !failed;
+}
+
+// The rows of band k of th rows drawn in bands.
+std::pair<INT, INT> BandRows(int k, int bands, int th)
+{
+    return {INT(size_t(th) * size_t(k) / size_t(bands)), INT(size_t(th) * size_t(k + 1) / size_t(bands))};
+}
+
+// The pending part drawn in bands; the bands drawn, 0 when not drawn so.
+int DrawThumbInBands(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination)
+{
+    const int bands = ThumbBands(sourceBitmap, thumbnail);
+    if (bands <= 1)
+        return 0;
+    const int th = int(thumbnail->GetHeight());
+    std::vector<std::pair<INT, INT>> rows;
+    for (int k = 0; k < bands; ++k)
+        rows.push_back(BandRows(k, bands, th));
     // (after a failure the plain draw redraws every row)
-    return failed ? 0 : bands;
+    return DrawThumbRows(sourceBitmap, thumbnail, pending, destination, rows) ? bands : 0;
+}
+
+// The source's rows are told apart in strips of kStripRows rows: each strip by kStripLanes
+// running values, its 64-bit words dealt to the lanes in turn, each word mixed into its lane by
+// a multiply-rotate round. A change of any word changes its lane's value; unrelated changes that
+// leave every lane as it was are as likely as guessing a 64-bit number.
+constexpr size_t kStripRows = 8;
+constexpr size_t kStripLanes = 4;
+
+std::uint64_t MixWord(std::uint64_t lane, std::uint64_t word)
+{
+    constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
+    lane += word * kPrime2;
+    lane = (lane << 31) | (lane >> 33);
+    return lane * kPrime1;
+}
+
+// The values of every strip of a w x h source of 4-byte pixels (rows of w * 4 bytes), strip
+// after strip; the strips are read side by side (the walk is bound by memory).
+std::vector<std::uint64_t> StripValues(const BYTE* pixels, int w, int h)
+{
+    const size_t rowBytes = size_t(w) * 4, strips = (size_t(h) + kStripRows - 1) / kStripRows;
+    std::vector<std::uint64_t> values(strips * kStripLanes);
+    constexpr size_t kStripsPerChunk = 16, kThreads = 8;
+    RunRangesInParallel(strips, kStripsPerChunk, kThreads, [&](size_t begin, size_t end) {
+        for (size_t strip = begin; strip < end; ++strip) {
+            const size_t rows = std::min(kStripRows, size_t(h) - strip * kStripRows);
+            const BYTE* at = pixels + strip * kStripRows * rowBytes;
+            const size_t bytes = rows * rowBytes;
+            std::uint64_t lanes[kStripLanes] = {1, 2, 3, 4};
+            size_t i = 0;
+            for (; i + 8 * kStripLanes <= bytes; i += 8 * kStripLanes)
+                for (size_t k = 0; k < kStripLanes; ++k) {
+                    std::uint64_t word;
+                    std::memcpy(&word, at + i + 8 * k, 8);
+                    lanes[k] = MixWord(lanes[k], word);
+                }
+            // the last bytes (a multiple of four), a word each, the last one short
+            for (size_t k = 0; i < bytes; i += 8, ++k) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, at + i, std::min<size_t>(8, bytes - i));
+                lanes[k] = MixWord(lanes[k], word);
+            }
+            std::memcpy(values.data() + strip * kStripLanes, lanes, sizeof lanes);
+        }
+    });
+    return values;
+}
+
+// The bands (of those a draw in bands draws) whose rows a draw of the source (bh rows into th)
+// may write differently when the strips whose values differ changed, as their rows. A thumbnail
+// row is sampled from the source rows under it and, to be sure, from two rows' worth more on each
+// side and a few rows besides. (A band is drawn again under its very clip: the library steps from
+// row to row inside a clip, so that a row drawn under another clip may differ in its last bit.)
+std::vector<std::pair<INT, INT>> BandsOverChangedStrips(const std::vector<std::uint64_t>& before,
+                                                        const std::vector<std::uint64_t>& now, int bh, int th, int bands)
+{
+    std::vector<bool> changed(size_t(bands), false);
+    const double sy = double(bh) / double(th);
+    const double margin = 2.0 * sy + 4.0;
+    const size_t strips = now.size() / kStripLanes;
+    for (size_t strip = 0; strip < strips; ++strip) {
+        if (std::memcmp(before.data() + strip * kStripLanes, now.data() + strip * kStripLanes,
+                        kStripLanes * sizeof(std::uint64_t)) == 0)
+            continue;
+        const double top = double(strip * kStripRows), bottom = std::min(double(bh), top + double(kStripRows));
+        const INT first = INT(std::max(0.0, std::floor((top - margin) / sy) - 1.0));
+        const INT end = INT(std::min(double(th), std::ceil((bottom + margin) / sy) + 1.0));
+        for (int k = 0; k < bands; ++k) {
+            const std::pair<INT, INT> rows = BandRows(k, bands, th);
+            if (rows.first < end && first < rows.second)
+                changed[size_t(k)] = true;
+        }
+    }
+    std::vector<std::pair<INT, INT>> rows;
+    for (int k = 0; k < bands; ++k)
+        if (changed[size_t(k)])
+            rows.push_back(BandRows(k, bands, th));
+    return rows;
 }
 
 } // namespace
@@ -285,6 +387,9 @@ void CMiniMapWnd::CreateMiniMapThumb()
     const int tw = m_targetSize.x, th = m_targetSize.y;
     if (tw <= 0 || th <= 0 || bw <= 0 || bh <= 0)
         return;
+    // what the last rebuild drew holds only while nothing else draws into the thumbnail
+    const bool drawnBefore = m_drawn.valid;
+    m_drawn.valid = false;
     if (m_prepared != nullptr) {
         const std::unique_ptr<Prepared> prepared = std::move(m_prepared);
         if (prepared->thread.joinable())
@@ -305,7 +410,9 @@ void CMiniMapWnd::CreateMiniMapThumb()
             return;
         }
     }
+    bool fresh = false;
     if (m_thumbnail == nullptr || int(m_thumbnail->GetWidth()) != tw || int(m_thumbnail->GetHeight()) != th) {
+        fresh = true;
         delete m_thumbnail;
         // over memory of its own, so that bands of it may be drawn side by side
         m_thumbnail = NewClearedBitmapWithPixels(tw, th, PixelFormat32bppPARGB);
@@ -318,13 +425,56 @@ void CMiniMapWnd::CreateMiniMapThumb()
     const double sx = double(bw) / tw, sy = double(bh) / th;
     const RectF destination(REAL(m_pending.X / sx), REAL(m_pending.Y / sy), REAL(m_pending.Width / sx),
                             REAL(m_pending.Height / sy));
-    m_lastBands = DrawThumbInBands(m_source.get(), m_thumbnail, m_pending, destination);
-    if (m_lastBands == 0) {
-        m_lastBands = 1;
-        Graphics graphics(m_thumbnail);
-        SetThumbQuality(graphics);
-        graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
-                           UnitPixel);
+    // When the last rebuild drew this very part into this thumbnail in the same bands, the bands
+    // over source strips that stayed as they were would come out as they are: only the others
+    // are drawn, each under its own clip as the whole draw draws it. (The pending part only
+    // grows, so after the first rebuild of a map's whole image every rebuild draws the same part.)
+    const int bands = ThumbBands(m_source.get(), m_thumbnail);
+    const BYTE* pixels = bands > 1 ? KeptPixelsOf(m_source.get()) : nullptr;
+    std::vector<std::uint64_t> strips;
+    if (pixels != nullptr)
+        strips = StripValues(pixels, bw, bh);
+    const auto same = [](const RectF& a, const RectF& b) {
+        return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+    };
+    bool drawn = false;
+    if (pixels != nullptr && drawnBefore && !fresh && same(m_drawn.pending, m_pending) && m_drawn.bw == bw && m_drawn.bh == bh &&
+        m_drawn.tw == tw && m_drawn.th == th && m_drawn.bands == bands && m_drawn.thumbnail == m_thumbnail &&
+        m_drawn.strips.size() == strips.size()) {
+        const std::vector<std::pair<INT, INT>> rows = BandsOverChangedStrips(m_drawn.strips, strips, bh, th, bands);
+        INT count = 0;
+        for (const auto& range : rows)
+            count += range.second - range.first;
+        // most of the rows changed: drawn whole
+        if (2 * count < th) {
+            drawn = rows.empty() || DrawThumbRows(m_source.get(), m_thumbnail, m_pending, destination, rows);
+            if (drawn) {
+                m_lastBands = int(rows.size());
+                m_lastRowsDrawn = count;
+            }
+        }
+    }
+    if (!drawn) {
+        m_lastBands = DrawThumbInBands(m_source.get(), m_thumbnail, m_pending, destination);
+        if (m_lastBands == 0) {
+            m_lastBands = 1;
+            Graphics graphics(m_thumbnail);
+            SetThumbQuality(graphics);
+            graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
+                               UnitPixel);
+        }
+        m_lastRowsDrawn = th;
+    }
+    if (pixels != nullptr) {
+        m_drawn.valid = true;
+        m_drawn.pending = m_pending;
+        m_drawn.bw = bw;
+        m_drawn.bh = bh;
+        m_drawn.tw = tw;
+        m_drawn.th = th;
+        m_drawn.bands = bands;
+        m_drawn.thumbnail = m_thumbnail;
+        m_drawn.strips = std::move(strips);
     }
     ++m_rebuilds;
 }

@@ -10,7 +10,9 @@
 // update replaces it; with the borrowing overload the caller must WithdrawSource before it frees
 // or replaces the image, so that a deferred rebuild never reads a released image.
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <wx/event.h>
 #include <wx/panel.h>
 #include <wx/thread.h>
@@ -76,10 +78,14 @@ public:
     wxSize GetLastPaintedSize() const { return m_lastPaintedSize; }
     bool LastPaintFilledAll() const { return m_lastPaintFilledAll; }
     int GetRebuildCount() const { return m_rebuilds; }
-    // The bands the last rebuild drew (1: one plain draw).
+    // The bands the last rebuild drew (1: one plain draw; for a rebuild of the changed rows
+    // alone, their runs, 0 when none changed).
     int GetLastBandCount() const { return m_lastBands; }
     // How many rebuilds took a thumbnail PrepareRebuild drew.
     int GetPreparedRebuildsTaken() const { return m_preparedTaken; }
+    // The thumbnail rows the last rebuild drew (all of its rows, or only the bands over source
+    // rows that changed since the rebuild before).
+    int GetLastRowsDrawn() const { return m_lastRowsDrawn; }
     wxTimer& GetRefreshTimer() { return m_refreshTimer; }
 
 private:
@@ -123,6 +129,20 @@ private:
     int m_lastBands = 1;
     std::unique_ptr<Prepared> m_prepared;
     int m_preparedTaken = 0;
+    // What the last rebuild drew, when the thumbnail holds exactly what drawing its pending part
+    // of the source in bands as the source stood then gives: the part, the sizes and bands, the
+    // thumbnail, and the values of each strip of the source's rows then. A rebuild of the same
+    // part into the same thumbnail draws again only the bands over strips that changed since: the
+    // others would come out as they are.
+    struct Drawn {
+        bool valid = false;
+        Gdiplus::RectF pending{0, 0, 0, 0};
+        int bw = 0, bh = 0, tw = 0, th = 0, bands = 0;
+        const Gdiplus::Bitmap* thumbnail = nullptr;
+        std::vector<std::uint64_t> strips;   // kStripLanes values a strip
+    };
+    Drawn m_drawn;
+    int m_lastRowsDrawn = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

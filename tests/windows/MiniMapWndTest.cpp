@@ -648,3 +648,74 @@ TEST_F(MiniMapWndTest, TheThumbnailAfterSmallEditsEqualsAFullRebuild)
         EXPECT_EQ(differ, 0u);
     }
 }
+
+// A rebuild after a small change of a big map draws again only the bands of the thumbnail over
+// the source rows that changed, whatever part the update names (the view may name less than its
+// compose changed): after each edit the thumbnail is byte for byte the one a fresh mini map
+// rebuilds from the whole image, while a patch redraws fewer than half of the rows and an update
+// that changed no pixel redraws none.
+TEST_F(MiniMapWndTest, ARebuildDrawsOnlyTheBandsOverChangedRowsAndEqualsAFullRebuild)
+{
+    const int w = 2048, h = 1536, pane = 256;
+    struct Edit {
+        int x, y, pw, ph;   // the patch painted (none when pw is 0)
+        RectF named;        // the part the update names
+    };
+    const Edit edits[] = {
+        {100, 100, 20, 20, RectF(100, 100, 20, 20)},
+        {1900, h - 3, 60, 3, RectF(1900, REAL(h - 3), 60, 3)},
+        {1500, 700, 9, 40, RectF(10, 10, 1, 1)},    // named elsewhere
+        {0, 0, 0, 0, RectF(300, 300, 50, 50)},      // nothing changed
+        {0, 0, w, 1, RectF(0, 0, 0, 0)},            // the top row, named as nothing
+        {700, 900, 1, 1, RectF(700, 900, 1, 1)},
+    };
+    for (const int bands : {5, 16}) {
+        SCOPED_TRACE(testing::Message() << "bands " << bands);
+        CMiniMapWnd::SetThumbnailBands(bands);
+        CMiniMapWnd::ResetThrottle();
+        auto image = SeededImage(w, h, Fill::Noise, 21);
+        ASSERT_TRUE(image);
+        BYTE* pixels = KeptPixelsOf(image.get());
+        auto* map = new CMiniMapWnd(m_top);
+        map->SetSize(0, 0, pane, pane);
+        g_now += 1000;
+        map->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, RectF(0, 0, 0, 0));
+        g_now += 1000;
+        map->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, RectF(0, 0, 0, 0));
+        ASSERT_NE(map->GetThumbnail(), nullptr);
+        const int th = int(map->GetThumbnail()->GetHeight());
+        EXPECT_EQ(map->GetLastRowsDrawn(), th);
+        uint32_t colour = 0xff102030u;
+        int step = 0;
+        for (const Edit& e : edits) {
+            SCOPED_TRACE(testing::Message() << "edit " << step++);
+            colour = colour * 1664525u + 1013904223u;
+            const uint32_t opaque = colour | 0xff000000u;
+            for (int row = e.y; row < e.y + e.ph; ++row)
+                for (int col = e.x; col < e.x + e.pw; ++col)
+                    std::memcpy(pixels + (size_t(row) * size_t(w) + size_t(col)) * 4, &opaque, 4);
+            g_now += 300;
+            map->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, e.named);
+            const std::vector<BYTE> edited = BytesOf(map->GetThumbnail());
+            if (e.pw == 0)
+                EXPECT_EQ(map->GetLastRowsDrawn(), 0);
+            else {
+                EXPECT_GT(map->GetLastRowsDrawn(), 0);
+                EXPECT_LT(2 * map->GetLastRowsDrawn(), th);
+            }
+            // the oracle: a fresh mini map's first rebuild of the whole image as it stands
+            CMiniMapWnd::ResetThrottle();
+            auto* fresh = new CMiniMapWnd(m_top);
+            fresh->SetSize(0, 0, pane, pane);
+            g_now += 1000;
+            fresh->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, RectF(0, 0, 0, 0));
+            g_now += 1000;
+            fresh->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, RectF(0, 0, 0, 0));
+            EXPECT_EQ(fresh->GetLastRowsDrawn(), th);
+            EXPECT_TRUE(BytesOf(fresh->GetThumbnail()) == edited);
+            fresh->Destroy();
+        }
+        map->Destroy();
+        Pump(2);
+    }
+}
