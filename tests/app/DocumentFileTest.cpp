@@ -619,8 +619,6 @@ const ReadShortcut kReadShortcuts[] = {
     {"the boxes of regions, roads and point labels set at the end of their list", [](bool on) { readboxes::SetOn(on); }},
     {"the boxes of regions, roads and point labels set on a thread while the read goes on",
      [](bool on) { readboxes::SetOn(on, 1); }},
-    {"the boxes of a list's first items set on threads while the rest of the list is read",
-     [](bool on) { readboxes::SetOn(on, 1, 16); }},
 };
 
 } // namespace

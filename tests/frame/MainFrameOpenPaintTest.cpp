@@ -600,7 +600,7 @@ TEST_F(MapOpenPaints, AnOpenTakingTheReadsShortcutsShowsWhatOneWithoutShows)
         CItem::LeavePathsToTheRead(on);
         CDefaults::HonourTranslationPins(on);
         CBoundingMagic::ShareMatrix(on);
-        readboxes::SetOn(on, 1, 16);
+        readboxes::SetOn(on, 1);
     };
     struct Restore {
         void (*set)(bool);

@@ -1,6 +1,5 @@
 #include "items/core/ReadBoxes.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -12,7 +11,6 @@ thread_local Owner* owner = nullptr;
 thread_local int lists = 0;
 std::atomic<bool> on{true};
 std::atomic<std::size_t> apart{kApartFrom};
-std::atomic<std::size_t> handOnEvery{kHandOnEvery};
 } // namespace
 
 Owner::Owner()
@@ -52,7 +50,7 @@ void Owner::Launch()
         for (const Entry& entry : *batch)
             entry.set(entry.item);
     };
-    if (batch->size() < apart.load(std::memory_order_relaxed) && m_listHandedOn == 0) {
+    if (batch->size() < apart.load(std::memory_order_relaxed)) {
         set();
         return;
     }
@@ -70,22 +68,8 @@ List::List()
 
 List::~List()
 {
-    if (--lists == 0 && owner != nullptr) {
+    if (--lists == 0 && owner != nullptr)
         owner->Launch();
-        owner->m_listHandedOn = 0;
-    }
-}
-
-void HandOnRead()
-{
-    if (lists == 0 || owner == nullptr)
-        return;
-    const std::size_t every = handOnEvery.load(std::memory_order_relaxed);
-    const std::size_t waiting = owner->m_waiting.size();
-    if (every == 0 || waiting < std::max(every, owner->m_listHandedOn))
-        return;
-    owner->m_listHandedOn += waiting;
-    owner->Launch();
 }
 
 bool Later(CItem* item, void (*set)(CItem*))
@@ -114,11 +98,10 @@ void Settle()
     owner->Join();
 }
 
-void SetOn(bool value, std::size_t apartFrom, std::size_t every)
+void SetOn(bool value, std::size_t apartFrom)
 {
     on.store(value, std::memory_order_relaxed);
     apart.store(apartFrom, std::memory_order_relaxed);
-    handOnEvery.store(every, std::memory_order_relaxed);
 }
 
 } // namespace readboxes

@@ -13,8 +13,8 @@ class CItem;
 namespace readboxes {
 
 // While one is open on a thread, the items a list read there inside a List scope hands over
-// (Later) have their boxes set on a thread of their own once the list ends (a long list's first
-// items already while the rest is read, see HandOnRead); all are set when the owner closes. Until then nothing may change those items nor ask for their boxes (the read's
+// (Later) have their boxes set on a thread of their own once the list ends; all are set when the
+// owner closes. Until then nothing may change those items nor ask for their boxes (the read's
 // other steps touch other fields of theirs only).
 class Owner
 {
@@ -29,7 +29,6 @@ private:
     friend bool Later(CItem* item, void (*set)(CItem*));
     friend void Forget(CItem* item);
     friend void Settle();
-    friend void HandOnRead();
     struct Entry {
         CItem* item;
         void (*set)(CItem*);
@@ -38,7 +37,6 @@ private:
     std::vector<std::unique_ptr<std::vector<Entry>>> m_batches;  // handed, by thread
     std::vector<std::thread> m_threads;
     std::shared_ptr<void> m_measuring;   // the label measuring tools, kept for the threads
-    std::size_t m_listHandedOn = 0;      // how many of the open list's items were handed on already
     void Launch();
     void Join();
 };
@@ -54,13 +52,6 @@ struct List {
 // (the caller sets the box itself).
 bool Later(CItem* item, void (*set)(CItem*));
 
-// Inside a List under an owner, once an item the list read is whole and in its list: when the
-// items taken and not yet handed on are many (and as many as the list handed on before, so that
-// a very long list starts a few threads, not one for every so many items), they are handed on
-// now, so that their boxes are set while the rest of the list is read (the rest of a list some
-// of whose items went early is handed on at its end however few). Nothing elsewhere.
-void HandOnRead();
-
 // An item taken and not yet handed on that the read frees (its record broke off): forgotten.
 void Forget(CItem* item);
 
@@ -71,9 +62,7 @@ void Settle();
 // Off, every item sets its box as it is read (on by default). A list handing on fewer items than
 // apartFrom has their boxes set on the reading thread at its end (a thread's start on a busy
 // machine costs more).
-// handOnEvery: how many items a list hands on at a time while it is read (0: only at its end).
 constexpr std::size_t kApartFrom = 1024;
-constexpr std::size_t kHandOnEvery = 1024;
-void SetOn(bool on, std::size_t apartFrom = kApartFrom, std::size_t handOnEvery = kHandOnEvery);
+void SetOn(bool on, std::size_t apartFrom = kApartFrom);
 
 } // namespace readboxes

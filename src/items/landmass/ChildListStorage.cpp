@@ -200,8 +200,6 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
         if (identity)
             child->ClearOffScreenBitmaps();
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(i, list.size())), child);
-        // the boxes of a long list's first items are set while the rest is read
-        readboxes::HandOnRead();
     }
     if (!ar.IsOk())
         return;  // a broken record: keep what the list holds rather than cut by a bad count
