@@ -5,6 +5,7 @@
 #include <thread>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <wx/docview.h>
 #include "app/DocVars.h"
@@ -449,20 +450,33 @@ void CUpdateMgr::DocVarsReset(CDocVars* vars, int depth)
 {
     if (depth < 1)
         depth = 1;
+    Settle();
     if (depth != m_depth)
         Allocate(depth);
     m_storeKept = false;
     m_current = m_newest = m_oldest = 0;
-    Write(vars, 0, 0);
-    Settle();
-    // the rest of the ring holds no snapshot of this history
+    // The rest of the ring holds no snapshot of this history. Let go of first, so that the
+    // snapshot's filing may go on apart as a step's does (what reads the slots settles it).
     for (int i = 1; i < m_depth; ++i)
         Release(m_slots[static_cast<std::size_t>(i)]);
+    Write(vars, 0, 0);
     m_records[0] = UndoRedoParams();
     for (std::vector<bool>& kept : m_expansions)
         kept.clear();
     vars->SetUndoRedoParams(m_records[0]);
     UpdateUndoRedoAvailability();
+}
+
+void CUpdateMgr::ExpectSnapshotBytes(std::size_t bytes)
+{
+    Settle();
+    if (m_scratch.size() >= bytes)
+        return;
+    try {
+        ResizeUncleared(m_scratch, bytes);
+    } catch (const std::bad_alloc&) {
+        // the store grows the buffer as it goes, as without the estimate
+    }
 }
 
 void CUpdateMgr::DocVarsUpdate(CDocVars* vars)

@@ -67,6 +67,10 @@ public:
 
     // A new history whose only snapshot is vars; a depth below 1 counts as 1.
     void DocVarsReset(CDocVars* vars, int depth);
+    // The next snapshot is expected to take about bytes (a map just read from a file of that
+    // size): the scratch buffer takes that length at once, rather than growing to it by doubling
+    // and copying what it holds each time. Its pages are mapped only as the store writes them.
+    void ExpectSnapshotBytes(std::size_t bytes);
     void DocVarsUpdate(CDocVars* vars);
     void DocVarsUpdateCurrent(CDocVars* vars);
     void DocVarsUndo(CDocVars* vars);

@@ -278,6 +278,10 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
     SetMapTheme(m_docVars.m_theme, false);
     VerifyBackgroundLoad(ar.GetFilePath());
     VerifyFontLoad();
+    // The map's snapshot takes about as many bytes as the binary file it was read from (a
+    // little more: it also keeps each item's identity).
+    if (const std::size_t read = ar.GetBinaryBytes(); read > 0)
+        m_updateMgr.ExpectSnapshotBytes(read + read / 2);
     m_updateMgr.DocVarsReset(&m_docVars, GetAppUndoDepth());
     NotifyReloaded();
     m_finishedSetup = true;

@@ -802,6 +802,71 @@ TEST_F(UndoFixture, OperationsRightAfterAStepFindItFiled)
     }
 }
 
+// A map opened from its file holds the plain store of what it read as its undo baseline, however
+// soon the interface goes on while that baseline is filed: a slot read, a step, an undo and a redo
+// right after the open, and a map closed at once. Binary and text files, of a map filed at once
+// and of one filed on a thread of its own, the filing held back so that the next operation finds
+// it under way.
+TEST_F(UndoFixture, AMapOpenedFromItsFileHoldsWhatItReadAsItsBaseline)
+{
+    StoredInParts parts(4, 2);
+    struct SlowFiling {
+        SlowFiling() { CUpdateMgr::SetFilingDelay(15); }
+        ~SlowFiling() { CUpdateMgr::SetFilingDelay(0); }
+    } slow;
+    for (const int copies : {0, 120}) {
+        CloseAllDocuments();
+        doc = MakeNewMap();
+        ASSERT_NE(doc, nullptr);
+        vars = doc->DocVarsGetPointer();
+        FillWithCopies(vars, copies, [](int i) { return Gdiplus::PointF(float(13 * i), float(-7 * i)); });
+        for (const char* form : {"vlt", "vltx"}) {
+            SCOPED_TRACE(wxString::Format("%d copies, .%s", copies, form).ToStdString());
+            const wxString file = TestHome() + "/opened." + form;
+            ASSERT_TRUE(doc->DoSaveDocument(file));
+            {
+                // closed while its baseline may still be filed
+                CVizOdirazaDoc closed;
+                ASSERT_TRUE(closed.DoOpenDocument(file));
+            }
+            CVizOdirazaDoc opened;
+            ASSERT_TRUE(opened.DoOpenDocument(file));
+            CDocVars* read = opened.DocVarsGetPointer();
+            const std::vector<std::uint8_t> baseline = parts.PlainBytes(read);
+            if (copies > 0) {   // big enough to be filed on a thread of its own
+                ASSERT_GT(baseline.size(), 32 * CUpdateMgr::kBlockBytes);
+            }
+            CUpdateMgr* ring = opened.GetUpdateMgr();
+            EXPECT_TRUE(ring->HoldsCurrent(read));
+            EXPECT_TRUE(ring->GetSlotBytes(0) == ArchiveBytes(baseline.begin(), baseline.end()));
+            EXPECT_FALSE(ring->CanUndo());
+
+            // a step right after the open, then back and forth (the snapshots hold each item's
+            // identity: this map's own)
+            CVizOdirazaDoc again;
+            ASSERT_TRUE(again.DoOpenDocument(file));
+            CDocVars* state = again.DocVarsGetPointer();
+            const std::vector<std::uint8_t> first = parts.PlainBytes(state);
+            CLandmassItem& base = *state->m_landmasses.front();
+            std::vector<CItem*>& regions = base.lists[ITEM_REGION];
+            ASSERT_FALSE(regions.empty());
+            Gdiplus::Matrix move;
+            move.Translate(5.0f, -3.0f);
+            regions.back()->Transform(&move, true, false, false);
+            again.DocVarsUpdate(UNDO_TARGET_REGION, UNDO_ACTION_MOVE, Gdiplus::RectF(), {});
+            const std::vector<std::uint8_t> moved = parts.PlainBytes(state);
+            EXPECT_FALSE(moved == first);
+            ASSERT_TRUE(again.GetUpdateMgr()->CanUndo());
+            again.DocVarsUndo();
+            EXPECT_TRUE(parts.PlainBytes(state) == first) << "undo of the first step";
+            again.DocVarsRedo();
+            EXPECT_TRUE(parts.PlainBytes(state) == moved) << "redo of the first step";
+            again.DocVarsUndo();
+            EXPECT_TRUE(again.GetUpdateMgr()->HoldsCurrent(state));
+        }
+    }
+}
+
 namespace {
 
 // Fills the base landmass with count regions, count / 16 rivers (their outlines built) and

@@ -405,6 +405,14 @@ void CXMLArchive::OpenStoring()
     }
 }
 
+std::size_t CXMLArchive::GetBinaryBytes() const
+{
+    if (m_storing || !m_binary || m_rend == nullptr)
+        return 0;
+    const std::uint8_t* start = m_rstart != nullptr ? m_rstart : m_ownBuffer.data();
+    return start != nullptr && m_rend >= start ? static_cast<std::size_t>(m_rend - start) : 0;
+}
+
 void CXMLArchive::OpenLoading(VLTFileType type)
 {
     m_binary = type == VLT_FILE_BINARY;

@@ -382,6 +382,9 @@ public:
     // Storing into memory: the bytes written so far. Loading from memory: the bytes read so far.
     std::size_t GetWrittenBytes() const;
     std::size_t GetReadBytes() const { return m_rstart != nullptr ? static_cast<std::size_t>(m_rcur - m_rstart) : 0; }
+    // Loading the binary form (a file or memory): how many bytes it holds, its header included;
+    // 0 for the text form and when storing.
+    std::size_t GetBinaryBytes() const;
     // Loading from memory with a record index: when the record at at (bytes read) is the one
     // the item of the list stored, moves past it and returns true.
     bool PassOverUnchanged(const void* list, const void* item, std::size_t at);

@@ -1,6 +1,7 @@
 // CLabelItem: text measuring (layout rectangle, character boxes, font style) and in-place
 // editing (caret and selection, caret keys, typing, pasting, one-step undo).
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -312,7 +313,9 @@ constexpr size_t kMaxKeptBoxText = 256;
 
 struct KeptMeasuring {
     bool on = true;
-    int sessions = 0;
+    // Counted without the font lock: a read opens a session for each of its lists while the
+    // boxes of its labels are measured on another thread, which holds that lock as it measures.
+    std::atomic<int> sessions{0};
     std::unique_ptr<MeasuringSurface> surface;
     std::unordered_map<ToolsKey, std::unique_ptr<Tools>, ToolsKeyHash> tools;
     std::unordered_map<BoxKey, RectF, BoxKeyHash, BoxKeyEqual> boxes;
@@ -334,15 +337,18 @@ KeptMeasuring& Measuring()
 
 MeasuringSession::MeasuringSession()
 {
-    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
-    ++Measuring().sessions;
+    Measuring().sessions.fetch_add(1);
 }
 
 MeasuringSession::~MeasuringSession()
 {
-    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     KeptMeasuring& kept = Measuring();
-    if (--kept.sessions > 0)
+    if (kept.sessions.fetch_sub(1) > 1)
+        return;
+    // The last session has ended: the tools go, unless a session has begun since (the tools
+    // are used only under the lock, so they may go at any time).
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    if (kept.sessions.load() > 0)
         return;
     kept.tools.clear();
     kept.boxes.clear();
@@ -383,7 +389,7 @@ RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record,
         box = kEmptyRect;
         return false;
     };
-    if (!kept.on || kept.sessions <= 0) {
+    if (!kept.on || kept.sessions.load() <= 0) {
         MeasuringSurface surface;
         Tools tools(record, style, size);
         if (tools.IsOk())

@@ -2,6 +2,7 @@
 // cached bitmaps and path labels with their guide and stroke.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -496,6 +497,61 @@ TEST(LabelDraw, KeptMeasuringToolsGiveTheFreshTextBoxes)
                                                          label.GetPosition());
         EXPECT_EQ(0, std::memcmp(&box, &expected, sizeof box));
         EXPECT_GT(box.Width, 20.0f);
+    }
+}
+
+// Sessions that other threads open and close one after another (a read's lists, while its labels'
+// boxes are measured on a thread of their own) leave the boxes measured meanwhile the fresh ones,
+// bit for bit, and the kept tools still go with the last session, wherever it closes.
+TEST(LabelDraw, SessionsOfOtherThreadsKeepTheMeasuredBoxesFresh)
+{
+    struct Restore {
+        ~Restore() { labeltext::KeepMeasuringTools(true); }
+    } restore;
+    const wxString faces[] = {wxS("DejaVu Sans"), wxS("Liberation Serif")};
+    const std::u16string texts[] = {u"Portsalt", u"Grey\nSound", u"W", u"Kettle Cross"};
+    const auto measureAll = [&] {
+        std::vector<std::array<uint32_t, 4>> boxes;
+        for (int k = 0; k < 400; ++k) {
+            CLabelProperties record;
+            record.m_font.SetFace(faces[k % 2]);
+            record.SetAlignment(AlignH(k % 3));
+            const RectF box = labeltext::MeasureTextBox(texts[k % 4], record, k % 2 == 0 ? FontStyleRegular : FontStyleBold,
+                                                        8.0 + k % 5, PointF(float(k) * 3.5f, -float(k)));
+            std::array<uint32_t, 4> bits;
+            std::memcpy(bits.data(), &box, sizeof bits);
+            boxes.push_back(bits);
+        }
+        return boxes;
+    };
+    labeltext::KeepMeasuringTools(false);
+    const std::vector<std::array<uint32_t, 4>> fresh = measureAll();
+    labeltext::KeepMeasuringTools(true);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::array<uint32_t, 4>> measured;
+        std::atomic<bool> done{false};
+        {
+            const labeltext::MeasuringSession outer;
+            // three threads open and close sessions of their own while this one measures (the
+            // last round closes the outer session while they still come and go)
+            std::vector<std::thread> lists;
+            for (int t = 0; t < 3; ++t)
+                lists.emplace_back([&done] {
+                    while (!done.load()) {
+                        const labeltext::MeasuringSession list;
+                        const labeltext::MeasuringSession nested;
+                    }
+                });
+            measured = measureAll();
+            EXPECT_GT(labeltext::KeptMeasuringToolCount(), 0u) << "kept while the outer session is open";
+            done = true;
+            for (std::thread& list : lists)
+                list.join();
+        }
+        EXPECT_EQ(0u, labeltext::KeptMeasuringToolCount()) << "dropped with the last session";
+        EXPECT_EQ(0u, labeltext::KeptTextBoxCount());
+        EXPECT_TRUE(measured == fresh) << "the boxes differ from those measured afresh";
     }
 }
 
