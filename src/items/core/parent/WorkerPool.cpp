@@ -20,21 +20,24 @@ public:
     // at the same time share them (a thread that ends its task takes the next one queued).
     void Post(size_t count, const std::function<void()>& task)
     {
-        const std::lock_guard<std::mutex> hold(mutex);
-        for (size_t i = 0; i < count; ++i)
-            tasks.push_back(task);
-        while (threads < count && threads < kMostThreads) {
-            try {
-                std::thread([this] { Run(); }).detach();
-            } catch (const std::system_error&) {
-                break;  // the threads there are take the tasks in turn
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            for (size_t i = 0; i < count; ++i)
+                tasks.push_back(task);
+            while (threads < count && threads < kMostThreads) {
+                try {
+                    std::thread([this] { Run(); }).detach();
+                } catch (const std::system_error&) {
+                    break;  // the threads there are take the tasks in turn
+                }
+                ++threads;
             }
-            ++threads;
         }
-        if (count == 1)
+        // One waiting thread woken for each task: the pool grows to the most threads any call
+        // asked for (a whole render asks for every processor), and waking them all for a call of
+        // a few tasks cost the caller a wake of each and sent the rest back to wait.
+        for (size_t i = 0; i < count; ++i)
             wake.notify_one();
-        else
-            wake.notify_all();
     }
     size_t Threads()
     {
