@@ -6,14 +6,19 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+#include "items/core/parent/WorkerPool.h"
 
 // Calls run(begin, end) over chunks of perChunk elements that together cover 0 .. count once
-// each. This thread takes chunks one after another and so do up to maxThreads - 1 threads started
-// for the purpose, each as soon as it gets to run: on a busy machine a thread that has not started
-// yet holds nothing up, as this thread takes the chunks left. Returns once every chunk has been
+// each. This thread takes chunks one after another and so do up to maxThreads - 1 helpers of the
+// long-lived pool, each as soon as it gets to run: on a busy machine a helper that has not started
+// yet holds nothing up, as this thread takes the chunks left. (A thread started for each call
+// cost its start on this thread, and the stack it maps takes the process's memory map lock, which
+// every page fault on every thread meanwhile waits for: an arrow release on a big map started
+// some thirty.) Returns once every chunk has been
 // run. run must touch only what belongs to its own chunk. A chunk that throws (memory running out,
 // on whichever thread) leaves the chunks not yet started unrun; the first failure is thrown here
 // once the chunks under way have ended.
@@ -60,14 +65,13 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
         }
     };
     const std::size_t threads = std::min(chunks, std::max<std::size_t>(maxThreads, 1));
-    for (std::size_t t = 1; t < threads; ++t) {
-        try {
-            std::thread([shared, work] { work(*shared); }).detach();
-        } catch (const std::exception&) {
-            break;   // no more threads: the chunks are taken here
-        }
-    }
+    const std::function<void()> help = [&shared, &work] { work(*shared); };
+    workerpool::Helpers helpers;
+    if (threads > 1)
+        helpers.Start(threads - 1, help);
     work(*shared);
+    // (helpers not started yet stay out; those under way end their chunks)
+    helpers.Close();
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->finished.wait(lock, [&] { return shared->done == shared->chunks; });
     if (shared->failure)

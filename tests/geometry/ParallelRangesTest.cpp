@@ -13,6 +13,7 @@
 
 #include "archive/ParallelRanges.h"
 #include "io/ForkedChild.h"
+#include "items/core/parent/WorkerPool.h"
 
 namespace {
 
@@ -65,3 +66,30 @@ TEST_P(ParallelRangesFailure, AChunkOutOfMemoryReachesTheCallerAfterTheOthersEnd
 // The first chunk (the calling thread's), one in the middle and the last; one thread and several.
 INSTANTIATE_TEST_SUITE_P(Chunks, ParallelRangesFailure,
                          ::testing::Values(Case{0, 4}, Case{20, 4}, Case{63, 4}, Case{20, 1}));
+
+// The chunks' helpers are the long-lived pool's threads, not threads started for each call: over
+// many calls, the threads that run a chunk for the first time are no more than the pool holds.
+TEST(ParallelRanges, ManyCallsShareTheSameHelperThreads)
+{
+    static thread_local bool ranOne = false;
+    std::atomic<int> firstRuns{0}, onHelpers{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    constexpr int kCalls = 20;
+    for (int call = 0; call < kCalls; ++call) {
+        RunRangesInParallel(8, 1, 4, [&](std::size_t, std::size_t) {
+            if (!ranOne) {
+                ranOne = true;
+                ++firstRuns;
+            }
+            if (std::this_thread::get_id() != caller)
+                ++onHelpers;
+            // long enough for a helper to take a chunk before the caller has taken them all
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+    }
+    // (on a very busy machine the caller may take every chunk itself)
+    if (onHelpers.load() == 0)
+        GTEST_SKIP() << "no helper got to run";
+    EXPECT_LE(std::size_t(firstRuns.load()), workerpool::Threads() + 1);
+    EXPECT_LT(firstRuns.load(), kCalls);
+}

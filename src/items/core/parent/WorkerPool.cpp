@@ -16,25 +16,33 @@ constexpr size_t kMostThreads = 64;
 
 class Pool {
 public:
-    // Queues count runs of task. The pool grows to as many threads as one call asks for; calls
-    // at the same time share them (a thread that ends its task takes the next one queued).
+    // Queues count runs of task. The pool grows to as many threads as the calls at the same time
+    // ask for (a thread that ends its task takes the next one queued).
     void Post(size_t count, const std::function<void()>& task)
     {
-        const std::lock_guard<std::mutex> hold(mutex);
-        for (size_t i = 0; i < count; ++i)
-            tasks.push_back(task);
-        while (threads < count && threads < kMostThreads) {
-            try {
-                std::thread([this] { Run(); }).detach();
-            } catch (const std::system_error&) {
-                break;  // the threads there are take the tasks in turn
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            for (size_t i = 0; i < count; ++i)
+                tasks.push_back(task);
+            // As many threads waiting as the call posts tasks, others' calls busy meanwhile: a
+            // thread is started for each one short (a caller that got no helper does the work
+            // alone, where a thread of its own would have shared it).
+            size_t started = 0;
+            while (idle + started < count && threads < kMostThreads) {
+                try {
+                    std::thread([this] { Run(); }).detach();
+                } catch (const std::system_error&) {
+                    break;  // the threads there are take the tasks in turn
+                }
+                ++threads;
+                ++started;
             }
-            ++threads;
         }
-        if (count == 1)
+        // One waiting thread woken for each task: the pool keeps every thread it started (a whole
+        // render asks for every processor), and waking them all for a call of a few tasks cost
+        // the caller a wake of each and sent the rest back to wait.
+        for (size_t i = 0; i < count; ++i)
             wake.notify_one();
-        else
-            wake.notify_all();
     }
     size_t Threads()
     {
@@ -47,7 +55,9 @@ private:
     {
         std::unique_lock<std::mutex> hold(mutex);
         for (;;) {
+            ++idle;
             wake.wait(hold, [this] { return !tasks.empty(); });
+            --idle;
             std::function<void()> task = std::move(tasks.front());
             tasks.pop_front();
             hold.unlock();
@@ -61,6 +71,7 @@ private:
     std::condition_variable wake;
     std::deque<std::function<void()>> tasks;
     size_t threads = 0;
+    size_t idle = 0;  // threads waiting for a task
 };
 
 // Never destroyed: its threads wait on it until the process ends.
