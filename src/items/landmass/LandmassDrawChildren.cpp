@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -532,19 +533,20 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
             readyChanged.notify_all();
         return k;
     };
-    // Child k drawn (or its drawing failed): those it held back that wait for nothing more are ready.
-    const auto finish = [&](size_t k) {
-        bool more = false;
+    // Child k drawn (or its drawing failed): those it held back that wait for nothing more are
+    // ready, a thread woken for each but the one the caller takes next when it goes on.
+    const auto finish = [&](size_t k, bool goingOn) {
+        size_t more = 0;
         {
             const std::lock_guard<std::mutex> lock(readyLock);
             for (int next : waiting[k])
                 if (--unmet[size_t(next)] == 0) {
                     ready.push(size_t(next));
-                    more = true;
+                    ++more;
                 }
         }
-        if (more)
-            readyChanged.notify_all();
+        for (size_t i = goingOn ? 1 : 0; i < more; ++i)
+            readyChanged.notify_one();
     };
     std::vector<std::unique_ptr<Graphics>> held(bitmaps.size());
     RunRangesOnCrew(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
@@ -568,7 +570,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
                 struct Done {
                     const decltype(finish)& finished;
                     size_t k;
-                    ~Done() { finished(k); }
+                    ~Done() { finished(k, std::uncaught_exceptions() == 0); }
                 } mark{finish, k};
                 // The line state the children before it leave (the one after the last of them that
                 // strokes lines): those that stroke lines since the place this graphics stands for,
