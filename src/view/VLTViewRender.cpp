@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -24,6 +25,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/CrewRanges.h"
+#include "items/core/parent/WorkerPool.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -364,32 +366,28 @@ public:
                 if (taken[firstOf[r] + i - runs[r].begin])
                     (runs[r].kind == ITEM_LABEL ? labels : others).push_back((*runs[r].list)[i]);
     }
-    ~PreparedItemPaths()
-    {
-        if (builder.joinable())
-            builder.join();
-    }
+    ~PreparedItemPaths() { helper.Close(); }
     PreparedItemPaths(const PreparedItemPaths&) = delete;
     PreparedItemPaths& operator=(const PreparedItemPaths&) = delete;
 
-    // Starts the build on a thread of its own.
+    // Hands the build to a helper of the worker pool.
     void Start()
     {
         if (started || (labels.empty() && others.empty()))
             return;
         started = true;
         try {
-            builder = std::thread([this] { Build(); });
-        } catch (const std::system_error&) {
-            started = false;   // no thread to spare: Wait builds here
+            helper.Start(1, build);
+        } catch (const std::exception&) {
+            // no helper to be had: Wait builds here
         }
     }
-    // Returns once every item is built: joins the build started, or runs it here.
+    // Returns once every item is built: by the helper (waited for once it has begun), or here
+    // when it had not begun by now.
     void Wait()
     {
-        if (builder.joinable())
-            builder.join();
-        else if (!started && !(labels.empty() && others.empty()))
+        helper.Close();
+        if (!(labels.empty() && others.empty()) && !claimed.exchange(true))
             Build();
         started = true;
     }
@@ -428,7 +426,13 @@ private:
     double scale;
     std::vector<CItem*> labels, others;
     bool started = false;
-    std::thread builder;
+    // The build, run once by whichever takes it first (the helper or Wait).
+    std::atomic<bool> claimed{false};
+    const std::function<void()> build = [this] {
+        if (!claimed.exchange(true))
+            Build();
+    };
+    workerpool::Helpers helper;
 };
 
 // The line bitmaps of the shown grids and the border's frame band, drawn on the worker threads
