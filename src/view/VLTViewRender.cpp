@@ -377,7 +377,7 @@ public:
             return;
         started = true;
         try {
-            helper.Start(1, build);
+            helper.Start(1, buildOnce);
         } catch (const std::exception&) {
             // no helper to be had: Wait builds here
         }
@@ -428,7 +428,7 @@ private:
     bool started = false;
     // The build, run once by whichever takes it first (the helper or Wait).
     std::atomic<bool> claimed{false};
-    const std::function<void()> build = [this] {
+    const std::function<void()> buildOnce = [this] {
         if (!claimed.exchange(true))
             Build();
     };
