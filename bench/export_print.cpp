@@ -8,7 +8,8 @@
 //   - Encode: the PNG encoders on the 10,000-item map's bitmap (the graphics library's own,
 //     ours at several levels and filters, one thread and all, and libspng's);
 //   - PrintPage: one tiled page (A4 at 300 dpi, tiles of 1,500 px) of that map through
-//     CVLTView::PrintPage, against FullRepaint, one full repaint of the view; PrintPageAgain: the
+//     CVLTView::PrintPage, against FullRepaint, one full repaint of the view (with the processor
+//     time a page takes on all threads together as a counter); PrintPageAgain: the
 //     same page printed again by one printout (the bitmap it kept handed over again);
 //     PrintPageRender: the page's drawing alone;
 //   - FirstPngExport / FirstPrintPage: the same right after the map was opened (nothing of the
@@ -22,6 +23,7 @@
 #include "RatioReporter.h"
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -433,14 +435,27 @@ void PrintMiddlePage(benchmark::State& state, wxBitmap& paper)
     dc.SelectObject(wxNullBitmap);
 }
 
+// The processor time of every thread of the process so far, in milliseconds.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void PrintPage(benchmark::State& state)
 {
     if (!Scene(state, 0))
         return;
     PrintTiled();
     wxBitmap paper(kPage.GetWidth(), kPage.GetHeight(), 24);
+    const double cpu = ProcessCpuMs();
     for (auto _ : state)
         PrintMiddlePage(state, paper);
+    // the processor time a page takes on all threads together (it wanders less with the
+    // machine's load than the time on the clock)
+    state.counters["cpu_ms"] = (ProcessCpuMs() - cpu) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // The same page printed again by one printout, as File > Print prints (another copy of it): the

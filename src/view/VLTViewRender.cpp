@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -18,12 +19,13 @@
 #include <cairo.h>
 #endif
 #include "archive/GlobalFunctions.h"
-#include "archive/ParallelRanges.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/core/parent/CrewRanges.h"
+#include "items/core/parent/WorkerPool.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -91,7 +93,7 @@ size_t PageThreads()
 bool AllOpaque(const BYTE* pixels, int w, int h, std::ptrdiff_t stride)
 {
     std::atomic<bool> opaque{true};
-    RunRangesInParallel(size_t(h), kPageRowsEach, PageThreads(), [&](size_t begin, size_t end) {
+    RunRangesOnCrew(size_t(h), kPageRowsEach, PageThreads(), [&](size_t begin, size_t end) {
         for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
             const BYTE* row = pixels + std::ptrdiff_t(y) * stride;
             BYTE all = 0xFF;
@@ -127,7 +129,7 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
             return false;
         }
         unsigned char* rgb = image->GetData();
-        RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
+        RunRangesOnCrew(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
             for (size_t y = begin; y < end; ++y) {
                 const unsigned char* row = rowOf(int(y));
                 unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -152,7 +154,7 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     // Row by row into the image's own colour and alpha planes.
     unsigned char* rgb = image->GetData();
     unsigned char* alpha = image->GetAlpha();
-    RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
+    RunRangesOnCrew(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
         for (size_t y = begin; y < end; ++y) {
             const unsigned char* row = rowOf(int(y));
             unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -268,7 +270,7 @@ bool DrawCanvasInBands(Graphics* target, CCanvas& canvas, wxSize size, double s,
     }
     target->Flush();
     std::atomic<bool> whole{true};
-    RunRangesInParallel(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
+    RunRangesOnCrew(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
         for (size_t band = begin; band < end; ++band) {
             Graphics g(bitmaps[band].get());
             if (g.GetLastStatus() != Ok) {
@@ -346,50 +348,46 @@ public:
         for (size_t r = 0, at = 0; r < runs.size(); at += runs[r].end - runs[r].begin, ++r)
             firstOf[r] = at;
         std::vector<unsigned char> taken(count, 0);
-        RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
-                            [&](size_t begin, size_t end) {
-                                for (size_t r = begin; r < end; ++r) {
-                                    const Run& run = runs[r];
-                                    for (size_t i = run.begin; i < run.end; ++i) {
-                                        CItem* item = (*run.list)[i];
-                                        taken[firstOf[r] + i - run.begin] =
-                                            item->GetVisibility() &&
-                                            (run.kind == ITEM_RIVER || !bounded ||
-                                             MayReach(item->GetBounds(false), visible, rs));
-                                    }
+        RunRangesOnCrew(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                        [&](size_t begin, size_t end) {
+                            for (size_t r = begin; r < end; ++r) {
+                                const Run& run = runs[r];
+                                for (size_t i = run.begin; i < run.end; ++i) {
+                                    CItem* item = (*run.list)[i];
+                                    taken[firstOf[r] + i - run.begin] =
+                                        item->GetVisibility() &&
+                                        (run.kind == ITEM_RIVER || !bounded ||
+                                         MayReach(item->GetBounds(false), visible, rs));
                                 }
-                            });
+                            }
+                        });
         for (size_t r = 0; r < runs.size(); ++r)
             for (size_t i = runs[r].begin; i < runs[r].end; ++i)
                 if (taken[firstOf[r] + i - runs[r].begin])
                     (runs[r].kind == ITEM_LABEL ? labels : others).push_back((*runs[r].list)[i]);
     }
-    ~PreparedItemPaths()
-    {
-        if (builder.joinable())
-            builder.join();
-    }
+    ~PreparedItemPaths() { helper.Close(); }
     PreparedItemPaths(const PreparedItemPaths&) = delete;
     PreparedItemPaths& operator=(const PreparedItemPaths&) = delete;
 
-    // Starts the build on a thread of its own.
+    // Hands the build to a helper of the worker pool.
     void Start()
     {
         if (started || (labels.empty() && others.empty()))
             return;
         started = true;
         try {
-            builder = std::thread([this] { Build(); });
-        } catch (const std::system_error&) {
-            started = false;   // no thread to spare: Wait builds here
+            helper.Start(1, buildOnce);
+        } catch (const std::exception&) {
+            // no helper to be had: Wait builds here
         }
     }
-    // Returns once every item is built: joins the build started, or runs it here.
+    // Returns once every item is built: by the helper (waited for once it has begun), or here
+    // when it had not begun by now.
     void Wait()
     {
-        if (builder.joinable())
-            builder.join();
-        else if (!started && !(labels.empty() && others.empty()))
+        helper.Close();
+        if (!(labels.empty() && others.empty()) && !claimed.exchange(true))
             Build();
         started = true;
     }
@@ -419,7 +417,7 @@ private:
             }
         };
         try {
-            RunRangesInParallel(runs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
+            RunRangesOnCrew(runs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
         } catch (const std::exception&) {
             // What was not built is built by the drawing.
         }
@@ -428,7 +426,13 @@ private:
     double scale;
     std::vector<CItem*> labels, others;
     bool started = false;
-    std::thread builder;
+    // The build, run once by whichever takes it first (the helper or Wait).
+    std::atomic<bool> claimed{false};
+    const std::function<void()> buildOnce = [this] {
+        if (!claimed.exchange(true))
+            Build();
+    };
+    workerpool::Helpers helper;
 };
 
 // The line bitmaps of the shown grids and the border's frame band, drawn on the worker threads

@@ -27,6 +27,7 @@
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
+#include "items/core/parent/ConcurrentPreRender.h"
 #include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 
@@ -1017,6 +1018,52 @@ TEST_F(PrintAfterEdits, EveryPageIsItsPartDrawnTheSlowWay)
         printed("a move undone");
         Step(8024);
         printed("the move redone");
+    }
+}
+
+// Children drawn side by side are taken in whatever order those under them let them be: a pile of
+// many small items overlapping in one corner (each waiting for the one under it) beside items
+// spread wide (waiting for none), every label stroking its letters' outline, with the rivers
+// shown (they set the line state) and hidden (none does), on 3 and on 16 threads. Every page has
+// exactly the pixels of its part drawn the slow way, and the pages are drawn side by side.
+TEST_F(ExportPreparedPaths, PilesDrawnOutOfTheirOrderAreTheirPartsDrawnTheSlowWay)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    std::vector<wxString> maps;
+    for (const bool rivers : {true, false}) {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(900, 800));
+        std::srand(rivers ? 41u : 43u);
+        // the pile within the corner's 300 x 300, the rest over the map
+        mixedmap::AddMixedItems(doc, base, 300, 400);
+        mixedmap::AddMixedItems(doc, base, 800, 1000, 400);
+        for (CItem* item : base->lists[ITEM_LABEL]) {
+            auto& look = static_cast<CLabelItem*>(item)->properties;
+            look.m_textOutline.SetShow(true);
+            look.m_textOutline.SetSize(1 + std::rand() % 3);
+            look.m_stroke.SetShow(std::rand() % 4 == 0);
+        }
+        for (CItem* item : base->lists[ITEM_ROAD])
+            static_cast<CRoadItem*>(item)->properties.m_outline.SetShow(std::rand() % 2 == 0);
+        for (CItem* item : base->lists[ITEM_RIVER])
+            item->SetVisibility(rivers);
+        maps.push_back(m_folder + (rivers ? "/pile-rivers.vlt" : "/pile.vlt"));
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back()));
+    }
+    for (const wxString& path : maps) {
+        CVLTView* view = OpenMap(path);
+        ASSERT_NE(view, nullptr) << path;
+        for (const int workers : {3, 16}) {
+            SCOPED_TRACE(testing::Message() << path << ", " << workers << " threads");
+            concurrentprerender::SetWorkers(workers);
+            const size_t before = CLandmassItem::DrawingsSideBySide();
+            const int pages = ExpectPagesAsDrawnTheSlowWay(view, 1.0, 300, 250, 2);
+            concurrentprerender::SetWorkers(0);
+            EXPECT_EQ(pages, 12);
+            EXPECT_EQ(CLandmassItem::DrawingsSideBySide() - before, size_t(2 * pages)) << "drawn side by side";
+        }
     }
 }
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <queue>
 #include <type_traits>
 #include <typeinfo>
 
@@ -21,6 +24,7 @@
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "items/core/parent/CrewRanges.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
@@ -401,11 +405,11 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
             marks[i] = mark;
         }
     };
-    RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
-                        [&](size_t begin, size_t end) {
-                            for (size_t r = begin; r < end; ++r)
-                                measureRun(runs[r]);
-                        });
+    RunRangesOnCrew(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+                    [&](size_t begin, size_t end) {
+                        for (size_t r = begin; r < end; ++r)
+                            measureRun(runs[r]);
+                    });
     return measured;
 }
 
@@ -496,42 +500,56 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
     const RectF b = GetBounds(false);
     const RectF riverArea(b.X * s, b.Y * s, b.Width * s, b.Height * s);
     const size_t n = shown.size();
-    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[n]), claimed(new std::atomic<bool>[n]);
+    // Each child is drawn once every child before it that reaches its pixels is: the children
+    // ready so far wait in a set, the first in the drawing's order taken first, and a child drawn
+    // hands on those waiting for it whose last child before them it was.
+    std::vector<std::vector<int>> waiting(n);
+    std::vector<size_t> unmet(n);
     for (size_t k = 0; k < n; ++k) {
-        done[k] = false;
-        claimed[k] = false;
-    }
-    // Every child before it is taken.
-    std::atomic<size_t> low{0};
-    const auto ready = [&](size_t k) {
+        unmet[k] = after[k].size();
         for (int before : after[k])
-            if (!done[size_t(before)].load())
-                return false;
-        return true;
-    };
-    // A child to draw: the first not taken, among the next few, whose children before it that reach
-    // its pixels are drawn; else waits for those of the first not taken. n once all are taken.
-    constexpr size_t kAhead = 64;
+            waiting[size_t(before)].push_back(int(k));
+    }
+    std::mutex readyLock;
+    std::condition_variable readyChanged;
+    // (room for every child made first: handing children on allocates nothing)
+    std::vector<size_t> room;
+    room.reserve(n);
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready(std::greater<size_t>(),
+                                                                                 std::move(room));   // under the lock
+    size_t taken = 0;   // under the lock
+    for (size_t k = 0; k < n; ++k)
+        if (unmet[k] == 0)
+            ready.push(k);
+    // A child to draw; n once all are taken.
     const auto take = [&]() -> size_t {
-        for (;;) {
-            size_t first = low.load();
-            while (first < n && claimed[first].load())
-                ++first;
-            for (size_t seen = low.load(); seen < first && !low.compare_exchange_weak(seen, first);) {
-            }
-            if (first >= n)
-                return n;
-            for (size_t k = first; k < std::min(n, first + kAhead); ++k) {
-                bool no = false;
-                if (!claimed[k].load() && ready(k) && claimed[k].compare_exchange_strong(no, true))
-                    return k;
-            }
-            for (int before : after[first])
-                done[size_t(before)].wait(false);
+        std::unique_lock<std::mutex> lock(readyLock);
+        readyChanged.wait(lock, [&] { return !ready.empty() || taken == n; });
+        if (ready.empty())
+            return n;
+        const size_t k = ready.top();
+        ready.pop();
+        if (++taken == n)
+            readyChanged.notify_all();
+        return k;
+    };
+    // Child k drawn (or its drawing failed): those it held back that wait for nothing more are
+    // ready, a thread woken for each but the one the caller takes next when it goes on.
+    const auto finish = [&](size_t k, bool goingOn) {
+        size_t more = 0;
+        {
+            const std::lock_guard<std::mutex> lock(readyLock);
+            for (int next : waiting[k])
+                if (--unmet[size_t(next)] == 0) {
+                    ready.push(size_t(next));
+                    ++more;
+                }
         }
+        for (size_t i = goingOn ? 1 : 0; i < more; ++i)
+            readyChanged.notify_one();
     };
     std::vector<std::unique_ptr<Graphics>> held(bitmaps.size());
-    RunRangesInParallel(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
+    RunRangesOnCrew(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
         for (size_t w = begin; w < end; ++w) {
             // A graphics in the line state the drawing starts with (the page's own as it was).
             Region entry;
@@ -550,13 +568,10 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
             for (size_t k; (k = take()) < n;) {
                 const Drawn& d = shown[k];
                 struct Done {
-                    std::atomic<bool>& flag;
-                    ~Done()
-                    {
-                        flag = true;
-                        flag.notify_all();
-                    }
-                } mark{done[k]};
+                    const decltype(finish)& finished;
+                    size_t k;
+                    ~Done() { finished(k, std::uncaught_exceptions() == 0); }
+                } mark{finish, k};
                 // The line state the children before it leave (the one after the last of them that
                 // strokes lines): those that stroke lines since the place this graphics stands for,
                 // or from the last that sets it, drawn again; a graphics past the place with none
