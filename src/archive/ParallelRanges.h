@@ -67,8 +67,13 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
     const std::size_t threads = std::min(chunks, std::max<std::size_t>(maxThreads, 1));
     const std::function<void()> help = [&shared, &work] { work(*shared); };
     workerpool::Helpers helpers;
-    if (threads > 1)
-        helpers.Start(threads - 1, help);
+    if (threads > 1) {
+        try {
+            helpers.Start(threads - 1, help);
+        } catch (const std::exception&) {
+            // no more helpers to be had: the chunks left are taken here
+        }
+    }
     work(*shared);
     // (helpers not started yet stay out; those under way end their chunks)
     helpers.Close();

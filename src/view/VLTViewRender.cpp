@@ -24,7 +24,7 @@
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
-#include "items/core/parent/CrewRanges.h"
+#include "archive/ParallelRanges.h"
 #include "items/core/parent/WorkerPool.h"
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
@@ -93,7 +93,7 @@ size_t PageThreads()
 bool AllOpaque(const BYTE* pixels, int w, int h, std::ptrdiff_t stride)
 {
     std::atomic<bool> opaque{true};
-    RunRangesOnCrew(size_t(h), kPageRowsEach, PageThreads(), [&](size_t begin, size_t end) {
+    RunRangesInParallel(size_t(h), kPageRowsEach, PageThreads(), [&](size_t begin, size_t end) {
         for (size_t y = begin; y < end && opaque.load(std::memory_order_relaxed); ++y) {
             const BYTE* row = pixels + std::ptrdiff_t(y) * stride;
             BYTE all = 0xFF;
@@ -129,7 +129,7 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
             return false;
         }
         unsigned char* rgb = image->GetData();
-        RunRangesOnCrew(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
+        RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
             for (size_t y = begin; y < end; ++y) {
                 const unsigned char* row = rowOf(int(y));
                 unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -154,7 +154,7 @@ bool PageImage(Bitmap* bitmap, int w, int h, wxImage* image)
     // Row by row into the image's own colour and alpha planes.
     unsigned char* rgb = image->GetData();
     unsigned char* alpha = image->GetAlpha();
-    RunRangesOnCrew(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
+    RunRangesInParallel(size_t(h), kPageRowsEach, threads, [&](size_t begin, size_t end) {
         for (size_t y = begin; y < end; ++y) {
             const unsigned char* row = rowOf(int(y));
             unsigned char* c = rgb + std::ptrdiff_t(y) * w * 3;
@@ -270,7 +270,7 @@ bool DrawCanvasInBands(Graphics* target, CCanvas& canvas, wxSize size, double s,
     }
     target->Flush();
     std::atomic<bool> whole{true};
-    RunRangesOnCrew(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
+    RunRangesInParallel(bands, 1, size_t(threads), [&](size_t begin, size_t end) {
         for (size_t band = begin; band < end; ++band) {
             Graphics g(bitmaps[band].get());
             if (g.GetLastStatus() != Ok) {
@@ -348,7 +348,7 @@ public:
         for (size_t r = 0, at = 0; r < runs.size(); at += runs[r].end - runs[r].begin, ++r)
             firstOf[r] = at;
         std::vector<unsigned char> taken(count, 0);
-        RunRangesOnCrew(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+        RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
                         [&](size_t begin, size_t end) {
                             for (size_t r = begin; r < end; ++r) {
                                 const Run& run = runs[r];
@@ -417,7 +417,7 @@ private:
             }
         };
         try {
-            RunRangesOnCrew(runs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
+            RunRangesInParallel(runs, 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)), build);
         } catch (const std::exception&) {
             // What was not built is built by the drawing.
         }

@@ -24,7 +24,6 @@
 #include "items/landmass/MergedAreaGroup.h"
 #include "archive/ParallelRanges.h"
 #include "items/core/parent/ConcurrentPreRender.h"
-#include "items/core/parent/CrewRanges.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
@@ -405,7 +404,7 @@ std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSide
             marks[i] = mark;
         }
     };
-    RunRangesOnCrew(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
+    RunRangesInParallel(runs.size(), 1, size_t(std::max(concurrentprerender::RenderWorkers(), 1)),
                     [&](size_t begin, size_t end) {
                         for (size_t r = begin; r < end; ++r)
                             measureRun(runs[r]);
@@ -549,7 +548,7 @@ void CLandmassItem::DrawChildrenSideBySide(const std::vector<Bitmap*>& bitmaps,
             readyChanged.notify_one();
     };
     std::vector<std::unique_ptr<Graphics>> held(bitmaps.size());
-    RunRangesOnCrew(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
+    RunRangesInParallel(bitmaps.size(), 1, bitmaps.size(), [&](size_t begin, size_t end) {
         for (size_t w = begin; w < end; ++w) {
             // A graphics in the line state the drawing starts with (the page's own as it was).
             Region entry;

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "items/core/parent/CrewRanges.h"
+#include "archive/ParallelRanges.h"
 #include "items/core/parent/WorkerPool.h"
 
 namespace {
@@ -35,10 +35,10 @@ int Busy(size_t i)
     return sum;
 }
 
-TEST(CrewRanges, EveryChunkRunsOnceOnThreadsKeptFromCallToCall)
+TEST(ParallelRangesOnPool, EveryChunkRunsOnceOnThreadsKeptFromCallToCall)
 {
     std::srand(3);
-    RunRangesOnCrew(256, 1, 6, [](size_t begin, size_t) {
+    RunRangesInParallel(256, 1, 6, [](size_t begin, size_t) {
         MarkThread();
         Busy(begin);
     });
@@ -49,7 +49,7 @@ TEST(CrewRanges, EveryChunkRunsOnceOnThreadsKeptFromCallToCall)
         const size_t perChunk = 1 + size_t(std::rand() % 9);
         std::vector<std::atomic<int>> done(count);
         std::atomic<bool> returned{false}, late{false}, outside{false};
-        RunRangesOnCrew(count, perChunk, 6, [&](size_t begin, size_t end) {
+        RunRangesInParallel(count, perChunk, 6, [&](size_t begin, size_t end) {
             MarkThread();
             if (end <= begin || end > count || end - begin > perChunk || begin % perChunk != 0)
                 outside = true;
@@ -70,14 +70,14 @@ TEST(CrewRanges, EveryChunkRunsOnceOnThreadsKeptFromCallToCall)
     EXPECT_LE(g_threadsSeen.load() - before, int(workerpool::Threads()));
 }
 
-TEST(CrewRanges, CallsFromChunksAndFromSeveralThreadsAtOnceEnd)
+TEST(ParallelRangesOnPool, CallsFromChunksAndFromSeveralThreadsAtOnceEnd)
 {
     std::atomic<int> inner{0};
     std::vector<std::thread> callers;
     for (int t = 0; t < 4; ++t)
         callers.emplace_back([&] {
-            RunRangesOnCrew(40, 1, 8, [&](size_t, size_t) {
-                RunRangesOnCrew(30, 2, 8, [&](size_t begin, size_t end) {
+            RunRangesInParallel(40, 1, 8, [&](size_t, size_t) {
+                RunRangesInParallel(30, 2, 8, [&](size_t begin, size_t end) {
                     Busy(begin);
                     inner += int(end - begin);
                 });
@@ -88,7 +88,7 @@ TEST(CrewRanges, CallsFromChunksAndFromSeveralThreadsAtOnceEnd)
     EXPECT_EQ(inner.load(), 4 * 40 * 30);
 }
 
-TEST(CrewRanges, AChunkOutOfMemoryReachesTheCallerAfterTheOthersEnd)
+TEST(ParallelRangesOnPool, AChunkOutOfMemoryReachesTheCallerAfterTheOthersEnd)
 {
     for (const size_t failing : {size_t(0), size_t(17), size_t(63)}) {
         SCOPED_TRACE(failing);
@@ -96,7 +96,7 @@ TEST(CrewRanges, AChunkOutOfMemoryReachesTheCallerAfterTheOthersEnd)
         std::atomic<int> running{0};
         bool caught = false;
         try {
-            RunRangesOnCrew(64, 1, 8, [&](size_t begin, size_t) {
+            RunRangesInParallel(64, 1, 8, [&](size_t begin, size_t) {
                 ++running;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 ++runs[begin];
@@ -123,11 +123,11 @@ TEST(CrewRanges, AChunkOutOfMemoryReachesTheCallerAfterTheOthersEnd)
     }
 }
 
-TEST(CrewRanges, NothingToRunReturnsAtOnce)
+TEST(ParallelRangesOnPool, NothingToRunReturnsAtOnce)
 {
     int calls = 0;
-    RunRangesOnCrew(0, 4, 8, [&](size_t, size_t) { ++calls; });
-    RunRangesOnCrew(5, 0, 0, [&](size_t begin, size_t end) { calls += int(end - begin) * 10 + int(begin == 0); });
+    RunRangesInParallel(0, 4, 8, [&](size_t, size_t) { ++calls; });
+    RunRangesInParallel(5, 0, 0, [&](size_t begin, size_t end) { calls += int(end - begin) * 10 + int(begin == 0); });
     EXPECT_EQ(calls, 10 * 5 + 1);
 }
 
