@@ -7,6 +7,7 @@
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "FrameDriving.h"
 #include "app/DocVars.h"
 #include "archive/files/XMLArchive.h"
@@ -42,16 +43,6 @@ inline void ClickWindow(wxWindow* window)
 inline void ClickCheckBox(wxWindow* box)
 {
     ClickScreen(box->ClientToScreen(wxPoint(8, box->GetClientSize().y / 2)));
-}
-
-// The map's bytes in its undo snapshot form.
-inline std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
 }
 
 } // namespace barsonamap

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include "DocumentBytes.h"
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
 #include "geometry/Utilities.h"
@@ -19,15 +20,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
-}
 
 class BigMapFastPaths : public stale::MixedMapFixture
 {

@@ -6,6 +6,7 @@
 // again gives, and an undo gives back the map's bytes from before the run.
 #include <string>
 #include <vector>
+#include "DocumentBytes.h"
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
 #include "geometry/Utilities.h"
@@ -14,15 +15,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
-}
 
 class DenseRiverNudge : public stale::MixedMapFixture
 {

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "ViewTestSupport.h"
 #include "archive/files/XMLArchive.h"
 #include "items/annotation/FeatureItem.h"
@@ -333,16 +334,6 @@ CItem* WalkedParent(std::vector<CLandmassItem*>& landmasses, CItem* item)
             }
         }
     return nullptr;
-}
-
-// The document's bytes in the form the undo snapshots take.
-std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, true);
-    ar.Close();
-    return out;
 }
 
 // A drag's stamps are painted together, not one by one: the same stamps, entries, back buffer
