@@ -4,6 +4,7 @@
 // tool bars' posts reach it. Pointer helpers move and click on the real screen.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <wx/aui/aui.h>
 #include <wx/uiaction.h>
@@ -12,6 +13,7 @@
 #include "app/DocVars.h"
 #include "archive/files/XMLArchive.h"
 #include "items/landmass/LandmassItem.h"
+#include "view/ViewTestSupport.h"
 #include "windows/ToolWnd.h"
 
 namespace barsonamap {
@@ -132,6 +134,33 @@ protected:
         barsonamap::MoveTo(OnScreen(Gdiplus::PointF(950, 60)));
         Settle();
     }
+    // What the map window shows with nothing selected and the pointer off the map (the overlay
+    // scroll bars along the right and bottom edges left out).
+    wxImage Shown()
+    {
+        wxCommandEvent deselect(wxEVT_MENU, 8029);  // Edit > Deselect
+        deselect.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(deselect);
+        barsonamap::MoveTo(frame->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
+        PumpFor(300);
+        Settle();
+        const wxSize client = window->GetClientSize();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
+        EXPECT_FALSE(viewtest::IsCoveredByOthers(area));
+        return viewtest::ReadScreen(area);
+    }
+
+    // The whole map as File > Export > Map draws it into a PNG, at full size.
+    std::unique_ptr<Gdiplus::Bitmap> Exported()
+    {
+        const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        auto bitmap = std::make_unique<Gdiplus::Bitmap>(size.x, size.y, PixelFormat32bppARGB);
+        Gdiplus::Graphics graphics(bitmap.get());
+        EXPECT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
+        return bitmap;
+    }
+
     // The base landmass's items of a kind.
     std::vector<CItem*>& Items(ItemType kind) { return doc->DocVarsGetPointer()->m_landmasses.front()->lists[kind]; }
 

@@ -237,30 +237,6 @@ protected:
         Settle();
     }
 
-    // What the map window shows with nothing selected and the pointer off the map.
-    wxImage Shown()
-    {
-        Command(frame, 8029);  // Edit > Deselect
-        MoveTo(frame->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
-        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
-        PumpFor(300);
-        Settle();
-        const wxSize client = window->GetClientSize();
-        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
-        EXPECT_FALSE(viewtest::IsCoveredByOthers(area));
-        return viewtest::ReadScreen(area);
-    }
-
-    // The whole map as File > Export > Map draws it into a PNG, at full size.
-    std::unique_ptr<Gdiplus::Bitmap> Exported()
-    {
-        const wxSize size = doc->DocVarsGetPointer()->m_mapProperties.m_size;
-        auto bitmap = std::make_unique<Gdiplus::Bitmap>(size.x, size.y, PixelFormat32bppARGB);
-        Gdiplus::Graphics graphics(bitmap.get());
-        EXPECT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
-        return bitmap;
-    }
-
     // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
     // `inked` counts those the export draws in another colour than the rectangle's corner, and
     // `part` is the window's picture of the rectangle.
