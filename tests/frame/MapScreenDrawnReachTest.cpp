@@ -4,6 +4,7 @@
 // past the letters). Random edits through the view beside and on them (arrow moves of what a
 // small box selects, property changes, undos, redos): after each, the view shows what a full
 // re-render shows.
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -23,6 +24,22 @@ bool IsCoveredByOthers(const wxRect& rect);
 using namespace Gdiplus;
 
 namespace {
+
+// A four-cornered island on the map, its coast through the corners.
+CLandmassItem* AddIsland(CVizOdirazaDoc& doc, const std::array<PointF, 4>& corners)
+{
+    auto* island = new CLandmassItem();
+    GraphicsPath coast, click;
+    coast.AddLines(corners.data(), 4);
+    coast.CloseFigure();
+    click.AddLines(corners.data(), 4);
+    click.CloseFigure();
+    island->SetBothItemPaths(&coast, &click);
+    island->startingPoint = corners[0];
+    island->SetItemID(CItem::GetNewUniqueID());
+    doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+    return island;
+}
 
 class ScreenDrawnReach : public stale::MixedMapFixture, public ::testing::WithParamInterface<unsigned>
 {
@@ -451,17 +468,7 @@ TEST_P(ScreenDrawnReach, PathAndIslandLabelEditsLeaveNoInkBehind)
             base->GetItemArrayForItem(ITEM_LABEL)->push_back(
                 dress(NewPathLabel(names[pick(0, 4)], pick(14, 36), guide, pick(3, 12))));
         }
-        auto* island = new CLandmassItem();
-        const PointF corners[] = {PointF(300, 250), PointF(700, 270), PointF(680, 560), PointF(320, 580)};
-        GraphicsPath coast, click;
-        coast.AddLines(corners, 4);
-        coast.CloseFigure();
-        click.AddLines(corners, 4);
-        click.CloseFigure();
-        island->SetBothItemPaths(&coast, &click);
-        island->startingPoint = corners[0];
-        island->SetItemID(CItem::GetNewUniqueID());
-        doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+        CLandmassItem* island = AddIsland(doc, {PointF(300, 250), PointF(700, 270), PointF(680, 560), PointF(320, 580)});
         // on the coasts, half in the sea
         for (int i = 0; i < 12; ++i) {
             const int side = i % 4;
@@ -610,17 +617,7 @@ TEST_F(ScreenDrawnReach, LabelsAtAnIslandsEdgeShowWholeAsTheExportDrawsThem)
     {
         CVizOdirazaDoc doc;
         mixedmap::AddBaseLandmass(doc, wxSize(900, 800));
-        auto* island = new CLandmassItem();
-        const PointF corners[] = {PointF(250, 200), PointF(650, 220), PointF(630, 560), PointF(270, 580)};
-        GraphicsPath coast, click;
-        coast.AddLines(corners, 4);
-        coast.CloseFigure();
-        click.AddLines(corners, 4);
-        click.CloseFigure();
-        island->SetBothItemPaths(&coast, &click);
-        island->startingPoint = corners[0];
-        island->SetItemID(CItem::GetNewUniqueID());
-        doc.DocVarsGetPointer()->m_landmasses.push_back(island);
+        CLandmassItem* island = AddIsland(doc, {PointF(250, 200), PointF(650, 220), PointF(630, 560), PointF(270, 580)});
         struct Placed {
             const wchar_t* text;
             int size;
