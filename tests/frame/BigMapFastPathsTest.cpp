@@ -158,11 +158,7 @@ TEST_F(BigMapFastPaths, ARiverNudgedShowsWhatAFullRenderShows)
     auto* road = new CRoadItem();
     road->SetPolyline({PointF(150, 420), PointF(620, 200)});
     give(ITEM_ROAD, road);
-    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-    frame->GetEventHandler()->ProcessEvent(layers);
-    Settle();
+    ShowDrawnAfresh();
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
     const struct {
@@ -239,11 +235,7 @@ TEST_F(BigMapFastPaths, ARiverPictureKeptOnAMoveIsTheOneDrawnAfresh)
     banks->properties.m_showShorelines = true;
     CRiverItem* wide = river(Base(), 16, 24, {PointF(300.3f, 700.7f), PointF(420.6f, 730.2f), PointF(515.5f, 700.4f)});
     wide->properties.m_showShorelines = true;
-    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-    frame->GetEventHandler()->ProcessEvent(layers);
-    Settle();
+    ShowDrawnAfresh();
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
     CRiverItem::TakeKeptPictures();
@@ -376,11 +368,7 @@ TEST_F(BigMapFastPaths, RiversReleasedTogetherKeepWhatEachDrawnAfreshGives)
         road->SetPolyline({PointF(x0 + 20, y0 - 10), PointF(x0 + 120, y0 + 150)});
         give(to, ITEM_ROAD, road);
     }
-    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-    frame->GetEventHandler()->ProcessEvent(layers);
-    Settle();
+    ShowDrawnAfresh();
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
     CRiverItem::TakeKeptPictures();

@@ -85,11 +85,7 @@ protected:
             label->AssignRenderBitmap(doc->NewBitmapHolder());
             island->lists[ITEM_LABEL].push_back(label);
         }
-        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-        frame->GetEventHandler()->ProcessEvent(layers);
-        Settle();
+        ShowDrawnAfresh();
         // the edits start from a stored step, as a map drawn by hand has one
         doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_ADD, RectF(0, 0, float(kWidth), float(kHeight)), {});
         frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);

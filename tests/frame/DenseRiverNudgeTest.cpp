@@ -68,11 +68,7 @@ TEST_F(DenseRiverNudge, CrowdedSelectionsHoldingRiversShowWhatAFullRenderShows)
     rivers.push_back(AddRiver(west, 2, 7, {PointF(380, 360), PointF(440, 372), mouth}));
     if (HasFailure())
         return;
-    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-    wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
-    frame->GetEventHandler()->ProcessEvent(layers);
-    Settle();
+    ShowDrawnAfresh();
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
     {

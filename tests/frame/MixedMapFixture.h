@@ -141,6 +141,12 @@ protected:
                 Add(ITEM_FEATURE, feature);
             }
         }
+        ShowDrawnAfresh();
+    }
+
+    // Every item drawn afresh, the window composed in full and the layers tree filled again.
+    void ShowDrawnAfresh()
+    {
         view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
