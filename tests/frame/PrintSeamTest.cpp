@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -65,6 +66,34 @@ bool Near(std::uint32_t a, std::uint32_t b)
         if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6)
             return false;
     return true;
+}
+
+// File > Print through the layout dialog: once the dialog shows, inLayout sets it up and, when it
+// returns true, the dialog's Print is pressed; the print dialog is answered with the paper and
+// orientation. Waits for the PDF the print writes.
+void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, const wxString& pdf,
+                        const std::function<bool(CPrintLayoutDlg*)>& inLayout)
+{
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+            layout->CallAfter([layout, inLayout] {
+                PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                if (!inLayout(layout))
+                    return;
+                wxCommandEvent print(wxEVT_BUTTON, 9027);
+                print.SetEventObject(layout->FindWindow(9027));
+                layout->GetEventHandler()->ProcessEvent(print);
+            });
+            return int(wxID_NONE);
+        }
+        return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
+    });
+    PrintDialogAnswer answer(paper, landscape, PrintDialogAnswer::kPrint);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
+    EXPECT_TRUE(answer.answered);
 }
 
 class PrintSeam : public MapFrameFixture
@@ -308,35 +337,18 @@ TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
         wxFileName::Mkdir(work);
         ASSERT_TRUE(wxSetWorkingDirectory(work));
         const wxString pdf = work + "/output.pdf";
-        {
-            // In the layout dialog: Fit to Page, then Print.
-            DialogScript script([](wxDialog* dialog) {
-                if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
-                    layout->CallAfter([layout] {
-                        PumpUntil([layout] { return layout->IsShownOnScreen(); });
-                        auto* fit = dynamic_cast<wxCheckBox*>(layout->FindWindow(9013));
-                        if (fit == nullptr)
-                            return;
-                        fit->SetValue(true);
-                        wxCommandEvent click(wxEVT_CHECKBOX, 9013);
-                        click.SetInt(1);
-                        click.SetEventObject(fit);
-                        fit->GetEventHandler()->ProcessEvent(click);
-                        wxCommandEvent print(wxEVT_BUTTON, 9027);
-                        print.SetEventObject(layout->FindWindow(9027));
-                        layout->GetEventHandler()->ProcessEvent(print);
-                    });
-                    return int(wxID_NONE);
-                }
-                return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
-            });
-            PrintDialogAnswer answer(c.paper, c.landscape, PrintDialogAnswer::kPrint);
-            wxCommandEvent print(wxEVT_MENU, 8020);
-            print.SetEventObject(frame);
-            frame->GetEventHandler()->AddPendingEvent(print);
-            EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
-            EXPECT_TRUE(answer.answered);
-        }
+        // In the layout dialog: Fit to Page, then Print.
+        PrintThroughLayout(frame, c.paper, c.landscape, pdf, [](CPrintLayoutDlg* layout) {
+            auto* fit = dynamic_cast<wxCheckBox*>(layout->FindWindow(9013));
+            if (fit == nullptr)
+                return false;
+            fit->SetValue(true);
+            wxCommandEvent click(wxEVT_CHECKBOX, 9013);
+            click.SetInt(1);
+            click.SetEventObject(fit);
+            fit->GetEventHandler()->ProcessEvent(click);
+            return true;
+        });
         wxSetWorkingDirectory(before);
         ASSERT_TRUE(wxFileExists(pdf));
         const double scale = view->GetPrintSettings().GetPrintScale();
@@ -462,38 +474,21 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
         const wxString pageText = wxString::Format("%d", c.page);
         wxImage preview;
         wxString pageField;
-        {
-            // In the layout dialog: the page shown, its preview read off the screen, then Print.
-            DialogScript script([&](wxDialog* dialog) {
-                if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
-                    layout->CallAfter([layout, &preview, &pageField, pageText] {
-                        PumpUntil([layout] { return layout->IsShownOnScreen(); });
-                        viewtest::FocusTopLevel(layout);
-                        if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
-                            page->SetValue(pageText);
-                        PumpFor(500);
-                        if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
-                            pageField = page->GetValue();
-                        if (wxWindow* shown = layout->FindWindow(9001)) {
-                            shown->Update();
-                            PumpFor(300);
-                            preview = viewtest::ReadScreen(shown->GetScreenRect());
-                        }
-                        wxCommandEvent print(wxEVT_BUTTON, 9027);
-                        print.SetEventObject(layout->FindWindow(9027));
-                        layout->GetEventHandler()->ProcessEvent(print);
-                    });
-                    return int(wxID_NONE);
-                }
-                return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
-            });
-            PrintDialogAnswer answer("na_letter", false, PrintDialogAnswer::kPrint);
-            wxCommandEvent print(wxEVT_MENU, 8020);
-            print.SetEventObject(frame);
-            frame->GetEventHandler()->AddPendingEvent(print);
-            EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
-            EXPECT_TRUE(answer.answered);
-        }
+        // In the layout dialog: the page shown, its preview read off the screen, then Print.
+        PrintThroughLayout(frame, "na_letter", false, pdf, [&](CPrintLayoutDlg* layout) {
+            viewtest::FocusTopLevel(layout);
+            if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
+                page->SetValue(pageText);
+            PumpFor(500);
+            if (auto* page = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9002)))
+                pageField = page->GetValue();
+            if (wxWindow* shown = layout->FindWindow(9001)) {
+                shown->Update();
+                PumpFor(300);
+                preview = viewtest::ReadScreen(shown->GetScreenRect());
+            }
+            return true;
+        });
         wxSetWorkingDirectory(before);
         ASSERT_TRUE(wxFileExists(pdf));
         ASSERT_EQ(pageField, pageText);
