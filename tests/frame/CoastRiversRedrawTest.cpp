@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 #include "MixedMapFixture.h"
-#include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
 #include "items/overland/RiverItem.h"
 
@@ -24,27 +23,11 @@ protected:
         island = doc->DocVarsGetPointer()->m_landmasses.back();
     }
     // Where the coast takes in a point walked from `from` along (dx, dy), as a river's end tests it.
-    PointF CoastFrom(PointF from, float dx, float dy)
-    {
-        const double reach = island->GetPenWidth() + 2.0;
-        CUtilities u;
-        PointF p = from;
-        for (int i = 0; i < 4000; ++i, p = PointF(p.X + dx, p.Y + dy))
-            if (u.PathOutlineContainsPoint(island->GetItemPath(), p, reach))
-                return p;
-        ADD_FAILURE() << "no coast from (" << from.X << ", " << from.Y << ")";
-        return p;
-    }
+    PointF CoastFrom(PointF from, float dx, float dy) { return MixedMapFixture::CoastFrom(island, from, dx, dy); }
     CRiverItem* AddRiver(CLandmassItem* to, int size, int endSize, bool shores, const std::vector<PointF>& points)
     {
-        auto* river = new CRiverItem();
-        river->properties.m_size = size;
-        river->properties.m_endSize = endSize;
+        CRiverItem* river = MixedMapFixture::AddRiver(to, size, endSize, points);
         river->properties.m_showShorelines = shores;
-        river->SetPolyline(points);
-        river->SetItemID(CItem::GetNewUniqueID());
-        river->AssignRenderBitmap(doc->NewBitmapHolder());
-        to->lists[ITEM_RIVER].push_back(river);
         return river;
     }
     // The island with its rivers (ending on the coast, a pixel or two short of it, and across

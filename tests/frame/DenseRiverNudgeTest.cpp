@@ -9,7 +9,6 @@
 #include "DocumentBytes.h"
 #include "MixedMapFixture.h"
 #include "archive/files/XMLArchive.h"
-#include "geometry/Utilities.h"
 #include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
@@ -18,31 +17,6 @@ namespace {
 
 class DenseRiverNudge : public stale::MixedMapFixture
 {
-protected:
-    CRiverItem* AddRiver(CLandmassItem* to, int size, int endSize, const std::vector<PointF>& points)
-    {
-        auto* river = new CRiverItem();
-        river->properties.m_size = size;
-        river->properties.m_endSize = endSize;
-        river->SetPolyline(points);
-        river->SetItemID(CItem::GetNewUniqueID());
-        river->AssignRenderBitmap(doc->NewBitmapHolder());
-        to->lists[ITEM_RIVER].push_back(river);
-        return river;
-    }
-    // Where the island's coast takes in a point walked from `from` along (dx, dy), as a river's
-    // end tests it.
-    PointF CoastFrom(CLandmassItem* island, PointF from, float dx, float dy)
-    {
-        const double reach = island->GetPenWidth() + 2.0;
-        CUtilities u;
-        PointF p = from;
-        for (int i = 0; i < 4000; ++i, p = PointF(p.X + dx, p.Y + dy))
-            if (u.PathOutlineContainsPoint(island->GetItemPath(), p, reach))
-                return p;
-        ADD_FAILURE() << "no coast from (" << from.X << ", " << from.Y << ")";
-        return p;
-    }
 };
 
 TEST_F(DenseRiverNudge, CrowdedSelectionsHoldingRiversShowWhatAFullRenderShows)

@@ -12,6 +12,7 @@
 #include "ScreenStaleSupport.h"
 #include "../../bench/MixedMap.h"
 #include "archive/files/XMLArchive.h"
+#include "geometry/Utilities.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/landmass/ChildFactory.h"
@@ -144,6 +145,31 @@ protected:
         ShowDrawnAfresh();
     }
 
+    // A river of the landmass through the points, its pictures' holder the document's.
+    CRiverItem* AddRiver(CLandmassItem* to, int size, int endSize, const std::vector<Gdiplus::PointF>& points)
+    {
+        auto* river = new CRiverItem();
+        river->properties.m_size = size;
+        river->properties.m_endSize = endSize;
+        river->SetPolyline(points);
+        river->SetItemID(CItem::GetNewUniqueID());
+        river->AssignRenderBitmap(doc->NewBitmapHolder());
+        to->lists[ITEM_RIVER].push_back(river);
+        return river;
+    }
+    // Where the island's coast takes in a point walked from `from` along (dx, dy), as a river's
+    // end tests it.
+    Gdiplus::PointF CoastFrom(CLandmassItem* island, Gdiplus::PointF from, float dx, float dy)
+    {
+        const double reach = island->GetPenWidth() + 2.0;
+        CUtilities u;
+        Gdiplus::PointF p = from;
+        for (int i = 0; i < 4000; ++i, p = Gdiplus::PointF(p.X + dx, p.Y + dy))
+            if (u.PathOutlineContainsPoint(island->GetItemPath(), p, reach))
+                return p;
+        ADD_FAILURE() << "no coast from (" << from.X << ", " << from.Y << ")";
+        return p;
+    }
     // Every item drawn afresh, the window composed in full and the layers tree filled again.
     void ShowDrawnAfresh()
     {
