@@ -3,11 +3,9 @@
 // bound by memory (copies, comparisons), where one thread cannot use all of the memory's speed.
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <mutex>
 
 #include "items/core/parent/WorkerPool.h"
@@ -29,56 +27,42 @@ void RunRangesInParallel(std::size_t count, std::size_t perChunk, std::size_t ma
     const std::size_t chunks = (count + perChunk - 1) / perChunk;
     if (chunks == 0)
         return;
-    struct Shared {
-        std::atomic<std::size_t> next{0};
-        std::size_t chunks = 0, perChunk = 0, count = 0;
-        const Run* run = nullptr;   // used only for a chunk claimed, so never once all are done
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::size_t done = 0;            // under the mutex
-        std::exception_ptr failure;      // under the mutex
-        std::atomic<bool> failed{false};
-    };
-    auto shared = std::make_shared<Shared>();
-    shared->chunks = chunks;
-    shared->perChunk = perChunk;
-    shared->count = count;
-    shared->run = &run;
-    const auto work = [](Shared& s) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::exception_ptr failure;   // under the mutex
+    const std::function<void()> work = [&] {
         for (;;) {
-            const std::size_t i = s.next.fetch_add(1);
-            if (i >= s.chunks)
+            const std::size_t i = next.fetch_add(1);
+            if (i >= chunks)
                 return;
-            if (!s.failed.load()) {
-                try {
-                    (*s.run)(i * s.perChunk, std::min(s.count, (i + 1) * s.perChunk));
-                } catch (...) {
-                    std::lock_guard<std::mutex> lock(s.mutex);
-                    if (!s.failure)
-                        s.failure = std::current_exception();
-                    s.failed = true;
-                }
+            if (failed.load())
+                continue;
+            try {
+                run(i * perChunk, std::min(count, (i + 1) * perChunk));
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                failed = true;
             }
-            std::lock_guard<std::mutex> lock(s.mutex);
-            if (++s.done == s.chunks)
-                s.finished.notify_all();
         }
     };
     const std::size_t threads = std::min(chunks, std::max<std::size_t>(maxThreads, 1));
-    const std::function<void()> help = [&shared, &work] { work(*shared); };
-    workerpool::Helpers helpers;
-    if (threads > 1) {
-        try {
-            helpers.Start(threads - 1, help);
-        } catch (const std::exception&) {
-            // no more helpers to be had: the chunks left are taken here
+    {
+        workerpool::Helpers helpers;
+        if (threads > 1) {
+            try {
+                helpers.Start(threads - 1, work);
+            } catch (const std::exception&) {
+                // no more helpers to be had: the chunks left are taken here
+            }
         }
+        work();
+        // Once this thread finds no chunk left, every chunk is claimed: the helpers that have not
+        // started stay out, and those under way end their chunks before Close returns.
+        helpers.Close();
     }
-    work(*shared);
-    // (helpers not started yet stay out; those under way end their chunks)
-    helpers.Close();
-    std::unique_lock<std::mutex> lock(shared->mutex);
-    shared->finished.wait(lock, [&] { return shared->done == shared->chunks; });
-    if (shared->failure)
-        std::rethrow_exception(shared->failure);
+    if (failure)
+        std::rethrow_exception(failure);
 }
