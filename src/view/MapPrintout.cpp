@@ -150,10 +150,9 @@ wxSize CPrintoutVLT::LaidOutPage()
     int w = 0, h = 0, px = 0, py = 0;
     GetPageSizePixels(&w, &h);
     GetPPIPrinter(&px, &py);
-    // The printer's pages keep only what its page surface takes of the sheet; a page of another
-    // drawing context (the preview's, measured from the toolkit's own table of papers) is laid
-    // out whole.
-    if (m_view != nullptr && dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr)
+    // The printer's pages keep only what its page surface takes of the sheet, and the preview's
+    // pages show them so; a page of another drawing context is laid out whole.
+    if (m_view != nullptr && (IsPreview() || dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr))
         return PrinterSheetPage(wxSize(w, h), wxSize(px, py), m_view->GetMapProperties().m_resolution);
     return wxSize(w, h);
 }
