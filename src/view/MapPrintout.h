@@ -43,7 +43,7 @@ private:
         }
     };
     // The page the framework measured, as the pages are laid out on it (PrinterSheetPage for
-    // the printer's pages).
+    // the printer's pages and the preview's that show them).
     wxSize LaidOutPage();
     // Prints page p (from 0) of the page size and resolution given, the kept bitmap when it is
     // that page's.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "PrintToFileOnly.h"
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
@@ -13,6 +14,9 @@
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/edit/ReducePointsDlg.h"
 #include "dialogs/edit/ZoomToDlg.h"
+#include "dialogs/io/ImportShapeDlg.h"
+#include "dialogs/io/PrintLayoutDlg.h"
+#include "dialogs/io/SVGImportDlg.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
@@ -21,6 +25,7 @@
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
+#include "gdiplus/Gdiplus.h"
 
 namespace {
 
@@ -274,6 +279,53 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
         ASSERT_EQ(boxes.texts.size(), 1u);
         EXPECT_EQ(boxes.texts[0], c.message);
         EXPECT_TRUE(overTheDialog) << "the message comes while the dialog is open";
+    }
+}
+
+// The import and print dialogs, built as File > Import and File > Print build them: Enter in the
+// scale field takes the typed scale and accepts the dialog (OK, or Print in the layout dialog).
+TEST_F(EnterPressesOkTest, EnterInTheScaleFieldOfTheImportAndPrintDialogsAcceptsThem)
+{
+    {
+        SCOPED_TRACE("SVG import: percentage");
+        CSVGImportDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "SVG Import Items", wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        CSVGItemAtribs coast;
+        coast.m_name = "coast";
+        dialog.SetSVGPathNames({coast});
+        dialog.SetSVGBounds(Gdiplus::RectF(0, 0, 250, 200));
+        dialog.SetImportingExisting(false);
+        const int result = TypeThenEnter(
+            dialog, [&] { return dialog.PercentField(); },
+            "150");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetImportScale(), 150.0);
+        EXPECT_EQ(dialog.GetSVGProperties().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("shapefile import: percentage");
+        CImportShapeDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Import Shape File", wxDefaultPosition,
+                               wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        dialog.SetShapeBounds(Gdiplus::RectF(-10.0f, 40.0f, 20.0f, 10.0f));
+        dialog.SetShapeType(5);
+        dialog.SetImportingExisting(false);
+        const int result = TypeThenEnter(dialog, [&] { return dialog.PercentField(); }, "300");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetImportScale(), 300.0);
+        EXPECT_EQ(dialog.GetItemString(), "Landmass") << "what OK takes from the dialog was taken";
+    }
+    {
+        SCOPED_TRACE("print layout: scale");
+        PrintToFileOnly printing;
+        CMapProperties properties;
+        properties.m_size = wxSize(1200, 900);
+        properties.m_resolution = 300.0;
+        Gdiplus::Bitmap map(1200, 900, PixelFormat32bppARGB);
+        CPrintLayoutDlg dialog(APP_THEME_LIGHT, nullptr, CPrintSettings(), properties, &map);
+        const int result =
+            TypeThenEnter(dialog, [&] { return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(9014)); }, "150");
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetPrintSettings().GetPrintScale(), 1.5);
     }
 }
 

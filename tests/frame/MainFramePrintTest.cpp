@@ -352,4 +352,66 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePrintedPagesAndTheNextPrint
     EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
 }
 
+// A map 3 pixels wider than the printer keeps of a Letter page (2545 of its 2550 dots at 300 dots
+// per inch, one map pixel a dot) prints on two pages, the second a strip 3 dots wide. "Preview" in
+// the print dialog shows those two pages, as the layout dialog counted them.
+TEST_F(PrintFrameTest, ThePreviewShowsThePagesThatPrint)
+{
+    PrintToFileOnly printing;
+    const wxString work = m_folder + "/work-strip";
+    wxFileName::Mkdir(work);
+    const wxString before = wxGetCwd();
+    const wxString pdf = work + "/output.pdf";
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 2548, 1000);
+    auto* view = doc != nullptr ? dynamic_cast<CVLTView*>(doc->GetFirstView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 300.0;
+    AddQuadrant(doc, Gdiplus::RectF(0, 0, 2548, 1000), kColors[0]);
+    CPrintSettings settings = view->GetPrintSettings();
+    settings.SetPrintLayers(kLayerLandmass);
+    wxPrintData data;
+    data.SetPrinterName("Print to File");
+    data.SetPaperId(wxPAPER_LETTER);
+    data.SetQuality(wxPRINT_QUALITY_LOW);
+    settings.SetPrintData(data);
+    settings.SetSettingsSaved(true);
+    view->SetPrintSettings(settings);
+
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    {
+        DialogScript script = LayoutThenPrintDialog();
+        PrintDialogAnswer answer("na_letter", false, PrintDialogAnswer::kPrint);
+        wxCommandEvent print(wxEVT_MENU, 8020);
+        print.SetEventObject(frame);
+        frame->GetEventHandler()->AddPendingEvent(print);
+        PumpUntil([&] { return !PdfInfo(pdf, "Pages").empty(); }, 60000);
+        EXPECT_TRUE(answer.answered);
+    }
+    wxSetWorkingDirectory(before);
+    ASSERT_EQ("2", PdfInfo(pdf, "Pages"));
+
+    DialogScript script = LayoutThenPrintDialog();
+    PrintDialogAnswer answer("na_letter", false, PrintDialogAnswer::kPreview);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    wxPreviewFrame* shown = nullptr;
+    PumpUntil([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
+                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
+        return shown != nullptr;
+    }, 60000);
+    ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+    wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(2, preview->GetMaxPage()) << "the preview's pages are not the printed ones";
+    auto* printout = dynamic_cast<CPrintoutVLT*>(preview->GetPrintout());
+    ASSERT_NE(printout, nullptr);
+    EXPECT_EQ(2, printout->GetPageCount());
+    shown->Close(true);
+    PumpFor(300);
+}
+
 } // namespace

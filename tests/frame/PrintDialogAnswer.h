@@ -28,6 +28,9 @@ void gtk_dialog_response(void* dialog, int response);
 void g_object_unref(void* object);
 }
 
+// The orientations of the print dialog's Page Setup tab, in the toolkit's numbering.
+enum class SheetTurn { Portrait = 0, Landscape = 1, ReversePortrait = 2, ReverseLandscape = 3 };
+
 // While it lives, the print dialog, once shown with its printer chosen, gets the paper (a GTK
 // paper name such as "iso_a5" or "na_letter") and orientation and is answered with the response.
 class PrintDialogAnswer
@@ -36,7 +39,11 @@ public:
     static constexpr int kPreview = -10;
     static constexpr int kPrint = -5;
     PrintDialogAnswer(const char* paper, bool landscape, int response)
-        : m_paper(paper), m_landscape(landscape), m_response(response)
+        : PrintDialogAnswer(paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, response)
+    {
+    }
+    PrintDialogAnswer(const char* paper, SheetTurn turn, int response)
+        : m_paper(paper), m_turn(turn), m_response(response)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
         m_timer.Start(50);
@@ -60,7 +67,7 @@ private:
         void* size = gtk_paper_size_new(m_paper);
         gtk_page_setup_set_paper_size(setup, size);
         gtk_paper_size_free(size);
-        gtk_page_setup_set_orientation(setup, m_landscape ? 1 : 0);
+        gtk_page_setup_set_orientation(setup, int(m_turn));
         gtk_print_unix_dialog_set_page_setup(dialog, setup);
         g_object_unref(setup);
         answered = true;
@@ -69,7 +76,7 @@ private:
     }
 
     const char* m_paper;
-    bool m_landscape;
+    SheetTurn m_turn;
     int m_response;
     wxTimer m_timer;
 };

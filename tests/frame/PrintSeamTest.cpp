@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
@@ -160,19 +161,24 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
     struct Case {
         const char* what;
         const char* paper;
-        bool landscape;
+        SheetTurn turn;
         double scale;
         double left, top;
     };
+    using enum SheetTurn;
     const Case cases[] = {
-        {"Letter, 300 %", "na_letter", false, 3.0, 0, 0},
-        {"Letter across, 150 %", "na_letter", true, 1.5, 0, 0},
-        {"Legal, 333 %", "na_legal", false, 3.33, 0, 0},
-        {"A4, 300 %", "iso_a4", false, 3.0, 0, 0},
-        {"A4 across, 100 %, left 150, top 100", "iso_a4", true, 1.0, 150, 100},
-        {"Legal across, 150 %, left 300", "na_legal", true, 1.5, 300, 0},
-        {"Letter, 100 %, left 2000", "na_letter", false, 1.0, 2000, 0},
-        {"A4 across, 333 %, top 200", "iso_a4", true, 3.33, 0, 200},
+        {"Letter, 300 %", "na_letter", Portrait, 3.0, 0, 0},
+        {"Letter across, 150 %", "na_letter", Landscape, 1.5, 0, 0},
+        {"Legal, 333 %", "na_legal", Portrait, 3.33, 0, 0},
+        {"A4, 300 %", "iso_a4", Portrait, 3.0, 0, 0},
+        {"A4 across, 100 %, left 150, top 100", "iso_a4", Landscape, 1.0, 150, 100},
+        {"Legal across, 150 %, left 300", "na_legal", Landscape, 1.5, 300, 0},
+        {"Letter, 100 %, left 2000", "na_letter", Portrait, 1.0, 2000, 0},
+        {"A4 across, 333 %, top 200", "iso_a4", Landscape, 3.33, 0, 200},
+        // Turned the other way round the sheet, the page comes out upside down in the file; a
+        // last row of pages only 3 pixels high (1000 x 2.548 on the 2545 rows a page keeps).
+        {"Letter across reversed, 254.8 %", "na_letter", ReverseLandscape, 2.548, 0, 0},
+        {"Legal reversed, 300 %, left 150, top 100", "na_legal", ReversePortrait, 3.0, 150, 100},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
@@ -211,7 +217,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
             wxPrintDialogData dialogData(view->GetPrintSettings().GetPrintData());
             wxPrinter printer(&dialogData);
             std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-            PrintDialogAnswer answer(c.paper, c.landscape, PrintDialogAnswer::kPrint);
+            PrintDialogAnswer answer(c.paper, c.turn, PrintDialogAnswer::kPrint);
             printed = printer.Print(frame, printout.get(), true);
             EXPECT_TRUE(answer.answered);
         }
@@ -232,6 +238,14 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
                 break;
             pages.emplace_back(name);
             ASSERT_TRUE(pages.back().IsOk()) << name;
+            // A sheet turned the other way holds its page upside down. Its page can be a hair over
+            // the sheet's whole points, rendered one more row of dots, which is cut off first.
+            if (c.turn == ReverseLandscape || c.turn == ReversePortrait) {
+                const bool legal = std::string(c.paper) == "na_legal";
+                const wxSize sheet = c.turn == ReverseLandscape ? wxSize(3300, 2550) : wxSize(2550, legal ? 4200 : 3300);
+                ASSERT_GE(pages.back().GetHeight(), sheet.GetHeight());
+                pages.back() = pages.back().GetSubImage(wxRect(wxPoint(0, 0), sheet)).Rotate180();
+            }
         }
         ASSERT_FALSE(pages.empty());
 
@@ -243,13 +257,18 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
             const unsigned char* q = page.GetData() + 3 * (std::ptrdiff_t(y) * page.GetWidth() + x);
             return std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
         };
+        // An upside-down sheet's page surface ends a hair short of the sheet's corner and prints
+        // whole points only: there the map begins at the first whole dot a point from the corner
+        // (5 dots at 300 dots per inch on these sheets of whole points).
+        const bool upsideDown = c.turn == ReverseLandscape || c.turn == ReversePortrait;
+        const int corner = upsideDown ? 5 : 0;
         std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);
         long long misplaced = 0;
         int mapX = 0, mapY = 0, rowHeight = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const wxImage& page = pages[p];
             const bool firstColumn = mapX == 0, firstRow = mapY == 0;
-            const int x0 = firstColumn ? int(c.left) : 0, y0 = firstRow ? int(c.top) : 0;
+            const int x0 = corner + (firstColumn ? int(c.left) : 0), y0 = corner + (firstRow ? int(c.top) : 0);
             int w = 0, h = 0;
             while (x0 + w < page.GetWidth() && at(page, x0 + w, y0) != kWhite)
                 ++w;

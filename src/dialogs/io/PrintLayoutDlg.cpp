@@ -361,7 +361,10 @@ void CPrintLayoutDlg::CreateControls()
     right->AddStretchSpacer();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     right->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_PRINT, _("Print")), 0, wxALL, 5);
+    // Enter in a field prints, as a click on Print does
+    auto* print = new wxButton(this, ID_PRINT, _("Print"));
+    print->SetDefault();
+    buttons->Add(print, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
 
     m_positionUnitChoice->SetSelection(0);
