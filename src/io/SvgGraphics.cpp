@@ -323,6 +323,8 @@ public:
         return m_p;
     }
     void Done(char* p) { m_p = p; }
+    // How long the text is with what is not yet flushed.
+    std::size_t Size() const { return m_out.size() + std::size_t(m_p - m_buffer); }
     void Flush()
     {
         m_out.append(m_buffer, std::size_t(m_p - m_buffer));
@@ -515,10 +517,16 @@ void WriteUnfilledStroke(TextSink& sink, const Pen* pen)
 }
 
 // A path element's end: the path data's closing quote, its id and the element's end.
-void WritePathEnd(TextSink& sink, int id)
+// A piece's paths (ids given) leave their numbers out: where each goes is kept in ids.
+void WritePathEnd(TextSink& sink, int id, std::vector<std::size_t>* ids)
 {
     char* p = WriteText(sink.Room(24 + kIntegerChars), "\" id=\"path");
-    p = WriteInteger(p, id);
+    if (ids != nullptr) {
+        sink.Done(p);
+        ids->push_back(sink.Size());
+    } else {
+        p = WriteInteger(p, id);
+    }
     sink.Done(WriteText(p, "\" />\n"));
 }
 
@@ -712,7 +720,7 @@ void SvgGraphics::WritePathElement(const GraphicsPath* path, const Style& style)
         if (path->GetPathPoints(m_points.data(), count) == Ok && path->GetPathTypes(m_types.data(), count) == Ok)
             WritePathData(sink, m_points.data(), m_types.data(), m_points.size(), static_cast<REAL>(m_translateX),
                           static_cast<REAL>(m_translateY));
-        WritePathEnd(sink, m_pathCount);
+        WritePathEnd(sink, m_pathCount, m_piece ? &m_idsAt : nullptr);
     }
     WriteAhead();
 }
@@ -761,7 +769,7 @@ Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* t
         WriteFixed(sink, "d=\"");
         WritePathData(sink, points, types, std::size_t(count), static_cast<REAL>(m_translateX),
                       static_cast<REAL>(m_translateY));
-        WritePathEnd(sink, m_pathCount);
+        WritePathEnd(sink, m_pathCount, m_piece ? &m_idsAt : nullptr);
     }
     WriteAhead();
     return Ok;
@@ -789,6 +797,38 @@ void SvgGraphics::DrawLine(const Pen* pen, PointF start, PointF end)
         WriteUnfilledStroke(sink, pen);
         WriteFixed(sink, "/>\n");
     }
+    WriteAhead();
+}
+
+// ---------------------------------------------------------------- pieces
+
+SvgGraphics SvgGraphics::Piece() const
+{
+    SvgGraphics piece(m_width, m_height);
+    piece.m_translateX = m_translateX;
+    piece.m_translateY = m_translateY;
+    piece.m_piece = true;
+    return piece;
+}
+
+void SvgGraphics::ClearPiece()
+{
+    m_body.clear();
+    m_idsAt.clear();
+    m_pathCount = 0;
+}
+
+void SvgGraphics::Append(const SvgGraphics& piece)
+{
+    const std::string& text = piece.m_body;
+    std::size_t from = 0;
+    for (const std::size_t at : piece.m_idsAt) {
+        m_body.append(text, from, at - from);
+        char id[kIntegerChars];
+        m_body.append(id, WriteInteger(id, ++m_pathCount));
+        from = at;
+    }
+    m_body.append(text, from);
     WriteAhead();
 }
 

@@ -53,6 +53,14 @@ public:
     // wholly written (or nothing streams). The file stays open.
     bool EndStream();
 
+    // A writer for elements made apart from this one (on another thread), to be joined to it in
+    // order by Append: the same size and translation, its paths numbered only at the join.
+    SvgGraphics Piece() const;
+    // Empties a piece for its next elements; its memory stays.
+    void ClearPiece();
+    // Appends the piece's elements, its paths numbered on from this writer's.
+    void Append(const SvgGraphics& piece);
+
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     double GetTranslateX() const { return m_translateX; }
@@ -103,6 +111,9 @@ private:
     int m_pathCount = 0;
     int m_stream = -1;
     bool m_streamWritten = false;
+    // A piece: where each path's number goes in the body.
+    bool m_piece = false;
+    std::vector<std::size_t> m_idsAt;
     // Scratch space for the points and types of the path being written.
     std::vector<Gdiplus::PointF> m_points;
     std::vector<Gdiplus::BYTE> m_types;
