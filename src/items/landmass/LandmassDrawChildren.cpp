@@ -357,7 +357,7 @@ bool ShownForSvg(CItem* child, bool selectedOnly)
 
 // Threads that write a list's pieces, this one among them: waking more costs this thread more
 // than they save.
-constexpr size_t kSvgThreads = 4;
+constexpr size_t kSvgThreads = 6;
 
 // The shown children of the list written to svg in order, true when one was shown. Runs of them
 // are written into pieces by up to kSvgThreads threads, no further ahead of the join than the
@@ -410,24 +410,36 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
             failed = true;
         }
     };
-    const std::function<void()> help = [&] {
+    // Each helper starts the next as it begins and waits for it at its end: a wake of several
+    // threads at once keeps the waker waiting for each woken one to run in turn.
+    const size_t helperCount = threads - 1;
+    std::vector<workerpool::Helpers> chain(helperCount);
+    std::atomic<size_t> begun{0};
+    std::function<void()> help;
+    const auto start = [&](size_t k) {
+        try {
+            chain[k].Start(1, help);
+        } catch (const std::exception&) {
+            // no helper to be had: the threads there are write the runs
+        }
+    };
+    help = [&] {
+        const size_t k = begun.fetch_add(1);
+        if (k + 1 < helperCount && next.load() < runs)
+            start(k + 1);
         while (!failed.load()) {
             const size_t r = next.fetch_add(1);
             if (r >= runs)
-                return;
+                break;
             write(r);
         }
+        if (k + 1 < helperCount)
+            chain[k + 1].Close();
     };
     bool drawn = false;
     {
-        workerpool::Helpers helpers;
-        if (threads > 1) {
-            try {
-                helpers.Start(threads - 1, help);
-            } catch (const std::exception&) {
-                // no helpers to be had: this thread writes every run
-            }
-        }
+        if (helperCount > 0)
+            start(0);
         for (size_t j = 0; j < runs && !failed.load();) {
             if (complete[j].load(std::memory_order_acquire)) {
                 svg->Append(pieces[j % held]);
@@ -442,7 +454,8 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
             else
                 std::this_thread::yield();
         }
-        helpers.Close();
+        if (helperCount > 0)
+            chain[0].Close();
     }
     if (failure)
         std::rethrow_exception(failure);
