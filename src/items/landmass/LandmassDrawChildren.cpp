@@ -337,8 +337,18 @@ bool HasNoSvgForm(const CItem* child)
     return type == typeid(CLabelItem) || type == typeid(CFeatureItem);
 }
 
-// Children ahead of the one written, their first line asked of the memory meanwhile.
+// Children ahead of the one written whose lines the loop reads first (the class's table and the
+// visibility) are asked of the memory meanwhile: each child is a miss of the cache.
 constexpr size_t kSvgFetchAhead = 8;
+
+void FetchAhead(const std::vector<CItem*>& list, size_t i, size_t end)
+{
+    if (i + kSvgFetchAhead < end) {
+        const CItem* ahead = list[i + kSvgFetchAhead];
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->visible);
+    }
+}
 
 // The kinds whose SVG elements each child makes from its own shape and properties alone,
 // changing nothing: written side by side on the workers.
@@ -357,7 +367,7 @@ bool ShownForSvg(CItem* child, bool selectedOnly)
 
 // Threads that write a list's pieces, this one among them: waking more costs this thread more
 // than they save.
-constexpr size_t kSvgThreads = 6;
+constexpr size_t kSvgThreads = 4;
 
 // The shown children of the list written to svg in order, true when one was shown. Runs of them
 // are written into pieces by up to kSvgThreads threads, no further ahead of the join than the
@@ -395,6 +405,7 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
             bool any = false;
             const size_t end = std::min(list.size(), (r + 1) * kSvgChildrenPerPiece);
             for (size_t i = r * kSvgChildrenPerPiece; i < end; ++i) {
+                FetchAhead(list, i, end);
                 CItem* child = list[i];
                 if (!ShownForSvg(child, selectedOnly))
                     continue;
@@ -410,36 +421,24 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
             failed = true;
         }
     };
-    // Each helper starts the next as it begins and waits for it at its end: a wake of several
-    // threads at once keeps the waker waiting for each woken one to run in turn.
-    const size_t helperCount = threads - 1;
-    std::vector<workerpool::Helpers> chain(helperCount);
-    std::atomic<size_t> begun{0};
-    std::function<void()> help;
-    const auto start = [&](size_t k) {
-        try {
-            chain[k].Start(1, help);
-        } catch (const std::exception&) {
-            // no helper to be had: the threads there are write the runs
-        }
-    };
-    help = [&] {
-        const size_t k = begun.fetch_add(1);
-        if (k + 1 < helperCount && next.load() < runs)
-            start(k + 1);
+    const std::function<void()> help = [&] {
         while (!failed.load()) {
             const size_t r = next.fetch_add(1);
             if (r >= runs)
-                break;
+                return;
             write(r);
         }
-        if (k + 1 < helperCount)
-            chain[k + 1].Close();
     };
     bool drawn = false;
     {
-        if (helperCount > 0)
-            start(0);
+        workerpool::Helpers helpers;
+        if (threads > 1) {
+            try {
+                helpers.Start(threads - 1, help);
+            } catch (const std::exception&) {
+                // no helpers to be had: this thread writes every run
+            }
+        }
         for (size_t j = 0; j < runs && !failed.load();) {
             if (complete[j].load(std::memory_order_acquire)) {
                 svg->Append(pieces[j % held]);
@@ -454,8 +453,7 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
             else
                 std::this_thread::yield();
         }
-        if (helperCount > 0)
-            chain[0].Close();
+        helpers.Close();
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -952,9 +950,8 @@ bool CLandmassItem::DrawLandmassChildren(SvgGraphics* svg, double scale, unsigne
         } else if (kindOn) {
             const bool plain = !g_writeSvgSideBySide;
             for (size_t i = 0; i < list.size(); ++i) {
-                // Each child is a miss of the cache: those ahead are fetched meanwhile.
-                if (!plain && i + kSvgFetchAhead < list.size())
-                    __builtin_prefetch(list[i + kSvgFetchAhead]);
+                if (!plain)
+                    FetchAhead(list, i, list.size());
                 CItem* child = list[i];
                 // Once anything is drawn, a child with no SVG form has nothing to give: its
                 // visibility stays unread.
