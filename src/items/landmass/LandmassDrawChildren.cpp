@@ -439,19 +439,27 @@ bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, dou
                 // no helpers to be had: this thread writes every run
             }
         }
-        for (size_t j = 0; j < runs && !failed.load();) {
-            if (complete[j].load(std::memory_order_acquire)) {
-                svg->Append(pieces[j % held]);
-                drawn |= shown[j] != 0;
-                joined.store(++j, std::memory_order_release);
-                continue;
+        try {
+            for (size_t j = 0; j < runs && !failed.load();) {
+                if (complete[j].load(std::memory_order_acquire)) {
+                    svg->Append(pieces[j % held]);
+                    drawn |= shown[j] != 0;
+                    joined.store(++j, std::memory_order_release);
+                    continue;
+                }
+                // The next run not yet taken, while its piece is free; else the one awaited is
+                // under way.
+                size_t r = next.load();
+                if (r < runs && r < j + held && next.compare_exchange_weak(r, r + 1))
+                    write(r);
+                else
+                    std::this_thread::yield();
             }
-            // The next run not yet taken, while its piece is free; else the one awaited is under way.
-            size_t r = next.load();
-            if (r < runs && r < j + held && next.compare_exchange_weak(r, r + 1))
-                write(r);
-            else
-                std::this_thread::yield();
+        } catch (...) {
+            // A join that throws (memory running out) stops the helpers waiting for it.
+            failed = true;
+            helpers.Close();
+            throw;
         }
         helpers.Close();
     }
