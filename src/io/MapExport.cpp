@@ -610,15 +610,24 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
 ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<void(SvgGraphics*)>& draw,
                        const CVersionInformation& version)
 {
-    SvgGraphics writer(output.GetWidth(), output.GetHeight());
-    draw(&writer);
     PendingFile file;
     file.path = path;
     const int fd = CreateTemporary(path, &file.temporary);
     if (fd < 0)
         return ExportResult::NotWritten;
-    // Written through the new file's own descriptor: opened once, never truncated.
-    const bool written = writer.WriteSVG(fd, version);
+    // Written through the new file's own descriptor as the drawing goes: opened once, never
+    // truncated, and only a piece of the text in memory at a time.
+    SvgGraphics writer(output.GetWidth(), output.GetHeight());
+    bool written = false;
+    try {
+        writer.StreamTo(fd, version);
+        draw(&writer);
+        written = writer.EndStream();
+    } catch (...) {
+        ::close(fd);
+        RemoveQuietly(file.temporary);
+        throw;
+    }
     if (!(::close(fd) == 0 && written)) {
         RemoveQuietly(file.temporary);
         return ExportResult::NotWritten;

@@ -323,6 +323,8 @@ public:
         return m_p;
     }
     void Done(char* p) { m_p = p; }
+    // How long the text is with what is not yet flushed.
+    std::size_t Size() const { return m_out.size() + std::size_t(m_p - m_buffer); }
     void Flush()
     {
         m_out.append(m_buffer, std::size_t(m_p - m_buffer));
@@ -515,10 +517,16 @@ void WriteUnfilledStroke(TextSink& sink, const Pen* pen)
 }
 
 // A path element's end: the path data's closing quote, its id and the element's end.
-void WritePathEnd(TextSink& sink, int id)
+// A piece's paths (ids given) leave their numbers out: where each goes is kept in ids.
+void WritePathEnd(TextSink& sink, int id, std::vector<std::size_t>* ids)
 {
     char* p = WriteText(sink.Room(24 + kIntegerChars), "\" id=\"path");
-    p = WriteInteger(p, id);
+    if (ids != nullptr) {
+        sink.Done(p);
+        ids->push_back(sink.Size());
+    } else {
+        p = WriteInteger(p, id);
+    }
     sink.Done(WriteText(p, "\" />\n"));
 }
 
@@ -579,11 +587,13 @@ SvgGraphics::SvgGraphics(int width, int height) : m_width(width), m_height(heigh
 void SvgGraphics::StartGroup()
 {
     m_body += "<g>\n";
+    WriteAhead();
 }
 
 void SvgGraphics::EndGroup()
 {
     m_body += "</g>\n";
+    WriteAhead();
 }
 
 void SvgGraphics::TranslateTransform(double dx, double dy)
@@ -700,29 +710,35 @@ void SvgGraphics::WritePathElement(const GraphicsPath* path, const Style& style)
     if (count <= 0)
         return;
     ++m_pathCount;
-    TextSink sink(m_body);
-    WriteFixed(sink, "\t<path ");
-    style(sink);
-    WriteFixed(sink, "d=\"");
-    m_points.resize(static_cast<std::size_t>(count));
-    m_types.resize(static_cast<std::size_t>(count));
-    if (path->GetPathPoints(m_points.data(), count) == Ok && path->GetPathTypes(m_types.data(), count) == Ok)
-        WritePathData(sink, m_points.data(), m_types.data(), m_points.size(), static_cast<REAL>(m_translateX),
-                      static_cast<REAL>(m_translateY));
-    WritePathEnd(sink, m_pathCount);
+    {
+        TextSink sink(m_body);
+        WriteFixed(sink, "\t<path ");
+        style(sink);
+        WriteFixed(sink, "d=\"");
+        m_points.resize(static_cast<std::size_t>(count));
+        m_types.resize(static_cast<std::size_t>(count));
+        if (path->GetPathPoints(m_points.data(), count) == Ok && path->GetPathTypes(m_types.data(), count) == Ok)
+            WritePathData(sink, m_points.data(), m_types.data(), m_points.size(), static_cast<REAL>(m_translateX),
+                          static_cast<REAL>(m_translateY));
+        WritePathEnd(sink, m_pathCount, m_piece ? &m_idsAt : nullptr);
+    }
+    WriteAhead();
 }
 
 void SvgGraphics::FillCanvas(const Color& color, double x, double y, double width, double height)
 {
-    TextSink sink(m_body);
-    WriteFixed(sink, "\t<rect ");
-    WriteNumberAttribute(sink, "x=\"", static_cast<float>(x + m_translateX));
-    WriteNumberAttribute(sink, "y=\"", static_cast<float>(y + m_translateY));
-    WriteNumberAttribute(sink, "width=\"", static_cast<float>(width));
-    WriteNumberAttribute(sink, "height=\"", static_cast<float>(height));
-    WriteColorAttribute(sink, "fill=\"", color);
-    WriteOpacityAttribute(sink, "fill-opacity=\"", color);
-    WriteFixed(sink, "stroke=\"none\" />\n");
+    {
+        TextSink sink(m_body);
+        WriteFixed(sink, "\t<rect ");
+        WriteNumberAttribute(sink, "x=\"", static_cast<float>(x + m_translateX));
+        WriteNumberAttribute(sink, "y=\"", static_cast<float>(y + m_translateY));
+        WriteNumberAttribute(sink, "width=\"", static_cast<float>(width));
+        WriteNumberAttribute(sink, "height=\"", static_cast<float>(height));
+        WriteColorAttribute(sink, "fill=\"", color);
+        WriteOpacityAttribute(sink, "fill-opacity=\"", color);
+        WriteFixed(sink, "stroke=\"none\" />\n");
+    }
+    WriteAhead();
 }
 
 Status SvgGraphics::FillPath(const Brush* brush, const GraphicsPath* path)
@@ -746,13 +762,16 @@ Status SvgGraphics::DrawPath(const Pen* pen, const PointF* points, const BYTE* t
     if (points == nullptr || types == nullptr || count <= 0)
         return Ok;
     ++m_pathCount;
-    TextSink sink(m_body);
-    WriteFixed(sink, "\t<path ");
-    WriteUnfilledStroke(sink, pen);
-    WriteFixed(sink, "d=\"");
-    WritePathData(sink, points, types, std::size_t(count), static_cast<REAL>(m_translateX),
-                  static_cast<REAL>(m_translateY));
-    WritePathEnd(sink, m_pathCount);
+    {
+        TextSink sink(m_body);
+        WriteFixed(sink, "\t<path ");
+        WriteUnfilledStroke(sink, pen);
+        WriteFixed(sink, "d=\"");
+        WritePathData(sink, points, types, std::size_t(count), static_cast<REAL>(m_translateX),
+                      static_cast<REAL>(m_translateY));
+        WritePathEnd(sink, m_pathCount, m_piece ? &m_idsAt : nullptr);
+    }
+    WriteAhead();
     return Ok;
 }
 
@@ -768,14 +787,49 @@ Status SvgGraphics::DrawFilledPath(const Brush* brush, const Pen* pen, const Gra
 
 void SvgGraphics::DrawLine(const Pen* pen, PointF start, PointF end)
 {
-    TextSink sink(m_body);
-    WriteFixed(sink, "\t<line ");
-    WriteNumberAttribute(sink, "x1=\"", static_cast<float>(start.X + m_translateX));
-    WriteNumberAttribute(sink, "y1=\"", static_cast<float>(start.Y + m_translateY));
-    WriteNumberAttribute(sink, "x2=\"", static_cast<float>(end.X + m_translateX));
-    WriteNumberAttribute(sink, "y2=\"", static_cast<float>(end.Y + m_translateY));
-    WriteUnfilledStroke(sink, pen);
-    WriteFixed(sink, "/>\n");
+    {
+        TextSink sink(m_body);
+        WriteFixed(sink, "\t<line ");
+        WriteNumberAttribute(sink, "x1=\"", static_cast<float>(start.X + m_translateX));
+        WriteNumberAttribute(sink, "y1=\"", static_cast<float>(start.Y + m_translateY));
+        WriteNumberAttribute(sink, "x2=\"", static_cast<float>(end.X + m_translateX));
+        WriteNumberAttribute(sink, "y2=\"", static_cast<float>(end.Y + m_translateY));
+        WriteUnfilledStroke(sink, pen);
+        WriteFixed(sink, "/>\n");
+    }
+    WriteAhead();
+}
+
+// ---------------------------------------------------------------- pieces
+
+SvgGraphics SvgGraphics::Piece() const
+{
+    SvgGraphics piece(m_width, m_height);
+    piece.m_translateX = m_translateX;
+    piece.m_translateY = m_translateY;
+    piece.m_piece = true;
+    return piece;
+}
+
+void SvgGraphics::ClearPiece()
+{
+    m_body.clear();
+    m_idsAt.clear();
+    m_pathCount = 0;
+}
+
+void SvgGraphics::Append(const SvgGraphics& piece)
+{
+    const std::string& text = piece.m_body;
+    std::size_t from = 0;
+    for (const std::size_t at : piece.m_idsAt) {
+        m_body.append(text, from, at - from);
+        char id[kIntegerChars];
+        m_body.append(id, WriteInteger(id, ++m_pathCount));
+        from = at;
+    }
+    m_body.append(text, from);
+    WriteAhead();
 }
 
 // ---------------------------------------------------------------- document
@@ -804,16 +858,12 @@ std::string SvgGraphics::DocumentHead(const CVersionInformation& version) const
     return head;
 }
 
-bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
+namespace {
+
+// Writes the chunks whole, in order, going on after a write the system took in part; false when
+// one could not be wholly written.
+bool WriteAll(int fd, iovec* next, int left)
 {
-    const std::string head = DocumentHead(version);
-    static const char kTail[] = "</svg>\n";
-    // The frame and the body in one write where the system takes it whole; the body is not copied.
-    iovec chunks[3] = {{const_cast<char*>(head.data()), head.size()},
-                       {const_cast<char*>(m_body.data()), m_body.size()},
-                       {const_cast<char*>(kTail), sizeof kTail - 1}};
-    iovec* next = chunks;
-    int left = 3;
     while (left > 0) {
         const ssize_t n = ::writev(fd, next, left);
         if (n < 0 && errno == EINTR)
@@ -833,6 +883,48 @@ bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
         }
     }
     return true;
+}
+
+const char kTail[] = "</svg>\n";
+
+} // namespace
+
+bool SvgGraphics::WriteSVG(int fd, CVersionInformation version) const
+{
+    const std::string head = DocumentHead(version);
+    // The frame and the body in one write where the system takes it whole; the body is not copied.
+    iovec chunks[3] = {{const_cast<char*>(head.data()), head.size()},
+                       {const_cast<char*>(m_body.data()), m_body.size()},
+                       {const_cast<char*>(kTail), sizeof kTail - 1}};
+    return WriteAll(fd, chunks, 3);
+}
+
+void SvgGraphics::StreamTo(int fd, const CVersionInformation& version)
+{
+    m_stream = fd;
+    m_streamWritten = true;
+    m_body = DocumentHead(version);
+    m_body.reserve(kStreamPiece + kStreamPiece / 4);
+}
+
+void SvgGraphics::WriteBody()
+{
+    if (m_streamWritten) {
+        iovec chunk{m_body.data(), m_body.size()};
+        m_streamWritten = WriteAll(m_stream, &chunk, 1);
+    }
+    // After a failed write the rest is made only to be dropped: the document is incomplete.
+    m_body.clear();
+}
+
+bool SvgGraphics::EndStream()
+{
+    if (m_stream < 0)
+        return false;
+    m_body += kTail;
+    WriteBody();
+    m_stream = -1;
+    return m_streamWritten;
 }
 
 bool SvgGraphics::WriteSVGFile(const wxString& path, CVersionInformation version)

@@ -45,6 +45,22 @@ public:
     // The file stays open.
     bool WriteSVG(int fd, CVersionInformation version) const;
 
+    // Writes the document into an open file as it is made, for a writer with nothing drawn yet:
+    // the frame's head at once, then the body in pieces as the elements come, so that a big
+    // map's text is never held whole. Body() then holds only the text not yet written.
+    void StreamTo(int fd, const CVersionInformation& version);
+    // The text not yet written and the frame's end; false when any part of the document was not
+    // wholly written (or nothing streams). The file stays open.
+    bool EndStream();
+
+    // A writer for elements made apart from this one (on another thread), to be joined to it in
+    // order by Append: the same size and translation, its paths numbered only at the join.
+    SvgGraphics Piece() const;
+    // Empties a piece for its next elements; its memory stays.
+    void ClearPiece();
+    // Appends the piece's elements, its paths numbered on from this writer's.
+    void Append(const SvgGraphics& piece);
+
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     double GetTranslateX() const { return m_translateX; }
@@ -76,6 +92,16 @@ private:
     // One path element of the path with the style attributes the callable writes.
     template <typename Style>
     void WritePathElement(const Gdiplus::GraphicsPath* path, const Style& style);
+    // While streaming, the body written out once it has grown to a piece.
+    void WriteAhead()
+    {
+        if (m_stream >= 0 && m_body.size() >= kStreamPiece)
+            WriteBody();
+    }
+    void WriteBody();
+
+    // Pieces that stay in the processor's cache between writes.
+    static constexpr std::size_t kStreamPiece = 128 * 1024;
 
     int m_width;
     int m_height;
@@ -83,6 +109,11 @@ private:
     double m_translateY = 0;
     std::string m_body;
     int m_pathCount = 0;
+    int m_stream = -1;
+    bool m_streamWritten = false;
+    // A piece: where each path's number goes in the body.
+    bool m_piece = false;
+    std::vector<std::size_t> m_idsAt;
     // Scratch space for the points and types of the path being written.
     std::vector<Gdiplus::PointF> m_points;
     std::vector<Gdiplus::BYTE> m_types;

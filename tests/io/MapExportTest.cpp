@@ -670,6 +670,33 @@ TEST(MapExport, AFullDiscKeepsTheOlderFilesAndLeavesNothingOpen)
     EXPECT_EQ(disc.Names(), std::vector<std::string>{"map_r1_c1.png"});
 }
 
+// An SVG larger than the room left: written as it is made, its file runs out of room part-way.
+TEST(MapExport, AnSvgThatDoesNotFitKeepsTheOlderFileAndLeavesNothingOpen)
+{
+    FullDisc disc;
+    if (!disc.Mounted())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    const wxString path = disc.File("map.svg");
+    {
+        std::ofstream out(path.fn_str(), std::ios::binary);
+        out << "the older file";
+    }
+    // About 600 KB of paths, many times what is left.
+    const auto draw = [](SvgGraphics* writer) {
+        SolidBrush brush(Color(255, 10, 20, 30));
+        for (int i = 0; i < 6000; ++i) {
+            GraphicsPath shape;
+            shape.AddRectangle(RectF(float(i) + 0.25f, float(i % 97) + 0.5f, 13.125f, 7.75f));
+            writer->FillPath(&brush, &shape);
+        }
+    };
+    disc.FillBut(32 * 1024);
+    EXPECT_EQ(ExportSvg(path, wxSize(6100, 200), draw, CVersionInformation()), ExportResult::NotWritten);
+    EXPECT_TRUE(ReadBytes(path) == "the older file") << "the older file was replaced";
+    EXPECT_EQ(disc.Names(), std::vector<std::string>{"map.svg"});
+    EXPECT_EQ(OpenDeletedFilesUnder(disc.File("")), 0);
+}
+
 } // namespace
 
 namespace {

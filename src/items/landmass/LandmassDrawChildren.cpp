@@ -13,6 +13,7 @@
 #include <mutex>
 #include <queue>
 #include <type_traits>
+#include <thread>
 #include <typeinfo>
 
 #include "archive/GlobalFunctions.h"
@@ -40,6 +41,7 @@ namespace {
 enum class Way { Plain, Parent };
 
 std::atomic<bool> g_leaveOutUnmet{true};
+std::atomic<bool> g_writeSvgSideBySide{true};
 std::atomic<size_t> g_drawingsSideBySide{0};
 
 // Children drawn side by side are each drawn by one thread at a time: their drawing
@@ -327,11 +329,155 @@ size_t PrepareRegionsAhead(const std::vector<CItem*>& list, size_t first, Graphi
     return std::max(end, first + 1);
 }
 
+// Labels and features have no SVG form: the writer gets nothing from them (their own classes
+// exactly, not ones made from them).
+bool HasNoSvgForm(const CItem* child)
+{
+    const std::type_info& type = typeid(*child);
+    return type == typeid(CLabelItem) || type == typeid(CFeatureItem);
+}
+
+// Children ahead of the one written whose lines the loop reads first (the class's table and the
+// visibility) are asked of the memory meanwhile: each child is a miss of the cache.
+constexpr size_t kSvgFetchAhead = 8;
+
+void FetchAhead(const std::vector<CItem*>& list, size_t i, size_t end)
+{
+    if (i + kSvgFetchAhead < end) {
+        const CItem* ahead = list[i + kSvgFetchAhead];
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->visible);
+    }
+}
+
+// The kinds whose SVG elements each child makes from its own shape and properties alone,
+// changing nothing: written side by side on the workers.
+bool WritesSvgSideBySide(ItemType kind)
+{
+    return kind == ITEM_REGION || kind == ITEM_ROAD || kind == ITEM_RIVER;
+}
+
+// Children a worker writes at a time, into a piece of its own.
+constexpr size_t kSvgChildrenPerPiece = 64;
+
+bool ShownForSvg(CItem* child, bool selectedOnly)
+{
+    return child->GetVisibility() && (!selectedOnly || child->IsSelected());
+}
+
+// Threads that write a list's pieces, this one among them: waking more costs this thread more
+// than they save.
+constexpr size_t kSvgThreads = 4;
+
+// The shown children of the list written to svg in order, true when one was shown. Runs of them
+// are written into pieces by up to kSvgThreads threads, no further ahead of the join than the
+// pieces held; this thread joins each piece in order as soon as it is complete and meanwhile
+// writes the next runs itself. A run that throws (memory running out) stops the rest, and its
+// failure is thrown here once the runs under way have ended.
+bool WriteShownSideBySide(const std::vector<CItem*>& list, SvgGraphics* svg, double scale, bool selectedOnly)
+{
+    const size_t runs = (list.size() + kSvgChildrenPerPiece - 1) / kSvgChildrenPerPiece;
+    const size_t threads =
+        std::min({size_t(std::max(concurrentprerender::RenderWorkers(), 1)), kSvgThreads, std::max<size_t>(runs, 1)});
+    const size_t held = 4 * threads;
+    std::vector<SvgGraphics> pieces;
+    pieces.reserve(held);
+    for (size_t k = 0; k < held; ++k)
+        pieces.push_back(svg->Piece());
+    const std::unique_ptr<std::atomic<bool>[]> complete(new std::atomic<bool>[runs]);
+    for (size_t r = 0; r < runs; ++r)
+        complete[r].store(false, std::memory_order_relaxed);
+    std::vector<unsigned char> shown(runs);
+    std::atomic<size_t> next{0}, joined{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::exception_ptr failure;  // under the mutex
+    const auto write = [&](size_t r) {
+        try {
+            // Its piece is free once the run held pieces before it is joined.
+            while (r >= joined.load(std::memory_order_acquire) + held) {
+                if (failed.load())
+                    return;
+                std::this_thread::yield();
+            }
+            SvgGraphics& piece = pieces[r % held];
+            piece.ClearPiece();
+            bool any = false;
+            const size_t end = std::min(list.size(), (r + 1) * kSvgChildrenPerPiece);
+            for (size_t i = r * kSvgChildrenPerPiece; i < end; ++i) {
+                FetchAhead(list, i, end);
+                CItem* child = list[i];
+                if (!ShownForSvg(child, selectedOnly))
+                    continue;
+                child->Draw(&piece, scale);
+                any = true;
+            }
+            shown[r] = any;
+            complete[r].store(true, std::memory_order_release);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+            failed = true;
+        }
+    };
+    const std::function<void()> help = [&] {
+        while (!failed.load()) {
+            const size_t r = next.fetch_add(1);
+            if (r >= runs)
+                return;
+            write(r);
+        }
+    };
+    bool drawn = false;
+    {
+        workerpool::Helpers helpers;
+        if (threads > 1) {
+            try {
+                helpers.Start(threads - 1, help);
+            } catch (const std::exception&) {
+                // no helpers to be had: this thread writes every run
+            }
+        }
+        try {
+            for (size_t j = 0; j < runs && !failed.load();) {
+                if (complete[j].load(std::memory_order_acquire)) {
+                    svg->Append(pieces[j % held]);
+                    drawn |= shown[j] != 0;
+                    joined.store(++j, std::memory_order_release);
+                    continue;
+                }
+                // The next run not yet taken, while its piece is free; else the one awaited is
+                // under way.
+                size_t r = next.load();
+                if (r < runs && r < j + held && next.compare_exchange_weak(r, r + 1))
+                    write(r);
+                else
+                    std::this_thread::yield();
+            }
+        } catch (...) {
+            // A join that throws (memory running out) stops the helpers waiting for it.
+            failed = true;
+            helpers.Close();
+            throw;
+        }
+        helpers.Close();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return drawn;
+}
+
 } // namespace
 
 void CLandmassItem::LeaveOutUnmetChildren(bool on)
 {
     g_leaveOutUnmet = on;
+}
+
+void CLandmassItem::WriteSvgSideBySide(bool on)
+{
+    g_writeSvgSideBySide = on;
 }
 
 size_t CLandmassItem::DrawingsSideBySide()
@@ -806,9 +952,20 @@ bool CLandmassItem::DrawLandmassChildren(SvgGraphics* svg, double scale, unsigne
             drawn |= DrawAreaStep(list, svg, scale, mask, kindOn, exportChildren, selectedOnly);
         } else if (step.way == Way::Parent) {
             drawn |= DrawParentStep(list, svg, scale, mask, kindOn, exportChildren, selectedOnly);
+        } else if (kindOn && g_writeSvgSideBySide && WritesSvgSideBySide(step.kind) &&
+                   list.size() >= 2 * kSvgChildrenPerPiece) {
+            drawn |= WriteShownSideBySide(list, svg, scale, selectedOnly);
         } else if (kindOn) {
-            for (CItem* child : list) {
-                if (!child->GetVisibility() || (selectedOnly && !child->IsSelected()))
+            const bool plain = !g_writeSvgSideBySide;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (!plain)
+                    FetchAhead(list, i, list.size());
+                CItem* child = list[i];
+                // Once anything is drawn, a child with no SVG form has nothing to give: its
+                // visibility stays unread.
+                if (!plain && drawn && HasNoSvgForm(child))
+                    continue;
+                if (!ShownForSvg(child, selectedOnly))
                     continue;
                 child->Draw(svg, scale);
                 drawn = true;

@@ -262,6 +262,10 @@ public:
     // Whether a drawing under a bounded clip leaves out the children that cannot reach it (on by
     // default; off draws every child, the slow way the tests compare with).
     static void LeaveOutUnmetChildren(bool on);
+    // Whether the SVG writing of the children writes the kinds that take it side by side on the
+    // workers and passes over the children with no SVG form once anything is drawn (on by
+    // default; off writes every child in turn, the plain way the tests compare with).
+    static void WriteSvgSideBySide(bool on);
     // How many drawings of children side by side (DrawChildrenSideBySide) have run so far.
     static size_t DrawingsSideBySide();
     // What a drawing of the children side by side reads of them, measured before it (on the workers):

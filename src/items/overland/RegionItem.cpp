@@ -140,16 +140,19 @@ void CRegionItem::Draw(SvgGraphics* graphics, double scale)
     if (graphics == nullptr)
         return;
     SolidBrush brush(properties.m_fill.GetColorWithAlpha());
-    Pen pen(Color(0xFF000000), 1.0f);
-    SetExportPen(pen, properties.m_outline);
     // A scale of one leaves the outline as it is: it is written without a scaled copy.
     std::unique_ptr<GraphicsPath> scaled(scale == 1.0 ? nullptr : ExportPath(scale));
     const GraphicsPath* p = scaled ? scaled.get() : outlinePath;
     const bool outline = properties.m_outline.GetShow(), fill = properties.m_fill.GetShow();
+    if (fill && !outline) {
+        // A fill alone needs no pen (most regions of a big map).
+        graphics->FillPath(&brush, p);
+        return;
+    }
+    Pen pen(Color(0xFF000000), 1.0f);
+    SetExportPen(pen, properties.m_outline);
     if (outline && fill)
         graphics->DrawFilledPath(&brush, &pen, p);
-    else if (fill)
-        graphics->FillPath(&brush, p);
     else
         graphics->DrawPath(&pen, p);
 }
