@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <exception>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -20,6 +24,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/core/parent/WorkerPool.h"
 #include "items/core/ReadBoxes.h"
 #include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/PartitionItem.h"
@@ -288,8 +293,56 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
     return true;
 }
 
+// Whether a face is installed, asked of fontconfig by a helper of the pool while the map is read:
+// a font match takes about a third of a millisecond, a tenth of a small map's read, and the
+// labels of a map mostly name the face the label tool has. Answered on the asking thread when no
+// helper has taken the question by then.
+struct CVizOdirazaDoc::FaceAnswerAhead {
+    explicit FaceAnswerAhead(const wxString& face) : name(face.ToStdWstring())
+    {
+        try {
+            work = [this] { Answer(); };
+            helper.Start(1, work);
+        } catch (const std::exception&) {
+            // no helper to be had: asked when the answer is wanted
+        }
+    }
+    ~FaceAnswerAhead() { helper.Close(); }
+    FaceAnswerAhead(const FaceAnswerAhead&) = delete;
+    FaceAnswerAhead& operator=(const FaceAnswerAhead&) = delete;
+
+    bool Installed()
+    {
+        Answer();
+        helper.Close();   // waits for a helper that took the question
+        return installed;
+    }
+
+    const std::wstring name;
+
+private:
+    void Answer()
+    {
+        if (!taken.exchange(true))
+            installed = IsFontFamilyAvailable(name);
+    }
+    std::atomic<bool> taken{false};
+    bool installed = false;
+    std::function<void()> work;   // the helper's, kept until it is waited for
+    workerpool::Helpers helper;
+};
+
 bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
 {
+    std::optional<FaceAnswerAhead> faceAhead;
+    if (auto* tool = dynamic_cast<CLabelItem*>(GetToolItem(ITEM_LABEL)); tool != nullptr && m_faceAhead == nullptr)
+        faceAhead.emplace(tool->properties.m_font.GetFace());
+    struct Lend {
+        FaceAnswerAhead*& slot;
+        ~Lend() { slot = nullptr; }
+    } lend{m_faceAhead};
+    if (faceAhead)
+        m_faceAhead = &*faceAhead;
     CXMLArchive ar(path, GetVLTFileType(path), false);
     if (!ar.IsOk()) {
         // the archive has told the user why the file cannot be read
@@ -723,8 +776,12 @@ void CVizOdirazaDoc::VerifyFontLoad()
         if (const auto known = answers.find(name); known != answers.end())
             return known->second;
         auto known = resolved.find(name);
-        if (known == resolved.end())
-            known = resolved.emplace(name, IsFontFamilyAvailable(name.ToStdWstring())).first;
+        if (known == resolved.end()) {
+            const std::wstring wide = name.ToStdWstring();
+            const bool installed = m_faceAhead != nullptr && m_faceAhead->name == wide ? m_faceAhead->Installed()
+                                                                                      : IsFontFamilyAvailable(wide);
+            known = resolved.emplace(name, installed).first;
+        }
         bool found = known->second;
         if (!found && !listed) {
             installed = CFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false, true);

@@ -187,6 +187,10 @@ private:
     std::deque<Gdiplus::Bitmap*> m_holders;
     // While a read hands out holders: those made and not yet registered.
     std::vector<Gdiplus::Bitmap**>* m_unregistered = nullptr;
+    // While a file is opened: whether the label tool's face is installed, looked up on a helper
+    // as the map is read (see DoOpenDocument).
+    struct FaceAnswerAhead;
+    FaceAnswerAhead* m_faceAhead = nullptr;
     std::vector<std::unique_ptr<CItem>> m_toolItems;   // one per kind, in construction order
     CDefaults m_defaults;
     int m_nextGroup = 0;

@@ -265,6 +265,40 @@ TEST_F(DocumentFiles, TruncatedFilesAreRefusedAndLeftAlone)
     }
 }
 
+// A binary map cut off inside its long lists, read while the boxes of the items read so far are
+// being set apart (handed on from the first item, and at the usual length): the map is refused,
+// whichever item the cut falls in, and the items read are let go only once their boxes are set.
+TEST_F(DocumentFiles, MapsCutOffWhileTheirBoxesAreSetApartAreRefused)
+{
+    const wxString path = folder + "/long-lists.vlt";
+    {
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(2000, 2000));
+        std::srand(52u);
+        mixedmap::AddMixedItems(doc, base, 2000, 6000);
+        ASSERT_TRUE(doc.DoSaveDocument(path));
+    }
+    const std::string whole = ReadBytes(path);
+    struct Restore {
+        ~Restore() { readboxes::SetOn(true); }
+    } restore;
+    const wxString cutPath = folder + "/long-lists-cut.vlt";
+    for (const std::size_t apartFrom : {std::size_t(1), readboxes::kApartFrom}) {
+        readboxes::SetOn(true, apartFrom);
+        SCOPED_TRACE(apartFrom);
+        for (const int percent : {12, 30, 47, 63, 80, 97}) {
+            SCOPED_TRACE(percent);
+            WriteBytes(cutPath, whole.substr(0, whole.size() * std::size_t(percent) / 100 + std::size_t(percent)));
+            CDialogAnswerer answers;
+            CVizOdirazaDoc doc;
+            EXPECT_FALSE(doc.DoOpenDocument(cutPath));
+            EXPECT_EQ(answers.messages.size(), 1u) << "the damage is reported once";
+        }
+        CVizOdirazaDoc doc;
+        EXPECT_TRUE(doc.DoOpenDocument(path)) << "the whole map reads";
+    }
+}
+
 // Files a user may pick that are no map: each is refused with one message that names the file
 // and says in plain words what is wrong with it, and the map already open stays as it was.
 TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
@@ -642,12 +676,13 @@ TEST_F(DocumentFiles, MapsReadWithTheReadsShortcutsAsWithout)
         }
     } restore{all};
     std::vector<wxString> maps;
-    for (unsigned seed : {31u, 32u}) {
+    // the last with lists long enough to be handed on in several parts while they are read
+    for (const auto& [seed, count] : {std::pair{31u, 300}, {32u, 300}, {33u, 2400}}) {
         maps.push_back(wxString::Format("%s/mixed-%u.vlt", folder, seed));
         CVizOdirazaDoc doc;
         CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1400, 1400));
         std::srand(seed);
-        mixedmap::AddMixedItems(doc, base, 1400, 300);
+        mixedmap::AddMixedItems(doc, base, 1400, count);
         std::vector<CItem*> items;
         base->GetAllChildrenVector(&items);
         for (size_t i = 0; i < items.size(); i += 5)

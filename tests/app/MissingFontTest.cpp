@@ -180,6 +180,52 @@ TEST_F(MissingFonts, AutomaticLabelFontsOfAnOpenedMap)
     }
 }
 
+// A map opened by a map whose label tool names a face, installed or not, the same as the map's
+// labels or another: each missing name the labels give is asked once, an installed one never,
+// whatever face the tool names.
+TEST_F(MissingFonts, AnOpenedMapAsksForItsLabelsMissingFacesWhateverTheLabelToolNames)
+{
+    const wxString folder = TestHome() + "/fonts";
+    wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    struct Case {
+        const char* tool;
+        const char* labels;
+        bool asked;
+    } cases[] = {
+        {kMadeUp, kMadeUp, true},
+        {kMadeUp, "Liberation Sans", false},
+        {"Liberation Sans", kMadeUp, true},
+        {"arial", "arial", false},
+        {kOtherMadeUp, kMadeUp, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " / " + c.labels);
+        const wxString path = folder + "/tool-face.vlt";
+        {
+            CVizOdirazaDoc* doc = MakeNewMap();
+            CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+            for (int i = 0; i < 3; ++i)
+                AddLabel(base, c.labels);
+            ASSERT_TRUE(doc->OnSaveDocument(path));
+            CloseAllDocuments();
+        }
+        CFontAnswerer answers({});
+        CVizOdirazaDoc doc;
+        auto* tool = dynamic_cast<CLabelItem*>(doc.GetToolItem(ITEM_LABEL));
+        ASSERT_NE(tool, nullptr);
+        tool->properties.m_font.SetFace(c.tool);
+        ASSERT_TRUE(doc.DoOpenDocument(path));
+        ASSERT_EQ(answers.asked.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(answers.asked[0], c.labels);
+        }
+        std::vector<CItem*> labels = *doc.DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_LABEL);
+        ASSERT_EQ(labels.size(), 3u);
+        for (CItem* label : labels)
+            EXPECT_EQ(Face(static_cast<CLabelItem*>(label)), c.labels) << "a closed question keeps the name";
+    }
+}
+
 // Long lists of labels in runs of names, installed, answered through an alias and unheard of
 // (short and long names), on the base landmass and in rooms, seeded: each unheard-of name is
 // asked once, in the order the landmass's labels and then the rooms' name them, and every label

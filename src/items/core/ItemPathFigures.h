@@ -173,12 +173,17 @@ inline int CountFigures(Gdiplus::GraphicsPath* path)
     const int count = path->GetPointCount();
     if (count <= 0)
         return 0;
-    std::vector<Gdiplus::BYTE> types(static_cast<size_t>(count));
+    // read into a buffer the thread keeps: a map's read counts the figures of every road and river
+    thread_local std::vector<Gdiplus::BYTE> types;
+    if (types.size() < static_cast<size_t>(count))
+        types.resize(static_cast<size_t>(count));
     path->GetPathTypes(types.data(), count);
     int figures = 0;
-    for (Gdiplus::BYTE t : types)
-        if (IsStart(t))
+    for (int i = 0; i < count; ++i)
+        if (IsStart(types[static_cast<size_t>(i)]))
             ++figures;
+    if (types.size() > 65536)
+        types = std::vector<Gdiplus::BYTE>();   // a long coastline's buffer is not held on to
     return figures;
 }
 

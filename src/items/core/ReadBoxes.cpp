@@ -11,6 +11,8 @@ thread_local Owner* owner = nullptr;
 thread_local int lists = 0;
 std::atomic<bool> on{true};
 std::atomic<std::size_t> apart{kApartFrom};
+// Items are handed on this many at a time once their list has a helper.
+constexpr std::size_t kHandedTogether = 256;
 } // namespace
 
 Owner::Owner()
@@ -32,33 +34,76 @@ Owner::~Owner()
 
 void Owner::Join()
 {
-    for (std::thread& thread : m_threads)
-        thread.join();
-    m_threads.clear();
+    for (const std::unique_ptr<Stream>& stream : m_streams) {
+        // Every stream has ended here (Launch came first): the owner's thread sets what no
+        // helper took, and waits for a helper that took it.
+        if (!stream->taken.exchange(true))
+            SetBoxes(*stream);
+        stream->helper.Close();
+    }
+    m_streams.clear();
+}
+
+void Owner::SetBoxes(Stream& stream)
+{
+    // the measuring tools shared while any session is open, as in the read
+    const labeltext::MeasuringSession measuring;
+    std::vector<Entry> batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(stream.lock);
+            stream.more.wait(hold, [&stream] { return stream.ended || !stream.handed.empty(); });
+            if (stream.handed.empty())
+                return;
+            batch.swap(stream.handed);
+        }
+        for (const Entry& entry : batch)
+            entry.set(entry.item);
+        batch.clear();
+    }
+}
+
+void Owner::HandOn(bool ended)
+{
+    if (m_stream == nullptr) {
+        if (m_waiting.empty() || (!ended && m_waiting.size() < apart.load(std::memory_order_relaxed)))
+            return;
+        m_streams.push_back(std::make_unique<Stream>());
+        m_stream = m_streams.back().get();
+        Stream* stream = m_stream;
+        try {
+            stream->work = [stream] {
+                if (!stream->taken.exchange(true))
+                    SetBoxes(*stream);
+            };
+            stream->helper.Start(1, stream->work);
+        } catch (const std::exception&) {
+            // no helper to be had: the owner's thread sets the boxes when it closes
+        }
+    }
+    // the last item stays until the next one comes (its record may yet break off)
+    const std::size_t kept = ended ? 0 : 1;
+    {
+        const std::lock_guard<std::mutex> hold(m_stream->lock);
+        m_stream->handed.insert(m_stream->handed.end(), m_waiting.begin(), m_waiting.end() - kept);
+        m_stream->ended = ended;
+    }
+    m_stream->more.notify_one();
+    m_waiting.erase(m_waiting.begin(), m_waiting.end() - kept);
+    if (ended)
+        m_stream = nullptr;
 }
 
 void Owner::Launch()
 {
-    if (m_waiting.empty())
-        return;
-    m_batches.push_back(std::make_unique<std::vector<Entry>>());
-    m_batches.back()->swap(m_waiting);
-    const std::vector<Entry>* batch = m_batches.back().get();
-    const auto set = [batch] {
-        // the measuring tools shared while any session is open, as in the read
+    if (m_stream == nullptr && !m_waiting.empty() && m_waiting.size() < apart.load(std::memory_order_relaxed)) {
         const labeltext::MeasuringSession measuring;
-        for (const Entry& entry : *batch)
+        for (const Entry& entry : m_waiting)
             entry.set(entry.item);
-    };
-    if (batch->size() < apart.load(std::memory_order_relaxed)) {
-        set();
+        m_waiting.clear();
         return;
     }
-    try {
-        m_threads.emplace_back(set);
-    } catch (const std::exception&) {
-        set();   // no thread to be had
-    }
+    HandOn(true);
 }
 
 List::List()
@@ -77,6 +122,9 @@ bool Later(CItem* item, void (*set)(CItem*))
     if (lists == 0 || owner == nullptr)
         return false;
     owner->m_waiting.push_back(Owner::Entry{item, set});
+    if (owner->m_stream != nullptr ? owner->m_waiting.size() > kHandedTogether
+                                   : owner->m_waiting.size() > apart.load(std::memory_order_relaxed))
+        owner->HandOn(false);
     return true;
 }
 

@@ -42,8 +42,9 @@ CRoadItem::CRoadItem()
     previewPoint = kUnset;
     renderBitmap = nullptr;
     widths.push_back(properties.m_size);
+    // the perimeters are made on first use: most roads of a map read are never asked for one
     for (GraphicsPath*& c : caches)
-        c = new GraphicsPath();
+        c = nullptr;
 }
 
 CRoadItem::CRoadItem(const CRoadItem& source)
@@ -59,7 +60,7 @@ CRoadItem::CRoadItem(const CRoadItem& source)
     selectedSegment = source.selectedSegment;
     textureImageList = source.textureImageList;
     for (int k = 0; k < 3; ++k)
-        caches[k] = source.caches[k]->Clone();
+        caches[k] = source.caches[k] != nullptr ? source.caches[k]->Clone() : nullptr;
 }
 
 CRoadItem& CRoadItem::operator=(const CRoadItem& source)
@@ -79,7 +80,7 @@ CRoadItem& CRoadItem::operator=(const CRoadItem& source)
     centrePath = source.centrePath->Clone();
     for (int k = 0; k < 3; ++k) {
         delete caches[k];
-        caches[k] = source.caches[k]->Clone();
+        caches[k] = source.caches[k] != nullptr ? source.caches[k]->Clone() : nullptr;
     }
     return *this;
 }
@@ -115,7 +116,8 @@ void CRoadItem::FitWidths()
 void CRoadItem::ClearCaches()
 {
     for (GraphicsPath* c : caches)
-        c->Reset();
+        if (c != nullptr)
+            c->Reset();
 }
 
 double CRoadItem::GetPenWidth()
@@ -266,7 +268,8 @@ RectF CRoadItem::Transform(Matrix* matrix, bool render)
     const RectF result = CItem::Transform(matrix, render);
     if (wasClean && !geometryDirty && matrix != nullptr)
         for (GraphicsPath* c : caches)
-            c->Transform(matrix);
+            if (c != nullptr)
+                c->Transform(matrix);
     return result;
 }
 
@@ -286,6 +289,8 @@ void CRoadItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
 {
     if (out == nullptr || kind < 0 || kind > 2)
         return;
+    if (caches[kind] == nullptr)
+        caches[kind] = new GraphicsPath();
     GraphicsPath* cache = caches[kind];
     const bool rebuild = geometryDirty || cache->GetPointCount() == 0;
     if (rebuild) {

@@ -112,5 +112,5 @@ private:
     BodyMemo bodyMemo;
 
     Gdiplus::GraphicsPath* centrePath;  // owned
-    Gdiplus::GraphicsPath* caches[3];   // owned, by PerimeterPath kind
+    Gdiplus::GraphicsPath* caches[3];   // owned, by PerimeterPath kind; null until first asked for
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -197,6 +198,89 @@ TEST(RoadPerimeter, ACacheIsBuiltOnceAndAgainAfterAPointEdit)
     r.GetPerimeterPath(&third, PERIMETER_OUTER);
     r.GetPerimeterPath(&third, PERIMETER_OUTER);
     EXPECT_EQ(r.perimeterBuilds, 3);
+}
+
+namespace {
+
+// The path's points and types, for comparing two paths exactly.
+std::pair<std::vector<PointF>, std::vector<BYTE>> PointsOf(GraphicsPath& path)
+{
+    const INT n = path.GetPointCount();
+    std::vector<PointF> points(static_cast<size_t>(std::max(n, 0)));
+    std::vector<BYTE> types(points.size());
+    if (n > 0) {
+        path.GetPathPoints(points.data(), n);
+        path.GetPathTypes(types.data(), n);
+    }
+    return {points, types};
+}
+
+std::pair<std::vector<PointF>, std::vector<BYTE>> PerimeterOf(CRoadItem& r, PerimeterPath kind)
+{
+    GraphicsPath out;
+    r.GetPerimeterPath(&out, kind);
+    return PointsOf(out);
+}
+
+void TwoSegments(CRoadItem& r)
+{
+    Segments(r, {{PointF(0, 0), PointF(100, 0)}, {PointF(0, 40), PointF(100, 60)}}, {10, 14});
+}
+
+} // namespace
+
+// A road's perimeters, built on first use, come out the same for a copy, an assigned road and a
+// moved road whichever of the source's kinds were built before: a kind never built is built
+// from the road's shape, as a road made afresh builds it.
+TEST(RoadPerimeter, CopiesAssignedAndMovedRoadsGiveThePerimetersBuiltAfresh)
+{
+    CRoadItem fresh;
+    TwoSegments(fresh);
+    const auto outer = PerimeterOf(fresh, PERIMETER_OUTER), both = PerimeterOf(fresh, PERIMETER_BOTH);
+    ASSERT_GT(outer.first.size(), 0u);
+    ASSERT_GT(both.first.size(), 0u);
+    struct Case {
+        const char* name;
+        bool builtBefore;   // the source's outer perimeter asked for before the copy
+        bool assigned;      // the copy made by assignment onto a road of another shape
+    } cases[] = {
+        {"copied, nothing built", false, false},
+        {"copied, outer built", true, false},
+        {"assigned, nothing built", false, true},
+        {"assigned, outer built", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRoadItem source;
+        TwoSegments(source);
+        if (c.builtBefore) {
+            EXPECT_EQ(PerimeterOf(source, PERIMETER_OUTER), outer);
+        }
+        std::unique_ptr<CRoadItem> copy;
+        if (c.assigned) {
+            copy = std::make_unique<CRoadItem>();
+            Segments(*copy, {{PointF(5, 5), PointF(50, 90)}}, {6});
+            (void)PerimeterOf(*copy, PERIMETER_BOTH);
+            *copy = source;
+        } else {
+            copy = std::make_unique<CRoadItem>(source);
+        }
+        EXPECT_EQ(PerimeterOf(*copy, PERIMETER_OUTER), outer);
+        EXPECT_EQ(PerimeterOf(*copy, PERIMETER_BOTH), both);
+        EXPECT_EQ(PerimeterOf(source, PERIMETER_BOTH), both);
+    }
+    // Moved with its outer perimeter built and the other kind not: the kind not built comes from
+    // the moved shape, as on a road made at the moved place.
+    CRoadItem moved;
+    TwoSegments(moved);
+    (void)PerimeterOf(moved, PERIMETER_OUTER);
+    Matrix shift;
+    shift.Translate(30.0f, 20.0f);
+    moved.Transform(&shift, false);
+    CRoadItem there;
+    Segments(there, {{PointF(30, 20), PointF(130, 20)}, {PointF(30, 60), PointF(130, 80)}}, {10, 14});
+    EXPECT_EQ(PerimeterOf(moved, PERIMETER_BOTH), PerimeterOf(there, PERIMETER_BOTH));
+    EXPECT_EQ(PerimeterOf(moved, PERIMETER_OUTER).first.size(), PerimeterOf(there, PERIMETER_OUTER).first.size());
 }
 
 TEST(RoadDrawing, ASegmentEndingOnAWiderOneReachesIntoIt)
