@@ -12,6 +12,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ReadBoxes.h"
 #include "items/core/ItemPens.h"
+#include "items/core/SvgLineFigures.h"
 #include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/WallSegments.h"
@@ -580,43 +581,9 @@ void CRoadItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    const Color colour = WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity());
-    // Each figure's pen: its own width, the road's dashes, round ends and joins.
-    const auto style = [&](Pen& pen) {
-        pen.SetDashStyle(static_cast<DashStyle>(properties.m_fill.GetStyle()));
-        SetRoundPen(pen);
-    };
-    if (scale == 1.0) {
-        // At full size each figure is written straight from the path's own points (a scale of
-        // one leaves them as they are), without a path of its own.
-        const INT count = centrePath != nullptr ? centrePath->GetPointCount() : 0;
-        if (count <= 0)
-            return;
-        std::vector<PointF> points(static_cast<size_t>(count));
-        std::vector<BYTE> types(static_cast<size_t>(count));
-        if (centrePath->GetPathPoints(points.data(), count) != Ok || centrePath->GetPathTypes(types.data(), count) != Ok)
-            return;
-        size_t figure = 0;
-        for (INT begin = 0; begin < count; ++figure) {
-            INT end = begin + 1;
-            while (end < count && !itemfigures::IsStart(types[size_t(end)]))
-                ++end;
-            Pen pen(colour, static_cast<REAL>(WidthAt(figure) * scale));
-            style(pen);
-            graphics->DrawPath(&pen, points.data() + begin, types.data() + begin, end - begin);
-            begin = end;
-        }
-        return;
-    }
-    Matrix m;
-    m.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
-    auto figures = itemfigures::FigurePaths(centrePath);
-    for (size_t i = 0; i < figures.size(); ++i) {
-        Pen pen(colour, static_cast<REAL>(WidthAt(i) * scale));
-        style(pen);
-        figures[i]->Transform(&m);
-        graphics->DrawPath(&pen, figures[i].get());
-    }
+    svglinefigures::Write(graphics, centrePath, scale,
+                          WithOpacity(properties.m_fill.GetColor(), properties.m_fill.GetOpacity()),
+                          static_cast<DashStyle>(properties.m_fill.GetStyle()), [this](size_t k) { return WidthAt(k); });
 }
 
 bool CRoadItem::DrawsLines() const
