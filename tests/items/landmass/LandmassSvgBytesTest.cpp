@@ -42,15 +42,6 @@ std::string Written(SvgGraphics& svg)
     return bytes;
 }
 
-std::vector<PointF> Course(std::mt19937& rng, PointF from, int points)
-{
-    std::uniform_real_distribution<float> step(-30.0f, 45.0f);
-    std::vector<PointF> course{from};
-    for (int i = 1; i < points; ++i)
-        course.emplace_back(course.back().X + 20.0f + step(rng) * 0.5f, course.back().Y + step(rng));
-    return course;
-}
-
 // The island of every kind and seeded items of the kinds big maps hold most.
 void AddSeededItems(CLandmassItem& island)
 {
@@ -67,7 +58,7 @@ void AddSeededItems(CLandmassItem& island)
         }
         case 2: {
             auto* road = new CRoadItem();
-            road->SetPolyline(Course(rng, p, 4 + i % 3));
+            road->SetPolyline(landtest::SeededCourse(rng, p, 4 + i % 3));
             if (i % 8 == 2)
                 road->properties.m_outline.SetStyle(OUTLINE_STYLE_DASH);
             road->SetItemID(CItem::GetNewUniqueID());
@@ -80,7 +71,7 @@ void AddSeededItems(CLandmassItem& island)
             river->properties.m_endSize = 6 + i % 7;
             if (i % 8 == 7)
                 river->properties.m_fill.SetStyle(OUTLINE_STYLE_DOT);
-            river->SetPolyline(Course(rng, p, 5));
+            river->SetPolyline(landtest::SeededCourse(rng, p, 5));
             river->SetItemID(CItem::GetNewUniqueID());
             island.lists[ITEM_RIVER].push_back(river);
             break;

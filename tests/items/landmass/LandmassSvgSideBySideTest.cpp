@@ -34,15 +34,6 @@ std::string ReadBytes(const wxString& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<PointF> Course(std::mt19937& rng, PointF from, int points)
-{
-    std::uniform_real_distribution<float> step(-30.0f, 45.0f);
-    std::vector<PointF> course{from};
-    for (int i = 1; i < points; ++i)
-        course.emplace_back(course.back().X + 20.0f + step(rng) * 0.5f, course.back().Y + step(rng));
-    return course;
-}
-
 // The island of every kind and thousands of seeded regions, roads, rivers, labels and features,
 // some hidden, some selected; the first children of each kind hidden now and then, and a run of
 // hidden ones longer than a worker's share.
@@ -65,7 +56,7 @@ void AddSeededItems(CLandmassItem& island)
         case 4:
         case 5: {
             auto* road = new CRoadItem();
-            road->SetPolyline(Course(rng, p, 3 + i % 4));
+            road->SetPolyline(landtest::SeededCourse(rng, p, 3 + i % 4));
             if (i % 7 == 0)
                 road->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
             item = road;
@@ -76,7 +67,7 @@ void AddSeededItems(CLandmassItem& island)
             auto* river = new CRiverItem();
             river->properties.m_size = 2 + i % 5;
             river->properties.m_endSize = 6 + i % 7;
-            river->SetPolyline(Course(rng, p, 5));
+            river->SetPolyline(landtest::SeededCourse(rng, p, 5));
             item = river;
             kind = ITEM_RIVER;
             break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "archive/AppServices.h"
@@ -45,6 +46,17 @@ constexpr Gdiplus::ARGB kTestWaterColour = 0xFF3060C0;
 #include "items/overland/RegionItem.h"
 
 namespace landtest {
+
+// A seeded wandering course of the points given from the first, eastwards: for roads and rivers
+// of the SVG byte tests.
+inline std::vector<Gdiplus::PointF> SeededCourse(std::mt19937& rng, Gdiplus::PointF from, int points)
+{
+    std::uniform_real_distribution<float> step(-30.0f, 45.0f);
+    std::vector<Gdiplus::PointF> course{from};
+    for (int i = 1; i < points; ++i)
+        course.emplace_back(course.back().X + 20.0f + step(rng) * 0.5f, course.back().Y + step(rng));
+    return course;
+}
 
 // An island whose coastline is a fractal square (x, y, side).
 inline void SetFractalCoast(CLandmassItem& land, float x, float y, float side)
