@@ -43,6 +43,19 @@ wxString PdfInfo(const wxString& pdf, const wxString& field)
 // Finds the toolkit's shown print dialog and presses a button in it by its key ("Print" Alt+P,
 // "Preview" Alt+V), again while it stays open, for at most about a minute; the test ends it once
 // the print is done.
+// The preview window once it is shown (events pumped for up to a minute), else null.
+wxPreviewFrame* ShownPreview()
+{
+    wxPreviewFrame* shown = nullptr;
+    PumpUntil([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
+                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
+        return shown != nullptr;
+    }, 60000);
+    return shown;
+}
+
 long AnswerPrintDialog(const char* key = "alt+p")
 {
     const wxString script =
@@ -193,13 +206,7 @@ TEST_F(PrintFrameTest, PreviewInThePrintDialogShowsThePagesInAPreviewWindow)
     wxCommandEvent print(wxEVT_MENU, 8020);
     print.SetEventObject(frame);
     frame->GetEventHandler()->AddPendingEvent(print);
-    wxPreviewFrame* shown = nullptr;
-    PumpUntil([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
-                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
-        return shown != nullptr;
-    }, 60000);
+    wxPreviewFrame* shown = ShownPreview();
     wxKill(answering, wxSIGTERM, nullptr, wxKILL_CHILDREN);
     EXPECT_TRUE(m_layoutShown);
     EXPECT_TRUE(m_printDialogShown);
@@ -263,13 +270,7 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)
         wxCommandEvent print(wxEVT_MENU, 8020);
         print.SetEventObject(frame);
         frame->GetEventHandler()->AddPendingEvent(print);
-        wxPreviewFrame* shown = nullptr;
-        PumpUntil([&] {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
-                    shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
-            return shown != nullptr;
-        }, 60000);
+        wxPreviewFrame* shown = ShownPreview();
         EXPECT_TRUE(answer.answered);
         ASSERT_NE(shown, nullptr) << "no preview window after Preview";
         MaybeScreenshot("print-preview-a5-landscape");
@@ -396,13 +397,7 @@ TEST_F(PrintFrameTest, ThePreviewShowsThePagesThatPrint)
     wxCommandEvent print(wxEVT_MENU, 8020);
     print.SetEventObject(frame);
     frame->GetEventHandler()->AddPendingEvent(print);
-    wxPreviewFrame* shown = nullptr;
-    PumpUntil([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
-                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
-        return shown != nullptr;
-    }, 60000);
+    wxPreviewFrame* shown = ShownPreview();
     ASSERT_NE(shown, nullptr) << "no preview window after Preview";
     wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
     ASSERT_NE(preview, nullptr);
