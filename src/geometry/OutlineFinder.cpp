@@ -338,6 +338,17 @@ struct WordPlaces {
     }
 };
 constexpr WordPlaces kWordPlaces;
+// For each gap from 1 to 63, a word of bits at 0, gap, 2 gap and so on.
+struct EvenGaps {
+    std::uint64_t of[64];
+    constexpr EvenGaps() : of()
+    {
+        for (int gap = 1; gap < 64; ++gap)
+            for (int i = 0; i < 64; i += gap)
+                of[gap] |= std::uint64_t(1) << i;
+    }
+};
+constexpr EvenGaps kEvenGaps;
 // PlaceLoneRun's points for a figure of 2 x Pairs points or one less: two at a time, from
 // registers, the row's y added to the figure's points once.
 template <int Pairs>
@@ -350,6 +361,26 @@ PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x
         const __m128 word = _mm_setr_ps(REAL(x0), fy, REAL(x0), fy);
         for (int j = 0; j < Pairs; ++j)
             from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), word);
+        // Starts at even gaps (a lattice of one shape): each figure is the one before moved along
+        // by the gap, whole numbers again.
+        const int first = std::countr_zero(batch);
+        if (const std::uint64_t after = batch >> first >> 1) {
+            const int gap = std::countr_zero(after) + 1;
+            const int last = 63 - std::countl_zero(batch);
+            if (batch == ((kEvenGaps.of[gap] << first) & (~std::uint64_t(0) >> (63 - last)))) {
+                const __m128 x = _mm_load_ps(kWordPlaces.of[first]), step = _mm_load_ps(kWordPlaces.of[gap]);
+                for (int j = 0; j < Pairs; ++j)
+                    from[j] = _mm_add_ps(from[j], x);
+                for (int f = (last - first) / gap; f >= 0; --f) {
+                    for (int j = 0; j < Pairs; ++j) {
+                        _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), from[j]);
+                        from[j] = _mm_add_ps(from[j], step);
+                    }
+                    out += n;
+                }
+                return out;
+            }
+        }
         for (std::uint64_t b = batch; b; b &= b - 1) {
             const __m128 x = _mm_load_ps(kWordPlaces.of[std::countr_zero(b)]);
             for (int j = 0; j < Pairs; ++j)
@@ -441,14 +472,15 @@ __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::pt
                                      below2[0] >> 1 | below2[1] << 63};
     // Of a lattice of one shape, all have the pattern of the first: whether the starts'
     // bits agree with it is found at once.
-    const std::uint64_t firstBit = batch & (~batch + 1);
+    const int firstAt = std::countr_zero(batch);
     unsigned firstPattern = 0;
     std::uint64_t differ = 0;
-    for (int t = 0; t < 7; ++t) {
-        const bool set = (planes[t] & firstBit) != 0;
-        firstPattern |= unsigned(set) << t;
-        differ |= set ? ~planes[t] : planes[t];
-    }
+    auto agree = [&](int t) {
+        const std::uint64_t set = 0 - (planes[t] >> firstAt & 1);   // all ones when the first's bit is
+        firstPattern |= unsigned(set & 1) << t;
+        differ |= planes[t] ^ set;
+    };
+    agree(0), agree(1), agree(2), agree(3), agree(4), agree(5), agree(6);
     // (the starts before the first that differs, when some do, go the same way)
     const std::uint64_t unlike = differ & batch;
     const std::uint64_t alike = unlike ? batch & ((unlike & (~unlike + 1)) - 1) : batch;
