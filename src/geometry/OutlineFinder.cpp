@@ -488,6 +488,98 @@ inline void LayLoneRun(const LoneRun& run, std::uint64_t* at, std::ptrdiff_t row
     reduced.count += size_t(PlaceLoneRun(lone, n, run.starts, run.figures, x0, REAL(y), out, types) - out);
     ClearLoneStarts(at, rowWords, run.starts);
 }
+// A run to be laid again at other words, prepared once: where its starts lie at even gaps (or it
+// has one), its figure's points from the word's first pixel, placed as PlaceLonePairs places them.
+struct LoneRunAgain {
+    LoneRun run;
+    bool even = false;
+    int n = 0;        // points a figure
+    int pixels = 0;   // taken from the mask
+#if defined(__SSE2__)
+    __m128 from[5] = {};   // the first figure's points, two a register
+    __m128 step = {};      // from one figure to the next
+#endif
+};
+inline LoneRunAgain PrepareLoneRun(const LoneRun& run)
+{
+    LoneRunAgain again;
+    again.run = run;
+    const LoneFigure& lone = *run.lone;
+    again.n = lone.reduced;
+    again.pixels = lone.distinct * run.figures;
+#if defined(__SSE2__)
+    const std::uint64_t starts = run.starts;
+    const int first = std::countr_zero(starts);
+    int gap = 0;
+    if (const std::uint64_t after = starts >> first >> 1) {
+        gap = std::countr_zero(after) + 1;
+        const int last = 63 - std::countl_zero(starts);
+        if (starts != ((kEvenGaps.of[gap] << first) & (~std::uint64_t(0) >> (63 - last))))
+            return again;
+    }
+    again.even = again.n > 0;
+    const __m128 x = _mm_load_ps(kWordPlaces.of[first]);
+    for (int j = 0; 2 * j < again.n; ++j)
+        again.from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), x);
+    again.step = _mm_load_ps(kWordPlaces.of[gap]);
+#endif
+    return again;
+}
+#if defined(__SSE2__)
+template <int Pairs>
+inline void PlaceEvenRun(const LoneRunAgain& again, __m128 origin, PointF* out)
+{
+    // (read into registers first: the stores could alias the run)
+    __m128 p[Pairs];
+    for (int j = 0; j < Pairs; ++j)
+        p[j] = _mm_add_ps(again.from[j], origin);
+    const __m128 step = again.step;
+    const size_t n = size_t(again.n);
+    for (int f = again.run.figures; f > 0; --f, out += n)
+        for (int j = 0; j < Pairs; ++j) {
+            _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), p[j]);
+            p[j] = _mm_add_ps(p[j], step);
+        }
+}
+#endif
+// LayLoneRun of a prepared run.
+template <typename Figures>
+inline void LayLoneRunAgain(const LoneRunAgain& again, std::uint64_t* at, std::ptrdiff_t rowWords, int x0, int y,
+                            Figures& reduced, int& remaining)
+{
+#if defined(__SSE2__)
+    // whole numbers below 2^24, which add exactly in any order (see PlaceLonePairs)
+    if (again.even && x0 < (1 << 23) && y < (1 << 23)) {
+        const LoneFigure& lone = *again.run.lone;
+        const int n = again.n, figures = again.run.figures;
+        remaining -= again.pixels;
+        LoneRoom(reduced, size_t(figures) * size_t(n));
+        PointF* const out = reduced.points.get() + reduced.count;
+        BYTE* types = reduced.types.get() + reduced.count;
+        if (lone.typeRun) {
+            const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lone.runTypes));
+            BYTE* const end = types + size_t(figures) * size_t(n);
+            for (; types < end; types += 16)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(types), run);
+        } else {
+            for (int f = 0; f < figures; ++f, types += n)
+                std::memcpy(types, lone.rtype, sizeof lone.rtype);
+        }
+        const __m128 origin = _mm_setr_ps(REAL(x0), REAL(y), REAL(x0), REAL(y));
+        switch ((n + 1) / 2) {
+        case 1: PlaceEvenRun<1>(again, origin, out); break;
+        case 2: PlaceEvenRun<2>(again, origin, out); break;
+        case 3: PlaceEvenRun<3>(again, origin, out); break;
+        case 4: PlaceEvenRun<4>(again, origin, out); break;
+        default: PlaceEvenRun<5>(again, origin, out); break;
+        }
+        reduced.count += size_t(figures) * size_t(n);
+        ClearLoneStarts(at, rowWords, again.run.starts);
+        return;
+    }
+#endif
+    LayLoneRun(again.run, at, rowWords, x0, y, reduced, remaining);
+}
 // The lone starts (see LoneFigure) of a start's word from the start up to the word's next other
 // start, which come one after another in row order: their patterns read first, their reduced
 // figures written in order, then their pixels cleared from the three rows at once. at is the
@@ -1179,7 +1271,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         int lastRead = 0;
         struct {
             std::uint64_t loneWord = 0;
-            LoneRun run;
+            LoneRunAgain again;
         } lastRun;
         // each pattern walked once, on the first trace that can use them
         static const LoneFigures lones = [] {
@@ -1282,7 +1374,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 const unsigned char* const notedRows = m_notedRows.data();
                 if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
                                     notedRows[y + 5])) {
-                    if (lastRun.run.lone) {
+                    if (lastRun.again.run.lone) {
                         const std::uint64_t* const then = runReads[lastRead];
                         std::uint64_t differ = 0;
                         for (int r = 0; r <= 3; ++r) {
@@ -1291,9 +1383,9 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                         }
                         if (differ == 0) {
                             loneWord = lastRun.loneWord;
-                            LayLoneRun(lastRun.run, const_cast<std::uint64_t*>(row) + k, rowWords, int(64 * k), y,
-                                       *reduced, remaining);
-                            word &= ~(lastRun.run.starts | lastRun.run.starts << 1);
+                            LayLoneRunAgain(lastRun.again, const_cast<std::uint64_t*>(row) + k, rowWords, int(64 * k),
+                                            y, *reduced, remaining);
+                            word &= ~(lastRun.again.run.starts | lastRun.again.run.starts << 1);
                             continue;
                         }
                     }
@@ -1327,7 +1419,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                     if (readNow && whole.lone) {
                         lastRead ^= 1;
                         lastRun.loneWord = loneWord;
-                        lastRun.run = whole;
+                        lastRun.again = PrepareLoneRun(whole);
                     }
                     word &= ~(laid | laid << 1);
                     continue;
