@@ -1374,20 +1374,32 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 const unsigned char* const notedRows = m_notedRows.data();
                 if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
                                     notedRows[y + 5])) {
-                    if (lastRun.again.run.lone) {
-                        const std::uint64_t* const then = runReads[lastRead];
+                    const std::uint64_t* const then = runReads[lastRead];
+                    auto readsAsLast = [&](const std::uint64_t* at) {
                         std::uint64_t differ = 0;
                         for (int r = 0; r <= 3; ++r) {
-                            const std::uint64_t* const a = row + r * rowWords + k;
+                            const std::uint64_t* const a = at + r * rowWords;
                             differ |= (a[-1] ^ then[3 * r]) | (a[0] ^ then[3 * r + 1]) | (a[1] ^ then[3 * r + 2]);
                         }
-                        if (differ == 0) {
-                            loneWord = lastRun.loneWord;
-                            LayLoneRunAgain(lastRun.again, const_cast<std::uint64_t*>(row) + k, rowWords, int(64 * k),
-                                            y, *reduced, remaining);
-                            word &= ~(lastRun.again.run.starts | lastRun.again.run.starts << 1);
-                            continue;
+                        return differ == 0;
+                    };
+                    if (lastRun.again.run.lone && readsAsLast(row + k)) {
+                        loneWord = lastRun.loneWord;
+                        const std::uint64_t starts = lastRun.again.run.starts;
+                        std::uint64_t* at = const_cast<std::uint64_t*>(row) + k;
+                        for (;;) {
+                            LayLoneRunAgain(lastRun.again, at, rowWords, int(64 * k), y, *reduced, remaining);
+                            word &= ~(starts | starts << 1);
+                            // the row's next word straight away when the search would come to it
+                            // next and find it reads the same too
+                            if (word != 0 || remaining < 1 || k + 1 == words || !readsAsLast(at + 1))
+                                break;
+                            ++k;
+                            ++at;
+                            loneK = k;
+                            word = *at;
                         }
+                        continue;
                     }
                     std::uint64_t* const read = runReads[lastRead ^ 1];
                     std::uint64_t ring = 0;

@@ -1262,3 +1262,30 @@ TEST(Tracing, SpeckLatticeChangedAnywhereMatchesThePlainWalk)
                 }
     EXPECT_GT(contoursSeen, 100000u);
 }
+
+// Rows of specks where every word also holds a small bar, whose outline does not stand alone, at
+// the same place: each word's specks before the bar are laid down one like another, and the bar
+// and what follows it in the word are walked, against the walk as first written.
+TEST(Tracing, SpecksAndABarInEveryWordMatchThePlainWalk)
+{
+    const int w = 5 * 64 + 7, h = 9;
+    size_t contoursSeen = 0;
+    for (const int gap : {4, 6, 8})
+        for (const int bar : {9, 40, 58, 61, 63})
+            for (const int length : {2, 3}) {
+                std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+                auto set = [&](int x, int y) {
+                    if (x < w)
+                        alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+                };
+                for (int x = 1; x < w; x += gap)
+                    if ((x % 64 < bar - 2 || x % 64 > bar + length + 1))
+                        set(x, 3);
+                for (int x0 = bar; x0 < w; x0 += 64)
+                    for (int i = 0; i < length; ++i)
+                        set(x0 + i, 3);
+                ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, length == 3, contoursSeen))
+                    << "gap " << gap << ", bar at " << bar << " of " << length;
+            }
+    EXPECT_GT(contoursSeen, 1000u);
+}
