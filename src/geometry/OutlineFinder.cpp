@@ -173,16 +173,22 @@ void OpaqueBits(const unsigned char* pixels, int width, int threshold, std::uint
 #if defined(__SSE2__)
     // sixteen pixels at a time: their alphas packed into one register and compared at once
     const __m128i least = _mm_set1_epi8(static_cast<char>(threshold));
-    for (; x + 16 <= width; x += 16) {
-        const unsigned char* p = pixels + 4 * std::ptrdiff_t(x);
+    auto sixteen = [&](int at) {
+        const unsigned char* p = pixels + 4 * std::ptrdiff_t(at);
         const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), 24);
         const __m128i b = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), 24);
         const __m128i c = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), 24);
         const __m128i d = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 24);
         const __m128i alpha = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
         const __m128i opaque = _mm_cmpeq_epi8(_mm_max_epu8(alpha, least), alpha);
-        bits[x / 64] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(opaque))) << (x % 64);
-    }
+        return std::uint64_t(std::uint32_t(_mm_movemask_epi8(opaque)));
+    };
+    // a word at a time, made in a register: a store that the next loads of pixels wait on (when
+    // their addresses alias it) is made once a word
+    for (; x + 64 <= width; x += 64)
+        bits[x / 64] = sixteen(x) | sixteen(x + 16) << 16 | sixteen(x + 32) << 32 | sixteen(x + 48) << 48;
+    for (; x + 16 <= width; x += 16)
+        bits[x / 64] |= sixteen(x) << (x % 64);
 #endif
     for (; x < width; ++x)
         if (pixels[4 * std::ptrdiff_t(x) + 3] >= threshold)
@@ -338,10 +344,21 @@ struct WordPlaces {
     }
 };
 constexpr WordPlaces kWordPlaces;
-// PlaceLoneRun's points for a figure of 2 x Pairs points or one less: two at a time, from
-// registers, the row's y added to the figure's points once.
+// For each gap from 1 to 63, a word of bits at 0, gap, 2 gap and so on.
+struct EvenGaps {
+    std::uint64_t of[64];
+    constexpr EvenGaps() : of()
+    {
+        for (int gap = 1; gap < 64; ++gap)
+            for (int i = 0; i < 64; i += gap)
+                of[gap] |= std::uint64_t(1) << i;
+    }
+};
+constexpr EvenGaps kEvenGaps;
+// PlaceLoneRun's points for a figure of 2 x Pairs points or one less, figures of them (the set
+// bits of batch): two at a time, from registers, the row's y added to the figure's points once.
 template <int Pairs>
-PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x0, REAL fy, PointF* out)
+PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int figures, int x0, REAL fy, PointF* out)
 {
     __m128 from[Pairs];
     if (x0 < (1 << 23) && fy < REAL(1 << 23)) {
@@ -350,6 +367,26 @@ PointF* PlaceLonePairs(const LoneFigure& lone, int n, std::uint64_t batch, int x
         const __m128 word = _mm_setr_ps(REAL(x0), fy, REAL(x0), fy);
         for (int j = 0; j < Pairs; ++j)
             from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), word);
+        // Starts at even gaps (a lattice of one shape): each figure is the one before moved along
+        // by the gap, whole numbers again.
+        const int first = std::countr_zero(batch);
+        if (const std::uint64_t after = batch >> first >> 1) {
+            const int gap = std::countr_zero(after) + 1;
+            const int last = 63 - std::countl_zero(batch);
+            if (batch == ((kEvenGaps.of[gap] << first) & (~std::uint64_t(0) >> (63 - last)))) {
+                const __m128 x = _mm_load_ps(kWordPlaces.of[first]), step = _mm_load_ps(kWordPlaces.of[gap]);
+                for (int j = 0; j < Pairs; ++j)
+                    from[j] = _mm_add_ps(from[j], x);
+                for (int f = 0; f < figures; ++f) {
+                    for (int j = 0; j < Pairs; ++j) {
+                        _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), from[j]);
+                        from[j] = _mm_add_ps(from[j], step);
+                    }
+                    out += n;
+                }
+                return out;
+            }
+        }
         for (std::uint64_t b = batch; b; b &= b - 1) {
             const __m128 x = _mm_load_ps(kWordPlaces.of[std::countr_zero(b)]);
             for (int j = 0; j < Pairs; ++j)
@@ -392,11 +429,11 @@ inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, 
             std::memcpy(types, lone.rtype, sizeof lone.rtype);
     }
     switch ((n + 1) / 2) {
-    case 1: return PlaceLonePairs<1>(lone, n, batch, x0, fy, out);
-    case 2: return PlaceLonePairs<2>(lone, n, batch, x0, fy, out);
-    case 3: return PlaceLonePairs<3>(lone, n, batch, x0, fy, out);
-    case 4: return PlaceLonePairs<4>(lone, n, batch, x0, fy, out);
-    default: return PlaceLonePairs<5>(lone, n, batch, x0, fy, out);
+    case 1: return PlaceLonePairs<1>(lone, n, batch, figures, x0, fy, out);
+    case 2: return PlaceLonePairs<2>(lone, n, batch, figures, x0, fy, out);
+    case 3: return PlaceLonePairs<3>(lone, n, batch, figures, x0, fy, out);
+    case 4: return PlaceLonePairs<4>(lone, n, batch, figures, x0, fy, out);
+    default: return PlaceLonePairs<5>(lone, n, batch, figures, x0, fy, out);
     }
 #else
     (void)figures;
@@ -405,28 +442,161 @@ inline PointF* PlaceLoneRun(const LoneFigure& lone, int n, std::uint64_t batch, 
     return out;
 #endif
 }
+// Room in the figures for points more, and for the writes of a word past the last (the bound the
+// trace reserved holds the points, not the slack: past it, the arrays grow by half).
+template <typename Figures>
+inline void LoneRoom(Figures& reduced, size_t points)
+{
+    const size_t need = reduced.count + points + 16;
+    if (need > reduced.capacity)
+        reduced.Reserve(std::max(need, reduced.capacity + reduced.capacity / 2));
+}
+// Clears the pixels of lone starts laid down (batch, of the start's word at) from the three rows:
+// the start's row holds a start and the pixel right of it; the rows below, the three pixels from
+// one left to one right (the others there are not mask pixels).
+inline void ClearLoneStarts(std::uint64_t* at, std::ptrdiff_t rowWords, std::uint64_t batch)
+{
+    const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
+    at[0] &= ~own;
+    at[1] &= ~(batch >> 63);
+    for (int r = 1; r < 3; ++r) {
+        std::uint64_t* const a = at + r * rowWords;
+        a[-1] &= ~(batch << 63);
+        a[0] &= ~spread;
+        a[1] &= ~(batch >> 63);
+    }
+}
+// Lone starts of a word laid down as one run of one figure: all of them, all of the first's
+// pattern.
+struct LoneRun {
+    const LoneFigure* lone = nullptr;
+    std::uint64_t starts = 0;
+    int figures = 0;
+};
+// Lays a run down at the word at (x0 its first pixel's x) of row y: its figures written, its
+// pixels taken from remaining and cleared.
+template <typename Figures>
+inline void LayLoneRun(const LoneRun& run, std::uint64_t* at, std::ptrdiff_t rowWords, int x0, int y, Figures& reduced,
+                       int& remaining)
+{
+    const LoneFigure& lone = *run.lone;
+    const int n = lone.reduced;   // 0 for one dropped
+    remaining -= lone.distinct * run.figures;
+    LoneRoom(reduced, size_t(run.figures) * size_t(n));
+    PointF* const out = reduced.points.get() + reduced.count;
+    BYTE* const types = reduced.types.get() + reduced.count;
+    reduced.count += size_t(PlaceLoneRun(lone, n, run.starts, run.figures, x0, REAL(y), out, types) - out);
+    ClearLoneStarts(at, rowWords, run.starts);
+}
+// A run to be laid again at other words, prepared once: where its starts lie at even gaps (or it
+// has one), its figure's points from the word's first pixel, placed as PlaceLonePairs places them.
+struct LoneRunAgain {
+    LoneRun run;
+    bool even = false;
+    int n = 0;        // points a figure
+    int pixels = 0;   // taken from the mask
+#if defined(__SSE2__)
+    __m128 from[5] = {};   // the first figure's points, two a register
+    __m128 step = {};      // from one figure to the next
+#endif
+};
+inline LoneRunAgain PrepareLoneRun(const LoneRun& run)
+{
+    LoneRunAgain again;
+    again.run = run;
+    const LoneFigure& lone = *run.lone;
+    again.n = lone.reduced;
+    again.pixels = lone.distinct * run.figures;
+#if defined(__SSE2__)
+    const std::uint64_t starts = run.starts;
+    const int first = std::countr_zero(starts);
+    int gap = 0;
+    if (const std::uint64_t after = starts >> first >> 1) {
+        gap = std::countr_zero(after) + 1;
+        const int last = 63 - std::countl_zero(starts);
+        if (starts != ((kEvenGaps.of[gap] << first) & (~std::uint64_t(0) >> (63 - last))))
+            return again;
+    }
+    again.even = again.n > 0;
+    const __m128 x = _mm_load_ps(kWordPlaces.of[first]);
+    for (int j = 0; 2 * j < again.n; ++j)
+        again.from[j] = _mm_add_ps(_mm_loadu_ps(reinterpret_cast<const float*>(lone.rpoint + 2 * j)), x);
+    again.step = _mm_load_ps(kWordPlaces.of[gap]);
+#endif
+    return again;
+}
+#if defined(__SSE2__)
+template <int Pairs>
+inline void PlaceEvenRun(const LoneRunAgain& again, __m128 origin, PointF* out)
+{
+    // (read into registers first: the stores could alias the run)
+    __m128 p[Pairs];
+    for (int j = 0; j < Pairs; ++j)
+        p[j] = _mm_add_ps(again.from[j], origin);
+    const __m128 step = again.step;
+    const size_t n = size_t(again.n);
+    for (int f = again.run.figures; f > 0; --f, out += n)
+        for (int j = 0; j < Pairs; ++j) {
+            _mm_storeu_ps(reinterpret_cast<float*>(out + 2 * j), p[j]);
+            p[j] = _mm_add_ps(p[j], step);
+        }
+}
+#endif
+// LayLoneRun of a prepared run.
+template <typename Figures>
+inline void LayLoneRunAgain(const LoneRunAgain& again, std::uint64_t* at, std::ptrdiff_t rowWords, int x0, int y,
+                            Figures& reduced, int& remaining)
+{
+#if defined(__SSE2__)
+    // whole numbers below 2^24, which add exactly in any order (see PlaceLonePairs)
+    if (again.even && x0 < (1 << 23) && y < (1 << 23)) {
+        const LoneFigure& lone = *again.run.lone;
+        const int n = again.n, figures = again.run.figures;
+        remaining -= again.pixels;
+        LoneRoom(reduced, size_t(figures) * size_t(n));
+        PointF* const out = reduced.points.get() + reduced.count;
+        BYTE* types = reduced.types.get() + reduced.count;
+        if (lone.typeRun) {
+            const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lone.runTypes));
+            BYTE* const end = types + size_t(figures) * size_t(n);
+            for (; types < end; types += 16)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(types), run);
+        } else {
+            for (int f = 0; f < figures; ++f, types += n)
+                std::memcpy(types, lone.rtype, sizeof lone.rtype);
+        }
+        const __m128 origin = _mm_setr_ps(REAL(x0), REAL(y), REAL(x0), REAL(y));
+        switch ((n + 1) / 2) {
+        case 1: PlaceEvenRun<1>(again, origin, out); break;
+        case 2: PlaceEvenRun<2>(again, origin, out); break;
+        case 3: PlaceEvenRun<3>(again, origin, out); break;
+        case 4: PlaceEvenRun<4>(again, origin, out); break;
+        default: PlaceEvenRun<5>(again, origin, out); break;
+        }
+        reduced.count += size_t(figures) * size_t(n);
+        ClearLoneStarts(at, rowWords, again.run.starts);
+        return;
+    }
+#endif
+    LayLoneRun(again.run, at, rowWords, x0, y, reduced, remaining);
+}
 // The lone starts (see LoneFigure) of a start's word from the start up to the word's next other
 // start, which come one after another in row order: their patterns read first, their reduced
 // figures written in order, then their pixels cleared from the three rows at once. at is the
 // start's word in its row (x0 its first pixel's x), word that word as it stands and loneStarts its
 // lone starts. Returns the starts laid down, taking their pixels from remaining; none when the first
-// one's pattern is not known.
+// one's pattern is not known. When they were all laid as one run, whole says how.
 template <typename Figures>
 __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::ptrdiff_t rowWords, std::uint64_t word,
                                                       std::uint64_t loneStarts, int x0, int y, const LoneFigure* table,
-                                                      Figures& reduced, int& remaining)
+                                                      Figures& reduced, int& remaining, LoneRun& whole)
 {
     const std::uint64_t others = word & ~loneStarts & ~(loneStarts << 1);
     std::uint64_t batch = others ? loneStarts & ((others & (~others + 1)) - 1) : loneStarts;
     const LoneFigure* figures[64];
     int taken = 0;
-    // room for points more, and for the writes of a word past the last (the bound the
-    // trace reserved holds the points, not the slack: past it, the arrays grow by half)
-    auto room = [&](size_t points) {
-        const size_t need = reduced.count + points + 16;
-        if (need > reduced.capacity)
-            reduced.Reserve(std::max(need, reduced.capacity + reduced.capacity / 2));
-    };
+    whole = LoneRun();
+    auto room = [&](size_t points) { LoneRoom(reduced, points); };
     // The seven bits of each start's pattern (see LoneKey), a word each at the starts'
     // places: the pixel right of the start, then the pixels from one left to one right
     // in each of the two rows below.
@@ -441,27 +611,36 @@ __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::pt
                                      below2[0] >> 1 | below2[1] << 63};
     // Of a lattice of one shape, all have the pattern of the first: whether the starts'
     // bits agree with it is found at once.
-    const std::uint64_t firstBit = batch & (~batch + 1);
+    const int firstAt = std::countr_zero(batch);
     unsigned firstPattern = 0;
     std::uint64_t differ = 0;
-    for (int t = 0; t < 7; ++t) {
-        const bool set = (planes[t] & firstBit) != 0;
-        firstPattern |= unsigned(set) << t;
-        differ |= set ? ~planes[t] : planes[t];
-    }
+    auto agree = [&](int t) {
+        const std::uint64_t set = 0 - (planes[t] >> firstAt & 1);   // all ones when the first's bit is
+        firstPattern |= unsigned(set & 1) << t;
+        differ |= planes[t] ^ set;
+    };
+    agree(0), agree(1), agree(2), agree(3), agree(4), agree(5), agree(6);
     // (the starts before the first that differs, when some do, go the same way)
     const std::uint64_t unlike = differ & batch;
     const std::uint64_t alike = unlike ? batch & ((unlike & (~unlike + 1)) - 1) : batch;
     std::uint64_t rest = batch;
     if (table[firstPattern].known) {
-        const LoneFigure& lone = table[firstPattern];
+        LoneRun run;
+        run.lone = &table[firstPattern];
+        run.starts = alike;
+        run.figures = SetBits(alike);
+        if (alike == batch) {
+            LayLoneRun(run, at, rowWords, x0, y, reduced, remaining);
+            whole = run;
+            return batch;
+        }
+        const LoneFigure& lone = *run.lone;
         const int n = lone.reduced;   // 0 for one dropped
-        const int figures = SetBits(alike);
-        remaining -= lone.distinct * figures;
-        room(size_t(figures) * size_t(n));
+        remaining -= lone.distinct * run.figures;
+        room(size_t(run.figures) * size_t(n));
         PointF* const out = reduced.points.get() + reduced.count;
         BYTE* const types = reduced.types.get() + reduced.count;
-        reduced.count += size_t(PlaceLoneRun(lone, n, alike, figures, x0, REAL(y), out, types) - out);
+        reduced.count += size_t(PlaceLoneRun(lone, n, alike, run.figures, x0, REAL(y), out, types) - out);
         rest &= ~alike;
     }
     for (std::uint64_t b = rest; b; b &= b - 1) {
@@ -493,19 +672,8 @@ __attribute__((noinline)) std::uint64_t LayLoneStarts(std::uint64_t* at, std::pt
         }
         reduced.count = size_t(out - reduced.points.get());
     }
-    if (batch) {
-        // the start's row holds a start and the pixel right of it; the rows below, the three
-        // pixels from one left to one right (the others there are not mask pixels)
-        const std::uint64_t own = batch | batch << 1, spread = own | batch >> 1;
-        at[0] &= ~own;
-        at[1] &= ~(batch >> 63);
-        for (int r = 1; r < 3; ++r) {
-            std::uint64_t* const a = at + r * rowWords;
-            a[-1] &= ~(batch << 63);
-            a[0] &= ~spread;
-            a[1] &= ~(batch >> 63);
-        }
-    }
+    if (batch)
+        ClearLoneStarts(at, rowWords, batch);
     return batch;
 }
 // The 35-bit window key (see SmallWalk) of a lone pattern.
@@ -1093,6 +1261,18 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
         const std::uint64_t* loneRow = nullptr;
         size_t loneK = 0;
         std::uint64_t loneWord = 0;
+        // The last word laid whole as one run when the search first came to it, with the words its
+        // lone starts and their laying read (its own and those either side of it, in its row and
+        // the three below, as they stood): a word that reads the same lays the same run at its
+        // own place.
+        // (the words read at a word's first visit go to one of two arrays, which becomes the last
+        // run's when that word is laid whole)
+        std::uint64_t runReads[2][12] = {};
+        int lastRead = 0;
+        struct {
+            std::uint64_t loneWord = 0;
+            LoneRunAgain again;
+        } lastRun;
         // each pattern walked once, on the first trace that can use them
         static const LoneFigures lones = [] {
             LoneFigures table;
@@ -1186,6 +1366,7 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
             // The starts of the word that stand alone (see LoneFigure), found for the whole word
             // when the search first comes to it: what later walks take from the mask leaves
             // their rings empty, and they take nothing of theirs.
+            bool readNow = false;
             if (row != loneRow || k != loneK) {
                 loneRow = row;
                 loneK = k;
@@ -1193,26 +1374,65 @@ bool COutlineFinder::Trace(Bitmap* bitmap, Contours& contours, Kept kept, ApartF
                 const unsigned char* const notedRows = m_notedRows.data();
                 if (!notedRows || !(notedRows[y + 1] | notedRows[y + 2] | notedRows[y + 3] | notedRows[y + 4] |
                                     notedRows[y + 5])) {
+                    const std::uint64_t* const then = runReads[lastRead];
+                    auto readsAsLast = [&](const std::uint64_t* at) {
+                        std::uint64_t differ = 0;
+                        for (int r = 0; r <= 3; ++r) {
+                            const std::uint64_t* const a = at + r * rowWords;
+                            differ |= (a[-1] ^ then[3 * r]) | (a[0] ^ then[3 * r + 1]) | (a[1] ^ then[3 * r + 2]);
+                        }
+                        return differ == 0;
+                    };
+                    if (lastRun.again.run.lone && readsAsLast(row + k)) {
+                        loneWord = lastRun.loneWord;
+                        const std::uint64_t starts = lastRun.again.run.starts;
+                        std::uint64_t* at = const_cast<std::uint64_t*>(row) + k;
+                        for (;;) {
+                            LayLoneRunAgain(lastRun.again, at, rowWords, int(64 * k), y, *reduced, remaining);
+                            word &= ~(starts | starts << 1);
+                            // the row's next word straight away when the search would come to it
+                            // next and find it reads the same too
+                            if (word != 0 || remaining < 1 || k + 1 == words || !readsAsLast(at + 1))
+                                break;
+                            ++k;
+                            ++at;
+                            loneK = k;
+                            word = *at;
+                        }
+                        continue;
+                    }
+                    std::uint64_t* const read = runReads[lastRead ^ 1];
                     std::uint64_t ring = 0;
                     // (the row above holds no mask pixel: every one before the start in row order
                     // is traced)
                     for (int r = 0; r <= 3; ++r) {
                         const std::uint64_t* const a = row + r * rowWords + k;
-                        const std::uint64_t m = a[0], before = a[-1], after = a[1];
-                        const std::uint64_t two = (m << 2 | before >> 62) | (m >> 2 | after << 62);
+                        const std::uint64_t m = a[0], left = a[-1], right = a[1];
+                        read[3 * r] = left;
+                        read[3 * r + 1] = m;
+                        read[3 * r + 2] = right;
+                        const std::uint64_t two = (m << 2 | left >> 62) | (m >> 2 | right << 62);
                         if (r == 3)
-                            ring |= two | (m << 1 | before >> 63) | m | (m >> 1 | after << 63);
+                            ring |= two | (m << 1 | left >> 63) | m | (m >> 1 | right << 63);
                         else
-                            ring |= two | (r == 0 ? (m << 1 | before >> 63) : 0);
+                            ring |= two | (r == 0 ? (m << 1 | left >> 63) : 0);
                     }
                     loneWord = word & ~ring;
+                    readNow = true;
                 }
             }
             if (loneWord >> (x & 63) & 1 &&
                 (reduced->squaredTolerance == 4 || reduced->squaredTolerance == 16)) {
-                if (const std::uint64_t laid =
-                        LayLoneStarts(const_cast<std::uint64_t*>(row) + k, rowWords, word, loneWord & word, int(64 * k),
-                                      y, lones.of[reduced->squaredTolerance == 4 ? 0 : 1], *reduced, remaining)) {
+                LoneRun whole;
+                if (const std::uint64_t laid = LayLoneStarts(const_cast<std::uint64_t*>(row) + k, rowWords, word,
+                                                             loneWord & word, int(64 * k), y,
+                                                             lones.of[reduced->squaredTolerance == 4 ? 0 : 1], *reduced,
+                                                             remaining, whole)) {
+                    if (readNow && whole.lone) {
+                        lastRead ^= 1;
+                        lastRun.loneWord = loneWord;
+                        lastRun.again = PrepareLoneRun(whole);
+                    }
                     word &= ~(laid | laid << 1);
                     continue;
                 }

@@ -1185,3 +1185,107 @@ TEST(Tracing, RowsOfOneShapeMatchThePlainWalk)
                 }
     EXPECT_GT(contoursSeen, 50000u);
 }
+
+// Wide lattices of one small shape at even gaps, where the words along a row read alike and each
+// is laid down as the one before it was, with defects that make a word read otherwise (a shape
+// left out, a pixel of it cleared, a pixel between shapes, a shape of another kind) in any of the
+// rows a word's laying reads, against the walk as first written.
+TEST(Tracing, WideLatticesWithDefectsMatchThePlainWalk)
+{
+    std::mt19937 random(20261237);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    // a speck one pixel across (whose outline stands alone in its 3 x 3 pixels) as often as not
+    auto randomShape = [&](unsigned (&shape)[3]) {
+        const bool speck = uniform(0, 1) == 0;
+        for (unsigned& row : shape)
+            row = speck ? 0u : unsigned(uniform(0, 7));
+        shape[0] |= 2;   // the top middle pixel: none is empty
+    };
+    size_t contoursSeen = 0;
+    for (const int gap : {3, 4, 5, 6, 8, 9, 16, 21, 32, 64})
+        for (int round = 0; round < 16; ++round) {
+            const int w = uniform(5 * 64 - 3, 7 * 64 + 3), h = uniform(6, 40);
+            std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+            auto set = [&](int x, int y, BYTE a) {
+                if (x >= 0 && y >= 0 && x < w && y < h)
+                    alpha[size_t(y) * size_t(w) + size_t(x)] = a;
+            };
+            auto stamp = [&](const unsigned (&shape)[3], int x0, int y0, BYTE a) {
+                for (int dy = 0; dy < 3; ++dy)
+                    for (int dx = 0; dx < 3; ++dx)
+                        if (shape[dy] >> dx & 1)
+                            set(x0 + dx, y0 + dy, a);
+            };
+            unsigned shape[3], other[3];
+            randomShape(shape);
+            randomShape(other);
+            const int rowGap = uniform(3, 9), x0 = uniform(-1, gap - 1), y0 = uniform(-1, 3);
+            for (int y = y0; y < h; y += rowGap)
+                for (int x = x0; x < w; x += gap)
+                    stamp(shape, x, y, 255);
+            for (int d = uniform(0, 12); d > 0; --d) {
+                const int x = x0 + gap * uniform(0, w / gap), y = y0 + rowGap * uniform(0, h / rowGap);
+                switch (uniform(0, 4)) {
+                case 0: stamp(shape, x, y, 0); break;
+                case 1: set(x + uniform(0, 2), y + uniform(0, 2), 0); break;
+                case 2: set(x + uniform(-3, 5), y + uniform(-3, 5), 255); break;
+                case 3: set(x + uniform(-2, 4), y + uniform(2, 3), 255); break;   // in a speck's ring
+                default: stamp(shape, x, y, 0), stamp(other, x, y, 255); break;
+                }
+            }
+            ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, round % 2 == 1, contoursSeen))
+                << "gap " << gap << ", round " << round << ", " << w << " x " << h;
+        }
+    EXPECT_GT(contoursSeen, 10000u);
+}
+
+// Two rows of specks one pixel across at an even gap, whose words are laid down one like another,
+// with one speck taken away or a pixel added in any place about it that the laying of its word
+// reads (from two rows above it to three below, three pixels either side), the speck at either
+// end of a word or inside one: against the walk as first written.
+TEST(Tracing, SpeckLatticeChangedAnywhereMatchesThePlainWalk)
+{
+    const int w = 6 * 64 + 5, h = 15, rows[] = {4, 10};
+    size_t contoursSeen = 0;
+    for (const int gap : {4, 5, 7, 8})
+        for (const int at : {128, 129, 130, 189, 190, 191})
+            for (int dy = -2; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+                    for (const int y : rows)
+                        for (int x = at % gap; x < w; x += gap)
+                            alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+                    BYTE& changed = alpha[size_t(rows[0] + dy) * size_t(w) + size_t(at + dx)];
+                    changed = BYTE(255 - changed);
+                    ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, dx % 2 != 0, contoursSeen))
+                        << "gap " << gap << ", speck at " << at << ", changed at " << dx << ", " << dy;
+                }
+    EXPECT_GT(contoursSeen, 100000u);
+}
+
+// Rows of specks where every word also holds a small bar, whose outline does not stand alone, at
+// the same place: each word's specks before the bar are laid down one like another, and the bar
+// and what follows it in the word are walked, against the walk as first written.
+TEST(Tracing, SpecksAndABarInEveryWordMatchThePlainWalk)
+{
+    const int w = 5 * 64 + 7, h = 9;
+    size_t contoursSeen = 0;
+    for (const int gap : {4, 6, 8})
+        for (const int bar : {9, 40, 58, 61, 63})
+            for (const int length : {2, 3}) {
+                std::vector<BYTE> alpha(size_t(w) * size_t(h), 0);
+                auto set = [&](int x, int y) {
+                    if (x < w)
+                        alpha[size_t(y) * size_t(w) + size_t(x)] = 255;
+                };
+                for (int x = 1; x < w; x += gap)
+                    if ((x % 64 < bar - 2 || x % 64 > bar + length + 1))
+                        set(x, 3);
+                for (int x0 = bar; x0 < w; x0 += 64)
+                    for (int i = 0; i < length; ++i)
+                        set(x0 + i, 3);
+                ASSERT_TRUE(TraceMatchesThePlainWalk(alpha, w, h, length == 3, contoursSeen))
+                    << "gap " << gap << ", bar at " << bar << " of " << length;
+            }
+    EXPECT_GT(contoursSeen, 1000u);
+}
