@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <system_error>
 #include <thread>
 
@@ -74,11 +75,19 @@ private:
     size_t idle = 0;  // threads waiting for a task
 };
 
-// Never destroyed: its threads wait on it until the process ends.
+// Never destroyed: its threads wait on it until the process ends. A forked child has none of
+// them: it gets a pool of its own (a wake of the parent's waiting threads would never return).
+Pool* g_pool = nullptr;
+
 Pool& ThePool()
 {
-    static Pool* pool = new Pool;
-    return *pool;
+    static const bool made = [] {
+        g_pool = new Pool;
+        ::pthread_atfork(nullptr, nullptr, [] { g_pool = new Pool; });
+        return true;
+    }();
+    (void)made;
+    return *g_pool;
 }
 
 } // namespace
