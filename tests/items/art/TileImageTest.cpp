@@ -190,7 +190,8 @@ TEST(TileImageTest, TintedTextureHasTheBlendsColourAtFullSizeAndScaled)
     } cases[] = {
         {"opaque.png", BLEND_MODE_MULTIPLY, 0.5}, {"opaque.png", BLEND_MODE_ADDITIVE, 0.5},
         {"opaque.png", BLEND_MODE_ALPHA, 0.5},    {"opaque.png", BLEND_MODE_3, 0.5},
-        {"opaque.png", BLEND_MODE_4, 0.5},        {"opaque.png", BLEND_MODE_ADDITIVE, 1.0},
+        {"opaque.png", BLEND_MODE_4, 0.5},        {"opaque.png", BLEND_MODE_MULTIPLY, 1.0},
+        {"opaque.png", BLEND_MODE_ADDITIVE, 1.0}, {"opaque.png", BLEND_MODE_ALPHA, 1.0},
         {"alpha.png", BLEND_MODE_MULTIPLY, 0.5},  {"alpha.png", BLEND_MODE_ADDITIVE, 0.5},
         {"alpha.png", BLEND_MODE_ALPHA, 1.0},     {"alpha.png", BLEND_MODE_3, 1.0},
         {"alpha.png", BLEND_MODE_4, 0.5},
