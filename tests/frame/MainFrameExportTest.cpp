@@ -1,6 +1,7 @@
 // The export commands through the real frame: the whole map through the export settings dialog
 // into raster, tiled and SVG files, an area through the export area dialog, and a file that
 // cannot be written told in a box, leaving nothing behind.
+#include <array>
 #include <cmath>
 #include <memory>
 #include <wx/checkbox.h>
@@ -10,6 +11,9 @@
 #include <wx/listctrl.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
+#include "VltPaths.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/art/ShippedData.h"
 #include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
 #include "dialogs/notes/NotesListDlg.h"
@@ -27,6 +31,26 @@ void Command(CMainFrameWx* frame, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(event);
+}
+
+// The mean colour of a rectangle of a picture file, red, green and blue.
+std::array<double, 3> MeanColour(const wxString& path, const Gdiplus::Rect& area)
+{
+    Gdiplus::Bitmap bitmap(ToGdiplusString(path).c_str());
+    std::array<double, 3> sum{};
+    if (bitmap.GetLastStatus() != Gdiplus::Ok)
+        return sum;
+    for (int y = area.Y; y < area.GetBottom(); ++y)
+        for (int x = area.X; x < area.GetRight(); ++x) {
+            Gdiplus::Color c;
+            bitmap.GetPixel(x, y, &c);
+            sum[0] += c.GetR();
+            sum[1] += c.GetG();
+            sum[2] += c.GetB();
+        }
+    for (double& channel : sum)
+        channel /= double(area.Width) * area.Height;
+    return sum;
 }
 
 wxSize ImageSize(const wxString& path)
@@ -306,4 +330,38 @@ TEST_F(ExportFrameTest, FileDialogsStartInTheMapsFolderOrTheLastUsedOne)
     EXPECT_EQ(startFolder(8017), exports) << "Import > SVG";
     EXPECT_EQ(startFolder(8018), exports) << "Import > Shape Files";
     EXPECT_EQ(notesFolder(9005), exports) << "the notes' Export All";
+}
+
+// The overland sample's road, a tinted texture from an RGB file drawn at half opacity, has the same
+// colour in the picture exported at full size as in the one exported at twice the size.
+TEST_F(ExportFrameTest, ATintedTextureHasOneColourAtEveryExportScale)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    CMainFrameWx* frame = MakeMapFrame();
+    // the map draws from the libraries of the program's main frame
+    BecomeMainFrame(frame);
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    {
+        const wxString sample = GetVLTFolder(VLT_FOLDER_SAMPLE_MAPS) + "Overland - The Saltmere Isle.vltx";
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, sample);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        const size_t open = manager->GetDocumentsVector().size();
+        Command(frame, 8006);
+        ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
+        PumpFor(100);
+    }
+    const wxString full = m_folder + "/full.png", twice = m_folder + "/twice.png";
+    EXPECT_TRUE(Export(frame, 8012, full, [](wxDialog* d) { Type(d, 9001, "100"); }).empty());
+    EXPECT_TRUE(Export(frame, 8012, twice, [](wxDialog* d) { Type(d, 9001, "200"); }).empty());
+    // the middle of the road where it runs straight along y = 560
+    const std::array<double, 3> one = MeanColour(full, Gdiplus::Rect(500, 559, 80, 3));
+    const std::array<double, 3> two = MeanColour(twice, Gdiplus::Rect(1000, 1118, 160, 6));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(one[i], two[i], 8.0) << "channel " << i << " at 100 %: " << one[0] << ", " << one[1] << ", "
+                                         << one[2] << "; at 200 %: " << two[0] << ", " << two[1] << ", " << two[2];
 }

@@ -70,7 +70,9 @@ bool MakeMirroredCopy(Bitmap* image, Bitmap& copy, std::int64_t border)
 // against transparency at its edges, which fades them (and draws seams into tiled textures), and
 // with a wrap and a source not at the image's corner it paints beyond the destination. So a
 // scaled or shifted draw goes through a copy that carries the repeats and a mirrored border,
-// drawn one to one under a transform that maps the source onto the destination.
+// drawn one to one under a transform that maps the source onto the destination. An image in
+// another format than ARGB (an RGB file) goes through that copy at full size too when the blend
+// lowers alpha: the library draws such an image darkened and opaque instead of translucent.
 void DrawBitmapBlended(Graphics* graphics, Bitmap* bitmap, const RectF& destination, REAL sourceWidth,
                        REAL sourceHeight, const Color& tint, double opacity, BlendMode mode)
 {
@@ -84,7 +86,8 @@ void DrawBitmapBlended(Graphics* graphics, Bitmap* bitmap, const RectF& destinat
                         destination.Height > 0 && std::isfinite(sourceWidth) && std::isfinite(sourceHeight) &&
                         std::isfinite(destination.Width) && std::isfinite(destination.Height) &&
                         std::isfinite(destination.X) && std::isfinite(destination.Y);
-    const bool oneToOne = destination.Width == sourceWidth && destination.Height == sourceHeight &&
+    const bool direct = bitmap->GetPixelFormat() == PixelFormat32bppARGB || matrix.m[3][3] == 1.0f;
+    const bool oneToOne = direct && destination.Width == sourceWidth && destination.Height == sourceHeight &&
                           sourceWidth <= iw && sourceHeight <= ih && std::floor(sourceWidth) == sourceWidth &&
                           std::floor(sourceHeight) == sourceHeight && std::floor(destination.X) == destination.X &&
                           std::floor(destination.Y) == destination.Y;

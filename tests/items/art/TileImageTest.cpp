@@ -2,8 +2,13 @@
 // through the blend's colour matrix, sizes and the traced outlines.
 #include "items/ItemsTestSupport.h"
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
+#include "geometry/Utilities.h"
 #include "items/art/GdiPlusBitmap.h"
 #include "items/art/SVGImage.h"
 #include "items/art/TileImage.h"
@@ -143,6 +148,94 @@ TEST(TileImageTest, RasterDrawAppliesTheBlendOfEachMode)
         EXPECT_TRUE(Near(canvas.At(9, 4), c.right, 3));
         EXPECT_EQ(0, Alpha(canvas.At(1, 2)));
         EXPECT_EQ(0, Alpha(canvas.At(10, 2)));
+    }
+}
+
+// A texture of 4 x 4 blocks of 8 x 8 pixels, each block one colour, drawn with a tint at full
+// size and scaled, over an opaque background, is at every pixel (scaled: inside each block, away
+// from the filtered block edges) the texture's colour through the blend's matrix composed over the
+// background. Opaque textures come as RGB files without alpha, the way shipped textures are.
+TEST(TileImageTest, TintedTextureHasTheBlendsColourAtFullSizeAndScaled)
+{
+    constexpr int kBlock = 8, kBlocks = 4, kSide = kBlock * kBlocks;
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> byte(0, 255), solid(128, 255);
+    std::vector<Color> blocks;
+    for (int i = 0; i < kBlocks * kBlocks; ++i)
+        blocks.emplace_back(BYTE(solid(random)), BYTE(byte(random)), BYTE(byte(random)), BYTE(byte(random)));
+    const auto blockAt = [&](int x, int y) -> const Color& {
+        return blocks[size_t(y / kBlock * kBlocks + x / kBlock)];
+    };
+
+    TempFolder folder;
+    CLSID png;
+    ASSERT_GE(GetEncoderClsid(u"image/png", &png), 0);
+    {
+        Bitmap rgb(kSide, kSide, PixelFormat24bppRGB);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const Color& c = blockAt(x, y);
+                rgb.SetPixel(x, y, Color(255, c.GetR(), c.GetG(), c.GetB()));
+            }
+        ASSERT_EQ(Ok, rgb.Save(ToGdiplusString(folder.Wx("opaque.png")).c_str(), &png));
+    }
+    WritePng(folder.Path() / "alpha.png", kSide, kSide, [&](int x, int y) { return blockAt(x, y).GetValue(); });
+
+    const Color background(255, 122, 90, 82);
+    const Color tint(255, 80, 40, 0);
+    struct Case {
+        const char* file;
+        BlendMode mode;
+        double opacity;
+    } cases[] = {
+        {"opaque.png", BLEND_MODE_MULTIPLY, 0.5}, {"opaque.png", BLEND_MODE_ADDITIVE, 0.5},
+        {"opaque.png", BLEND_MODE_ALPHA, 0.5},    {"opaque.png", BLEND_MODE_3, 0.5},
+        {"opaque.png", BLEND_MODE_4, 0.5},        {"opaque.png", BLEND_MODE_MULTIPLY, 1.0},
+        {"opaque.png", BLEND_MODE_ADDITIVE, 1.0}, {"opaque.png", BLEND_MODE_ALPHA, 1.0},
+        {"alpha.png", BLEND_MODE_MULTIPLY, 0.5},  {"alpha.png", BLEND_MODE_ADDITIVE, 0.5},
+        {"alpha.png", BLEND_MODE_ALPHA, 1.0},     {"alpha.png", BLEND_MODE_3, 1.0},
+        {"alpha.png", BLEND_MODE_4, 0.5},
+    };
+    for (const Case& c : cases) {
+        CTileImage image;
+        image.Load(folder.Wx(c.file));
+        ASSERT_EQ(double(kSide), image.GetWidth());
+        const bool opaque = std::string(c.file) == "opaque.png";
+        ColorMatrix matrix{};
+        CUtilities::GetColorBlendMatrix(c.mode, tint, CUtilities::GetOpacityPercent(c.opacity), 100, &matrix);
+        // the block's colour through the matrix, over the background
+        const auto expected = [&](int bx, int by) {
+            const Color& p = blocks[size_t(by * kBlocks + bx)];
+            const double a = std::clamp((opaque ? 1.0 : p.GetA() / 255.0) * matrix.m[3][3], 0.0, 1.0);
+            const double in[3] = {p.GetR() / 255.0, p.GetG() / 255.0, p.GetB() / 255.0};
+            int out[3];
+            for (int i = 0; i < 3; ++i) {
+                const double tinted = std::clamp(in[i] * matrix.m[i][i] + matrix.m[4][i], 0.0, 1.0);
+                const double under = (i == 0 ? background.GetR() : i == 1 ? background.GetG() : background.GetB());
+                out[i] = int(std::lround(tinted * 255.0 * a + under * (1.0 - a)));
+            }
+            return Color(255, BYTE(out[0]), BYTE(out[1]), BYTE(out[2])).GetValue();
+        };
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.file << " mode " << int(c.mode) << " opacity " << c.opacity
+                                            << " scale " << scale);
+            const int side = kSide * scale;
+            Canvas canvas(side, side);
+            canvas.graphics.Clear(background);
+            image.Draw(&canvas.graphics, side, side, tint, c.opacity, c.mode, 0, 0);
+            const int block = kBlock * scale, margin = scale == 1 ? 0 : 3 * scale;
+            int wrong = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const int ix = x % block, iy = y % block;
+                    if (ix < margin || iy < margin || ix >= block - margin || iy >= block - margin)
+                        continue;
+                    const auto near = Near(canvas.At(x, y), expected(x / block, y / block), 3);
+                    if (!near && wrong++ < 3)
+                        ADD_FAILURE() << "at (" << x << ", " << y << "): " << near.message();
+                }
+            EXPECT_EQ(0, wrong);
+        }
     }
 }
 
