@@ -486,6 +486,11 @@ void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
     for (PanelNumberField& field : numbers)
         if (field.control->GetId() == event.GetId()) {
             LeaveNumber(field);
+            // A typed value still waiting for the typing pause goes out now: the focus leaves
+            // for a click that may select other items, and the wait would then send the record
+            // the panel was filled with for those instead, losing the typed value.
+            if (m_timer.IsRunning())
+                OnTimer();
             return;
         }
 }
