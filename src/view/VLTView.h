@@ -448,9 +448,6 @@ public:
     void DropEndedMeasure();
     void OnChangeFilename() override;
     void SetFocus();
-    // A press on the map takes the keyboard before it acts: a pane field it leaves finishes its
-    // edit (sends what was typed) while the selection it was typed for still stands.
-    void TakeKeyboardBeforePress();
     static wxView* GetView();
     CBorderOptions GetBorderOptions() const;
 

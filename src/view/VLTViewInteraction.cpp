@@ -340,12 +340,6 @@ void CVLTView::SetFocus()
         m_pMapWindow->SetFocus();
 }
 
-void CVLTView::TakeKeyboardBeforePress()
-{
-    if (m_pMapWindow != nullptr && wxWindow::FindFocus() != m_pMapWindow)
-        m_pMapWindow->SetFocus();
-}
-
 wxView* CVLTView::GetView()
 {
     CWxMyApp* app = GetVltApp();

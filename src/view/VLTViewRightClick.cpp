@@ -24,7 +24,6 @@ const PointF kNowhere(-std::numeric_limits<float>::infinity(), -std::numeric_lim
 
 void CVLTView::OnRButtonDown(wxMouseEvent& event)
 {
-    TakeKeyboardBeforePress();
     CAppData* data = GetAppData();
     const PointF p = ViewToMapCoordinates(PointF(float(event.GetX()), float(event.GetY())));
     data->m_bRightDown = true;

@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -41,6 +42,40 @@ constexpr int kTimerId = 1;
 constexpr int kDebounceMs = 500;
 constexpr int kPickerId = 15199;
 
+// While a typed value waits for the typing pause, a press anywhere outside the panel sends it
+// before the press acts: the press may pick other items, and the send after the pause would then
+// carry the record the panel was filled with for those, and the typed value would be lost.
+class PressBeforePause : public wxEventFilter
+{
+public:
+    PressBeforePause(wxWindow* panel, wxTimer& timer, std::function<void()> send)
+        : m_panel(panel), m_timer(timer), m_send(std::move(send))
+    {
+    }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_timer.IsRunning())
+            return Event_Skip;
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
+            type != wxEVT_LEFT_DCLICK && type != wxEVT_RIGHT_DCLICK)
+            return Event_Skip;
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (window == nullptr)
+            return Event_Skip;
+        for (wxWindow* w = window; w != nullptr; w = w->GetParent())
+            if (w == m_panel)
+                return Event_Skip;   // the panel's own controls send what they change themselves
+        m_send();
+        return Event_Skip;
+    }
+
+private:
+    wxWindow* m_panel;
+    wxTimer& m_timer;
+    std::function<void()> m_send;
+};
+
 } // namespace
 
 CPropPanelCore::CPropPanelCore(wxPanel* panel, ItemType kind, CItemProperties* record, std::vector<int>* indices)
@@ -54,6 +89,8 @@ CPropPanelCore::~CPropPanelCore()
     // going away (a focused field reports its focus loss as it is destroyed).
     m_dying = true;
     m_timer.Stop();
+    if (m_pressWatch)
+        wxEvtHandler::RemoveFilter(m_pressWatch.get());
     m_panel->DestroyChildren();
 }
 
@@ -416,6 +453,10 @@ void CPropPanelCore::Send(PropertyChangeSource source, bool delayed)
     m_timer.Stop();
     m_pending = source;
     if (delayed) {
+        if (!m_pressWatch) {
+            m_pressWatch = std::make_unique<PressBeforePause>(m_panel, m_timer, [this] { OnTimer(); });
+            wxEvtHandler::AddFilter(m_pressWatch.get());
+        }
         m_timer.StartOnce(kDebounceMs);
         return;
     }
@@ -486,11 +527,6 @@ void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
     for (PanelNumberField& field : numbers)
         if (field.control->GetId() == event.GetId()) {
             LeaveNumber(field);
-            // A typed value still waiting for the typing pause goes out now: the focus leaves
-            // for a click that may select other items, and the wait would then send the record
-            // the panel was filled with for those instead, losing the typed value.
-            if (m_timer.IsRunning())
-                OnTimer();
             return;
         }
 }

@@ -148,7 +148,6 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
 {
     CAppData* data = GetAppData();
     CViewHost& host = GetViewHost();
-    TakeKeyboardBeforePress();
     data->m_bLeftDown = true;
     if (m_pDoc != nullptr)
         m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
