@@ -146,4 +146,56 @@ TEST_F(PendingPanelEdit, ASizeTypedThenAPressOnAnotherItemChangesTheItemItWasTyp
     }
 }
 
+// A name typed into the first river's name field (no Return) and the second river picked on the
+// map or on its layers row, after the typing pause: the first river takes the name, the second
+// keeps its own.
+TEST_F(PendingPanelEdit, ANameTypedThenAPressOnAnotherItemRenamesTheItemItWasTypedFor)
+{
+    struct Case {
+        const char* where;
+        std::function<wxPoint()> press;
+    };
+    const Case cases[] = {
+        {"on the map", [this] { return OnScreen(PointF(600, 450)); }},
+        {"on its layers row", [this] { return RowOnScreen("Second"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ClickMap(PointF(200, 150));
+        ASSERT_TRUE(River(0)->IsSelected());
+        wxTextCtrl* name = nullptr;
+        PumpUntil(
+            [&] {
+                CRiverPropPanel* panel = frame->m_propertiesWnd->GetRiverPanel();
+                name = panel != nullptr && panel->IsShownOnScreen() ? panel->GetCore().nameField : nullptr;
+                return name != nullptr && name->GetValue() == "First";
+            },
+            3000);
+        ASSERT_NE(name, nullptr) << "the river panel shows the first river's name";
+        const wxRect shown = name->GetScreenRect();
+        barsonamap::ClickScreen(wxPoint(shown.x + 10, shown.y + shown.height / 2));
+        ASSERT_TRUE(PumpUntil([name] { return wxWindow::FindFocus() == name; }, 2000));
+        name->SelectAll();
+        wxUIActionSimulator sim;
+        sim.Text("Delta");
+        PumpFor(700);   // past the typing pause: a name waits for the focus to leave
+        const wxPoint at = c.press();
+        ASSERT_NE(at, wxDefaultPosition) << "the second river has no row:\n" << Rows();
+        sim.MouseMove(at);
+        sim.MouseClick();
+        PumpFor(500);
+        Settle();
+        EXPECT_TRUE(River(1)->IsSelected()) << "the press selected the second river";
+        EXPECT_EQ(River(0)->GetProperties()->m_name.GetName().ToStdString(), "Delta") << "the typed name was lost";
+        EXPECT_EQ(River(1)->GetProperties()->m_name.GetName().ToStdString(), "Second") << "the typed name went to the item picked next";
+        Menu(8023);   // Edit > Undo
+        ASSERT_EQ(Items(ITEM_RIVER).size(), 2u) << "the undo took back the rename, not the rivers";
+        EXPECT_EQ(River(0)->GetProperties()->m_name.GetName().ToStdString(), "First");
+        ClearSelection();
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Settle();
+    }
+}
+
 } // namespace

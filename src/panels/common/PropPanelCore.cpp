@@ -42,38 +42,37 @@ constexpr int kTimerId = 1;
 constexpr int kDebounceMs = 500;
 constexpr int kPickerId = 15199;
 
-// While a typed value waits for the typing pause, a press anywhere outside the panel sends it
-// before the press acts: the press may pick other items, and the send after the pause would then
-// carry the record the panel was filled with for those, and the typed value would be lost.
-class PressBeforePause : public wxEventFilter
+// A press anywhere outside the panel while an edit is under way there (a typed value waiting for
+// the typing pause, or a name being typed) finishes that edit before the press acts: the press
+// may pick other items, and the pause or the focus loss, which come after it, would then reach
+// those items instead, and what was typed would be lost.
+class PressOutsidePanel : public wxEventFilter
 {
 public:
-    PressBeforePause(wxWindow* panel, wxTimer& timer, std::function<void()> send)
-        : m_panel(panel), m_timer(timer), m_send(std::move(send))
+    PressOutsidePanel(wxWindow* panel, std::function<bool()> editing, std::function<void()> finish)
+        : m_panel(panel), m_editing(std::move(editing)), m_finish(std::move(finish))
     {
     }
     int FilterEvent(wxEvent& event) override
     {
-        if (!m_timer.IsRunning())
-            return Event_Skip;
         const wxEventType type = event.GetEventType();
         if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
             type != wxEVT_LEFT_DCLICK && type != wxEVT_RIGHT_DCLICK)
             return Event_Skip;
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-        if (window == nullptr)
+        if (window == nullptr || !m_editing())
             return Event_Skip;
         for (wxWindow* w = window; w != nullptr; w = w->GetParent())
             if (w == m_panel)
                 return Event_Skip;   // the panel's own controls send what they change themselves
-        m_send();
+        m_finish();
         return Event_Skip;
     }
 
 private:
     wxWindow* m_panel;
-    wxTimer& m_timer;
-    std::function<void()> m_send;
+    std::function<bool()> m_editing;
+    std::function<void()> m_finish;
 };
 
 } // namespace
@@ -241,8 +240,28 @@ void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> w
     }
 }
 
+void CPropPanelCore::WatchPressesOutside()
+{
+    if (m_pressWatch)
+        return;
+    const auto nameTyped = [this] {
+        return nameField != nullptr && wxWindow::FindFocus() == nameField && nameField->IsShownOnScreen();
+    };
+    m_pressWatch = std::make_unique<PressOutsidePanel>(
+        m_panel, [this, nameTyped] { return !m_dying && (m_timer.IsRunning() || nameTyped()); },
+        [this, nameTyped] {
+            if (nameTyped())
+                TakeName(nameField->GetValue());
+            if (m_timer.IsRunning())
+                OnTimer();
+        });
+    wxEvtHandler::AddFilter(m_pressWatch.get());
+}
+
 void CPropPanelCore::Finish()
 {
+    if (nameField != nullptr)
+        WatchPressesOutside();
     if (nameField != nullptr)
         nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
     for (PanelNumberField& field : numbers) {
@@ -453,10 +472,7 @@ void CPropPanelCore::Send(PropertyChangeSource source, bool delayed)
     m_timer.Stop();
     m_pending = source;
     if (delayed) {
-        if (!m_pressWatch) {
-            m_pressWatch = std::make_unique<PressBeforePause>(m_panel, m_timer, [this] { OnTimer(); });
-            wxEvtHandler::AddFilter(m_pressWatch.get());
-        }
+        WatchPressesOutside();
         m_timer.StartOnce(kDebounceMs);
         return;
     }

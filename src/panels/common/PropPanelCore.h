@@ -344,6 +344,7 @@ private:
     // focus loss.
     void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
+    void WatchPressesOutside();
     void ShowTexture(PanelTextureField& texture);
     // The header's check state from the record (repainted).
     // Shows the header by the record (and the section's mixed look); true when it shows on.
@@ -359,8 +360,8 @@ private:
     std::vector<int>* m_indices;
     wxTimer m_timer;
     PropertyChangeSource m_pending = PROPERTY_CHANGE_EDIT;
-    // Watches the presses outside the panel while a typed value waits for the typing pause
-    // (registered with the first wait, for the panel's life).
+    // Watches the presses outside the panel, to finish an edit under way there first (made with
+    // the name field or the first wait for the typing pause, for the panel's life).
     std::unique_ptr<wxEventFilter> m_pressWatch;
     // The text the panel wrote last into each number field: a field still showing it was not
     // touched by the user.
