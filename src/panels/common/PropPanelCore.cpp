@@ -260,10 +260,10 @@ void CPropPanelCore::WatchPressesOutside()
 
 void CPropPanelCore::Finish()
 {
-    if (nameField != nullptr)
-        WatchPressesOutside();
-    if (nameField != nullptr)
+    if (nameField != nullptr) {
         nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+        WatchPressesOutside();
+    }
     for (PanelNumberField& field : numbers) {
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
         // each field shows its longest value in its display format whole
