@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -41,6 +42,39 @@ constexpr int kTimerId = 1;
 constexpr int kDebounceMs = 500;
 constexpr int kPickerId = 15199;
 
+// A press anywhere outside the panel while an edit is under way there (a typed value waiting for
+// the typing pause, or a name being typed) finishes that edit before the press acts: the press
+// may pick other items, and the pause or the focus loss, which come after it, would then reach
+// those items instead, and what was typed would be lost.
+class PressOutsidePanel : public wxEventFilter
+{
+public:
+    PressOutsidePanel(wxWindow* panel, std::function<bool()> editing, std::function<void()> finish)
+        : m_panel(panel), m_editing(std::move(editing)), m_finish(std::move(finish))
+    {
+    }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
+            type != wxEVT_LEFT_DCLICK && type != wxEVT_RIGHT_DCLICK)
+            return Event_Skip;
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (window == nullptr || !m_editing())
+            return Event_Skip;
+        for (wxWindow* w = window; w != nullptr; w = w->GetParent())
+            if (w == m_panel)
+                return Event_Skip;   // the panel's own controls send what they change themselves
+        m_finish();
+        return Event_Skip;
+    }
+
+private:
+    wxWindow* m_panel;
+    std::function<bool()> m_editing;
+    std::function<void()> m_finish;
+};
+
 } // namespace
 
 CPropPanelCore::CPropPanelCore(wxPanel* panel, ItemType kind, CItemProperties* record, std::vector<int>* indices)
@@ -54,6 +88,8 @@ CPropPanelCore::~CPropPanelCore()
     // going away (a focused field reports its focus loss as it is destroyed).
     m_dying = true;
     m_timer.Stop();
+    if (m_pressWatch)
+        wxEvtHandler::RemoveFilter(m_pressWatch.get());
     m_panel->DestroyChildren();
 }
 
@@ -204,10 +240,30 @@ void CPropPanelCore::AddCells(wxSizer* sizer, std::initializer_list<wxWindow*> w
     }
 }
 
+void CPropPanelCore::WatchPressesOutside()
+{
+    if (m_pressWatch)
+        return;
+    const auto nameTyped = [this] {
+        return nameField != nullptr && wxWindow::FindFocus() == nameField && nameField->IsShownOnScreen();
+    };
+    m_pressWatch = std::make_unique<PressOutsidePanel>(
+        m_panel, [this, nameTyped] { return !m_dying && (m_timer.IsRunning() || nameTyped()); },
+        [this, nameTyped] {
+            if (nameTyped())
+                TakeName(nameField->GetValue());
+            if (m_timer.IsRunning())
+                OnTimer();
+        });
+    wxEvtHandler::AddFilter(m_pressWatch.get());
+}
+
 void CPropPanelCore::Finish()
 {
-    if (nameField != nullptr)
+    if (nameField != nullptr) {
         nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+        WatchPressesOutside();
+    }
     for (PanelNumberField& field : numbers) {
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
         // each field shows its longest value in its display format whole
@@ -416,6 +472,7 @@ void CPropPanelCore::Send(PropertyChangeSource source, bool delayed)
     m_timer.Stop();
     m_pending = source;
     if (delayed) {
+        WatchPressesOutside();
         m_timer.StartOnce(kDebounceMs);
         return;
     }

@@ -13,6 +13,7 @@
 // nothing when it loses the focus.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <wx/bitmap.h>
@@ -39,6 +40,7 @@ class wxCollapsibleSleak;
 class wxColourPickerInvalidCtrl;
 class wxComboSlider;
 class wxComboBox;
+class wxEventFilter;
 class wxCommandEvent;
 class wxFlexGridSizer;
 class wxFocusEvent;
@@ -342,6 +344,7 @@ private:
     // focus loss.
     void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
+    void WatchPressesOutside();
     void ShowTexture(PanelTextureField& texture);
     // The header's check state from the record (repainted).
     // Shows the header by the record (and the section's mixed look); true when it shows on.
@@ -357,6 +360,9 @@ private:
     std::vector<int>* m_indices;
     wxTimer m_timer;
     PropertyChangeSource m_pending = PROPERTY_CHANGE_EDIT;
+    // Watches the presses outside the panel, to finish an edit under way there first (made with
+    // the name field or the first wait for the typing pause, for the panel's life).
+    std::unique_ptr<wxEventFilter> m_pressWatch;
     // The text the panel wrote last into each number field: a field still showing it was not
     // touched by the user.
     std::vector<wxString> m_written;

@@ -1,0 +1,201 @@
+// A number typed into the properties pane reaches the item it was typed for, also when the user
+// picks another item, on the map or in the layers pane, before the typing pause has sent it.
+#include <wx/textctrl.h>
+#include "BarsOnAMap.h"
+#include "controls/ComboSlider.h"
+#include "items/landmass/LandmassTestSupport.h"
+#include "controls/CustomTreeCtrl.h"
+#include "panels/overland/RiverPropPanel.h"
+#include "windows/LayersWnd.h"
+#include "windows/PropertiesWndWx.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+class PendingPanelEdit : public BarsOnAMap
+{
+protected:
+    void SetUp() override
+    {
+        BarsOnAMap::SetUp();
+        Open();
+        BecomeMainFrame(frame);   // the view's selection reaches the properties pane
+        for (const RectF& at : {RectF(100, 100, 200, 100), RectF(500, 400, 200, 100)}) {
+            CItem* river = landtest::MakeChild(ITEM_RIVER, at);
+            river->GetProperties()->m_name.SetName(Items(ITEM_RIVER).empty() ? "First" : "Second");
+            river->AssignRenderBitmap(doc->NewBitmapHolder());
+            Items(ITEM_RIVER).push_back(river);
+        }
+        doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_ADD, RectF(0, 0, 1000, 800), {});
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Tool(TOOL_SELECT, TOOL_TYPE_EDIT);
+        Settle();
+    }
+    CRiverItem* River(size_t i) { return static_cast<CRiverItem*>(Items(ITEM_RIVER)[i]); }
+
+    // The river panel's start-size field: its first shown number field (blank for a drawn river).
+    wxComboSlider* StartSizeField()
+    {
+        CRiverPropPanel* panel = frame->m_propertiesWnd->GetRiverPanel();
+        if (panel == nullptr || !panel->IsShownOnScreen())
+            return nullptr;
+        for (PanelNumberField& field : panel->GetCore().numbers)
+            if (field.control->IsShownOnScreen())
+                return field.control;
+        return nullptr;
+    }
+
+    // The screen point of the label of the river row named so in the layers pane (the default
+    // position when there is none).
+    wxPoint RowOnScreen(const wxString& name)
+    {
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        wxTreeItemId row = Find(tree, tree->GetRootItem(), name);
+        if (!row.IsOk())
+            return wxDefaultPosition;
+        tree->EnsureVisible(row);
+        Settle();
+        wxRect rect;
+        if (!tree->GetBoundingRect(row, rect, true))
+            return wxDefaultPosition;
+        return tree->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
+    }
+    static wxTreeItemId Find(CCustomTreeCtrl* tree, wxTreeItemId node, const wxString& name)
+    {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+            if (tree->GetItemText(c) == name)
+                return c;
+            if (wxTreeItemId below = Find(tree, c, name); below.IsOk())
+                return below;
+        }
+        return wxTreeItemId();
+    }
+    std::string Rows()
+    {
+        std::string out;
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        std::function<void(wxTreeItemId, int)> walk = [&](wxTreeItemId node, int depth) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+                out += std::string(size_t(depth) * 2, ' ') + tree->GetItemText(c).ToStdString() + "\n";
+                walk(c, depth + 1);
+            }
+        };
+        walk(tree->GetRootItem(), 0);
+        return out;
+    }
+
+    // Selects the first river with a click, types the size into its start-size field and, at
+    // once, does what `leave` does (no pause for the typing to be sent).
+    void TypeThenLeave(const wxString& size, const std::function<void()>& leave)
+    {
+        ClickMap(PointF(200, 150));
+        ASSERT_TRUE(River(0)->IsSelected());
+        wxComboSlider* field = nullptr;
+        PumpUntil([&] { return (field = StartSizeField()) != nullptr; }, 3000);
+        ASSERT_NE(field, nullptr) << "the river panel shows the start size";
+        const wxRect shown = field->GetTextCtrl()->GetScreenRect();
+        barsonamap::ClickScreen(wxPoint(shown.x + 10, shown.y + shown.height / 2));
+        ASSERT_TRUE(PumpUntil([field] { return wxWindow::FindFocus() == field->GetTextCtrl() || wxWindow::FindFocus() == field; },
+                              2000))
+            << "the click gave the field the keyboard";
+        field->GetTextCtrl()->SelectAll();
+        wxUIActionSimulator sim;
+        sim.Text(size.utf8_str());
+        leave();
+        PumpFor(1200);
+        Settle();
+    }
+};
+
+// A press that picks the second river at once after typing, on the map or on its row in the
+// layers pane: the first river takes the typed size and the second keeps its 10; one undo gives
+// the first its 10 again.
+TEST_F(PendingPanelEdit, ASizeTypedThenAPressOnAnotherItemChangesTheItemItWasTypedFor)
+{
+    struct Case {
+        const char* where;
+        std::function<wxPoint()> press;
+    };
+    const Case cases[] = {
+        {"on the map", [this] { return OnScreen(PointF(600, 450)); }},
+        {"on its layers row", [this] { return RowOnScreen("Second"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const wxPoint at = c.press();
+        ASSERT_NE(at, wxDefaultPosition) << "the second river has no row:\n" << Rows();
+        ASSERT_NO_FATAL_FAILURE(TypeThenLeave("25", [at] {
+            wxUIActionSimulator sim;
+            sim.MouseMove(at);
+            sim.MouseClick();
+        }));
+        EXPECT_TRUE(River(1)->IsSelected()) << "the press selected the second river";
+        EXPECT_FALSE(River(0)->IsSelected());
+        EXPECT_EQ(River(0)->properties.m_size, 25) << "the typed size was lost";
+        EXPECT_EQ(River(1)->properties.m_size, 10) << "the typed size went to the item picked next";
+        Menu(8023);   // Edit > Undo
+        ASSERT_EQ(Items(ITEM_RIVER).size(), 2u) << "the undo took back the edit, not the rivers";
+        EXPECT_EQ(River(0)->properties.m_size, 10);
+        EXPECT_EQ(River(1)->properties.m_size, 10);
+        ClearSelection();
+    }
+}
+
+// A name typed into the first river's name field (no Return) and the second river picked on the
+// map or on its layers row, after the typing pause: the first river takes the name, the second
+// keeps its own.
+TEST_F(PendingPanelEdit, ANameTypedThenAPressOnAnotherItemRenamesTheItemItWasTypedFor)
+{
+    struct Case {
+        const char* where;
+        std::function<wxPoint()> press;
+    };
+    const Case cases[] = {
+        {"on the map", [this] { return OnScreen(PointF(600, 450)); }},
+        {"on its layers row", [this] { return RowOnScreen("Second"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ClickMap(PointF(200, 150));
+        ASSERT_TRUE(River(0)->IsSelected());
+        wxTextCtrl* name = nullptr;
+        PumpUntil(
+            [&] {
+                CRiverPropPanel* panel = frame->m_propertiesWnd->GetRiverPanel();
+                name = panel != nullptr && panel->IsShownOnScreen() ? panel->GetCore().nameField : nullptr;
+                return name != nullptr && name->GetValue() == "First";
+            },
+            3000);
+        ASSERT_NE(name, nullptr) << "the river panel shows the first river's name";
+        const wxRect shown = name->GetScreenRect();
+        barsonamap::ClickScreen(wxPoint(shown.x + 10, shown.y + shown.height / 2));
+        ASSERT_TRUE(PumpUntil([name] { return wxWindow::FindFocus() == name; }, 2000));
+        name->SelectAll();
+        wxUIActionSimulator sim;
+        sim.Text("Delta");
+        PumpFor(700);   // past the typing pause: a name waits for the focus to leave
+        const wxPoint at = c.press();
+        ASSERT_NE(at, wxDefaultPosition) << "the second river has no row:\n" << Rows();
+        sim.MouseMove(at);
+        sim.MouseClick();
+        PumpFor(500);
+        Settle();
+        EXPECT_TRUE(River(1)->IsSelected()) << "the press selected the second river";
+        EXPECT_EQ(River(0)->GetProperties()->m_name.GetName().ToStdString(), "Delta") << "the typed name was lost";
+        EXPECT_EQ(River(1)->GetProperties()->m_name.GetName().ToStdString(), "Second") << "the typed name went to the item picked next";
+        Menu(8023);   // Edit > Undo
+        ASSERT_EQ(Items(ITEM_RIVER).size(), 2u) << "the undo took back the rename, not the rivers";
+        EXPECT_EQ(River(0)->GetProperties()->m_name.GetName().ToStdString(), "First");
+        ClearSelection();
+        wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
+        frame->GetEventHandler()->ProcessEvent(layers);
+        Settle();
+    }
+}
+
+} // namespace
