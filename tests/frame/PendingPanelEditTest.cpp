@@ -110,6 +110,17 @@ protected:
         PumpFor(1200);
         Settle();
     }
+
+    // Where a press picks the second river: on the map, or on its row in the layers pane.
+    struct SecondRiverPress {
+        const char* where;
+        std::function<wxPoint()> press;
+    };
+    std::vector<SecondRiverPress> SecondRiverPresses()
+    {
+        return {{"on the map", [this] { return OnScreen(PointF(600, 450)); }},
+                {"on its layers row", [this] { return RowOnScreen("Second"); }}};
+    }
 };
 
 // A press that picks the second river at once after typing, on the map or on its row in the
@@ -117,15 +128,7 @@ protected:
 // the first its 10 again.
 TEST_F(PendingPanelEdit, ASizeTypedThenAPressOnAnotherItemChangesTheItemItWasTypedFor)
 {
-    struct Case {
-        const char* where;
-        std::function<wxPoint()> press;
-    };
-    const Case cases[] = {
-        {"on the map", [this] { return OnScreen(PointF(600, 450)); }},
-        {"on its layers row", [this] { return RowOnScreen("Second"); }},
-    };
-    for (const Case& c : cases) {
+    for (const SecondRiverPress& c : SecondRiverPresses()) {
         SCOPED_TRACE(c.where);
         const wxPoint at = c.press();
         ASSERT_NE(at, wxDefaultPosition) << "the second river has no row:\n" << Rows();
@@ -151,15 +154,7 @@ TEST_F(PendingPanelEdit, ASizeTypedThenAPressOnAnotherItemChangesTheItemItWasTyp
 // keeps its own.
 TEST_F(PendingPanelEdit, ANameTypedThenAPressOnAnotherItemRenamesTheItemItWasTypedFor)
 {
-    struct Case {
-        const char* where;
-        std::function<wxPoint()> press;
-    };
-    const Case cases[] = {
-        {"on the map", [this] { return OnScreen(PointF(600, 450)); }},
-        {"on its layers row", [this] { return RowOnScreen("Second"); }},
-    };
-    for (const Case& c : cases) {
+    for (const SecondRiverPress& c : SecondRiverPresses()) {
         SCOPED_TRACE(c.where);
         ClickMap(PointF(200, 150));
         ASSERT_TRUE(River(0)->IsSelected());

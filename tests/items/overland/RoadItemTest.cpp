@@ -202,24 +202,14 @@ TEST(RoadPerimeter, ACacheIsBuiltOnceAndAgainAfterAPointEdit)
 
 namespace {
 
-// The path's points and types, for comparing two paths exactly.
-std::pair<std::vector<PointF>, std::vector<BYTE>> PointsOf(GraphicsPath& path)
-{
-    const INT n = path.GetPointCount();
-    std::vector<PointF> points(static_cast<size_t>(std::max(n, 0)));
-    std::vector<BYTE> types(points.size());
-    if (n > 0) {
-        path.GetPathPoints(points.data(), n);
-        path.GetPathTypes(types.data(), n);
-    }
-    return {points, types};
-}
-
+// The points and types of a perimeter kind of the road, for comparing two paths exactly.
 std::pair<std::vector<PointF>, std::vector<BYTE>> PerimeterOf(CRoadItem& r, PerimeterPath kind)
 {
     GraphicsPath out;
     r.GetPerimeterPath(&out, kind);
-    return PointsOf(out);
+    std::pair<std::vector<PointF>, std::vector<BYTE>> read;
+    itemfigures::ReadAll(&out, read.first, read.second);
+    return read;
 }
 
 void TwoSegments(CRoadItem& r)
