@@ -199,7 +199,8 @@ void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const Rec
         CUtilities::FillPng(graphics, kBrokenLink, rect);
         return;
     }
-    Bitmap* picture = file.GetBitmap();
+    // below full opacity the matrix lowers alpha, which needs the picture in ARGB
+    Bitmap* picture = image.GetOpacity() < 100 ? file.GetArgbBitmap() : file.GetBitmap();
     const double w = picture->GetWidth(), h = picture->GetHeight();
     if (w <= 0.0 || h <= 0.0)
         return;

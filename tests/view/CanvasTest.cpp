@@ -2,7 +2,9 @@
 // copy of the pre-rendered bitmap inside a clip.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "properties/overland/RegionProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "view/Canvas.h"
+#include "items/ItemTestSupport.h"
 
 using namespace Gdiplus;
 
@@ -366,6 +369,117 @@ TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
         }
     }
     concurrentprerender::SetWorkers(0);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// A picture file drawn at an opacity below full is its colours at that opacity over what lies
+// under it, whether the file carries alpha or not (an RGB PNG, a JPEG): the canvas image and an
+// area's background picture, at zoom 1 and 2, against each pixel of the file as it decodes,
+// inside the blocks of one colour (at zoom 2 away from their filtered edges). An RGB file and an
+// ARGB file of the same pixels draw the same.
+TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
+{
+    constexpr int kBlock = 6, kColumns = 5, kRows = 4, kW = kBlock * kColumns, kH = kBlock * kRows;
+    std::mt19937 random(1808);
+    std::vector<Color> blocks;
+    for (int i = 0; i < kColumns * kRows; ++i)
+        blocks.emplace_back(BYTE(255), BYTE(random()), BYTE(random()), BYTE(random()));
+    const auto blockAt = [&](int x, int y) { return blocks[size_t(y / kBlock * kColumns + x / kBlock)]; };
+
+    wxString folder = wxFileName::CreateTempFileName("vlt-rgb-picture");
+    wxRemoveFile(folder);
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const auto save = [&](PixelFormat format, const char16_t* mime, const char* name) {
+        Bitmap bitmap(kW, kH, format);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                bitmap.SetPixel(x, y, blockAt(x, y));
+        CLSID encoder;
+        EXPECT_GE(GetEncoderClsid(mime, &encoder), 0);
+        const wxString path = folder + "/" + name;
+        EXPECT_EQ(Ok, bitmap.Save(ToGdiplusString(path).c_str(), &encoder));
+        return path;
+    };
+    const wxString rgb = save(PixelFormat24bppRGB, u"image/png", "rgb.png");
+    const wxString argb = save(PixelFormat32bppARGB, u"image/png", "argb.png");
+    const wxString jpeg = save(PixelFormat24bppRGB, u"image/jpeg", "rgb.jpg");
+
+    const Color under(255, 40, 180, 220);
+    // The whole picture drawn at (0, 0) at the zoom over `under`, into a bitmap of its size.
+    struct Place {
+        const char* what;
+        std::function<void(Graphics&, const wxString&, int opacity, int zoom)> draw;
+    };
+    itemtest::CFakeItem item{ITEM_REGION, PATH_KIND_CLOSED};
+    const Place places[] = {
+        {"canvas image",
+         [&under](Graphics& g, const wxString& file, int opacity, int zoom) {
+             CCanvasProperties record = Plain(true, 100, under.GetValue());
+             record.m_image.SetShow(true);
+             record.m_image.SetFileName(file);
+             record.m_image.SetAutoFit(false);
+             record.m_image.SetScale(100);
+             record.m_image.SetOpacity(opacity);
+             CCanvas canvas;
+             canvas.SetProperties(&record);
+             canvas.DrawCanvas(&g, wxSize(kW, kH), 1.0, zoom, PreviewQuality(2), true);
+         }},
+        {"area picture",
+         [&item, &under](Graphics& g, const wxString& file, int opacity, int zoom) {
+             g.Clear(under);
+             GraphicsPath area;
+             area.AddRectangle(RectF(0, 0, REAL(kW * zoom), REAL(kH * zoom)));
+             item.DrawBackgroundImage(opacity, file, PointF(0, 0), zoom, &g, &area);
+         }},
+    };
+    for (const Place& place : places)
+        for (int opacity : {50, 100})
+            for (int zoom : {1, 2}) {
+                std::vector<BYTE> fromArgb;
+                for (const wxString& file : {argb, rgb, jpeg}) {
+                    const bool lossy = file == jpeg;
+                    if (lossy && zoom != 1)
+                        continue;
+                    SCOPED_TRACE(testing::Message() << place.what << ", " << wxFileName(file).GetFullName()
+                                                    << ", opacity " << opacity << ", zoom " << zoom);
+                    Bitmap decoded(ToGdiplusString(file).c_str());
+                    ASSERT_EQ(Ok, decoded.GetLastStatus());
+                    Bitmap target(kW * zoom, kH * zoom, PixelFormat32bppPARGB);
+                    {
+                        Graphics graphics(&target);
+                        graphics.Clear(Color(0u));
+                        place.draw(graphics, file, opacity, zoom);
+                    }
+                    const double a = opacity / 100.0;
+                    const int margin = zoom == 1 ? 0 : 2, block = kBlock * zoom;
+                    int wrong = 0;
+                    for (int y = 0; y < kH * zoom; ++y)
+                        for (int x = 0; x < kW * zoom; ++x) {
+                            if (x % block < margin || y % block < margin || x % block >= block - margin ||
+                                y % block >= block - margin)
+                                continue;
+                            Color p;
+                            decoded.GetPixel(x / zoom, y / zoom, &p);
+                            const auto over = [&](BYTE c, BYTE u) { return BYTE(std::lround(c * a + u * (1 - a))); };
+                            const ARGB expected = Color(255, over(p.GetR(), under.GetR()), over(p.GetG(), under.GetG()),
+                                                        over(p.GetB(), under.GetB()))
+                                                      .GetValue();
+                            const ARGB got = At(target, x, y);
+                            bool near = true;
+                            for (int shift = 0; shift < 32; shift += 8)
+                                near = near && std::abs(int((got >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) <= 2;
+                            if (!near && wrong++ < 3)
+                                ADD_FAILURE() << std::hex << "at (" << std::dec << x << ", " << y << ") 0x" << std::hex
+                                              << got << " where 0x" << expected << " was right";
+                        }
+                    EXPECT_EQ(0, wrong);
+                    if (file == argb) {
+                        fromArgb = BytesOf(&target);
+                    } else if (!lossy) {
+                        EXPECT_TRUE(fromArgb == BytesOf(&target)) << "the RGB file draws otherwise than the ARGB one";
+                    }
+                }
+            }
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 

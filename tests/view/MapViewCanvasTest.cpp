@@ -3,6 +3,8 @@
 #include "ViewTestSupport.h"
 #include "view/Canvas.h"
 
+#include <wx/filename.h>
+
 using namespace Gdiplus;
 using namespace viewtest;
 
@@ -54,6 +56,40 @@ TEST_F(MapViewCanvas, UndoRestoresTheDocumentsCanvas)
     doc->DocVarsUndo();
     EXPECT_EQ(0xFFC03020u, canvas->GetProperties().m_fill.GetColor().GetValue());
     EXPECT_EQ(0xC03020u, Shown());
+}
+
+// A picture file without alpha as the canvas image at half opacity shows on screen half over the
+// canvas fill, not darkened and covering it.
+TEST_F(MapViewCanvas, AnRgbCanvasPictureAtHalfOpacityShowsTheFillThrough)
+{
+    wxString folder = wxFileName::CreateTempFileName("vlt-canvas-rgb");
+    wxRemoveFile(folder);
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString picture = folder + "/paper.png";
+    {
+        Bitmap rgb(400, 300, PixelFormat24bppRGB);
+        Graphics graphics(&rgb);
+        graphics.Clear(Color(255, 200, 120, 40));
+        CLSID png;
+        ASSERT_GE(GetEncoderClsid(u"image/png", &png), 0);
+        ASSERT_EQ(Ok, rgb.Save(ToGdiplusString(picture).c_str(), &png));
+    }
+    Open();
+    GetViewHost().advancedSettings.centerZoomedOut = false;
+    Fill(0xFF2878C8);
+    CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+    canvas.m_image.SetShow(true);
+    canvas.m_image.SetFileName(picture);
+    canvas.m_image.SetAutoFit(false);
+    canvas.m_image.SetScale(100);
+    canvas.m_image.SetOpacity(50);
+    doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+    const unsigned shown = Shown();
+    // (200, 120, 40) at one half over (40, 120, 200)
+    const unsigned expected[3] = {120, 120, 120};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(int((shown >> (16 - 8 * i)) & 0xFF), int(expected[i]), 2) << std::hex << "shown 0x" << shown;
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 } // namespace

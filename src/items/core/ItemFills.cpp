@@ -203,7 +203,8 @@ void CItem::DrawBackgroundImage(int opacity, wxString file, PointF offset, doubl
         FillPng(graphics, kMissingArtHint, area);
         return;
     }
-    Bitmap* image = picture.GetBitmap();
+    // below full opacity the matrix lowers alpha, which needs the picture in ARGB
+    Bitmap* image = opacity < 100 ? picture.GetArgbBitmap() : picture.GetBitmap();
     attributes.SetWrapMode(WrapModeTile, Color(0xFF000000), FALSE);
 
     Region saved;
