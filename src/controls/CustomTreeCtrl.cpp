@@ -611,14 +611,38 @@ void CCustomTreeCtrl::OnLMouseDown(wxMouseEvent& event)
 
 void CCustomTreeCtrl::OnLMouseUp(wxMouseEvent& event)
 {
-    if (m_consumedLeftDown)
+    const wxTreeItemId pressed = m_pressedSelected;
+    m_pressedSelected.Unset();
+    if (m_consumedLeftDown) {
         m_consumedLeftDown = false;
-    else
-        event.Skip();
+        return;
+    }
+    event.Skip();
+    // A press on a row of a multiple selection waits for its release, so that the whole
+    // selection can be dragged; released without a drag, on that row, it picks the row alone,
+    // as a click on an unselected row does.
+    if (!pressed.IsOk() || m_dragging || event.GetModifiers() == wxMOD_CONTROL || event.GetModifiers() == wxMOD_SHIFT)
+        return;
+    int flags = 0;
+    const wxTreeItemId hit = HitTest(event.GetPosition(), flags);
+    if (hit != pressed || !(flags & wxTREE_HITTEST_ONITEMLABEL) || !IsSelected(hit))
+        return;
+    wxArrayTreeItemIds selected;
+    const bool others = GetSelections(selected) > 1
+                        || std::any_of(m_selectionList.begin(), m_selectionList.end(),
+                                       [&hit](const wxTreeItemId& item) { return item != hit; });
+    if (!others)
+        return;
+    DropMultiSelection();
+    m_anchor = hit;
+    UnselectAll();
+    // reported by the toolkit as a new selection, which the owner takes up
+    SelectItem(hit, true);
 }
 
 void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
 {
+    m_pressedSelected.Unset();
     int flags = 0;
     const wxTreeItemId hit = HitTest(event.GetPosition(), flags);
     const int modifiers = event.GetModifiers();
@@ -683,6 +707,8 @@ void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
             DropMultiSelection();
             m_anchor = hit;
             UnselectAll();
+        } else if (flags & wxTREE_HITTEST_ONITEMLABEL) {
+            m_pressedSelected = hit;
         }
         event.Skip();
         return;

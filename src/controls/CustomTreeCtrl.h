@@ -204,6 +204,9 @@ private:
     bool m_adding = false;
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
+    // The row of the last plain press on the label of an already selected row: its release,
+    // unless a drag came between, selects that row alone.
+    wxTreeItemId m_pressedSelected;
     AutoScrollTimer* m_autoScrollTimer = nullptr;
     // The expanded flags of the last walk, while the tree has not changed since.
     mutable std::vector<bool> m_expandedState;

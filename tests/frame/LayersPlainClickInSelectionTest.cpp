@@ -1,0 +1,191 @@
+// A plain click on one row of a multiple selection in the layers tree selects that row's item
+// alone, in the tree and on the map, at the first click; a drag that starts on a selected row
+// still moves the whole selection. Three walls drawn with their tool, rows clicked and dragged
+// with the pointer.
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "ScreenStaleSupport.h"
+#include "controls/CustomTreeCtrl.h"
+#include "windows/LayersWnd.h"
+
+using namespace Gdiplus;
+
+namespace layersplainclick {
+
+class LayersPlainClickInSelection : public stale::Fixture
+{
+protected:
+    CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
+
+    void DrawWalls()
+    {
+        Open();
+        if (HasFatalFailure())
+            return;
+        for (float y : {150.0f, 300.0f, 450.0f})
+            Draw(TOOL_WALL, {PointF(100, y), PointF(400, y)});
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        Settle();
+        ASSERT_EQ(List(ITEM_WALL).size(), 3u);
+        walls = List(ITEM_WALL);
+    }
+    static std::string Name(CItem* item) { return item->GetProperties()->m_name.GetName().ToStdString(); }
+
+    wxTreeItemId RowOf(CItem* item)
+    {
+        CCustomTreeCtrl* tree = Tree();
+        wxTreeItemId node = tree->GetRootItem();
+        for (const std::string& label : {std::string("Canvas"), std::string("Walls"), Name(item)}) {
+            wxTreeItemId found;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c))
+                if (tree->GetItemText(c).ToStdString() == label)
+                    found = c;
+            if (!found.IsOk())
+                return found;
+            node = found;
+        }
+        return node;
+    }
+    // The screen point on the row's label.
+    wxPoint OnRow(CItem* item)
+    {
+        const wxTreeItemId row = RowOf(item);
+        EXPECT_TRUE(row.IsOk()) << Name(item) << " has no row";
+        CCustomTreeCtrl* tree = Tree();
+        tree->EnsureVisible(row);
+        Settle();
+        wxRect rect;
+        EXPECT_TRUE(tree->GetBoundingRect(row, rect, true)) << Name(item) << " not shown";
+        return tree->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
+    }
+    void ClickRow(CItem* item, bool control = false)
+    {
+        MovePointerUntilReceived(OnRow(item));
+        wxUIActionSimulator sim;
+        if (control)
+            sim.KeyDown(WXK_CONTROL);
+        LeftClickAndSettle();
+        if (control)
+            sim.KeyUp(WXK_CONTROL);
+        PumpFor(100);
+        Settle();
+    }
+    // A press on one row, moves to another and a release there, as a user drags a row.
+    void DragRow(CItem* from, CItem* onto)
+    {
+        const wxPoint start = OnRow(from);
+        const wxPoint end = OnRow(onto);
+        MovePointerUntilReceived(start);
+        wxUIActionSimulator sim;
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= 8; ++i) {
+            const wxPoint at(start.x + (end.x - start.x) * i / 8, start.y + (end.y - start.y) * i / 8);
+            sim.MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    }
+
+    // The items selected on the map and the items whose rows the tree shows selected, by id.
+    std::vector<int> OnMap()
+    {
+        std::vector<int> ids = view->GetVectorSelectedIDs();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    std::vector<int> InTree()
+    {
+        std::vector<int> ids;
+        wxArrayTreeItemIds rows;
+        Tree()->GetSelections(rows);
+        for (const wxTreeItemId row : rows)
+            for (CItem* wall : walls)
+                if (RowOf(wall) == row)
+                    ids.push_back(wall->GetItemID());
+        // a selected row that is no wall's shows as -1
+        if (ids.size() != rows.size())
+            ids.push_back(-1);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    static std::vector<int> Ids(std::vector<CItem*> items)
+    {
+        std::vector<int> ids;
+        for (CItem* item : items)
+            ids.push_back(item->GetItemID());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    std::vector<CItem*> walls;
+};
+
+// Walls picked together in the tree, the first row plainly and the others with Ctrl; one plain
+// click on any of their rows leaves that wall alone selected in the tree and on the map.
+TEST_F(LayersPlainClickInSelection, OneClickOnASelectedRowSelectsItAlone)
+{
+    DrawWalls();
+    if (HasFatalFailure())
+        return;
+    struct Case {
+        const char* what;
+        std::vector<int> picked;  // walls by index, in the order their rows are picked
+        int clicked;
+    };
+    const Case cases[] = {
+        {"two picked, the last picked clicked", {1, 0}, 0},
+        {"two picked, the first picked clicked", {1, 0}, 1},
+        {"three picked, the middle one clicked", {0, 2, 1}, 2},
+        {"three picked, the second picked clicked", {1, 2, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CItem*> together;
+        for (size_t i = 0; i < c.picked.size(); ++i) {
+            together.push_back(walls[size_t(c.picked[i])]);
+            ClickRow(together.back(), i > 0);
+        }
+        ASSERT_EQ(OnMap(), Ids(together)) << "the walls are selected together first";
+        ASSERT_EQ(InTree(), Ids(together));
+
+        CItem* clicked = walls[size_t(c.clicked)];
+        ClickRow(clicked);
+        EXPECT_EQ(InTree(), Ids({clicked}));
+        EXPECT_EQ(OnMap(), Ids({clicked}));
+        EXPECT_EQ(Tree()->GetSelectionList().size(), 1u);
+        for (CItem* wall : walls)
+            EXPECT_EQ(wall->IsSelected(), wall == clicked) << Name(wall);
+    }
+}
+
+// Two walls picked in the tree, dragged by the first one's row onto the third wall's row: both
+// move behind the third, which comes first in the list now, and stay the two selected.
+TEST_F(LayersPlainClickInSelection, ADragFromASelectedRowMovesTheWholeSelection)
+{
+    DrawWalls();
+    if (HasFatalFailure())
+        return;
+    ClickRow(walls[0]);
+    ClickRow(walls[1], true);
+    ASSERT_EQ(OnMap(), Ids({walls[0], walls[1]}));
+    CItem* third = walls[2];
+    const std::vector<int> moved = Ids({walls[0], walls[1]});
+    DragRow(walls[0], third);
+    const std::vector<CItem*>& now = List(ITEM_WALL);
+    ASSERT_EQ(now.size(), 3u);
+    std::vector<int> order;
+    for (CItem* wall : now)
+        order.push_back(wall->GetItemID());
+    EXPECT_EQ(order.front(), third->GetItemID()) << "the dragged walls go behind the third";
+    EXPECT_EQ(OnMap(), moved);
+    EXPECT_EQ(InTree(), moved);
+}
+
+} // namespace layersplainclick
