@@ -605,8 +605,9 @@ void CMainFrameWx::OnCharHook(wxKeyEvent& event)
     // last saw: a value typed in the properties pane and waiting for the typing pause is sent
     // first and the menus brought up to date (Save is enabled once the map is changed). The
     // text keys of a focused field stay the field's.
-    if (event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) {
-        const int key = event.GetKeyCode();
+    const int key = event.GetKeyCode();
+    const bool modifierOnly = key == WXK_CONTROL || key == WXK_ALT || key == WXK_SHIFT;
+    if ((event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0 && !modifierOnly) {
         const bool textKey = (key == 'A' || key == 'C' || key == 'V' || key == 'X') && event.GetModifiers() == wxMOD_CONTROL;
         if (m_propertiesWnd != nullptr && !(textKey && FocusedTextField() != nullptr) &&
             m_propertiesWnd->SendWaitingEdits())
