@@ -388,8 +388,20 @@ void CMainFrameWx::OnSize(wxSizeEvent& event)
 
 // ---------------------------------------------------------------- closing
 
+bool CMainFrameWx::ProcessEvent(wxEvent& event)
+{
+    // a menu being opened shows its commands enabled for the map with the edit
+    const wxEventType type = event.GetEventType();
+    if ((type == wxEVT_MENU || type == wxEVT_MENU_OPEN) && m_propertiesWnd != nullptr && !IsBeingDeleted())
+        m_propertiesWnd->SendWaitingEdits();
+    return wxDocParentFrameAny<wxAuiMDIParentFrame>::ProcessEvent(event);
+}
+
 void CMainFrameWx::OnClose(wxCloseEvent& event)
 {
+    // a value typed just before is a change the question below must know of
+    if (m_propertiesWnd != nullptr && !IsBeingDeleted())
+        m_propertiesWnd->SendWaitingEdits();
     // The maps are asked about here, before the document parent frame's own close handler
     // (bound first, so it runs after this one) closes them.
     std::vector<wxDocument*> unsaved;
@@ -588,6 +600,18 @@ void CMainFrameWx::OnCharHook(wxKeyEvent& event)
             }
             return;
         }
+    }
+    // A shortcut reaches its command only when the menus enable it, as they do for the map they
+    // last saw: a value typed in the properties pane and waiting for the typing pause is sent
+    // first and the menus brought up to date (Save is enabled once the map is changed). The
+    // text keys of a focused field stay the field's.
+    const int key = event.GetKeyCode();
+    const bool modifierOnly = key == WXK_CONTROL || key == WXK_ALT || key == WXK_SHIFT;
+    if ((event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0 && !modifierOnly) {
+        const bool textKey = (key == 'A' || key == 'C' || key == 'V' || key == 'X') && event.GetModifiers() == wxMOD_CONTROL;
+        if (m_propertiesWnd != nullptr && !(textKey && FocusedTextField() != nullptr) &&
+            m_propertiesWnd->SendWaitingEdits())
+            DoMenuUpdates();
     }
     event.Skip();
 }

@@ -127,6 +127,10 @@ public:
     // The frame's theme font and colours, looked up in the toolkit's theme once (again after a
     // change of the system's colours) instead of on every paint context made for the frame.
     wxVisualAttributes GetDefaultAttributes() const override;
+    // Every command (menu, key, tool bar button) first has the properties pane send what the user
+    // typed there and it has not sent yet, so that the command sees the map the window shows
+    // (the base hands commands to the map's tab before this frame's own handlers).
+    bool ProcessEvent(wxEvent& event) override;
     // The maps' tabs, which keep their theme font and colours the same way.
     wxAuiMDIClientWindow* OnCreateClient() override;
 

@@ -331,3 +331,14 @@ void CPropertiesWndWx::AdvanceListItem(FeatureListMode mode)
     default: break;
     }
 }
+
+bool CPropertiesWndWx::SendWaitingEdits()
+{
+    // the panels without the shared core send each change as it is made
+    bool sent = false;
+    VisitBuiltPanels([&sent](auto* panel) {
+        if constexpr (requires { panel->GetCore(); })
+            sent = panel->GetCore().SendWaiting() || sent;
+    });
+    return sent;
+}

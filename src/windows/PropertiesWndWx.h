@@ -113,6 +113,9 @@ public:
     void SetBuildingType(BuildingType type, bool layoutNow);
     void SetFeatureType(FeatureType type, bool layoutNow);
     void AdvanceListItem(FeatureListMode mode);
+    // Sends what waits in the panels to be sent (a value typed within the typing pause, a name
+    // still being typed), so that a command run now sees it. Whether anything was sent.
+    bool SendWaitingEdits();
 
     // ---- state
     int GetShownKind() const { return m_shownKind; }

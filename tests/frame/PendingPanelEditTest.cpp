@@ -1,10 +1,14 @@
 // A number typed into the properties pane reaches the item it was typed for, also when the user
-// picks another item, on the map or in the layers pane, before the typing pause has sent it.
+// picks another item, on the map or in the layers pane, or runs a command from the keyboard,
+// before the typing pause has sent it.
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/textctrl.h>
 #include "BarsOnAMap.h"
 #include "controls/ComboSlider.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "controls/CustomTreeCtrl.h"
+#include "items/overland/RiverItem.h"
 #include "panels/overland/RiverPropPanel.h"
 #include "windows/LayersWnd.h"
 #include "windows/PropertiesWndWx.h"
@@ -111,6 +115,37 @@ protected:
         Settle();
     }
 
+    // The start size of the river named so in the map file at the path, read by opening a copy of
+    // the file as a map of its own (-1 when it cannot be opened or holds no such river).
+    int SizeInFile(const wxString& path, const wxString& name)
+    {
+        const wxString copy = m_folder + "/read-back.vlt";
+        if (!wxFileExists(path) || !wxCopyFile(path, copy, true))
+            return -1;
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        auto* read = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(copy, wxDOC_SILENT));
+        if (read == nullptr)
+            return -1;
+        Settle();
+        int size = -1;
+        for (CLandmassItem* landmass : read->DocVarsGetPointer()->m_landmasses) {
+            std::vector<CItem*> children;
+            landmass->GetAllChildrenVector(&children);
+            for (CItem* item : children)
+                if (auto* river = dynamic_cast<CRiverItem*>(item); river != nullptr && river->GetProperties()->m_name.GetName() == name)
+                    size = river->properties.m_size;
+        }
+        read->Modify(false);
+        manager->CloseDocument(read, true);
+        Settle();
+        return size;
+    }
+    bool StillOpen(const wxDocument* map) const
+    {
+        const wxDocVector open = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+        return std::find(open.begin(), open.end(), map) != open.end();
+    }
+
     // Where a press picks the second river: on the map, or on its row in the layers pane.
     struct SecondRiverPress {
         const char* where;
@@ -190,6 +225,64 @@ TEST_F(PendingPanelEdit, ANameTypedThenAPressOnAnotherItemRenamesTheItemItWasTyp
         wxCommandEvent layers(UWM_UPDATE_LAYERS, 0);
         frame->GetEventHandler()->ProcessEvent(layers);
         Settle();
+    }
+}
+
+// A size typed and, at once, a file command with the focus still in the field (by its key, or
+// Save As as its menu item sends it, having no key): Save and Save As write the typed size and
+// leave the map unchanged since; Close sees the change and asks about it first (answered Cancel,
+// the map stays open with the size).
+TEST_F(PendingPanelEdit, ASizeTypedThenAFileCommandIsInWhatTheCommandSees)
+{
+    const wxString saved = m_folder + "/rivers.vlt";
+    // A command sent as its menu item sends it comes ahead of the keys still queued: it is sent
+    // once the typed text shows in the field, well within the typing pause.
+    const auto shown = [this](int size, std::function<void()> command) {
+        return [this, size, command] {
+            wxComboSlider* field = StartSizeField();
+            ASSERT_TRUE(PumpUntil([&] { return field != nullptr && field->GetValue() == wxString::Format("%d", size); }, 400))
+                << "the typed size shows in the field";
+            command();
+        };
+    };
+    const auto keys = [](int key) { return [key] { wxUIActionSimulator().Char(key, wxMOD_CONTROL); }; };
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        int size;
+        wxString file;   // the file the command writes; empty for none
+    };
+    const Case cases[] = {
+        {"Save (Ctrl+S)", keys('s'), 25, saved},
+        {"Save As (its menu item)", shown(30, [this] { Menu(wxID_SAVEAS); }), 30, m_folder + "/rivers-as.vlt"},
+        {"Close (Ctrl+W)", keys('w'), 35, wxString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(doc->OnSaveDocument(saved)) << "each command starts from the saved map";
+        ASSERT_FALSE(doc->IsModified());
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            return int(wxID_CANCEL);
+        });
+        ASSERT_NO_FATAL_FAILURE(TypeThenLeave(wxString::Format("%d", c.size), c.run));
+        if (!c.file.empty()) {
+            PumpUntil([&] { return wxFileExists(c.file) && doc->GetFilename() == c.file; }, 15000);
+            Settle();
+            EXPECT_EQ(River(0)->properties.m_size, c.size);
+            EXPECT_FALSE(doc->IsModified()) << "the typed size came after the save";
+            EXPECT_EQ(SizeInFile(c.file, "First"), c.size) << "the file lacks the typed size";
+            EXPECT_EQ(SizeInFile(c.file, "Second"), 10);
+        } else {
+            EXPECT_EQ(script.messages.size(), 1u) << "closing did not ask about the typed size";
+            ASSERT_TRUE(StillOpen(doc)) << "the map closed with the typed size unsaved";
+            EXPECT_EQ(River(0)->properties.m_size, c.size);
+            EXPECT_TRUE(doc->IsModified());
+        }
+        ClearSelection();
     }
 }
 

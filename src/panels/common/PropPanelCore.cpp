@@ -244,18 +244,27 @@ void CPropPanelCore::WatchPressesOutside()
 {
     if (m_pressWatch)
         return;
-    const auto nameTyped = [this] {
-        return nameField != nullptr && wxWindow::FindFocus() == nameField && nameField->IsShownOnScreen();
-    };
     m_pressWatch = std::make_unique<PressOutsidePanel>(
-        m_panel, [this, nameTyped] { return !m_dying && (m_timer.IsRunning() || nameTyped()); },
-        [this, nameTyped] {
-            if (nameTyped())
-                TakeName(nameField->GetValue());
-            if (m_timer.IsRunning())
-                OnTimer();
-        });
+        m_panel, [this] { return !m_dying && (m_timer.IsRunning() || NameTyped()); }, [this] { SendWaiting(); });
     wxEvtHandler::AddFilter(m_pressWatch.get());
+}
+
+bool CPropPanelCore::NameTyped() const
+{
+    return nameField != nullptr && wxWindow::FindFocus() == nameField && nameField->IsShownOnScreen();
+}
+
+bool CPropPanelCore::SendWaiting()
+{
+    if (m_dying)
+        return false;
+    const bool name = NameTyped() && !nameField->GetValue().empty() && nameField->GetValue() != m_record->m_name.GetName();
+    if (name)
+        TakeName(nameField->GetValue());
+    const bool value = m_timer.IsRunning();
+    if (value)
+        OnTimer();
+    return name || value;
 }
 
 void CPropPanelCore::Finish()

@@ -316,6 +316,9 @@ public:
     wxBitmap saveBitmap;
     wxBitmap lightBitmap;
     wxTimer& GetTimer() { return m_timer; }
+    // Sends at once what the user has typed and the panel has not sent yet: a value waiting for
+    // the typing pause, and a name in the focused name field. Whether anything was sent.
+    bool SendWaiting();
     PropertyChangeSource GetPendingSource() const { return m_pending; }
     // Set once a loading of a record has reloaded the controls. Until then they show no record
     // while the record copy holds the kind's defaults, so a first record equal to the copy (an
@@ -345,6 +348,8 @@ private:
     void ShowNumber(PanelNumberField& field, bool rewrite = false);
     wxString& Written(const PanelNumberField& field);
     void WatchPressesOutside();
+    // Whether the name field has the keyboard, where a name may be under way.
+    bool NameTyped() const;
     void ShowTexture(PanelTextureField& texture);
     // The header's check state from the record (repainted).
     // Shows the header by the record (and the section's mixed look); true when it shows on.
