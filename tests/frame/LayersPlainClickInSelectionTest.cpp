@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CustomTreeCtrl.h"
 #include "windows/LayersWnd.h"
@@ -33,22 +34,7 @@ protected:
     }
     static std::string Name(CItem* item) { return item->GetProperties()->m_name.GetName().ToStdString(); }
 
-    wxTreeItemId RowOf(CItem* item)
-    {
-        CCustomTreeCtrl* tree = Tree();
-        wxTreeItemId node = tree->GetRootItem();
-        for (const std::string& label : {std::string("Canvas"), std::string("Walls"), Name(item)}) {
-            wxTreeItemId found;
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c))
-                if (tree->GetItemText(c).ToStdString() == label)
-                    found = c;
-            if (!found.IsOk())
-                return found;
-            node = found;
-        }
-        return node;
-    }
+    wxTreeItemId RowOf(CItem* item) { return layersrows::Row(Tree(), {"Canvas", "Walls", Name(item)}); }
     // The screen point on the row's label.
     wxPoint OnRow(CItem* item)
     {

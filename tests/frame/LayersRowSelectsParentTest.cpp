@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CustomTreeCtrl.h"
 #include "properties/ItemProperties.h"
@@ -24,22 +25,7 @@ protected:
     CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
 
     // The row reached by labels from the tree's root, e.g. {"Canvas", "Walls", "Wall 1"}.
-    wxTreeItemId Row(const std::vector<std::string>& labels)
-    {
-        CCustomTreeCtrl* tree = Tree();
-        wxTreeItemId node = tree->GetRootItem();
-        for (const std::string& label : labels) {
-            wxTreeItemId found;
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c))
-                if (tree->GetItemText(c).ToStdString() == label)
-                    found = c;
-            if (!found.IsOk())
-                return found;
-            node = found;
-        }
-        return node;
-    }
+    wxTreeItemId Row(const std::vector<std::string>& labels) { return layersrows::Row(Tree(), labels); }
     std::string Rows(wxTreeItemId node = wxTreeItemId(), int depth = 0)
     {
         CCustomTreeCtrl* tree = Tree();
