@@ -14,10 +14,9 @@ using namespace Gdiplus;
 
 namespace layersplainclick {
 
-class LayersPlainClickInSelection : public stale::Fixture
+class LayersPlainClickInSelection : public layersrows::Fixture
 {
 protected:
-    CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
 
     void DrawWalls()
     {
@@ -49,15 +48,7 @@ protected:
     }
     void ClickRow(CItem* item, bool control = false)
     {
-        MovePointerUntilReceived(OnRow(item));
-        wxUIActionSimulator sim;
-        if (control)
-            sim.KeyDown(WXK_CONTROL);
-        LeftClickAndSettle();
-        if (control)
-            sim.KeyUp(WXK_CONTROL);
-        PumpFor(100);
-        Settle();
+        ClickTreeAt(OnRow(item), control);
     }
     // A press on one row, moves to another and a release there, as a user drags a row.
     void DragRow(CItem* from, CItem* onto)

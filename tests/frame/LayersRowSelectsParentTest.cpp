@@ -19,10 +19,9 @@ using namespace Gdiplus;
 
 namespace layersrow {
 
-class LayersRowSelectsParent : public stale::Fixture
+class LayersRowSelectsParent : public layersrows::Fixture
 {
 protected:
-    CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
 
     // The row reached by labels from the tree's root, e.g. {"Canvas", "Walls", "Wall 1"}.
     wxTreeItemId Row(const std::vector<std::string>& labels) { return layersrows::Row(Tree(), labels); }
@@ -48,15 +47,7 @@ protected:
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(row, rect, true)) << labels.back() << " not shown:\n" << Rows();
         const wxPoint label(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2);
-        MovePointerUntilReceived(tree->ClientToScreen(label));
-        wxUIActionSimulator sim;
-        if (control)
-            sim.KeyDown(WXK_CONTROL);
-        LeftClickAndSettle();
-        if (control)
-            sim.KeyUp(WXK_CONTROL);
-        PumpFor(100);
-        Settle();
+        ClickTreeAt(tree->ClientToScreen(label), control);
     }
     // The select tool, and a click on the map point.
     void ClickOnMap(PointF at)
