@@ -5,6 +5,9 @@
 #include "ProgramStart.h"
 
 #include <string>
+#include <wx/app.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 #include <wx/config.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
@@ -12,6 +15,19 @@
 
 #include "archive/GlobalFunctions.h"
 #include "frame/MainFrameWx.h"
+
+// Runs the toolkit's events for the given time, as a user's program runs them while waiting.
+inline void Pump(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
 
 // Starts it all with a home made from the template (e.g. "/tmp/vlt-bench-x-XXXXXX"); the home's
 // path, or empty when something could not start (said on stderr).

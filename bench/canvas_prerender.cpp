@@ -2,7 +2,10 @@
 // at the end. Its transparency pattern and solid fill drawn in bands of rows on the pre-render
 // threads, over memory it need not clear first, against the same pre-render on one thread (the
 // plain one), for an opaque fill (the default canvas), for a translucent fill over the pattern
-// and for a 64 x 64 texture tile over the fill.
+// and for a 64 x 64 texture tile over the fill. Besides, a canvas with a 2,048 x 2,048 background
+// picture drawn at a quarter of its size (as a preview or a band of an export draws it): drawn
+// again by the same canvas, which keeps the picture read, against a new canvas for each draw,
+// which reads the picture's file every time.
 #include "BenchMain.h"
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +62,56 @@ void PreRender(benchmark::State& state, int opacity, int workers, bool texture =
     concurrentprerender::SetWorkers(0);
 }
 
+const wxSize kPictureMap(2048, 2048);
+std::string picturePath;
+
+bool WritePicture(const std::filesystem::path& file)
+{
+    Bitmap image(kPictureMap.GetWidth(), kPictureMap.GetHeight(), PixelFormat24bppRGB);
+    {
+        Graphics graphics(&image);
+        graphics.Clear(Color(255, 90, 130, 70));
+        for (int i = 0; i < 400; ++i) {
+            SolidBrush dots(Color(255, BYTE(i * 7), BYTE(i * 13), BYTE(i * 29)));
+            graphics.FillEllipse(&dots, RectF(REAL((i * 397) % 1990), REAL((i * 211) % 1990), 58.0f, 40.0f));
+        }
+    }
+    CLSID jpeg;
+    if (GetEncoderClsid(u"image/jpeg", &jpeg) < 0)
+        return false;
+    picturePath = file.string();
+    return image.Save(ToGdiplusString(wxString(picturePath)).c_str(), &jpeg) == Ok;
+}
+
+void DrawPicture(benchmark::State& state, bool kept)
+{
+    CCanvasProperties record;
+    record.m_fill.SetShow(true);
+    record.m_fill.SetOpacity(100);
+    record.m_texture.SetShow(false);
+    record.m_image.SetShow(true);
+    record.m_image.SetFileName(wxString(picturePath));
+    record.m_image.SetAutoFit(true);
+    record.m_image.SetOpacity(100);
+    const double scale = 0.25;
+    Bitmap target(int(kPictureMap.GetWidth() * scale), int(kPictureMap.GetHeight() * scale), PixelFormat32bppPARGB);
+    Graphics graphics(&target);
+    CCanvas canvas;
+    canvas.SetProperties(&record);
+    for (auto _ : state) {
+        if (kept) {
+            canvas.DrawCanvas(&graphics, kPictureMap, 1.0, scale, PREVIEW_QUALITY_2, true);
+        } else {
+            CCanvas fresh;
+            fresh.SetProperties(&record);
+            fresh.DrawCanvas(&graphics, kPictureMap, 1.0, scale, PREVIEW_QUALITY_2, true);
+        }
+    }
+}
+
+void PictureKept(benchmark::State& state) { DrawPicture(state, true); }
+void PictureRead(benchmark::State& state) { DrawPicture(state, false); }
+
 void OpaqueBands(benchmark::State& state) { PreRender(state, 100, 0); }
 void OpaquePlain(benchmark::State& state) { PreRender(state, 100, 1); }
 void PatternBands(benchmark::State& state) { PreRender(state, 50, 0); }
@@ -72,6 +125,8 @@ BENCHMARK(PatternBands)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(PatternPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TextureBands)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TexturePlain)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PictureKept)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PictureRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -88,12 +143,17 @@ int main(int argc, char** argv)
             }
             library = new CTileImageList();
             library->AddTileFolder(wxString((folder / "Art" / "Stone").string()));
+            if (!WritePicture(folder / "picture.jpg")) {
+                std::fprintf(stderr, "cannot write the picture\n");
+                return false;
+            }
             return true;
         },
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("opaque fill: in bands / on one thread", "OpaqueBands", "OpaquePlain");
             reporter.PrintRatio("fill over pattern: in bands / on one thread", "PatternBands", "PatternPlain");
             reporter.PrintRatio("texture over fill: in bands / on one thread", "TextureBands", "TexturePlain");
+            reporter.PrintRatio("background picture: kept / read for each draw", "PictureKept", "PictureRead");
             delete library;
         });
     std::error_code ec;

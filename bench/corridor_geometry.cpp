@@ -1,7 +1,8 @@
 // Corridors: the wall core and the wall columns of a 2,000-node corridor against a 200-node one
 // (aim near 10 each: the wall core as a corridor first builds it, after an edit; the shared nodes
 // are counted once per call through a hash), the wall core the corridor keeps while its centre
-// line, widths and wall are unchanged at both sizes (no aim), the wall core's two offsets of the
+// line, widths and wall are unchanged at both sizes (no aim), the wall core of a winding corridor
+// of uneven rows at both sizes (no aim), the wall core's two offsets of the
 // floor alone at both sizes (no aim: where the wall core's time goes), the floor asked for
 // without the band against the whole wall core (no aim); joining one
 // segment into a 500-segment corridor plus its next perimeter against that perimeter rebuilt
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "geometry/Utilities.h"
 #include "items/dungeon/CorridorItem.h"
@@ -51,6 +53,70 @@ void Serpentine(CCorridorItem& c, int nodes, int perSegment)
     }
     c.SetBothItemPaths(&centre, &centre);
     c.SetPathStartWidths(widths);
+}
+
+// A winding centre line of the given node count as a big dungeon's passage is drawn: rows of
+// uneven legs across the map, each row back the other way, with doubled nodes, U-turns and legs
+// back across the row above; segments of 2 to 12 nodes of uneven widths.
+void Winding(CCorridorItem& c, int nodes)
+{
+    std::mt19937 random(2027);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<PointF> line;
+    float y = 0.0f;
+    bool east = true;
+    while (int(line.size()) < nodes) {
+        const int perRow = 20 + int(random() % 40);
+        float x = east ? 0.0f : 2000.0f;
+        for (int k = 0; k < perRow && int(line.size()) < nodes; ++k) {
+            x += (east ? 1.0f : -1.0f) * (20.0f + 50.0f * unit(random));
+            line.emplace_back(x, y + 14.0f * unit(random) - 7.0f);
+            const float roll = unit(random);
+            if (roll < 0.04f) {
+                line.push_back(line.back());
+            } else if (roll < 0.07f && line.size() >= 2) {
+                line.push_back(line[line.size() - 2]);
+                line.emplace_back(x, y);
+            } else if (roll < 0.09f) {
+                line.emplace_back(x - 60.0f, y - 70.0f);
+                line.emplace_back(x, y);
+            }
+        }
+        y += 60.0f + 60.0f * unit(random);
+        east = !east;
+    }
+    GraphicsPath centre;
+    std::vector<int> widths;
+    size_t k = 0;
+    while (k + 1 < line.size()) {
+        const size_t last = std::min(line.size() - 1, k + 1 + random() % 11);
+        centre.StartFigure();
+        centre.AddLines(line.data() + k, INT(last - k + 1));
+        widths.push_back(8 + int(random() % 33));
+        k = last;
+    }
+    c.SetBothItemPaths(&centre, &centre);
+    c.SetPathStartWidths(widths);
+}
+
+// The wall core of a winding corridor as after an edit (no aim: rows of other shapes than the
+// serpentine's).
+void WindingWallCore(benchmark::State& state)
+{
+    CCorridorItem c;
+    SetRecord(c);
+    Winding(c, int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<CCorridorItem>(c);
+        GraphicsPath floor, band;
+        state.ResumeTiming();
+        copy->GetWallCorePath(nullptr, &floor, &band, 1.0);
+        benchmark::DoNotOptimize(band.GetPointCount());
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The wall core of a corridor that keeps none yet, as after an edit: each call on a fresh copy,
@@ -189,6 +255,7 @@ void PerimeterAlone(benchmark::State& state)
 }
 
 BENCHMARK(WallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(WindingWallCore)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallCoreKept)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallFloor)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(WallOffsets)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -202,6 +269,8 @@ int main(int argc, char** argv)
 {
     return benchitems::RunWithGdiplus(argc, argv, [](const CRatioReporter& r) {
         r.PrintRatio("WallCore/2000 / WallCore/200 (aim near 10)", "WallCore/2000", "WallCore/200");
+        r.PrintRatio("WindingWallCore/2000 / WindingWallCore/200 (a winding corridor's wall core, no aim)",
+                     "WindingWallCore/2000", "WindingWallCore/200");
         r.PrintRatio("WallCoreKept/2000 / WallCoreKept/200 (the kept wall core, no aim)", "WallCoreKept/2000",
                      "WallCoreKept/200");
         r.PrintRatio("WallOffsets/2000 / WallOffsets/200 (the offsets' own growth)", "WallOffsets/2000",

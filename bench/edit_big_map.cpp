@@ -13,9 +13,10 @@
 //   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
 //     selection's events (the properties window, the layers tree) run and every pane painted
 //     (the deselect before it settled and painted untimed);
-// and the ratios of the others to the full repaint. Also opening such a map of 1,000 and
-// 10,000 items, and one of a single island with a 100,000-point coastline, in the program
-// against reading the document alone, and reading the document against reading its file's bytes.
+// and the ratios of the others to the full repaint. Also opening such a map of 1,000, 10,000 and
+// 100,000 items, one of a single island with a 100,000-point coastline, and one of a single item
+// (what every read costs whatever the map holds; read alone only), in the program against reading
+// the document alone, and reading the document against reading its file's bytes.
 // The open in the program also counts the processor time all the program's threads spend on it
 // (the first pictures are drawn on every core): on a shared machine that figure moves far less
 // with the load than the open's real time does.
@@ -77,18 +78,6 @@ const RectF kMovingBox(100, 100, 12, 12);
 constexpr float kClear = 240.0f;
 
 std::string g_home;
-
-void Pump(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (wxGetLocalTimeMillis() < end) {
-        wxTheApp->ProcessPendingEvents();
-        while (wxTheApp->Pending())
-            wxTheApp->Dispatch();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
 
 // count mixed items on the base landmass (bench/MixedMap.h); the first item, a region box at
 // kMovingBox, is the one the edits move, and the others keep clear of it.
@@ -591,7 +580,8 @@ void PrintMemoryOfOpenMap(int count)
     PrintProcess("closed");
 }
 
-// The map of the benchmark's argument: count mixed items, or (0) the one long coastline.
+// The map of the benchmark's argument: count mixed items (1: the moving item alone), or (0) the one
+// long coastline.
 bool MapOf(benchmark::State& state, wxString& path)
 {
     const int count = int(state.range(0));
@@ -705,9 +695,9 @@ void ReadFileBytes(benchmark::State& state)
 }
 
 const int kSizes[] = {1000, 10000, 100000};
-// 0 is the map of one 100,000-point coastline. The open of 100,000 items in the program is long:
-// measured once.
-const int kOpenSizes[] = {1000, 10000, 100000, 0};
+// 0 is the map of one 100,000-point coastline, 1 the map of a single item (read alone only). The
+// open of 100,000 items in the program is long: measured once.
+const int kOpenSizes[] = {1, 1000, 10000, 100000, 0};
 
 } // namespace
 
@@ -735,9 +725,10 @@ int main(int argc, char** argv)
     if (const char* repetitions = std::getenv("VLT_OPEN_REPETITIONS"))
         openRepetitions = std::max(1, std::atoi(repetitions));
     for (int size : kOpenSizes) {
-        benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram)
-            ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)
-            ->Repetitions(size == 100000 ? 1 : openRepetitions)->ReportAggregatesOnly(true);
+        if (size != 1)
+            benchmark::RegisterBenchmark("OpenInProgram", OpenInProgram)
+                ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+                ->Repetitions(size == 100000 ? 1 : openRepetitions)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark("OpenDocumentAlone", OpenDocumentAlone)
             ->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(openRepetitions)
             ->ReportAggregatesOnly(true);
@@ -751,9 +742,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int size : kOpenSizes) {
         const std::string n = std::to_string(size);
-        const std::string what = size == 0 ? "one 100,000-point coastline" : n + " items";
-        reporter.PrintRatio(("open in the program / reading the document (" + what + ")").c_str(),
-                            "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
+        const std::string what = size == 0 ? "one 100,000-point coastline" : size == 1 ? "1 item" : n + " items";
+        if (size != 1)
+            reporter.PrintRatio(("open in the program / reading the document (" + what + ")").c_str(),
+                                "OpenInProgram/" + n, "OpenDocumentAlone/" + n);
         reporter.PrintRatio((".vlt open / reading the file's bytes (" + what + ")").c_str(),
                             "OpenDocumentAlone/" + n, "ReadFileBytes/" + n);
     }

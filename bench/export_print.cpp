@@ -64,18 +64,6 @@ constexpr int kItems = 10000;
 constexpr int kSide = 4096;
 constexpr int kBigSide = 16000;
 
-void Pump(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (wxGetLocalTimeMillis() < end) {
-        wxTheApp->ProcessPendingEvents();
-        while (wxTheApp->Pending())
-            wxTheApp->Dispatch();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
-
 // Until the queue has run dry three times in a row.
 void Settle()
 {

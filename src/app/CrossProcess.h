@@ -41,3 +41,8 @@ bool SendPathToRunningInstance(const wxString& path);
 // The second instance's message when the running instance does not answer (no server, or it is
 // busy with a dialog): a message box captioned "Veltrana".
 void ReportRunningInstanceBusy();
+// Whether the instance whose single-instance lock file is at lockPath has ended although its
+// lock is still there: the process the file names is gone, is a zombie not yet reaped, or is
+// being taken down (a kill under way). False for a live process, this one, and a file that names
+// no process.
+bool HasLockingInstanceEnded(const wxString& lockPath);

@@ -940,10 +940,14 @@ void CVizOdirazaDoc::DocVarsUpdateCurrent(Gdiplus::RectF rect)
     m_updateMgr.DocVarsUpdateCurrent(&m_docVars);
 }
 
+// The metadata is edited without an undo step of its own (Map > Metadata...): reading a snapshot
+// back would give the map the metadata that snapshot happened to hold, so it is kept as typed.
 Gdiplus::RectF CVizOdirazaDoc::DocVarsUndo()
 {
     const Gdiplus::RectF before = m_docVars.GetUndoRedoParams().dirty;
+    const CMetadataInfo metadata = m_docVars.m_metadata;
     m_updateMgr.DocVarsUndo(&m_docVars);
+    m_docVars.m_metadata = metadata;
     NotifyReloaded();
     Gdiplus::RectF area;
     Gdiplus::RectF::Union(area, before, m_docVars.GetUndoRedoParams().dirty);
@@ -953,7 +957,9 @@ Gdiplus::RectF CVizOdirazaDoc::DocVarsUndo()
 Gdiplus::RectF CVizOdirazaDoc::DocVarsRedo()
 {
     const Gdiplus::RectF before = m_docVars.GetUndoRedoParams().dirty;
+    const CMetadataInfo metadata = m_docVars.m_metadata;
     m_updateMgr.DocVarsRedo(&m_docVars);
+    m_docVars.m_metadata = metadata;
     NotifyReloaded();
     Gdiplus::RectF area;
     Gdiplus::RectF::Union(area, before, m_docVars.GetUndoRedoParams().dirty);
@@ -962,7 +968,9 @@ Gdiplus::RectF CVizOdirazaDoc::DocVarsRedo()
 
 void CVizOdirazaDoc::DocVarsRevert()
 {
+    const CMetadataInfo metadata = m_docVars.m_metadata;
     m_updateMgr.DocVarsRevert(&m_docVars);
+    m_docVars.m_metadata = metadata;
     NotifyReloaded();
 }
 

@@ -1,6 +1,7 @@
 #include "app/VizOdirazaDocManager.h"
 
 #include <wx/app.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -103,6 +104,18 @@ CVizOdirazaDoc* CVizOdirazaDocManager::CreateNewMap()
         return nullptr;
     ++m_untitledNumber;
     return dynamic_cast<CVizOdirazaDoc*>(CreateDocument(wxString(), wxDOC_NEW));
+}
+
+wxDocument* CVizOdirazaDocManager::CreateDocument(const wxString& path, long flags)
+{
+    wxView* shown = GetCurrentView();
+    wxWeakRef<wxWindow> tab(shown != nullptr ? shown->GetFrame() : nullptr);
+    wxDocument* doc = wxDocManager::CreateDocument(path, flags);
+    if (doc == nullptr && tab) {
+        if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(tab.get()))
+            child->Activate();
+    }
+    return doc;
 }
 
 wxDocument* CVizOdirazaDocManager::OpenMap(const wxString& path)

@@ -17,6 +17,9 @@ public:
     void OnFileNew(wxCommandEvent& event);
     CVizOdirazaDoc* CreateNewMap();
     wxDocument* OpenMap(const wxString& path);
+    // A map that cannot be opened leaves with its tab, and the toolkit then shows whichever tab
+    // was its neighbour: the map shown before is shown again.
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     wxDocument* OpenMapFromMRU(int index);
     // The entry is removed and the user told in a message box (the toolkit's log is off).
     void OnMRUFileNotExist(unsigned index, const wxString& path) override;

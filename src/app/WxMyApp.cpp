@@ -1,6 +1,8 @@
 #include "app/WxMyApp.h"
 
 #include <pthread.h>
+#include <unistd.h>
+#include <cerrno>
 #include <csignal>
 #include <wx/aui/tabmdi.h>
 #include <wx/cmdline.h>
@@ -240,14 +242,18 @@ bool CWxMyApp::OnInit()
         if (!path.empty())
             path = wxFileName(path).GetAbsolutePath();
         m_checker.reset();
+        // OnRun ends the program with the status set here without entering the main loop
         if (SendPathToRunningInstance(path)) {
             m_secondInstanceStatus = 0;
-        } else {
+            return true;
+        }
+        // No answer. A live instance busy with a dialog is told of; one that has just ended left
+        // only its lock, and this one starts in its place (and offers to recover its maps).
+        if (!TakeOverLockOfEndedInstance()) {
             ReportRunningInstanceBusy();
             m_secondInstanceStatus = 1;
+            return true;
         }
-        // OnRun ends the program with this status without entering the main loop
-        return true;
     }
 
     // A request to end that arrives while the windows are still being made is kept and carried
@@ -326,6 +332,27 @@ int CWxMyApp::OnRun()
 wxString CWxMyApp::SingleInstanceName()
 {
     return wxString(kAppName) + "-" + wxGetUserId();
+}
+
+wxString CWxMyApp::SingleInstanceLockPath()
+{
+    return wxGetHomeDir() + "/" + SingleInstanceName();
+}
+
+bool CWxMyApp::TakeOverLockOfEndedInstance()
+{
+    const wxString lock = SingleInstanceLockPath();
+    if (!HasLockingInstanceEnded(lock))
+        return false;
+    if (unlink(lock.fn_str()) != 0 && errno != ENOENT)
+        return false;
+    m_checker = std::make_unique<wxSingleInstanceChecker>();
+    // as at the first check, a checker that cannot be made counts as the only instance
+    if (!m_checker->Create(SingleInstanceName()) || !m_checker->IsAnotherRunning())
+        return true;
+    // another start took the lock meanwhile
+    m_checker.reset();
+    return false;
 }
 
 int CWxMyApp::OnExit()

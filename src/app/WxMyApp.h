@@ -85,8 +85,15 @@ public:
     // The single-instance lock's name: the program's own name, "-" and the user id, whatever
     // the name of the file or link the program was started through.
     static wxString SingleInstanceName();
+    // Where the checker keeps that lock: the toolkit's default folder, the home folder.
+    static wxString SingleInstanceLockPath();
 
 private:
+    // When the running instance did not answer because it has ended (killed a moment ago, not
+    // yet reaped or still being taken down, its lock left behind): removes that lock and takes
+    // it; true when this process is then the only instance.
+    bool TakeOverLockOfEndedInstance();
+
     std::vector<wxString> m_inputFiles;
     std::unique_ptr<CDataRecovery> m_recovery;
     CMainFrameWx* m_mainFrame = nullptr;

@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
+#include "controls/EscapeClosesDropDown.h"
 #include "controls/SliderFrame.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxComboSlider, wxComboCtrl);
@@ -40,6 +41,8 @@ wxComboSlider::wxComboSlider(wxWindow* parent, wxWindowID id, const wxString& va
     // Created here rather than by the base's constructor so that this class's OnThemeChange runs.
     Create(parent, id, value, pos, size, style, validator, name);
     m_hasPopup = true;
+    // Escape over the open slider closes the slider, not the dialog around the field.
+    EscapeClosesDropDown(this, [this] { return m_shown; }, [this] { DropHideSlider(true); });
 }
 
 wxComboSlider::~wxComboSlider()

@@ -95,6 +95,8 @@ bool CCustomTreeCtrl::IsListed(const wxTreeItemId& item) const
 void CCustomTreeCtrl::RemoveFromList(const wxTreeItemId& item)
 {
     m_selectionList.erase(std::remove(m_selectionList.begin(), m_selectionList.end(), item), m_selectionList.end());
+    if (m_listedKnown)
+        m_listed.erase(item.GetID());
 }
 
 void CCustomTreeCtrl::SetSelected(const wxTreeItemId& item, bool select)
@@ -108,6 +110,9 @@ void CCustomTreeCtrl::SetSelected(const wxTreeItemId& item, bool select)
 CCustomTreeCtrl::AddingScope::AddingScope(CCustomTreeCtrl* tree) : m_tree(tree)
 {
     m_tree->m_selectedPlaces.clear();
+    m_tree->m_unlistedParents.clear();
+    m_tree->m_listed.clear();
+    m_tree->m_listedKnown = false;
     m_tree->m_adding = true;
 }
 
@@ -115,6 +120,9 @@ CCustomTreeCtrl::AddingScope::~AddingScope()
 {
     m_tree->m_adding = false;
     m_tree->m_selectedPlaces.clear();
+    m_tree->m_unlistedParents.clear();
+    m_tree->m_listed.clear();
+    m_tree->m_listedKnown = false;
 }
 
 const std::set<size_t>& CCustomTreeCtrl::SelectedChildPlaces(const wxTreeItemId& parent)
@@ -172,6 +180,7 @@ void CCustomTreeCtrl::DropMultiSelection()
     SetCurSelectListItemStates(false);
     DeselectListedParents();
     m_selectionList.clear();
+    m_listedKnown = false;
 }
 
 bool CCustomTreeCtrl::GroupReset(const wxTreeItemId& clicked)
@@ -181,6 +190,7 @@ bool CCustomTreeCtrl::GroupReset(const wxTreeItemId& clicked)
     for (const wxTreeItemId& item : m_selectionList)
         SetSelected(item, false);
     m_selectionList.clear();
+    m_listedKnown = false;
     m_anchor.Unset();
     return true;
 }
@@ -383,7 +393,18 @@ void CCustomTreeCtrl::AddToSelectionList(wxTreeItemId item)
         const auto at = std::find(m_selectionList.rbegin(), m_selectionList.rend(), wanted);
         return at == m_selectionList.rend() ? m_selectionList.end() : std::prev(at.base());
     };
-    if (listed(item) == m_selectionList.end()) {
+    // (while adding, whether an item is listed is answered by a set of the listed ones: most
+    // items are new, and the list would be searched whole for each)
+    if (m_adding && !m_listedKnown) {
+        m_listed.clear();
+        for (const wxTreeItemId& at : m_selectionList)
+            m_listed.insert(at.GetID());
+        m_listedKnown = true;
+    }
+    if (m_adding ? m_listed.count(item.GetID()) == 0 : listed(item) == m_selectionList.end()) {
+        m_unlistedParents.erase(item.GetID());
+        if (m_listedKnown)
+            m_listed.insert(item.GetID());
         if (m_selectionList.empty()) {
             m_selectionList.push_back(item);
         } else {
@@ -400,14 +421,17 @@ void CCustomTreeCtrl::AddToSelectionList(wxTreeItemId item)
             }
         }
     }
+    // (a parent taken out while adding stays out until it is added itself: the rows of one
+    // branch do not each search the whole list for it)
     const wxTreeItemId parent = GetItemParent(item);
-    if (parent.IsOk())
+    if (parent.IsOk() && (!m_adding || m_unlistedParents.insert(parent.GetID()).second))
         RemoveFromList(parent);
 }
 
 void CCustomTreeCtrl::LoadCurSelectListItems()
 {
     m_selectionList.clear();
+    m_listedKnown = false;
     for (wxTreeItemId item = GetRootItem(); item.IsOk(); item = GetNext(item)) {
         if (IsSelected(item))
             AddToSelectionList(item);
@@ -441,6 +465,7 @@ void CCustomTreeCtrl::ClearSelection()
 void CCustomTreeCtrl::SelectItems(wxTreeItemId from, wxTreeItemId to)
 {
     m_selectionList.clear();
+    m_listedKnown = false;
     wxTreeItemId start;
     for (wxTreeItemId item = GetRootItem(); item.IsOk(); item = GetNext(item)) {
         SetSelected(item, false);
@@ -475,6 +500,7 @@ void CCustomTreeCtrl::ClearList(bool deselect)
         DeselectListedParents();
     }
     m_selectionList.clear();
+    m_listedKnown = false;
     m_dragList.clear();
 }
 
@@ -702,6 +728,12 @@ void CCustomTreeCtrl::HandleLeftDown(wxMouseEvent& event)
     }
 
     // A plain click.
+    if (hit.IsOk() && (flags & wxTREE_HITTEST_ONITEMBUTTON)) {
+        // The toolkit opens or closes the row without selecting it: what is selected stays so, in
+        // the tree as on the map.
+        event.Skip();
+        return;
+    }
     if (hit.IsOk() && (flags & kQualifyingHit)) {
         if (!IsSelected(hit)) {
             DropMultiSelection();
@@ -787,11 +819,34 @@ void CCustomTreeCtrl::OnRMouseDown(wxMouseEvent& event)
     event.Skip();
 }
 
+namespace {
+// The keys the toolkit's tree acts on with or without modifiers: moving, opening and closing rows,
+// toggling the focused row.
+bool IsTreeNavigationKey(int code)
+{
+    switch (code) {
+    case WXK_UP: case WXK_DOWN: case WXK_LEFT: case WXK_RIGHT: case WXK_HOME: case WXK_END:
+    case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_SPACE: case WXK_RETURN: case WXK_NUMPAD_ENTER:
+    case WXK_MENU: case WXK_ADD: case WXK_SUBTRACT: case WXK_MULTIPLY: case WXK_NUMPAD_ADD:
+    case WXK_NUMPAD_SUBTRACT: case WXK_NUMPAD_MULTIPLY: case '+': case '-': case '*':
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void CCustomTreeCtrl::OnTreeKeyDown(wxTreeEvent& event)
 {
-    // Consumed whatever the key: the toolkit's own key handling of the tree never runs.
+    // Consumed, so the toolkit's own key handling of the tree never runs; but a key with Ctrl or
+    // Alt that the tree has no use for is passed on, so that the program's shortcuts (which run
+    // only for keys the focused window leaves) keep working while the tree has the focus.
     const wxKeyEvent& key = event.GetKeyEvent();
     const int code = key.GetKeyCode();
+    if ((key.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0 && !IsTreeNavigationKey(code)) {
+        event.Skip();
+        return;
+    }
     if (key.GetModifiers() != wxMOD_SHIFT || (code != WXK_UP && code != WXK_DOWN))
         return;
 
@@ -828,11 +883,14 @@ void CCustomTreeCtrl::OnTreeKeyDown(wxTreeEvent& event)
     const wxTreeItemId previous = count > 1 ? m_selectionList[count - 2] : m_selectionList[0];
     if (target == previous) {
         m_selectionList.pop_back();
+        m_listedKnown = false;
         ClearSelection();
     } else {
         AddToSelectionList(target);
     }
     SetCurSelectListItemStates(true);
+    // the owner takes up the changed run, as after a click that changed it
+    PostUpdateSelection();
 }
 
 void CCustomTreeCtrl::OnMouseMove(wxMouseEvent& event)

@@ -2,7 +2,8 @@
 // CCustomTreeCtrl: the layers tree. Beside the toolkit's selection it keeps its own ordered
 // multi-selection list and applies the layers window's selection rules: Ctrl-click toggles an
 // item, Shift-click selects a run of siblings, Alt-click removes an item, Shift+Up and
-// Shift+Down grow or shrink the run, a click on empty space deselects everything in the map.
+// Shift+Down grow or shrink the run (each change told to the owner as a click's is), a click on
+// empty space deselects everything in the map.
 // It keeps a copy of the list while items are dragged, scrolls while a drag holds the mouse at
 // the top or bottom edge, and turns the expanded state of its branches into bits and back.
 //
@@ -10,6 +11,7 @@
 // or deselects its direct children too, and range selection passes over them.
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include <wx/timer.h>
 #include "controls/TreeCheckCtrl.h"
@@ -202,6 +204,11 @@ private:
     };
     std::unordered_map<void*, SelectedChildren> m_selectedPlaces;
     bool m_adding = false;
+    // While adding: the parents taken out of the selection list and not added since.
+    std::unordered_set<void*> m_unlistedParents;
+    // While adding: the listed items, once asked for (m_listedKnown), kept in step with the list.
+    std::unordered_set<void*> m_listed;
+    bool m_listedKnown = false;
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     // The row of the last plain press on the label of an already selected row: its release,

@@ -6,6 +6,7 @@
 // owner-drawn combo box and fills it once with LoadFontNames.
 #include <wx/arrstr.h>
 #include <wx/odcombo.h>
+#include "controls/EscapeClosesDropDown.h"
 #include "controls/ThemeKept.h"
 
 class wxFontChoice : public TThemeKept<wxOwnerDrawnComboBox>
@@ -44,6 +45,9 @@ private:
     bool m_trueTypeOnly = false;
     bool m_noSelection = false;
     wxArrayString m_fontNames;
+    // Escape over the open list closes the list, not the dialog around the control.
+    bool m_escapeClosesList =
+        (EscapeClosesDropDown(this, [this] { return IsPopupShown(); }, [this] { Dismiss(); }), true);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 // strings: the dash styles of a line or railroad track styles; the row index is the style. A
 // negative SetSelection shows an empty control until the user picks a row.
 #include <wx/odcombo.h>
+#include "controls/EscapeClosesDropDown.h"
 #include "controls/ThemeKept.h"
 
 class CLineStyleCombo : public TThemeKept<wxOwnerDrawnComboBox>
@@ -31,6 +32,9 @@ private:
 
     bool m_noSelection = false;
     LinesType m_linesType = LINES_TYPE_DASH;
+    // Escape over the open list closes the list, not the dialog around the control.
+    bool m_escapeClosesList =
+        (EscapeClosesDropDown(this, [this] { return IsPopupShown(); }, [this] { Dismiss(); }), true);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -50,6 +50,10 @@ void CMainFrameWx::ReassertFloatingParents()
         // written
         gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), nullptr);
         gtk_window_set_transient_for(GTK_WINDOW(floating->GetHandle()), GTK_WINDOW(frame));
+        // a pane shown before the frame was mapped lies under it: the link alone does not
+        // bring it up
+        if (floating->IsShown())
+            floating->Raise();
     }
 #endif
 }
@@ -86,11 +90,14 @@ void CMainFrameWx::KeepFloatingPanesBelowMenus(int tries)
         CallAfter([this, tries] { KeepFloatingPanesBelowMenus(tries - 1); });
         return;
     }
-    // placed by the window manager before the frame was there, a pane may cover the menus
+    // placed by the window manager before the frame was there, a pane may cover the menus;
+    // and its contents, laid out before its window had a size, fill it only when laid out again
     wxAuiPaneInfoArray& panes = m_auiManager.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i)
-        if (panes[i].frame != nullptr && panes[i].frame->IsShown())
+        if (panes[i].frame != nullptr && panes[i].frame->IsShown()) {
             KeepBelowMenuBar(panes[i].frame);
+            panes[i].frame->SendSizeEvent();
+        }
 }
 
 void CMainFrameWx::KeepBelowMenuBar(wxWindow* floating)

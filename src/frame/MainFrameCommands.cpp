@@ -909,6 +909,9 @@ void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
     settings.SetScalesMapSize(mapSize);
     CExportSettingsDlg dialog(m_appSettings.appTheme, nullptr, settings, mapSize, view->GetViewBitmap(), kDialogId,
                               _("Export Settings"));
+    // The preview shows the layers chosen for export, drawn as the file draws them.
+    dialog.SetMapRenderer(
+        [view](unsigned long long layers, bool children) { return view->RenderMapBitmap(layers, children); });
     if (dialog.ShowModal() != wxID_OK)
         return;
     settings = dialog.GetExportSettings();

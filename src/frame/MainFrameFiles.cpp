@@ -10,6 +10,7 @@
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "items/landmass/LandmassItem.h"
+#include "panels/common/BackgroundFile.h"
 #include "view/VLTView.h"
 #include "windows/PropertiesWndWx.h"
 #include "windows/ToolWnd.h"
@@ -60,6 +61,9 @@ void CMainFrameWx::OnFileDrop(wxDropFilesEvent& event)
         CVizOdirazaDoc* doc = GetCurrentDocument();
         if (!IsValidImageExtension(extension) || view == nullptr || doc == nullptr)
             continue;
+        // a file that is no picture is told, not offered (the canvas would draw it as missing)
+        if (!CheckPictureFile(path))
+            break;
         CQuestionDlg question(nullptr, 8999, _("Veltrana"));
         // The answer is not remembered: the question offers no "Don't ask this again".
         question.HideNoCheck();

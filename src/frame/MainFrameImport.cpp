@@ -553,6 +553,10 @@ void CMainFrameWx::NewMapShapeFile(int)
                            wxOK | wxICON_ERROR);
             return;
         }
+        // coordinates of a projected system go in flat as they are: the user is told so before the
+        // dialog that names degrees
+        if (!reader.GetProjectedNote().empty() && ShapeTypeLeftOut(reader.GetShapeType()).empty())
+            ShowAppMessage(reader.GetProjectedNote(), wxOK | wxICON_INFORMATION);
         CImportShapeDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("Import Shape File"), wxDefaultPosition,
                                wxSize(400, 300), kDialogStyle);
         dialog.SetShapeBounds(layer);

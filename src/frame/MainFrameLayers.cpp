@@ -123,6 +123,7 @@ void CMainFrameWx::SelectLayersItems()
         return;
     std::vector<CLayersItem> entries;
     ChildPlaces places;
+    std::vector<CItem*> walk;
     const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
     for (int i = int(landmasses.size()) - 1; i >= 0; --i) {
         CLandmassItem* landmass = landmasses[std::size_t(i)];
@@ -135,8 +136,8 @@ void CMainFrameWx::SelectLayersItems()
         }
         if (!landmass->IsChildSelected())
             continue;
-        for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
-             child = landmass->GetNextSelectedChild(child)) {
+        landmass->GetSelectedChildrenWalk(walk);
+        for (CItem* child : walk) {
             CItemProperties* record = child->GetProperties();
             const ItemType kind = record != nullptr ? record->GetItemType() : child->GetItemType();
             CLayersItem entry;

@@ -431,6 +431,11 @@ bool CMainFrameWx::WrapToolbarRows()
     if (width <= 0 || !IsShown())
         return false;
     m_wrappedForWidth = width;
+    return LayToolbarRows(width);
+}
+
+bool CMainFrameWx::LayToolbarRows(int width)
+{
     wxAuiToolBar* const bars[5] = {m_fileToolbar, m_editToolbar, m_viewToolbar, m_mapToolbar, m_toolToolbar};
     struct Bar
     {

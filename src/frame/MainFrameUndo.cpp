@@ -262,6 +262,9 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
                                         doc->m_bordersOverlay.GetVisible());
         }
     }
+    // A wind rose read back from the step knows neither the map's size nor its border: without
+    // them its rays would stop short of the edge.
+    view->SetWindrosesMapCopies(vars->m_mapProperties, vars->m_borderOptions, doc->m_bordersOverlay.GetVisible());
     if (CProjectionOverlay* projection = view->GetProjectionOverlay()) {
         if (resized || !(projection->GetProjectionOverlayOptions() == vars->m_projectionOptions)) {
             projection->SetProjectionOverlayOptions(vars->m_projectionOptions);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -130,8 +131,12 @@ CMainFrameWx::~CMainFrameWx()
         buffer->clear();
     }
     wxConfigBase* config = wxConfigBase::Get(true);
-    if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr)
+    if (config != nullptr && m_auiManager.GetManagedWindow() != nullptr) {
+        // the bars that went below for want of room are stored in the rows they came from, so the
+        // next start lays them out for its own width
+        LayToolbarRows(std::numeric_limits<int>::max());
         config->Write(CFG_AUI_PERSPECTIVE, m_auiManager.SavePerspective());
+    }
     m_auiManager.UnInit();
     if (m_recentFileList != nullptr && m_recentMapsMenu != nullptr)
         m_recentFileList->RemoveMenu(m_recentMapsMenu);

@@ -263,6 +263,9 @@ public:
     // with them), and bars that went below for want of room come back up once there is room.
     // Rows the user made are kept. True when a pane was moved.
     bool WrapToolbarRows();
+    // The same for a given width; an unbounded one brings every bar that went below for want of
+    // room back up, as the layout is stored (a row made for one frame's width is not the user's).
+    bool LayToolbarRows(int width);
     void UpdateToolBarOptions(ToolType type, ToolSubType tool);
     void BooleanMerge(BooleanPathOperation operation);
     wxString GetViewCurrentColorPalette();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "gdiplus/PictureFiles.h"
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/Graphics.h"
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace Gdiplus {
 Bitmap::Bitmap(const WCHAR* filename, BOOL)
 {
     GpBitmap* bitmap = nullptr;
-    lastResult = GdipCreateBitmapFromFile(filename, &bitmap);
+    // through the fixes for the files the library reads wrongly
+    lastResult = LoadPictureFile(filename, &bitmap);
     SetNativeImage(reinterpret_cast<GpImage*>(bitmap));
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <vector>
+#include "gdiplus/ClampedColorDraw.h"
 #include "gdiplus/brushes/Brush.h"
 #include "gdiplus/text/Font.h"
 #include "gdiplus/text/FontFamily.h"
@@ -1329,6 +1330,12 @@ Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL 
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
                            DrawImageAbort callback, void* callbackData)
 {
+    if (const ClampedColorDraw clamped(image, imageAttributes); clamped.Needed()) {
+        if (clamped.GetStatus() != Ok)
+            return SetStatus(clamped.GetStatus());
+        return DrawImage(clamped.GetImage(), destRect, srcx, srcy, srcwidth, srcheight, srcUnit, clamped.GetAttributes(),
+                         callback, callbackData);
+    }
     RectF dest = destRect;
     if (srcwidth < 0) {
         srcx += srcwidth;
@@ -1368,6 +1375,12 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, RE
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes,
                            DrawImageAbort callback, void* callbackData)
 {
+    if (const ClampedColorDraw clamped(image, imageAttributes); clamped.Needed()) {
+        if (clamped.GetStatus() != Ok)
+            return SetStatus(clamped.GetStatus());
+        return DrawImage(clamped.GetImage(), destPoints, count, srcx, srcy, srcwidth, srcheight, srcUnit,
+                         clamped.GetAttributes(), callback, callbackData);
+    }
     PointF dest[3];
     if (image && destPoints && count == 3) {
         std::copy(destPoints, destPoints + 3, dest);
@@ -1421,6 +1434,12 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT src
                            Unit srcUnit, const ImageAttributes* imageAttributes, DrawImageAbort callback,
                            void* callbackData)
 {
+    if (const ClampedColorDraw clamped(image, imageAttributes); clamped.Needed()) {
+        if (clamped.GetStatus() != Ok)
+            return SetStatus(clamped.GetStatus());
+        return DrawImage(clamped.GetImage(), destRect, srcx, srcy, srcwidth, srcheight, srcUnit, clamped.GetAttributes(),
+                         callback, callbackData);
+    }
     if ((srcwidth == destRect.Width) != (srcheight == destRect.Height) || srcwidth < 0 || srcheight < 0 ||
         GetInterpolationMode() == InterpolationModeNearestNeighbor)
         return DrawImage(image, RectF(REAL(destRect.X), REAL(destRect.Y), REAL(destRect.Width), REAL(destRect.Height)),

@@ -19,26 +19,50 @@ ImageAttributes* ImageAttributes::Clone() const
     Status s = SetStatus(GdipCloneImageAttributes(nativeImageAttr, &clone));
     if (s != Ok)
         return nullptr;
-    return new ImageAttributes(clone, s);
+    auto* copy = new ImageAttributes(clone, s);
+    copy->kept[0] = kept[0];
+    copy->kept[1] = kept[1];
+    return copy;
+}
+
+void ImageAttributes::Forget(ColorAdjustType type)
+{
+    if (type == ColorAdjustTypeDefault || type == ColorAdjustTypeAny)
+        kept[0] = KeptMatrix();
+    if (type == ColorAdjustTypeBitmap || type == ColorAdjustTypeAny)
+        kept[1] = KeptMatrix();
+}
+
+const ImageAttributes::KeptMatrix* ImageAttributes::BitmapMatrix() const
+{
+    if (kept[1].set)
+        return &kept[1];
+    return kept[0].set ? &kept[0] : nullptr;
 }
 
 Status ImageAttributes::SetToIdentity(ColorAdjustType type)
 {
+    Forget(type);
     return SetStatus(GdipSetImageAttributesToIdentity(nativeImageAttr, type));
 }
 
 Status ImageAttributes::Reset(ColorAdjustType type)
 {
+    Forget(type);
     return SetStatus(GdipResetImageAttributes(nativeImageAttr, type));
 }
 
 Status ImageAttributes::SetColorMatrix(const ColorMatrix* colorMatrix, ColorMatrixFlags mode, ColorAdjustType type)
 {
-    return SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, 1, colorMatrix, nullptr, mode));
+    const Status s = SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, 1, colorMatrix, nullptr, mode));
+    if (s == Ok && colorMatrix != nullptr && (type == ColorAdjustTypeDefault || type == ColorAdjustTypeBitmap))
+        kept[type == ColorAdjustTypeBitmap ? 1 : 0] = KeptMatrix{true, mode, *colorMatrix};
+    return s;
 }
 
 Status ImageAttributes::ClearColorMatrix(ColorAdjustType type)
 {
+    Forget(type);
     return SetStatus(GdipSetImageAttributesColorMatrix(nativeImageAttr, type, 0, nullptr, nullptr,
                                                        ColorMatrixFlagsDefault));
 }

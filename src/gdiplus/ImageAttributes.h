@@ -9,6 +9,7 @@ class ImageAttributes : public GdiplusBase {
 public:
     friend class Graphics;
     friend class TextureBrush;
+    friend class ClampedColorDraw;
 
     ImageAttributes();
     ~ImageAttributes();
@@ -44,6 +45,19 @@ protected:
 
     GpImageAttributes* nativeImageAttr = nullptr;
     mutable Status lastResult = Ok;
+
+private:
+    // The colour matrices set for every kind (index 0) and for bitmaps (index 1), kept for the
+    // drawing of images (ClampedColorDraw).
+    struct KeptMatrix {
+        bool set = false;
+        ColorMatrixFlags mode = ColorMatrixFlagsDefault;
+        ColorMatrix matrix{};
+    };
+    KeptMatrix kept[2];
+    void Forget(ColorAdjustType type);
+    // The matrix an image is drawn through: the bitmaps' own, else the one for every kind.
+    const KeptMatrix* BitmapMatrix() const;
 };
 
 } // namespace Gdiplus

@@ -311,9 +311,12 @@ Status Region::Combine(const ShapePtr& other, const RegionGeometry& otherWorld, 
 {
     if (mode < CombineModeReplace || mode > CombineModeComplement)
         return SetStatus(InvalidParameter);
-    RegionGeometry result(*geometry);
+    // A union laid on in place: the region is not copied for each rectangle a dirty region takes.
+    const bool laid = mode == CombineModeUnion && geometry->CanLayUnion(otherWorld);
+    RegionGeometry result = laid ? RegionGeometry::Empty() : *geometry;
     try {
-        result.Combine(otherWorld, mode);
+        if (!laid)
+            result.Combine(otherWorld, mode);
         if (deviceCache && deviceCache->valid) {
             RegionGeometry device = Make(other.get(), deviceCache->map);
             deviceCache->geometry.Combine(device, mode);
@@ -326,7 +329,10 @@ Status Region::Combine(const ShapePtr& other, const RegionGeometry& otherWorld, 
             deviceCache->valid = false;
         return SetStatus(GenericError);
     }
-    *geometry = std::move(result);
+    if (laid)
+        geometry->LayUnion(otherWorld);
+    else
+        *geometry = std::move(result);
     shape = Combined(shape, other, mode);
     if (deviceCache)
         deviceCache->haveWorldScans = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace Gdiplus {
@@ -181,6 +182,7 @@ RegionGeometry RegionGeometry::FromPath(const PointF* points, const BYTE* types,
 void RegionGeometry::NormaliseFigures() const
 {
     raw = false;
+    pieces = false;
     polygons = Execute(polygons, nullptr, ClipperLib::ctUnion,
                        evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
     kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
@@ -190,6 +192,7 @@ void RegionGeometry::MakeEmpty()
 {
     kind = Kind::Empty;
     raw = false;
+    pieces = false;
     overflow = false;
     polygons.clear();
 }
@@ -198,6 +201,7 @@ void RegionGeometry::MakeInfinite()
 {
     kind = Kind::Infinite;
     raw = false;
+    pieces = false;
     overflow = false;
     polygons.clear();
 }
@@ -205,8 +209,36 @@ void RegionGeometry::MakeInfinite()
 void RegionGeometry::SetPolygons(Paths&& result)
 {
     raw = false;
+    pieces = false;
     polygons = std::move(result);
     kind = polygons.empty() ? Kind::Empty : Kind::Polygons;
+}
+
+bool RegionGeometry::CanLayUnion(const RegionGeometry& other) const
+{
+    return kind == Kind::Polygons && (!raw || pieces) && other.kind == Kind::Polygons && !other.raw;
+}
+
+void RegionGeometry::LayUnion(const RegionGeometry& other)
+{
+    if (!raw) {
+        LayAsPiece(polygons);
+        raw = true;
+        pieces = true;
+        evenOdd = false;
+    }
+    Paths laid = other.polygons;
+    LayAsPiece(laid);
+    polygons.insert(polygons.end(), std::make_move_iterator(laid.begin()), std::make_move_iterator(laid.end()));
+    overflow = overflow || other.overflow;
+}
+
+void RegionGeometry::LayAsPiece(Paths& normalised)
+{
+    // Clipper's output turns its outer contours the positive way; a rectangle kept as made turns
+    // by its corners' order, and a lone contour has no holes to keep opposite.
+    if (normalised.size() == 1 && !ClipperLib::Orientation(normalised.front()))
+        ClipperLib::ReversePath(normalised.front());
 }
 
 Paths RegionGeometry::InfinitePolygons()
@@ -258,6 +290,10 @@ void RegionGeometry::CombineOperands(const RegionGeometry& other, CombineMode mo
         }
         SetPolygons(Execute(polygons, &other.polygons, ClipperLib::ctIntersection,
                             evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero));
+        return;
+    }
+    if (mode == CombineModeUnion && CanLayUnion(other)) {
+        LayUnion(other);
         return;
     }
     Normalise();
@@ -339,6 +375,9 @@ void RegionGeometry::Transform(const double m[6])
         Translate(REAL(m[4]), REAL(m[5]));
         return;
     }
+    // (laid pieces turn together under a reflection, and a piece laid on later would not)
+    if (pieces)
+        NormaliseFigures();
     for (Path& p : polygons)
         for (IntPoint& q : p) {
             double x = double(q.X) / kScale, y = double(q.Y) / kScale;

@@ -73,6 +73,9 @@ public:
 
     // this = this (mode) other, with the GDI+ rules for infinite and empty operands.
     void Combine(const RegionGeometry& other, CombineMode mode);
+    // Whether the union with other is laid on as pieces (see pieces): done in place, it cannot fail.
+    bool CanLayUnion(const RegionGeometry& other) const;
+    void LayUnion(const RegionGeometry& other);
 
     // x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy. An infinite geometry stays infinite.
     void Transform(const REAL elements[6]);
@@ -115,6 +118,8 @@ private:
     const ClipperLib::Paths& PolygonsOrInfinite(ClipperLib::Paths& scratch) const;
     void SetPolygons(ClipperLib::Paths&& result);
     void CombineOperands(const RegionGeometry& other, CombineMode mode);
+    // Normalised polygons turned to lie as a piece (see pieces).
+    static void LayAsPiece(ClipperLib::Paths& normalised);
 
     // Figures as made from a path become normalised polygons.
     void Normalise() const
@@ -128,6 +133,11 @@ private:
     mutable Kind kind = Kind::Infinite;
     bool overflow = false;
     mutable bool raw = false;         // polygons are a path's figures, filled by the rule below
+    // The raw figures are normalised pieces laid one after another, each outer contour turning
+    // the positive way: their non-zero fill is the pieces' union. A union with more pieces only
+    // lays them on; they are united once, when something needs them normalised (a dirty region
+    // grown by one rectangle per changed item would be united again with every rectangle).
+    mutable bool pieces = false;
     bool evenOdd = false;
     mutable ClipperLib::Paths polygons;   // meaningful for Kind::Polygons only
 };

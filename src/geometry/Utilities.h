@@ -375,6 +375,10 @@ public:
                                      PreviewQuality quality, double width, double scale, bool varyStart,
                                      int startIndex, Gdiplus::RectF rect, bool reserved, bool local,
                                      bool mirror);
+    // Whether the texture bands' tiles are drawn onto the target under the tiling wrap mode, as
+    // they once were (off by default: the tiles are drawn at their own size, so the wrap mode
+    // changes no pixel); on is the old way the tests compare with.
+    static void WrapTextureBandTiles(bool on);
     // One artwork image (looked up by name alone) as a band along the path, every subpath closed
     // or open by the closed flag; the picture starts at phase x the strip's width and runs on
     // from one subpath to the next. A missing image repeats the broken-link hint.

@@ -10,6 +10,7 @@
 #include "geometry/Utilities.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,8 @@ using namespace Gdiplus;
 const double CUtilities::factorsArray[11] = {0.0, 0.15, -0.3, 0.1, 0.4, -0.2, 0.1, -0.7, 0.75, 0.33, -0.3};
 
 namespace {
+
+std::atomic<bool> g_wrapTextureBandTiles{false};
 
 const wchar_t* const kBrokenLinkHint = L"/Item Hints/link-broken-4x.png";
 
@@ -326,7 +329,10 @@ void DrawBand(Graphics* graphics, const BandTarget& target, const std::vector<Su
             }
             const RectF place(REAL(double(target.drawX) + double(x)), REAL(double(target.drawY) + double(y)),
                               REAL(width), REAL(height));
-            graphics->DrawImage(&tile, place, 0.0f, 0.0f, REAL(width), REAL(height), UnitPixel, attributes);
+            // A tile drawn at its own size is never repeated: the wrap mode would change no pixel,
+            // yet the library makes three mirrored copies of the whole tile for it.
+            graphics->DrawImage(&tile, place, 0.0f, 0.0f, REAL(width), REAL(height), UnitPixel,
+                                g_wrapTextureBandTiles ? attributes : nullptr);
         }
 }
 
@@ -485,6 +491,11 @@ CPatternStrip MakePolylines(const std::vector<Subpath>& subpaths, double x, doub
 }
 
 } // namespace
+
+void CUtilities::WrapTextureBandTiles(bool on)
+{
+    g_wrapTextureBandTiles = on;
+}
 
 void CUtilities::DrawTextureAlongPath(Graphics* graphics, CTileImageList* library, GraphicsPath* path,
                                       GraphicsPath* cutOut, CPropertyTexture texture, CPropertySolidFill fill,

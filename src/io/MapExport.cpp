@@ -628,6 +628,9 @@ ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<
         RemoveQuietly(file.temporary);
         throw;
     }
+    // On the disc before it takes the name, as the raster files are: a crash just after the
+    // rename leaves the whole new file or the earlier one, never an empty or partial one.
+    written = written && ::fsync(fd) == 0;
     if (!(::close(fd) == 0 && written)) {
         RemoveQuietly(file.temporary);
         return ExportResult::NotWritten;

@@ -36,6 +36,18 @@ int TileOffset(double offset, int side, int page)
     return std::max(0, std::min(wanted, page - side));
 }
 
+// The tile sides a print lays out: the settings' own, cut to the whole map pixels the page holds
+// where they are larger (a page shows no more of a tile than itself).
+wxSize TileOnPage(const CPrintSettings& settings, wxSize paper)
+{
+    int tw = settings.GetTilingWidth(), th = settings.GetTilingHeight();
+    if (paper.GetWidth() > 0 && paper.GetHeight() > 0) {
+        tw = std::min(tw, paper.GetWidth());
+        th = std::min(th, paper.GetHeight());
+    }
+    return wxSize(tw, th);
+}
+
 } // namespace
 
 wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution)
@@ -56,7 +68,8 @@ PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth
     if (!(settings.GetPrintScale() > 0.0))
         return grid;
     if (settings.GetShowTiling()) {
-        const int tw = settings.GetTilingWidth(), th = settings.GetTilingHeight();
+        const wxSize tile = TileOnPage(settings, PrintPageMapPixels(pageSize, ppi, resolution));
+        const int tw = tile.GetWidth(), th = tile.GetHeight();
         if (tw <= 0 || th <= 0)
             return grid;
         grid.columns = Side(scaledWidth / tw);
@@ -83,7 +96,8 @@ PrintPagePiece PrintPageOf(const CPrintSettings& settings, int sw, int sh, doubl
     const int column = page % grid.columns, row = page / grid.columns;
     const wxSize paper = PrintPageMapPixels(pageSize, ppi, resolution);
     if (settings.GetShowTiling()) {
-        const int tw = settings.GetTilingWidth(), th = settings.GetTilingHeight();
+        const wxSize tile = TileOnPage(settings, paper);
+        const int tw = tile.GetWidth(), th = tile.GetHeight();
         const long long x = (long long)column * tw, y = (long long)row * th;
         if (tw <= 0 || th <= 0 || x >= sw || y >= sh)
             return piece;
@@ -136,7 +150,65 @@ int SheetSide(int pixels, int ppi, double resolution)
     return std::max(1, std::min(pixels, int(std::floor(whole * ppi / 72.0 + 1e-9))));
 }
 
+// The sheet's size in points, from the page the framework measured in whole printer pixels: the
+// paper of the toolkit's table that gives that page, else the page itself less half a pixel (so
+// that a corner worked out from it is never beyond the sheet).
+wxRealPoint SheetPoints(wxSize pixels, wxSize ppi)
+{
+    const double pw = pixels.GetWidth(), ph = pixels.GetHeight();
+    const double dx = ppi.GetWidth() / 72.0, dy = ppi.GetHeight() / 72.0;
+    wxRealPoint best((pw - 0.5) / dx, (ph - 0.5) / dy);
+    double nearest = 1.0;
+    for (size_t i = 0; wxThePrintPaperDatabase != nullptr && i < wxThePrintPaperDatabase->GetCount(); ++i) {
+        const wxPrintPaperType* paper = wxThePrintPaperDatabase->Item(i);
+        // tenths of millimetres, either way round
+        const double a = paper->GetWidth() * 72.0 / 254.0, b = paper->GetHeight() * 72.0 / 254.0;
+        for (const wxRealPoint& sheet : {wxRealPoint(a, b), wxRealPoint(b, a)}) {
+            const double off = std::max(std::fabs(sheet.x * dx - pw), std::fabs(sheet.y * dy - ph));
+            if (off < nearest) {
+                nearest = off;
+                best = sheet;
+            }
+        }
+    }
+    return best;
+}
+
+// One side of UpsideDownPageStart: the sheet's far edge less the fewest whole printer pixels that
+// bring it within the whole points the page surface keeps (a picture that reaches past its last
+// whole point is cut back to whole points, a strip thinner than a point dropped), when the page's
+// part of the map (kept pixels long) still fits before the surface's origin; else the kept pixels
+// from the origin.
+double UpsideDownStart(double sheet, int kept, int ppi)
+{
+    const double nearest = std::round(sheet);
+    const double whole = std::fabs(sheet - nearest) < 1e-6 ? nearest - 1.0 : std::floor(sheet);
+    const double perPoint = ppi / 72.0;
+    const double inset = std::ceil((sheet - whole) * perPoint - 1e-9);
+    const double start = sheet - inset / perPoint;
+    const double length = kept / perPoint;
+    return start - length >= -1e-9 ? start : length;
+}
+
 } // namespace
+
+wxRealPoint UpsideDownPageStart(wxSize pageSize, wxSize kept, wxSize ppi)
+{
+    if (ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0)
+        return wxRealPoint(0.0, 0.0);
+    const wxRealPoint sheet = SheetPoints(pageSize, ppi);
+    return wxRealPoint(UpsideDownStart(sheet.x, kept.GetWidth(), ppi.GetWidth()),
+                       UpsideDownStart(sheet.y, kept.GetHeight(), ppi.GetHeight()));
+}
+
+wxRealPoint UpsideDownPageInset(wxSize pageSize, wxSize kept, wxSize ppi)
+{
+    if (ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0)
+        return wxRealPoint(0.0, 0.0);
+    const wxRealPoint sheet = SheetPoints(pageSize, ppi);
+    const wxRealPoint start = UpsideDownPageStart(pageSize, kept, ppi);
+    return wxRealPoint(sheet.x - start.x, sheet.y - start.y);
+}
 
 wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution)
 {

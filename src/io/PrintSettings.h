@@ -62,7 +62,8 @@ constexpr int kMaxPrintPagesPerSide = 10000;
 // truncates the scaled size first, the layout dialog does not). With tiling each tile is a page;
 // without, the map stands at the offset on the first row and column of pages and runs on over
 // the pages that follow, each page taking the whole map pixels that fit on it
-// (PrintPageMapPixels), until every map pixel has a page. No meaningful count (a scale, tile
+// (PrintPageMapPixels), until every map pixel has a page. A tile larger than the page is cut to
+// the page's whole map pixels, so that no part of it falls off its page. No meaningful count (a scale, tile
 // side, resolution, page or printer resolution that is not positive) gives one page; each side is
 // at least 1 and at most kMaxPrintPagesPerSide.
 PrintPageGrid CountPrintPages(const CPrintSettings& settings, double scaledWidth, double scaledHeight,
@@ -95,6 +96,20 @@ wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution);
 // (PrintPageMapPixels) print within the points kept, the page stays as it is; otherwise it is cut
 // to the device pixels within them.
 wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution);
+
+// A sheet turned upside down (reverse portrait or landscape) holds its page surface the other way
+// round: the surface's origin is the sheet's far corner as the page reads, and the surface ends a
+// hair short of the near one. The printout draws each page (kept device pixels of the page
+// pageSize, at ppi) from the sheet's far edge less the fewest whole device pixels that bring it
+// within the whole points the surface keeps, so that no edge of the picture is cut back to whole
+// points; where the page's part of the map would then not fit before the surface's origin, it
+// starts the kept pixels from that origin. The sheet is the paper of the toolkit's table that
+// gives pageSize, else pageSize less half a pixel. Where the drawing starts, in points from the
+// surface's origin, across and down:
+wxRealPoint UpsideDownPageStart(wxSize pageSize, wxSize kept, wxSize ppi);
+// The same place as the printed page reads: points from the sheet's near (top left) corner to the
+// corner of the page's drawing.
+wxRealPoint UpsideDownPageInset(wxSize pageSize, wxSize kept, wxSize ppi);
 
 // The printer page measured in map pixels, resolution of which print as one inch.
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution);

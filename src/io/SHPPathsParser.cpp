@@ -1,6 +1,8 @@
 #include "io/SHPPathsParser.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <shapefil.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -62,6 +64,98 @@ bool IndexFileExists(const std::string& fileName)
     return false;
 }
 
+// The text of the projection file beside the main file, under either letter case of its
+// extension; empty when there is none (its first 64 KB: a projection is a few hundred bytes).
+std::string ProjectionText(const std::string& fileName)
+{
+    const wxFileName main(wxString::FromUTF8(fileName));
+    for (const char* extension : {"prj", "PRJ"}) {
+        wxFileName projection(main);
+        projection.SetExt(extension);
+        std::FILE* file = std::fopen(static_cast<const char*>(projection.GetFullPath().fn_str()), "rb");
+        if (file == nullptr)
+            continue;
+        std::string text(64 * 1024, '\0');
+        text.resize(std::fread(text.data(), 1, text.size(), file));
+        std::fclose(file);
+        return text;
+    }
+    return std::string();
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The quoted text that follows at, up to its closing quote; empty when none follows.
+wxString QuotedAfter(const std::string& text, size_t at)
+{
+    const size_t open = text.find('"', at);
+    if (open == std::string::npos)
+        return wxString();
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string::npos)
+        return wxString();
+    return Decoded(text.substr(open + 1, close - open - 1).c_str());
+}
+
+// A projection's well-known text names a projected system (PROJCS in the first form, PROJCRS or
+// PROJECTEDCRS in the second): its name and the unit of its coordinates (the last unit the text
+// names: a geographic system within it names degrees first). False for a geographic system.
+bool ProjectedSystem(const std::string& text, wxString& name, wxString& unit)
+{
+    const std::string upper = Upper(text);
+    size_t at = std::string::npos;
+    for (const char* keyword : {"PROJCS[", "PROJCRS[", "PROJECTEDCRS["}) {
+        at = upper.find(keyword);
+        if (at != std::string::npos)
+            break;
+    }
+    if (at == std::string::npos)
+        return false;
+    name = QuotedAfter(text, at);
+    const size_t unitAt = upper.rfind("UNIT[");
+    unit = unitAt != std::string::npos && unitAt > at ? QuotedAfter(text, unitAt) : wxString();
+    return true;
+}
+
+// Why the coordinates are not degrees, told to the user; empty when they are (or nothing tells).
+wxString ProjectedNote(const std::string& fileName, const double minimum[4], const double maximum[4])
+{
+    const wxString file = wxFileName(wxString::FromUTF8(fileName)).GetFullName();
+    const std::string projection = ProjectionText(fileName);
+    wxString name, unit;
+    if (ProjectedSystem(projection, name, unit)) {
+        const wxString system = name.empty() ? wxString(_("a projected coordinate system"))
+                                             : wxString::Format(_("the projected coordinate system \"%s\""), name);
+        if (unit.empty())
+            return wxString::Format(_("The shapes in \"%s\" are not in degrees of longitude and latitude: their "
+                                      "projection file names %s. They are imported flat, as that system draws them: "
+                                      "at 100%% one unit of the file becomes one map pixel, and the bounds and the "
+                                      "start offset of the import are in those units, not in the degrees the dialog "
+                                      "names."),
+                                    file, system);
+        return wxString::Format(_("The shapes in \"%s\" are not in degrees of longitude and latitude: their "
+                                  "projection file names %s, measured in %s. They are imported flat, as that system "
+                                  "draws them: at 100%% one %s becomes one map pixel, and the bounds and the start "
+                                  "offset of the import are in %s, not in the degrees the dialog names."),
+                                file, system, unit, unit, unit);
+    }
+    // longitudes may run from -180 to 180 or from 0 to 360
+    const bool degrees = minimum[0] >= -180.0 && maximum[0] <= 360.0 && minimum[1] >= -90.0 && maximum[1] <= 90.0;
+    if (degrees)
+        return wxString();
+    return wxString::Format(_("The shapes in \"%s\" are not in degrees of longitude and latitude: they reach beyond "
+                              "longitudes of -180 to 360 or latitudes of -90 to 90, as the coordinates of a projected "
+                              "system (in metres or feet) do. They are imported flat, as they are drawn: at 100%% one unit of the file "
+                              "becomes one map pixel, and the bounds and the start offset of the import are in those "
+                              "units, not in the degrees the dialog names."),
+                            file);
+}
+
 void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 {
     path->AddLines(points.data(), INT(points.size()));
@@ -100,6 +194,7 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
                                   REAL(maximum[1] - minimum[1]));
             for (int i = 0; i < count; ++i)
                 shapes.push_back(SHPReadObject(shp, i));
+            m_projectedNote = ProjectedNote(fileName, minimum, maximum);
         } else {
             m_refused = true;
             ReportImportCoordinate(fileName, _("the layer's bounds"));
@@ -172,6 +267,7 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
     if (dbf != nullptr)
         DBFClose(dbf);
     if (m_refused) {
+        m_projectedNote.clear();
         m_layerBounds = RectF();
         for (GraphicsPath* path : m_paths)
             delete path;

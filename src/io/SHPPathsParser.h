@@ -52,6 +52,13 @@ public:
     // empty when the whole file was read (or was refused, which has been told).
     wxString GetReadProblem() const;
 
+    // How the coordinates are measured when they are not degrees of longitude and latitude, for
+    // the user: the projected system that the projection file beside the shapes (".prj") names,
+    // or, without one naming a projected system, bounds beyond longitudes of -180 to 360 or
+    // latitudes of -90 to 90. The shapes are then imported flat as they are, a unit of the file to
+    // a map pixel at 100 %. Empty for degrees.
+    wxString GetProjectedNote() const { return m_projectedNote; }
+
     // Appends the record's name text to the path names (an empty text when the value is null or
     // the field is no text field).
     void ProcessDBFObjectInfo(void* dbf, int record, int fieldCount);
@@ -69,6 +76,7 @@ private:
     int m_unreadShapes = 0;
     bool m_indexMissing = false;
     std::string m_file;
+    wxString m_projectedNote;
     bool m_opened = false;
     bool m_refused = false;
 };

@@ -52,6 +52,11 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
             break;
     }
     std::fclose(file);
+    // a gzip-compressed drawing (.svgz) is no XML text: told as such, not as an XML error
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F && static_cast<unsigned char>(text[1]) == 0x8B) {
+        m_compressed = true;
+        return;
+    }
     XML_Parser parser = XML_ParserCreate(nullptr);
     m_parser = parser;
     XML_SetUserData(parser, this);
@@ -96,6 +101,14 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
 
 wxString CSVGPathsParser::GetMalformation() const
 {
+    if (m_compressed)
+        return _("the file is compressed with gzip (an .svgz drawing), not SVG text; unpack it (for example "
+                 "with gunzip) and import the unpacked file");
+    // well-formed XML of another kind, of which nothing was read (an XHTML page that holds a
+    // drawing gives its paths)
+    if (m_xmlError.empty() && m_sawRoot && m_rootElement != "svg" && m_paths.empty())
+        return wxString::Format(_("it is XML but no SVG drawing: its outermost element is <%s>, not <svg>"),
+                                wxString::FromUTF8(m_rootElement));
     if (m_xmlError.empty())
         return wxString();
     return wxString::Format(_("the file is not well-formed XML from line %lu on (%s)"), m_xmlErrorLine,
@@ -121,6 +134,10 @@ void CSVGPathsParser::StartElement(void* userData, const char* name, const char*
         return;
     if (StartsWith(name, "svg:"))
         name += 4;
+    if (!reader->m_sawRoot) {
+        reader->m_sawRoot = true;
+        reader->m_rootElement = name;
+    }
     if (std::strcmp(name, "path") == 0)
         reader->ReadPath(attributes);
 }

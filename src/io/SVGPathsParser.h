@@ -44,8 +44,10 @@ public:
     // The file was refused for a coordinate or an encoding that cannot be read (the user has
     // been told).
     bool IsRefused() const { return m_refused; }
-    // Where and why the file stopped being well-formed XML (it breaks off, or is no XML at all),
-    // for the user; empty when the whole file was read. What stood before is read.
+    // Where and why the file stopped being well-formed XML (it breaks off, or is no XML at all,
+    // such as a gzip-compressed drawing), or, for well-formed XML of which no path was read, that
+    // it is no SVG drawing; for the user, empty when the whole file was read as a drawing. What
+    // stood before an error is read.
     wxString GetMalformation() const;
     // Paths whose data begins with a relative move while a translation is in force: the move is
     // taken from the origin, so the translation does not reach the path as SVG draws it.
@@ -87,4 +89,7 @@ private:
     void* m_parser = nullptr;   // the expat parser while the file is read
     bool m_opened = false;
     bool m_refused = false;
+    bool m_compressed = false;   // gzip bytes, not read
+    bool m_sawRoot = false;
+    std::string m_rootElement;   // the outermost element's name, without an "svg:" prefix
 };

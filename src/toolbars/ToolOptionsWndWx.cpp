@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
+#include <wx/aui/aui.h>
+#include <wx/aui/floatpane.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/utils.h>
 #include <wx/sizer.h>
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/FeatureToolbar.h"
@@ -157,6 +162,7 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
     // the rest, left bands of both, and a shorter bar the remains of the frame's paint beside it.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CToolOptionsWndWx::OnPaint, this);
+    Bind(wxEVT_IDLE, &CToolOptionsWndWx::OnIdle, this);
     CreateControls();
     if (GetSizer())
         GetSizer()->Fit(this);
@@ -219,8 +225,140 @@ void CToolOptionsWndWx::SetLeastSize()
         bar->InvalidateBestSize();
         height = std::max(height, bar->GetBestSize().y);
     }
-    SetMinSize(wxSize(kMinimumWidth, height));
+    const int width = m_floatingWidth > 0 ? std::min(int(kMinimumWidth), m_floatingWidth) : int(kMinimumWidth);
+    SetMinSize(wxSize(width, height));
     InvalidateBestSize();
+}
+
+namespace {
+
+// The nearest place to at where a window of the size lies inside the area (its left and top edges
+// inside when it is larger).
+wxPoint InsideArea(wxPoint at, const wxSize& size, const wxRect& area)
+{
+    at.x = std::max(area.x, std::min(at.x, area.GetRight() + 1 - size.x));
+    at.y = std::max(area.y, std::min(at.y, area.GetBottom() + 1 - size.y));
+    return at;
+}
+
+} // namespace
+
+// The row is as wide as the tool bars together or wider: dropped among them (docked again, or moved
+// within the dock) it would push them out of the window. Once the button is up it gets a row of its
+// own, right below the one it was dropped in.
+void CToolOptionsWndWx::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (wxGetMouseState().LeftIsDown())
+        return;
+    wxAuiManager* manager = wxAuiManager::GetManager(this);
+    if (manager == nullptr || manager->GetManagedWindow() != GetParent())
+        return;
+    wxAuiPaneInfo& pane = manager->GetPane(this);
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked())
+        return;
+    wxAuiPaneInfoArray& panes = manager->GetAllPanes();
+    auto sameDock = [&pane](const wxAuiPaneInfo& other) {
+        return other.window != pane.window && other.IsDocked() && other.dock_direction == pane.dock_direction &&
+               other.dock_layer == pane.dock_layer;
+    };
+    bool shared = false;
+    for (size_t i = 0; i < panes.GetCount() && !shared; ++i)
+        shared = sameDock(panes.Item(i)) && panes.Item(i).IsShown() && panes.Item(i).dock_row == pane.dock_row;
+    if (!shared)
+        return;
+    // the bars of that row close up again, in their order, where it had pushed them along
+    std::vector<wxAuiPaneInfo*> left;
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (sameDock(panes.Item(i)) && panes.Item(i).dock_row == pane.dock_row)
+            left.push_back(&panes.Item(i));
+    std::stable_sort(left.begin(), left.end(),
+                     [](const wxAuiPaneInfo* a, const wxAuiPaneInfo* b) { return a->dock_pos < b->dock_pos; });
+    int offset = 0;
+    for (wxAuiPaneInfo* other : left) {
+        other->dock_pos = offset;
+        if (other->IsShown())
+            offset += other->best_size.x;
+    }
+    const int row = pane.dock_row + 1;
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (sameDock(panes.Item(i)) && panes.Item(i).dock_row >= row)
+            ++panes.Item(i).dock_row;
+    pane.dock_row = row;
+    pane.dock_pos = 0;
+    manager->Update();
+}
+
+bool CToolOptionsWndWx::Reparent(wxWindowBase* newParent)
+{
+    const bool moved = wxPanel::Reparent(newParent);
+    NotifyAuiDockState(this, this, newParent);
+    return moved;
+}
+
+void CToolOptionsWndWx::AUIDockStateChange(bool floating, wxSize* bestSize, wxSize*)
+{
+    if (m_sizer == nullptr)
+        return;
+    m_floatingMovedTo = wxDefaultPosition;
+    if (!floating) {
+        m_floatingWidth = 0;
+        SetLeastSize();
+        if (bestSize != nullptr)
+            *bestSize = GetBestSize();
+        return;
+    }
+    auto* frame = wxDynamicCast(GetParent(), wxAuiFloatingFrame);
+    wxAuiManager* manager = frame != nullptr ? frame->GetOwnerManager() : nullptr;
+    if (manager == nullptr)
+        return;
+    wxAuiPaneInfo& pane = manager->GetPane(this);
+    if (!pane.IsOk())
+        return;
+    wxWindow* owner = manager->GetManagedWindow();
+    const int screen = wxDisplay::GetFromWindow(owner != nullptr ? owner : frame);
+    const wxRect area = wxDisplay(screen == wxNOT_FOUND ? 0u : unsigned(screen)).GetClientArea();
+    // what the floating window adds around the row: its gripper and the manager's decorations
+    const int gripper = pane.HasGripper() && !pane.HasGripperTop() && manager->GetArtProvider() != nullptr
+                            ? manager->GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE)
+                            : 0;
+    const wxSize frameEdges = frame->GetSize() - frame->GetClientSize();
+    const wxSize edges(std::max(0, frameEdges.x) + gripper, std::max(0, frameEdges.y));
+    m_floatingWidth = std::max(1, area.width - edges.x);
+    SetLeastSize();
+    wxSize best = GetBestSize();
+    best.x = std::min(best.x, m_floatingWidth);
+    if (bestSize != nullptr)
+        *bestSize = best;
+    // a floating size and place stored on a wider screen, or before the row was narrowed
+    wxSize outer = best + edges;
+    if (pane.floating_size != wxDefaultSize) {
+        pane.floating_size.x = std::min(pane.floating_size.x, area.width);
+        pane.floating_size.y = std::min(pane.floating_size.y, area.height);
+        outer = pane.floating_size;
+    }
+    const wxPoint at = InsideArea(pane.floating_pos != wxDefaultPosition ? pane.floating_pos : frame->GetPosition(),
+                                  outer, area);
+    pane.floating_pos = at;
+    frame->Move(at);
+    // A drag of the window that ends with a part of it beyond the work area: once the button is
+    // up, the window is moved in as far as it must be.
+    frame->Bind(wxEVT_IDLE, [frame, manager, this](wxIdleEvent& event) {
+        event.Skip();
+        if (wxGetMouseState().LeftIsDown() || !frame->IsShown())
+            return;
+        const int display = wxDisplay::GetFromWindow(frame);
+        const wxRect within = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+        const wxRect now = frame->GetRect();
+        const wxPoint to = InsideArea(now.GetPosition(), now.GetSize(), within);
+        if (to == now.GetPosition() || to == m_floatingMovedTo)
+            return;
+        m_floatingMovedTo = to;
+        frame->Move(to);
+        wxAuiPaneInfo& moved = manager->GetPane(this);
+        if (moved.IsOk() && moved.frame == frame)
+            moved.floating_pos = to;
+    });
 }
 
 void CToolOptionsWndWx::OnPaint(wxPaintEvent&)

@@ -8,10 +8,11 @@
 #include "archive/settings/AppSettings.h"
 #include "archive/GlobalFunctions.h"
 #include "items/toolsettings/ToolSettings.h"
+#include "windows/AuiDockHook.h"
 
 class wxBoxSizer;
 
-class CToolOptionsWndWx : public wxPanel
+class CToolOptionsWndWx : public wxPanel, public IAuiDockStateListener
 {
     wxDECLARE_DYNAMIC_CLASS(CToolOptionsWndWx);
 
@@ -92,6 +93,11 @@ public:
     // no control of it is squeezed below its own least size.
     bool Layout() override;
 
+    // Floating, the row is no wider than the work area of its screen, and its floating window
+    // lies inside that area; docked again, it takes its docked least width back.
+    void AUIDockStateChange(bool floating, wxSize* bestSize, wxSize* minSize) override;
+    bool Reparent(wxWindowBase* newParent) override;
+
 private:
     void LoadBar(int index, const CToolSettings& record);
     // Calls visit with each built bar that shows images, or with the one at only.
@@ -100,6 +106,7 @@ private:
     void SetLeastSize();
     // Fills what is to be painted with the host's background colour.
     void OnPaint(wxPaintEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     wxBoxSizer* m_sizer = nullptr;
     wxWindow* m_bars[kBarCount] = {};
@@ -119,6 +126,10 @@ private:
     // Whether SetUISize or SetAppColorTemp has been called: a bar built later takes the look.
     bool m_uiSizeSet = false;
     bool m_colorTempSet = false;
+    // While floating, the widest the row may be (its window's width in the work area); 0 docked.
+    int m_floatingWidth = 0;
+    // Where the floating window was last moved to be inside the work area.
+    wxPoint m_floatingMovedTo = wxDefaultPosition;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
+#include <string>
 #include <vector>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
@@ -52,7 +56,54 @@ void TakeFill(CPropertySolidFill& target, const CPropertySolidFill& source)
     target.m_flags = source.m_flags;
 }
 
+// What a file is on disk: its time and size; none when it cannot be read (then it is read again
+// on every draw, and fails as the draw before).
+struct FileStamp {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    bool operator==(const FileStamp& other) const { return time == other.time && size == other.size; }
+};
+
+bool StampOf(const wxString& path, FileStamp& stamp)
+{
+    std::error_code error;
+    const std::filesystem::path file(std::string(path.fn_str()));
+    if (!std::filesystem::is_regular_file(file, error) || error)
+        return false;
+    stamp.time = std::filesystem::last_write_time(file, error);
+    if (error)
+        return false;
+    stamp.size = std::filesystem::file_size(file, error);
+    return !error;
+}
+
 } // namespace
+
+struct CCanvas::KeptPicture {
+    std::mutex lock;  // held while the picture is looked up and drawn
+    CGdiPlusBitmap file;
+    wxString name;  // empty while nothing is kept
+    FileStamp stamp;
+
+    // The picture of the file, read again unless it is the one kept; null when it cannot be read.
+    CGdiPlusBitmap* Of(const wxString& path)
+    {
+        FileStamp now;
+        const bool known = StampOf(path, now);
+        if (known && !name.IsEmpty() && name == path && now == stamp)
+            return &file;
+        name.clear();
+        if (!file.Load(path) || file.GetBitmap() == nullptr)
+            return nullptr;
+        if (known) {
+            name = path;
+            stamp = now;
+        }
+        return &file;
+    }
+};
+
+CCanvas::CCanvas() : kept(std::make_unique<KeptPicture>()) {}
 
 CCanvas::~CCanvas()
 {
@@ -194,13 +245,14 @@ bool CCanvas::DrawImageAndTexture(Graphics* graphics, wxSize size, double scale,
 void CCanvas::DrawImage(Graphics* graphics, wxSize size, double scale, const RectF& rect)
 {
     const CPropertyImage& image = properties.m_image;
-    CGdiPlusBitmap file;
-    if (!file.Load(image.GetFileName()) || file.GetBitmap() == nullptr) {
+    std::lock_guard<std::mutex> hold(kept->lock);
+    CGdiPlusBitmap* file = kept->Of(image.GetFileName());
+    if (file == nullptr) {
         CUtilities::FillPng(graphics, kBrokenLink, rect);
         return;
     }
     // below full opacity the matrix lowers alpha, which needs the picture in ARGB
-    Bitmap* picture = image.GetOpacity() < 100 ? file.GetArgbBitmap() : file.GetBitmap();
+    Bitmap* picture = image.GetOpacity() < 100 ? file->GetArgbBitmap() : file->GetBitmap();
     const double w = picture->GetWidth(), h = picture->GetHeight();
     if (w <= 0.0 || h <= 0.0)
         return;

@@ -19,7 +19,7 @@ class Graphics;
 class CCanvas
 {
 public:
-    CCanvas() = default;
+    CCanvas();
     ~CCanvas();
     CCanvas(const CCanvas&) = delete;
     CCanvas& operator=(const CCanvas&) = delete;
@@ -77,6 +77,11 @@ private:
     std::unique_ptr<Gdiplus::Bitmap> TextureTile(double scale, PreviewQuality quality, TileOutcome& outcome);
     bool FillTexture(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, double scale, PreviewQuality quality);
     void DrawImage(Gdiplus::Graphics* graphics, wxSize size, double scale, const Gdiplus::RectF& rect);
+
+    // The background picture as last read from its file, kept while the file's name, time and
+    // size stay the same, so that a draw reads the file only when it changed.
+    struct KeptPicture;
+    std::unique_ptr<KeptPicture> kept;
 
     Gdiplus::Bitmap* bitmap = nullptr;
     // The map size a strip bitmap stands for (zero while the bitmap is the whole canvas).

@@ -8,9 +8,6 @@
 #ifdef __WXGTK3__
 #include <cairo.h>
 #endif
-#include <algorithm>
-#include <cmath>
-#include <wx/paper.h>
 #include "io/PrintSettings.h"
 #include "app/VizOdirazaDoc.h"
 #include "view/VLTView.h"
@@ -20,52 +17,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPrintoutVLT, wxPrintout);
 namespace {
 
 #ifdef __WXGTK3__
-// The sheet's size in points, from the page the framework measured in whole printer pixels: the
-// paper of the toolkit's table that gives that page, else the page itself less half a pixel (so
-// that a corner worked out from it is never beyond the sheet).
-wxRealPoint SheetPoints(wxSize pixels, wxSize ppi)
-{
-    const double pw = pixels.GetWidth(), ph = pixels.GetHeight();
-    const double dx = ppi.GetWidth() / 72.0, dy = ppi.GetHeight() / 72.0;
-    wxRealPoint best((pw - 0.5) / dx, (ph - 0.5) / dy);
-    double nearest = 1.0;
-    for (size_t i = 0; wxThePrintPaperDatabase != nullptr && i < wxThePrintPaperDatabase->GetCount(); ++i) {
-        const wxPrintPaperType* paper = wxThePrintPaperDatabase->Item(i);
-        // tenths of millimetres, either way round
-        const double a = paper->GetWidth() * 72.0 / 254.0, b = paper->GetHeight() * 72.0 / 254.0;
-        for (const wxRealPoint& sheet : {wxRealPoint(a, b), wxRealPoint(b, a)}) {
-            const double off = std::max(std::fabs(sheet.x * dx - pw), std::fabs(sheet.y * dy - ph));
-            if (off < nearest) {
-                nearest = off;
-                best = sheet;
-            }
-        }
-    }
-    return best;
-}
-
-// Where an upside-down sheet's drawing begins, on one side, in points from the page surface's
-// origin: the sheet's far edge less the fewest whole printer pixels that bring it within the
-// whole points the page surface keeps (the surface ends a hair short of the sheet, and a picture
-// that reaches past its last whole point is cut back to whole points, a strip thinner than a
-// point dropped), so that the page's part of the map (kept pixels long) still fits before the
-// surface's origin; else the kept pixels from the origin.
-double UpsideDownStart(double sheet, int kept, int ppi)
-{
-    const double nearest = std::round(sheet);
-    const double whole = std::fabs(sheet - nearest) < 1e-6 ? nearest - 1.0 : std::floor(sheet);
-    const double perPoint = ppi / 72.0;
-    const double inset = std::ceil((sheet - whole) * perPoint - 1e-9);
-    const double start = sheet - inset / perPoint;
-    const double length = kept / perPoint;
-    return start - length >= -1e-9 ? start : length;
-}
-
 // The toolkit's printer context is meant to start at the sheet's corner, but on a turned sheet
 // it is moved by the difference of the margins the sheet has across and down (a Letter sheet
 // across starts 22.32 points in, Legal upside down 22.32 points short of its far edge). Moves
 // the drawing (device pixels) back to the corner of the page surface: its top left corner, or
-// on an upside-down sheet the far one, as near it as the surface prints (UpsideDownStart). The
+// on an upside-down sheet the far one, as near it as the surface prints (UpsideDownPageStart). The
 // page laid out is kept pixels; the context's state is saved first and put back by
 // RestoreSheetCorner.
 bool DrawFromSheetCorner(wxDC* dc, wxSize pagePixels, wxSize kept, wxSize ppi)
@@ -81,9 +37,9 @@ bool DrawFromSheetCorner(wxDC* dc, wxSize pagePixels, wxSize kept, wxSize ppi)
         return false;
     double x = 0.0, y = 0.0;
     if (m.xx < 0.0 && m.yy < 0.0) {
-        const wxRealPoint sheet = SheetPoints(pagePixels, ppi);
-        x = UpsideDownStart(sheet.x, kept.GetWidth(), ppi.GetWidth());
-        y = UpsideDownStart(sheet.y, kept.GetHeight(), ppi.GetHeight());
+        const wxRealPoint start = UpsideDownPageStart(pagePixels, kept, ppi);
+        x = start.x;
+        y = start.y;
     } else if (!(m.xx > 0.0) || !(m.yy > 0.0)) {
         return false;
     }

@@ -734,6 +734,9 @@ public:
     // resolution and the page's place.
     bool PrintPageBitmap(int page, wxSize pageSize, wxSize ppi, wxBitmap* out);
     void DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, wxSize pageSize, wxSize ppi) const;
+    // The whole map at scale 1 with a layer mask and the children flag, as pages print it, in a
+    // new bitmap (owned by the caller); null when it cannot be made or the render fails.
+    Gdiplus::Bitmap* RenderMapBitmap(unsigned long long mask, bool children);
     // Renders page p into a new bitmap (owned by the caller) with its destination size; null
     // when it cannot be made or the render fails.
     Gdiplus::Bitmap* RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination);
@@ -842,6 +845,8 @@ public:
     void SetCanvasProperties(CItemProperties* properties, bool refresh);
     void SetMapProperties(CMapProperties properties, bool refresh);
     void UpdateWindroseOverall(CMapProperties properties, CBorderOptions options, bool shown);
+    // Gives the base landmass's wind roses the map's size and border, without drawing them again.
+    void SetWindrosesMapCopies(const CMapProperties& properties, const CBorderOptions& options, bool shown);
     CTheme GetCurrentTheme();
     void AddPresetToHistory(CPreset* preset);
     void AddPresetToBookmarks(CPreset* preset);

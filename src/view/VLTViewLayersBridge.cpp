@@ -284,8 +284,9 @@ void CVLTView::SetMultiSelectedLayerItem(CLayersItem entry)
         landmass->SetSelectedTypeFromLayers(entry);
         if (landmass->IsBaseLandmass()) {
             std::vector<int> groups;
-            for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
-                 child = landmass->GetNextSelectedChild(child))
+            std::vector<CItem*> walk;
+            landmass->GetSelectedChildrenWalk(walk);
+            for (CItem* child : walk)
                 if (child->GetGroupNumber() != -1)
                     groups.push_back(child->GetGroupNumber());
             for (int group : groups)

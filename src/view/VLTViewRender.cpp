@@ -821,6 +821,30 @@ bool PrintableArea(const wxRect& area)
 
 } // namespace
 
+Bitmap* CVLTView::RenderMapBitmap(unsigned long long mask, bool children)
+{
+    const wxSize size = GetMapSize();
+    if (!PrintableArea(wxRect(size)))
+        return nullptr;
+    Bitmap* bitmap = NewClearedBitmapWithPixels(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    if (bitmap == nullptr || bitmap->GetLastStatus() != Ok) {
+        delete bitmap;
+        return nullptr;
+    }
+    bool ok = false;
+    {
+        Graphics graphics(bitmap);
+        // Nothing drawn still makes the (clear) picture; a failed layer does not.
+        ok = graphics.GetLastStatus() == Ok &&
+             (RenderMap(&graphics, 1.0, mask, children, ".png", nullptr, false) || graphics.GetLastStatus() == Ok);
+    }
+    if (!ok) {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
+}
+
 Bitmap* CVLTView::RenderPrintPage(int page, wxSize pageSize, wxSize ppi, wxSize* destination)
 {
     const wxRect area = GetPrintPageArea(page, pageSize, ppi);

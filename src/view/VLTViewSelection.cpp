@@ -80,14 +80,15 @@ void CVLTView::DrawSelectionBoxes(Graphics* graphics)
         return;
     }
 
+    std::vector<CItem*> walk;
     for (CLandmassItem* landmass : landmasses) {
         if (!landmass->IsSelected() && !landmass->IsChildSelected())
             continue;
         landmass->SetAppData(*data);
         if (!landmass->IsBaseLandmass())
             landmass->CItem::DrawSelectionBox(graphics, data->GetPointEditPointType(), 0.0);
-        for (CItem* child = landmass->GetFirstSelectedChild(); child != nullptr;
-             child = landmass->GetNextSelectedChild(child))
+        landmass->GetSelectedChildrenWalk(walk);
+        for (CItem* child : walk)
             child->DrawSelectionBox(graphics, data->GetPointEditPointType(), data->GetZoom());
     }
 }

@@ -173,6 +173,8 @@ private:
     // branch is kept from it too: the toolkit would select the branch alone again on it.
     void OnTreeLeftDown(wxMouseEvent& event);
     void OnTreeLeftUp(wxMouseEvent& event);
+    // The node whose eye a press without modifiers hits; unset when it hits no eye.
+    wxTreeItemId EyeUnderPlainPress(const wxMouseEvent& event) const;
 
     // shape helpers (the labels of the current operation)
     const Labels& L() const { return *m_labels; }
@@ -258,6 +260,7 @@ private:
     wxTreeItemId m_eyePressed;   // the node whose eye the left button went down on
     bool m_pressOpenedBranch = false;   // the plain press being held selected a branch's children
     std::vector<wxTreeItemId> m_movedNodes;   // new nodes of the drop in progress
+    bool m_dropChangedParent = false;   // the drop in progress moved an entry to another container
     std::vector<wxString> m_loadedBitmapNames;
     ChangeParentHandler m_changeParent;
     FullNameProvider m_fullName;

@@ -73,6 +73,7 @@ void CLayersWnd::OnLayersTreectrlEndDrag(wxTreeEvent& event)
     LabelScope scope(this);
     m_updating = true;
     m_movedNodes.clear();
+    m_dropChangedParent = false;
     const wxTreeItemId target = event.GetItem();
     const std::vector<wxTreeItemId> dragged = m_tree->GetDraggingList();
     // The tree control drops a deleted node from its drag list: only a node still listed there
@@ -173,7 +174,18 @@ void CLayersWnd::OnLayersTreectrlEndDrag(wxTreeEvent& event)
         m_tree->SetFocusedItem(node);
     }
     m_tree->SetCurSelectListItemStates(true);
+    // A drop that moved nothing leaves no row selected: a pass over the empty list makes the map
+    // let go of the dragged entries too, and turns Delete and Copy off.
+    if (moved.empty())
+        UpdateSelection();
     m_movedNodes.clear();
+    // A move into another container makes the map deselect everything and say so at once, before
+    // the selections above reach it: that notice, handled first, empties the tree, and then the
+    // map takes up the moved entries. Asked once more behind them, the frame shows the map's
+    // selection in the tree again.
+    if (m_dropChangedParent)
+        Post(UWM_ITEM_SELECTION, 0);
+    m_dropChangedParent = false;
 }
 
 void CLayersWnd::MoveMapItem(wxTreeItemId moved, wxTreeItemId insertAfter, bool last)
@@ -207,6 +219,7 @@ void CLayersWnd::MoveMapItem(wxTreeItemId moved, wxTreeItemId insertAfter, bool 
     }
     const bool frame = wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr;
     if (frame && m_changeParent) {
+        m_dropChangedParent = true;
         m_changeParent(source, target, last);
     } else {
         delete source;
@@ -290,7 +303,12 @@ void CLayersWnd::UpdatePasteButton(bool enabled)
 
 void CLayersWnd::OnLeftDClick(wxMouseEvent& event)
 {
-    event.Skip();
+    // Two quick clicks on an eye: the second press is a press on the eye as the first was, kept
+    // from the tree (which would pick the row alone) and turning the eye on its release.
+    if (const wxTreeItemId eye = EyeUnderPlainPress(event); eye.IsOk())
+        m_eyePressed = eye;
+    else
+        event.Skip();
     const wxTreeItemId node = m_tree->GetFocusedItem();
     if (!node.IsOk())
         return;

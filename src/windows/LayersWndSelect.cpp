@@ -76,12 +76,19 @@ void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem 
     }
 }
 
-void CLayersWnd::OnTreeLeftDown(wxMouseEvent& event)
+wxTreeItemId CLayersWnd::EyeUnderPlainPress(const wxMouseEvent& event) const
 {
     int flags = 0;
     const wxTreeItemId hit = m_tree->HitTest(event.GetPosition(), flags);
-    if (hit.IsOk() && (flags & wxTREE_HITTEST_ONITEMSTATEICON) && event.GetModifiers() == wxMOD_NONE) {
-        m_eyePressed = hit;
+    if (hit.IsOk() && (flags & wxTREE_HITTEST_ONITEMSTATEICON) && event.GetModifiers() == wxMOD_NONE)
+        return hit;
+    return wxTreeItemId();
+}
+
+void CLayersWnd::OnTreeLeftDown(wxMouseEvent& event)
+{
+    if (const wxTreeItemId eye = EyeUnderPlainPress(event); eye.IsOk()) {
+        m_eyePressed = eye;
         return;
     }
     m_eyePressed.Unset();

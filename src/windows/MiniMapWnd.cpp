@@ -51,11 +51,11 @@ void NoDelete(Bitmap*) {}
 
 int g_bands = 0;   // 0: chosen by the source's size
 
-// Sources below this many pixels are scaled on the calling thread alone.
+// Sources below this many pixels are scaled on the calling thread alone (in one band).
 constexpr double kFewestBandedPixels = 1024.0 * 1024.0;
-// Only a draw that shrinks the source this much or more along both sides is drawn in bands: the
-// library samples such a draw afresh for every row, where its enlarging and mildly shrinking
-// draws step from row to row, so that a band's first row would differ in its last bit.
+// Only a draw that shrinks the source this much or more along both sides is drawn in bands (of
+// strips): the library samples such a draw afresh for every row, where its enlarging and mildly
+// shrinking draws step from row to row.
 constexpr double kLeastBandedShrink = 1.5;
 
 // The zoom the view rectangle is divided by.
@@ -74,29 +74,48 @@ void SetThumbQuality(Graphics& graphics)
 
 // The scaled draw of a big source takes most of a rebuild. Each destination pixel is sampled from
 // the source on its own, so bands of the thumbnail's rows are drawn on threads side by side, each
-// through bitmaps of its own over the source's and the thumbnail's memory, clipped to its rows
-// (the library draws such an image under a clip at whole pixels exactly as it draws it unclipped).
-// The bands it would draw the source's pending part in (1 or less: it is drawn in one draw).
+// through bitmaps of its own over the source's and the thumbnail's memory. The library does not
+// draw an image under a clip exactly as it draws it unclipped: it fits its fixed-point transform
+// to the centre of the part it draws, so that a clip moves that part's pixels in their last bit.
+// Every draw in bands therefore draws the same strips of rows, each under a clip of its own rows,
+// whatever the number of bands (one included): a band is a run of whole strips.
+constexpr int kMostThumbStrips = 64;
+
+// The rows of a strip of a thumbnail th rows high.
+int ThumbStripRows(int th)
+{
+    return std::max(1, (th + kMostThumbStrips - 1) / kMostThumbStrips);
+}
+
+int ThumbStrips(int th)
+{
+    const int rows = ThumbStripRows(th);
+    return (th + rows - 1) / rows;
+}
+
+// The bands it would draw the source's pending part in; 0 when it is drawn in one plain draw.
 int ThumbBands(Bitmap* source, Bitmap* thumbnail)
 {
     const int bw = int(source->GetWidth()), bh = int(source->GetHeight());
     const int tw = int(thumbnail->GetWidth()), th = int(thumbnail->GetHeight());
+    if (th <= 0 || source->GetPixelFormat() != PixelFormat32bppPARGB)
+        return 0;
+    // (the library steps from row to row in enlarging and mildly shrinking draws, whose strips'
+    // first rows would differ from the rows of one plain draw: those stay plain)
+    if (double(bw) < kLeastBandedShrink * tw || double(bh) < kLeastBandedShrink * th)
+        return 0;
+    if (KeptPixelsOf(source) == nullptr || KeptPixelsOf(thumbnail) == nullptr)
+        return 0;
     int bands = g_bands;
     if (bands == 0)
         bands = double(bw) * double(bh) >= kFewestBandedPixels ? concurrentprerender::Workers() : 1;
-    bands = std::min(bands, th);
-    if (bands <= 1 || source->GetPixelFormat() != PixelFormat32bppPARGB)
-        return 1;
-    if (double(bw) < kLeastBandedShrink * tw || double(bh) < kLeastBandedShrink * th)
-        return 1;
-    if (KeptPixelsOf(source) == nullptr || KeptPixelsOf(thumbnail) == nullptr)
-        return 1;
-    return bands;
+    return std::clamp(bands, 1, ThumbStrips(th));
 }
 
-// The pending part drawn into the thumbnail's rows of each range (first row, end row), the
-// ranges side by side, each under a clip of its rows through bitmaps of its own over the
-// source's and the thumbnail's memory; false after a failure (the rows drawn by then may differ).
+// The pending part drawn into the thumbnail's rows of each range (first row, end row: runs of
+// whole strips), the ranges side by side, each strip under a clip of its rows, through bitmaps of
+// its own over the source's and the thumbnail's memory; false after a failure (the rows drawn by
+// then may differ).
 bool DrawThumbRows(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination,
                    const std::vector<std::pair<INT, INT>>& rows)
 {
@@ -106,34 +125,38 @@ bool DrawThumbRows(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending
     BYTE* target = KeptPixelsOf(thumbnail);
     if (source == nullptr || target == nullptr)
         return false;
+    const INT strip = ThumbStripRows(th);
     std::atomic<bool> failed{false};
     RunRangesInParallel(rows.size(), 1, rows.size(), [&](size_t begin, size_t end) {
         for (size_t k = begin; k < end; ++k) {
-            const INT top = rows[k].first, bottom = rows[k].second;
             Bitmap from(bw, bh, bw * 4, PixelFormat32bppPARGB, source);
             Bitmap into(tw, th, tw * 4, PixelFormat32bppPARGB, target);
             Graphics graphics(&into);
             SetThumbQuality(graphics);
-            graphics.SetClip(Rect(0, top, tw, bottom - top), CombineModeReplace);
-            if (graphics.DrawImage(&from, destination, pending.X, pending.Y, pending.Width, pending.Height,
-                                   UnitPixel) != Ok)
-                failed = true;
+            for (INT top = rows[k].first; top < rows[k].second; top += strip) {
+                graphics.SetClip(Rect(0, top, tw, std::min(strip, rows[k].second - top)), CombineModeReplace);
+                if (graphics.DrawImage(&from, destination, pending.X, pending.Y, pending.Width, pending.Height,
+                                       UnitPixel) != Ok)
+                    failed = true;
+            }
         }
     });
     return !failed;
 }
 
-// The rows of band k of th rows drawn in bands.
+// The rows of band k of a thumbnail th rows high drawn in bands: its run of whole strips.
 std::pair<INT, INT> BandRows(int k, int bands, int th)
 {
-    return {INT(size_t(th) * size_t(k) / size_t(bands)), INT(size_t(th) * size_t(k + 1) / size_t(bands))};
+    const size_t strips = size_t(ThumbStrips(th)), rows = size_t(ThumbStripRows(th));
+    const size_t first = strips * size_t(k) / size_t(bands), end = strips * size_t(k + 1) / size_t(bands);
+    return {INT(std::min(size_t(th), first * rows)), INT(std::min(size_t(th), end * rows))};
 }
 
-// The pending part drawn in bands; the bands drawn, 0 when not drawn so.
+// The pending part drawn in bands; the bands drawn, 0 when not drawn so (a plain draw draws it).
 int DrawThumbInBands(Bitmap* sourceBitmap, Bitmap* thumbnail, const RectF& pending, const RectF& destination)
 {
     const int bands = ThumbBands(sourceBitmap, thumbnail);
-    if (bands <= 1)
+    if (bands < 1)
         return 0;
     const int th = int(thumbnail->GetHeight());
     std::vector<std::pair<INT, INT>> rows;
@@ -193,8 +216,8 @@ std::vector<std::uint64_t> StripValues(const BYTE* pixels, int w, int h)
 // The bands (of those a draw in bands draws) whose rows a draw of the source (bh rows into th)
 // may write differently when the strips whose values differ changed, as their rows. A thumbnail
 // row is sampled from the source rows under it and, to be sure, from two rows' worth more on each
-// side and a few rows besides. (A band is drawn again under its very clip: the library steps from
-// row to row inside a clip, so that a row drawn under another clip may differ in its last bit.)
+// side and a few rows besides. (A band is drawn again strip by strip, each under its very clip, as
+// every draw in bands draws it.)
 std::vector<std::pair<INT, INT>> BandsOverChangedStrips(const std::vector<std::uint64_t>& before,
                                                         const std::vector<std::uint64_t>& now, int bh, int th, int bands)
 {
@@ -430,7 +453,7 @@ void CMiniMapWnd::CreateMiniMapThumb()
     // are drawn, each under its own clip as the whole draw draws it. (The pending part only
     // grows, so after the first rebuild of a map's whole image every rebuild draws the same part.)
     const int bands = ThumbBands(m_source.get(), m_thumbnail);
-    const BYTE* pixels = bands > 1 ? KeptPixelsOf(m_source.get()) : nullptr;
+    const BYTE* pixels = bands >= 1 ? KeptPixelsOf(m_source.get()) : nullptr;
     std::vector<std::uint64_t> strips;
     if (pixels != nullptr)
         strips = StripValues(pixels, bw, bh);

@@ -78,8 +78,8 @@ public:
     wxSize GetLastPaintedSize() const { return m_lastPaintedSize; }
     bool LastPaintFilledAll() const { return m_lastPaintFilledAll; }
     int GetRebuildCount() const { return m_rebuilds; }
-    // The bands the last rebuild drew (1: one plain draw; for a rebuild of the changed rows
-    // alone, their runs, 0 when none changed).
+    // The bands the last rebuild drew (1: one band, or one plain draw; for a rebuild of the
+    // changed rows alone, their runs, 0 when none changed).
     int GetLastBandCount() const { return m_lastBands; }
     // How many rebuilds took a thumbnail PrepareRebuild drew.
     int GetPreparedRebuildsTaken() const { return m_preparedTaken; }

@@ -5,7 +5,9 @@
 #include <utility>
 #include <wx/app.h>
 #include <wx/aui/aui.h>
+#include <wx/choice.h>
 #include <wx/combo.h>
+#include <wx/combobox.h>
 #include <wx/eventfilter.h>
 #include <wx/sizer.h>
 #include "windows/PaneCaption.h"
@@ -13,6 +15,7 @@
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/ListArrowWheel.h"
 #include "controls/ScrollBarsLeastSize.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
@@ -69,8 +72,10 @@ void CollapseComboSliders(wxWindowList windows)
     }
 }
 
-// Hands the pane the wheel turned over one of its drop-down lists that draws itself: such a list
-// takes the wheel for a step through its entries, and a closed list is the pane's to scroll.
+// Hands the pane the wheel turned over one of its closed drop-down lists: a list takes the wheel
+// for a step through its entries, unseen, where the user meant to scroll the pane. Lists the
+// program draws and the toolkit's own (some of which step, as a roof's light source in its
+// "Shade" box) are both kept from it.
 class ListWheelFilter : public wxEventFilter
 {
 public:
@@ -79,17 +84,21 @@ public:
     {
         if (event.GetEventType() != wxEVT_MOUSEWHEEL)
             return Event_Skip;
-        wxComboCtrlBase* list = nullptr;
+        wxComboCtrlBase* drawn = nullptr;
+        wxChoice* choice = nullptr;
         bool inPane = false;
         for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window != nullptr && !inPane;
              window = window->GetParent()) {
             if (window->IsTopLevel())
                 return Event_Skip;
-            if (list == nullptr)
-                list = dynamic_cast<wxComboCtrlBase*>(window);
+            if (drawn == nullptr && choice == nullptr) {
+                drawn = dynamic_cast<wxComboCtrlBase*>(window);
+                choice = dynamic_cast<wxChoice*>(window);
+            }
             inPane = window == &m_pane;
         }
-        if (list == nullptr || !inPane || list->IsPopupShown())
+        // an open list of the toolkit's holds the pointer itself and sends the pane nothing
+        if ((drawn == nullptr && choice == nullptr) || !inPane || (drawn != nullptr && drawn->IsPopupShown()))
             return Event_Skip;
         m_pane.ScrollByWheel(static_cast<wxMouseEvent&>(event));
         return Event_Processed;
@@ -190,6 +199,11 @@ void CPropertiesWndWx::Adopt(Panel* panel)
     Finish(panel);
     if (m_collapseNotShown)
         CollapseNotShownIn(panel);
+    // the wheel over the arrow of a list with a field (a label's font sizes) scrolls the pane too
+    std::vector<wxComboBox*> typedLists;
+    CollectChildren(panel, typedLists);
+    for (wxComboBox* list : typedLists)
+        SendListArrowWheel(list, [this](const wxMouseEvent& wheel) { ScrollByWheel(wheel); });
     // the name-only panel has no images; the link panel keeps its own look
     if constexpr (!std::is_same_v<Panel, CNameOnlyPropPanel> && !std::is_same_v<Panel, CLinkPropPanel>) {
         if (!m_uiSizeSet && !m_appColorTempSet)

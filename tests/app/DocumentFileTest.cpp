@@ -2,7 +2,9 @@
 // rules, truncated files refused, and failed writes reported with the map kept modified.
 #include "VltPaths.h"
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <cstring>
@@ -301,6 +303,22 @@ TEST_F(DocumentFiles, MapsCutOffWhileTheirBoxesAreSetApartAreRefused)
 
 // Files a user may pick that are no map: each is refused with one message that names the file
 // and says in plain words what is wrong with it, and the map already open stays as it was.
+namespace {
+
+// Text of ASCII and UTF-8 bytes as a text editor saves it in UTF-16 little-endian (every byte a
+// 16-bit unit: enough for the map's own markup), with its byte order mark or without.
+std::string Utf16(const std::string& text, bool mark)
+{
+    std::string wide = mark ? std::string("\xFF\xFE") : std::string();
+    for (char c : text) {
+        wide.push_back(c);
+        wide.push_back('\0');
+    }
+    return wide;
+}
+
+} // namespace
+
 TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
 {
     const wxString open = folder + "/open.vltx";
@@ -333,6 +351,9 @@ TEST_F(DocumentFiles, FilesThatAreNoMapAreRefusedInPlainWords)
         {"/cut.vltx", keptBytes.substr(0, keptBytes.size() / 2), "cut off"},
         {"/root.vltx", "<VLT/>", "no map"},
         {"/landless.vlt", ReadBytes(landless), "no map"},
+        // re-saved from a text editor: the map's own text in UTF-16, with and without a byte order mark
+        {"/wide.vltx", Utf16(keptBytes, true), "UTF-16"},
+        {"/wide-no-mark.vltx", Utf16(keptBytes, false), "UTF-16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,6 +401,56 @@ TEST_F(DocumentFiles, FailedSaveIntoAMissingFolder)
     EXPECT_FALSE(doc->OnSaveDocument(folder + "/no/such/folder/map.vlt"));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// The message of a failed save speaks of an earlier file only where there is one: a map saved
+// under a new name onto a full disc or into a missing folder left nothing behind to keep.
+TEST_F(DocumentFiles, FailedSaveMentionsAnEarlierFileOnlyWhereThereIsOne)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        bool earlier;   // a file of that name was there before
+        bool full;      // the disc takes only a few bytes (a file size limit stands in)
+    };
+    const Case cases[] = {
+        {"a new file in a missing folder", "/missing/map.vltx", false, false},
+        {"a new binary file on a full disc", "/new.vlt", false, true},
+        {"a new XML file on a full disc", "/new.vltx", false, true},
+        {"an earlier file on a full disc", "/earlier.vltx", true, true},
+    };
+    const wxString kept = "was there before is left unchanged";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVizOdirazaDoc* doc = MakeMap();
+        // a map far larger than the limit below
+        doc->DocVarsGetPointer()->m_metadata.SetDescription(wxString('x', 200000));
+        doc->Modify(true);
+        const wxString path = folder + c.name;
+        if (c.earlier)
+            WriteBytes(path, "previous");
+        CDialogAnswerer answers;
+        struct rlimit old;
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.full) {
+            struct rlimit limit = old;
+            limit.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const bool saved = doc->OnSaveDocument(path);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(doc->IsModified());
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_NE(answers.messages[0].find(path), wxString::npos) << answers.messages[0];
+        EXPECT_EQ(answers.messages[0].find(kept) != wxString::npos, c.earlier) << answers.messages[0];
+        EXPECT_EQ(wxFileExists(path), c.earlier);
+        if (c.earlier)
+            EXPECT_EQ(ReadBytes(path), "previous");
+        CloseAllDocuments();
+    }
 }
 
 namespace {

@@ -221,3 +221,57 @@ TEST(SingleInstance, BusyMessageIsCaptionedAndSaysWhatToDo)
     EXPECT_TRUE(answers.messages[0].StartsWith("Veltrana is already open and unable to respond. ")) << answers.messages[0];
     EXPECT_TRUE(answers.messages[0].EndsWith("Close any open windows and try again.")) << answers.messages[0];
 }
+
+// A lock file left by an instance is the ended instance's when the process it names is gone or a
+// zombie; a live process's lock (or one naming no process) is not.
+TEST(SingleInstance, LockOfAnEndedInstanceIsToldFromALiveOnes)
+{
+    const auto spawn = [](const char* exe, std::vector<std::string> args) {
+        args.insert(args.begin(), exe);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        return posix_spawn(&pid, exe, nullptr, nullptr, argv.data(), environ) == 0 ? pid : pid_t(0);
+    };
+    const pid_t live = spawn("/bin/sleep", {"30"});
+    const pid_t zombie = spawn("/bin/true", {});
+    const pid_t gone = spawn("/bin/true", {});
+    ASSERT_GT(live, 0);
+    ASSERT_GT(zombie, 0);
+    ASSERT_GT(gone, 0);
+    siginfo_t info{};
+    ASSERT_EQ(0, waitid(P_PID, id_t(zombie), &info, WEXITED | WNOWAIT));
+    int status = 0;
+    ASSERT_EQ(gone, waitpid(gone, &status, 0));
+
+    const wxString lock = TestHome() + "/lock-of-an-instance";
+    // the bytes the toolkit's checker writes: the decimal id and a zero byte
+    const auto locked = [&](const std::string& bytes) {
+        std::ofstream(lock.fn_str(), std::ios::binary | std::ios::trunc) << bytes;
+        return HasLockingInstanceEnded(lock);
+    };
+    const auto byId = [](pid_t pid) { return std::to_string(pid) + std::string(1, '\0'); };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ended;
+    } cases[] = {
+        {"a live process", byId(live), false},
+        {"this process", byId(getpid()), false},
+        {"a zombie", byId(zombie), true},
+        {"a reaped process", byId(gone), true},
+        {"an id and a line end", std::to_string(gone) + "\n", true},
+        {"no id", "", false},
+        {"not an id", "12ab", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(locked(c.bytes), c.ended) << c.what;
+    EXPECT_FALSE(HasLockingInstanceEnded(TestHome() + "/no-such-lock"));
+
+    kill(live, SIGKILL);
+    waitpid(live, &status, 0);
+    waitpid(zombie, &status, 0);
+    wxRemoveFile(lock);
+}

@@ -300,6 +300,12 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
     auto first = Start(VLT_APP_EXE, {Map("alpha.vlt")});
     ASSERT_TRUE(first->Started());
     ASSERT_TRUE(UpOnMap(*first, "alpha.vlt"));
+    // The window's title can show before the open has ended and listed the map (a slow first
+    // drawing on a loaded machine): the list is looked for while the copy runs, then again after
+    // the kill. A list written only when the program ends is never found while it runs.
+    EXPECT_TRUE(WaitFor(60, [&] { return Contains(StoredRecentFiles(), Map("alpha.vlt")); }))
+        << "the running copy stored no recent map";
+    EXPECT_FALSE(first->Ended()) << first->Describe();
     kill(first->Pid(), SIGKILL);
     ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
     EXPECT_TRUE(first->EndedBySignal(SIGKILL)) << first->Describe();
@@ -392,4 +398,44 @@ TEST_F(TwoCopies, EndedWithAnEditedMapKeepsItsAutoSave)
             listed = stored.Read(wxString::Format("/Autosave/File%d", i), wxString());
     ASSERT_FALSE(listed.empty()) << "the edited map is not listed for recovery";
     EXPECT_TRUE(wxFileExists(listed)) << "the edited map's auto-save is gone";
+}
+
+// Started again right after the running copy was killed outright, while that copy is not yet
+// reaped (a zombie, its lock file and socket left behind): the new copy does not take it for a
+// running one that fails to answer; it comes up and asks whether to recover the auto-saved map.
+TEST_F(TwoCopies, StartedRightAfterAKillComesUpAndOffersRecovery)
+{
+    const wxString folder = m_home + "/.Veltrana/Autosave";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    const wxString autosave = folder + "/6c1d0b5e-2f3a-4b5c-8d9e-0f1a2b3c4d5e.alpha.vlt";
+    ASSERT_TRUE(wxCopyFile(Map("alpha.vlt"), autosave));
+    std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
+        << "[Settings]\nAuto Update=0\n[Autosave]\nName1=" << Map("alpha.vlt") << "\nFile1=" << autosave
+        << "\nSaved1=1\n";
+    const auto asksAboutRecovery = [](CProgramCopy& copy, std::vector<ShownWindow>& windows) {
+        return WaitFor(120, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+        }) && !copy.Ended();
+    };
+    std::vector<ShownWindow> windows;
+    auto first = Start(VLT_APP_EXE, {});
+    ASSERT_TRUE(first->Started());
+    ASSERT_TRUE(asksAboutRecovery(*first, windows)) << "no question: " << first->Describe() << ", " << Listing(windows);
+
+    kill(first->Pid(), SIGKILL);
+    // ended, and left unreaped
+    siginfo_t info{};
+    ASSERT_EQ(0, waitid(P_PID, id_t(first->Pid()), &info, WEXITED | WNOWAIT));
+    std::string stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(first->Pid()) + "/stat"), stat);
+    ASSERT_NE(stat.rfind(") Z "), std::string::npos) << stat;
+    ASSERT_TRUE(wxFileExists(m_home + "/Veltrana-" + wxGetUserId())) << "no lock file left behind";
+
+    auto second = Start(VLT_APP_EXE, {});
+    ASSERT_TRUE(second->Started());
+    EXPECT_TRUE(asksAboutRecovery(*second, windows))
+        << "the second copy did not come up: " << second->Describe() << ", " << Listing(windows);
+    kill(second->Pid(), SIGTERM);
+    EXPECT_TRUE(second->WaitEnd(60)) << "SIGTERM did not end the second copy";
 }

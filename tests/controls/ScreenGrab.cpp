@@ -5,9 +5,19 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// (the toolkit's headers are not on this target's path)
+extern "C" {
+struct _GdkDisplay;
+_GdkDisplay* gdk_display_get_default();
+void gdk_display_sync(_GdkDisplay* display);
+}
+
 wxImage GrabScreenArea(int x, int y, int width, int height)
 {
     wxImage result(width, height);
+    // the toolkit's own connection handled in full first: the server may serve this one before it
+    if (_GdkDisplay* toolkit = gdk_display_get_default())
+        gdk_display_sync(toolkit);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return result;

@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "PrintToFileOnly.h"
+#include "WindowManager.h"
 #include "DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
@@ -22,10 +23,12 @@
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "dialogs/newmap/NewAreaMapSettings.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/art/TileImageList.h"
 
 namespace {
 
@@ -330,3 +333,40 @@ TEST_F(EnterPressesOkTest, EnterInTheScaleFieldOfTheImportAndPrintDialogsAccepts
 }
 
 } // namespace
+
+// Enter pressed as soon as a dialog of the map's overlays is open, before anything is clicked,
+// accepts it as it stands: the focus the dialog opens with is not on a button that adds a grid or
+// a shoreline ring (Enter on it added one and left the dialog open).
+TEST_F(EnterPressesOkTest, EnterRightAfterOpeningTheGridOrShorelineOptionsAcceptsThemUnchanged)
+{
+    WindowManager manager;   // the dialog takes the keyboard focus as on a user's desktop
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    const auto enterAtOnce = [](wxDialog& dialog) {
+        return RunModal(&dialog, [&] {
+            PumpUntil([&] { return wxGetActiveWindow() == &dialog && wxWindow::FindFocus() != nullptr; });
+            PressEnter();
+            PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+        });
+    };
+    {
+        SCOPED_TRACE("grid options");
+        CGridOptionsDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Grid Options", wxDefaultPosition,
+                               wxSize(800, 450));
+        dialog.SetMapSize(wxSize(2000, 1500));
+        EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
+        EXPECT_EQ(dialog.GetGridOptions().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("shoreline options");
+        CTileImageList textures;
+        std::vector<CLandmassItem*> landmasses;
+        CShorelineOptionsDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY, "Shoreline Options");
+        dialog.SetImageLists(nullptr, &textures);
+        dialog.SetShorelineOptions({CShorelineOptions()});
+        dialog.SetLandmasses(&landmasses);
+        EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
+        EXPECT_EQ(dialog.GetShorelineOptions().size(), 1u);
+    }
+}

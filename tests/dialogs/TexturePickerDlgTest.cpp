@@ -315,4 +315,25 @@ TEST_F(TexturePickerDlgTest, AnotherWindowBecomingActiveHidesThePickerWithoutAPi
     EXPECT_TRUE(picker->IsShown());
 }
 
+TEST_F(TexturePickerDlgTest, TheKeyboardWorksInTheShownPickerAndEscapeHidesItWithoutAPick)
+{
+    CTexturePickerDlg* picker = MakePicker();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first showing" : "shown again");
+        Open(picker, 0, 1);
+        // without a window manager the keyboard goes to the window under the pointer
+        const wxPoint over = SetChoice(picker)->GetScreenRect().GetBottomLeft() + wxPoint(10, 30);
+        TestInput().MouseMove(over);
+        PumpUntil([&] { return wxGetMousePosition() == over; });
+        Pump(100);
+        // the thumbnails take the keys, as the list takes them after a set was chosen
+        EXPECT_EQ(wxWindow::FindFocus(), List(picker));
+        TestInput().Char(WXK_ESCAPE);
+        PumpUntil([&] { return !picker->IsShown(); }, 1500);
+        EXPECT_FALSE(picker->IsShown());
+        EXPECT_TRUE(m_picked.empty());
+        HideAndSettle(picker);
+    }
+}
+
 } // namespace

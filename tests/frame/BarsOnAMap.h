@@ -49,6 +49,20 @@ inline void ClickCheckBox(wxWindow* box)
 
 } // namespace barsonamap
 
+// Pixels of two pictures of the same size that differ in any channel.
+inline long DifferingBitmapPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b)
+{
+    long differing = 0;
+    for (UINT y = 0; y < a.GetHeight(); ++y)
+        for (UINT x = 0; x < a.GetWidth(); ++x) {
+            Gdiplus::Color p, q;
+            a.GetPixel(INT(x), INT(y), &p);
+            b.GetPixel(INT(x), INT(y), &q);
+            differing += p.GetValue() != q.GetValue() ? 1 : 0;
+        }
+    return differing;
+}
+
 class BarsOnAMap : public MapFrameFixture
 {
 protected:

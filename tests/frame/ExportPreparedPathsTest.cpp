@@ -28,6 +28,8 @@
 #include "items/overland/RiverItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "geometry/Utilities.h"
+#include "items/landmass/Shoreline.h"
 #include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 
@@ -1068,3 +1070,101 @@ TEST_F(ExportPreparedPaths, PilesDrawnOutOfTheirOrderAreTheirPartsDrawnTheSlowWa
 }
 
 } // namespace
+
+// The texture bands' tiles (city walls, towers, buildings, bridges) drawn without the tiling wrap
+// mode give exactly the pixels of the tiles drawn under it: the shipped samples exported whole,
+// shrunk and in tiles, and printed in pages.
+TEST_F(ExportPreparedPaths, SamplesDrawnWithUnwrappedBandTilesAreTheirOldDrawings)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    struct Export {
+        double scale;
+        wxSize tile;
+    };
+    const Export exports[] = {{1.0, wxSize()}, {0.7, wxSize()}, {1.3, wxSize(900, 700)}};
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"}) {
+        CVLTView* view = OpenMap(samples + sample);
+        ASSERT_NE(view, nullptr) << sample;
+        for (const Export& e : exports) {
+            SCOPED_TRACE(testing::Message() << sample << ", scale " << e.scale << ", tiles " << e.tile.GetWidth());
+            const std::vector<std::uint32_t> exported = Exported(view, e.scale, e.tile);
+            const std::vector<std::uint32_t> pages = Printed(view, e.scale + 0.2);
+            CUtilities::WrapTextureBandTiles(true);
+            const std::vector<std::uint32_t> exportedBefore = Exported(view, e.scale, e.tile);
+            const std::vector<std::uint32_t> pagesBefore = Printed(view, e.scale + 0.2);
+            CUtilities::WrapTextureBandTiles(false);
+            ASSERT_GT(exportedBefore.size(), 100000u);
+            ASSERT_EQ(exported.size(), exportedBefore.size());
+            EXPECT_EQ(viewtest::DifferingWords(exported, exportedBefore), 0u) << "the export";
+            ASSERT_EQ(pages.size(), pagesBefore.size());
+            EXPECT_EQ(viewtest::DifferingWords(pages, pagesBefore), 0u) << "the print pages";
+        }
+    }
+}
+
+// The shoreline's rings and the coasts' bands for the river mouths kept from one drawing and taken
+// by the next of the same outlines, zoom and values give exactly the pixels of those built afresh:
+// the shipped samples, Saltmere also under seeded ring styles (lines, shades and both, faded,
+// progressively dashed, several at once) and a wider coast outline, exported at two scales one
+// after another and printed in pages, each against the drawing with nothing kept.
+TEST_F(ExportPreparedPaths, RingsAndMouthBandsTakenAgainDrawAsBuiltAfresh)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const auto expectAsAfresh = [&](CVLTView* view) {
+        for (double scale : {1.0, 0.8, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale);
+            const std::vector<std::uint32_t> taken = Exported(view, scale);
+            const std::vector<std::uint32_t> pages = Printed(view, scale);
+            CShoreline::KeepRings(false);
+            CLandmassItem::KeepMouthBands(false);
+            const std::vector<std::uint32_t> afresh = Exported(view, scale);
+            const std::vector<std::uint32_t> pagesAfresh = Printed(view, scale);
+            CShoreline::KeepRings(true);
+            CLandmassItem::KeepMouthBands(true);
+            ASSERT_GT(afresh.size(), 100000u);
+            EXPECT_EQ(viewtest::DifferingWords(taken, afresh), 0u) << "the export";
+            EXPECT_EQ(viewtest::DifferingWords(pages, pagesAfresh), 0u) << "the print pages";
+        }
+    };
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    CVLTView* view = nullptr;
+    for (const char* sample : {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                               "Overland - The Saltmere Isle.vltx"}) {
+        view = OpenMap(samples + sample);
+        ASSERT_NE(view, nullptr) << sample;
+        SCOPED_TRACE(sample);
+        expectAsAfresh(view);
+    }
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    CShoreline* shoreline = doc->DocVarsGetPointer()->m_shoreline.get();
+    ASSERT_NE(shoreline, nullptr);
+    std::mt19937 random(719);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<CShorelineOptions> styles(1 + random() % 3, shoreline->GetShorelineOptions(0));
+        for (CShorelineOptions& style : styles) {
+            style.m_edge.SetShow(true);
+            style.m_edge.SetType(EdgeType(EDGE_TYPE_OUTLINE + int(random() % 3)));
+            style.m_edge.SetLevel(1 + int(random() % 8));
+            style.m_edge.SetReach(10 + int(random() % 80));
+            style.m_edge.SetOffset(int(random() % 12));
+            style.m_edge.SetLineFade(random() % 2);
+            style.m_edge.SetProgDash(random() % 2);
+        }
+        shoreline->SetAllShorelineOptions(styles);
+        SCOPED_TRACE(testing::Message() << "ring styles " << round);
+        expectAsAfresh(view);
+    }
+    // Every island's coast outline wider: the mouths' bands are widened again.
+    for (CLandmassItem* island : doc->DocVarsGetPointer()->m_landmasses) {
+        CPropertyOutline outline = island->properties.m_outline;
+        outline.SetSize(outline.GetSize() + 3);
+        island->properties.m_outline = outline;
+    }
+    SCOPED_TRACE("wider coasts");
+    expectAsAfresh(view);
+}

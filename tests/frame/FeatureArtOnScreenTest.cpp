@@ -2,6 +2,8 @@
 // opened as a user opens them: the window at zoom 1 shows the art where the PNG export at scale 1
 // draws it, pixel for pixel.
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -291,3 +293,99 @@ TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirA
 }
 
 
+
+// The bat's opacity as a map file from elsewhere may hold it, outside 0 to 100 percent, plain and
+// colorized: opened through File > Open and exported, above 100 it draws as at 100 where its art
+// is opaque, its art's soft parts raised towards opaque (never fainter), below 0 as at 0 (not at
+// all).
+TEST_F(FeatureArtOnScreen, AnOpacityOutsideItsRangeDrawsAsTheNearestInRange)
+{
+    const std::string text = ReadText(std::string(VLT_TEST_DATA_DIR) + "/items/feature-single.vltx");
+    // the feature's opacity and its colorize flag, in the file's order
+    const std::string look = "<Color>4283443200</Color>\n                <Opacity>100</Opacity>\n"
+                             "                <Colorize>0</Colorize>";
+    ASSERT_NE(text.find(look), std::string::npos);
+    // The map exported with the bat at the opacity, colorized or not.
+    const auto picture = [&](int opacity, bool colorize) -> std::unique_ptr<Gdiplus::Bitmap> {
+        std::string variant = text;
+        variant.replace(variant.find(look), look.size(),
+                        "<Color>4283443200</Color>\n                <Opacity>" + std::to_string(opacity) +
+                            "</Opacity>\n                <Colorize>" + (colorize ? "1" : "0") + "</Colorize>");
+        const wxString path = m_folder + "/opacity.vltx";
+        std::ofstream(path.ToStdString(), std::ios::binary) << variant;
+        OpenChosen(path);
+        if (HasFatalFailure())
+            return nullptr;
+        std::vector<CItem*> found;
+        Features(doc->DocVarsGetPointer()->m_landmasses.front(), found);
+        EXPECT_EQ(found.size(), 1u);
+        std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
+        Command(frame, wxID_CLOSE);
+        EXPECT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
+        Settle();
+        return exported;
+    };
+    const auto channels = [](Gdiplus::Bitmap* b, int x, int y) {
+        Gdiplus::Color c;
+        b->GetPixel(x, y, &c);
+        return std::array<int, 3>{c.GetR(), c.GetG(), c.GetB()};
+    };
+    struct Case {
+        const char* what;
+        bool colorize;
+        int opacity;       // out of range
+        int nearOpacity;   // the nearest in range
+    };
+    const Case cases[] = {
+        {"opacity 150", false, 150, 100},
+        {"opacity -20", false, -20, 0},
+        {"colorized, opacity 150", true, 150, 100},
+        {"colorized, opacity -20", true, -20, 0},
+    };
+    const wxRect around(150, 100, 100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Gdiplus::Bitmap> out = picture(c.opacity, c.colorize);
+        std::unique_ptr<Gdiplus::Bitmap> near = picture(c.nearOpacity, c.colorize);
+        std::unique_ptr<Gdiplus::Bitmap> none = picture(0, c.colorize);
+        ASSERT_TRUE(out && near && none);
+        // Against the land (the map without the bat) every pixel of the nearest value's picture
+        // is the art's colour c at the art's alpha a there: land + a (c - land). Above 100 the
+        // art's alpha is raised by the factor f = 1.5 up to 1, so each pixel is land + k a (c -
+        // land) with k = min(1, f a) / a, between 1 (opaque art) and f (the art's soft parts):
+        // the same colour, never fainter, at most f times stronger. Below 0 the bat is gone.
+        const double f = double(c.opacity) / c.nearOpacity;
+        long unlike = 0, art = 0;
+        for (int y = around.y; y < around.GetBottom(); ++y)
+            for (int x = around.x; x < around.GetRight(); ++x) {
+                const auto land = channels(none.get(), x, y);
+                const auto want = channels(near.get(), x, y);
+                const auto got = channels(out.get(), x, y);
+                if (c.nearOpacity == 0) {
+                    unlike += got != want ? 1 : 0;
+                    continue;
+                }
+                int ch = 0;
+                for (int k = 1; k < 3; ++k)
+                    if (std::abs(want[k] - land[k]) > std::abs(want[ch] - land[ch]))
+                        ch = k;
+                const int dw = want[ch] - land[ch], dg = got[ch] - land[ch];
+                bool alike = true;
+                if (std::abs(dw) >= 8) {
+                    ++art;
+                    const double k = double(dg) / dw;
+                    alike = k >= 1.0 - 2.0 / std::abs(dw) && k <= f + 2.0 / std::abs(dw);
+                    for (int n = 0; n < 3; ++n)
+                        alike = alike && std::abs(got[n] - land[n] - k * (want[n] - land[n])) <= 3.0;
+                } else {
+                    for (int n = 0; n < 3; ++n)
+                        alike = alike && std::abs(got[n] - land[n]) <= f * std::abs(want[n] - land[n]) + 3.0;
+                }
+                unlike += alike ? 0 : 1;
+            }
+        if (c.nearOpacity > 0) {
+            EXPECT_GT(art, 600) << "the bat at the nearest value shows";
+        }
+        EXPECT_EQ(unlike, 0) << "pixels unlike the nearest value's picture";
+    }
+}

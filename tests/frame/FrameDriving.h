@@ -83,12 +83,13 @@ inline void Settle(int milliseconds = 2000)
              wxGetLocalTimeMillis() < end);
 }
 
-// Counts the mouse events of one type that reach the program's windows while it exists.
-class SeenMouseEvents : public wxEventFilter
+// Counts the events of one type (mouse, tree notices, ...) that reach the program's windows while
+// it exists.
+class SeenEvents : public wxEventFilter
 {
 public:
-    explicit SeenMouseEvents(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
-    ~SeenMouseEvents() override { wxEvtHandler::RemoveFilter(this); }
+    explicit SeenEvents(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+    ~SeenEvents() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
         if (event.GetEventType() == m_type)
@@ -106,8 +107,8 @@ private:
 inline void MovePointerUntilReceived(const wxPoint& screen)
 {
     if (wxGetMousePosition() != screen) {
-        SeenMouseEvents moves(wxEVT_MOTION);
-        SeenMouseEvents entries(wxEVT_ENTER_WINDOW);
+        SeenEvents moves(wxEVT_MOTION);
+        SeenEvents entries(wxEVT_ENTER_WINDOW);
         wxUIActionSimulator().MouseMove(screen);
         PumpUntil([&] { return wxGetMousePosition() == screen && moves.count + entries.count > 0; }, 2000);
     }
@@ -124,7 +125,7 @@ inline void MovePointerAndSettle(const wxPoint& screen)
 // received the release and handled what that queued.
 inline void LeftClickAndSettle()
 {
-    SeenMouseEvents releases(wxEVT_LEFT_UP);
+    SeenEvents releases(wxEVT_LEFT_UP);
     wxUIActionSimulator().MouseClick();
     PumpUntil([&] { return releases.count > 0; }, 2000);
     Settle();

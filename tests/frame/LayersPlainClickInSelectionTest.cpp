@@ -14,94 +14,14 @@ using namespace Gdiplus;
 
 namespace layersplainclick {
 
-class LayersPlainClickInSelection : public layersrows::Fixture
+class LayersPlainClickInSelection : public layersrows::Walls
 {
 protected:
-
-    void DrawWalls()
-    {
-        Open();
-        if (HasFatalFailure())
-            return;
-        for (float y : {150.0f, 300.0f, 450.0f})
-            Draw(TOOL_WALL, {PointF(100, y), PointF(400, y)});
-        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-        PumpFor(50);
-        Settle();
-        ASSERT_EQ(List(ITEM_WALL).size(), 3u);
-        walls = List(ITEM_WALL);
-    }
-    static std::string Name(CItem* item) { return item->GetProperties()->m_name.GetName().ToStdString(); }
-
-    wxTreeItemId RowOf(CItem* item) { return layersrows::Row(Tree(), {"Canvas", "Walls", Name(item)}); }
-    // The screen point on the row's label.
-    wxPoint OnRow(CItem* item)
-    {
-        const wxTreeItemId row = RowOf(item);
-        EXPECT_TRUE(row.IsOk()) << Name(item) << " has no row";
-        CCustomTreeCtrl* tree = Tree();
-        tree->EnsureVisible(row);
-        Settle();
-        wxRect rect;
-        EXPECT_TRUE(tree->GetBoundingRect(row, rect, true)) << Name(item) << " not shown";
-        return tree->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
-    }
-    void ClickRow(CItem* item, bool control = false)
-    {
-        ClickTreeAt(OnRow(item), control);
-    }
-    // A press on one row, moves to another and a release there, as a user drags a row.
     void DragRow(CItem* from, CItem* onto)
     {
         const wxPoint start = OnRow(from);
-        const wxPoint end = OnRow(onto);
-        MovePointerUntilReceived(start);
-        wxUIActionSimulator sim;
-        sim.MouseDown();
-        PumpFor(60);
-        for (int i = 1; i <= 8; ++i) {
-            const wxPoint at(start.x + (end.x - start.x) * i / 8, start.y + (end.y - start.y) * i / 8);
-            sim.MouseMove(at);
-            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
-            PumpFor(30);
-        }
-        sim.MouseUp();
-        PumpFor(100);
-        Settle();
+        DragBetween(start, OnRow(onto));
     }
-
-    // The items selected on the map and the items whose rows the tree shows selected, by id.
-    std::vector<int> OnMap()
-    {
-        std::vector<int> ids = view->GetVectorSelectedIDs();
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-    std::vector<int> InTree()
-    {
-        std::vector<int> ids;
-        wxArrayTreeItemIds rows;
-        Tree()->GetSelections(rows);
-        for (const wxTreeItemId row : rows)
-            for (CItem* wall : walls)
-                if (RowOf(wall) == row)
-                    ids.push_back(wall->GetItemID());
-        // a selected row that is no wall's shows as -1
-        if (ids.size() != rows.size())
-            ids.push_back(-1);
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-    static std::vector<int> Ids(std::vector<CItem*> items)
-    {
-        std::vector<int> ids;
-        for (CItem* item : items)
-            ids.push_back(item->GetItemID());
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-
-    std::vector<CItem*> walls;
 };
 
 // Walls picked together in the tree, the first row plainly and the others with Ctrl; one plain

@@ -2,6 +2,8 @@
 // into raster, tiled and SVG files, an area through the export area dialog, and a file that
 // cannot be written told in a box, leaving nothing behind.
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <wx/checkbox.h>
@@ -10,11 +12,16 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include "FrameDriving.h"
+#include "LayersPreview.h"
 #include "VltPaths.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/art/ShippedData.h"
+#include "controls/previews/ExportPreviewStatic.h"
 #include "dialogs/io/ExportAreaDlg.h"
+#include "dialogs/io/ExportLayersDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
 #include "dialogs/notes/NotesListDlg.h"
 #include "gdiplus/Gdiplus.h"
@@ -22,7 +29,14 @@
 #include "io/MapExport.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/landmass/LandmassTestSupport.h"
 #include "items/toolsettings/DrawToolSettings.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+void FocusTopLevel(wxWindow* topLevel);
+}
 
 namespace {
 
@@ -84,9 +98,11 @@ class ExportFrameTest : public MapFrameFixture
 {
 protected:
     // Runs the command; the file dialog is given the path, the export dialogs are driven by
-    // `drive` once shown and then accepted. Returns the message boxes' texts.
+    // `drive` once shown and then accepted; other dialogs they open are answered by `other`, else
+    // OK. Returns the message boxes' texts.
     std::vector<wxString> Export(CMainFrameWx* frame, int id, const wxString& path,
-                                 const std::function<void(wxDialog*)>& drive = nullptr)
+                                 const std::function<void(wxDialog*)>& drive = nullptr,
+                                 const std::function<int(wxDialog*)>& other = nullptr)
     {
         captions.clear();
         DialogScript script([&](wxDialog* dialog) {
@@ -105,7 +121,7 @@ protected:
             }
             if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
                 captions.push_back(box->GetCaption());
-            return int(wxID_OK);
+            return other ? other(dialog) : int(wxID_OK);
         });
         Command(frame, id);
         seen = script.seen;
@@ -160,6 +176,71 @@ TEST_F(ExportFrameTest, TheWholeMapIsExportedAtTheChosenScaleAsRasterTilesAndSvg
     EXPECT_TRUE(text.StartsWith("<?xml "));
     EXPECT_NE(text.Find("width=\"1000px\" "), wxNOT_FOUND);
     EXPECT_NE(text.Find("height=\"700px\" "), wxNOT_FOUND);
+}
+
+// The export settings dialog's preview shows the layers that are exported: a landmass left out in
+// its Export Layers dialog leaves the preview, which then shows the map drawn without it, and the
+// file leaves it out too.
+TEST_F(ExportFrameTest, ThePreviewShowsTheLayersThatAreExported)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
+    ASSERT_NE(doc, nullptr);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    CLandmassItem* land = landtest::NewFilledRectLandmass(Gdiplus::RectF(300, 200, 600, 500), 0xFFC02020);
+    land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+    vars->m_landmasses.push_back(land);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+    Settle();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+
+    using namespace layerspreview;
+    // The oracle: the map drawn at its own size without the landmasses, as the export draws it.
+    const unsigned long long exported = CExportLayersDlg::EveryLayer() & ~kLayerLandmass;
+    Gdiplus::Bitmap oracle(1500, 1000, PixelFormat32bppPARGB);
+    {
+        Gdiplus::Graphics graphics(&oracle);
+        graphics.Clear(Gdiplus::Color(0));
+        ASSERT_TRUE(view->RenderMap(&graphics, 1.0, exported, true, ".png", nullptr, false));
+    }
+
+    const wxString png = m_folder + "/without-landmasses.png";
+    wxImage everyLayer, chosen, drawnWithout;
+    const auto messages = Export(frame, 8012, png, [&](wxDialog* dialog) {
+        viewtest::FocusTopLevel(dialog);
+        everyLayer = ShownPreview(dialog, 9000);
+        wxCommandEvent layers(wxEVT_BUTTON, 9012);
+        layers.SetEventObject(dialog->FindWindow(9012));
+        dialog->GetEventHandler()->ProcessEvent(layers);
+        PumpFor(300);
+        chosen = ShownPreview(dialog, 9000);
+        MaybeScreenshot("export-settings-without-landmasses");
+        // The same preview of the map drawn without them.
+        if (auto* preview = dynamic_cast<CExportPreviewStatic*>(dialog->FindWindow(9000)))
+            preview->SetMapBitmap(&oracle);
+        drawnWithout = ShownPreview(dialog, 9000);
+    }, WithoutLandmasses);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(everyLayer.IsOk() && chosen.IsOk() && drawnWithout.IsOk());
+    ASSERT_EQ(chosen.GetSize(), drawnWithout.GetSize());
+    EXPECT_GT(RedPixels(everyLayer), 1000) << "the landmass is not in the first preview";
+    EXPECT_EQ(0, RedPixels(chosen)) << "the left-out landmass is still in the preview";
+    EXPECT_EQ(0, UnlikePixels(chosen, drawnWithout))
+        << "preview pixels unlike those of the map drawn without the landmasses";
+    const wxImage file(png);
+    ASSERT_TRUE(file.IsOk());
+    EXPECT_EQ(file.GetSize(), wxSize(1500, 1000));
+    EXPECT_EQ(0, RedPixels(file)) << "the left-out landmass was exported";
+    EXPECT_TRUE(NearRgb(RgbAt(file, 600, 450), 0x336699)) << std::hex << RgbAt(file, 600, 450);
 }
 
 TEST_F(ExportFrameTest, AnAreaIsExportedAtItsSizeAndAFailedWriteIsTold)

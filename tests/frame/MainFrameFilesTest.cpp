@@ -114,7 +114,9 @@ TEST_F(MapFrameFixture, DroppedMapsOpenAndOneImageIsOfferedWhileAMapIsOpen)
 {
     CMainFrameWx* frame = MakeMapFrame();
     const wxString image = m_folder + "/paper.PNG";
-    wxImage(8, 8).SaveFile(image, wxBITMAP_TYPE_PNG);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(wxImage(8, 8).SaveFile(image, wxBITMAP_TYPE_PNG)) << "a real picture is offered";
     const wxString text = m_folder + "/readme.txt";
     wxFFile(text, "w").Write("x");
     wxDocManager* manager = wxDocManager::GetDocumentManager();
@@ -163,4 +165,60 @@ TEST_F(MapFrameFixture, DroppedMapsOpenAndOneImageIsOfferedWhileAMapIsOpen)
     }
     ASSERT_EQ(manager->GetDocumentsVector().size(), open) << "a dropped map opens";
     EXPECT_EQ(manager->GetDocumentsVector().back()->GetFilename(), map);
+}
+
+// A dropped image that is no picture (a text under a picture's name, a JPEG cut short) is told in
+// a "Veltrana" box and not offered as the canvas background.
+TEST_F(MapFrameFixture, ADroppedImageThatIsNoPictureIsToldAndNotOffered)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 700);
+    ASSERT_NE(doc, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
+        wxImage::AddHandler(new wxJPEGHandler);
+    wxImage noise(64, 64);
+    unsigned seed = 3;
+    for (int i = 0; i < 64 * 64 * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.GetData()[i] = (unsigned char)(seed >> 24);
+    }
+    const wxString jpeg = m_folder + "/photo.jpg";
+    ASSERT_TRUE(noise.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    const wxString cut = m_folder + "/cut.jpg";
+    {
+        wxFFile whole(jpeg, "rb");
+        std::string bytes(size_t(whole.Length()), '\0');
+        bytes.resize(whole.Read(bytes.data(), bytes.size()));
+        wxFFile half(cut, "wb");
+        half.Write(bytes.data(), bytes.size() / 2);
+    }
+    const wxString text = m_folder + "/notes.png";
+    wxFFile(text, "w").Write("not a picture");
+    for (const wxString& file : {cut, text}) {
+        SCOPED_TRACE(file.ToStdString());
+        std::vector<wxString> captions;
+        std::vector<wxString> texts;
+        int questions = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CQuestionDlg*>(dialog) != nullptr)
+                ++questions;
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+                captions.push_back(box->GetCaption());
+                texts.push_back(box->GetMessage());
+            }
+            return int(wxID_OK);
+        });
+        Drop(frame, {file});
+        EXPECT_EQ(questions, 0);
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_EQ(captions[0], "Veltrana");
+        EXPECT_TRUE(texts[0].Contains(file) && texts[0].Contains("cannot be used as a picture")) << texts[0];
+        EXPECT_FALSE(doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetShow());
+    }
+    // the whole photo is offered and taken
+    {
+        DialogScript script([](wxDialog*) { return int(wxID_OK); });
+        Drop(frame, {jpeg});
+    }
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetFileName(), jpeg);
 }

@@ -18,6 +18,9 @@ namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
 void FocusTopLevel(wxWindow* topLevel);
+// Where a top-level window lies on the screen, as its X window says (the toolkit's native message
+// box keeps no position or size of its own).
+wxRect ScreenRectOf(wxWindow* topLevel);
 }
 
 namespace {
@@ -78,14 +81,15 @@ TEST_F(MapFrameFixture, MessageBoxTextIsNotShownSelectedAsTheKeyboardGoesThrough
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const wxRect area = frame->GetScreenRect();
-        const long before = SelectionPixels(viewtest::ReadScreen(area));
         wxDialog* box = nullptr;
+        // The box's own pixels are read: the frame behind it may show a highlight of its own (a
+        // picked preset, a row of the layers pane) that it paints when it will.
+        const auto BoxArea = [&] { return viewtest::ScreenRectOf(box); };
         DialogScript script([&](wxDialog* dialog) {
             box = dialog;
             return int(wxID_NONE);
         });
-        long opened = -1, tabbed = -1;
+        long opened = -1, tabbed = -1, boxPixels = 0;
         std::unique_ptr<TimedSteps> steps;
         frame->CallAfter([&] {
             steps = std::make_unique<TimedSteps>(
@@ -94,10 +98,13 @@ TEST_F(MapFrameFixture, MessageBoxTextIsNotShownSelectedAsTheKeyboardGoesThrough
                              if (box != nullptr)
                                  viewtest::FocusTopLevel(box);
                          },
-                         [&] { opened = SelectionPixels(viewtest::ReadScreen(area)); },
+                         [&] {
+                             boxPixels = long(BoxArea().width) * BoxArea().height;
+                             opened = SelectionPixels(viewtest::ReadScreen(BoxArea()));
+                         },
                          [] { wxUIActionSimulator().Char(WXK_TAB); },
                          [&] {
-                             tabbed = SelectionPixels(viewtest::ReadScreen(area));
+                             tabbed = SelectionPixels(viewtest::ReadScreen(BoxArea()));
                              MaybeScreenshot("message-box-after-tab");
                          },
                          [] { wxUIActionSimulator().Char(WXK_ESCAPE); },
@@ -108,10 +115,11 @@ TEST_F(MapFrameFixture, MessageBoxTextIsNotShownSelectedAsTheKeyboardGoesThrough
         PumpFor(300);
         ASSERT_EQ(script.seen.size(), 1u);
         ASSERT_GE(opened, 0) << "the box was shown";
+        ASSERT_GT(boxPixels, 10000) << "the box's place on the screen";
         ASSERT_GE(tabbed, 0);
-        // the box hides part of the frame: it adds no highlight of its own
-        EXPECT_LT(opened - before, 40) << "as it opened";
-        EXPECT_LT(tabbed - before, 40) << "after Tab";
+        // no text of the box is shown highlighted
+        EXPECT_LT(opened, 40) << "as it opened";
+        EXPECT_LT(tabbed, 40) << "after Tab";
         steps.reset();
     }
 }

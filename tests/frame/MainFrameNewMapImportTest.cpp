@@ -13,6 +13,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/wfstream.h>
+#include <wx/zstream.h>
 #include "FrameDriving.h"
 #include "ImportDriving.h"
 #include "app/VizOdirazaDocManager.h"
@@ -617,6 +619,16 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
     const wxString cutAfterOne = m_folder + "/cut.svg";
     WriteText(cutAfterOne, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<path id=\"Isle\" d=\"M10 10h80v60z\"/>\n"
                            "<path id=\"Lost\" d=\"M 0 0 L 10");
+    // a drawing saved compressed (.svgz), under the name an SVG file takes
+    const wxString compressed = m_folder + "/compressed.svg";
+    {
+        wxFileOutputStream file(compressed);
+        wxZlibOutputStream gzip(file, -1, wxZLIB_GZIP);
+        const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0h50v50z\"/></svg>";
+        gzip.Write(svg.data(), svg.size());
+    }
+    const wxString otherXml = m_folder + "/letter.svg";
+    WriteText(otherXml, "<?xml version=\"1.0\"?>\n<note><to>Tove</to><from>Jani</from></note>\n");
     const wxString textShapes = m_folder + "/notes.shp";
     WriteText(textShapes, "These are not the shapes you are looking for.\n");
     WriteText(m_folder + "/notes.shx", "Nor is this their index.\n");
@@ -631,6 +643,8 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
         {picture, {"holds no paths", "not well-formed XML"}, 0},
         {shapeless, {"holds no paths", "1 circle", "Nothing was imported"}, 0},
         {cutAfterOne, {"Only the paths before the error were read", "from line 3"}, 1},
+        {compressed, {"holds no paths", "compressed with gzip", "unpack it"}, 0},
+        {otherXml, {"holds no paths", "no SVG drawing", "<note>"}, 0},
         {data + "NullsOnly.shp", {"no lines or areas"}, 0},
         {data + "Unindexed.shp", {"Unindexed.shx", "not beside it"}, 0},
         {textShapes, {"not a shapefile"}, 0},
@@ -814,6 +828,92 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
     }
 }
 
+// Shapes in a projected system (metres or feet) go in flat as they are, a unit to a pixel at
+// 100 %: the user is told so, with the system and its unit, before the dialog that names degrees.
+TEST_F(NewMapImport, ShapesInAProjectedSystemAreToldAndImportedFlat)
+{
+    OpenMap();
+    // A shapefile of one square polygon with its corner at (x0, y0).
+    const auto writeSquare = [](const wxString& path, double x0, double y0, double side) {
+        SHPHandle shp = SHPCreate(path.utf8_str(), SHPT_POLYGON);
+        double x[5] = {x0, x0, x0 + side, x0 + side, x0};
+        double y[5] = {y0, y0 + side, y0 + side, y0, y0};
+        SHPObject* square = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+        SHPWriteObject(shp, -1, square);
+        SHPDestroyObject(square);
+        SHPClose(shp);
+    };
+    const wxString base = m_folder + "/zone";
+    writeSquare(base, 500000, 5000000, 20000);
+    const wxString degrees = m_folder + "/degrees";
+    WriteRegions(degrees);
+    const wxString eastern = m_folder + "/eastern";
+    writeSquare(eastern, 350, 10, 5);
+    const char* utm =
+        "PROJCS[\"WGS 84 / UTM zone 32N\",GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\",6378137,"
+        "298.257223563]],PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433]],PROJECTION[\"Transverse_"
+        "Mercator\"],PARAMETER[\"central_meridian\",9],PARAMETER[\"false_easting\",500000],UNIT[\"metre\",1],"
+        "AXIS[\"Easting\",EAST],AXIS[\"Northing\",NORTH]]";
+    const char* feet =
+        "PROJCRS[\"NAD83 / Texas Central (ftUS)\",BASEGEOGCRS[\"NAD83\",ANGLEUNIT[\"degree\",0.0174532925199433]],"
+        "CONVERSION[\"SPCS83 Texas Central zone (US survey foot)\",METHOD[\"Lambert Conic Conformal (2SP)\"]],"
+        "CS[Cartesian,2],AXIS[\"easting (X)\",east,LENGTHUNIT[\"US survey foot\",0.304800609601219]],"
+        "AXIS[\"northing (Y)\",north,LENGTHUNIT[\"US survey foot\",0.304800609601219]]]";
+    const char* geographic = "GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\",6378137,298.257223563]],"
+                             "PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433]]";
+    struct Projected {
+        wxString file;
+        const char* projection;   // the .prj written beside it; null for none
+        std::vector<const char*> told;   // nothing told for degrees
+        RectF first;                     // the first shape where the import puts it
+    };
+    const Projected cases[] = {
+        {base, utm, {"\"WGS 84 / UTM zone 32N\"", "measured in metre", "one metre becomes one map pixel"},
+         RectF(0, 0, 1000, 1000)},
+        {base, feet, {"\"NAD83 / Texas Central (ftUS)\"", "measured in US survey foot"}, RectF(0, 0, 1000, 1000)},
+        {base, nullptr, {"beyond longitudes of -180 to 360", "one unit of the file"}, RectF(0, 0, 1000, 1000)},
+        // longitudes counted from 0 to 360 are degrees, with or without a word
+        {eastern, nullptr, {}, RectF(0, 0, 0.25f, 0.25f)},
+        // regions.shp's first square, 10..12 by 40..42 degrees from the corner (10, 44.2), at 5 %
+        {degrees, geographic, {}, RectF(0, 0.11f, 0.1f, 0.1f)},
+    };
+    for (const Projected& c : cases) {
+        SCOPED_TRACE(c.projection != nullptr ? c.projection : "no projection file");
+        wxRemoveFile(c.file + ".prj");
+        if (c.projection != nullptr)
+            WriteText(c.file + ".prj", c.projection);
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        size_t toldBeforeDialog = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file + ".shp");
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                toldBeforeDialog = script.messages.size();
+                PressRadio(import->CurrentMapButton());
+                import->PercentField()->SetValue("5");
+                ClickOkLater(dialog);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return doc->DocVarsGetPointer()->m_landmasses.size() > landmasses; }, 5000);
+        PumpFor(100);
+        ASSERT_GT(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses) << "the shapes are imported";
+        ExpectRect(PathBounds(doc->DocVarsGetPointer()->m_landmasses[landmasses]), c.first, 0.01f);
+        if (c.told.empty()) {
+            EXPECT_TRUE(script.messages.empty()) << script.messages[0];
+            continue;
+        }
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(toldBeforeDialog, 1u) << "told before the dialog that names degrees";
+        for (const char* text : c.told)
+            EXPECT_TRUE(script.messages[0].Contains(text)) << text << " in " << script.messages[0];
+    }
+}
+
 // A shapefile far wider than the int range: the dialog shows its sizes as they are, and opens on
 // the whole percentage that makes the shapes fill a usable map.
 TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
@@ -886,8 +986,10 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
         if (c.proposed.x > 0) {
             EXPECT_EQ(proposed, c.proposed);
         } else {
-            ASSERT_EQ(script.messages.size(), 1u) << "9e8 pixels fit no map";
-            EXPECT_TRUE(script.messages[0].Contains("at most 0.00222%")) << script.messages[0];
+            // told first that 9e8 is no longitude, then that 9e8 pixels fit no map
+            ASSERT_EQ(script.messages.size(), 2u);
+            EXPECT_TRUE(script.messages[0].Contains("not in degrees")) << script.messages[0];
+            EXPECT_TRUE(script.messages[1].Contains("at most 0.00222%")) << script.messages[1];
         }
     }
 }

@@ -2,6 +2,9 @@
 // answered as a user does (the file printer, "Print"), into a PDF whose pages are counted and
 // looked at: a map of four coloured quadrants printed in 2 x 2 tiles shows quadrant k on page k.
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -79,6 +82,20 @@ protected:
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
     }
 
+    // The file printer on this paper at low quality in the view's print settings, the rest of
+    // them kept.
+    static void PrintToFileOn(CVLTView* view, wxPaperSize paper, CPrintSettings settings, bool saved)
+    {
+        wxPrintData data;
+        data.SetPrinterName("Print to File");
+        data.SetPaperId(paper);
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        settings.SetPrintData(data);
+        if (saved)
+            settings.SetSettingsSaved(true);
+        view->SetPrintSettings(settings);
+    }
+
     // A 1000-pixel map at 300 pixels per inch of four coloured quadrants (kColors, row by row),
     // laid out for the file printer on A4 in 500-pixel tiles: four pages, quadrant k on page k.
     CVLTView* QuadrantsInTiles(CMainFrameWx* frame)
@@ -96,13 +113,7 @@ protected:
         settings.SetTilingWidth(500);
         settings.SetTilingHeight(500);
         settings.SetPrintLayers(kLayerLandmass);
-        wxPrintData data;
-        data.SetPrinterName("Print to File");
-        data.SetPaperId(wxPAPER_A4);
-        data.SetQuality(wxPRINT_QUALITY_LOW);
-        settings.SetPrintData(data);
-        settings.SetSettingsSaved(true);
-        view->SetPrintSettings(settings);
+        PrintToFileOn(view, wxPAPER_A4, settings, true);
         return view;
     }
 
@@ -353,6 +364,161 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePrintedPagesAndTheNextPrint
     EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
 }
 
+// Pages typed into the print dialog's "Pages:" field print those pages of the map's four tiles,
+// also a range that does not begin at the first page (pages 2 and 3 wrote no file at all).
+TEST_F(PrintFrameTest, APageRangeOfThePrintDialogPrintsThosePages)
+{
+    struct Case {
+        int from, to;
+    };
+    const Case cases[] = {{2, 3}, {4, 4}, {1, 2}};
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("pages %d-%d", c.from, c.to).ToStdString());
+        const int count = c.to - c.from + 1;
+        const wxString work = wxString::Format("%s/range%d-%d", m_folder, c.from, c.to);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString pdf = work + "/output.pdf";
+        // A set-up of its own: the last print's would write into the last folder.
+        PrintToFileOn(view, wxPAPER_A4, view->GetPrintSettings(), false);
+        bool printed = false;
+        {
+            DialogScript script = LayoutThenPrintDialog();
+            PrintDialogAnswer answer("iso_a4", false, PrintDialogAnswer::kPrint);
+            answer.pagesFrom = c.from;
+            answer.pagesTo = c.to;
+            wxCommandEvent print(wxEVT_MENU, 8020);
+            print.SetEventObject(frame);
+            frame->GetEventHandler()->AddPendingEvent(print);
+            printed = PumpUntil([&] { return answer.answered && wxFileExists(pdf) && !PdfInfo(pdf, "Pages").empty(); },
+                                20000);
+            PumpFor(500);
+            EXPECT_TRUE(answer.answered);
+        }
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(printed) << "no PDF written";
+        ASSERT_EQ(wxString::Format("%d", count), PdfInfo(pdf, "Pages"));
+        const wxString pages = work + "/page";
+        ASSERT_EQ(0, wxExecute("pdftoppm -r 300 -png \"" + pdf + "\" \"" + pages + "\"", wxEXEC_SYNC));
+        for (int k = 0; k < count; ++k) {
+            const wxString name = wxString::Format("%s-%d.png", pages, k + 1);
+            wxImage page(name);
+            ASSERT_TRUE(page.IsOk()) << name;
+            // printed page k + 1 carries tile from + k
+            const unsigned want = kColors[c.from - 1 + k] & 0xFFFFFF;
+            EXPECT_NEAR(int(want >> 16), page.GetRed(300, 300), 8) << name;
+            EXPECT_NEAR(int(want >> 8 & 0xFF), page.GetGreen(300, 300), 8) << name;
+            EXPECT_NEAR(int(want & 0xFF), page.GetBlue(300, 300), 8) << name;
+        }
+    }
+}
+
+// A page range of several parts typed into the print dialog ("1,3", "1-2,4") prints every page of
+// every part, in the order typed, each once, and no other page: each printed page is the same,
+// dot for dot, as that page printed alone. Only the first part used to print; a part past the
+// map's four pages prints nothing (not its last page again).
+TEST_F(PrintFrameTest, APageRangeOfSeveralPartsPrintsEveryListedPage)
+{
+    using Parts = std::vector<std::pair<int, int>>;
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    int run = 0;
+    // File > Print with the parts typed into the dialog: the PDF's pages, rendered at 300 dots
+    // per inch (none when nothing was printed).
+    const auto printParts = [&](const Parts& parts) {
+        std::vector<wxImage> pages;
+        const wxString work = wxString::Format("%s/parts%d", m_folder, run++);
+        wxFileName::Mkdir(work);
+        const wxString before = wxGetCwd();
+        if (!wxSetWorkingDirectory(work)) {
+            ADD_FAILURE() << "cannot work in " << work;
+            return pages;
+        }
+        const wxString pdf = work + "/output.pdf";
+        // A set-up of its own: the last print's would write into the last folder.
+        PrintToFileOn(view, wxPAPER_A4, view->GetPrintSettings(), false);
+        {
+            DialogScript script = LayoutThenPrintDialog();
+            PrintDialogAnswer answer("iso_a4", false, PrintDialogAnswer::kPrint);
+            answer.pageParts = parts;
+            wxCommandEvent print(wxEVT_MENU, 8020);
+            print.SetEventObject(frame);
+            frame->GetEventHandler()->AddPendingEvent(print);
+            PumpUntil([&] { return answer.answered && wxFileExists(pdf) && !PdfInfo(pdf, "Pages").empty(); }, 20000);
+            PumpFor(500);
+            EXPECT_TRUE(answer.answered);
+        }
+        wxSetWorkingDirectory(before);
+        long count = 0;
+        if (!PdfInfo(pdf, "Pages").ToLong(&count) || count == 0)
+            return pages;
+        if (wxExecute("pdftoppm -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC) != 0) {
+            ADD_FAILURE() << "cannot render " << pdf;
+            return pages;
+        }
+        for (int p = 1; p <= count; ++p) {
+            wxString name = wxString::Format("%s/page-%d.png", work, p);
+            if (!wxFileExists(name))
+                name = wxString::Format("%s/page-%02d.png", work, p);
+            pages.emplace_back(name);
+            EXPECT_TRUE(pages.back().IsOk()) << name;
+        }
+        return pages;
+    };
+
+    // The oracle: each page printed alone.
+    std::vector<wxImage> alone;
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<wxImage> one = printParts({{k, k}});
+        ASSERT_EQ(1u, one.size()) << "page " << k << " alone";
+        alone.push_back(one.front());
+    }
+
+    struct Case {
+        const char* typed;
+        Parts parts;
+        std::vector<int> printed;  // from 1, in the order printed
+    };
+    const Case cases[] = {
+        {"1,3", {{1, 1}, {3, 3}}, {1, 3}},
+        {"1-2,4", {{1, 2}, {4, 4}}, {1, 2, 4}},
+        {"2,4", {{2, 2}, {4, 4}}, {2, 4}},
+        {"2-3,1", {{2, 3}, {1, 1}}, {2, 3, 1}},
+        {"1,3-9", {{1, 1}, {3, 9}}, {1, 3, 4}},
+        {"1,6", {{1, 1}, {6, 6}}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<wxImage> pages = printParts(c.parts);
+        EXPECT_EQ(c.printed.size(), pages.size()) << "pages printed";
+        if (pages.size() != c.printed.size())
+            continue;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const wxImage& page = pages[i];
+            const wxImage& want = alone[c.printed[i] - 1];
+            SCOPED_TRACE(testing::Message() << "printed page " << i + 1 << ", map page " << c.printed[i]);
+            ASSERT_EQ(want.GetSize(), page.GetSize());
+            long long differ = 0;
+            const unsigned char* a = page.GetData();
+            const unsigned char* b = want.GetData();
+            for (std::size_t q = 0; q < std::size_t(page.GetWidth()) * page.GetHeight() * 3; q += 3)
+                differ += std::abs(a[q] - b[q]) > 8 || std::abs(a[q + 1] - b[q + 1]) > 8 || std::abs(a[q + 2] - b[q + 2]) > 8;
+            EXPECT_EQ(0, differ) << "dots unlike that page printed alone";
+        }
+    }
+}
+
 // A map 3 pixels wider than the printer keeps of a Letter page (2545 of its 2550 dots at 300 dots
 // per inch, one map pixel a dot) prints on two pages, the second a strip 3 dots wide. "Preview" in
 // the print dialog shows those two pages, as the layout dialog counted them.
@@ -371,13 +537,7 @@ TEST_F(PrintFrameTest, ThePreviewShowsThePagesThatPrint)
     AddQuadrant(doc, Gdiplus::RectF(0, 0, 2548, 1000), kColors[0]);
     CPrintSettings settings = view->GetPrintSettings();
     settings.SetPrintLayers(kLayerLandmass);
-    wxPrintData data;
-    data.SetPrinterName("Print to File");
-    data.SetPaperId(wxPAPER_LETTER);
-    data.SetQuality(wxPRINT_QUALITY_LOW);
-    settings.SetPrintData(data);
-    settings.SetSettingsSaved(true);
-    view->SetPrintSettings(settings);
+    PrintToFileOn(view, wxPAPER_LETTER, settings, true);
 
     ASSERT_TRUE(wxSetWorkingDirectory(work));
     {

@@ -7,6 +7,8 @@
 #include "RecoveryDriving.h"
 #include "app/DataRecovery.h"
 #include "dialogs/common/QuestionDlg.h"
+#include "view/VLTView.h"
+#include "windows/PresetPaletteWnd.h"
 
 namespace {
 
@@ -176,6 +178,58 @@ TEST_F(MapFrameFixture, ARecoveredUnsavedMapIsOfferedUnderItsOwnName)
     }
     EXPECT_EQ(proposed, "Untitled-4");
     EXPECT_TRUE(recovered->IsModified());
+    recovered->Modify(false);
+}
+
+// A recovered map keeps its theme: the presets palette shows the theme the map was drawn with,
+// as for the same file opened normally.
+TEST_F(MapFrameFixture, ARecoveredMapShowsItsThemeInThePresetsPalette)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    for (const char* theme : {"Overland", "Dungeon"})
+        wxFileName::Mkdir(GetVLTFolder(VLT_FOLDER_THEMES) + theme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    palette->ReLoadAllPresets();
+    const wxString path = m_folder + "/isle.vltx";
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx", path));
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    ASSERT_NE(manager->CreateDocument(path, wxDOC_SILENT), nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        return view != nullptr && view->IsInitialized();
+    }));
+    PumpFor(100);
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetCurrentDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetMapTheme().GetName(), "Overland");
+    ASSERT_EQ(palette->GetTheme(), "Overland");
+
+    const wxString autosaves = m_folder + "/recovery";
+    LeaveAKilledRunsAutosave(doc, autosaves, kAllOptions, kHour);
+    if (HasFatalFailure())
+        return;
+    // another map's theme on show, so that the recovered map has to bring its own
+    palette->SetTheme("Dungeon");
+
+    CDataRecovery* recovery = GetAppDataRecovery();
+    ASSERT_NE(recovery, nullptr);
+    ASSERT_TRUE(recovery->ReadOpenDocumentList());
+    {
+        RecoverOnScreen script;
+        ASSERT_TRUE(recovery->RestoreAutosavedDocuments());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        return view != nullptr && view->IsInitialized();
+    }));
+    PumpFor(150);
+    auto* recovered = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(recovered, nullptr);
+    ASSERT_EQ(recovered->GetTitle(), "isle.vltx [Recovered]");
+    EXPECT_EQ(recovered->GetMapTheme().GetName(), "Overland");
+    EXPECT_EQ(palette->GetTheme(), "Overland");
     recovered->Modify(false);
 }
 

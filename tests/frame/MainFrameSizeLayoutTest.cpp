@@ -276,3 +276,29 @@ TEST_F(SizeLayout, AStartWithLargeIconsKeepsEveryToolbarButtonInSight)
     ASSERT_NE(frame->GetCurrentView(), nullptr);
     ExpectEveryToolbarButtonReachable(frame, "a start with large icons");
 }
+
+// Bars put in a row below for want of room are not stored as a row of the user's: a program closed
+// in a narrow frame and started again wide shows the bars in one row, the tool options row under
+// them.
+TEST_F(SizeLayout, BarsWrappedInANarrowFrameAreOneRowAgainAfterARestartWide)
+{
+    const int oneRowTop = OpenWideFrame()->m_toolOptionsWnd->GetScreenPosition().y;
+    CMainFrameWx* narrow = m_frames.back();
+    narrow->SetSize(wxRect(0, 0, 900, 1000));
+    Settle();
+    PumpFor(200);
+    ASSERT_GT(narrow->m_toolOptionsWnd->GetScreenPosition().y, oneRowTop) << "the bars in two rows";
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+        manager->CloseDocuments(true);
+    Settle();
+    wxTheApp->SetTopWindow(nullptr);
+    DestroyFrames();
+    UseConfiguration();
+
+    CMainFrameWx* wide = OpenWideFrame();
+    ExpectEveryToolbarButtonReachable(wide, "started again wide");
+    EXPECT_EQ(wide->m_toolOptionsWnd->GetScreenPosition().y, oneRowTop) << "one row of bars again";
+    const int firstRow = wide->GetAuiManager().GetPane(wide->m_fileToolbar).dock_row;
+    for (wxAuiToolBar* bar : {wide->m_editToolbar, wide->m_viewToolbar, wide->m_mapToolbar, wide->m_toolToolbar})
+        EXPECT_EQ(wide->GetAuiManager().GetPane(bar).dock_row, firstRow) << wide->GetAuiManager().GetPane(bar).name;
+}

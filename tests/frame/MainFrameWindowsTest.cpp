@@ -1,6 +1,7 @@
 // What the frame's windows show as a user drives them: the tool options bar after Escape, the
 // Edit menu's labels, and no toolkit criticals from the main commands and dialogs.
 #include "FrameDriving.h"
+#include "WindowManager.h"
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/ToolWnd.h"
 
@@ -149,37 +150,6 @@ void WindowsMenuCommand(CMainFrameWx* frame, int id)
     event.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(event);
 }
-
-// A window manager on the test's screen while this exists (the tests' screens have none, so their
-// windows show at once; under a manager a top-level window's first show waits until the manager
-// has told its decorations).
-class WindowManager
-{
-public:
-    WindowManager()
-    {
-        const wxString ready = wxFileName::CreateTempFileName("vlt-wm");
-        wxRemoveFile(ready);
-        m_pid = wxExecute(wxString::Format("openbox --sm-disable --startup \"touch '%s'\"", ready), wxEXEC_ASYNC);
-        const wxLongLong end = wxGetLocalTimeMillis() + 10000;
-        while (m_pid > 0 && !wxFileExists(ready) && wxGetLocalTimeMillis() < end)
-            wxMilliSleep(20);
-        m_running = m_pid > 0 && wxFileExists(ready);
-        wxRemoveFile(ready);
-    }
-    ~WindowManager()
-    {
-        if (m_pid > 0 && wxProcess::Exists(int(m_pid))) {
-            wxProcess::Kill(int(m_pid), wxSIGTERM);
-            PumpUntil([this] { return !wxProcess::Exists(int(m_pid)); }, 3000);
-        }
-    }
-    bool Running() const { return m_running; }
-
-private:
-    long m_pid = 0;
-    bool m_running = false;
-};
 
 } // namespace
 

@@ -184,6 +184,41 @@ TEST_F(PendingPanelEdit, ASizeTypedThenAPressOnAnotherItemChangesTheItemItWasTyp
     }
 }
 
+// A size beyond the field's range (1 to 40 px) typed and the second river picked at once, on the
+// map or on its layers row: the first river takes the nearest bound, 40, and the second keeps its
+// 10; the range message comes once, after the press is done (the second river picked); one undo
+// gives the first its 10 again.
+TEST_F(PendingPanelEdit, ASizeOutOfRangeTypedThenAPressOnAnotherItemChangesTheItemItWasTypedFor)
+{
+    for (const SecondRiverPress& c : SecondRiverPresses()) {
+        SCOPED_TRACE(c.where);
+        const wxPoint at = c.press();
+        ASSERT_NE(at, wxDefaultPosition) << "the second river has no row:\n" << Rows();
+        bool secondPicked = false;
+        DialogScript script([&](wxDialog*) {
+            secondPicked = River(1)->IsSelected();
+            return int(wxID_OK);
+        });
+        ASSERT_NO_FATAL_FAILURE(TypeThenLeave("55", [at] {
+            wxUIActionSimulator sim;
+            sim.MouseMove(at);
+            sim.MouseClick();
+        }));
+        EXPECT_TRUE(River(1)->IsSelected()) << "the press selected the second river";
+        EXPECT_FALSE(River(0)->IsSelected());
+        EXPECT_EQ(River(0)->properties.m_size, 40) << "the typed size did not reach its river as the nearest bound";
+        EXPECT_EQ(River(1)->properties.m_size, 10) << "the typed size went to the item picked next";
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages.front(), "A value between 1 px and 40 px is required. Replaced with closest value.");
+        EXPECT_TRUE(secondPicked) << "the message came before the press picked the second river";
+        Menu(8023);   // Edit > Undo
+        ASSERT_EQ(Items(ITEM_RIVER).size(), 2u) << "the undo took back the edit, not the rivers";
+        EXPECT_EQ(River(0)->properties.m_size, 10);
+        EXPECT_EQ(River(1)->properties.m_size, 10);
+        ClearSelection();
+    }
+}
+
 // A name typed into the first river's name field (no Return) and the second river picked on the
 // map or on its layers row, after the typing pause: the first river takes the name, the second
 // keeps its own.

@@ -3,6 +3,8 @@
 // chosen, it gets a paper and orientation on its Page Setup tab and is answered (Print or
 // Preview). Declared here rather than through the GTK headers, whose folders only a few sources
 // are compiled with (the test programs link the GTK libraries through the interface tier).
+#include <utility>
+#include <vector>
 #include <wx/timer.h>
 
 extern "C" {
@@ -25,6 +27,14 @@ void* gtk_paper_size_new(const char* name);
 void gtk_paper_size_free(void* size);
 void gtk_page_setup_set_paper_size(void* setup, void* size);
 void gtk_dialog_response(void* dialog, int response);
+struct VltPageRange {
+    int start;  // from 0
+    int end;    // included
+};
+void* gtk_print_unix_dialog_get_settings(void* dialog);
+void gtk_print_unix_dialog_set_settings(void* dialog, void* settings);
+void gtk_print_settings_set_print_pages(void* settings, int pages);
+void gtk_print_settings_set_page_ranges(void* settings, VltPageRange* ranges, int count);
 void g_object_unref(void* object);
 }
 
@@ -49,6 +59,11 @@ public:
         m_timer.Start(50);
     }
     bool answered = false;
+    // Pages from..to (from 1) typed into the dialog's "Pages:" field, all pages when from is 0.
+    int pagesFrom = 0, pagesTo = 0;
+    // Or the parts of a range of several, each from..to (from 1), in the order typed ("1,3" is
+    // {{1, 1}, {3, 3}}); they take the place of pagesFrom..pagesTo when given.
+    std::vector<std::pair<int, int>> pageParts;
 
 private:
     void Poll()
@@ -63,6 +78,19 @@ private:
         g_list_free(tops);
         if (dialog == nullptr || gtk_print_unix_dialog_get_selected_printer(dialog) == nullptr)
             return;
+        std::vector<VltPageRange> ranges;
+        for (const auto& [from, to] : pageParts)
+            ranges.push_back(VltPageRange{from - 1, to - 1});
+        if (ranges.empty() && pagesFrom > 0)
+            ranges.push_back(VltPageRange{pagesFrom - 1, pagesTo - 1});
+        if (!ranges.empty()) {
+            // Through the dialog's own "Pages:" field, whose text it reads back when answered.
+            void* settings = gtk_print_unix_dialog_get_settings(dialog);
+            gtk_print_settings_set_print_pages(settings, 2);  // the ranges
+            gtk_print_settings_set_page_ranges(settings, ranges.data(), int(ranges.size()));
+            gtk_print_unix_dialog_set_settings(dialog, settings);
+            g_object_unref(settings);
+        }
         void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
         void* size = gtk_paper_size_new(m_paper);
         gtk_page_setup_set_paper_size(setup, size);

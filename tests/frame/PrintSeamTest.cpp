@@ -18,9 +18,12 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
+#include "LayersPreview.h"
 #include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
 #include "app/UndoRedo.h"
+#include "controls/previews/PrintPreviewStatic.h"
+#include "dialogs/io/ExportLayersDlg.h"
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
@@ -72,8 +75,10 @@ bool Near(std::uint32_t a, std::uint32_t b)
 // File > Print through the layout dialog: once the dialog shows, inLayout sets it up and, when it
 // returns true, the dialog's Print is pressed; the print dialog is answered with the paper and
 // orientation. Waits for the PDF the print writes.
-void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, const wxString& pdf,
-                        const std::function<bool(CPrintLayoutDlg*)>& inLayout)
+// Other dialogs (message boxes, dialogs the layout opens) are answered by other, else OK.
+void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn turn, const wxString& pdf,
+                        const std::function<bool(CPrintLayoutDlg*)>& inLayout,
+                        const std::function<int(wxDialog*)>& other = nullptr)
 {
     DialogScript script([&](wxDialog* dialog) {
         if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
@@ -87,15 +92,26 @@ void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, 
             });
             return int(wxID_NONE);
         }
-        return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
+        if (dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr)
+            return int(wxID_NONE);
+        return other ? other(dialog) : int(wxID_OK);
     });
-    PrintDialogAnswer answer(paper, landscape, PrintDialogAnswer::kPrint);
+    PrintDialogAnswer answer(paper, turn, PrintDialogAnswer::kPrint);
     wxCommandEvent print(wxEVT_MENU, 8020);
     print.SetEventObject(frame);
     frame->GetEventHandler()->AddPendingEvent(print);
     EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
     EXPECT_TRUE(answer.answered);
 }
+
+void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, const wxString& pdf,
+                        const std::function<bool(CPrintLayoutDlg*)>& inLayout,
+                        const std::function<int(wxDialog*)>& other = nullptr)
+{
+    PrintThroughLayout(frame, paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, pdf, inLayout, other);
+}
+
+std::uint32_t At(const wxImage& page, int x, int y);
 
 class PrintSeam : public MapFrameFixture
 {
@@ -105,6 +121,36 @@ protected:
         CLandmassItem* land = landtest::NewFilledRectLandmass(rect, color);
         land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
         doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+    }
+    // The map printed as it is laid out, through the layout dialog on the paper, into a folder of
+    // the given name: its rendered pages (none when nothing was printed), and in printed the dots
+    // that are not white (the seeded maps have no white, so these are the map's printed dots).
+    std::vector<wxImage> PrintedDots(CMainFrameWx* frame, const char* paper, const wxString& folder,
+                                     long long& printed)
+    {
+        printed = 0;
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        const wxString before = wxGetCwd();
+        const wxString work = m_folder + "/" + folder;
+        wxFileName::Mkdir(work);
+        if (!wxSetWorkingDirectory(work)) {
+            ADD_FAILURE() << "cannot work in " << work;
+            return {};
+        }
+        const wxString pdf = work + "/output.pdf";
+        PrintThroughLayout(frame, paper, false, pdf, [](CPrintLayoutDlg*) { return true; });
+        wxSetWorkingDirectory(before);
+        if (!wxFileExists(pdf)) {
+            ADD_FAILURE() << "nothing printed";
+            return {};
+        }
+        std::vector<wxImage> pages = RenderedPages(pdf, work);
+        for (const wxImage& page : pages)
+            for (int y = 0; y < page.GetHeight(); ++y)
+                for (int x = 0; x < page.GetWidth(); ++x)
+                    printed += At(page, x, y) != kWhite ? 1 : 0;
+        return pages;
     }
     // A new 1500 x 1000 map at 300 pixels per inch: a canvas of one colour under the given number
     // of thin seeded landmasses of their own colours (each printed column and row told apart).
@@ -554,6 +600,249 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
         wxDocManager::GetDocumentManager()->CloseDocuments(true);
         Settle();
     }
+}
+
+// The layout dialog's preview puts the map's corner where the printed page has it, upright and
+// on a sheet turned upside down, where the page surface begins a hair inside the sheet's corner and
+// the print starts the map a few dots in from it; also where the typed offsets are not where the
+// print puts the map: a negative one prints from the page's edge, one of a page or more from the
+// page it falls on, and a tile that the offset would push off the page is moved in. A
+// 300-dots-per-inch print of a 300-pixels-per-inch map, the preview laid out on as many preview
+// pixels as the page has dots: one preview pixel a printed dot.
+TEST_F(PrintSeam, TheLayoutPreviewPlacesTheMapWherePrinted)
+{
+    struct Case {
+        const char* what;
+        const char* paper;
+        wxPaperSize id;
+        SheetTurn turn;
+        int left, top;
+        bool tiled = false;  // in one tile of 1500 x 1000
+    };
+    using enum SheetTurn;
+    const Case cases[] = {
+        {"Letter", "na_letter", wxPAPER_LETTER, Portrait, 0, 0},
+        {"A4 across, left 150, top 100", "iso_a4", wxPAPER_A4, Landscape, 150, 100},
+        {"Letter across reversed", "na_letter", wxPAPER_LETTER, ReverseLandscape, 0, 0},
+        {"Legal reversed, left 150, top 100", "na_legal", wxPAPER_LEGAL, ReversePortrait, 150, 100},
+        {"Letter, left -150, top -40", "na_letter", wxPAPER_LETTER, Portrait, -150, -40},
+        // the sheet keeps 2545 x 3295 dots of Letter's 2550 x 3300
+        {"Letter, left a page and 150 on, top two pages and 100", "na_letter", wxPAPER_LETTER, Portrait,
+         2545 + 150, 2 * 3295 + 100},
+        {"Letter in a tile, top 3000", "na_letter", wxPAPER_LETTER, Portrait, 100, 3000, true},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 3, 0);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool upsideDown = c.turn == ReverseLandscape || c.turn == ReversePortrait;
+        PrintToFileAt(view, 1.0, c.left, c.top, c.id, c.turn == Landscape || c.turn == ReverseLandscape, true);
+        CPrintSettings settings = view->GetPrintSettings();
+        wxPrintData data = settings.GetPrintData();
+        data.SetOrientationReversed(upsideDown);
+        settings.SetPrintData(data);
+        settings.SetShowTiling(c.tiled);
+        settings.SetTilingWidth(1500);
+        settings.SetTilingHeight(1000);
+        view->SetPrintSettings(settings);
+
+        const wxString work = wxString::Format("%s/corner%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString pdf = work + "/output.pdf";
+        bool previewed = false;
+        Gdiplus::RectF shown;
+        PrintThroughLayout(frame, c.paper, c.turn, pdf, [&](CPrintLayoutDlg* layout) {
+            auto* preview = dynamic_cast<CPrintPreviewStatic*>(layout->FindWindow(9001));
+            if (preview == nullptr)
+                return true;
+            const PrinterPage page = PrinterPageOf(layout->GetPrintSettings().GetPrintData());
+            const wxSize kept = PrinterSheetPage(page.size, page.ppi, 300.0);
+            const PrintPageLayout laidOut = preview->Layout(kept);
+            previewed = laidOut.map && laidOut.paperRect.X == 0 && laidOut.paperRect.Y == 0 &&
+                        std::abs(laidOut.S - 1.0) < 1e-9;
+            shown = laidOut.dest;
+            return true;
+        });
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(wxFileExists(pdf));
+        ASSERT_TRUE(previewed) << "the preview did not lay the page out one pixel a dot";
+
+        std::vector<wxImage> pages = RenderedPages(pdf, work);
+        ASSERT_EQ(1u, pages.size());
+        wxImage printed = pages[0];
+        ASSERT_TRUE(printed.IsOk());
+        // An upside-down sheet's page comes out upside down in the file, maybe a row of dots over
+        // the sheet's whole points, which is cut off first.
+        if (upsideDown) {
+            const bool legal = std::string(c.paper) == "na_legal";
+            const wxSize sheet = c.turn == ReverseLandscape ? wxSize(3300, 2550) : wxSize(2550, legal ? 4200 : 3300);
+            ASSERT_GE(printed.GetHeight(), sheet.GetHeight());
+            printed = printed.GetSubImage(wxRect(wxPoint(0, 0), sheet)).Rotate180();
+        }
+        // The printed map's corner: its first non-white column and row (the map has no white).
+        int left = printed.GetWidth(), top = printed.GetHeight();
+        for (int y = 0; y < printed.GetHeight(); ++y)
+            for (int x = 0; x < printed.GetWidth(); ++x)
+                if (At(printed, x, y) != kWhite) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                }
+        ASSERT_LT(left, printed.GetWidth()) << "nothing printed";
+        EXPECT_NEAR(shown.X, left, 0.5) << "across: previewed at " << shown.X << ", printed at dot " << left;
+        EXPECT_NEAR(shown.Y, top, 0.5) << "down: previewed at " << shown.Y << ", printed at dot " << top;
+    }
+}
+
+// The layout dialog's preview shows the layers that print: a landmass left out in its Print
+// Layers dialog leaves the preview, which then shows the map drawn without it, as the page prints
+// it; the next layout of the map starts from those layers and shows them so too.
+TEST_F(PrintSeam, TheLayoutPreviewShowsTheLayersThatPrint)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 5, 0);
+    ASSERT_NE(doc, nullptr);
+    AddLandmass(doc, Gdiplus::RectF(300, 200, 600, 500), 0xFFC02020);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+    Settle();
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    using layerspreview::RedPixels;
+    const auto shownPreview = [](CPrintLayoutDlg* layout) { return layerspreview::ShownPreview(layout, 9001); };
+    // The oracle: the map drawn at its own size without the landmasses, as the print draws it.
+    const unsigned long long printed = CExportLayersDlg::EveryLayer() & ~kLayerLandmass;
+    Gdiplus::Bitmap oracle(1500, 1000, PixelFormat32bppPARGB);
+    {
+        Gdiplus::Graphics graphics(&oracle);
+        graphics.Clear(Gdiplus::Color(0));
+        ASSERT_TRUE(view->RenderMap(&graphics, 1.0, printed, true, ".png", nullptr, false));
+    }
+
+    const wxString before = wxGetCwd();
+    const wxString work = m_folder + "/layers";
+    wxFileName::Mkdir(work);
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const wxString pdf = work + "/output.pdf";
+    wxImage everyLayer, chosen, drawnWithout;
+    PrintThroughLayout(frame, "na_letter", false, pdf, [&](CPrintLayoutDlg* layout) {
+        viewtest::FocusTopLevel(layout);
+        everyLayer = shownPreview(layout);
+        wxCommandEvent layers(wxEVT_BUTTON, 9006);
+        layers.SetEventObject(layout->FindWindow(9006));
+        layout->GetEventHandler()->ProcessEvent(layers);
+        PumpFor(300);
+        chosen = shownPreview(layout);
+        MaybeScreenshot("print-layout-without-landmasses");
+        // The same preview of the map drawn without them.
+        if (auto* preview = dynamic_cast<CPrintPreviewStatic*>(layout->FindWindow(9001)))
+            preview->SetMapBitmap(&oracle);
+        drawnWithout = shownPreview(layout);
+        return true;
+    }, layerspreview::WithoutLandmasses);
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(everyLayer.IsOk() && chosen.IsOk() && drawnWithout.IsOk());
+    ASSERT_EQ(chosen.GetSize(), drawnWithout.GetSize());
+    EXPECT_EQ(0u, view->GetPrintSettings().GetPrintLayers() & kLayerLandmass);
+    EXPECT_GT(RedPixels(everyLayer), 1000) << "the landmass is not in the first preview";
+    EXPECT_EQ(0, RedPixels(chosen)) << "the left-out landmass is still in the preview";
+    EXPECT_EQ(0, layerspreview::UnlikePixels(chosen, drawnWithout))
+        << "preview pixels unlike those of the map drawn without the landmasses";
+    const std::vector<wxImage> pages = RenderedPages(pdf, work);
+    ASSERT_EQ(1u, pages.size());
+    EXPECT_EQ(0, RedPixels(pages[0])) << "the left-out landmass printed";
+    EXPECT_TRUE(Near(At(pages[0], 1200, 850), 0x336699)) << std::hex << At(pages[0], 1200, 850);
+
+    // The next layout starts from the chosen layers: its preview leaves the landmass out as well.
+    wxImage next;
+    bool closed = false;
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+                layout->CallAfter([&, layout] {
+                    PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                    next = shownPreview(layout);
+                    layout->EndModal(wxID_CANCEL);
+                    closed = true;
+                });
+                return int(wxID_NONE);
+            }
+            return int(wxID_CANCEL);
+        });
+        wxCommandEvent print(wxEVT_MENU, 8020);
+        print.SetEventObject(frame);
+        frame->GetEventHandler()->AddPendingEvent(print);
+        PumpUntil([&] { return closed; }, 60000);
+        PumpFor(300);
+    }
+    ASSERT_TRUE(next.IsOk());
+    EXPECT_EQ(0, RedPixels(next)) << "the next layout's preview shows the left-out landmass";
+}
+
+} // namespace
+
+namespace {
+
+// A 1500 x 1000 map at 100 pixels per inch is 15 inches wide, its 1500-pixel tiles (the size a
+// view starts with) wider and taller than a Letter page. Printed in tiles through the layout
+// dialog on Letter at 300 dots per inch (a map pixel 3 x 3 dots), the tiles are cut to the page
+// and every map pixel prints: the one tile of the whole map printed only the 8.5 inches of it the
+// page holds.
+TEST_F(PrintSeam, TilesLargerThanThePagePrintTheWholeMap)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 5, 0);
+    ASSERT_NE(doc, nullptr);
+    doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 100.0;
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+    CPrintSettings settings = view->GetPrintSettings();
+    settings.SetShowTiling(true);
+    view->SetPrintSettings(settings);
+    long long printed = 0;
+    const std::vector<wxImage> pages = PrintedDots(frame, "na_letter", "big-tiles", printed);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(1500LL * 1000 * 9, printed) << pages.size() << " pages";
+    // the tiles as large as the page holds, no larger
+    EXPECT_LE(3 * view->GetPrintSettings().GetTilingWidth(), pages.front().GetWidth());
+    EXPECT_LE(3 * view->GetPrintSettings().GetTilingHeight(), pages.front().GetHeight());
+}
+
+// Tiles laid out for Letter, printed on the smaller A6 chosen on the print dialog's Page Setup tab
+// (4.13 inches across, the tile 5): each tile takes as much of itself as the page holds per page,
+// and every map pixel prints (the tile was cut to the page).
+TEST_F(PrintSeam, TilesPrintWholeOnASmallerPaperChosenInThePrintDialog)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 7, 0);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+    CPrintSettings settings = view->GetPrintSettings();
+    settings.SetShowTiling(true);
+    settings.SetTilingWidth(1500);
+    settings.SetTilingHeight(1000);
+    view->SetPrintSettings(settings);
+    long long printed = 0;
+    const std::vector<wxImage> pages = PrintedDots(frame, "iso_a6", "a6-tiles", printed);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(1500LL * 1000, printed) << pages.size() << " pages";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <wx/choice.h>
 #include <wx/odcombo.h>
+#include <wx/statbox.h>
 #include <wx/uiaction.h>
 #include "controls/CollapsibleSleak.h"
 #include "windows/PropertiesWndWx.h"
@@ -263,5 +264,77 @@ TEST_F(MapFrameFixture, TheWheelOverADropDownListScrollsThePaneAndLeavesTheChoic
         EXPECT_NE(pane->GetViewStart().y, start) << "the pane scrolled";
         PumpUntil([&] { return list->GetScreenPosition().y != top; }, 2000);
         EXPECT_EQ(list->GetScreenPosition().y < top, down) << "the list moved with the panel";
+    }
+}
+
+// The same over the toolkit's lists that took the wheel for a step (each a list that the pane's
+// own scrolling ran into, and left changed): a building roof's light source, in the framed box
+// "Shade", and a label's font sizes, a list with a field to type in, turned over its arrow. The
+// wheel scrolls the pane and the list keeps its choice.
+TEST_F(MapFrameFixture, TheWheelOverTheToolkitsListsScrollsThePaneAndLeavesTheChoice)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    frame->SetSize(wxRect(0, 0, 1200, 800));
+    Settle();
+    CPropertiesWndWx* pane = frame->m_propertiesWnd;
+    const struct {
+        const char* name;
+        ToolSubType tool;
+        std::vector<const char*> open;
+        const char* entry;   // an entry of the list
+    } cases[] = {
+        {"roof light source", TOOL_BUILDING, {"Roof", "Outline"}, "Top left"},
+        {"label font size", TOOL_LABEL, {"Format", "Font Fill"}, "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->ToolSelection(c.tool, TOOL_TYPE_CREATE, false, false);
+        Settle();
+        wxWindow* panel = pane->GetShownPanel();
+        ASSERT_NE(panel, nullptr);
+        for (const char* label : c.open) {
+            wxCollapsibleSleak* section = SectionNamed(panel, label);
+            ASSERT_NE(section, nullptr) << label;
+            OpenSection(pane, section);
+        }
+        ASSERT_GT(panel->GetBestSize().y, pane->GetClientSize().y) << "the panel is taller than the pane";
+        std::vector<wxItemContainer*> lists;
+        ShownLists(panel, lists);
+        auto found = std::find_if(lists.begin(), lists.end(), [&c](wxItemContainer* l) {
+            return l->FindString(c.entry) != wxNOT_FOUND && dynamic_cast<wxChoice*>(l) != nullptr;
+        });
+        ASSERT_NE(found, lists.end()) << "the list";
+        wxItemContainer* entries = *found;
+        auto* list = dynamic_cast<wxWindow*>(entries);
+        // a choice in the middle of the list, so that a step either way would show
+        entries->SetSelection(1);
+        // the pane scrolled step by step until the list is in view (the toolkit places the
+        // children of a framed box in its own time)
+        const wxRect view(pane->GetScreenPosition(), pane->GetClientSize());
+        wxPoint over;
+        int start = -1;
+        for (int step = 0; step < 200 && start < 0; ++step) {
+            pane->Scroll(0, step);
+            PumpFor(20);
+            Settle();
+            // over the list's arrow at its right end
+            const wxRect at = list->GetScreenRect();
+            over = wxPoint(at.GetRight() - 8, at.y + at.height / 2);
+            if (view.Contains(over) && view.Contains(over + wxPoint(0, at.height)))
+                start = pane->GetViewStart().y;
+        }
+        ASSERT_GE(start, 0) << "the list is in view";
+        const bool down = start == 0;
+        frame->GetCurrentView()->GetScrolledWindow()->SetFocus();
+        Settle();
+        wxUIActionSimulator().MouseMove(over);
+        PumpUntil([&] { return wxGetMousePosition() == over; }, 2000);
+        Settle();
+        ASSERT_TRUE(user::WheelClick(down));
+        PumpFor(100);
+        Settle();
+        EXPECT_EQ(entries->GetSelection(), 1) << "the list kept its choice";
+        EXPECT_NE(pane->GetViewStart().y, start) << "the pane scrolled";
     }
 }

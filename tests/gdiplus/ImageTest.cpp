@@ -1,8 +1,13 @@
 // Image, Bitmap and ImageAttributes: memory bitmaps over the caller's pixels, locking, cloning,
 // file round trips through the library's encoders, and images drawn with source rectangles and
 // colour adjustments.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 #include "WrapperTestSupport.h"
 
@@ -479,4 +484,72 @@ TEST(ImageAttributes, ColourMatrixKeysAndGamma)
     EXPECT_EQ(Ok, gamma.SetWrapMode(WrapModeTileFlipXY, Color{Black}, 0));
     EXPECT_EQ(Ok, gamma.SetToIdentity());
     EXPECT_EQ(Ok, gamma.GetLastStatus());
+}
+
+// Each result of a colour matrix is clamped to 0..255, as GDI+ documents: an alpha factor above 1
+// raises partly transparent pixels and leaves opaque ones opaque, one below 0 hides the image, a
+// channel pushed below 0 is 0. The library would wrap those results round (an opaque pixel at
+// 1.5 comes out at half its alpha). Checked against the matrix worked out per pixel, in every
+// form of draw with attributes, from straight and premultiplied bitmaps.
+TEST(ImageAttributes, ColourMatrixResultsAreClampedToTheirRange)
+{
+    const BYTE alphas[4] = {255, 160, 60, 0};
+    for (const PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        SCOPED_TRACE(format == PixelFormat32bppARGB ? "straight" : "premultiplied");
+        Bitmap source(4, 1, format);
+        for (INT x = 0; x < 4; ++x)
+            source.SetPixel(x, 0, Color(alphas[x], 200, 100, 50));
+        const auto matrix = [](REAL alpha, REAL added) {
+            return ColorMatrix{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, alpha, 0}, {added, added, added, 0, 1}}};
+        };
+        struct Case {
+            const char* what;
+            ColorMatrix m;
+            ColorAdjustType type;
+        };
+        const Case cases[] = {
+            {"alpha x 1.5", matrix(1.5f, 0), ColorAdjustTypeBitmap},
+            {"alpha x 3", matrix(3.0f, 0), ColorAdjustTypeBitmap},
+            {"alpha x -0.2", matrix(-0.2f, 0), ColorAdjustTypeBitmap},
+            {"alpha x 1.5 for every kind", matrix(1.5f, 0), ColorAdjustTypeDefault},
+            {"channels less a half", matrix(1.0f, -0.5f), ColorAdjustTypeBitmap},
+            {"alpha x 0.5", matrix(0.5f, 0), ColorAdjustTypeBitmap},
+        };
+        const auto clamped = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+        using Form = std::function<Status(Graphics&, const ImageAttributes*)>;
+        const std::pair<const char*, Form> forms[] = {
+            {"rectangle", [&](Graphics& g, const ImageAttributes* a) {
+                 return g.DrawImage(&source, RectF(0, 0, 4, 1), 0, 0, 4, 1, UnitPixel, a);
+             }},
+            {"whole-number rectangle", [&](Graphics& g, const ImageAttributes* a) {
+                 return g.DrawImage(&source, Rect(0, 0, 4, 1), 0, 0, 4, 1, UnitPixel, a);
+             }},
+            {"parallelogram", [&](Graphics& g, const ImageAttributes* a) {
+                 const PointF corners[3] = {PointF(0, 0), PointF(4, 0), PointF(0, 1)};
+                 return g.DrawImage(&source, corners, 3, 0, 0, 4, 1, UnitPixel, a);
+             }},
+        };
+        for (const Case& c : cases)
+            for (const auto& [form, draw] : forms) {
+                SCOPED_TRACE(std::string(c.what) + ", " + form);
+                ImageAttributes attributes;
+                ASSERT_EQ(Ok, attributes.SetColorMatrix(&c.m, ColorMatrixFlagsDefault, c.type));
+                Canvas canvas(4, 1, 0x00000000);
+                ASSERT_EQ(Ok, draw(canvas.graphics, &attributes));
+                for (INT x = 0; x < 4; ++x) {
+                    const double in[4] = {200 / 255.0, 100 / 255.0, 50 / 255.0, alphas[x] / 255.0};
+                    int want[4];
+                    for (int j = 0; j < 4; ++j)
+                        want[j] = clamped(in[0] * c.m.m[0][j] + in[1] * c.m.m[1][j] + in[2] * c.m.m[2][j] +
+                                          in[3] * c.m.m[3][j] + c.m.m[4][j]);
+                    const Color got(canvas.At(x, 0));
+                    EXPECT_NEAR(got.GetA(), want[3], 2) << "alpha of pixel " << x;
+                    if (want[3] >= 100) {
+                        EXPECT_NEAR(got.GetR(), want[0], 3) << "red of pixel " << x;
+                        EXPECT_NEAR(got.GetG(), want[1], 3) << "green of pixel " << x;
+                        EXPECT_NEAR(got.GetB(), want[2], 3) << "blue of pixel " << x;
+                    }
+                }
+            }
+    }
 }

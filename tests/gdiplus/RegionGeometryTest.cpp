@@ -482,3 +482,114 @@ TEST(RegionGeometry, FiguresCutToARegionAreTheNormalisedFiguresCut)
     EXPECT_GT(cleanCases, 100);
     EXPECT_GT(samePoints, cleanCases * 9 / 10);
 }
+
+// A region grown one rectangle at a time (a dirty region taking one per changed item) answers as
+// if each rectangle had been united at once with Clipper, as it was before: seeded rectangles
+// that overlap, nest, punch holes in the union's outline, lie apart and have no area (negative
+// sizes too), united onto an empty region, onto a path's figures of either fill rule, and read
+// between steps; then mirrored and grown again, and cut.
+TEST(RegionGeometry, RegionGrownByRectanglesIsTheStepwiseUnion)
+{
+    unsigned state = 29;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    const auto unite = [](const ClipperLib::Paths& a, const ClipperLib::Paths& b) {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(a, ClipperLib::ptSubject, true);
+        clipper.AddPaths(b, ClipperLib::ptClip, true);
+        ClipperLib::Paths out;
+        clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        return out;
+    };
+    const auto randomRect = [&] {
+        const REAL w = next(7) == 0 ? 0.0f : REAL(next(24) - 3) * 0.75f;
+        const REAL h = next(7) == 0 ? 0.0f : REAL(next(24) - 3) * 0.5f;
+        return RectF(REAL(next(60)) * 0.5f, REAL(next(60)) * 0.5f, w, h);
+    };
+    const PointF star[] = { { 5, 0 }, { 8, 14 }, { -4, 5 }, { 14, 5 }, { 2, 14 } };
+    const BYTE starTypes[] = { PathPointTypeStart, PathPointTypeLine, PathPointTypeLine, PathPointTypeLine,
+                               BYTE(PathPointTypeLine | PathPointTypeCloseSubpath) };
+    const Rect window(-20, -20, 100, 100);
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        RegionGeometry grown = RegionGeometry::Empty();
+        ClipperLib::Paths oracle;
+        if (round % 4 != 0) {
+            const FillMode mode = round % 4 == 1 ? FillModeAlternate : FillModeWinding;
+            grown = RegionGeometry::FromPath(star, starTypes, 5, mode);
+            RegionGeometry normalised = grown;
+            oracle = normalised.GetPolygons();
+        }
+        const int count = 1 + next(40);
+        for (int i = 0; i < count; ++i) {
+            const RegionGeometry rect = RegionGeometry::FromRect(randomRect());
+            grown.Combine(rect, CombineModeUnion);
+            oracle = unite(oracle, rect.GetPolygons());
+            if (next(10) == 0) {   // read between steps
+                RegionGeometry read = grown;
+                ASSERT_EQ(0.0, XorArea(read.GetPolygons(), oracle));
+            }
+        }
+        // Point tests and scans answer on the laid pieces as on the united polygons.
+        RegionGeometry united = grown;
+        united.GetArea();
+        const std::vector<Rect> a = grown.GetScans(window), b = united.GetScans(window);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k)
+            EXPECT_TRUE(a[k].Equals(b[k])) << "scan " << k;
+        for (int y = -2; y < 40; ++y)
+            for (int x = -2; x < 40; ++x)
+                // (off every edge: the rectangles' lie on quarter pixels, the star's elsewhere)
+                ASSERT_EQ(grown.IsVisible(x + 0.37f, y + 0.61f), united.IsVisible(x + 0.37f, y + 0.61f)) << x << "," << y;
+        EXPECT_EQ(0.0, XorArea(grown.GetPolygons(), oracle));
+        EXPECT_EQ(grown.IsEmpty(), oracle.empty());
+        if (!oracle.empty()) {
+            ClipperLib::cInt x0 = oracle[0][0].X, x1 = x0, y0 = oracle[0][0].Y, y1 = y0;
+            for (const ClipperLib::Path& p : oracle)
+                for (const ClipperLib::IntPoint& q : p) {
+                    x0 = std::min(x0, q.X), x1 = std::max(x1, q.X);
+                    y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+                }
+            const RectF g = grown.GetBounds();
+            EXPECT_FLOAT_EQ(g.X, REAL(x0 / RegionGeometry::Scale));
+            EXPECT_FLOAT_EQ(g.Y, REAL(y0 / RegionGeometry::Scale));
+            EXPECT_FLOAT_EQ(g.Width, REAL((x1 - x0) / RegionGeometry::Scale));
+            EXPECT_FLOAT_EQ(g.Height, REAL((y1 - y0) / RegionGeometry::Scale));
+        }
+
+        // Mirrored with pieces laid, then grown again: the pieces laid after the mirror still add
+        // to the union.
+        for (int i = 0; i < 3; ++i) {
+            const RegionGeometry rect = RegionGeometry::FromRect(randomRect());
+            grown.Combine(rect, CombineModeUnion);
+            oracle = unite(oracle, rect.GetPolygons());
+        }
+        const REAL mirror[6] = { -1, 0, 0, 1, 40, 0 };
+        grown.Transform(mirror);
+        for (ClipperLib::Path& p : oracle)
+            for (ClipperLib::IntPoint& q : p)
+                q.X = ClipperLib::cInt(40 * RegionGeometry::Scale) - q.X;
+        oracle = unite(oracle, {});
+        for (int i = 0; i < 5; ++i) {
+            const RegionGeometry rect = RegionGeometry::FromRect(randomRect());
+            grown.Combine(rect, CombineModeUnion);
+            oracle = unite(oracle, rect.GetPolygons());
+        }
+        EXPECT_EQ(0.0, XorArea(grown.GetPolygons(), oracle));
+
+        // Cut by a rectangle after more laid pieces.
+        const RegionGeometry extra = RegionGeometry::FromRect(randomRect());
+        grown.Combine(extra, CombineModeUnion);
+        oracle = unite(oracle, extra.GetPolygons());
+        const RegionGeometry cut = RegionGeometry::FromRect(RectF(5.25f, 3.5f, 17, 12));
+        grown.Combine(cut, CombineModeIntersect);
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(oracle, ClipperLib::ptSubject, true);
+        clipper.AddPaths(cut.GetPolygons(), ClipperLib::ptClip, true);
+        ClipperLib::Paths cutOracle;
+        clipper.Execute(ClipperLib::ctIntersection, cutOracle, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        EXPECT_EQ(0.0, XorArea(grown.GetPolygons(), cutOracle));
+    }
+}

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <thread>
 #include <vector>
 #include "archive/GlobalFunctions.h"
@@ -815,4 +816,67 @@ TEST_F(BandFixture, ThreadsDrawBandsFromOneLibraryWhileItIsEmptiedAndFilled)
     stop = true;
     remover.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// The bands' tiles drawn without the tiling wrap mode have exactly the pixels of the tiles drawn
+// under it: over seeded paths (open and closed, several subpaths, sharp turns), widths, textures,
+// angles, mirrors, fills, cut-outs and start factors, at every quality, under the transforms the
+// screen, the print pages and the exports draw through.
+TEST_F(BandFixture, TilesDrawnWithoutTheWrapModeAreTheTilesDrawnUnderIt)
+{
+    struct Under {
+        const char* name;
+        float dx, dy, scale, angle;
+    };
+    const Under transforms[] = {{"none", 0, 0, 1, 0},
+                                {"whole pixels", -37, 12, 1, 0},
+                                {"part pixels, zoomed", 3.3f, -1.7f, 1.37f, 0},
+                                {"shrunk and turned", 20, 5, 0.61f, 17}};
+    const char* textures[] = {"marked.png", "stripes.png", "ramp.png", "short.png"};
+    std::mt19937 random(1936);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    int drawn = 0;
+    for (int round = 0; round < 24; ++round) {
+        GraphicsPath path, cut;
+        const int subpaths = 1 + int(random() % 3);
+        for (int k = 0; k < subpaths; ++k) {
+            path.StartFigure();
+            std::vector<PointF> points;
+            const int n = 2 + int(random() % 6);
+            for (int i = 0; i < n; ++i)
+                points.emplace_back(REAL(uniform(-10, 170)), REAL(uniform(-10, 130)));
+            path.AddLines(points.data(), INT(points.size()));
+            if (random() % 2)
+                path.CloseFigure();
+        }
+        cut.AddEllipse(REAL(uniform(0, 120)), REAL(uniform(0, 80)), 30.0f, 24.0f);
+        const CPropertyTexture texture = Texture(textures[random() % 4], 40 + int(random() % 61),
+                                                 random() % 3 ? 0.0 : uniform(1, 90),
+                                                 Color(255, BYTE(random()), BYTE(random()), BYTE(random())),
+                                                 BlendMode(random() % 5));
+        const CPropertySolidFill fill = Fill(random() % 2, Color(BYTE(128 + random() % 128), 30, 160, 90));
+        const double width = uniform(2, 40);
+        const bool mirror = random() % 4 == 0, varyStart = random() % 2, withCut = random() % 3 == 0;
+        const PreviewQuality quality = PreviewQuality(random() % 4);
+        for (const Under& under : transforms) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << under.name);
+            std::vector<ARGB> pixels[2];
+            for (int wrapped = 0; wrapped < 2; ++wrapped) {
+                CUtilities::WrapTextureBandTiles(wrapped == 1);
+                Canvas canvas(160, 120);
+                CUtilities::SetGraphicsQuality(&canvas.graphics, quality);
+                canvas.graphics.TranslateTransform(under.dx, under.dy);
+                canvas.graphics.ScaleTransform(under.scale, under.scale);
+                canvas.graphics.RotateTransform(under.angle);
+                CUtilities::DrawTextureAlongPath(&canvas.graphics, &library_, &path, withCut ? &cut : nullptr, texture,
+                                                 fill, quality, width, 1.0, varyStart, round,
+                                                 RectF(0.0f, 0.0f, 200.0f, 160.0f), false, true, mirror);
+                pixels[wrapped] = PixelsOf(canvas);
+            }
+            CUtilities::WrapTextureBandTiles(false);
+            EXPECT_EQ(pixels[0], pixels[1]);
+            drawn += pixels[0] != std::vector<ARGB>(pixels[0].size(), 0);
+        }
+    }
+    EXPECT_GT(drawn, 80);
 }

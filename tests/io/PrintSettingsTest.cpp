@@ -81,6 +81,9 @@ TEST(PrintPageGrid, CountsColumnsAndRows)
         {"tiles of the half-size map", true, 0.5, 1500, 1000, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 1, 1},
         {"offsets do not count with tiles", true, 1, 3000, 2000, 900, 900, 1500, 1500, 300, 600, 4800, 6600, 2, 2},
         {"a fraction of a tile takes a page", true, 1, 3000.5, 1500, 0, 0, 1500, 1500, 300, 600, 4800, 6600, 3, 1},
+        // the page holds 2400 x 3300 of a tile
+        {"tiles larger than the page are cut to it", true, 1, 3000, 4000, 0, 0, 3000, 5000, 300, 600, 4800, 6600,
+         2, 2},
         {"map just fills the page", false, 1, 2400, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 1, 1},
         // the 10 map pixels past the page are printed on a page of their own
         {"a little over", false, 1, 2410, 3300, 0, 0, 0, 0, 300, 600, 4800, 6600, 2, 1},

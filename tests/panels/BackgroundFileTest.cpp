@@ -4,10 +4,14 @@
 // reported with nothing taken. Files in a temporary data folder; the boxes answered through the
 // modal-dialog hook; the main frame's settings event recorded.
 #include <optional>
+#include <string>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 
 #include "frame/FrameDriving.h"
+#include "PictureFixture.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "frame/SettingsChangeEvent.h"
 #include "panels/common/BackgroundFile.h"
@@ -44,20 +48,12 @@ protected:
         FrameFixture::TearDown();
     }
 
+    // A picture that carries the text (a file picked must be a picture to be taken).
     static void Write(const wxString& path, const char* text)
     {
-        wxFFile file(path, "w");
-        ASSERT_TRUE(file.IsOpened()) << path;
-        file.Write(text);
+        ASSERT_TRUE(picture_fixture::WritePictureWithText(path, text)) << path;
     }
-    static wxString Read(const wxString& path)
-    {
-        wxFFile file(path, "r");
-        wxString text;
-        if (file.IsOpened())
-            file.ReadAll(&text);
-        return text;
-    }
+    static wxString Read(const wxString& path) { return picture_fixture::TextAfterPicture(path); }
 
     // Picks the file with the settings, answering every box as given; the settings event, if any,
     // delivered.
@@ -245,4 +241,55 @@ TEST_F(BackgroundFileTest, AnEmptyApplicationPathHoldsNoFile)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(questions.size(), 1u) << "asked like any file outside it";
     EXPECT_EQ(chosen->path, forest);
+}
+
+// A file that is no picture, or one cut short, is refused in a "Veltrana" box before any question
+// or copy: the canvas or landmass would only draw it as missing.
+TEST_F(BackgroundFileTest, AFileThatIsNoPictureIsRefusedBeforeAnyQuestionOrCopy)
+{
+    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
+        wxImage::AddHandler(new wxJPEGHandler);
+    const wxString pictures = m_folder + "/pictures/";
+    wxImage noise(64, 64);
+    unsigned seed = 7;
+    for (int i = 0; i < 64 * 64 * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.GetData()[i] = (unsigned char)(seed >> 24);
+    }
+    ASSERT_TRUE(noise.SaveFile(pictures + "Whole.jpg", wxBITMAP_TYPE_JPEG));
+    wxFFile whole(pictures + "Whole.jpg", "rb");
+    std::string bytes(size_t(whole.Length()), '\0');
+    bytes.resize(whole.Read(bytes.data(), bytes.size()));
+    whole.Close();
+    ASSERT_GT(bytes.size(), 2000u);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Empty.png", ""},
+        {"Notes.png", "a note, not a picture"},
+        {"Cut.jpg", bytes.substr(0, bytes.size() / 2)},
+        {"Shapes.gif", std::string("\0\0\x27\x0a\0\0\0\0\0\0\0\0", 12) + std::string(88, '\x01')},
+    };
+    copy = true;
+    ask = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = pictures + c.name;
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(c.bytes.data(), c.bytes.size());
+        file.Close();
+        captions.clear();
+        messages.clear();
+        questions.clear();
+        EXPECT_FALSE(Pick(path, Answers{wxID_OK}).has_value());
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_EQ(captions[0], "Veltrana");
+        EXPECT_TRUE(messages[0].Contains(path) && messages[0].Contains("cannot be used as a picture")) << messages[0];
+        EXPECT_TRUE(questions.empty()) << "refused before the question";
+        EXPECT_FALSE(wxFileExists(backgrounds + wxFileName(path).GetName())) << "nothing copied";
+    }
+    // the whole picture is taken
+    EXPECT_TRUE(Pick(pictures + "Whole.jpg", Answers{wxID_CANCEL}).has_value());
 }

@@ -12,6 +12,7 @@
 
 #include <wx/wupdlock.h>
 #include "PanelDriving.h"
+#include "PictureFixture.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/edit/TexturePickerDlg.h"
@@ -135,11 +136,10 @@ protected:
         Picker()->GetEventHandler()->ProcessEvent(chosen);
         PumpQueued();
     }
+    // A picture that carries the text (a file picked must be a picture to be taken).
     static void Write(const wxString& path, const char* text)
     {
-        wxFFile file(path, "w");
-        ASSERT_TRUE(file.IsOpened()) << path;
-        file.Write(text);
+        ASSERT_TRUE(picture_fixture::WritePictureWithText(path, text)) << path;
     }
 
     CCanvasPropPanel* panel = nullptr;
@@ -467,6 +467,35 @@ TEST_F(CanvasPanelTest, APickedImageIsUsedInPlaceCopiedConfirmedOrRefused)
     ASSERT_EQ(changes.size(), 4u);
     EXPECT_EQ(Canvas().m_image.GetFileName(), backgrounds + "Forest");
     EXPECT_EQ(Canvas().m_image.GetFileExt(), "png");
+}
+
+TEST_F(CanvasPanelTest, APickedFileThatIsNoPictureIsToldAndLeavesTheImageAsItWas)
+{
+    ShowCanvas(AllShown());
+    panel->SetAskAboutFolder(false, false);
+    const wxString before = Canvas().m_image.GetFileName();
+    const wxString shown = Text(ID_FILE_NAME)->GetValue();
+    const wxString broken = m_folder + "/Broken.png";
+    {
+        wxFFile file(broken, "w");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write("not a picture");
+    }
+    std::vector<wxString> captions;
+    std::vector<wxString> texts;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            captions.push_back(box->GetCaption());
+            texts.push_back(box->GetMessage());
+        }
+        return int(wxID_OK);
+    });
+    PickFile(broken);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "Veltrana");
+    EXPECT_TRUE(texts[0].Contains(broken) && texts[0].Contains("cannot be used as a picture")) << texts[0];
+    EXPECT_EQ(Canvas().m_image.GetFileName(), before);
+    EXPECT_EQ(Text(ID_FILE_NAME)->GetValue(), shown);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <wx/slider.h>
 
 #include "TerrainPanelDriving.h"
+#include "PictureFixture.h"
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/settings/Preset.h"
@@ -117,11 +118,10 @@ protected:
         Picker()->GetEventHandler()->ProcessEvent(chosen);
         PumpQueued();
     }
+    // A picture that carries the text (a file picked must be a picture to be taken).
     static void Write(const wxString& path, const char* text)
     {
-        wxFFile file(path, "w");
-        ASSERT_TRUE(file.IsOpened()) << path;
-        file.Write(text);
+        ASSERT_TRUE(picture_fixture::WritePictureWithText(path, text)) << path;
     }
     static wxColour Middle(wxColourPickerInvalidCtrl* picker)
     {

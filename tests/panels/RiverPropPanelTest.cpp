@@ -175,6 +175,8 @@ TEST_F(RiverPanelTest, AWidthTypedForOneRiverWaitsForThePauseAndLeavingCorrectsI
 {
     CRiverItem* river = AddRiver(100);
     river->properties.m_size = river->properties.m_endSize = 5;
+    river->SetPathStartWidths({5});   // the river's one stretch is that wide
+    river->SetPathEndWidths({5});
     Select({river});
     ASSERT_EQ(properties->GetShownPanel(), panel);
     ASSERT_TRUE(panel->IsShownOnScreen());
@@ -551,6 +553,8 @@ TEST_F(RiverPanelTest, TheWidthsShowForTheToolTheDocumentRecordAndAPreset)
     CRiverItem* other = AddRiver(300);
     river->properties.m_endSize = 6;
     other->properties.m_endSize = 8;
+    river->SetPathEndWidths({6});   // each one's stretch ends that wide
+    other->SetPathEndWidths({8});
     Select({river, other});
     CRiverProperties several;
     several.m_size = 11;

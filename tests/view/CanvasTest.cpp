@@ -2,8 +2,10 @@
 // copy of the pre-rendered bitmap inside a clip.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
@@ -481,6 +483,134 @@ TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
                 }
             }
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// A picture of the size with seeded blocks of colour (some translucent), written in the format.
+wxString WritePicture(const wxString& path, int w, int h, unsigned seed, PixelFormat format, const char16_t* mime)
+{
+    std::mt19937 random(seed);
+    Bitmap bitmap(w, h, format);
+    const int block = 1 + int(random() % 7);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::mt19937 at(seed * 7919u + unsigned(y / block) * 131u + unsigned(x / block));
+            bitmap.SetPixel(x, y, Color(BYTE(format == PixelFormat32bppARGB ? 60 + at() % 196 : 255), BYTE(at()),
+                                        BYTE(at()), BYTE(at())));
+        }
+    CLSID encoder;
+    EXPECT_GE(GetEncoderClsid(mime, &encoder), 0);
+    EXPECT_EQ(Ok, bitmap.Save(ToGdiplusString(path).c_str(), &encoder));
+    return path;
+}
+
+std::vector<BYTE> DrawnBy(CCanvas& canvas, const CCanvasProperties& record, wxSize size, double scale)
+{
+    CCanvasProperties copy = record;
+    canvas.SetProperties(&copy);
+    Bitmap target(int(size.x * scale) + 2, int(size.y * scale) + 2, PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&target);
+        graphics.Clear(Color(0u));
+        canvas.DrawCanvas(&graphics, size, 1.0, scale, PreviewQuality(2), false);
+    }
+    return BytesOf(&target);
+}
+
+struct PictureFolder {
+    PictureFolder()
+    {
+        path = wxFileName::CreateTempFileName("vlt-canvas-picture");
+        wxRemoveFile(path);
+        wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    ~PictureFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+    wxString path;
+};
+
+// Each draw of one canvas against a canvas made for that draw alone (which reads the file then),
+// over seeded pictures and image settings, while the picture's file stays, is rewritten (another
+// size; the same size at a later time) and is removed (the broken-link hint).
+TEST(Canvas, AKeptPictureDrawsAsTheFileReadForEachDraw)
+{
+    PictureFolder folder;
+    const std::filesystem::path native(std::string(folder.path.fn_str()));
+    std::mt19937 random(4177);
+    struct Format {
+        PixelFormat format;
+        const char16_t* mime;
+        const char* name;
+    };
+    const Format formats[] = {{PixelFormat32bppARGB, u"image/png", "argb.png"},
+                              {PixelFormat24bppRGB, u"image/png", "rgb.png"},
+                              {PixelFormat24bppRGB, u"image/jpeg", "rgb.jpg"}};
+    for (int round = 0; round < 12; ++round) {
+        const Format& f = formats[size_t(round) % 3];
+        const wxString file = folder.path + "/" + f.name;
+        const int w = 8 + int(random() % 40), h = 8 + int(random() % 40);
+        WritePicture(file, w, h, random(), f.format, f.mime);
+        CCanvasProperties record = Plain(random() % 2 == 0, 100, 0xFF208040);
+        record.m_image.SetShow(true);
+        record.m_image.SetFileName(file);
+        record.m_image.SetAutoFit(random() % 2 == 0);
+        record.m_image.SetScale(25 + int(random() % 200));
+        record.m_image.SetOpacity(random() % 2 == 0 ? 100 : 1 + int(random() % 99));
+        record.m_image.SetXOffset(int(random() % 30) - 10);
+        record.m_image.SetYOffset(int(random() % 30) - 10);
+        const wxSize size(20 + int(random() % 50), 20 + int(random() % 50));
+        const double scale = (random() % 2 == 0) ? 1.0 : 0.5 + double(random() % 5) * 0.5;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << f.name << " " << w << " x " << h
+                                        << ", opacity " << record.m_image.GetOpacity() << ", scale " << scale);
+
+        CCanvas kept;
+        const auto fresh = [&] {
+            CCanvas once;
+            return DrawnBy(once, record, size, scale);
+        };
+        const std::vector<BYTE> first = fresh();
+        EXPECT_TRUE(DrawnBy(kept, record, size, scale) == first);
+        EXPECT_TRUE(DrawnBy(kept, record, size, scale) == first) << "drawn again";
+
+        // another picture of another size
+        WritePicture(file, w + 3, h + 1, random(), f.format, f.mime);
+        const std::vector<BYTE> other = fresh();
+        EXPECT_FALSE(other == first);
+        EXPECT_TRUE(DrawnBy(kept, record, size, scale) == other) << "the file rewritten at another size";
+
+        // another picture of the same size, written later
+        const auto time = std::filesystem::last_write_time(native / f.name);
+        WritePicture(file, w + 3, h + 1, random(), f.format, f.mime);
+        std::filesystem::last_write_time(native / f.name, time + std::chrono::seconds(2));
+        const std::vector<BYTE> later = fresh();
+        EXPECT_FALSE(later == other);
+        EXPECT_TRUE(DrawnBy(kept, record, size, scale) == later) << "the file rewritten later at the same size";
+
+        // the file gone: the hint as a draw that cannot read it shows
+        wxRemoveFile(file);
+        EXPECT_TRUE(DrawnBy(kept, record, size, scale) == fresh()) << "the file removed";
+    }
+}
+
+// The picture is read from its file once: a file whose name, time and size are those of the
+// picture read is not read again (here rewritten with other pixels and its time set back).
+TEST(Canvas, APictureIsNotReadAgainWhileItsFileIsUnchanged)
+{
+    PictureFolder folder;
+    const wxString file = WritePicture(folder.path + "/p.bmp", 24, 16, 11, PixelFormat24bppRGB, u"image/bmp");
+    const std::filesystem::path native(std::string(file.fn_str()));
+    CCanvasProperties record = Plain(true);
+    record.m_image.SetShow(true);
+    record.m_image.SetFileName(file);
+    record.m_image.SetAutoFit(true);
+    CCanvas canvas;
+    const std::vector<BYTE> first = DrawnBy(canvas, record, wxSize(48, 32), 1.0);
+    const auto time = std::filesystem::last_write_time(native);
+    const auto bytes = std::filesystem::file_size(native);
+    WritePicture(file, 24, 16, 12, PixelFormat24bppRGB, u"image/bmp");
+    ASSERT_EQ(std::filesystem::file_size(native), bytes) << "the rewritten file must keep the size";
+    std::filesystem::last_write_time(native, time);
+    CCanvas other;
+    ASSERT_FALSE(DrawnBy(other, record, wxSize(48, 32), 1.0) == first) << "the rewritten file draws alike";
+    EXPECT_TRUE(DrawnBy(canvas, record, wxSize(48, 32), 1.0) == first) << "the picture was read again";
 }
 
 } // namespace

@@ -481,12 +481,13 @@ TEST_F(MapViewRender, PrintoutCountsAndPrintsThePages)
     view->SetPrintSettings(print);
     AddLandmass(RectF(10, 10, 100, 100));
     std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-    wxBitmap paper(800, 600, 24);
+    // a page that holds a 1500-pixel tile (a smaller one cuts the tiles to itself)
+    wxBitmap paper(1600, 1600, 24);
     wxMemoryDC page(paper);
     page.SetBackground(*wxBLACK_BRUSH);
     page.Clear();
     printout->SetDC(&page);
-    printout->SetPageSizePixels(800, 600);
+    printout->SetPageSizePixels(1600, 1600);
     printout->SetPPIPrinter(page.GetPPI().x, page.GetPPI().y);
     doc->DocVarsGetPointer()->m_mapProperties.m_resolution = page.GetPPI().x;
     printout->OnPreparePrinting();

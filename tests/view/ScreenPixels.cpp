@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 #include <unistd.h>
 
 namespace viewtest {
@@ -42,8 +43,13 @@ long WindowPid(Display* display, Window window)
 
 } // namespace
 
+void SyncToolkitDisplay();
+
+// The toolkit draws through a connection of its own: the server is made to handle all it has sent
+// before the screen is read through the tests' connection, which the server may serve first.
 wxImage ReadScreen(const wxRect& rect)
 {
+    SyncToolkitDisplay();
     wxImage image(rect.width, rect.height);
     Display* display = Connection();
     if (display == nullptr || rect.width <= 0 || rect.height <= 0)
@@ -105,6 +111,22 @@ long DifferingPixels(const wxImage& a, const wxImage& b)
     return differing;
 }
 
+wxRect DifferingBounds(const wxImage& a, const wxImage& b)
+{
+    wxRect bounds;
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return bounds;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            const long i = 3 * (long(y) * a.GetWidth() + x);
+            if (p[i] != q[i] || p[i + 1] != q[i + 1] || p[i + 2] != q[i + 2])
+                bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
+        }
+    return bounds;
+}
+
 // How many words of two pixel rows differ; the longer one's length where their lengths differ.
 size_t DifferingWords(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
 {
@@ -121,6 +143,49 @@ void FocusTopLevel(wxWindow* topLevel)
     auto* widget = static_cast<GtkWidget*>(topLevel->GetHandle());
     if (GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr)
         gdk_window_focus(window, GDK_CURRENT_TIME);
+}
+
+wxRect ScreenRectOf(wxWindow* topLevel)
+{
+    auto* widget = topLevel != nullptr ? static_cast<GtkWidget*>(topLevel->GetHandle()) : nullptr;
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+        return wxRect();
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    return wxRect(x, y, gdk_window_get_width(window), gdk_window_get_height(window));
+}
+
+int StackingPlace(wxWindow* topLevel)
+{
+    auto* widget = topLevel != nullptr ? static_cast<GtkWidget*>(topLevel->GetHandle()) : nullptr;
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    Display* display = Connection();
+    if (window == nullptr || display == nullptr)
+        return -1;
+    // up to the root's child that holds the window (a window manager's decoration frame)
+    Window at = gdk_x11_window_get_xid(window);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    for (;;) {
+        if (!XQueryTree(display, at, &root, &parent, &children, &count))
+            return -1;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        at = parent;
+    }
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return -1;
+    int place = -1;
+    for (unsigned i = 0; i < count; ++i)
+        if (children[i] == at)
+            place = int(i);
+    if (children != nullptr)
+        XFree(children);
+    return place;
 }
 
 bool IsMappedByServer(wxWindow* topLevel)

@@ -5,6 +5,7 @@
 #include "WindowsTestSupport.h"
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "gdiplus/Gdiplus.h"
@@ -457,6 +458,54 @@ TEST_F(MiniMapWndTest, BandedRebuildsEqualThePlainDrawByteForByte)
         // a map shrunk into a thumbnail of two rows or more was drawn in bands
         EXPECT_EQ(someBanded, c.banded);
     }
+}
+
+// Every count of bands, 1 to 16 (as many as the machine's cores may give), draws the thumbnail
+// byte for byte as the one-band build does, over seeded image and pane sizes around the shrink
+// where bands begin, whole images and changed parts.
+TEST_F(MiniMapWndTest, EveryBandCountBuildsTheOneBandThumbnail)
+{
+    std::mt19937 random(2027);
+    int banded = 0;
+    for (int round = 0; round < 10; ++round) {
+        const int pw = 60 + int(random() % 300), ph = 60 + int(random() % 300);
+        const double shrink = 1.4 + double(random() % 300) / 100.0;
+        const int w = std::max(1, int(pw * shrink) + int(random() % 7)), h = std::max(1, int(ph * shrink) + int(random() % 7));
+        const RectF changed = random() % 2 == 0 ? RectF(0, 0, 0, 0)
+                                                : RectF(REAL(random() % w), REAL(random() % h), REAL(1 + random() % w),
+                                                        REAL(1 + random() % h));
+        auto image = SeededImage(w, h, round % 2 == 0 ? Fill::Noise : Fill::Stripes, random());
+        ASSERT_TRUE(image);
+        SCOPED_TRACE(testing::Message() << w << " x " << h << " into a pane of " << pw << " x " << ph);
+        std::vector<BYTE> one;
+        for (int bands = 1; bands <= 16; ++bands) {
+            CMiniMapWnd::SetThumbnailBands(bands);
+            CMiniMapWnd::ResetThrottle();
+            auto* map = new CMiniMapWnd(m_top);
+            map->SetSize(0, 0, pw, ph);
+            // the first update starts the throttle, the second rebuilds
+            g_now += 1000;
+            map->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, changed);
+            g_now += 1000;
+            map->SetMiniMap(image, Rect(0, 0, 100, 100), Zoomed(1.0), false, changed);
+            ASSERT_NE(map->GetThumbnail(), nullptr);
+            const std::vector<BYTE> drawn = BytesOf(map->GetThumbnail());
+            if (bands == 1) {
+                one = drawn;
+            } else {
+                banded += map->GetLastBandCount() > 1;
+                size_t first = 0;
+                while (first < drawn.size() && first < one.size() && drawn[first] == one[first])
+                    ++first;
+                const int tw = int(map->GetThumbnail()->GetWidth());
+                EXPECT_TRUE(drawn == one) << bands << " bands: the first differing pixel is at row "
+                                          << first / 4 / size_t(tw) << ", column " << first / 4 % size_t(tw);
+            }
+            map->Destroy();
+            Pump(2);
+        }
+    }
+    EXPECT_GT(banded, 0) << "no rebuild was drawn in bands";
 }
 
 namespace {

@@ -700,7 +700,7 @@ void CArchiveFileWriter::Discard()
     }
 }
 
-bool ArchiveReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error)
+bool ArchiveReadFile(const std::string& path, ArchiveBytes& out, std::string& error)
 {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

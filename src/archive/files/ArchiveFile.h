@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 #include <sys/types.h>
+#include "archive/files/ArchiveBytes.h"
 
 class wxString;
 struct stat;
@@ -105,5 +106,7 @@ void ArchiveTidyAfterInterruptedSaves(const wxString& file);
 
 // Opens a regular file for reading ("rb"); null, with error telling why, for anything else.
 std::FILE* ArchiveOpenRegularFile(const std::string& path, std::string& error);
-// Reads a whole regular file. On failure out is empty and error tells why.
-bool ArchiveReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+// Reads a whole regular file (into bytes not cleared first: the read writes them all, and a
+// file that shrank while read is cut to what was read). On failure out is empty and error
+// tells why.
+bool ArchiveReadFile(const std::string& path, ArchiveBytes& out, std::string& error);

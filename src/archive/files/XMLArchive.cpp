@@ -450,6 +450,20 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         Fail(error);
         return;
     }
+    // a map saved from a text editor in UTF-16 (by its byte order mark, or "<?" in 16-bit units)
+    // is told as such: the XML library reads UTF-8 only, and would call it no XML from line 1
+    unsigned char head[4] = {};
+    const std::size_t headSize = std::fread(head, 1, sizeof head, file);
+    std::rewind(file);
+    const bool bom = headSize >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
+    const bool wide = headSize == 4 && ((head[0] == '<' && head[1] == 0 && head[2] == '?' && head[3] == 0) ||
+                                        (head[0] == 0 && head[1] == '<' && head[2] == 0 && head[3] == '?'));
+    if (bom || wide) {
+        std::fclose(file);
+        Fail(_("The file is written in UTF-16, as some text editors save text; maps are read in UTF-8 only. Save "
+               "the file in UTF-8 in the editor and open it again."));
+        return;
+    }
     const tinyxml2::XMLError parsed = m_doc->LoadFile(file);
     std::fclose(file);
     if (parsed != tinyxml2::XML_SUCCESS) {
@@ -550,11 +564,17 @@ void CXMLArchive::ReportStoreFailure(bool writtenInPlace)
     if (m_reported || m_memory)
         return;
     m_reported = true;
+    // A store that failed before writing in place left the target as it was: a file there now
+    // was there before; with none there, there was none to keep.
+    struct stat st;
+    const bool earlier = ::stat(NativePath(m_path).c_str(), &st) == 0;
     wxString message = writtenInPlace
         ? wxString::Format(_("The file \"%s\" could not be saved completely: it was written in place and may be "
                              "incomplete."), m_path)
-        : wxString::Format(_("The file \"%s\" could not be saved. A file that was there before is left unchanged."),
-                           m_path);
+        : earlier
+        ? wxString::Format(_("The file \"%s\" could not be saved. A file that was there before is left unchanged."),
+                           m_path)
+        : wxString::Format(_("The file \"%s\" could not be saved."), m_path);
     if (!m_failure.empty())
         message << wxS("\n\n") << m_failure;
     AppServices().ShowMessage(message);
@@ -637,7 +657,7 @@ bool CXMLArchive::CommitBinaryFile()
         Fail(m_writer.GetError());
     m_writer.Discard();
     m_wcur = m_wlim = nullptr;
-    std::vector<std::uint8_t>().swap(m_ownBuffer);
+    ArchiveBytes().swap(m_ownBuffer);
     m_closed = true;
     if (m_failed)
         ReportStoreFailure(m_writer.IsInPlace());

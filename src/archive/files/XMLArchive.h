@@ -498,7 +498,7 @@ private:
     const std::vector<CArchivePartPlaces::PathMark>* m_marksIn = nullptr;
     std::size_t m_nextMark = 0;
     std::vector<CArchivePartPlaces::PathMark>* m_marksOut = nullptr;
-    std::vector<std::uint8_t> m_ownBuffer;
+    ArchiveBytes m_ownBuffer;   // every byte written (by the read or the store) before it is used
     std::uint8_t* m_wcur = nullptr;
     std::uint8_t* m_wlim = nullptr;
     std::size_t m_memoryInitialSize = 0;

@@ -96,7 +96,9 @@ PrintPageLayout LayoutPrintPage(const PrintPageInput& in)
         return out;
     out.column = in.page % out.across;
     out.row = in.page / out.across;
-    const double left = Nx + in.origin.x + MX * S, top = Ny + in.origin.y + MY * S;
+    const double insetX = std::isfinite(in.insetX) ? in.insetX * res / in.ppx : 0.0;
+    const double insetY = std::isfinite(in.insetY) ? in.insetY * res / in.ppy : 0.0;
+    const double left = Nx + in.origin.x + (MX + insetX) * S, top = Ny + in.origin.y + (MY + insetY) * S;
     const double scale = in.scale;
     if (in.tiling) {
         if (in.tileHeight <= 0)

@@ -41,6 +41,9 @@ struct PrintPageInput {
     double resolution = 0.0;         // map pixels per inch
     bool tiling = false;
     int tileWidth = 0, tileHeight = 0;  // page map pixels
+    // where the page's drawing begins, printer dots from the sheet's corner (an upside-down
+    // sheet's page starts a few dots in); every page is drawn that much further in
+    double insetX = 0.0, insetY = 0.0;
 };
 
 struct PrintPageLayout {

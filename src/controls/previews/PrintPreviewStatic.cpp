@@ -60,6 +60,8 @@ PrintPageLayout CPrintPreviewStatic::Layout(wxSize client) const
     in.tiling = m_showTiling;
     in.tileWidth = m_tileWidth;
     in.tileHeight = m_tileHeight;
+    in.insetX = m_insetX;
+    in.insetY = m_insetY;
     return LayoutPrintPage(in);
 }
 

@@ -19,6 +19,13 @@ public:
     void SetPrinterSettings(int ppx, int ppy, int pw, int ph, int mx, int my, int oy, int ox, double scale,
                             int page);
     void SetPrinterTiling(bool show, int tileWidth, int tileHeight);
+    // Where each page's drawing begins on the sheet, printer dots from its corner (0 but on an
+    // upside-down sheet). No repaint.
+    void SetSheetInset(double x, double y)
+    {
+        m_insetX = x;
+        m_insetY = y;
+    }
     void SetMapProperties(CMapProperties properties) { m_mapProperties = properties; }
     // The whole map rendered at scale 1 (not owned). No repaint.
     void SetMapBitmap(Gdiplus::Bitmap* bitmap) { m_mapBitmap = bitmap; }
@@ -40,6 +47,7 @@ private:
     double m_scale = 1.0;
     bool m_showTiling = false;
     int m_tileWidth = 0, m_tileHeight = 0;
+    double m_insetX = 0.0, m_insetY = 0.0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 #include "dialogs/art/ArtManagerDlg.h"
 
+#include <algorithm>
 #include <wx/accel.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -19,6 +20,7 @@
 #include "archive/art/Thumbnails.h"
 #include "controls/ResourceImages.h"
 #include "controls/TreeCheckCtrl.h"
+#include "dialogs/common/ScreenFit.h"
 #include "dialogs/common/DialogColours.h"
 
 wxBEGIN_EVENT_TABLE(CArtManagerDlg, wxDialog)
@@ -63,6 +65,10 @@ CArtManagerDlg::CArtManagerDlg(AppColorTheme theme, AppColorTemp temperature, wx
 {
     wxDialog::Create(parent, id, title, pos, size, style);
     CreateControls();
+    // The New Folder group is hidden until it is asked for: hidden before the fitting, so that the
+    // dialog is measured (and fitted to a small screen as it shows) at the size it opens with.
+    m_addSizer->ShowItems(false);
+    m_addBox->Show(false);
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
     Centre();
@@ -214,6 +220,18 @@ void CArtManagerDlg::FitToContents()
 {
     Layout();
     GetSizer()->SetSizeHints(this);
+    if (!IsShown())
+        return;
+    // Grown (the New Folder group shown), the dialog stays on its screen: on one too small for it
+    // it is fitted as at opening, else it is moved up as far as its bottom edge needs.
+    if (CanDoLayoutAdaptation()) {
+        DoLayoutAdaptation();
+        return;
+    }
+    const wxRect area = ScreenAreaOf(this);
+    const wxRect at = GetRect();
+    if (!area.IsEmpty() && at.GetBottom() > area.GetBottom())
+        Move(at.x, std::max(area.y, area.GetBottom() + 1 - at.height));
 }
 
 // ---------------------------------------------------------------- the tree

@@ -17,6 +17,7 @@
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/common/FileMessageDialog.h"
 #include "dialogs/art/MoveArtFileDlg.h"
+#include "panels/common/BackgroundFile.h"
 
 namespace {
 
@@ -205,6 +206,9 @@ void CArtManagerDlg::OnImportButtonClick(wxCommandEvent&)
     });
     for (const wxString& source : paths) {
         if (!m_files->FileExists(source))
+            continue;
+        // a file that reads as no picture would only show as a broken thumbnail: told and left out
+        if (!CheckPictureFile(source, PictureUse::ArtImport))
             continue;
         const wxString name = wxFileName(source).GetFullName();
         const wxString destination = target + "/" + name;
@@ -404,9 +408,16 @@ void CArtManagerDlg::LoadFeatureSetCombo()
 
 void CArtManagerDlg::ShowAddGroup(bool show)
 {
+    // A control of the group that has the keyboard focus takes it along as it hides, and the keys
+    // (Escape, Tab) would reach nothing: the focus goes back to the button that opens the group.
+    bool focusInGroup = false;
+    for (wxWindow* w = show ? nullptr : wxWindow::FindFocus(); w != nullptr && !focusInGroup; w = w->GetParent())
+        focusInGroup = w == m_addBox;
     m_addSizer->ShowItems(show);
     m_addBox->Show(show);
     FitToContents();
+    if (focusInGroup)
+        m_newFolder->SetFocus();
 }
 
 void CArtManagerDlg::ShowFeatureDefaults()

@@ -72,6 +72,14 @@ void CFeatureListManagerDlg::CreateControls()
     m_newListButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewlistButtonClick(); });
     m_deleteListButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeletelistButtonClick(); });
     m_closeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseButtonClick(); });
+    // With no Cancel button the toolkit would leave Escape unanswered: it ends the dialog as the
+    // close box does.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && IsModal())
+            Close();
+        else
+            event.Skip();
+    });
 
     ApplyBrowserColours();
 }

@@ -27,6 +27,17 @@ bool CTexturePickerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
     Bind(wxEVT_ACTIVATE, &CTexturePickerDlg::OnActivate, this);
+    // Escape leaves the picker without a pick; having no Cancel button, the toolkit would ignore it.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE || IsSetListOpen()) {
+            event.Skip();
+            return;
+        }
+        if (IsModal())
+            EndModal(0);
+        else
+            Hide();
+    });
     return true;
 }
 
@@ -196,8 +207,13 @@ void CTexturePickerDlg::Pick(int texture)
 void CTexturePickerDlg::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (event.GetActive())
+    if (event.GetActive()) {
+        // The picker made active puts the keyboard in the thumbnails, so that the arrows move
+        // through them and Escape reaches it: with no focused control it would hear no key.
+        if (!IsDescendant(wxWindow::FindFocus()))
+            m_textureList->SetFocus();
         return;
+    }
     // The set choice's open list takes the keyboard from the picker while the user works in it,
     // which is no leaving of the picker: it hides once the activation has gone elsewhere.
     CallAfter([this] {

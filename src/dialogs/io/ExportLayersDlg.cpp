@@ -90,6 +90,14 @@ CExportLayersDlg::CExportLayersDlg(AppColorTheme theme, wxWindow* parent, wxWind
 
 CExportLayersDlg::~CExportLayersDlg() = default;
 
+uint64_t CExportLayersDlg::EveryLayer()
+{
+    uint64_t all = 0;
+    for (const auto& group : kGroups)
+        all |= group.mask;
+    return all;
+}
+
 bool CExportLayersDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {

@@ -40,6 +40,8 @@ public:
     };
     static const LayerBox kBoxes[37];
     static const LayerGroup kGroups[5];
+    // Every layer the dialog offers (the groups' masks together).
+    static uint64_t EveryLayer();
 
 private:
     void OnMemberCheckClick(wxCommandEvent& event);

@@ -12,6 +12,7 @@
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
+#include "gdiplus/Gdiplus.h"
 
 namespace {
 
@@ -257,6 +258,10 @@ void CExportSettingsDlg::OnInitDialog(wxInitDialogEvent&)
     m_resolutionText->ChangeValue(m_lastResolution);
     if (m_settings.GetExportMode() == EXPORT_MODE_MAP) {
         m_preview->SetMapBitmap(m_mapBitmap);
+        // A record that leaves layers out shows them left out from the start.
+        const uint64_t every = CExportLayersDlg::EveryLayer();
+        if ((m_settings.GetSelLayers() & every) != every || !m_settings.GetExportChildren())
+            ShowExportedLayers();
         UpdatePreview();
         if (!m_showTilingBox->GetValue())
             EnableTiling(false);
@@ -451,6 +456,22 @@ void CExportSettingsDlg::OnLayersButtonClick(wxCommandEvent&)
         return;
     m_settings.SetSelLayers(layers.GetSelectedLayers());
     m_settings.SetExportChildren(layers.GetExportChildren());
+    if (m_settings.GetExportMode() != EXPORT_MODE_MAP)
+        return;
+    ShowExportedLayers();
+    UpdatePreview();
+}
+
+void CExportSettingsDlg::ShowExportedLayers()
+{
+    if (!m_renderMap)
+        return;
+    // A picture that cannot be made leaves the last one.
+    Gdiplus::Bitmap* bitmap = m_renderMap(m_settings.GetSelLayers(), m_settings.GetExportChildren());
+    if (bitmap == nullptr)
+        return;
+    m_preview->SetMapBitmap(bitmap);
+    m_layersBitmap.reset(bitmap);
 }
 
 void CExportSettingsDlg::OnMultiFileCheckClick(wxCommandEvent&)

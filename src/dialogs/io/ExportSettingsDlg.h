@@ -4,8 +4,10 @@
 // map's aspect ratio), the image quality, the layers, several files or one, and tiling. Number
 // fields are checked on every change of their text: a value outside its limits is ignored and the
 // field keeps what was typed.
+#include <memory>
 #include <wx/dialog.h>
 #include "archive/settings/AppSettings.h"
+#include "dialogs/io/LayersMapRenderer.h"
 #include "io/ExportSettings.h"
 
 class CExportPreviewStatic;
@@ -27,6 +29,10 @@ public:
                        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     ~CExportSettingsDlg() override;
 
+    // Given a renderer, the preview shows the layers chosen for export instead of the bitmap passed
+    // in whenever they may differ from the whole map.
+    void SetMapRenderer(LayersMapRenderer renderer) { m_renderMap = std::move(renderer); }
+
     CExportSettings GetExportSettings() const { return m_settings; }
     // Whether the tiles are laid out automatically (not part of the record).
     bool GetAutoLayout() const;
@@ -47,6 +53,8 @@ private:
     void FillTexts();
     void EnableTiling(bool enable);
     void UpdatePreview();
+    // The preview's picture drawn again with the record's layers.
+    void ShowExportedLayers();
     void DocSideTyped(bool width);
     void DocUnitChosen(bool width);
     void TileSideTyped(bool width);
@@ -86,6 +94,8 @@ private:
     wxString m_lastResolution;  // always pixels per inch
     wxString m_lastScale;
     Gdiplus::Bitmap* m_mapBitmap = nullptr;  // not owned
+    LayersMapRenderer m_renderMap;
+    std::unique_ptr<Gdiplus::Bitmap> m_layersBitmap;  // the map with the exported layers
     wxString m_lastTilingWidth;
     wxString m_lastTilingHeight;
     int m_tilingWidthUnit = 0;

@@ -1,5 +1,6 @@
 #include "dialogs/io/PrintLayoutDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <gtk/gtkunixprint.h>
@@ -9,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
+#include <wx/prntbase.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -17,6 +19,7 @@
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
+#include "gdiplus/Gdiplus.h"
 
 namespace {
 
@@ -47,6 +50,10 @@ enum {
 };
 
 constexpr int kMinTileSide = 100;
+// The widest or tallest printed map, in map pixels: the largest exported picture's side. Beyond
+// it a print runs to millions of pages, past the most a print has across or down, which would
+// leave the rest of the map unprinted.
+constexpr double kMaxPrintedSide = 90000.0;
 const char* const kPrintToFile = "Print to File";
 
 // Whether the text starts with a finite number; "nan", "inf" and text without digits do not.
@@ -110,10 +117,31 @@ gboolean OnDialogPreview(GtkPrintOperation* operation, GtkPrintOperationPreview*
     return TRUE;
 }
 
-// The print run's start: what it prints with.
+// The toolkit's printer counts only the pages of the ranges typed into the print dialog and hands
+// that count to the print operation as its number of pages, which then drops every page of the
+// ranges at or past that count: pages 2 to 3 of four printed page 2 alone, page 4 wrote no file,
+// "1,3" printed page 1 alone. (It also keeps no more than the first range in the settings, so
+// the others cannot be read back here.) The operation is given all the printout's pages instead:
+// it then prints the pages of every range, in the order typed, and keeps each range within them.
+void CountPrintoutPages(GtkPrintOperation* operation, wxPrintout* printout)
+{
+    GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
+    if (printout == nullptr || settings == nullptr ||
+        gtk_print_settings_get_print_pages(settings) != GTK_PRINT_PAGES_RANGES)
+        return;
+    int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+    printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+    if (maxPage >= 1 && maxPage >= minPage)
+        gtk_print_operation_set_n_pages(operation, maxPage - minPage + 1);
+}
+
+// The print run's start (after the toolkit's own, which has counted the printout's pages): what
+// it prints with, and its pages.
 void OnDialogBeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data)
 {
-    KeepChosenSetup(operation, context, static_cast<CPrintDialogPreview::Chosen*>(data));
+    auto* chosen = static_cast<CPrintDialogPreview::Chosen*>(data);
+    KeepChosenSetup(operation, context, chosen);
+    CountPrintoutPages(operation, chosen->printout);
 }
 
 // Each printed page's set-up: no margins. The printer context puts its origin inside the
@@ -145,8 +173,9 @@ gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params,
 
 } // namespace
 
-CPrintDialogPreview::CPrintDialogPreview()
+CPrintDialogPreview::CPrintDialogPreview(wxPrintout* printout)
 {
+    m_chosen.printout = printout;
     // The signal exists once the class is made.
     gpointer printClass = g_type_class_ref(GTK_TYPE_PRINT_OPERATION);
     m_signal = g_signal_lookup("create-custom-widget", GTK_TYPE_PRINT_OPERATION);
@@ -425,7 +454,23 @@ double CPrintLayoutDlg::PageMapHeight() const
     return PageInMapPixels(KeptPage(), wxSize(m_dpiX, m_dpiY), m_mapProperties.m_resolution).y;
 }
 
+bool CPrintLayoutDlg::PrintableScale(double scale) const
+{
+    // At least a whole pixel each way: a smaller map prints a blank page.
+    const double w = m_mapProperties.m_size.GetWidth() * scale, h = m_mapProperties.m_size.GetHeight() * scale;
+    return std::isfinite(scale) && w >= 1.0 && h >= 1.0 && w <= kMaxPrintedSide && h <= kMaxPrintedSide;
+}
+
 // ---------------------------------------------------------------- shared steps
+
+void CPrintLayoutDlg::ShowPageFields()
+{
+    m_pageText->SetValue(wxString::Format("%d", m_currentPage + 1));
+    m_pageCountLabel->SetLabel(wxString::Format("/ %d", m_lastPage + 1));
+    // The count grows with the pages: the row is laid out again so that it shows whole.
+    if (wxSizer* row = m_pageCountLabel->GetContainingSizer())
+        row->Layout();
+}
 
 void CPrintLayoutDlg::UpdatePreview()
 {
@@ -433,9 +478,30 @@ void CPrintLayoutDlg::UpdatePreview()
     // the full paper each page's stretch of the map would begin a few dots further on than the
     // printed one, the difference growing page by page.
     const wxSize kept = KeptPage();
-    m_preview->SetPrinterSettings(m_dpiX, m_dpiY, kept.GetWidth(), kept.GetHeight(), m_originX, m_originY,
-                                  TruncToInt(m_printSettings.GetYOffset()), TruncToInt(m_printSettings.GetXOffset()),
-                                  m_printSettings.GetPrintScale(), m_currentPage);
+    // On an upside-down sheet the printout starts each page a few dots inside the sheet's corner.
+    double insetX = 0.0, insetY = 0.0;
+    if (m_printSettings.GetPrintData().IsOrientationReversed()) {
+        const wxRealPoint points =
+            UpsideDownPageInset(wxSize(m_pageWidth, m_pageHeight), kept, wxSize(m_dpiX, m_dpiY));
+        insetX = points.x * m_dpiX / 72.0;
+        insetY = points.y * m_dpiY / 72.0;
+    }
+    m_preview->SetSheetInset(insetX, insetY);
+    // The map where the print puts it, which is not always at the offsets typed: a negative offset
+    // prints from the page's edge, one of a page or more from the page it falls on, and a tile is
+    // moved in as far as it must to fit the page (the first page's place, or the tile's on the page
+    // shown).
+    const double scale = m_printSettings.GetPrintScale();
+    const int shownPage = m_printSettings.GetShowTiling() ? m_currentPage : 0;
+    const PrintPagePiece piece =
+        PrintPageOf(m_printSettings, TruncToInt(m_mapProperties.m_size.GetWidth() * scale),
+                    TruncToInt(m_mapProperties.m_size.GetHeight() * scale), m_mapProperties.m_resolution,
+                    wxSize(m_dpiX, m_dpiY), kept, shownPage);
+    wxPoint at(TruncToInt(m_printSettings.GetXOffset()), TruncToInt(m_printSettings.GetYOffset()));
+    if (!piece.source.IsEmpty())
+        at = piece.position;
+    m_preview->SetPrinterSettings(m_dpiX, m_dpiY, kept.GetWidth(), kept.GetHeight(), m_originX, m_originY, at.y,
+                                  at.x, scale, m_currentPage);
 }
 
 void CPrintLayoutDlg::UpdatePreviewTiling()
@@ -557,8 +623,7 @@ void CPrintLayoutDlg::UpdateUI(bool leaveOffsets)
         m_tileHeightText->SetValue(m_lastTilingHeight);
     }
 
-    m_pageText->SetValue(wxString::Format("%d", m_currentPage + 1));
-    m_pageCountLabel->SetLabel(wxString::Format("/ %d", m_lastPage + 1));
+    ShowPageFields();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -581,15 +646,42 @@ void CPrintLayoutDlg::OnInitDialog(wxInitDialogEvent&)
     ShowPaperName(data);
     ReadPrinterPage(data);
     m_printSettings.SetPrintData(data);
+    // Tiles larger than the page (the 1500 pixels a view starts with are 15 inches at 100 pixels
+    // per inch) would print only the part of each that the page holds: cut to the page, as a
+    // page set-up cuts them.
+    ClipTilesToPage();
 
     m_preview->SetMapBitmap(m_mapBitmap);
     m_preview->SetMapProperties(m_mapProperties);
+    // Layers left out by an earlier layout stay out of this one's preview as of its print.
+    const unsigned long long every = CExportLayersDlg::EveryLayer();
+    if ((m_printSettings.GetPrintLayers() & every) != every || !m_printSettings.GetExportChildren())
+        ShowPrintedLayers();
     UpdatePreview();
 
     CalculateUserSizes();
     UpdateScaleSettings(0);
     UpdateUI(false);
     UpdatePreviewTiling();
+}
+
+void CPrintLayoutDlg::ClipTilesToPage()
+{
+    const double R = m_mapProperties.m_resolution;
+    auto clip = [&](double pageSide, wxTextCtrl* text, int unit, wxString& last, bool width) {
+        if (TypedInches(last, unit) * R <= pageSide)
+            return;
+        const int side = TruncToInt(pageSide);
+        if (width)
+            m_printSettings.SetTilingWidth(side);
+        else
+            m_printSettings.SetTilingHeight(side);
+        const double inches = side / R;
+        last = Fixed2(unit == 1 ? inches / kInchesPerCm : inches);
+        text->SetValue(last);
+    };
+    clip(PageMapWidth(), m_tileWidthText, m_tilingWidthUnit, m_lastTilingWidth, true);
+    clip(PageMapHeight(), m_tileHeightText, m_tilingHeightUnit, m_lastTilingHeight, false);
 }
 
 void CPrintLayoutDlg::OnCurrentPageTextUpdated(wxCommandEvent&)
@@ -628,6 +720,20 @@ void CPrintLayoutDlg::OnLayersButtonClick(wxCommandEvent&)
         return;
     m_printSettings.SetPrintLayers(layers.GetSelectedLayers());
     m_printSettings.SetExportChildren(layers.GetExportChildren());
+    ShowPrintedLayers();
+    UpdatePreview();
+}
+
+void CPrintLayoutDlg::ShowPrintedLayers()
+{
+    if (!m_renderMap)
+        return;
+    // A picture that cannot be made leaves the last one.
+    Gdiplus::Bitmap* bitmap = m_renderMap(m_printSettings.GetPrintLayers(), m_printSettings.GetExportChildren());
+    if (bitmap == nullptr)
+        return;
+    m_preview->SetMapBitmap(bitmap);
+    m_layersBitmap.reset(bitmap);
 }
 
 void CPrintLayoutDlg::OnPrinterNamesSelected(wxCommandEvent&)
@@ -660,21 +766,7 @@ void CPrintLayoutDlg::OnSetupButtonClick(wxCommandEvent&)
     UpdatePreview();
 
     // A tile no larger than the new page, whether tiling is on or not.
-    const double R = m_mapProperties.m_resolution;
-    auto clip = [&](double pageSide, wxTextCtrl* text, int unit, wxString& last, bool width) {
-        if (TypedInches(last, unit) * R <= pageSide)
-            return;
-        const int side = TruncToInt(pageSide);
-        if (width)
-            m_printSettings.SetTilingWidth(side);
-        else
-            m_printSettings.SetTilingHeight(side);
-        const double inches = side / R;
-        last = Fixed2(unit == 1 ? inches / kInchesPerCm : inches);
-        text->SetValue(last);
-    };
-    clip(PageMapWidth(), m_tileWidthText, m_tilingWidthUnit, m_lastTilingWidth, true);
-    clip(PageMapHeight(), m_tileHeightText, m_tilingHeightUnit, m_lastTilingHeight, false);
+    ClipTilesToPage();
 
     UpdateUI(false);
     wxCommandEvent fit(wxEVT_CHECKBOX, ID_FIT);
@@ -759,8 +851,9 @@ void CPrintLayoutDlg::OnScaleEditTextUpdated(wxCommandEvent&)
     const double percent = TypedDouble(typed);
     if (percent == TypedDouble(m_lastScale))
         return;
-    // A scale of 0 or below prints nothing: the last accepted one stays.
-    if (!(percent > 0.0))
+    // A scale that leaves less than a pixel of the map prints nothing, one too large more pages
+    // than a print has: the last accepted one stays.
+    if (!PrintableScale(percent / 100.0))
         return;
     m_lastScale = typed;
     const double scale = percent / 100.0;
@@ -791,8 +884,9 @@ void CPrintLayoutDlg::SideTyped(bool width)
     const double mine = width ? m_mapProperties.m_size.GetWidth() : m_mapProperties.m_size.GetHeight();
     const double theirs = width ? m_mapProperties.m_size.GetHeight() : m_mapProperties.m_size.GetWidth();
     const double percent = ToMapPixels(TypedDouble(typed), unit) * 100.0 / mine;
-    // Nothing printed at a size of 0 or below: the last accepted size stays.
-    if (!(percent > 0.0) || !std::isfinite(percent))
+    // Nothing printed below a pixel, too many pages above the largest size: the last accepted
+    // size stays.
+    if (!PrintableScale(percent / 100.0))
         return;
     last = typed;
     m_lastScale = Fixed2(percent);
@@ -803,8 +897,7 @@ void CPrintLayoutDlg::SideTyped(bool width)
     if (m_center)
         CalculateCenterPosition();
     CalculateUserSizes();
-    m_pageText->SetValue(wxString::Format("%d", m_currentPage + 1));
-    m_pageCountLabel->SetLabel(wxString::Format("/ %d", m_lastPage + 1));
+    ShowPageFields();
     UpdatePreview();
 }
 

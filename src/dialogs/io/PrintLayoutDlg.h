@@ -6,9 +6,11 @@
 // It edits a copy of the view's print settings and of the map's properties; "Print" ends it with
 // wxID_OK and the opener takes the settings back. Number fields are checked on every change of
 // their text and show no message: a value the dialog refuses leaves the last accepted one.
+#include <memory>
 #include <vector>
 #include <wx/dialog.h>
 #include "archive/settings/AppSettings.h"
+#include "dialogs/io/LayersMapRenderer.h"
 #include "io/PrintSettings.h"
 #include "properties/map/MapProperties.h"
 
@@ -19,6 +21,7 @@ class wxChoice;
 class wxStaticText;
 class wxTextCtrl;
 class wxPrintData;
+class wxPrintout;
 namespace Gdiplus { class Bitmap; }
 
 class CPrintLayoutDlg : public wxDialog
@@ -32,6 +35,10 @@ public:
                     const wxSize& size = wxDefaultSize,
                     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     ~CPrintLayoutDlg() override;
+
+    // Given a renderer, the preview shows the layers chosen to print instead of the bitmap passed
+    // in whenever they may differ from the whole map.
+    void SetMapRenderer(LayersMapRenderer renderer) { m_renderMap = std::move(renderer); }
 
     // The edited print settings, to be stored in the view after "Print".
     CPrintSettings GetPrintSettings() const { return m_printSettings; }
@@ -48,6 +55,8 @@ public:
 private:
     void CreateControls();
     void UpdatePreview();
+    // The preview's picture drawn again with the print settings' layers.
+    void ShowPrintedLayers();
     void UpdatePreviewTiling();
     void ReadPrinterPage(const wxPrintData& data);
     void ShowPaperName(const wxPrintData& data);
@@ -62,6 +71,13 @@ private:
     double PageMapWidth() const;
     double PageMapHeight() const;
     void SideTyped(bool width);
+    // Whether the map prints at the scale: each side a pixel at least, none larger than the
+    // largest printed.
+    bool PrintableScale(double scale) const;
+    // The page field and the page count, the count laid out whole.
+    void ShowPageFields();
+    // Tile sides wider or taller than the page become the page's (as a page set-up does).
+    void ClipTilesToPage();
     void TileTyped(bool width);
     void TileUnitChosen(bool width);
 
@@ -93,6 +109,8 @@ private:
     CMapProperties m_mapProperties;
     int m_positionUnit = 0;
     Gdiplus::Bitmap* m_mapBitmap = nullptr;  // not owned
+    LayersMapRenderer m_renderMap;
+    std::unique_ptr<Gdiplus::Bitmap> m_layersBitmap;  // the map with the printed layers
     wxString m_lastScale;
     wxString m_lastWidth;
     wxString m_lastHeight;
@@ -141,11 +159,12 @@ private:
 // installed); Asked() then tells the print command to show the preview in a window of its own.
 // It also keeps the set-up the dialog ended with, for the preview and for the next print: the
 // paper and orientation of the dialog's Page Setup tab reach the run but not the print data the
-// toolkit's printer hands back.
+// toolkit's printer hands back. A run of the printout given (not owned; it must outlive this)
+// prints every page of the page ranges typed into the dialog.
 class CPrintDialogPreview
 {
 public:
-    CPrintDialogPreview();
+    explicit CPrintDialogPreview(wxPrintout* printout);
     ~CPrintDialogPreview();
     CPrintDialogPreview(const CPrintDialogPreview&) = delete;
     CPrintDialogPreview& operator=(const CPrintDialogPreview&) = delete;
@@ -158,6 +177,7 @@ public:
     struct Chosen {
         bool asked = false;
         void* settings = nullptr;  // the toolkit's print settings, owned
+        wxPrintout* printout = nullptr;  // the printout the dialog prints, not owned
     };
 
 private:

@@ -590,6 +590,10 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
     // values are not read.
     if (!IsModal() || IsBeingDeleted() || wxWindow::FindFocus() == m_cancelButton)
         return;
+    // The OK step's message about a side took the focus: it names the bounds already, and the
+    // focus goes back to the field, which is checked when it is left again.
+    if (m_reportingSide || wxWindow::FindFocus() == FindWindow(id))
+        return;
     const double resolution = m_mapProperties.m_resolution;
     if (id == ID_WIDTH || id == ID_HEIGHT) {
         const bool width = id == ID_WIDTH;
@@ -660,9 +664,11 @@ void CNewMapDlg::OnOkButtonClick(wxCommandEvent&)
     const auto inRange = [](int side) { return side >= kMinMapSize && side <= kMaxMapSize; };
     if (!inRange(size.x) || !inRange(size.y)) {
         const bool width = !inRange(size.x);
+        m_reportingSide = true;
         wxMessageBox(MapSideMessage(width, width ? m_mapProperties.m_widthUnit : m_mapProperties.m_heightUnit,
                                     m_mapProperties.m_resolution),
                      GetTitle(), wxOK | wxICON_ERROR, nullptr);
+        m_reportingSide = false;
         (width ? m_widthText : m_heightText)->SetFocus();
         return;
     }

@@ -95,6 +95,7 @@ private:
     AppColorTemp m_colorTemp;
     AppColorTheme m_colorTheme;
     bool m_initialised = false;
+    bool m_reportingSide = false;  // the OK step's message about a side is shown
     CMapProperties m_mapProperties;
     CTileImageList* m_textureLibrary = nullptr;  // not owned
     CTileImageList* m_featureLibrary = nullptr;  // not owned

@@ -368,6 +368,10 @@ void CGridOptionsDlg::OnInitDialog(wxInitDialogEvent& event)
         m_alignment->Append(alignment);
     UpdateGridOptions();
     m_initialized = true;
+    // The dialog opens with OK focused, so Enter accepts it: the first control of the tab order
+    // is the button that adds a grid, which Enter pressed.
+    if (wxWindow* ok = FindWindow(ID_OK))
+        ok->SetFocus();
     event.Skip();
 }
 

@@ -255,6 +255,10 @@ void CShorelineOptionsDlg::OnInitDialog(wxInitDialogEvent& event)
         m_c.style->Append(entry);
     UpdateOptions();
     m_initialized = true;
+    // The dialog opens with OK focused, so Enter accepts it: the first control of the tab order
+    // is the button that adds a ring, which Enter pressed.
+    if (wxWindow* ok = FindWindow(wxID_OK))
+        ok->SetFocus();
     event.Skip();
 }
 

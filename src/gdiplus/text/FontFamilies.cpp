@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <map>
+#include <mutex>
 #include <set>
+#include <unordered_map>
 #include <wx/string.h>
 
 std::vector<FontFamilyEntry> ListFontFamilies()
@@ -81,19 +83,20 @@ std::wstring DrawnFontFamily(const std::wstring& name)
     return family;
 }
 
-bool IsFontFamilyAvailable(const std::wstring& name)
+namespace {
+
+// Whether the configuration matches the name to a font of its own or of a strong alias.
+bool MatchesOwnFont(FcConfig* config, const std::wstring& name)
 {
-    if (name.empty())
-        return false;
     const std::string utf8(wxString(name).ToUTF8());
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
         return false;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     bool available = false;
     if (match) {
         // The name and the families its aliases bind strongly (binding "same" or "strong")
@@ -112,5 +115,78 @@ bool IsFontFamilyAvailable(const std::wstring& name)
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    return available;
+}
+
+// The answers given under one configuration: a font match takes about a third of a millisecond,
+// and every open of a map asks again for the names it asked last time. The configuration is
+// kept referenced while its answers are, so that no later configuration can take its address;
+// its font sets are compared too (a font set rebuilt or fonts added to it in place).
+struct KeptAnswers {
+    std::mutex lock;
+    FcConfig* config = nullptr;   // referenced
+    const FcFontSet* system = nullptr;
+    const FcFontSet* application = nullptr;
+    int systemFonts = 0, applicationFonts = 0;
+    std::unordered_map<std::wstring, bool> answers;
+
+    bool SameAs(FcConfig* current) const
+    {
+        const FcFontSet* sys = FcConfigGetFonts(current, FcSetSystem);
+        const FcFontSet* app = FcConfigGetFonts(current, FcSetApplication);
+        return current == config && sys == system && app == application && (sys ? sys->nfont : 0) == systemFonts &&
+               (app ? app->nfont : 0) == applicationFonts;
+    }
+    // Forgets the answers of another configuration and keeps current's (which it references).
+    void Follow(FcConfig* current)
+    {
+        if (config != nullptr)
+            FcConfigDestroy(config);
+        config = FcConfigReference(current);
+        system = FcConfigGetFonts(current, FcSetSystem);
+        application = FcConfigGetFonts(current, FcSetApplication);
+        systemFonts = system ? system->nfont : 0;
+        applicationFonts = application ? application->nfont : 0;
+        answers.clear();
+    }
+};
+
+KeptAnswers& Kept()
+{
+    static KeptAnswers* kept = new KeptAnswers();   // never freed: asked until the process ends
+    return *kept;
+}
+
+// Names a program asks about stay few; a flood of made-up ones is not kept without end.
+constexpr std::size_t kMostKept = 4096;
+
+} // namespace
+
+bool IsFontFamilyAvailable(const std::wstring& name)
+{
+    if (name.empty())
+        return false;
+    FcConfig* config = FcConfigReference(nullptr);   // the current one
+    if (config == nullptr)
+        return false;
+    KeptAnswers& kept = Kept();
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.SameAs(config))
+            if (const auto known = kept.answers.find(name); known != kept.answers.end()) {
+                FcConfigDestroy(config);
+                return known->second;
+            }
+    }
+    const bool available = MatchesOwnFont(config, name);
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (!kept.SameAs(config))
+            kept.Follow(config);
+        if (kept.answers.size() >= kMostKept)
+            kept.answers.clear();
+        kept.answers.emplace(name, available);
+    }
+    FcConfigDestroy(config);
     return available;
 }

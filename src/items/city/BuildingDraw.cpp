@@ -42,6 +42,39 @@ CPropertyTexture Turned(const CPropertyTexture& stored, double theta)
     return copy;
 }
 
+// Whether the outline's first figure (the outer ring) runs anticlockwise on the screen (y
+// down). The eave angles read off an anticlockwise outline point inwards, half a turn from the
+// way the face looks: so a mirrored building (mirroring turns the order round) is shaded by where
+// its faces look, as the same building drawn clockwise.
+bool RunsAnticlockwise(GraphicsPath* path, const std::vector<PointF>& p)
+{
+    std::vector<BYTE> types(p.size());
+    if (!types.empty())
+        path->GetPathTypes(types.data(), static_cast<INT>(types.size()));
+    size_t n = p.size();
+    for (size_t i = 0; i < types.size(); ++i)
+        if ((types[i] & PathPointTypeCloseSubpath) != 0 || (i + 1 < types.size() && types[i + 1] == PathPointTypeStart)) {
+            n = i + 1;
+            break;
+        }
+    double twiceArea = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const PointF& a = p[i];
+        const PointF& b = p[(i + 1) % n];
+        twiceArea += double(a.X) * b.Y - double(b.X) * a.Y;
+    }
+    return twiceArea < 0.0;
+}
+
+// The eave angle of the face's outward side, in [-90, 270).
+double Facing(double theta, bool anticlockwise)
+{
+    if (!anticlockwise)
+        return theta;
+    const double turned = theta + 180.0;
+    return turned >= 270.0 ? turned - 360.0 : turned;
+}
+
 } // namespace
 
 void CBuildingItem::WrappedCircleCentreLine(GraphicsPath* path, GraphicsPath* out)
@@ -161,6 +194,7 @@ void CBuildingItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* path, R
     }
 
     const std::vector<roofgeometry::Face> faces = roofgeometry::Faces(buildingType, roof.GetType(), buildingRotate, p);
+    const bool anticlockwise = roof.GetShade() && RunsAnticlockwise(path, p);
     auto texture = [&](const roofgeometry::Face& f, GraphicsPath* face) {
         const CPropertyTexture& stored = f.flatTop ? tops : slopes;
         if (!stored.GetShow())
@@ -179,7 +213,7 @@ void CBuildingItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* path, R
         for (const roofgeometry::Face& f : faces) {
             std::unique_ptr<GraphicsPath> face = FacePath(f.corners);
             texture(f, face.get());
-            if (roof.GetShade() && !f.flatTop && IsSideShaded(f.theta)) {
+            if (roof.GetShade() && !f.flatTop && IsSideShaded(Facing(f.theta, anticlockwise))) {
                 SolidBrush shade{Color(kShadeColor)};
                 g->FillPath(&shade, face.get());
             }
@@ -194,7 +228,7 @@ void CBuildingItem::DrawRoofTextureAndShading(Graphics* g, GraphicsPath* path, R
         return;
     SolidBrush shade{Color(kShadeColor)};
     for (const roofgeometry::Face& f : faces) {
-        if (f.flatTop || !IsSideShaded(f.theta))
+        if (f.flatTop || !IsSideShaded(Facing(f.theta, anticlockwise)))
             continue;
         std::unique_ptr<GraphicsPath> face = FacePath(f.corners);
         g->FillPath(&shade, face.get());

@@ -3,6 +3,7 @@
 // line and edges, the outline-only look and the SVG strokes.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "io/SvgGraphics.h"
@@ -64,11 +65,12 @@ void CCityWallItem::GetCityWallCorePath(GraphicsPath* centre, GraphicsPath* core
     std::vector<std::vector<PointF>> pts;
     std::vector<std::vector<BYTE>> types;
     GetPathDataFromMultiPath(centre, pts, types);
-    // A figure without a width of its own takes the last one, or the Size when there is none.
+    // A figure without a width of its own takes the last one, or the Size when there is none. A
+    // negative width (a hand-edited file) is as wide as its magnitude, as a wall tower's Size is.
     const auto widthOf = [&](size_t k) {
         if (k < widths.size())
-            return widths[k];
-        return widths.empty() ? properties.m_size : widths.back();
+            return std::abs(widths[k]);
+        return std::abs(widths.empty() ? properties.m_size : widths.back());
     };
     for (size_t i = 0; i < pts.size(); ++i) {
         const std::vector<PointF>& p = pts[i];
@@ -230,11 +232,11 @@ void CCityWallItem::Draw(Graphics* graphics, bool live, bool ownBitmap, double s
             GetPathDataFromMultiPath(path.get(), pts, types);
             for (size_t k = 0; k < pts.size(); ++k)
                 if (!pts[k].empty())
-                    segment.push_back(k < widths.size() ? widths[k]
-                                                        : (widths.empty() ? properties.m_size : widths.back()));
+                    segment.push_back(std::abs(k < widths.size() ? widths[k]
+                                                                 : (widths.empty() ? properties.m_size : widths.back())));
         }
         if (outlineOnly) {
-            Pen pen(Color(0xFF000000), static_cast<REAL>(properties.m_size * scale * 0.15f));
+            Pen pen(Color(0xFF000000), static_cast<REAL>(std::abs(properties.m_size) * scale * 0.15f));
             pen.SetLineJoin(LineJoinRound);
             pen.SetStartCap(LineCapFlat);
             pen.SetEndCap(LineCapFlat);
@@ -333,5 +335,5 @@ void CCityWallItem::Draw(SvgGraphics* graphics, double scale)
 {
     if (graphics == nullptr)
         return;
-    StrokeSegments(graphics, scale, properties.m_color, DashStyleSolid);
+    StrokeSegments(graphics, scale, properties.m_color, DashStyleSolid, true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "archive/GlobalFunctions.h"
@@ -179,6 +180,8 @@ bool CCityWallItem::SetProperties(CItemProperties* record)
 
 bool CCityWallItem::ApplyRecord(const CCityWallProperties& w, bool sizeRules)
 {
+    if (sizeRules)
+        TakeSingleSegmentWidths(properties);
     bool geometry = w.m_size != properties.m_size || w.m_innerEdge.GetShow() != properties.m_innerEdge.GetShow() ||
                     w.m_outerEdge.GetShow() != properties.m_outerEdge.GetShow() ||
                     w.m_innerEdge.GetSize() != properties.m_innerEdge.GetSize() ||
@@ -266,7 +269,7 @@ void CCityWallItem::GetPerimeterPath(GraphicsPath* out, PerimeterPath kind)
     std::vector<int> widths;
     const int figures = itemfigures::CountFigures(itemPath);
     for (int k = 0; k < figures; ++k)
-        widths.push_back(SegmentWidthAt(static_cast<size_t>(k)) + grow);
+        widths.push_back(std::abs(SegmentWidthAt(static_cast<size_t>(k))) + grow);
     Pen pen(Color(0xFFFF0000), 1.0f);
     pen.SetLineJoin(LineJoinMiter);
     pen.SetStartCap(LineCapFlat);
@@ -316,7 +319,10 @@ RectF CCityWallItem::GetBounds(bool rotated)
 
 double CCityWallItem::GetPenWidth()
 {
-    return segmentWidths.empty() ? 0.0 : *std::max_element(segmentWidths.begin(), segmentWidths.end());
+    double widest = 0.0;
+    for (size_t k = 0; k < segmentWidths.size(); ++k)
+        widest = std::max(widest, double(std::abs(segmentWidths[k])));
+    return widest;
 }
 
 bool CCityWallItem::ContainsPoint(CAppData data)
@@ -325,7 +331,9 @@ bool CCityWallItem::ContainsPoint(CAppData data)
     if (selected && (tool == TOOL_TRANSFORM || tool == TOOL_POINTS_EDIT))
         return CItem::ContainsPoint(data);
     const double zoom = itemfigures::Usable(GlobalGetZoomLevel());
-    return PathOutlineContainsPoint(itemPath, data.m_ptDown, 5.0 / zoom + properties.m_size);
+    // A negative Size (a hand-edited file) is as wide a band as its magnitude, as it is drawn; the
+    // wall's towers are reached through this test too.
+    return PathOutlineContainsPoint(itemPath, data.m_ptDown, 5.0 / zoom + std::abs(properties.m_size));
 }
 
 

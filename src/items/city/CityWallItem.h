@@ -37,8 +37,8 @@ public:
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
     // One stroke per segment in the wall's colour at the segment's width; nothing else.
     void Draw(SvgGraphics* graphics, double scale) override;
-    // Selected under the transform or points-edit tool: the item model's test; else within the
-    // record's Size + 5 / zoom of the centre line.
+    // Selected under the transform or points-edit tool: the item model's test; else within a band
+    // of the record's Size (its magnitude) + 5 / zoom about the centre line.
     bool ContainsPoint(CAppData appData) override;
     using CParentItem::ContainsPoint;
     // The point of the core outline nearest the click (written back too).

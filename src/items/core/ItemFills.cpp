@@ -10,6 +10,7 @@
 
 #include "items/art/GdiPlusBitmap.h"
 #include "items/core/Item.h"
+#include "items/core/OwnBitmapDraw.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "properties/PropertyTexture.h"
@@ -114,7 +115,17 @@ void FillUnturned(CTileImageList* library, const CPropertyTexture& texture, bool
     fill(tile.brush.get());
 }
 
+thread_local const CItem* ownBitmapItem = nullptr;
+
 } // namespace
+
+namespace ownbitmapdraw {
+
+Scope::Scope(const CItem* item) : previous(ownBitmapItem) { ownBitmapItem = item; }
+Scope::~Scope() { ownBitmapItem = previous; }
+bool Of(const CItem* item) { return item != nullptr && ownBitmapItem == item; }
+
+} // namespace ownbitmapdraw
 
 void CItem::DrawBackgroundImage(bool tint, CTileImageList* library, PointF offset, double scale,
                                 CPropertyTexture texture, Graphics* graphics, GraphicsPath* area, RectF extent,
@@ -154,7 +165,20 @@ void CItem::DrawBackgroundImage(bool tint, CTileImageList* library, PointF offse
         centroid = FindCentroid(nullptr);
         bounds = GetBounds(true);
     }
-    const REAL qx = centroid.X - bounds.X, qy = centroid.Y - bounds.Y;
+    REAL qx = centroid.X - bounds.X, qy = centroid.Y - bounds.Y;
+    // In the item's own bitmap q is measured from the bitmap's origin, the item's bounds corner.
+    // Any other target has that corner at the scale's multiple of it (the item's own q, in map
+    // units, scaled with it; an area's is in the target's units already), so that the pattern
+    // turns about the same point of the map as in the picture the view shows.
+    if (!ownbitmapdraw::Of(this)) {
+        const RectF corner = GetBounds(false);
+        if (!areaPivot) {
+            qx = static_cast<REAL>(qx * scale);
+            qy = static_cast<REAL>(qy * scale);
+        }
+        qx += static_cast<REAL>(corner.X * scale);
+        qy += static_cast<REAL>(corner.Y * scale);
+    }
     // Built by prepending: the tiles are shifted by the offset, then turned about q.
     tile.brush->TranslateTransform(qx, qy, MatrixOrderPrepend);
     tile.brush->RotateTransform(static_cast<REAL>(angle), MatrixOrderPrepend);

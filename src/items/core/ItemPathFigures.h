@@ -17,6 +17,16 @@
 
 namespace itemfigures {
 
+// An empty path for records that store empty places (perimeters, outlines rebuilt on first use):
+// one per thread, since a fresh one per record costs an allocation and a shared stamp count on
+// every store thread, and its new stamp keeps the next store from passing the record's bytes
+// over. Not one for all threads: a path keeps its last status, which every call writes.
+inline const Gdiplus::GraphicsPath& ThreadsEmptyPath()
+{
+    thread_local const Gdiplus::GraphicsPath none;
+    return none;
+}
+
 struct Figure {
     std::vector<Gdiplus::PointF> points;
     std::vector<Gdiplus::BYTE> types;

@@ -15,6 +15,7 @@
 #include "items/core/DeferredPreRender.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/OwnBitmapDraw.h"
 #include "items/core/SharedPicture.h"
 #include "items/core/TrimmedPicture.h"
 #include "properties/PropertyOutline.h"
@@ -153,6 +154,7 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
                 graphics.Clear(Color(0x00FFFFFF));
         }
         try {
+            const ownbitmapdraw::Scope own(this);
             Draw(&graphics, live, true, 1.0);
             RenderSucceeded();
         } catch (const std::bad_alloc&) {

@@ -469,6 +469,10 @@ bool CRoomItem::SetLinkProperties(CLinkProperties record, RectF* dirty, bool* on
 
 bool CCorridorItem::SetProperties(CItemProperties* record)
 {
+    // One segment and none picked: the record takes its own width first (a segment deleted or
+    // joined away may have left its width there), so that an edit leaving the width alone keeps it.
+    if (!propertiesLocked)
+        TakeSingleSegmentWidth();
     AreaRecordSteps steps;
     // The record's Size written into the segment widths.
     steps.widths = [this](const CItemProperties& applied, bool& boundsChanged) {
@@ -499,6 +503,12 @@ bool CCorridorItem::SetProperties(CItemProperties* record)
     steps.boundingBox = [this] { RecomputeBoundingBox(); };
     steps.perimeters = true;
     return TakeRecord(*this, properties, record, steps);
+}
+
+void CCorridorItem::TakeSingleSegmentWidth()
+{
+    if (renderBitmap != nullptr && selectedSegment < 0 && pathStartWidths.size() == 1)
+        properties.m_size = pathStartWidths[0];
 }
 
 CItemProperties* CCorridorItem::GetProperties()

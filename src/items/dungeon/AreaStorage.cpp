@@ -96,9 +96,8 @@ void SerializeArea(Area& area, CXMLArchive& ar, int major, int minor, bool ident
     // drawing or a click built its perimeters since it last changed.
     if constexpr (kCaches) {
         if (identity && ar.IsStoring()) {
-            const GraphicsPath none;
             for (int k = 0; k < 3; ++k)
-                ar.SavePathToArchive(&none);
+                ar.SavePathToArchive(&itemfigures::ThreadsEmptyPath());
         } else if (identity) {
             for (GraphicsPath*& cache : area.perimeterCache)
                 SerializeOwnedPath(ar, &cache);

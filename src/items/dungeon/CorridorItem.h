@@ -227,6 +227,8 @@ private:
     // The centre line or the widths changed: the bounds are stale and the perimeters out of date.
     void GeometryChanged();
     void PreRenderBoth();
+    // A drawn corridor of one segment, none picked: the record's Size becomes that segment's width.
+    void TakeSingleSegmentWidth();
 
     GeometryInputs perimeterInputs;  // of the perimeter caches
     GeometryInputs boundsInputs;     // of widenedBounds

@@ -1,5 +1,7 @@
 #include "items/dungeon/SegmentedParentItem.h"
 
+#include <cstdlib>
+
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
@@ -221,13 +223,15 @@ void CSegmentedParentItem::SerializeChildrenAndCaches(CXMLArchive& ar, std::vect
             SerializeOwnedPath(ar, &cache);
 }
 
-void CSegmentedParentItem::StrokeSegments(SvgGraphics* graphics, double scale, Color colour, DashStyle dash)
+void CSegmentedParentItem::StrokeSegments(SvgGraphics* graphics, double scale, Color colour, DashStyle dash,
+                                          bool magnitudes)
 {
     Matrix scaling;
     scaling.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
     auto figures = itemfigures::FigurePaths(itemPath);
     for (size_t k = 0; k < figures.size(); ++k) {
-        Pen pen(colour, static_cast<REAL>(SegmentWidthAt(k) * scale));
+        const int width = SegmentWidthAt(k);
+        Pen pen(colour, static_cast<REAL>((magnitudes ? std::abs(width) : width) * scale));
         pen.SetDashStyle(dash);
         pen.SetStartCap(LineCapFlat);
         pen.SetEndCap(LineCapFlat);

@@ -62,8 +62,9 @@ protected:
     void SerializeChildrenAndCaches(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kind, int major, int minor,
                                     bool undo);
     // One stroke per segment to the SVG writer in colour at the segment's width (flat caps, mitred
-    // joins, the dash style).
-    void StrokeSegments(SvgGraphics* graphics, double scale, Gdiplus::Color colour, Gdiplus::DashStyle dash);
+    // joins, the dash style); with magnitudes, a negative width strokes as wide as its magnitude.
+    void StrokeSegments(SvgGraphics* graphics, double scale, Gdiplus::Color colour, Gdiplus::DashStyle dash,
+                        bool magnitudes = false);
     // While the item is drawn, the piece under the pointer appended to path (in the item's
     // frame, unscaled): the pending preview segment, else by the pen a piece from the last point
     // (the start while there is one point, when the last of widths also takes size) to the

@@ -109,6 +109,20 @@ protected:
             if (!record.m_uniformSize)
                 record.m_bShowSize = false;
     }
+    // One drawn segment and none selected: the record takes that segment's own width (and end
+    // width), which it need not hold (a segment deleted or joined away left its width there).
+    // Called before an edit is assigned, so that a width the edit leaves alone stays the
+    // segment's own.
+    template <class Record>
+    void TakeSingleSegmentWidths(Record& record)
+    {
+        if (this->renderBitmap == nullptr || this->selectedSegment >= 0 || FigureCount() != 1)
+            return;
+        record.m_size = SegmentWidthAt(0);
+        if constexpr (requires { record.m_endSize; })
+            if (Rules().endWidths && !segmentEndWidths.empty())
+                record.m_endSize = segmentEndWidths.front();
+    }
     // The kind's record with its size-common flag and, for a selected segment, that segment's
     // width as its Size (the kinds' GetProperties).
     template <class Record>

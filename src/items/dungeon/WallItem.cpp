@@ -157,6 +157,8 @@ bool CWallItem::SetProperties(CItemProperties* record)
 {
     if (record == nullptr)
         return false;
+    if (!propertiesLocked)
+        TakeSingleSegmentWidths(properties);
     CWallProperties w(properties);
     switch (record->GetItemType()) {
     case ITEM_WALL:

@@ -188,7 +188,8 @@ CChildBoxes::Kind& CChildBoxes::Entry(ItemType kind)
     return kinds[static_cast<size_t>(kind)];
 }
 
-void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const RectF& dirty, std::vector<CItem*>& out)
+void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const RectF& dirty, std::vector<CItem*>& out,
+                        bool shownOnly)
 {
     out.clear();
     if (kind < 0)
@@ -223,6 +224,9 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
             }
             if (f == found.size() || bareScratch[d] < found[f]) {
                 id = bareScratch[d++];
+                if (shownOnly && !entry.items[static_cast<size_t>(id)]->GetVisibility() &&
+                    SameBox(entry.index.Box(id), RectF(0.0f, 0.0f, 0.0f, 0.0f)))
+                    continue;
             } else {
                 id = found[f++];
                 ++d;

@@ -47,8 +47,12 @@ public:
     // The child's bounds may have changed: measured again by the next query of its kind.
     void Touch(CItem* child, ItemType kind);
     // The children of list (the landmass's list of the kind) whose measured bounds strictly
-    // overlap dirty, in list order, replacing out's contents.
-    void Query(ItemType kind, const std::vector<CItem*>& list, const Gdiplus::RectF& dirty, std::vector<CItem*>& out);
+    // overlap dirty, in list order, replacing out's contents. With shownOnly (a compose, which
+    // draws nothing of a hidden child) a child filed hidden and hidden still is left out without
+    // being measured: hiding a kind's many children one by one measured every hidden one again
+    // for each.
+    void Query(ItemType kind, const std::vector<CItem*>& list, const Gdiplus::RectF& dirty, std::vector<CItem*>& out,
+               bool shownOnly = false);
     // The same children measured again, and every child's bounds as last measured, by position
     // in list (hidden ones too), valid until the list or the boxes change.
     const std::vector<Gdiplus::RectF>& Measured(ItemType kind, const std::vector<CItem*>& list,

@@ -1,8 +1,12 @@
 // CLandmassItem: painting one landmass (fill, texture and inner shadow inside the outline, then
 // the outline) or writing it to the SVG writer; its children are drawn separately.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPens.h"
@@ -140,14 +144,60 @@ void CLandmassItem::Draw(SvgGraphics* graphics, double scale)
     delete p;
 }
 
+namespace {
+
+std::atomic<bool> g_keepMouthBands{true};
+
+} // namespace
+
+void CLandmassItem::KeepMouthBands(bool on)
+{
+    g_keepMouthBands = on;
+}
+
+GraphicsPath* CLandmassItem::MouthBandOf(GraphicsPath* coast, Pen* pen)
+{
+    const INT n = std::max(coast->GetPointCount(), 0);
+    std::vector<PointF> points(static_cast<size_t>(n));
+    std::vector<BYTE> types(static_cast<size_t>(n));
+    if (n > 0) {
+        coast->GetPathPoints(points.data(), n);
+        coast->GetPathTypes(types.data(), n);
+    }
+    const int fillMode = int(coast->GetFillMode());
+    const REAL width = pen->GetWidth();
+    const auto same = [&](const MouthBand& kept) {
+        return kept.band && kept.width == width && kept.fillMode == fillMode && kept.types == types &&
+               std::equal(points.begin(), points.end(), kept.points.begin(), kept.points.end(),
+                          [](const PointF& u, const PointF& v) { return u.X == v.X && u.Y == v.Y; });
+    };
+    const bool keep = g_keepMouthBands && mouthBand;
+    if (keep) {
+        const std::lock_guard<std::mutex> guard(mouthBand->lock);
+        if (same(*mouthBand))
+            return mouthBand->band->Clone();
+    }
+    auto* band = new GraphicsPath();
+    band->AddPath(coast, FALSE);
+    Widen(band, pen, false, 0.25);
+    if (keep) {
+        std::shared_ptr<GraphicsPath> copy(band->Clone());
+        const std::lock_guard<std::mutex> guard(mouthBand->lock);
+        mouthBand->points = std::move(points);
+        mouthBand->types = std::move(types);
+        mouthBand->fillMode = fillMode;
+        mouthBand->width = width;
+        mouthBand->band = std::move(copy);
+    }
+    return band;
+}
+
 void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool ownBitmap, const RectF& b,
                                    double scale, const Region& savedClip)
 {
-    GraphicsPath band;
-    band.AddPath(coast, FALSE);
     Pen black(Color(0xFF000000), static_cast<REAL>((properties.m_outline.GetSize() + 2) * scale));
-    Widen(&band, &black, false, 0.25);
-    Region mouths(&band);
+    const std::unique_ptr<GraphicsPath> band(MouthBandOf(coast, &black));
+    Region mouths(band.get());
     Region rivers;
     rivers.MakeEmpty();
     Matrix m1;

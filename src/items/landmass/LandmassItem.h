@@ -13,6 +13,7 @@
 // LandmassHitTest.cpp, LandmassEditing.cpp and LandmassPropertyEdits.cpp.
 //
 // Note: the two-slot AssignRenderBitmap takes the combined slot first, unlike the parent's form.
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -266,6 +267,10 @@ public:
     // workers and passes over the children with no SVG form once anything is drawn (on by
     // default; off writes every child in turn, the plain way the tests compare with).
     static void WriteSvgSideBySide(bool on);
+    // Whether the river mouths' cut takes the coast's band widened by a drawing before it of the
+    // same coast and outline width instead of widening the coast again (on by default; off widens
+    // it every time, the way the tests compare with). The pixels are the same.
+    static void KeepMouthBands(bool on);
     // How many drawings of children side by side (DrawChildrenSideBySide) have run so far.
     static size_t DrawingsSideBySide();
     // What a drawing of the children side by side reads of them, measured before it (on the workers):
@@ -399,6 +404,19 @@ private:
     // Assigns the record (flags set again), rebuilds the box when the outline's width or show
     // changed, and re-renders both bitmaps.
     bool ApplyLandmassRecord(const CLandmassProperties& record);
+    // The coast's band last widened for the river mouths, with the coast and pen width it was
+    // widened from (a copy of a landmass starts without one).
+    struct MouthBand {
+        std::mutex lock;
+        std::vector<Gdiplus::PointF> points;
+        std::vector<BYTE> types;
+        int fillMode = 0;
+        Gdiplus::REAL width = 0.0f;
+        std::shared_ptr<Gdiplus::GraphicsPath> band;
+    };
+    std::shared_ptr<MouthBand> mouthBand = std::make_shared<MouthBand>();
+    // The coast's band for the mouths: the coast widened by the pen (a new path).
+    Gdiplus::GraphicsPath* MouthBandOf(Gdiplus::GraphicsPath* coast, Gdiplus::Pen* pen);
     // Leaves the coast band unpainted where rivers cross it (the clip becomes saved minus that).
     void CutRiverMouths(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath* coast, bool ownBitmap,
                         const Gdiplus::RectF& bounds, double scale, const Gdiplus::Region& savedClip);

@@ -726,7 +726,7 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         if (whole)
             return list;
         if (childIndexUsed) {
-            ChildBoxes().Query(kind, list, dirty, meeting);
+            ChildBoxes().Query(kind, list, dirty, meeting, true);
         } else {
             meeting.clear();
             for (CItem* child : list)

@@ -11,6 +11,8 @@
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/Prefetch.h"
+#include "items/core/parent/WalkInOrder.h"
 #include "items/core/ReadBoxes.h"
 #include "items/landmass/ChildListStorage.h"
 #include "items/landmass/LandmassItem.h"
@@ -153,9 +155,25 @@ void CLandmassItem::SerializeChildList(CXMLArchive& ar, ItemType kind, int major
             boxes.emplace();
         ::SerializeChildList(ar, lists[kind], kind, major, minor, identity, prepare, drop);
     }
-    // Loaded features find their art in the landmass's library.
-    if (kind == ITEM_FEATURE && !ar.IsStoring())
-        for (CItem* child : lists[kind])
-            if (auto* feature = dynamic_cast<CFeatureItem*>(child); feature != nullptr && feature->GetImageList() == nullptr)
+    // Loaded features find their art in the landmass's library. (Without a library there is
+    // nothing to hand: a feature without one keeps none.) On a big map the features without one
+    // are found on a few threads at once, reading only; they take it here, in the list's order.
+    if (kind == ITEM_FEATURE && !ar.IsStoring() && featureImageList != nullptr) {
+        const std::vector<CItem*>& features = lists[kind];
+        std::vector<CFeatureItem*> without;
+        walkinorder::Gather(features.size(), DeselectsAskedApartFrom(), without,
+                            [&features](std::size_t begin, std::size_t end, std::vector<CFeatureItem*>& out) {
+            constexpr std::size_t ahead = 8;
+            for (std::size_t i = begin; i < end; ++i) {
+                if (i + ahead < end && features[i + ahead] != nullptr)
+                    PrefetchBytes(features[i + ahead], 64);
+                auto* feature = dynamic_cast<CFeatureItem*>(features[i]);
+                if (feature != nullptr && feature->GetImageList() == nullptr)
+                    out.push_back(feature);
+            }
+        });
+        for (CFeatureItem* feature : without)
+            if (feature->GetImageList() == nullptr)
                 feature->SetImageList(featureImageList);
+    }
 }

@@ -13,6 +13,7 @@
 // ShorelineWorker.cpp (hand-over, worker and composition).
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -84,6 +85,10 @@ public:
     // Draws the rings of the landmasses straight into the graphics (export, printing).
     void DrawShoreline(Gdiplus::Graphics* graphics, wxSize size, const std::vector<CLandmassItem*>& landmasses,
                        double zoom, PreviewQuality quality);
+    // Whether a drawing of ring styles takes the rings kept from a drawing of the same outlines at
+    // the same zoom, clip and ring values instead of growing the outlines again (on by default;
+    // off builds them every time, the way the tests compare with). The pixels are the same.
+    static void KeepRings(bool on);
     // Whether the worker thread runs (it may fail to start).
     bool HasWorker() const { return worker.joinable(); }
     // Whether a hand-over waits for the worker.
@@ -105,8 +110,28 @@ private:
     static void SelectOutlines(const std::vector<CLandmassItem*>& landmasses, std::vector<Gdiplus::GraphicsPath*>& out);
     static void FreePaths(std::vector<Gdiplus::GraphicsPath*>& paths);
     void DrawRings(Gdiplus::Graphics* graphics, const CShorelineOptions& style, double zoom);
+    // The rings of the style around the working outlines at the zoom, one for each level.
+    void BuildRings(const CPropertyEdge& edge, double zoom, std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>& rings);
     void DrawSketch(Gdiplus::Graphics* graphics, const CShorelineOptions& style, double zoom, int blur);
     void DrawStroke(Gdiplus::Graphics* graphics, const CShorelineOptions& style, double zoom);
+
+    // The rings of one ring style and what they were built from.
+    struct KeptRings {
+        std::vector<std::vector<Gdiplus::PointF>> points;   // of each working outline
+        std::vector<std::vector<BYTE>> types;
+        std::vector<int> fillModes;
+        double zoom = 0.0;
+        Gdiplus::RectF clip;
+        int level = 0, reach = 0, offset = 0;
+        std::vector<std::shared_ptr<Gdiplus::GraphicsPath>> rings;
+    };
+    // Whether two kept rings were built from the same.
+    static bool SameKey(const KeptRings& a, const KeptRings& b);
+    // The working outlines as a key of kept rings (the rings left empty).
+    KeptRings RingsKey(const CPropertyEdge& edge, double zoom) const;
+    // Copies of the rings kept under the key; false when there are none.
+    bool TakeKeptRings(const KeptRings& key, std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>& rings);
+    void KeepRingsOf(KeptRings key, const std::vector<std::unique_ptr<Gdiplus::GraphicsPath>>& rings);
 
     std::thread worker;
     std::vector<CShorelineOptions> styles;
@@ -131,4 +156,6 @@ private:
     std::condition_variable sleepEnds;
     std::atomic<bool> pending{false};
     std::atomic<int> renderCount{0};
+    std::mutex keptLock;
+    std::vector<KeptRings> kept;   // under keptLock, the latest last
 };

@@ -1,8 +1,12 @@
 // CShoreline: drawing the ring styles around the working outlines: ring lines and filled rings
 // (each ring one job on a thread of its own), the textured band that fades out to sea, and the
 // soft stroke along the coast.
+#include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "gdiplus/Gdiplus.h"
 #include "geometry/Utilities.h"
@@ -28,7 +32,84 @@ bool Meets(const RectF& a, const RectF& clip)
                                   clip.Y + clip.Height > a.Y);
 }
 
+std::atomic<bool> g_keepRings{true};
+
+// Rings of this many styles are kept at most (the dialog allows five, the worker and the export
+// draw at their own zooms).
+constexpr size_t kKeptRingStyles = 2 * CShoreline::kMaxStyles;
+
 } // namespace
+
+void CShoreline::KeepRings(bool on)
+{
+    g_keepRings = on;
+}
+
+bool CShoreline::SameKey(const KeptRings& a, const KeptRings& b)
+{
+    return a.zoom == b.zoom && a.level == b.level && a.reach == b.reach && a.offset == b.offset &&
+           a.clip.X == b.clip.X && a.clip.Y == b.clip.Y && a.clip.Width == b.clip.Width &&
+           a.clip.Height == b.clip.Height && a.fillModes == b.fillModes && a.types == b.types &&
+           a.points.size() == b.points.size() &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(),
+                      [](const std::vector<PointF>& p, const std::vector<PointF>& q) {
+                          return p.size() == q.size() &&
+                                 std::equal(p.begin(), p.end(), q.begin(), [](const PointF& u, const PointF& v) {
+                                     return u.X == v.X && u.Y == v.Y;
+                                 });
+                      });
+}
+
+CShoreline::KeptRings CShoreline::RingsKey(const CPropertyEdge& edge, double zoom) const
+{
+    KeptRings key;
+    key.zoom = zoom;
+    key.clip = workingDirty;
+    key.level = edge.GetLevel();
+    key.reach = edge.GetReach();
+    key.offset = edge.GetOffset();
+    for (GraphicsPath* outline : workingOutlines) {
+        const INT n = std::max(outline->GetPointCount(), 0);
+        key.points.emplace_back(size_t(n));
+        key.types.emplace_back(size_t(n));
+        if (n > 0) {
+            outline->GetPathPoints(key.points.back().data(), n);
+            outline->GetPathTypes(key.types.back().data(), n);
+        }
+        key.fillModes.push_back(int(outline->GetFillMode()));
+    }
+    return key;
+}
+
+bool CShoreline::TakeKeptRings(const KeptRings& key, std::vector<std::unique_ptr<GraphicsPath>>& rings)
+{
+    if (!g_keepRings)
+        return false;
+    const std::lock_guard<std::mutex> guard(keptLock);
+    for (const KeptRings& k : kept) {
+        if (!SameKey(k, key))
+            continue;
+        rings.clear();
+        for (const auto& ring : k.rings)
+            rings.emplace_back(ring->Clone());
+        return true;
+    }
+    return false;
+}
+
+void CShoreline::KeepRingsOf(KeptRings key, const std::vector<std::unique_ptr<GraphicsPath>>& rings)
+{
+    if (!g_keepRings)
+        return;
+    for (const auto& ring : rings)
+        key.rings.emplace_back(ring->Clone());
+    const std::lock_guard<std::mutex> guard(keptLock);
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const KeptRings& k) { return SameKey(k, key); }),
+               kept.end());
+    if (kept.size() >= kKeptRingStyles)
+        kept.erase(kept.begin());
+    kept.push_back(std::move(key));
+}
 
 void CShoreline::Draw(Graphics* graphics, double zoom)
 {
@@ -69,47 +150,22 @@ void CShoreline::DrawRings(Graphics* graphics, const CShorelineOptions& style, d
     const int level = edge.GetLevel();
     if (level <= 0)
         return;
-    CUtilities utilities;
-    // the scaled copies are deleted however the drawing ends (a ring's job may run out of memory)
-    std::vector<GraphicsPath*> sources;
-    struct Copies {
-        std::vector<GraphicsPath*>& paths;
-        ~Copies()
-        {
-            for (GraphicsPath* path : paths)
-                delete path;
-        }
-    } copies{sources};
-    sources.reserve(workingOutlines.size());
-    Matrix scale;
-    scale.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
-    for (GraphicsPath* outline : workingOutlines) {
-        sources.push_back(outline->Clone());
-        sources.back()->Transform(&scale);
-        utilities.UnionAll(sources.back(), 1.0, ClipperLib::pftEvenOdd, false);
+    std::vector<std::unique_ptr<GraphicsPath>> rings;
+    KeptRings key = RingsKey(edge, zoom);
+    if (!TakeKeptRings(key, rings)) {
+        BuildRings(edge, zoom, rings);
+        KeepRingsOf(std::move(key), rings);
     }
-    const double spacing = static_cast<double>(std::pow(1.4f, static_cast<float>(level))) - 1.0;
-    const double a = edge.GetOutline().GetOpacity() * 255.0 / 100.0;
+    // an opacity from a file beyond 0-100 draws as the nearest in range (the bands' half and the
+    // faded lines' alphas are taken from it)
+    const double a = std::clamp(edge.GetOutline().GetOpacity(), 0, 100) * 255.0 / 100.0;
     const Color colour = edge.GetColor();
     Pen pen(WithAlpha(colour, static_cast<int>(a)), static_cast<REAL>(edge.GetOutline().GetSize() * zoom));
     pen.SetDashStyle(static_cast<DashStyle>(edge.GetOutline().GetStyle()));
     pen.SetDashCap(DashCapRound);
     SolidBrush brush(WithAlpha(colour, static_cast<int>(a * 0.5)));
 
-    std::vector<std::unique_ptr<GraphicsPath>> rings;
-    std::vector<std::unique_ptr<CShorelineTask>> tasks;
-    for (int k = 1; k <= level; ++k) {
-        rings.push_back(std::make_unique<GraphicsPath>());
-        tasks.push_back(std::make_unique<CShorelineTask>(&sources, rings.back().get(), workingDirty, spacing,
-                                                         edge.GetReach(), edge.GetOffset(), k, zoom));
-    }
-    for (auto& task : tasks)
-        task->Start();
-    for (auto& task : tasks)
-        task->Wait();
-    tasks.clear();
-
-    for (int i = 0; i < level; ++i) {
+    for (int i = 0; i < level && size_t(i) < rings.size(); ++i) {
         GraphicsPath* ring = rings[static_cast<size_t>(i)].get();
         if (edge.GetLineFade())
             pen.SetColor(WithAlpha(colour, static_cast<int>(std::pow(0.9 - 1.0 / level, i) * a)));
@@ -135,6 +191,43 @@ void CShoreline::DrawRings(Graphics* graphics, const CShorelineOptions& style, d
             break;
         }
     }
+}
+
+void CShoreline::BuildRings(const CPropertyEdge& edge, double zoom, std::vector<std::unique_ptr<GraphicsPath>>& rings)
+{
+    const int level = edge.GetLevel();
+    CUtilities utilities;
+    // the scaled copies are deleted however the drawing ends (a ring's job may run out of memory)
+    std::vector<GraphicsPath*> sources;
+    struct Copies {
+        std::vector<GraphicsPath*>& paths;
+        ~Copies()
+        {
+            for (GraphicsPath* path : paths)
+                delete path;
+        }
+    } copies{sources};
+    sources.reserve(workingOutlines.size());
+    Matrix scale;
+    scale.Scale(static_cast<REAL>(zoom), static_cast<REAL>(zoom));
+    for (GraphicsPath* outline : workingOutlines) {
+        sources.push_back(outline->Clone());
+        sources.back()->Transform(&scale);
+        utilities.UnionAll(sources.back(), 1.0, ClipperLib::pftEvenOdd, false);
+    }
+    const double spacing = static_cast<double>(std::pow(1.4f, static_cast<float>(level))) - 1.0;
+    rings.clear();
+    std::vector<std::unique_ptr<CShorelineTask>> tasks;
+    for (int k = 1; k <= level; ++k) {
+        rings.push_back(std::make_unique<GraphicsPath>());
+        tasks.push_back(std::make_unique<CShorelineTask>(&sources, rings.back().get(), workingDirty, spacing,
+                                                         edge.GetReach(), edge.GetOffset(), k, zoom));
+    }
+    for (auto& task : tasks)
+        task->Start();
+    for (auto& task : tasks)
+        task->Wait();
+    tasks.clear();
 }
 
 void CShoreline::DrawSketch(Graphics* graphics, const CShorelineOptions& style, double zoom, int blur)

@@ -311,7 +311,9 @@ void CLakeItem::DrawShoreline(Graphics* g, GraphicsPath* s, const RectF& w, cons
 {
     const CPropertyEdge& edge = properties.m_shoreEdge;
     const CPropertyOutline line = edge.GetOutline();
-    const double a = line.GetOpacity() * 255.0 / 100.0;
+    // an opacity from a file beyond 0-100 draws as the nearest in range (the bands' half and the
+    // faded lines' alphas are taken from it)
+    const double a = std::clamp(line.GetOpacity(), 0, 100) * 255.0 / 100.0;
     const Color colour = edge.GetColor();
     const int n = static_cast<int>(rings.size()) - 1;
     const EdgeType type = edge.GetType();

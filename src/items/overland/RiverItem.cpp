@@ -490,6 +490,14 @@ bool CRiverItem::SetProperties(CItemProperties* record)
             cachedBounds = RectF(-1.0f, -1.0f, -1.0f, -1.0f);
             refresh = true;
         }
+        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
+        // One stretch and none picked: the widths the pane showed are the stretch's own, which
+        // the record need not hold (a stretch deleted or joined away left its widths there); a
+        // width the edit does not set stays the stretch's.
+        if (renderBitmap != nullptr && selectedSegment < 0 && figures <= 1) {
+            properties.m_size = WidthAt(startWidths, 0, properties.m_size);
+            properties.m_endSize = WidthAt(endWidths, 0, properties.m_endSize);
+        }
         properties = *own;
         const int s = properties.m_size, e = properties.m_endSize;
         auto setEntry = [&](size_t k) {
@@ -502,7 +510,6 @@ bool CRiverItem::SetProperties(CItemProperties* record)
                 refresh = true;
             }
         };
-        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
         if (renderBitmap == nullptr) {
             if (!startWidths.empty())
                 startWidths.back() = s;
@@ -867,8 +874,7 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         // river stores depends on its shape alone and not on what looked at it since it changed.
         // A read marks the shape changed, so the next use builds the outline anew.
         if (withOutline) {
-            const GraphicsPath none;
-            ar.SavePathToArchive(&none);
+            ar.SavePathToArchive(&itemfigures::ThreadsEmptyPath());
             ar.AddChildrenCount(0);
         }
     } else {

@@ -360,9 +360,13 @@ bool CRoadItem::SetProperties(CItemProperties* record)
             refresh = true;
         }
         const bool sizeBit = own->IsEditingAllowed(CRoadProperties::FLAG_SIZE);
+        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
+        // One stretch and none picked: its own width stands unless the edit sets one (the record
+        // may still hold the width of a stretch deleted or joined away).
+        if (drawn && selectedSegment < 0 && figures <= 1)
+            properties.m_size = WidthAt(0);
         properties = *own;
         const int s = properties.m_size;
-        const size_t figures = static_cast<size_t>(itemfigures::CountFigures(centrePath));
         auto setEntry = [&](size_t k) {
             if (k >= widths.size())
                 FitWidths();
@@ -441,9 +445,8 @@ void CRoadItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersion
         // (by a click, a hover), so that what a road stores depends on its shape alone and not on
         // whether it was looked at since it last changed.
         if (withOutline) {
-            const GraphicsPath none;
             for (int k = 0; k < 3; ++k)
-                ar.SavePathToArchive(&none);
+                ar.SavePathToArchive(&itemfigures::ThreadsEmptyPath());
         }
     } else {
         widths.clear();

@@ -13,6 +13,8 @@
 #include "dialogs/common/QuestionDlg.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
+#include "items/art/GdiPlusBitmap.h"
+#include "items/art/SVGImage.h"
 #include "properties/PropertyImage.h"
 
 namespace {
@@ -45,6 +47,28 @@ bool CopyToBackgrounds(const wxString& picked, const wxString& name, const wxStr
 
 } // namespace
 
+bool CheckPictureFile(const wxString& path, PictureUse use)
+{
+    if (use == PictureUse::ArtImport && wxFileName(path).GetExt().Lower() == "svg") {
+        SVGImage drawing;
+        drawing.Load(path);
+        if (!drawing.IsMissing())
+            return true;
+    } else {
+        CGdiPlusBitmap picture;
+        if (picture.Load(path) && picture.GetBitmap() != nullptr)
+            return true;
+    }
+    const wxString undone =
+        use == PictureUse::ArtImport ? _("The file was not imported.") : _("The picture was left as it was.");
+    wxMessageBox(wxString::Format(_("The file %s cannot be used as a picture: it is cut short, damaged or in a "
+                                    "format that cannot be read."),
+                                  path) +
+                     " " + undone,
+                 "Veltrana", wxOK | wxICON_ERROR, nullptr);
+    return false;
+}
+
 wxString BackgroundFileQuestion()
 {
     return _("The file you selected is not in an Veltrana folder. Would you like Veltrana to copy the file?");
@@ -53,6 +77,9 @@ wxString BackgroundFileQuestion()
 std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked, bool& askAboutFolder,
                                                          bool& copyToFolder, CQuestionDlg& question)
 {
+    // a picture the canvas or the landmass could only draw as missing is not taken
+    if (!CheckPictureFile(picked))
+        return std::nullopt;
     wxString name;
     wxString ext;
     wxFileName::SplitPath(picked, nullptr, &name, &ext);

@@ -5,6 +5,9 @@
 // without extension), as the panel's two folder settings say or as the user answers the panel's
 // question box, whose "Don't ask this again" changes the settings and tells the main frame.
 //
+// A file that cannot be read as a picture (cut short, damaged, of no picture format) is refused
+// first, in a "Veltrana" box, and nothing is taken or copied.
+//
 // A copy never overwrites without asking: the overwrite question comes only when a file is
 // already at the target, and a copy that fails is reported in a "Veltrana" box with nothing
 // taken. The panel takes the answer into its record (SetNewBackgroundFile) and sends the record
@@ -25,6 +28,18 @@ struct BackgroundFileChoice {
     wxString ext;
 };
 
+// What a picture file is checked for: a background is drawn as a raster image only; artwork
+// imported into the art folders may also be an ".svg" drawing, which is read as one.
+enum class PictureUse
+{
+    Background,
+    ArtImport
+};
+
+// Whether the file reads as a picture; when it does not (cut short, damaged, of no picture
+// format) the user is told so in a "Veltrana" box naming the file and what was left undone.
+bool CheckPictureFile(const wxString& path, PictureUse use = PictureUse::Background);
+
 // The question asked before a file outside the application path is used.
 wxString BackgroundFileQuestion();
 
@@ -32,7 +47,7 @@ wxString BackgroundFileQuestion();
 // panel's settings, changed by a "Don't ask this again" answer (which also posts
 // UWM_ASK_ABOUT_FOLDER to the main frame, when there is one: the copy flag as its integer, the ask
 // flag as its extra long). question is the panel's own box, shown modal when asking. Nothing when
-// no file is taken (the overwrite refused, a failed copy).
+// no file is taken (no picture, the overwrite refused, a failed copy).
 std::optional<BackgroundFileChoice> ChooseBackgroundFile(const wxString& picked, bool& askAboutFolder,
                                                          bool& copyToFolder, CQuestionDlg& question);
 

@@ -39,7 +39,10 @@
 namespace {
 
 constexpr int kTimerId = 1;
+constexpr int kMessageTimerId = 2;
 constexpr int kDebounceMs = 500;
+// How often a range message waiting for the press to end looks at the mouse buttons.
+constexpr int kPressEndPollMs = 50;
 constexpr int kPickerId = 15199;
 
 // A press anywhere outside the panel while an edit is under way there (a typed value waiting for
@@ -78,7 +81,8 @@ private:
 } // namespace
 
 CPropPanelCore::CPropPanelCore(wxPanel* panel, ItemType kind, CItemProperties* record, std::vector<int>* indices)
-    : m_panel(panel), m_kind(kind), m_record(record), m_indices(indices), m_timer(panel, kTimerId)
+    : m_panel(panel), m_kind(kind), m_record(record), m_indices(indices), m_timer(panel, kTimerId),
+      m_messageTimer(panel, kMessageTimerId)
 {
 }
 
@@ -88,6 +92,7 @@ CPropPanelCore::~CPropPanelCore()
     // going away (a focused field reports its focus loss as it is destroyed).
     m_dying = true;
     m_timer.Stop();
+    m_messageTimer.Stop();
     if (m_pressWatch)
         wxEvtHandler::RemoveFilter(m_pressWatch.get());
     m_panel->DestroyChildren();
@@ -245,7 +250,8 @@ void CPropPanelCore::WatchPressesOutside()
     if (m_pressWatch)
         return;
     m_pressWatch = std::make_unique<PressOutsidePanel>(
-        m_panel, [this] { return !m_dying && (m_timer.IsRunning() || NameTyped()); }, [this] { SendWaiting(); });
+        m_panel, [this] { return !m_dying && (m_timer.IsRunning() || NameTyped() || TypedNumber() != nullptr); },
+        [this] { FinishBeforePress(); });
     wxEvtHandler::AddFilter(m_pressWatch.get());
 }
 
@@ -267,12 +273,34 @@ bool CPropPanelCore::SendWaiting()
     return name || value;
 }
 
+PanelNumberField* CPropPanelCore::TypedNumber()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr)
+        return nullptr;
+    for (PanelNumberField& field : numbers)
+        if ((focus == field.control || focus == field.control->GetTextCtrl()) && field.control->IsShownOnScreen())
+            return field.control->GetValue() != Written(field) ? &field : nullptr;
+    return nullptr;
+}
+
+void CPropPanelCore::FinishBeforePress()
+{
+    if (m_dying)
+        return;
+    // First, so that a value taken while typing and then typed past the range is sent once, as
+    // corrected.
+    if (PanelNumberField* field = TypedNumber())
+        LeaveNumber(*field, true);
+    SendWaiting();
+}
+
 void CPropPanelCore::Finish()
 {
-    if (nameField != nullptr) {
+    if (nameField != nullptr)
         nameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
+    if (nameField != nullptr || !numbers.empty())
         WatchPressesOutside();
-    }
     for (PanelNumberField& field : numbers) {
         field.control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { OnKillFocus(e); });
         // each field shows its longest value in its display format whole
@@ -290,6 +318,7 @@ void CPropPanelCore::Finish()
     m_panel->Bind(UWM_TEXTURE_SELECTION, [this](wxCommandEvent& e) { OnTextureSelected(e); });
     m_panel->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnLightToggle(e); });
     m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, kTimerId);
+    m_panel->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowMessagesLater(); }, kMessageTimerId);
     m_panel->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         if (ownInitDialog) {
             event.Skip();
@@ -556,7 +585,7 @@ void CPropPanelCore::OnKillFocus(wxFocusEvent& event)
         }
 }
 
-void CPropPanelCore::LeaveNumber(PanelNumberField& field)
+bool CPropPanelCore::LeaveNumber(PanelNumberField& field, bool messageLater)
 {
     const wxString text = field.control->GetValue();
     // Untouched since the panel wrote it (a rounded value, a blank mixed field): nothing to take;
@@ -564,43 +593,71 @@ void CPropPanelCore::LeaveNumber(PanelNumberField& field)
     if (text == Written(field)) {
         if (field.flagged())
             ShowNumber(field, true);
-        return;
+        return false;
     }
     if (text.empty() && !field.flagged())
-        return;
+        return false;
     if (text.empty() && field.emptyRewrites) {
         ShowNumber(field, true);
-        return;
+        return false;
     }
     if (field.noNumberRewrites && !HoldsNumber(text)) {
         ShowNumber(field, true);
-        return;
+        return false;
     }
     double value = field.leaveReadsInteger ? double(TypedInt(text)) : ReadValue(field, text);
     if (field.flagged() && std::abs(value - field.value()) <= field.leavingTolerance) {
         if (field.rewriteSame)
             ShowNumber(field, true);
-        return;
+        return false;
     }
     const bool inRange = value >= field.min && value <= field.max;
     if (inRange && !field.leaveStores)
-        return;
+        return false;
     if (!inRange) {
         const wxString& bounds = field.boundsFormat.empty() ? field.format : field.boundsFormat;
         const wxString message = _("A value between ") + FormatValue(bounds, field.min) + _(" and ") +
                                  FormatValue(bounds, field.max) +
                                  _(" is required. Replaced with closest value.");
         const RangeBox box = value > field.max && field.boxAbove ? *field.boxAbove : field.box;
-        switch (box) {
-        case RangeBox::Veltrana: wxMessageBox(message, "Veltrana", wxOK, m_panel); break;
-        case RangeBox::InvalidValue: wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr); break;
-        case RangeBox::VeltranaError: wxMessageBox(message, "Veltrana", wxICON_ERROR, nullptr); break;
+        if (messageLater) {
+            m_laterMessages.emplace_back(message, box);
+            m_messageTimer.StartOnce(kPressEndPollMs);
+        } else {
+            ShowRangeMessage(message, box);
         }
         value = value < field.min ? field.min : field.max;
     }
     field.store(value);
     ShowNumber(field, true);
     Send(PROPERTY_CHANGE_EDIT, false);
+    return true;
+}
+
+void CPropPanelCore::ShowRangeMessage(const wxString& message, RangeBox box)
+{
+    switch (box) {
+    case RangeBox::Veltrana: wxMessageBox(message, "Veltrana", wxOK, m_panel); break;
+    case RangeBox::InvalidValue: wxMessageBox(message, _("Invalid Value"), wxICON_ERROR, nullptr); break;
+    case RangeBox::VeltranaError: wxMessageBox(message, "Veltrana", wxICON_ERROR, nullptr); break;
+    }
+}
+
+// A modal box while a mouse button is still held would take the release from the window the
+// press went to, which would go on as if the button were held; so the box waits for the release.
+void CPropPanelCore::ShowMessagesLater()
+{
+    if (m_dying)
+        return;
+    const wxMouseState mouse = wxGetMouseState();
+    if (mouse.LeftIsDown() || mouse.RightIsDown() || mouse.MiddleIsDown()) {
+        m_messageTimer.StartOnce(kPressEndPollMs);
+        return;
+    }
+    std::vector<std::pair<wxString, RangeBox>> messages;
+    messages.swap(m_laterMessages);
+    for (const auto& [message, box] : messages)
+        ShowRangeMessage(message, box);
 }
 
 void CPropPanelCore::TakeName(const wxString& text)

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 #include <wx/bitmap.h>
 #include <wx/string.h>
@@ -338,7 +339,18 @@ private:
     void OnTimer();
 
     void TakeName(const wxString& text);
-    void LeaveNumber(PanelNumberField& field);
+    // The focus-loss correction of a number field; whether it sent the record. With messageLater
+    // the range message waits until no mouse button is held (ShowMessagesLater).
+    bool LeaveNumber(PanelNumberField& field, bool messageLater = false);
+    void ShowRangeMessage(const wxString& message, RangeBox box);
+    void ShowMessagesLater();
+    // The focused number field whose text the panel has not taken yet (typed since the panel
+    // wrote it); null when there is none.
+    PanelNumberField* TypedNumber();
+    // What a press outside the panel finishes first: the typed number as leaving the field takes
+    // it (corrected into its range, the message shown once the press is done), then what
+    // SendWaiting sends.
+    void FinishBeforePress();
     void SectionClicked(PanelSection& section, bool wasMixed);
     void TextureClicked(PanelTextureField& texture);
     // Enables the section's controls by on, its sub-parts' controls only where they are on too.
@@ -364,9 +376,12 @@ private:
     CItemProperties* m_record;
     std::vector<int>* m_indices;
     wxTimer m_timer;
+    // Range messages of corrections made before a press, shown once the press is done.
+    wxTimer m_messageTimer;
+    std::vector<std::pair<wxString, RangeBox>> m_laterMessages;
     PropertyChangeSource m_pending = PROPERTY_CHANGE_EDIT;
     // Watches the presses outside the panel, to finish an edit under way there first (made with
-    // the name field or the first wait for the typing pause, for the panel's life).
+    // the name or number fields or the first wait for the typing pause, for the panel's life).
     std::unique_ptr<wxEventFilter> m_pressWatch;
     // The text the panel wrote last into each number field: a field still showing it was not
     // touched by the user.

@@ -75,7 +75,17 @@ void CVLTView::UpdateWindroseOverall(CMapProperties properties, CBorderOptions o
     if (Landmasses() == nullptr || Landmasses()->empty())
         return;
     CLandmassItem* base = Landmasses()->front();
-    std::vector<CItem*>* roses = base->GetItemArrayForItem(ITEM_WINDROSE);
+    if (base->GetItemArrayForItem(ITEM_WINDROSE) == nullptr)
+        return;
+    SetWindrosesMapCopies(properties, options, shown);
+    base->PreRenderCombined(false, wxString(), RectF(), false);
+}
+
+void CVLTView::SetWindrosesMapCopies(const CMapProperties& properties, const CBorderOptions& options, bool shown)
+{
+    if (Landmasses() == nullptr || Landmasses()->empty())
+        return;
+    std::vector<CItem*>* roses = Landmasses()->front()->GetItemArrayForItem(ITEM_WINDROSE);
     if (roses == nullptr)
         return;
     for (CItem* item : *roses)
@@ -83,7 +93,6 @@ void CVLTView::UpdateWindroseOverall(CMapProperties properties, CBorderOptions o
             rose->SetBorderOptions(options, shown);
             rose->SetMapProperties(properties);
         }
-    base->PreRenderCombined(false, wxString(), RectF(), false);
 }
 
 CTheme CVLTView::GetCurrentTheme()

@@ -180,17 +180,30 @@ void CVLTView::OpenNotesEditDlg(bool edit, int index)
     const CAppSettings& settings = GetViewHost().appSettings;
     CNotesEditDlg dialog(settings.appTheme, settings.appColor, nullptr, 8999, _("Item Note"), wxDefaultPosition,
                          wxSize(400, 300));
+    bool written = false;
     if (edit && index >= 0 && index < int(notes.size())) {
-        dialog.SetNoteProperties(notes[size_t(index)]);
-        if (dialog.ShowModal() == wxID_OK)
-            item->SetNote(dialog.GetNoteProperties(), index);
+        const CNotesProperties& before = notes[size_t(index)];
+        dialog.SetNoteProperties(before);
+        if (dialog.ShowModal() == wxID_OK) {
+            const CNotesProperties after = dialog.GetNoteProperties();
+            written = after.m_title != before.m_title || after.m_text != before.m_text ||
+                      after.m_noteType != before.m_noteType || after.m_alignH != before.m_alignH ||
+                      after.m_font != before.m_font;
+            item->SetNote(after, index);
+        }
     } else if (!edit) {
         CNotesProperties note;
         note.m_title = wxString::Format(_("Untitled %d"), int(notes.size()) + 1);
         dialog.SetNoteProperties(note);
-        if (dialog.ShowModal() == wxID_OK)
+        if (dialog.ShowModal() == wxID_OK) {
             item->AddNote(dialog.GetNoteProperties());
+            written = true;
+        }
     }
+    // A note written is a change of the map like a note deleted: its own undo step, so that the
+    // map shows itself changed and undoing a later edit does not read the map back without it.
+    if (written && m_pDoc != nullptr)
+        m_pDoc->DocVarsUpdate(item->GetItemType(), UNDO_ACTION_NOTES_CHANGE, RectF(), GetVectorSelectedIDs());
     wxCommandEvent reopen(wxEVT_MENU, 8068);
     OnMenuItemnoteClick(reopen);
 }

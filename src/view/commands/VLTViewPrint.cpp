@@ -38,6 +38,8 @@ void CVLTView::OnMenuPrintClick(wxCommandEvent&)
         return;
     CPrintLayoutDlg layout(GetViewHost().appSettings.appTheme, nullptr, GetPrintSettings(), GetMapProperties(),
                            GetViewBitmap(), 8999, _("Print Layout"));
+    // The preview shows the layers chosen to print, drawn as the pages draw them.
+    layout.SetMapRenderer([this](unsigned long long layers, bool children) { return RenderMapBitmap(layers, children); });
     if (layout.ShowModal() != wxID_OK)
         return;
     CPrintSettings settings = layout.GetPrintSettings();
@@ -51,7 +53,7 @@ void CVLTView::OnMenuPrintClick(wxCommandEvent&)
     // The print dialog stays over the main window: a map's own frame is a tab, no window of
     // the desktop's.
     wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    CPrintDialogPreview preview;
+    CPrintDialogPreview preview(printout.get());
     // Always through the toolkit's print dialog: printing without it skips "Print to File".
     if (printer.Print(parent, printout.get(), true)) {
         // What the print dialog changed (another printer, the file's name, the paper and its

@@ -547,21 +547,32 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
                       prepared->lines->GetHeight() == UINT(h)))
         prepared = nullptr;
     std::unique_ptr<Bitmap> ownLines(prepared ? nullptr : NewOverlayBitmap(w, h));
-    std::unique_ptr<Bitmap> labels(prepared || ownLines ? NewOverlayBitmap(w, h) : nullptr);
-    if ((!prepared && !ownLines) || !labels)
+    if (!prepared && !ownLines)
         return;
     std::unique_ptr<Graphics> lineGraphics(ownLines ? new Graphics(ownLines.get()) : nullptr);
-    Graphics labelGraphics(labels.get());
     const REAL t = REAL(std::ceil(grid.lineSize * scale * 0.5));
     if (lineGraphics)
         SetUpLineGraphics(*lineGraphics, grid, scale);
-    labelGraphics.TranslateTransform(t, t);
-    labelGraphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    labelGraphics.SetSmoothingMode(SmoothingModeAntiAlias);
-    if (!exact) {
+    if (!exact)
         lineGraphics->SetClip(target, CombineModeReplace);
-        labelGraphics.SetClip(target, CombineModeReplace);
-    }
+    // The labels' bitmap of the grid's size, made only for a grid that measures or draws labels.
+    std::unique_ptr<Bitmap> labels;
+    std::unique_ptr<Graphics> labelGraphics;
+    const auto makeLabels = [&] {
+        labels.reset(NewOverlayBitmap(w, h));
+        if (!labels)
+            return false;
+        labelGraphics = std::make_unique<Graphics>(labels.get());
+        labelGraphics->TranslateTransform(t, t);
+        labelGraphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+        labelGraphics->SetSmoothingMode(SmoothingModeAntiAlias);
+        if (!exact)
+            labelGraphics->SetClip(target, CombineModeReplace);
+        return true;
+    };
+    const bool labelled = grid.labelShow && grid.gridType != GRID_TYPE_DOT;
+    if (labelled && !makeLabels())
+        return;
 
     Font font(ToGdiplusString(grid.font.GetFace()).c_str(), REAL(grid.font.GetSize() * scale), FontStyleRegular,
               UnitPoint);
@@ -571,14 +582,15 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     const auto measure = [&](const wxString& text) {
         const std::u16string s = ToGdiplusString(text);
         RectF bounds;
-        labelGraphics.MeasureString(s.c_str(), INT(s.size()), &font, PointF(0, 0), &format, &bounds);
+        labelGraphics->MeasureString(s.c_str(), INT(s.size()), &font, PointF(0, 0), &format, &bounds);
         return double(bounds.Width);
     };
-    const bool labelled = grid.labelShow && grid.gridType != GRID_TYPE_DOT;
     const GridDrawing drawing =
         BuildGridDrawing(grid, scale, labelled ? std::function<double(const wxString&)>(measure)
                                                : std::function<double(const wxString&)>([](const wxString&) { return 0.0; }),
-                         labelled ? font.GetHeight(&labelGraphics) : 0.0);
+                         labelled ? font.GetHeight(labelGraphics.get()) : 0.0);
+    if (!drawing.labels.empty() && !labelGraphics && !makeLabels())
+        return;
 
     Bitmap* lines = ownLines.get();
     bool coloured = false;
@@ -601,7 +613,7 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
         SolidBrush brush(Color(AlphaOfOpacity(grid.labelOpacity), fc.GetR(), fc.GetG(), fc.GetB()));
         for (const GridLabel& label : drawing.labels) {
             const std::u16string s = ToGdiplusString(label.text);
-            labelGraphics.DrawString(s.c_str(), INT(s.size()), &font, label.position, &format, &brush);
+            labelGraphics->DrawString(s.c_str(), INT(s.size()), &font, label.position, &format, &brush);
         }
     }
     lineGraphics.reset();

@@ -3,7 +3,9 @@
 #include <set>
 #include <wx/combobox.h>
 #include "ArtManagerTestSupport.h"
+#include "WindowManager.h"
 #include "archive/settings/AppTheme.h"
+#include "dialogs/common/ScreenFit.h"
 
 namespace {
 
@@ -48,6 +50,75 @@ TEST_F(ArtManagerTest, ExcludedFoldersOpenUntickedAndCloseHandsBackTheMatchingOn
         EXPECT_EQ(result, ending == CLOSE_BUTTON ? wxID_OK : wxID_CANCEL);
         EXPECT_EQ(dialog.GetExcludedFolders(), (std::vector<wxString> {dungeon, sand})) << "art sets first";
     }
+}
+
+// The dialog is built at the size it opens with, its New Folder group hidden: the screen fitting,
+// which measures it before it shows, took the size with the group and, on a 720-pixel-high screen,
+// moved the controls into a scrolled window of that height with no control focused (Escape did
+// nothing until a click) and a blank band where the group had been.
+TEST_F(ArtManagerTest, TheDialogIsBuiltAtTheSizeItOpensWith)
+{
+    TestArtManager dialog;
+    const wxSize built = dialog.GetSize();
+    wxSize shown;
+    RunModal(&dialog, [&] {
+        PumpUntil([&] { return dialog.IsShownOnScreen(); });
+        Pump(20);
+        shown = dialog.GetSize();
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(built, shown) << "built " << built.x << " x " << built.y << ", shown " << shown.x << " x " << shown.y;
+}
+
+// Opened low on the screen, the dialog grown by its New Folder group stays on the screen, its
+// buttons in reach.
+TEST_F(ArtManagerTest, GrownByTheNewFolderGroupTheDialogStaysOnTheScreen)
+{
+    TestArtManager dialog;
+    const wxRect area = ScreenAreaOf(&dialog);
+    RunModal(&dialog, [&] {
+        PumpUntil([&] { return dialog.IsShownOnScreen(); });
+        dialog.Move(dialog.GetPosition().x, area.GetBottom() - dialog.GetSize().y - 10);
+        PumpUntil([&] { return dialog.GetRect().GetBottom() > area.GetBottom() - 20; });
+        const int closed = dialog.GetSize().y;
+        Press(dialog, CArtManagerDlg::ID_NEW_FOLDER);
+        PumpUntil([&] { return dialog.GetSize().y > closed && area.Contains(dialog.GetRect()); });
+        const wxRect at = dialog.GetRect();
+        EXPECT_GT(at.height, closed) << "the group shows";
+        EXPECT_TRUE(area.Contains(at)) << "the dialog at (" << at.x << ", " << at.y << ", " << at.width << ", "
+                                       << at.height << ") passes the work area's bottom " << area.GetBottom();
+        Press(dialog, CArtManagerDlg::ID_CLOSE_ADD);   // its buttons are in reach
+        EXPECT_FALSE(dialog.GetAddGroup()->IsShown());
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+}
+
+// The add group's "Done" clicked: the group goes, and with it the button that had the keyboard
+// focus; the focus comes back to the button that opened the group, so that the keys still reach
+// the dialog (Escape closed nothing until a click or Tab put the focus back in).
+TEST_F(ArtManagerTest, AfterTheAddGroupIsDoneTheKeysStillReachTheDialog)
+{
+    WindowManager manager;   // the dialog takes the keyboard focus as on a user's desktop
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    TestArtManager dialog;
+    wxWindow* focused = nullptr;
+    const int result = RunModal(&dialog, [&] {
+        PumpUntil([&] { return wxGetActiveWindow() == &dialog; });
+        wxWindow* done = dialog.FindWindow(CArtManagerDlg::ID_CLOSE_ADD);
+        ASSERT_NE(done, nullptr);
+        Press(dialog, CArtManagerDlg::ID_NEW_FOLDER);
+        PumpUntil([&] { return done->IsShownOnScreen(); });
+        Press(dialog, CArtManagerDlg::ID_CLOSE_ADD);
+        PumpUntil([&] { return !done->IsShownOnScreen(); });
+        Pump(20);
+        focused = wxWindow::FindFocus();
+        TestInput().Char(WXK_ESCAPE);
+        PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);   // Escape left the dialog open
+    });
+    EXPECT_EQ(result, wxID_CANCEL) << "Escape after Done left the dialog open";
+    EXPECT_EQ(focused, dialog.FindWindow(CArtManagerDlg::ID_NEW_FOLDER));
 }
 
 TEST_F(ArtManagerTest, ATickClickedOffIsHandedBack)

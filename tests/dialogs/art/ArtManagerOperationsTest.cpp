@@ -2,6 +2,7 @@
 // label edits, import, moving files and categories, deleting, with the conflict questions
 // answered through the modal-dialog hook.
 #include <unistd.h>
+#include <algorithm>
 #include "ArtManagerTestSupport.h"
 
 namespace {
@@ -134,10 +135,12 @@ TEST_F(ArtManagerTest, ARenamedFileKeepsItsExtension)
 
 TEST_F(ArtManagerTest, ImportWithNoForAllCopiesFreeNamesAndReportsTakenOnes)
 {
-    WriteText("Features/Dungeon/Doors/a.png", "old a");
-    WriteText("Features/Dungeon/Doors/c.png", "old c");
-    for (const char* name : {"a.png", "b.png", "c.png"})
-        WriteText(wxString("Outside/") + name, wxString("new ") + name);
+    // the old pictures red 10, the imported ones red 100 and up
+    WriteImage("Features/Dungeon/Doors/a.png", 10);
+    WriteImage("Features/Dungeon/Doors/c.png", 12);
+    WriteImage("Outside/a.png", 100);
+    WriteImage("Outside/b.png", 101);
+    WriteImage("Outside/c.png", 102);
     TestArtManager dialog;
     dialog.importChoice = {Path("Outside/a.png"), Path("Outside/b.png"), Path("Outside/gone.png"),
                            Path("Outside/c.png")};
@@ -153,14 +156,14 @@ TEST_F(ArtManagerTest, ImportWithNoForAllCopiesFreeNamesAndReportsTakenOnes)
         EXPECT_EQ(Rows(dialog), (Names {"a.png", "b.png", "c.png"}));
         Press(dialog, CArtManagerDlg::ID_CLOSE);
     });
-    EXPECT_EQ(ReadText("Features/Dungeon/Doors/a.png"), "old a");
-    EXPECT_EQ(ReadText("Features/Dungeon/Doors/b.png"), "new b.png");
-    EXPECT_EQ(ReadText("Features/Dungeon/Doors/c.png"), "old c");
+    EXPECT_EQ(RedOf("Features/Dungeon/Doors/a.png"), 10);
+    EXPECT_EQ(RedOf("Features/Dungeon/Doors/b.png"), 101);
+    EXPECT_EQ(RedOf("Features/Dungeon/Doors/c.png"), 12);
 }
 
 TEST_F(ArtManagerTest, ImportingAFileFromItsOwnFolderLeavesItIntact)
 {
-    WriteText("Backgrounds/sky.png", "sky");
+    WriteImage("Backgrounds/sky.png", 77);
     TestArtManager dialog;
     dialog.importChoice = {Path("Backgrounds/sky.png")};
     RunModal(&dialog, [&] {
@@ -172,7 +175,48 @@ TEST_F(ArtManagerTest, ImportingAFileFromItsOwnFolderLeavesItIntact)
         EXPECT_TRUE(answers.messages.empty());
         Press(dialog, CArtManagerDlg::ID_CLOSE);
     });
-    EXPECT_EQ(ReadText("Backgrounds/sky.png"), "sky");
+    EXPECT_EQ(RedOf("Backgrounds/sky.png"), 77);
+}
+
+// Files that read as no picture (cut short, text under a picture's name, empty, a drawing cut off)
+// are each refused with a message naming them, before any name conflict is put; the rest is
+// imported.
+TEST_F(ArtManagerTest, ImportRefusesFilesThatAreNoPictureAndCopiesTheRest)
+{
+    WriteImage("Features/Dungeon/Doors/cut.png", 10);
+    WriteImage("Outside/good.png", 200);
+    WriteCutImage("Outside/cut.png");
+    WriteText("Outside/notes.png", "These are my notes, not a picture.");
+    WriteText("Outside/empty.jpg", "");
+    const wxString drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                             "height='10' fill='red'/></svg>";
+    WriteText("Outside/drawing.svg", drawing);
+    WriteText("Outside/broken.svg", drawing.Left(60));
+    const Names refused = {"cut.png", "notes.png", "empty.jpg", "broken.svg"};
+    TestArtManager dialog;
+    dialog.importChoice = {Path("Outside/good.png"), Path("Outside/cut.png"), Path("Outside/notes.png"),
+                           Path("Outside/empty.jpg"), Path("Outside/drawing.svg"), Path("Outside/broken.svg")};
+    RunModal(&dialog, [&] {
+        ClickNode(dialog, {"Features", "Dungeon", "Doors"});
+        ArtDialogs answers;
+        answers.conflictAnswer = wxID_YES;
+        Press(dialog, CArtManagerDlg::ID_IMPORT);
+        EXPECT_TRUE(answers.conflicts.empty()) << "a refused file puts no name conflict";
+        EXPECT_EQ(answers.messages.size(), refused.size());
+        for (size_t i = 0; i < std::min(refused.size(), answers.messages.size()); ++i) {
+            SCOPED_TRACE(refused[i]);
+            EXPECT_TRUE(answers.messages[i].Contains(Path("Outside/" + refused[i])));
+            EXPECT_TRUE(answers.messages[i].Contains("cannot be used as a picture")) << answers.messages[i];
+            EXPECT_TRUE(answers.messages[i].Contains("not imported")) << answers.messages[i];
+            EXPECT_EQ(answers.captions[i], "Veltrana");
+        }
+        EXPECT_EQ(Rows(dialog), (Names {"cut.png", "drawing.svg", "good.png"}));
+        Press(dialog, CArtManagerDlg::ID_CLOSE);
+    });
+    EXPECT_EQ(Entries("Features/Dungeon/Doors"), (Names {"cut.png", "drawing.svg", "good.png"}));
+    EXPECT_EQ(RedOf("Features/Dungeon/Doors/cut.png"), 10) << "the picture of that name stays";
+    EXPECT_EQ(RedOf("Features/Dungeon/Doors/good.png"), 200);
+    EXPECT_EQ(ReadText("Features/Dungeon/Doors/drawing.svg"), drawing);
 }
 
 TEST_F(ArtManagerTest, FilesMovedWithYesForAllReplaceTheirNamesakes)

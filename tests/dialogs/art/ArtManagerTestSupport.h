@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -175,6 +176,29 @@ protected:
         wxFileName::Mkdir(wxFileName(Path(relative)).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxFFile file(Path(relative), "wb");
         file.Write(text);
+    }
+    // A PNG of 64 x 64 pixels of varied colours cut off after half its bytes, mid-image.
+    void WriteCutImage(const wxString& relative) const
+    {
+        wxFileName::Mkdir(wxFileName(Path(relative)).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxImage image(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                image.SetRGB(x, y, (x * 37 + y * 11) & 255, (x * y) & 255, (x ^ y) * 4 & 255);
+        ASSERT_TRUE(image.SaveFile(Path(relative), wxBITMAP_TYPE_PNG)) << relative;
+        wxFFile file(Path(relative), "rb");
+        std::vector<char> bytes(size_t(file.Length()));
+        ASSERT_EQ(file.Read(bytes.data(), bytes.size()), bytes.size());
+        file.Close();
+        wxFFile cut(Path(relative), "wb");
+        cut.Write(bytes.data(), bytes.size() / 2);
+    }
+    // The red of the picture's top-left pixel; -1 when the file reads as no picture.
+    int RedOf(const wxString& relative) const
+    {
+        wxLogNull quiet;
+        wxImage image;
+        return image.LoadFile(Path(relative)) && image.IsOk() ? image.GetRed(0, 0) : -1;
     }
     wxString ReadText(const wxString& relative) const
     {

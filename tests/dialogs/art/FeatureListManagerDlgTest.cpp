@@ -1,7 +1,7 @@
 // The feature list manager on a temporary FeatureLists folder: the first list made for an empty
 // folder, the files listed and their order, adding from both pages and removing, a missing
-// artwork kept, new and deleted lists, names with dots, what Close and the close box write, and
-// list files the archive refuses or cannot write.
+// artwork kept, new and deleted lists, names with dots, what Close, the close box and Escape write,
+// and list files the archive refuses or cannot write.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
@@ -264,6 +264,23 @@ TEST_F(FeatureListManagerTest, TheCloseBoxLeavesTheFilesAsTheyWere)
         ClickOn(dialog.m_addButton);
         ASSERT_EQ(dialog.GetFeatureLists()[0].GetSize(), 2);
         dialog.Close();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(FileText("Mine.vtfls"), before);
+}
+
+// Escape ends the dialog as the close box does: not left unanswered for want of a Cancel button.
+TEST_F(FeatureListManagerTest, EscapeEndsItAsTheCloseBoxDoes)
+{
+    WriteList("Mine.vtfls", {Entry("Nature", "B Sand", "Dune.png")});
+    const std::string before = FileText("Mine.vtfls");
+    CFeatureListManagerDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Feature List Manager");
+    GiveCatalogue(dialog);
+    const int result = RunModal(&dialog, [&] {
+        ClickOn(dialog.m_addButton);
+        ASSERT_EQ(dialog.GetFeatureLists()[0].GetSize(), 2);
+        TestInput().Char(WXK_ESCAPE);
+        PumpUntil([&] { return !dialog.IsModal(); }, 2000);
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(FileText("Mine.vtfls"), before);

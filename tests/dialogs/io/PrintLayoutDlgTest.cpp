@@ -230,6 +230,48 @@ TEST_F(PrintLayoutDlgTest, TypedNumbersThatAreNoNumbersChangeNothing)
     });
 }
 
+// A print runs to hundreds of pages at a large scale: the page count shows whole, beside the
+// page field and clear of the next page's button. A scale, width or height that makes the printed
+// map wider or taller than the largest exported picture (90000 pixels) is refused as a scale of 0
+// is: typed on the way to a larger number (or pasted) it left 100,000,000 pages to print, and its
+// print would have been cut to the first 10,000 pages across.
+TEST_F(PrintLayoutDlgTest, LargeScalesCountTheirPagesAndTooLargeOnesAreRefused)
+{
+    Open(wxSize(3000, 1500));
+    RunModal(m_dialog.get(), [&] {
+        // 90000 / 2545 whole map pixels a page: 36 columns; 45000 / 3295: 14 rows
+        TypeInto(Text(SCALE), "3000");
+        EXPECT_DOUBLE_EQ(30.0, Record().GetPrintScale());
+        EXPECT_EQ("/ 504", Pages());
+        wxStaticText* count = CountLabel();
+        ASSERT_NE(count, nullptr);
+        const wxRect shown = count->GetRect(), next = Get<wxWindow>(PAGE_RIGHT)->GetRect();
+        EXPECT_GE(shown.GetWidth(), count->GetBestSize().GetWidth()) << "the count is cut";
+        EXPECT_LE(shown.GetRight(), next.GetLeft()) << "the next page's button covers the count";
+        EXPECT_GE(shown.GetLeft(), Text(PAGE)->GetRect().GetRight());
+
+        struct Refused {
+            int id;
+            const char* text;
+        };
+        // and one that leaves less than a pixel of the map, which printed a blank page
+        const Refused refused[] = {{SCALE, "3001"}, {SCALE, "1e9"}, {WIDTH, "90001"}, {HEIGHT, "45000.5"},
+                                   {HEIGHT, "1e12"}, {SCALE, "0.06"}, {WIDTH, "0.5"}};
+        for (const Refused& r : refused) {
+            Put(r.id, r.text);
+            EXPECT_DOUBLE_EQ(30.0, Record().GetPrintScale()) << r.text;
+            EXPECT_EQ("/ 504", Pages()) << r.text;
+        }
+        // the largest taken
+        Put(HEIGHT, "45000");
+        EXPECT_DOUBLE_EQ(30.0, Record().GetPrintScale());
+        Put(WIDTH, "60000");
+        EXPECT_DOUBLE_EQ(20.0, Record().GetPrintScale());
+        EXPECT_EQ("2000.00", TextOf(SCALE));
+        Done();
+    });
+}
+
 TEST_F(PrintLayoutDlgTest, TilingCountsTilesAndKeepsTheirSizeWithinThePage)
 {
     Open(wxSize(3000, 2000));
@@ -285,13 +327,14 @@ TEST_F(PrintLayoutDlgTest, TilesKeepTheirSizeThroughTheirTwoDecimals)
 {
     CPrintSettings settings;
     settings.SetShowTiling(true);
+    settings.SetTilingWidth(500);
     Open(wxSize(3000, 2000), settings, true, 72.0);
     RunModal(m_dialog.get(), [&] {
-        // 1500 pixels at 72 per inch show as 20.83 inches, which read back would be 1499 pixels
-        EXPECT_EQ("20.83", TextOf(TILE_WIDTH));
-        EXPECT_EQ(1500, Record().GetTilingWidth());
+        // 500 pixels at 72 per inch show as 6.94 inches, which read back would be 499 pixels
+        EXPECT_EQ("6.94", TextOf(TILE_WIDTH));
+        EXPECT_EQ(500, Record().GetTilingWidth());
         ClickOn(Box(CENTER));
-        EXPECT_EQ(1500, Record().GetTilingWidth());
+        EXPECT_EQ(500, Record().GetTilingWidth());
         // a typed side is taken as typed (the Letter page is 612 pixels wide here)
         Put(TILE_WIDTH, "5");
         EXPECT_EQ(360, Record().GetTilingWidth());

@@ -6,7 +6,10 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include "WindowManager.h"
 #include "dialogs/DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
 #include "archive/settings/Theme.h"
@@ -31,6 +34,44 @@ enum {
     NAME = 9000, PRESET = 9001, WIDTH = 9002, WIDTH_UNIT = 9003, HEIGHT = 9004, HEIGHT_UNIT = 9005,
     ORIENTATION = 9006, RESOLUTION = 9007, RESOLUTION_UNIT = 9008, LOCK = 9009, ANCHOR_TL = 9010,
     WORLD_VALUE = 9019, WORLD_UNIT = 9020, MAP_UNIT = 9021, SCALE_UNIT = 9022, THEME = 9023, OK = 9031
+};
+
+extern "C" void gtk_dialog_response(void* dialog, int response);
+
+// Lets every message box show on the screen as a user sees it (under a window manager it takes
+// the keyboard focus from the dialog below) and answers the top one once the focus has left the
+// dialog's fields; records the texts.
+class ShownMessageBoxes : public wxModalDialogHook, public wxTimer
+{
+public:
+    ShownMessageBoxes() { Register(); Start(50); }
+    ~ShownMessageBoxes() override { Stop(); Unregister(); }
+    std::vector<wxString> texts;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            texts.push_back(box->GetMessage());
+            m_open.push_back(box);
+            m_ticks = 0;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override { std::erase(m_open, dialog); }
+    void Notify() override
+    {
+        // a box answered at once would never take the focus; this one is answered after it has
+        // held it for two ticks, when what its showing set off has run
+        if (m_open.empty() || !m_open.back()->GetHandle() || wxWindow::FindFocus() != nullptr || ++m_ticks < 2)
+            return;
+        m_ticks = 0;
+        gtk_dialog_response(m_open.back()->GetHandle(), -5);  // OK
+    }
+
+private:
+    std::vector<wxDialog*> m_open;
+    int m_ticks = 0;
 };
 
 using NewMapDlgTest = DialogTest;
@@ -226,6 +267,28 @@ TEST_F(NewMapDlgTest, CancelWithAWrongValueClosesAtOnceWithoutAMessage)
     Pump(100);
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+// Enter pressed in a side too small: the OK step names the side's bounds in one message box; the
+// side's own check, which runs when the box takes the focus from the field, shows no second one.
+TEST_F(NewMapDlgTest, EnterWithASideOutOfRangeShowsOneMessage)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
+    ShownMessageBoxes boxes;
+    const int result = RunModal(&dialog, [&] {
+        wxWindow* d = &dialog;
+        TypeInto(Text(d, WIDTH), "0");
+        TestInput().Char(WXK_RETURN);
+        SettleEvents();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == d->FindWindow(WIDTH); }));
+        Pump(300);
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(boxes.texts, std::vector<wxString>{"Map width must be an integer value between 500.00 px and 20000.00 px."});
+        ClickOn(d->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
 }
 
 TEST_F(NewMapDlgTest, ScaleFieldsTakeOnlyPositiveFiniteNumbersAndAResolutionChangeKeepsPhysicalSizes)

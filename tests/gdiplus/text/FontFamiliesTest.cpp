@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "VltPaths.h"
+#include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/text/FontFamilies.h"
 
 namespace {
@@ -103,4 +105,35 @@ TEST(FontFamiliesTest, AvailableThroughTheFontOrAnAliasOnly)
     // every listed family is available under its own name
     for (const auto& family : ListFontFamilies())
         EXPECT_TRUE(IsFontFamilyAvailable(family.name)) << Narrow(family.name);
+}
+
+// Answers are kept between questions (every open of a map asks for the same names), but only
+// while the configuration they were given under is the current one: a configuration loaded later
+// answers for itself, and so does the first one loaded again.
+TEST(FontFamiliesTest, KeptAnswersFollowTheCurrentConfiguration)
+{
+    const std::string shipped = std::string(VLT_RESOURCES_DIR) + "/etc/fonts/fonts.conf";
+    struct Restore {
+        std::string file;
+        ~Restore() { GdiplusLoadFontConfig(file.c_str()); }
+    } restore{shipped};
+    struct Case { const wchar_t* name; bool shipped, system; };
+    // Consolas resolves to an installed font only through the shipped file.
+    const Case cases[] = {
+        {L"Consolas", true, false},
+        {L"Liberation Sans", true, true},
+        {L"Arial", true, true},
+        {L"Zqxv Unheard Of Face", false, false},
+    };
+    std::set<std::wstring> installed;
+    for (const auto& family : ListFontFamilies())
+        installed.insert(family.name);
+    ASSERT_EQ(0u, installed.count(L"Consolas")) << "the machine has Consolas itself";
+    for (const char* file : {shipped.c_str(), static_cast<const char*>(nullptr), shipped.c_str()}) {
+        ASSERT_NE(0, GdiplusLoadFontConfig(file));
+        for (int ask = 0; ask < 2; ++ask)   // the second answer is the kept one
+            for (const Case& c : cases)
+                EXPECT_EQ(file != nullptr ? c.shipped : c.system, IsFontFamilyAvailable(c.name))
+                    << Narrow(c.name) << (file != nullptr ? " (shipped)" : " (system)") << " ask " << ask;
+    }
 }

@@ -325,3 +325,78 @@ TEST(BuildingDraw, VectorExportIsOnePlainPath)
         EXPECT_NE(body.find("120"), std::string::npos);  // scaled by 2
     }
 }
+
+// A flipped building, lit as before, shades each face by where it faces now: its picture is the
+// picture of the building as it was, lit from the mirrored side, mirrored by pixels. Every
+// template whose roof uses the shadow test, flipped across and up and down, under every light.
+// (The double miter is left out: its point face takes the angle of the zero-length edge at its
+// doubled corner, the same whichever way the point looks, so no mirror carries its shading.)
+TEST(BuildingDraw, AFlippedRoofIsShadedAsTheMirroredBuildingUnderTheMirroredLight)
+{
+    struct Case {
+        BuildingType type;
+        RoofType roof;
+        bool rotate;
+    };
+    const Case cases[] = {
+        {BUILDING_TYPE_INTERSECT, ROOF_TYPE_HIP, false},       {BUILDING_TYPE_INTERSECT, ROOF_TYPE_GABLE, true},
+        {BUILDING_TYPE_DOUBLE_INTERSECT, ROOF_TYPE_HIP, false}, {BUILDING_TYPE_MITER_INTERSECT, ROOF_TYPE_HIP, false},
+        {BUILDING_TYPE_RECTANGLE, ROOF_TYPE_GABLE, false},
+        {BUILDING_TYPE_RECTANGLE, ROOF_TYPE_HIP, false},       {BUILDING_TYPE_RECTANGLE, ROOF_TYPE_MANSARD, false},
+        {BUILDING_TYPE_COURTYARD, ROOF_TYPE_HIP, false},       {BUILDING_TYPE_POLYGON, ROOF_TYPE_HIP, false},
+    };
+    constexpr int kW = 400, kH = 300;
+    // The roof drawn with the building's centroid at the canvas's centre.
+    const auto draw = [&](CBuildingItem& b, Canvas& canvas) {
+        const PointF c = b.FindCentroid(nullptr);
+        canvas.graphics.TranslateTransform(kW / 2 - c.X, kH / 2 - c.Y);
+        b.Draw(&canvas.graphics, false, false, 1.0);
+    };
+    for (const Case& c : cases) {
+        CBuildingItem drag;
+        drag.buildingRotate = c.rotate;
+        citytest::Drag(drag, c.type, PointF(80, 90), PointF(320, 210));
+        std::vector<PointF> corners = citytest::Outline(drag);
+        ASSERT_GT(corners.size(), 3u);
+        corners.pop_back();
+        for (bool across : {true, false})
+            for (int light = 0; light < 4; ++light) {
+                const int mirroredLight = light ^ (across ? 1 : 2);
+                Placed before(c.type, corners);
+                before.b.buildingRotate = c.rotate;
+                before.Shade(c.roof, mirroredLight);
+                Canvas expected(kW, kH);
+                draw(before.b, expected);
+
+                Placed flipped(c.type, corners);
+                flipped.b.buildingRotate = c.rotate;
+                flipped.Shade(c.roof, light);
+                flipped.b.Flip(across, !across);
+                Canvas shown(kW, kH);
+                draw(flipped.b, shown);
+
+                const auto mirrored = [&](int x, int y) {
+                    return expected.At(across ? kW - 1 - x : x, across ? y : kH - 1 - y);
+                };
+                int compared = 0, differing = 0;  // pixels where one is shaded and the other not
+                for (int y = 2; y < kH - 2; ++y)
+                    for (int x = 2; x < kW - 2; ++x) {
+                        // clear of the faces' edges (which a mirror may move by a pixel)
+                        const ARGB m = mirrored(x, y);
+                        bool inside = true;
+                        for (int dy = -2; dy <= 2 && inside; ++dy)
+                            for (int dx = -2; dx <= 2 && inside; ++dx)
+                                inside = mirrored(x + dx, y + dy) == m;
+                        if (!inside)
+                            continue;
+                        ++compared;
+                        differing += (shown.At(x, y) == kShade) != (m == kShade) ? 1 : 0;
+                    }
+                const std::string what = "type " + std::to_string(int(c.type)) + ", roof " +
+                                         std::to_string(int(c.roof)) + (across ? ", across" : ", up and down") +
+                                         ", light " + std::to_string(light);
+                EXPECT_GT(compared, 10000) << what;
+                EXPECT_EQ(differing, 0) << what << ": of " << compared << " pixels inside faces or outside";
+            }
+    }
+}

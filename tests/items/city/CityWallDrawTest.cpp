@@ -1,7 +1,10 @@
 // The city wall's core outline (joints, lengthening, missing widths), its painting order, and its
 // drawing by pixels: body, inner and outer edges, battlements, the outline-only look and SVG.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -253,3 +256,92 @@ TEST(CityWallDraw, SvgIsOneStrokePerSegment)
     EXPECT_NE(body.find("stroke-width=\"20"), std::string::npos);
     EXPECT_NE(body.find("stroke-width=\"40"), std::string::npos);
 }
+
+namespace {
+
+std::vector<ARGB> PixelsOf(Canvas& canvas, int w, int h)
+{
+    std::vector<ARGB> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.push_back(canvas.At(x, y));
+    return out;
+}
+
+} // namespace
+
+// A wall whose Size and widths are negative (a hand-edited file) is drawn, bounded and hit as the
+// wall of their magnitudes (and so written to SVG): seeded walls of one to three segments, with and without edges,
+// battlements and roof line, and the outline-only look.
+TEST(CityWallDraw, NegativeSizesActAsTheirMagnitudes)
+{
+    std::mt19937 random(515);
+    constexpr int kW = 420, kH = 420;
+    for (int round = 0; round < 12; ++round) {
+        citywalltest::Segments segments;
+        std::vector<int> widths;
+        PointF at(float(60 + random() % 300), float(60 + random() % 300));
+        const int count = 1 + int(random() % 3);
+        for (int k = 0; k < count; ++k) {
+            const PointF next(float(60 + random() % 300), float(60 + random() % 300));
+            segments.push_back({at, next});
+            widths.push_back(4 + int(random() % 50));
+            at = next;
+        }
+        const bool edges = random() % 2 == 0, roof = random() % 2 == 0;
+        const WallEdgeStyle style = WallEdgeStyle(1 + random() % 3);
+        // the wall with its Size and widths of the sign given
+        const auto make = [&](CCityWallItem& wall, int sign) {
+            PlainLook(wall, 0xFF808080);
+            wall.textureImageList = nullptr;
+            wall.properties.m_size = sign * widths.front();
+            wall.properties.m_outerEdge.SetShow(edges);
+            wall.properties.m_outerEdge.SetSize(6);
+            wall.properties.m_outerEdge.SetColor(Color(0xFFFF0000));
+            wall.properties.m_outerEdge.SetShape(style);
+            wall.properties.m_innerEdge.SetShow(edges);
+            wall.properties.m_innerEdge.SetSize(4);
+            wall.properties.m_roof.SetShow(roof);
+            wall.properties.m_roof.SetSize(2);
+            std::vector<int> signed_;
+            for (int w : widths)
+                signed_.push_back(sign * w);
+            SetSegments(wall, segments, signed_);
+        };
+        CCityWallItem positive, negative;
+        make(positive, 1);
+        make(negative, -1);
+        const bool outlineOnly = round % 4 == 3;
+        citywalltest::Slot own[2];
+        if (outlineOnly) {
+            positive.renderBitmap = &own[0].bitmap;
+            negative.renderBitmap = &own[1].bitmap;
+            positive.WriteAppData().m_bDragging = true;
+            negative.WriteAppData().m_bDragging = true;
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << count << " segments, edges " << edges
+                                        << (outlineOnly ? ", outline only" : ""));
+
+        Canvas a(kW, kH), b(kW, kH);
+        positive.Draw(&a.graphics, false, false, 1.0);
+        negative.Draw(&b.graphics, false, false, 1.0);
+        const std::vector<ARGB> drawn = PixelsOf(a, kW, kH);
+        EXPECT_TRUE(PixelsOf(b, kW, kH) == drawn) << "drawn otherwise";
+        EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](ARGB c) { return Alpha(c) > 0; }), 0);
+        const RectF p = positive.GetBounds(false), n = negative.GetBounds(false);
+        EXPECT_TRUE(p.X == n.X && p.Y == n.Y && p.Width == n.Width && p.Height == n.Height) << "bounded otherwise";
+        EXPECT_EQ(positive.GetPenWidth(), negative.GetPenWidth());
+        int misses = 0;
+        for (int i = 0; i < 400; ++i) {
+            CAppData data;
+            data.m_ptDown = PointF(float(random() % kW), float(random() % kH));
+            misses += positive.ContainsPoint(data) != negative.ContainsPoint(data);
+        }
+        EXPECT_EQ(misses, 0) << "points hit otherwise";
+        SvgGraphics svgPositive(kW, kH), svgNegative(kW, kH);
+        positive.Draw(&svgPositive, 1.0);
+        negative.Draw(&svgNegative, 1.0);
+        EXPECT_EQ(svgPositive.Body(), svgNegative.Body()) << "written to SVG otherwise";
+    }
+}
+

@@ -7,6 +7,7 @@
 #include "items/ItemsTestSupport.h"
 #include "archive/GlobalFunctions.h"
 #include "items/art/TileImageList.h"
+#include "items/core/OwnBitmapDraw.h"
 #include "properties/PropertyTexture.h"
 
 using namespace Gdiplus;
@@ -221,4 +222,51 @@ TEST_F(FillsFixture, ThePictureIsDrawnOnceAtTheOffsetInsideTheAreaAtItsOpacity)
     item.DrawBackgroundImage(100, folder_.Wx("gone.png"), PointF(20, 20), 2.0, &missing.graphics, &area);
     EXPECT_TRUE(Near(missing.At(12, 30), kHintBackground, 3));
     EXPECT_EQ(Alpha(missing.At(5, 30)), 0);
+}
+
+// An item away from the map's corner turns its texture about the same point of the map whether
+// it draws into its own bitmap (at scale 1, from its bounds corner) or straight onto a target at
+// any scale, with either pivot: every pixel of the direct draw clear of a boundary is the own
+// bitmap's pixel at that map point.
+TEST_F(FillsFixture, ATurnedTextureLiesAlikeInTheOwnBitmapAndInADirectDrawAtAnyScale)
+{
+    const CPropertyTexture texture = Texture("halves256.png", 100, 30.0);
+    const RectF rect(230, 140, 100, 40);
+    AddRect(*item.itemPath, rect.X, rect.Y, rect.Width, rect.Height);
+    const RectF corner = item.GetBounds(false);
+    const RectF extent(0, 0, rect.Width, rect.Height);
+    for (bool areaPivot : {false, true}) {
+        Canvas own(int(rect.Width + rect.X - corner.X) + 2, int(rect.Height + rect.Y - corner.Y) + 2);
+        {
+            GraphicsPath area;
+            AddRect(area, rect.X - corner.X, rect.Y - corner.Y, rect.Width, rect.Height);
+            const ownbitmapdraw::Scope drawingOwn(&item);
+            item.DrawBackgroundImage(true, &library, PointF(rect.X - corner.X, rect.Y - corner.Y), 1.0, texture,
+                                     &own.graphics, &area, extent, areaPivot);
+        }
+        for (int s : {1, 2}) {
+            Canvas direct(int((rect.X + rect.Width) * s) + 4, int((rect.Y + rect.Height) * s) + 4);
+            GraphicsPath area;
+            AddRect(area, rect.X * s, rect.Y * s, rect.Width * s, rect.Height * s);
+            item.DrawBackgroundImage(true, &library, PointF(rect.X * s, rect.Y * s), double(s), texture,
+                                     &direct.graphics, &area, extent, areaPivot);
+            int compared = 0, differing = 0;
+            for (int y = 3; y < int(rect.Height) - 3; ++y)
+                for (int x = 3; x < int(rect.Width) - 3; ++x) {
+                    const int ox = x + int(rect.X - corner.X), oy = y + int(rect.Y - corner.Y);
+                    const ARGB colour = own.At(ox, oy);
+                    bool uniform = Alpha(colour) == 255;
+                    for (int dy = -2; dy <= 2 && uniform; ++dy)
+                        for (int dx = -2; dx <= 2 && uniform; ++dx)
+                            uniform = Near(own.At(ox + dx, oy + dy), colour, 8);
+                    if (!uniform)
+                        continue;
+                    ++compared;
+                    if (!Near(direct.At(int((rect.X + x) * s) + s / 2, int((rect.Y + y) * s) + s / 2), colour, 8))
+                        ++differing;
+                }
+            EXPECT_GT(compared, 1000) << "area pivot " << areaPivot << ", scale " << s;
+            EXPECT_EQ(differing, 0) << "area pivot " << areaPivot << ", scale " << s << ", of " << compared;
+        }
+    }
 }

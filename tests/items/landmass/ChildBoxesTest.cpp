@@ -131,10 +131,37 @@ public:
 
     void Check(const RectF& dirty, int step)
     {
+        // a compose's query (shown children only) before or after the plain one by turns: what
+        // it leaves unmeasured changes nothing the next queries find
+        if (step % 2 == 1)
+            CheckShown(dirty, step);
         boxes.Query(ITEM_FEATURE, list, dirty, found);
         ASSERT_EQ(found, Plain(dirty)) << "step " << step << " dirty " << dirty.X << "," << dirty.Y << " "
                                        << dirty.Width << "x" << dirty.Height;
+        if (step % 2 == 0)
+            CheckShown(dirty, step);
     }
+    // The compose's answer: every shown child of the plain answer, in order, and of the hidden
+    // ones of it at most some.
+    void CheckShown(const RectF& dirty, int step)
+    {
+        boxes.Query(ITEM_FEATURE, list, dirty, found, true);
+        std::vector<CItem*> plainShown, foundShown;
+        const std::vector<CItem*> plain = Plain(dirty);
+        for (CItem* child : plain)
+            if (child->GetVisibility())
+                plainShown.push_back(child);
+        for (CItem* child : found)
+            if (child->GetVisibility())
+                foundShown.push_back(child);
+        ASSERT_EQ(foundShown, plainShown) << "step " << step << " (shown only)";
+        ASSERT_TRUE(std::includes(plain.begin(), plain.end(), found.begin(), found.end(),
+                                  [&](CItem* a, CItem* b) { return Place(a) < Place(b); }))
+            << "step " << step << " (shown only)";
+        hiddenLeftOut += plain.size() - found.size();
+    }
+    size_t Place(CItem* child) const { return size_t(std::find(list.begin(), list.end(), child) - list.begin()); }
+    size_t hiddenLeftOut = 0;
 
     void Step(int step)
     {
@@ -207,6 +234,7 @@ TEST(ChildBoxes, QueriesFindWhatMeasuringEveryChildFinds)
             if (testing::Test::HasFatalFailure())
                 return;
         }
+        EXPECT_GT(run.hiddenLeftOut, 0u);
         // Measured: the bounds of each child found, as measured by the last query
         const RectF dirty = run.SomeDirty();
         const std::vector<RectF>& measured = run.boxes.Measured(ITEM_FEATURE, run.list, dirty);

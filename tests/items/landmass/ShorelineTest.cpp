@@ -2,6 +2,7 @@
 // and the worker's hand-overs, redraw events and shutdown.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -382,4 +383,41 @@ TEST(ShorelineWorker, TheScreenLeavesTheRingsOutWhileARenderRuns)
     }
     ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 2; }));
     EXPECT_TRUE(ringsShown());
+}
+
+// A ring opacity outside 0 to 100 percent, as a map file may hold it, draws as the nearest in
+// range: the shaded bands' half alpha and the faded lines' alphas are those of 100 (or of 0), not
+// stronger.
+TEST(Shoreline, AnOpacityOutsideItsRangeDrawsAsTheNearestInRange)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = Square(100, 100, 100);
+    const auto picture = [&](int opacity) {
+        CShorelineOptions style = Style(EDGE_TYPE_SHADELINE, 4, 45, 0);
+        style.m_edge.SetLineFade(true);
+        CPropertyOutline line = style.m_edge.GetOutline();
+        line.SetOpacity(opacity);
+        style.m_edge.SetOutline(line);
+        CShoreline shoreline;
+        shoreline.SetAllShorelineOptions({style});
+        auto bitmap = std::make_unique<Bitmap>(300, 300, PixelFormat32bppPARGB);
+        Graphics graphics(bitmap.get());
+        shoreline.DrawShoreline(&graphics, wxSize(300, 300), {base.get(), island.get()}, 1.0, PREVIEW_QUALITY_0);
+        return bitmap;
+    };
+    for (const auto& [outside, nearest] : {std::pair{150, 100}, {-20, 0}}) {
+        SCOPED_TRACE(outside);
+        const std::unique_ptr<Bitmap> got = picture(outside), want = picture(nearest);
+        int differing = 0, drawn = 0;
+        for (INT y = 0; y < 300; y += 2)
+            for (INT x = 0; x < 300; x += 2) {
+                Color a, b;
+                got->GetPixel(x, y, &a);
+                want->GetPixel(x, y, &b);
+                differing += a.GetValue() != b.GetValue() ? 1 : 0;
+                drawn += b.GetA() != 0 ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(drawn > 500, nearest > 0) << "the rings at the nearest value show (or not at 0)";
+    }
 }

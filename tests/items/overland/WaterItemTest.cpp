@@ -1,6 +1,7 @@
 // The water item: records of three kinds, the shrunk path, the end-of-drag rule, the shoreline
 // rings and their cache, and the outline's openings where rivers cross the shore.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "archive/AppServices.h"
 #include "items/ItemTestSupport.h"
@@ -276,6 +277,46 @@ TEST(WaterRings, ShadeAlphaAtHalfOpacity)
     ASSERT_NE(l.slot.bitmap, nullptr);
     EXPECT_NEAR(int(PixelOf(l.slot.bitmap, 10, 100) >> 24), 63, 1);   // inside, near the shore
     EXPECT_EQ(int(PixelOf(l.slot.bitmap, 100, 100) >> 24), 0);        // beyond the reach
+}
+
+// A shore opacity outside 0 to 100 percent, as a map file may hold it, draws as the nearest in
+// range: the shaded bands' half alpha and the faded lines' alphas are those of 100 (or of 0).
+TEST(WaterRings, AnOpacityOutsideItsRangeDrawsAsTheNearestInRange)
+{
+    const auto picture = [](int opacity, Slot& slot) {
+        Lake l(RectF(20, 20, 200, 200));
+        l.lake.properties.m_fill.SetShow(false);
+        l.lake.properties.m_outline.SetShow(false);
+        CPropertyEdge& e = l.lake.properties.m_shoreEdge;
+        e.SetShow(true);
+        e.SetType(EDGE_TYPE_SHADELINE);
+        e.SetLevel(4);
+        e.SetReach(30);
+        e.SetLineFade(true);
+        e.SetColor(Color(0xFF000000));
+        CPropertyOutline line = e.GetOutline();
+        line.SetOpacity(opacity);
+        e.SetOutline(line);
+        l.lake.PreRenderItem(false, wxString(), RectF());
+        std::swap(slot.bitmap, l.slot.bitmap);
+    };
+    for (const auto& [outside, nearest] : {std::pair{150, 100}, {-20, 0}}) {
+        SCOPED_TRACE(outside);
+        Slot got, want;
+        picture(outside, got);
+        picture(nearest, want);
+        ASSERT_TRUE(got.bitmap != nullptr && want.bitmap != nullptr);
+        ASSERT_EQ(got.bitmap->GetWidth(), want.bitmap->GetWidth());
+        ASSERT_EQ(got.bitmap->GetHeight(), want.bitmap->GetHeight());
+        int differing = 0, drawn = 0;
+        for (INT y = 0; y < INT(want.bitmap->GetHeight()); ++y)
+            for (INT x = 0; x < INT(want.bitmap->GetWidth()); ++x) {
+                differing += PixelOf(got.bitmap, x, y) != PixelOf(want.bitmap, x, y) ? 1 : 0;
+                drawn += (PixelOf(want.bitmap, x, y) >> 24) != 0 ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(drawn > 1000, nearest > 0) << "the shore at the nearest value shows (or not at 0)";
+    }
 }
 
 TEST(WaterRings, AnExportDoesNotReplaceTheCachedRings)

@@ -119,6 +119,7 @@ public:
     // among a few threads; for tests (1: always), the default else.
     static constexpr std::size_t kDeselectsAskedApart = 8192;
     static void SetDeselectsAskedApartFrom(std::size_t children) { deselectsAskedApart = children; }
+    static std::size_t DeselectsAskedApartFrom() { return deselectsAskedApart; }
     // Selects every child (or every visible one) and lists each, whatever it answered.
     void SelectAllChildren(bool includeHidden);
     // Rebuilds the selection list from the children's own flags, in the order of
@@ -239,6 +240,10 @@ public:
     /* 90 */ CItem* GetFirstSelectedChild() override;
     /* 91 */ CItem* GetNextSelectedChild(CItem* current) override;
     /* 92 */ CItem* GetLastSelectedChild() override;
+    // What GetFirstSelectedChild and then GetNextSelectedChild give until none, in one pass over
+    // the selection list (asking for each next one finds the current one in the list again: the
+    // walk over a big selection costs the square of its size).
+    void GetSelectedChildrenWalk(std::vector<CItem*>& out);
     /* 93 */ ItemType GetSelectedChildType() override;
     /* 94 */ void GetSelectionPath(Gdiplus::GraphicsPath* path) override;
     /* 96 */ bool IsMultiSelection() override;

@@ -3,6 +3,7 @@
 // features.
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "items/core/DirtyRect.h"
 #include "items/annotation/FeatureItem.h"
@@ -102,6 +103,44 @@ CItem* CParentItem::GetNextSelectedChild(CItem* current)
         return nullptr;
     ++it;
     return it == selectedChildren.end() ? nullptr : *it;
+}
+
+void CParentItem::GetSelectedChildrenWalk(std::vector<CItem*>& out)
+{
+    out.clear();
+    CItem* const first = GetFirstSelectedChild();
+    if (first == nullptr)
+        return;
+    if (selectedChildren.size() == 1) {
+        // the only entry is a nested parent holding the selection: its own walk
+        CItem* only = selectedChildren.front();
+        if (auto* holder = dynamic_cast<CParentItem*>(only); holder != nullptr && only->IsChildSelected()) {
+            holder->GetSelectedChildrenWalk(out);
+            return;
+        }
+        if (only != nullptr && only->IsChildSelected()) {
+            for (CItem* child = first; child != nullptr; child = GetNextSelectedChild(child))
+                out.push_back(child);
+            return;
+        }
+        out.push_back(first);
+        return;
+    }
+    out.push_back(first);
+    // The next one follows the first place of the current one in the list; the first one found
+    // below a listed parent is looked for once. A place already passed would make the walk go
+    // round for ever: it ends there.
+    auto at = std::find(selectedChildren.begin(), selectedChildren.end(), first);
+    std::unordered_set<CItem*> passed;
+    for (auto it = selectedChildren.begin(); it != at; ++it)
+        passed.insert(*it);
+    while (at != selectedChildren.end()) {
+        passed.insert(*at);
+        ++at;
+        if (at == selectedChildren.end() || *at == nullptr || passed.count(*at) != 0)
+            return;
+        out.push_back(*at);
+    }
 }
 
 bool CParentItem::IsMultiSelection()

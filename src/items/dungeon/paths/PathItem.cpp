@@ -127,6 +127,7 @@ bool CPathItem::SetProperties(CItemProperties* record)
         properties.ResetFlags();
         return true;
     }
+    TakeSingleSegmentWidths(properties);
     bool geometry = copy.m_outline.GetSize() != properties.m_outline.GetSize() || copy.m_size != properties.m_size;
     if (geometry)
         cachedBounds = kStale;

@@ -191,24 +191,28 @@ bool CStreamItem::SetProperties(CItemProperties* record)
         cachedBounds = kStale;
     const bool sizeBit = copy.IsEditingAllowed(CStreamProperties::FLAG_SIZE);
     const bool endBit = copy.IsEditingAllowed(CStreamProperties::FLAG_END_SIZE);
+    TakeSingleSegmentWidths(properties);
+    const int ownSize = properties.m_size, ownEndSize = properties.m_endSize;
     properties = copy;
     const int size = copy.m_size, endSize = copy.m_endSize;
-    auto setPair = [&](size_t k) {
+    auto setPair = [&](size_t k, int start, int end) {
         if (k >= segmentWidths.size() || k >= segmentEndWidths.size())
             return;
-        if (segmentWidths[k] != size || segmentEndWidths[k] != endSize) {
+        if (segmentWidths[k] != start || segmentEndWidths[k] != end) {
             cachedBounds = kStale;
             geometry = true;
         }
-        segmentWidths.Set(k, size);
-        segmentEndWidths.Set(k, endSize);
+        segmentWidths.Set(k, start);
+        segmentEndWidths.Set(k, end);
     };
     if (renderBitmap != nullptr) {
         const int figures = itemfigures::CountFigures(itemPath);
         if (selectedSegment >= 0) {
-            setPair(static_cast<size_t>(selectedSegment));
+            setPair(static_cast<size_t>(selectedSegment), size, endSize);
         } else if (figures == 1) {
-            setPair(0);
+            // As for several segments: the Size bit sends both widths, the EndSize bit the end
+            // width; a width the edit leaves out stays the stream's own.
+            setPair(0, sizeBit ? size : ownSize, sizeBit || endBit ? endSize : ownEndSize);
         } else {
             if (sizeBit) {
                 segmentWidths.Fill(size);

@@ -110,6 +110,60 @@ TEST(ParentQueries, FirstNextAndLastSelectedChild)
     EXPECT_EQ(m.landmass.GetNextSelectedChild(&stranger), nullptr);
 }
 
+// The walk in one pass gives what asking for the first and then each next selected child gives:
+// seeded selections of leaves and of rooms holding a selection (a room in a room too), in any
+// order, the room first or alone, with a null entry among them.
+TEST(ParentQueries, SelectedChildrenWalkIsTheFirstAndNextWalk)
+{
+    unsigned state = 5;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    int descended = 0, longer = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Map m;
+        std::vector<CItem*> listed;
+        const int count = next(7);
+        for (int i = 0; i < count; ++i) {
+            if (next(3) == 0) {
+                CParent* room = m.Room(100.0f * float(i));
+                const int inside = next(4);
+                for (int k = 0; k < inside; ++k)
+                    room->Select(room->Add(new CLeaf(ITEM_STRUCTURE, R(110.0f * float(i), 110, 5, 5))));
+                if (next(3) == 0) {
+                    auto* inner = room->Add(new CParent(ITEM_STRUCTURE, R(100.0f * float(i), 120, 20, 20), kRoomKinds));
+                    inner->Select(inner->Add(new CLeaf(ITEM_POOL, R(100.0f * float(i), 125, 2, 2))));
+                    room->ListHolder(inner);
+                }
+                if (room->IsChildSelected())
+                    listed.push_back(room);
+            } else {
+                auto* leaf = m.landmass.Add(new CLeaf(ITEM_POOL, R(100.0f * float(i), 600, 10, 10)));
+                leaf->selected = true;
+                listed.push_back(leaf);
+            }
+        }
+        if (!listed.empty() && next(8) == 0)
+            listed.insert(listed.begin() + next(int(listed.size()) + 1), nullptr);
+        m.landmass.selectedChildren.assign(listed.begin(), listed.end());
+
+        std::vector<CItem*> oracle;
+        for (CItem* child = m.landmass.GetFirstSelectedChild(); child != nullptr && oracle.size() < 100;
+             child = m.landmass.GetNextSelectedChild(child))
+            oracle.push_back(child);
+        std::vector<CItem*> walk{&m.landmass};   // replaced
+        m.landmass.GetSelectedChildrenWalk(walk);
+        EXPECT_EQ(walk, oracle);
+        descended += !oracle.empty() && std::find(listed.begin(), listed.end(), oracle.front()) == listed.end();
+        longer += oracle.size() >= 3;
+    }
+    // the seeds reach both ways of the walk
+    EXPECT_GT(descended, 10);
+    EXPECT_GT(longer, 10);
+}
+
 TEST(ParentQueries, FeatureAndLabelTypesOfTheSelection)
 {
     Map m;

@@ -1,0 +1,726 @@
+#include "gdiplus/PictureFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <jpeglib.h>
+#include <jerror.h>
+#include <png.h>
+#include <wx/string.h>
+#include "gdiplus/GdiplusAdditions.h"
+#include "gdiplus/GdiplusString.h"
+
+namespace Gdiplus {
+
+namespace {
+
+// libjpeg's errors end the program by default: here they return to the decoding call.
+struct JumpingErrors
+{
+    jpeg_error_mgr plain;
+    std::jmp_buf back;
+};
+
+void ReturnOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->back, 1);
+}
+
+void KeepWarningsQuiet(j_common_ptr, int) {}
+
+std::FILE* OpenPicture(const WCHAR* filename)
+{
+    if (filename == nullptr)
+        return nullptr;
+    const wxString name = ToWxString(filename);
+    return std::fopen(static_cast<const char*>(name.fn_str()), "rb");
+}
+
+struct Closer
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// What one decoding keeps: its state lives outside the frame that setjmp marks, so that nothing
+// with a destructor is skipped by a jump back.
+struct Decoding
+{
+    jpeg_decompress_struct info{};
+    JumpingErrors errors{};
+    std::vector<JSAMPLE> row;
+    std::vector<BYTE> rgb;   // rows of 24-bit pixels in the library's order: blue, green, red
+    bool created = false;
+};
+
+// Reads the header and, when decode is set, every row into rgb. False on any error.
+bool Decode(std::FILE* file, Decoding& d, bool decode)
+{
+    d.info.err = jpeg_std_error(&d.errors.plain);
+    d.errors.plain.error_exit = ReturnOnError;
+    d.errors.plain.emit_message = KeepWarningsQuiet;
+    if (setjmp(d.errors.back) != 0)
+        return false;
+    jpeg_create_decompress(&d.info);
+    d.created = true;
+    jpeg_stdio_src(&d.info, file);
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (d.info.num_components != 4 ||
+        (d.info.jpeg_color_space != JCS_CMYK && d.info.jpeg_color_space != JCS_YCCK))
+        return false;
+    if (!decode)
+        return true;
+    if (d.info.image_width > JDIMENSION(kMaxBitmapSide) || d.info.image_height > JDIMENSION(kMaxBitmapSide))
+        return false;
+    d.info.out_color_space = JCS_CMYK;
+    jpeg_start_decompress(&d.info);
+    const std::size_t width = d.info.output_width;
+    const std::size_t stride = (width * 3 + 3) & ~std::size_t(3);
+    d.row.resize(width * 4);
+    d.rgb.resize(stride * d.info.output_height);
+    // Adobe's files keep each ink inverted (0 is full ink); others keep it plain.
+    const bool inverted = d.info.saw_Adobe_marker != 0;
+    while (d.info.output_scanline < d.info.output_height) {
+        const std::size_t y = d.info.output_scanline;
+        JSAMPROW rows[1] = {d.row.data()};
+        jpeg_read_scanlines(&d.info, rows, 1);
+        BYTE* out = d.rgb.data() + y * stride;
+        for (std::size_t x = 0; x < width; ++x) {
+            const JSAMPLE* ink = &d.row[x * 4];
+            const unsigned c = inverted ? ink[0] : 255u - ink[0];
+            const unsigned m = inverted ? ink[1] : 255u - ink[1];
+            const unsigned yellow = inverted ? ink[2] : 255u - ink[2];
+            const unsigned k = inverted ? ink[3] : 255u - ink[3];
+            out[x * 3 + 0] = BYTE((yellow * k + 127) / 255);
+            out[x * 3 + 1] = BYTE((m * k + 127) / 255);
+            out[x * 3 + 2] = BYTE((c * k + 127) / 255);
+        }
+    }
+    jpeg_finish_decompress(&d.info);
+    return true;
+}
+
+bool IsFourChannelJpeg(const WCHAR* filename)
+{
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return false;
+    auto d = std::make_unique<Decoding>();
+    const bool four = Decode(file.get(), *d, false);
+    if (d->created)
+        jpeg_destroy_decompress(&d->info);
+    return four;
+}
+
+Status LoadFourChannelJpeg(const WCHAR* filename, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return FileNotFound;
+    auto d = std::make_unique<Decoding>();
+    const bool read = Decode(file.get(), *d, true);
+    const INT width = INT(d->info.output_width);
+    const INT height = INT(d->info.output_height);
+    if (d->created)
+        jpeg_destroy_decompress(&d->info);
+    if (!read || width <= 0 || height <= 0)
+        return OutOfMemory;   // the library's answer to a picture it cannot decode
+    GpBitmap* made = nullptr;
+    Status s = GdipCreateBitmapFromScan0(width, height, 0, PixelFormat24bppRGB, nullptr, &made);
+    if (s != Ok)
+        return s;
+    const Rect all(0, 0, width, height);
+    BitmapData data{};
+    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat24bppRGB, &data);
+    if (s == Ok) {
+        const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+        for (INT y = 0; y < height; ++y)
+            std::memcpy(static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
+                        d->rgb.data() + std::size_t(y) * stride, std::size_t(width) * 3);
+        s = GdipBitmapUnlockBits(made, &data);
+    }
+    if (s != Ok) {
+        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
+        return s;
+    }
+    *bitmap = made;
+    return Ok;
+}
+
+// Bytes of a file read in blocks, one at a time or skipped over.
+class ByteReader
+{
+public:
+    explicit ByteReader(std::FILE* file) : m_file(file), m_block(1 << 16) {}
+    // The next byte, or -1 at the file's end.
+    int Next()
+    {
+        if (m_at == m_end && !Refill())
+            return -1;
+        return m_block[m_at++];
+    }
+    // Past count bytes; false when the file ends first.
+    bool Skip(std::size_t count)
+    {
+        while (count > 0) {
+            if (m_at == m_end && !Refill())
+                return false;
+            const std::size_t step = std::min(count, m_end - m_at);
+            m_at += step;
+            count -= step;
+        }
+        return true;
+    }
+    // Past the bytes before the next 0xFF, which is read; false when the file ends first.
+    bool ToNextFF()
+    {
+        for (;;) {
+            if (m_at == m_end && !Refill())
+                return false;
+            const void* found = std::memchr(m_block.data() + m_at, 0xFF, m_end - m_at);
+            if (found != nullptr) {
+                m_at = std::size_t(static_cast<const unsigned char*>(found) - m_block.data()) + 1;
+                return true;
+            }
+            m_at = m_end;
+        }
+    }
+
+private:
+    bool Refill()
+    {
+        m_at = 0;
+        m_end = std::fread(m_block.data(), 1, m_block.size(), m_file);
+        return m_end > 0;
+    }
+    std::FILE* m_file;
+    std::vector<unsigned char> m_block;
+    std::size_t m_at = 0, m_end = 0;
+};
+
+// What the walk of a JPEG's markers found: whether its bytes end before its end-of-image marker,
+// and whether its scan headers had by then named every coefficient of every component at its full
+// precision (a progressive file broken off between scans lacks the later ones).
+struct JpegWalk
+{
+    bool endsEarly = false;
+    bool everyCoefficient = false;
+};
+
+// Bytes of a segment, read whole; false when the file ends first.
+bool ReadSegment(ByteReader& bytes, std::size_t count, std::vector<unsigned char>& into)
+{
+    into.resize(count);
+    for (unsigned char& b : into) {
+        const int next = bytes.Next();
+        if (next < 0)
+            return false;
+        b = static_cast<unsigned char>(next);
+    }
+    return true;
+}
+
+// The walk marker by marker, the coded data after each scan header passed over to the next
+// marker. Bytes that do not walk as a JPEG are taken as not ending early (the decoder judges
+// those).
+JpegWalk WalkJpeg(std::FILE* file)
+{
+    JpegWalk walk;
+    ByteReader bytes(file);
+    if (bytes.Next() != 0xFF || bytes.Next() != 0xD8)
+        return walk;
+    std::vector<int> components;             // the frame's component ids
+    std::vector<std::uint64_t> precise;      // per component, its coefficients at full precision
+    std::vector<unsigned char> segment;
+    const auto seenAll = [&] {
+        return !components.empty() &&
+               std::all_of(precise.begin(), precise.end(), [](std::uint64_t bits) { return bits == ~std::uint64_t(0); });
+    };
+    const auto endsHere = [&] {
+        walk.endsEarly = true;
+        walk.everyCoefficient = seenAll();
+        return walk;
+    };
+    int marker = -1;   // a marker met at the end of coded data, still to be taken
+    for (;;) {
+        if (marker < 0) {
+            int b = bytes.Next();
+            if (b < 0)
+                return endsHere();
+            if (b != 0xFF)
+                return walk;
+            while ((b = bytes.Next()) == 0xFF) {
+            }
+            if (b < 0)
+                return endsHere();
+            marker = b;
+        }
+        const int taken = marker;
+        marker = -1;
+        if (taken == 0xD9)
+            return walk;
+        if (taken == 0x01 || (taken >= 0xD0 && taken <= 0xD7))
+            continue;   // markers without a length
+        const int high = bytes.Next();
+        const int low = bytes.Next();
+        if (low < 0)
+            return endsHere();
+        const int length = high << 8 | low;
+        if (length < 2)
+            return walk;
+        const bool frame = taken >= 0xC0 && taken <= 0xCF && taken != 0xC4 && taken != 0xC8 && taken != 0xCC;
+        if (frame || taken == 0xDA) {
+            if (!ReadSegment(bytes, std::size_t(length - 2), segment))
+                return endsHere();
+        } else {
+            if (!bytes.Skip(std::size_t(length - 2)))
+                return endsHere();
+            continue;
+        }
+        if (frame) {
+            if (segment.size() < 6)
+                return walk;
+            const std::size_t count = segment[5];
+            if (segment.size() < 6 + count * 3)
+                return walk;
+            components.clear();
+            for (std::size_t i = 0; i < count; ++i)
+                components.push_back(segment[6 + i * 3]);
+            // lossless frames have no coefficients: their scans are whole as they come
+            const bool lossless = taken == 0xC3 || taken == 0xC7 || taken == 0xCB || taken == 0xCF;
+            precise.assign(count, lossless ? ~std::uint64_t(0) : 0);
+            continue;
+        }
+        // a scan header: its components, spectral band and successive approximation
+        if (segment.empty())
+            return walk;
+        const std::size_t count = segment[0];
+        if (segment.size() < 1 + count * 2 + 3)
+            return walk;
+        const unsigned first = segment[1 + count * 2];
+        const unsigned last = std::min(63u, unsigned(segment[2 + count * 2]));
+        const unsigned approximation = segment[3 + count * 2] & 0x0F;
+        for (std::size_t i = 0; i < count && approximation == 0; ++i) {
+            const auto at = std::find(components.begin(), components.end(), int(segment[1 + i * 2]));
+            if (at == components.end())
+                continue;
+            for (unsigned k = first; k <= last; ++k)
+                precise[std::size_t(at - components.begin())] |= std::uint64_t(1) << k;
+        }
+        // coded data: 0xFF followed by 0 is a data byte, by a restart marker part of the data
+        while (marker < 0) {
+            if (!bytes.ToNextFF())
+                return endsHere();
+            int b = bytes.Next();
+            while (b == 0xFF)
+                b = bytes.Next();
+            if (b < 0)
+                return endsHere();
+            if (b != 0x00 && (b < 0xD0 || b > 0xD7))
+                marker = b;
+        }
+    }
+}
+
+// libjpeg's warnings, noted: the coded data of a scan ended before the scan did.
+struct NotingErrors
+{
+    jpeg_error_mgr plain;
+    std::jmp_buf back;
+    bool dataShort = false;
+};
+
+void NoteShortData(j_common_ptr info, int level)
+{
+    auto* errors = reinterpret_cast<NotingErrors*>(info->err);
+    if (level < 0 && errors->plain.msg_code == JWRN_HIT_MARKER)
+        errors->dataShort = true;
+}
+
+void ReturnFromNoting(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<NotingErrors*>(info->err)->back, 1);
+}
+
+struct ShortDecoding
+{
+    jpeg_decompress_struct info{};
+    NotingErrors errors{};
+    std::vector<JSAMPLE> row;
+    bool created = false;
+};
+
+// Decodes the picture at an eighth of its size (every coded bit is still read) and tells whether
+// its data ran short of the picture; a picture the decoder cannot read runs short too.
+bool DecodesShort(std::FILE* file, ShortDecoding& d)
+{
+    d.info.err = jpeg_std_error(&d.errors.plain);
+    d.errors.plain.error_exit = ReturnFromNoting;
+    d.errors.plain.emit_message = NoteShortData;
+    if (setjmp(d.errors.back) != 0)
+        return true;
+    jpeg_create_decompress(&d.info);
+    d.created = true;
+    jpeg_stdio_src(&d.info, file);
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
+        return true;
+    // a cut picture past the largest bitmap is no picture either, and is not decoded
+    if (d.info.image_width > JDIMENSION(kMaxBitmapSide) || d.info.image_height > JDIMENSION(kMaxBitmapSide))
+        return true;
+    d.info.scale_num = 1;
+    d.info.scale_denom = 8;
+    jpeg_start_decompress(&d.info);
+    d.row.resize(std::size_t(d.info.output_width) * std::size_t(d.info.output_components));
+    while (d.info.output_scanline < d.info.output_height && !d.errors.dataShort) {
+        JSAMPROW rows[1] = {d.row.data()};
+        jpeg_read_scanlines(&d.info, rows, 1);
+    }
+    return d.errors.dataShort;
+}
+
+// A JPEG cut short (a download or copy broken off) decodes with its missing part filled in grey,
+// or blurred, and only a warning: it is no picture. A file that lacks only its end marker, all its
+// data there, is whole.
+bool IsCutJpeg(const WCHAR* filename)
+{
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return false;
+    const JpegWalk walk = WalkJpeg(file.get());
+    if (!walk.endsEarly)
+        return false;
+    if (!walk.everyCoefficient)
+        return true;
+    std::rewind(file.get());
+    auto d = std::make_unique<ShortDecoding>();
+    const bool cut = DecodesShort(file.get(), *d);
+    if (d->created)
+        jpeg_destroy_decompress(&d->info);
+    return cut;
+}
+
+std::uint32_t Le32(const unsigned char* at)
+{
+    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
+}
+
+std::uint16_t Le16(const unsigned char* at)
+{
+    return std::uint16_t(at[0] | at[1] << 8);
+}
+
+constexpr std::size_t kBmpFileHeader = 14;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+
+// The headers of a BMP of 32 bits per pixel with bit masks, read from its first bytes; false for
+// any other file.
+struct MaskedBmp
+{
+    std::uint32_t offset = 0;
+    std::int32_t width = 0, height = 0;
+    std::uint32_t masks[4] = {};   // red, green, blue, alpha
+};
+
+bool ReadMaskedBmpHeader(const std::vector<unsigned char>& bytes, MaskedBmp& bmp)
+{
+    if (bytes.size() < kBmpFileHeader + 40 || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const unsigned char* info = bytes.data() + kBmpFileHeader;
+    const std::uint32_t size = Le32(info);
+    const std::uint32_t compression = Le32(info + 16);
+    if (size < 40 || Le16(info + 14) != 32 || (compression != kBitFields && compression != kAlphaBitFields))
+        return false;
+    // the masks stand in the larger headers, or after the plain one
+    const std::size_t maskCount = compression == kAlphaBitFields || size >= 56 ? 4 : 3;
+    if (bytes.size() < kBmpFileHeader + 40 + maskCount * 4)
+        return false;
+    for (std::size_t i = 0; i < maskCount; ++i)
+        bmp.masks[i] = Le32(info + 40 + i * 4);
+    bmp.offset = Le32(bytes.data() + 10);
+    bmp.width = std::int32_t(Le32(info + 4));
+    bmp.height = std::int32_t(Le32(info + 8));
+    return true;
+}
+
+// A channel's bits under its mask, scaled to 0..255.
+struct Channel
+{
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint32_t largest = 0;
+    explicit Channel(std::uint32_t m) : mask(m)
+    {
+        if (mask == 0)
+            return;
+        while (((mask >> shift) & 1u) == 0)
+            ++shift;
+        largest = mask >> shift;
+    }
+    BYTE Of(std::uint32_t pixel) const
+    {
+        if (largest == 0)
+            return 0;
+        const std::uint64_t value = (pixel & mask) >> shift;
+        return BYTE((value * 255u + largest / 2) / largest);
+    }
+};
+
+std::vector<unsigned char> ReadStart(const WCHAR* filename, std::size_t count)
+{
+    std::vector<unsigned char> bytes(count);
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return {};
+    bytes.resize(std::fread(bytes.data(), 1, count, file.get()));
+    return bytes;
+}
+
+Status LoadMaskedBmp(const WCHAR* filename, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return FileNotFound;
+    std::vector<unsigned char> head(kBmpFileHeader + 56);
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+    MaskedBmp bmp;
+    if (!ReadMaskedBmpHeader(head, bmp))
+        return InvalidParameter;
+    const bool topDown = bmp.height < 0;
+    const std::int64_t width = bmp.width;
+    const std::int64_t height = topDown ? -std::int64_t(bmp.height) : std::int64_t(bmp.height);
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return InvalidParameter;
+    const std::size_t stride = std::size_t(width) * 4;
+    std::vector<unsigned char> pixels(stride * std::size_t(height));
+    if (std::fseek(file.get(), long(bmp.offset), SEEK_SET) != 0 ||
+        std::fread(pixels.data(), 1, pixels.size(), file.get()) != pixels.size())
+        return InvalidParameter;   // the pixels are cut short
+    const Channel red(bmp.masks[0]), green(bmp.masks[1]), blue(bmp.masks[2]), alpha(bmp.masks[3]);
+    // a file that masks alpha but leaves it 0 everywhere means no alpha
+    bool anyAlpha = false;
+    if (alpha.mask != 0)
+        for (std::size_t i = 0; i < pixels.size() && !anyAlpha; i += 4)
+            anyAlpha = alpha.Of(Le32(&pixels[i])) != 0;
+    GpBitmap* made = nullptr;
+    Status s = GdipCreateBitmapFromScan0(INT(width), INT(height), 0, PixelFormat32bppARGB, nullptr, &made);
+    if (s != Ok)
+        return s;
+    const Rect all(0, 0, INT(width), INT(height));
+    BitmapData data{};
+    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat32bppARGB, &data);
+    if (s == Ok) {
+        for (std::int64_t y = 0; y < height; ++y) {
+            const unsigned char* in = pixels.data() + std::size_t(topDown ? y : height - 1 - y) * stride;
+            BYTE* out = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            for (std::int64_t x = 0; x < width; ++x, in += 4, out += 4) {
+                const std::uint32_t pixel = Le32(in);
+                out[0] = blue.Of(pixel);
+                out[1] = green.Of(pixel);
+                out[2] = red.Of(pixel);
+                out[3] = anyAlpha ? alpha.Of(pixel) : 255;
+            }
+        }
+        s = GdipBitmapUnlockBits(made, &data);
+    }
+    if (s != Ok) {
+        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
+        return s;
+    }
+    *bitmap = made;
+    return Ok;
+}
+
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+
+// Whether a BMP of run-length coded pixels (8 bits with RLE8, 4 bits with RLE4) ends before its
+// runs do: they are walked from the pixels' offset up to the end-of-picture code or the last row.
+// False for any other file.
+bool IsCutRunLengthBmp(const WCHAR* filename, const std::vector<unsigned char>& start)
+{
+    if (start.size() < kBmpFileHeader + 40 || start[0] != 'B' || start[1] != 'M')
+        return false;
+    const unsigned char* info = start.data() + kBmpFileHeader;
+    const std::uint32_t compression = Le32(info + 16);
+    const std::uint16_t bits = Le16(info + 14);
+    if (Le32(info) < 40 || !((compression == kRle8 && bits == 8) || (compression == kRle4 && bits == 4)))
+        return false;
+    const std::int64_t rows = std::abs(std::int64_t(std::int32_t(Le32(info + 8))));
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file || std::fseek(file.get(), long(Le32(start.data() + 10)), SEEK_SET) != 0)
+        return false;
+    ByteReader bytes(file.get());
+    std::int64_t row = 0;
+    while (row < rows) {
+        const int count = bytes.Next();
+        const int code = bytes.Next();
+        if (code < 0)
+            return true;
+        if (count > 0)
+            continue;   // a run of one value
+        if (code == 0) {
+            ++row;   // end of a row
+        } else if (code == 1) {
+            return false;   // end of the picture
+        } else if (code == 2) {
+            bytes.Next();   // a move right and down
+            const int down = bytes.Next();
+            if (down < 0)
+                return true;
+            row += down;
+        } else {
+            // pixels as they are, padded to a whole number of 16-bit words
+            const std::size_t length = compression == kRle8 ? std::size_t(code) : std::size_t(code + 1) / 2;
+            if (!bytes.Skip(length + (length & 1)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IsTiff(const std::vector<unsigned char>& start)
+{
+    return start.size() >= 4 && ((start[0] == 'I' && start[1] == 'I' && start[2] == 42 && start[3] == 0) ||
+                                 (start[0] == 'M' && start[1] == 'M' && start[2] == 0 && start[3] == 42));
+}
+
+Status StraightenTiffAlpha(GpBitmap* bitmap)
+{
+    PixelFormat format = 0;
+    Status s = GdipGetImagePixelFormat(reinterpret_cast<GpImage*>(bitmap), &format);
+    if (s != Ok || format != PixelFormat32bppARGB)
+        return s;
+    UINT width = 0, height = 0;
+    GdipGetImageWidth(reinterpret_cast<GpImage*>(bitmap), &width);
+    GdipGetImageHeight(reinterpret_cast<GpImage*>(bitmap), &height);
+    if (width == 0 || height == 0)
+        return Ok;
+    const Rect all(0, 0, INT(width), INT(height));
+    BitmapData data{};
+    s = GdipBitmapLockBits(bitmap, &all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, &data);
+    if (s != Ok)
+        return s;
+    for (UINT y = 0; y < height; ++y) {
+        BYTE* pixel = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+        for (UINT x = 0; x < width; ++x, pixel += 4) {
+            const unsigned a = pixel[3];
+            if (a == 0 || a == 255)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = BYTE(std::min(255u, (pixel[c] * 255u + a / 2) / a));
+        }
+    }
+    return GdipBitmapUnlockBits(bitmap, &data);
+}
+
+// Whether the bytes begin a PNG of grey or RGB colour (types 0 and 2) that names one colour
+// transparent (a tRNS chunk before the image data). The whole file is walked chunk by chunk up
+// to its image data.
+bool IsColourKeyedPng(const WCHAR* filename, const std::vector<unsigned char>& start)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (start.size() < 26 || std::memcmp(start.data(), signature, 8) != 0 || std::memcmp(&start[12], "IHDR", 4) != 0)
+        return false;
+    const unsigned char colourType = start[25];
+    if (colourType != 0 && colourType != 2)
+        return false;
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file || std::fseek(file.get(), 8, SEEK_SET) != 0)
+        return false;
+    unsigned char head[8];
+    while (std::fread(head, 1, 8, file.get()) == 8) {
+        const std::uint32_t length =
+            std::uint32_t(head[0]) << 24 | std::uint32_t(head[1]) << 16 | std::uint32_t(head[2]) << 8 | head[3];
+        if (std::memcmp(head + 4, "tRNS", 4) == 0)
+            return true;
+        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0 || length > 0x7FFFFFFFu)
+            return false;
+        if (std::fseek(file.get(), long(length) + 4, SEEK_CUR) != 0)   // the data and its checksum
+            return false;
+    }
+    return false;
+}
+
+// A PNG whose transparent colour the library leaves opaque (RGB of 8 or 16 bits, grey of 16),
+// decoded through libpng into straight ARGB.
+Status LoadColourKeyedPng(const WCHAR* filename, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file)
+        return FileNotFound;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_stdio(&image, file.get()))
+        return OutOfMemory;   // the library's answer to a picture it cannot decode
+    if (image.width == 0 || image.height == 0 || image.width > png_uint_32(kMaxBitmapSide) ||
+        image.height > png_uint_32(kMaxBitmapSide)) {
+        png_image_free(&image);
+        return OutOfMemory;
+    }
+    image.format = PNG_FORMAT_BGRA;   // in memory the order of 32-bit ARGB
+    // 16-bit samples without a word on their gamma are taken as the screen's, as the library
+    // takes them (libpng would take them as linear and lighten them)
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    GpBitmap* made = nullptr;
+    Status s = GdipCreateBitmapFromScan0(INT(image.width), INT(image.height), 0, PixelFormat32bppARGB, nullptr, &made);
+    if (s != Ok) {
+        png_image_free(&image);
+        return s;
+    }
+    const Rect all(0, 0, INT(image.width), INT(image.height));
+    BitmapData data{};
+    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat32bppARGB, &data);
+    if (s == Ok) {
+        const bool read = png_image_finish_read(&image, nullptr, data.Scan0, data.Stride, nullptr) != 0;
+        s = GdipBitmapUnlockBits(made, &data);
+        if (s == Ok && !read)
+            s = OutOfMemory;
+    }
+    png_image_free(&image);
+    if (s != Ok) {
+        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
+        return s;
+    }
+    *bitmap = made;
+    return Ok;
+}
+
+} // namespace
+
+Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    const std::vector<unsigned char> start = ReadStart(filename, kBmpFileHeader + 56);
+    MaskedBmp bmp;
+    const bool jpeg = start.size() >= 2 && start[0] == 0xFF && start[1] == 0xD8;
+    if (jpeg && IsCutJpeg(filename))
+        return OutOfMemory;   // the library's answer to a picture it cannot decode
+    if (jpeg && IsFourChannelJpeg(filename))
+        return LoadFourChannelJpeg(filename, bitmap);
+    if (IsCutRunLengthBmp(filename, start))
+        return OutOfMemory;
+    if (ReadMaskedBmpHeader(start, bmp))
+        return LoadMaskedBmp(filename, bitmap);
+    if (IsColourKeyedPng(filename, start))
+        return LoadColourKeyedPng(filename, bitmap);
+    Status s = GdipCreateBitmapFromFile(filename, bitmap);
+    if (s == Ok && *bitmap != nullptr && IsTiff(start)) {
+        s = StraightenTiffAlpha(*bitmap);
+        if (s != Ok) {
+            GdipDisposeImage(reinterpret_cast<GpImage*>(*bitmap));
+            *bitmap = nullptr;
+        }
+    }
+    return s;
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,28 @@
+#pragma once
+// Picture files read from disk. The graphics library reads most; those it reads wrongly are read
+// or put right here:
+// - JPEGs of four channels (CMYK or YCCK, as print work saves them) come out of the library with
+//   red and blue mixed up: they are decoded here into RGB, inks stored inverted (the Adobe
+//   convention, told by its marker) or plain.
+// - BMPs of 32 bits per pixel whose channels are told by bit masks (as painting programs save
+//   pictures with alpha) are refused by the library: they are read here into straight ARGB, with
+//   alpha where the file masks it and some pixel is not fully transparent.
+// - PNGs of grey or RGB colour that name one colour transparent (a tRNS chunk) show that colour
+//   opaque through the library (but for grey of 8 bits or fewer): they are decoded here through
+//   libpng into straight ARGB.
+// - JPEGs cut short (their data ends before the picture does) come out of the library with the
+//   missing part grey and no word of it: they are refused here as no picture.
+// - BMPs of run-length coded pixels cut short come out of the library with rows of stray pixels
+//   where the missing ones belong: they are refused here as no picture.
+// - TIFFs with alpha come out of the library with libtiff's alpha-multiplied colours labelled as
+//   straight ARGB: the colours are divided back.
+
+#include "gdiplus/GdiplusFlat.h"
+
+namespace Gdiplus {
+
+// The picture of the file, or a status other than Ok and no bitmap (a file cut short, damaged or
+// of no picture format, sides beyond the largest bitmap).
+Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap);
+
+} // namespace Gdiplus

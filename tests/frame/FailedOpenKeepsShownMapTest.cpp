@@ -1,0 +1,83 @@
+// A map that cannot be read, chosen in File > Open while several maps are open: the user is told,
+// and the map that was shown before stays shown (its tab, the current document, the title), rather
+// than whichever tab the toolkit picks once the failed map's tab is gone.
+#include <wx/aui/tabmdi.h>
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include "FrameDriving.h"
+
+namespace {
+
+class FailedOpen : public MapFrameFixture
+{
+};
+
+wxAuiMDIChildFrame* MapTabOf(CVizOdirazaDoc* doc)
+{
+    return doc != nullptr && doc->GetFirstView() != nullptr
+               ? dynamic_cast<wxAuiMDIChildFrame*>(doc->GetFirstView()->GetFrame())
+               : nullptr;
+}
+
+// File > Open, as the menu sends it.
+void ChooseFileOpen(CMainFrameWx* frame)
+{
+    wxCommandEvent event(wxEVT_MENU, wxID_OPEN);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+// The first part of a map saved whole: the file ends before its data.
+bool WriteHalfAMap(CVizOdirazaDoc* doc, const wxString& whole, const wxString& truncated)
+{
+    if (!doc->DoSaveDocument(whole))
+        return false;
+    wxFFile in(whole, "rb");
+    wxString text;
+    if (!in.IsOpened() || !in.ReadAll(&text) || text.length() < 200)
+        return false;
+    wxFFile out(truncated, "wb");
+    return out.IsOpened() && out.Write(text.Left(text.length() / 2));
+}
+
+TEST_F(FailedOpen, TheMapShownBeforeStaysShown)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    CVizOdirazaDoc* first = NewBlankMap(frame, 800, 600, 1);
+    ASSERT_NE(first, nullptr);
+    const wxString broken = m_folder + "/broken.vltx";
+    ASSERT_TRUE(WriteHalfAMap(first, m_folder + "/whole.vltx", broken));
+    CVizOdirazaDoc* second = NewBlankMap(frame, 800, 600, 2);
+    ASSERT_NE(second, nullptr);
+
+    // The user picks the first map's tab again: it is not the last tab.
+    ASSERT_NE(MapTabOf(first), nullptr);
+    MapTabOf(first)->Activate();
+    Settle();
+    ASSERT_EQ(manager->GetCurrentDocument(), first);
+    const wxString title = first->GetUserReadableName() + " - Veltrana";
+    ASSERT_EQ(frame->GetTitle(), title);
+
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, broken);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    ChooseFileOpen(frame);
+    ASSERT_TRUE(PumpUntil([&] { return !script.messages.empty(); }, 8000));
+    Settle();
+
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_NE(script.messages.front().Find("could not be read"), wxNOT_FOUND) << script.messages.front();
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 2u);
+    EXPECT_EQ(manager->GetCurrentDocument(), first);
+    EXPECT_EQ(frame->GetTitle(), title);
+    auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(frame);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->GetActiveChild(), MapTabOf(first));
+}
+
+} // namespace

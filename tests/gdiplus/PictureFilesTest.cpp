@@ -1,0 +1,538 @@
+// Picture files read through Bitmap's file constructor, as the canvas picture, background
+// pictures and feature art load them: four-channel JPEGs written here with libjpeg, TIFFs with
+// alpha with libtiff, BMPs with bit masks and colour-keyed PNGs byte by byte.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <jpeglib.h>
+#include <tiffio.h>
+#include <zlib.h>
+#include "WrapperTestSupport.h"
+
+using namespace Gdiplus;
+using namespace wrapper_test;
+
+namespace {
+
+// Four 16 x 16 blocks side by side, each of one set of inks (cyan, magenta, yellow, black; 255 is
+// full ink), and the colour each shows on screen.
+struct Inks
+{
+    JSAMPLE c, m, y, k;
+    ARGB shown;
+};
+const Inks kBlocks[] = {
+    {0, 255, 255, 0, 0xFFFF0000},   // red
+    {255, 0, 255, 0, 0xFF00FF00},   // green
+    {255, 255, 0, 0, 0xFF0000FF},   // blue
+    {0, 0, 0, 128, 0xFF7F7F7F},     // half black: grey
+};
+
+enum class Kind { AdobeInverted, Plain, Ycck };
+
+// A 64 x 16 JPEG of the blocks; Adobe's files hold inks inverted, files without its marker plain.
+void WriteCmykJpeg(const std::string& path, Kind kind)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = 64;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_set_colorspace(&info, kind == Kind::Ycck ? JCS_YCCK : JCS_CMYK);
+    info.write_Adobe_marker = kind == Kind::Plain ? FALSE : TRUE;
+    const bool inverted = kind != Kind::Plain;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(64 * 4);
+    for (int x = 0; x < 64; ++x) {
+        const Inks& b = kBlocks[x / 16];
+        const JSAMPLE inks[4] = {b.c, b.m, b.y, b.k};
+        for (int i = 0; i < 4; ++i)
+            row[size_t(x * 4 + i)] = inverted ? JSAMPLE(255 - inks[i]) : inks[i];
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+} // namespace
+
+TEST(PictureFiles, FourChannelJpegsShowTheirInksColours)
+{
+    TempFolder folder;
+    for (Kind kind : {Kind::AdobeInverted, Kind::Plain, Kind::Ycck}) {
+        SCOPED_TRACE(int(kind));
+        const std::string path = (folder.path / "inks.jpg").string();
+        WriteCmykJpeg(path, kind);
+        Bitmap picture(folder.File("inks.jpg").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(64u, picture.GetWidth());
+        ASSERT_EQ(16u, picture.GetHeight());
+        for (int block = 0; block < 4; ++block) {
+            SCOPED_TRACE(block);
+            Color c;
+            picture.GetPixel(block * 16 + 8, 8, &c);
+            EXPECT_COLOR_NEAR(kBlocks[block].shown, c.GetValue(), 6);
+        }
+    }
+}
+
+TEST(PictureFiles, AFourChannelJpegCutWithinItsHeaderIsNoPicture)
+{
+    TempFolder folder;
+    const std::string path = (folder.path / "inks.jpg").string();
+    WriteCmykJpeg(path, Kind::AdobeInverted);
+    std::filesystem::resize_file(path, 100);
+    Bitmap picture(folder.File("inks.jpg").c_str());
+    EXPECT_NE(Ok, picture.GetLastStatus());
+}
+
+namespace {
+
+// A 96 x 64 RGB JPEG of seeded noise (so that its coded data is most of the file), baseline or
+// progressive, with restart markers in the baseline one; its bytes.
+std::vector<unsigned char> NoiseJpeg(bool progressive)
+{
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 96;
+    info.image_height = 64;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    else
+        info.restart_in_rows = 1;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(96 * 3);
+    unsigned seed = 12345;
+    while (info.next_scanline < info.image_height) {
+        for (JSAMPLE& sample : row) {
+            seed = seed * 1103515245u + 12345u;
+            sample = JSAMPLE(seed >> 24);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<unsigned char> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+} // namespace
+
+// A JPEG broken off within its data is refused, not shown with its missing part grey; one that is
+// whole (trailing bytes after its end, or only its end marker lost) still loads.
+TEST(PictureFiles, AJpegCutShortIsNoPictureAndAWholeOneLoads)
+{
+    TempFolder folder;
+    for (bool progressive : {false, true}) {
+        const std::vector<unsigned char> whole = NoiseJpeg(progressive);
+        ASSERT_GT(whole.size(), 4000u);
+        ASSERT_EQ(0xD9, whole.back());
+        std::vector<unsigned char> trailing = whole;
+        trailing.insert(trailing.end(), 300, 0xFF);
+        trailing.insert(trailing.end(), {'x', 0xFF, 0xD8, 0});
+        // a 0xFF inside the coded data, where a stuffed byte or a marker follows
+        std::ptrdiff_t ff = std::ptrdiff_t(whole.size() / 2);
+        while (whole[size_t(ff)] != 0xFF)
+            ++ff;
+        const struct
+        {
+            const char* name;
+            std::vector<unsigned char> bytes;
+            bool loads;
+        } cases[] = {
+            {"whole", whole, true},
+            {"bytes after its end", trailing, true},
+            {"no end marker", {whole.begin(), whole.end() - 2}, true},
+            {"cut at a half", {whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2)}, false},
+            {"cut a little before its end", {whole.begin(), whole.end() - 40}, false},
+            {"cut after a 0xFF", {whole.begin(), whole.begin() + ff + 1}, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(progressive ? "progressive, " : "baseline, ") + c.name);
+            const std::vector<unsigned char>& bytes = c.bytes;
+            const std::string path = (folder.path / "noise.jpg").string();
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(nullptr, file);
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+            Bitmap picture(folder.File("noise.jpg").c_str());
+            if (c.loads) {
+                ASSERT_EQ(Ok, picture.GetLastStatus());
+                EXPECT_EQ(96u, picture.GetWidth());
+                EXPECT_EQ(64u, picture.GetHeight());
+            } else {
+                EXPECT_NE(Ok, picture.GetLastStatus());
+            }
+        }
+    }
+}
+
+namespace {
+
+// Four pixels in a row, straight colours with alpha, and whether the file keeps them multiplied
+// by their alpha (associated) or as they are.
+const ARGB kTranslucent[] = {0x80C83214, 0x40FFFFFF, 0xFF102030, 0x00000000};
+
+void WriteTiffWithAlpha(const std::string& path, bool associated)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(nullptr, tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    const uint16_t extra[1] = {uint16_t(associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    unsigned char row[16];
+    for (int x = 0; x < 4; ++x) {
+        const ARGB c = kTranslucent[x];
+        const unsigned a = c >> 24;
+        for (int i = 0; i < 3; ++i) {
+            const unsigned v = (c >> (16 - 8 * i)) & 0xFF;
+            row[x * 4 + i] = (unsigned char)(associated ? (v * a + 127) / 255 : v);
+        }
+        row[x * 4 + 3] = (unsigned char)a;
+    }
+    TIFFWriteScanline(tiff, row, 0, 0);
+    TIFFClose(tiff);
+}
+
+} // namespace
+
+TEST(PictureFiles, TranslucentTiffsKeepTheirColours)
+{
+    TempFolder folder;
+    for (bool associated : {false, true}) {
+        SCOPED_TRACE(associated ? "associated alpha" : "unassociated alpha");
+        WriteTiffWithAlpha((folder.path / "alpha.tif").string(), associated);
+        Bitmap picture(folder.File("alpha.tif").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        for (int x = 0; x < 3; ++x) {
+            Color c;
+            picture.GetPixel(x, 0, &c);
+            EXPECT_COLOR_NEAR(kTranslucent[x], c.GetValue(), 3);
+        }
+        Color clear;
+        picture.GetPixel(3, 0, &clear);
+        EXPECT_EQ(0u, clear.GetAlpha());
+    }
+}
+
+namespace {
+
+void Put32(std::vector<unsigned char>& bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back((unsigned char)(value >> (8 * i)));
+}
+
+// A BMP file of the information header (with its colour table) and the pixel bytes.
+std::vector<unsigned char> BmpFile(const std::vector<unsigned char>& info, const std::vector<unsigned char>& pixels)
+{
+    std::vector<unsigned char> file = {'B', 'M'};
+    const std::uint32_t offset = 14 + std::uint32_t(info.size());
+    Put32(file, offset + std::uint32_t(pixels.size()));
+    Put32(file, 0);
+    Put32(file, offset);
+    file.insert(file.end(), info.begin(), info.end());
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    return file;
+}
+
+// A 3 x 2 BMP of 32 bits per pixel with bit masks: the header of the given size (the plain one
+// of 40 bytes followed by the masks, or a larger one holding them), rows bottom-up unless topDown.
+// The pixels are written in the masks' layout from straight ARGB.
+struct MaskedBmpCase
+{
+    const char* name;
+    std::uint32_t header;
+    bool topDown;
+    std::uint32_t masks[4];   // red, green, blue, alpha
+};
+
+std::vector<unsigned char> MaskedBmpBytes(const MaskedBmpCase& c, const ARGB (&rows)[2][3])
+{
+    std::vector<unsigned char> info;
+    Put32(info, c.header);
+    Put32(info, 3);
+    Put32(info, c.topDown ? std::uint32_t(-2) : 2u);
+    Put32(info, 1u | 32u << 16);   // planes, bits per pixel
+    Put32(info, 3);                // bit fields
+    Put32(info, 3 * 2 * 4);
+    for (int i = 0; i < 4; ++i)
+        Put32(info, 0);
+    for (std::uint32_t m : c.masks)
+        if (c.header > 40 || m != 0)
+            Put32(info, m);
+    while (info.size() < c.header + (c.header == 40 ? 12u : 0u))
+        info.push_back(0);
+    std::vector<unsigned char> pixels;
+    for (int r = 0; r < 2; ++r) {
+        const ARGB* row = rows[c.topDown ? r : 1 - r];
+        for (int x = 0; x < 3; ++x) {
+            std::uint32_t value = 0;
+            for (int ch = 0; ch < 4; ++ch) {
+                const std::uint32_t mask = c.masks[ch];
+                if (mask == 0)
+                    continue;
+                int shift = 0;
+                while (((mask >> shift) & 1u) == 0)
+                    ++shift;
+                const std::uint32_t v = (row[x] >> (ch == 3 ? 24 : 16 - 8 * ch)) & 0xFF;
+                value |= (v * (mask >> shift) / 255u) << shift;
+            }
+            Put32(pixels, value);
+        }
+    }
+    return BmpFile(info, pixels);
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+} // namespace
+
+TEST(PictureFiles, BmpsWithBitMasksShowTheirPixels)
+{
+    const ARGB rows[2][3] = {{0xFFFF0000, 0x8000FF00, 0x000000FF}, {0xFF102030, 0x40FFFFFF, 0xFFFFFFFF}};
+    const MaskedBmpCase cases[] = {
+        {"with alpha, large header", 124, false, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}},
+        {"with alpha, top-down", 108, true, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}},
+        {"no alpha, masks after the plain header", 40, false, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}},
+        {"other channel order", 56, false, {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}},
+        {"ten bits a channel", 124, true, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}},
+    };
+    TempFolder folder;
+    for (const MaskedBmpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.path / "masked.bmp", MaskedBmpBytes(c, rows));
+        Bitmap picture(folder.File("masked.bmp").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(3u, picture.GetWidth());
+        ASSERT_EQ(2u, picture.GetHeight());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Color got;
+                picture.GetPixel(x, y, &got);
+                const ARGB want = c.masks[3] != 0 ? rows[y][x] : (rows[y][x] | 0xFF000000);
+                if ((want >> 24) == 0)
+                    EXPECT_EQ(0u, got.GetAlpha());
+                else
+                    EXPECT_COLOR_NEAR(want, got.GetValue(), 2);
+            }
+    }
+}
+
+namespace {
+
+// A 16 x 8 BMP of run-length coded pixels, 8 bits (RLE8) or 4 (RLE4), of four palette colours:
+// each row bottom-up is a run of 6 pixels of colour (row % 4), then 10 pixels as they are, cycling
+// through the colours, then the end of the row; the end of the picture after the last.
+const ARGB kRunColours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+
+ARGB RunPixel(int x, int rowFromBottom)
+{
+    return kRunColours[x < 6 ? rowFromBottom % 4 : (x - 6) % 4];
+}
+
+std::vector<unsigned char> RunLengthBmp(bool four)
+{
+    std::vector<unsigned char> pixels;
+    for (int row = 0; row < 8; ++row) {
+        pixels.push_back(6);
+        pixels.push_back((unsigned char)(four ? (row % 4) * 0x11 : row % 4));
+        pixels.push_back(0);
+        pixels.push_back(10);   // 10 pixels as they are
+        std::vector<unsigned char> literal;
+        for (int i = 0; i < 10; ++i) {
+            if (!four)
+                literal.push_back((unsigned char)(i % 4));
+            else if (i % 2 == 0)
+                literal.push_back((unsigned char)((i % 4) << 4 | ((i + 1) % 4)));
+        }
+        if (literal.size() % 2 != 0)
+            literal.push_back(0);
+        pixels.insert(pixels.end(), literal.begin(), literal.end());
+        pixels.push_back(0);
+        pixels.push_back(0);   // end of the row
+    }
+    pixels.push_back(0);
+    pixels.push_back(1);   // end of the picture
+    std::vector<unsigned char> info;
+    Put32(info, 40);
+    Put32(info, 16);
+    Put32(info, 8);
+    Put32(info, 1u | (four ? 4u : 8u) << 16);
+    Put32(info, four ? 2 : 1);   // RLE4, RLE8
+    Put32(info, std::uint32_t(pixels.size()));
+    Put32(info, 2835);
+    Put32(info, 2835);
+    Put32(info, 4);   // colours used
+    Put32(info, 4);
+    for (ARGB c : kRunColours)
+        Put32(info, c & 0xFFFFFFu);   // blue, green, red, 0
+    return BmpFile(info, pixels);
+}
+
+} // namespace
+
+// Run-length coded BMPs show their pixels whole; cut short they are refused, not shown with stray
+// pixels in the rows the file lacks.
+TEST(PictureFiles, RunLengthBmpsShowTheirPixelsAndCutShortAreNoPicture)
+{
+    TempFolder folder;
+    for (bool four : {false, true}) {
+        SCOPED_TRACE(four ? "RLE4" : "RLE8");
+        const std::vector<unsigned char> whole = RunLengthBmp(four);
+        WriteBytes(folder.path / "runs.bmp", whole);
+        {
+            Bitmap picture(folder.File("runs.bmp").c_str());
+            ASSERT_EQ(Ok, picture.GetLastStatus());
+            ASSERT_EQ(16u, picture.GetWidth());
+            ASSERT_EQ(8u, picture.GetHeight());
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    Color c;
+                    picture.GetPixel(x, y, &c);
+                    EXPECT_EQ(RunPixel(x, 7 - y), c.GetValue()) << x << ", " << y;
+                }
+        }
+        const std::size_t pixelsAt = whole.size() - (four ? 8 * 12 : 8 * 16) - 2;
+        for (std::size_t cut : {pixelsAt + 2, pixelsAt + 5, whole.size() / 2 + 1, whole.size() - 4}) {
+            SCOPED_TRACE(cut);
+            WriteBytes(folder.path / "runs.bmp", {whole.begin(), whole.begin() + std::ptrdiff_t(cut)});
+            Bitmap picture(folder.File("runs.bmp").c_str());
+            EXPECT_NE(Ok, picture.GetLastStatus());
+        }
+    }
+}
+
+TEST(PictureFiles, ABmpWithBitMasksCutShortIsNoPicture)
+{
+    const ARGB rows[2][3] = {{0xFFFF0000, 0xFF00FF00, 0xFF0000FF}, {0xFF000000, 0xFFFFFFFF, 0xFF808080}};
+    const MaskedBmpCase c{"", 124, false, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}};
+    std::vector<unsigned char> bytes = MaskedBmpBytes(c, rows);
+    bytes.resize(bytes.size() - 5);
+    TempFolder folder;
+    WriteBytes(folder.path / "cut.bmp", bytes);
+    Bitmap picture(folder.File("cut.bmp").c_str());
+    EXPECT_NE(Ok, picture.GetLastStatus());
+}
+
+namespace {
+
+void PutBig32(std::vector<unsigned char>& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back((unsigned char)(value >> shift));
+}
+
+void Chunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)
+{
+    PutBig32(png, std::uint32_t(data.size()));
+    std::vector<unsigned char> typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    PutBig32(png, std::uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
+}
+
+// A PNG of one row of samples (grey: one a pixel, RGB: three), of 8 or 16 bits, whose tRNS
+// chunk names the key (one sample for grey, three for RGB) transparent.
+std::vector<unsigned char> KeyedPng(int colourType, int depth, const std::vector<unsigned>& samples,
+                                    const std::vector<unsigned>& key)
+{
+    const int channels = colourType == 2 ? 3 : 1;
+    const std::uint32_t width = std::uint32_t(samples.size() / size_t(channels));
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> header;
+    PutBig32(header, width);
+    PutBig32(header, 1);
+    header.insert(header.end(), {(unsigned char)depth, (unsigned char)colourType, 0, 0, 0});
+    Chunk(png, "IHDR", header);
+    std::vector<unsigned char> trns;
+    for (unsigned k : key)
+        trns.insert(trns.end(), {(unsigned char)(k >> 8), (unsigned char)k});
+    Chunk(png, "tRNS", trns);
+    std::vector<unsigned char> row = {0};   // no filter
+    for (unsigned v : samples) {
+        if (depth == 16)
+            row.push_back((unsigned char)(v >> 8));
+        row.push_back((unsigned char)v);
+    }
+    std::vector<unsigned char> packed(compressBound(uLong(row.size())));
+    uLongf size = uLongf(packed.size());
+    compress(packed.data(), &size, row.data(), uLong(row.size()));
+    packed.resize(size);
+    Chunk(png, "IDAT", packed);
+    Chunk(png, "IEND", {});
+    return png;
+}
+
+} // namespace
+
+TEST(PictureFiles, ColourKeyedPngsShowTheirKeyTransparent)
+{
+    struct Case {
+        const char* name;
+        int colourType, depth;
+        std::vector<unsigned> samples, key;
+        std::vector<ARGB> shown;   // 0 where the pixel is transparent
+    };
+    const Case cases[] = {
+        {"RGB, 8 bits", 2, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 0}, {0, 255, 0},
+         {0xFFFF0000, 0, 0xFF0000FF, 0}},
+        {"RGB, 16 bits", 2, 16, {65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 0, 65535, 1}, {0, 65535, 0},
+         {0xFFFF0000, 0, 0xFF0000FF, 0xFF00FF00}},
+        {"grey, 16 bits", 0, 16, {0x1010, 0x8080, 0xC8C8, 0x8080}, {0x8080}, {0xFF101010, 0, 0xFFC8C8C8, 0}},
+        {"grey, 8 bits", 0, 8, {10, 128, 200, 128}, {128}, {0xFF0A0A0A, 0, 0xFFC8C8C8, 0}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.path / "keyed.png", KeyedPng(c.colourType, c.depth, c.samples, c.key));
+        Bitmap picture(folder.File("keyed.png").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(4u, picture.GetWidth());
+        for (int x = 0; x < 4; ++x) {
+            SCOPED_TRACE(x);
+            Color got;
+            picture.GetPixel(x, 0, &got);
+            if (c.shown[size_t(x)] == 0)
+                EXPECT_EQ(0u, got.GetAlpha());
+            else
+                EXPECT_COLOR_NEAR(c.shown[size_t(x)], got.GetValue(), 1);
+        }
+    }
+}
