@@ -260,7 +260,9 @@ protected:
         FrameFixture::TearDown();
     }
 
-    // A shown frame on the application's document manager (maps open in its tabs).
+    // A shown frame on the application's document manager (maps open in its tabs). The pointer
+    // is then moved to the screen's far corner, off the frame: left over the map by an earlier test
+    // on the same display, it would have the view show the hint of its tool there.
     RecordingFrame* MakeMapFrame(CAppSettings settings = CAppSettings())
     {
         auto* frame = new RecordingFrame();
@@ -269,6 +271,12 @@ protected:
         frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
         m_frames.push_back(frame);
         PumpUntil([frame] { return frame->IsShown(); });
+        const wxSize screen = wxGetDisplaySize();
+        const wxPoint corner(screen.x - 1, screen.y - 1);
+        if (wxGetMousePosition() != corner) {
+            wxUIActionSimulator().MouseMove(corner);
+            PumpUntil([&] { return wxGetMousePosition() == corner; }, 2000);
+        }
         return frame;
     }
 
