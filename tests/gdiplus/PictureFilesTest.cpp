@@ -3,6 +3,7 @@
 // alpha with libtiff, BMPs with bit masks and colour-keyed PNGs byte by byte.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 #include <jpeglib.h>
@@ -406,6 +407,34 @@ TEST(PictureFiles, SixteenBitBmpsFromAnotherProgramShowItsPixels)
                     EXPECT_NEAR(want.GetAlpha(), got.GetAlpha(), alphaStep) << x << ", " << y;
                 }
             }
+    }
+}
+
+// Pictures of one and four bits a pixel whose rows end within a byte, copied whole or in part
+// into 32-bit ARGB (as a picture drawn at an opacity below full is), keep every pixel.
+TEST(PictureFiles, PicturesOfFewBitsAPixelCopyWhole)
+{
+    for (const char* name : {"two-colours-37x6.png", "eight-colours-37x6.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = std::filesystem::path(VLT_TEST_DATA_DIR) / "pictures" / name;
+        Bitmap picture(ToGdiplusString(file.wstring()).c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_LT(GetPixelFormatSize(picture.GetPixelFormat()), 8u);
+        for (const Rect& area : {Rect(0, 0, 37, 6), Rect(29, 1, 8, 4), Rect(36, 5, 1, 1)}) {
+            SCOPED_TRACE(testing::Message() << area.X << ", " << area.Y << ", " << area.Width << " x " << area.Height);
+            std::unique_ptr<Bitmap> copy(picture.Clone(area, PixelFormat32bppARGB));
+            ASSERT_NE(nullptr, copy);
+            ASSERT_EQ(PixelFormat32bppARGB, copy->GetPixelFormat());
+            ASSERT_EQ(UINT(area.Width), copy->GetWidth());
+            ASSERT_EQ(UINT(area.Height), copy->GetHeight());
+            for (INT y = 0; y < area.Height; ++y)
+                for (INT x = 0; x < area.Width; ++x) {
+                    Color want, got;
+                    picture.GetPixel(area.X + x, area.Y + y, &want);
+                    copy->GetPixel(x, y, &got);
+                    EXPECT_EQ(want.GetValue(), got.GetValue()) << x << ", " << y;
+                }
+        }
     }
 }
 
