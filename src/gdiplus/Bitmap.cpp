@@ -44,7 +44,9 @@ Bitmap::Bitmap(INT width, INT height, Graphics* target)
 // another format is converted here through a locked read in that format.
 namespace {
 
-Status ConvertedCopy(GpBitmap* source, PixelFormat format, GpBitmap** result)
+// The area of the source in the format (one of whole bytes a pixel), read through a lock of the
+// whole source in that format.
+Status ConvertedArea(GpBitmap* source, const Rect& area, PixelFormat format, GpBitmap** result)
 {
     *result = nullptr;
     UINT width = 0, height = 0;
@@ -54,23 +56,34 @@ Status ConvertedCopy(GpBitmap* source, PixelFormat format, GpBitmap** result)
         s = GdipGetImageHeight(image, &height);
     if (s != Ok)
         return s;
+    const UINT bytesPerPixel = GetPixelFormatSize(format) / 8;
+    if (bytesPerPixel == 0 || area.Width <= 0 || area.Height <= 0 || area.X < 0 || area.Y < 0 ||
+        std::int64_t(area.X) + area.Width > std::int64_t(width) || std::int64_t(area.Y) + area.Height > std::int64_t(height))
+        return InvalidParameter;
     Rect all(0, 0, INT(width), INT(height));
+    const Rect target(0, 0, area.Width, area.Height);
     BitmapData from, to;
     s = GdipBitmapLockBits(source, &all, ImageLockModeRead, format, &from);
     if (s != Ok)
         return s;
     GpBitmap* copy = nullptr;
-    s = GdipCreateBitmapFromScan0(all.Width, all.Height, 0, format, nullptr, &copy);
+    s = GdipCreateBitmapFromScan0(area.Width, area.Height, 0, format, nullptr, &copy);
     if (s == Ok)
-        s = GdipBitmapLockBits(copy, &all, ImageLockModeWrite, format, &to);
+        s = GdipBitmapLockBits(copy, &target, ImageLockModeWrite, format, &to);
     if (s == Ok) {
-        size_t rowBytes = size_t(std::min(std::abs(from.Stride), std::abs(to.Stride)));
-        for (UINT y = 0; y < height; ++y)
-            std::memcpy(static_cast<BYTE*>(to.Scan0) + INT(y) * to.Stride,
-                        static_cast<const BYTE*>(from.Scan0) + INT(y) * from.Stride, rowBytes);
+        const size_t rowBytes = size_t(area.Width) * bytesPerPixel;
+        for (INT y = 0; y < area.Height; ++y)
+            std::memcpy(static_cast<BYTE*>(to.Scan0) + std::ptrdiff_t(y) * to.Stride,
+                        static_cast<const BYTE*>(from.Scan0) + std::ptrdiff_t(area.Y + y) * from.Stride +
+                            std::ptrdiff_t(area.X) * bytesPerPixel,
+                        rowBytes);
         s = GdipBitmapUnlockBits(copy, &to);
     }
     GdipBitmapUnlockBits(source, &from);
+    REAL dpiX = 0, dpiY = 0;
+    if (s == Ok && GdipGetImageHorizontalResolution(image, &dpiX) == Ok &&
+        GdipGetImageVerticalResolution(image, &dpiY) == Ok)
+        GdipBitmapSetResolution(copy, dpiX, dpiY);
     if (s != Ok) {
         if (copy)
             GdipDisposeImage(reinterpret_cast<GpImage*>(copy));
@@ -88,8 +101,11 @@ Status InFormat(GpBitmap* clone, PixelFormat format, GpBitmap** result)
     GdipGetImagePixelFormat(reinterpret_cast<GpImage*>(clone), &have);
     if (format == PixelFormatDontCare || format == have || (format & PixelFormatIndexed))
         return Ok;
+    UINT width = 0, height = 0;
+    GdipGetImageWidth(reinterpret_cast<GpImage*>(clone), &width);
+    GdipGetImageHeight(reinterpret_cast<GpImage*>(clone), &height);
     GpBitmap* converted = nullptr;
-    Status s = ConvertedCopy(clone, format, &converted);
+    Status s = ConvertedArea(clone, Rect(0, 0, INT(width), INT(height)), format, &converted);
     if (s != Ok)
         return s;
     GdipDisposeImage(reinterpret_cast<GpImage*>(clone));
@@ -106,6 +122,20 @@ Bitmap* Bitmap::Clone(const Rect& rect, PixelFormat format) const
 
 Bitmap* Bitmap::Clone(INT x, INT y, INT width, INT height, PixelFormat format) const
 {
+    // The library's copy of pixels of fewer than eight bits loses those of a row's last, partly
+    // filled byte (the last columns of a one-bit picture of 37 columns): such a picture asked for
+    // in a format of its own is read straight from the source.
+    PixelFormat have = PixelFormatUndefined;
+    GdipGetImagePixelFormat(reinterpret_cast<GpImage*>(Native()), &have);
+    if (have != PixelFormatUndefined && GetPixelFormatSize(have) < 8 && format != PixelFormatDontCare && format != have &&
+        !(format & PixelFormatIndexed)) {
+        GpBitmap* converted = nullptr;
+        if (SetStatus(ConvertedArea(Native(), Rect(x, y, width, height), format, &converted)) != Ok)
+            return nullptr;
+        Bitmap* bitmap = new Bitmap();
+        bitmap->SetNativeImage(reinterpret_cast<GpImage*>(converted));
+        return bitmap;
+    }
     GpBitmap* clone = nullptr;
     if (SetStatus(GdipCloneBitmapAreaI(x, y, width, height, format, Native(), &clone)) != Ok)
         return nullptr;

@@ -419,12 +419,13 @@ constexpr std::size_t kBmpFileHeader = 14;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
-// The headers of a BMP of 32 bits per pixel with bit masks, read from its first bytes; false for
-// any other file.
+// The headers of a BMP of 32 or 16 bits per pixel with bit masks, read from its first bytes;
+// false for any other file.
 struct MaskedBmp
 {
     std::uint32_t offset = 0;
     std::int32_t width = 0, height = 0;
+    std::uint16_t bits = 32;
     std::uint32_t masks[4] = {};   // red, green, blue, alpha
 };
 
@@ -435,7 +436,8 @@ bool ReadMaskedBmpHeader(const std::vector<unsigned char>& bytes, MaskedBmp& bmp
     const unsigned char* info = bytes.data() + kBmpFileHeader;
     const std::uint32_t size = Le32(info);
     const std::uint32_t compression = Le32(info + 16);
-    if (size < 40 || Le16(info + 14) != 32 || (compression != kBitFields && compression != kAlphaBitFields))
+    const std::uint16_t bits = Le16(info + 14);
+    if (size < 40 || (bits != 32 && bits != 16) || (compression != kBitFields && compression != kAlphaBitFields))
         return false;
     // the masks stand in the larger headers, or after the plain one
     const std::size_t maskCount = compression == kAlphaBitFields || size >= 56 ? 4 : 3;
@@ -443,6 +445,7 @@ bool ReadMaskedBmpHeader(const std::vector<unsigned char>& bytes, MaskedBmp& bmp
         return false;
     for (std::size_t i = 0; i < maskCount; ++i)
         bmp.masks[i] = Le32(info + 40 + i * 4);
+    bmp.bits = bits;
     bmp.offset = Le32(bytes.data() + 10);
     bmp.width = std::int32_t(Le32(info + 4));
     bmp.height = std::int32_t(Le32(info + 8));
@@ -498,17 +501,22 @@ Status LoadMaskedBmp(const WCHAR* filename, GpBitmap** bitmap)
     const std::int64_t height = topDown ? -std::int64_t(bmp.height) : std::int64_t(bmp.height);
     if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide)
         return InvalidParameter;
-    const std::size_t stride = std::size_t(width) * 4;
+    // rows are padded to whole 32-bit words
+    const std::size_t bytesPerPixel = bmp.bits / 8;
+    const std::size_t rowBytes = std::size_t(width) * bytesPerPixel;
+    const std::size_t stride = (rowBytes + 3) & ~std::size_t(3);
     std::vector<unsigned char> pixels(stride * std::size_t(height));
+    // the last row's padding may be left out
     if (std::fseek(file.get(), long(bmp.offset), SEEK_SET) != 0 ||
-        std::fread(pixels.data(), 1, pixels.size(), file.get()) != pixels.size())
+        std::fread(pixels.data(), 1, pixels.size(), file.get()) < pixels.size() - (stride - rowBytes))
         return InvalidParameter;   // the pixels are cut short
+    const auto pixelAt = [&](const unsigned char* at) { return bytesPerPixel == 4 ? Le32(at) : std::uint32_t(Le16(at)); };
     const Channel red(bmp.masks[0]), green(bmp.masks[1]), blue(bmp.masks[2]), alpha(bmp.masks[3]);
     // a file that masks alpha but leaves it 0 everywhere means no alpha
     bool anyAlpha = false;
-    if (alpha.mask != 0)
-        for (std::size_t i = 0; i < pixels.size() && !anyAlpha; i += 4)
-            anyAlpha = alpha.Of(Le32(&pixels[i])) != 0;
+    for (std::size_t y = 0; alpha.mask != 0 && y < std::size_t(height) && !anyAlpha; ++y)
+        for (std::size_t x = 0; x < std::size_t(width) && !anyAlpha; ++x)
+            anyAlpha = alpha.Of(pixelAt(&pixels[y * stride + x * bytesPerPixel])) != 0;
     GpBitmap* made = nullptr;
     Status s = GdipCreateBitmapFromScan0(INT(width), INT(height), 0, PixelFormat32bppARGB, nullptr, &made);
     if (s != Ok)
@@ -520,8 +528,8 @@ Status LoadMaskedBmp(const WCHAR* filename, GpBitmap** bitmap)
         for (std::int64_t y = 0; y < height; ++y) {
             const unsigned char* in = pixels.data() + std::size_t(topDown ? y : height - 1 - y) * stride;
             BYTE* out = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-            for (std::int64_t x = 0; x < width; ++x, in += 4, out += 4) {
-                const std::uint32_t pixel = Le32(in);
+            for (std::int64_t x = 0; x < width; ++x, in += bytesPerPixel, out += 4) {
+                const std::uint32_t pixel = pixelAt(in);
                 out[0] = blue.Of(pixel);
                 out[1] = green.Of(pixel);
                 out[2] = red.Of(pixel);

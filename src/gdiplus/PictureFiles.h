@@ -5,8 +5,10 @@
 //   red and blue mixed up: they are decoded here into RGB, inks stored inverted (the Adobe
 //   convention, told by its marker) or plain.
 // - BMPs of 32 bits per pixel whose channels are told by bit masks (as painting programs save
-//   pictures with alpha) are refused by the library: they are read here into straight ARGB, with
-//   alpha where the file masks it and some pixel is not fully transparent.
+//   pictures with alpha) are refused by the library, and those of 16 bits come out of it with
+//   their alpha dropped or, but for five or six bits a colour, their colours mixed up: they are
+//   read here into straight ARGB, with alpha where the file masks it and some pixel is not fully
+//   transparent.
 // - PNGs of grey or RGB colour that name one colour transparent (a tRNS chunk) show that colour
 //   opaque through the library (but for grey of 8 bits or fewer): they are decoded here through
 //   libpng into straight ARGB.

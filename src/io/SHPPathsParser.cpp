@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <shapefil.h>
 #include <wx/filename.h>
+#include <wx/strconv.h>
 #include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
 #include "io/ImportLimits.h"
@@ -13,13 +16,67 @@ using namespace Gdiplus;
 
 namespace {
 
-// Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes.
-wxString Decoded(const char* text)
+// Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes, or the bytes of
+// the code page the table names (conversion, when not null).
+wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
 {
     if (text == nullptr || *text == 0)
         return wxString();
+    if (conversion != nullptr) {
+        const wxString converted(text, *conversion);
+        if (!converted.empty())
+            return converted;
+    }
     const wxString utf8 = wxString::FromUTF8(text);
     return !utf8.empty() ? utf8 : wxString(text, wxConvISO8859_1);
+}
+
+// The code pages of the language driver byte of a table's header that are not Latin (as other
+// programs write it; those of Western Europe read as UTF-8 or Latin-1 already).
+const struct
+{
+    int driver;
+    const char* codePage;
+} kLanguageDrivers[] = {
+    {0x26, "CP866"},  {0x65, "CP866"},  {0x13, "CP932"},  {0x7B, "CP932"},  {0x4D, "CP936"},
+    {0x7A, "CP936"},  {0x4E, "CP949"},  {0x79, "CP949"},  {0x4F, "CP950"},  {0x78, "CP950"},
+    {0x50, "CP874"},  {0x7C, "CP874"},  {0x7D, "CP1255"}, {0x7E, "CP1256"}, {0x64, "CP852"},
+    {0x6A, "CP737"},  {0x6B, "CP857"},  {0xC8, "CP1250"}, {0xC9, "CP1251"}, {0xCA, "CP1254"},
+    {0xCB, "CP1253"}, {0xCC, "CP1257"},
+};
+
+// The conversion of the code page a table names, as shapelib reports it: the first line of its
+// ".cpg" file ("CP1251", "1251", "ANSI 1251", "88595", "UTF-8"), or "LDID/n" for the language driver byte
+// of its header. Null for UTF-8, Western European and unknown code pages, which read as before.
+std::unique_ptr<wxMBConv> TableConversion(const char* reported)
+{
+    std::string name(reported != nullptr ? reported : "");
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    name.erase(0, std::min(name.find_first_not_of(" \t"), name.size()));
+    if (name.rfind("ANSI ", 0) == 0)
+        name.erase(0, 5);   // "ANSI 1251", as some programs write it
+    if (name.rfind("LDID/", 0) == 0) {
+        const int driver = std::atoi(name.c_str() + 5);
+        name.clear();
+        for (const auto& known : kLanguageDrivers)
+            if (known.driver == driver)
+                name = known.codePage;
+    } else if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        name = name.size() == 5 && name.rfind("8859", 0) == 0 ? "ISO-8859-" + name.substr(4) : "CP" + name;
+    }
+    const std::string upper = [&] {
+        std::string text = name;
+        for (char& c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }();
+    if (name.empty() || upper == "UTF-8" || upper == "UTF8" || upper == "CP65001")
+        return nullptr;
+    auto conversion = std::make_unique<wxCSConv>(name);
+    if (!conversion->IsOk())
+        return nullptr;
+    return conversion;
 }
 
 std::vector<PointF> PartPoints(const SHPObject* shape, int part)
@@ -171,11 +228,12 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
     DBFHandle dbf = DBFOpen(fileName.c_str(), "r");
     int fieldCount = 0;
     if (dbf != nullptr) {
+        m_tableText = TableConversion(DBFGetCodePage(dbf));
         fieldCount = DBFGetFieldCount(dbf);
         for (int i = 0; i < fieldCount; ++i) {
             char name[XBASE_FLDNAME_LEN_READ + 1] = {};
             m_fieldTypes.push_back(int(DBFGetFieldInfo(dbf, i, name, nullptr, nullptr)));
-            m_fieldNames.push_back(Decoded(name));
+            m_fieldNames.push_back(Decoded(name, m_tableText.get()));
         }
     }
     std::vector<SHPObject*> shapes;
@@ -324,7 +382,7 @@ void CSHPPathsParser::ProcessDBFObjectInfo(void* table, int record, int fieldCou
         if (!DBFIsAttributeNULL(dbf, record, field)) {
             switch (m_fieldTypes[size_t(field)]) {
             case FTString:
-                text = Decoded(DBFReadStringAttribute(dbf, record, field));
+                text = Decoded(DBFReadStringAttribute(dbf, record, field), m_tableText.get());
                 break;
             case FTInteger:
                 DBFReadIntegerAttribute(dbf, record, field);

@@ -4,11 +4,13 @@
 // no paths. A vertex (longitude, latitude) becomes (x + 180, 90 - y), so the map's origin is at
 // longitude -180, latitude 90 with y growing southwards. The text of the attribute field named
 // "name" in any letter case (the first such field) names the shapes: a polygon or point shape
-// takes one entry, every part of a polyline one of its own.
+// takes one entry, every part of a polyline one of its own. The table's texts are read in the code
+// page its ".cpg" file or its header's language driver names, else as UTF-8 or Latin-1.
 // A polyline or polygon vertex that is not a number or lies beyond kImportCoordinateLimit refuses
 // the whole file: the user is told through the model's message box, no path or name is kept and
 // IsOk() is false.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -17,6 +19,7 @@
 namespace Gdiplus {
 class GraphicsPath;
 }
+class wxMBConv;
 
 // The shape type code of a shapefile (1 point, 3 polyline, 5 polygon, 8 multipoint, 11 and up the
 // variants with Z or M values); 0 when nothing was read.
@@ -79,4 +82,6 @@ private:
     wxString m_projectedNote;
     bool m_opened = false;
     bool m_refused = false;
+    // the table's texts in the code page it names; null for UTF-8 or a table that names none
+    std::unique_ptr<wxMBConv> m_tableText;
 };

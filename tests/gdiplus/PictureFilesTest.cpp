@@ -3,11 +3,13 @@
 // alpha with libtiff, BMPs with bit masks and colour-keyed PNGs byte by byte.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 #include <jpeglib.h>
 #include <tiffio.h>
 #include <zlib.h>
+#include "VltPaths.h"
 #include "WrapperTestSupport.h"
 
 using namespace Gdiplus;
@@ -266,15 +268,17 @@ std::vector<unsigned char> BmpFile(const std::vector<unsigned char>& info, const
     return file;
 }
 
-// A 3 x 2 BMP of 32 bits per pixel with bit masks: the header of the given size (the plain one
-// of 40 bytes followed by the masks, or a larger one holding them), rows bottom-up unless topDown.
-// The pixels are written in the masks' layout from straight ARGB.
+// A 3 x 2 BMP of 32 or 16 bits per pixel with bit masks: the header of the given size (the plain
+// one of 40 bytes followed by the masks, or a larger one holding them), rows bottom-up unless
+// topDown. The pixels are written in the masks' layout from straight ARGB, rows padded to four
+// bytes.
 struct MaskedBmpCase
 {
     const char* name;
     std::uint32_t header;
     bool topDown;
     std::uint32_t masks[4];   // red, green, blue, alpha
+    std::uint32_t bits = 32;
 };
 
 std::vector<unsigned char> MaskedBmpBytes(const MaskedBmpCase& c, const ARGB (&rows)[2][3])
@@ -283,9 +287,10 @@ std::vector<unsigned char> MaskedBmpBytes(const MaskedBmpCase& c, const ARGB (&r
     Put32(info, c.header);
     Put32(info, 3);
     Put32(info, c.topDown ? std::uint32_t(-2) : 2u);
-    Put32(info, 1u | 32u << 16);   // planes, bits per pixel
-    Put32(info, 3);                // bit fields
-    Put32(info, 3 * 2 * 4);
+    const std::uint32_t rowBytes = (3 * c.bits / 8 + 3) & ~3u;
+    Put32(info, 1u | c.bits << 16);   // planes, bits per pixel
+    Put32(info, 3);                   // bit fields
+    Put32(info, rowBytes * 2);
     for (int i = 0; i < 4; ++i)
         Put32(info, 0);
     for (std::uint32_t m : c.masks)
@@ -306,10 +311,15 @@ std::vector<unsigned char> MaskedBmpBytes(const MaskedBmpCase& c, const ARGB (&r
                 while (((mask >> shift) & 1u) == 0)
                     ++shift;
                 const std::uint32_t v = (row[x] >> (ch == 3 ? 24 : 16 - 8 * ch)) & 0xFF;
-                value |= (v * (mask >> shift) / 255u) << shift;
+                value |= ((v * (mask >> shift) + 127) / 255u) << shift;
             }
-            Put32(pixels, value);
+            if (c.bits == 32)
+                Put32(pixels, value);
+            else
+                pixels.insert(pixels.end(), {(unsigned char)value, (unsigned char)(value >> 8)});
         }
+        while (pixels.size() % 4 != 0)
+            pixels.push_back(0);
     }
     return BmpFile(info, pixels);
 }
@@ -333,6 +343,11 @@ TEST(PictureFiles, BmpsWithBitMasksShowTheirPixels)
         {"no alpha, masks after the plain header", 40, false, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}},
         {"other channel order", 56, false, {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}},
         {"ten bits a channel", 124, true, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}},
+        // 16 bits a pixel, as painting programs save small pictures with alpha
+        {"16 bits, four a channel with alpha", 124, false, {0x0F00, 0x00F0, 0x000F, 0xF000}, 16},
+        {"16 bits, five a channel and one of alpha", 108, false, {0x7C00, 0x03E0, 0x001F, 0x8000}, 16},
+        {"16 bits, five a channel, masks after the plain header", 40, true, {0x7C00, 0x03E0, 0x001F, 0}, 16},
+        {"16 bits, six of green", 56, false, {0xF800, 0x07E0, 0x001F, 0}, 16},
     };
     TempFolder folder;
     for (const MaskedBmpCase& c : cases) {
@@ -347,11 +362,79 @@ TEST(PictureFiles, BmpsWithBitMasksShowTheirPixels)
                 Color got;
                 picture.GetPixel(x, y, &got);
                 const ARGB want = c.masks[3] != 0 ? rows[y][x] : (rows[y][x] | 0xFF000000);
-                if ((want >> 24) == 0)
-                    EXPECT_EQ(0u, got.GetAlpha());
+                // a channel of four bits is a step of 17 in eight, its half the nearest
+                const int tolerance = c.bits == 16 ? 9 : 2;
+                // one bit of alpha: opaque from half up
+                const bool oneBit = c.masks[3] == 0x8000;
+                if ((want >> 24) == 0 || (oneBit && (want >> 24) < 0x80))
+                    EXPECT_EQ(0u, got.GetAlpha()) << x << ", " << y;
+                else if (oneBit)
+                    EXPECT_COLOR_NEAR(want | 0xFF000000, got.GetValue(), tolerance) << x << ", " << y;
                 else
-                    EXPECT_COLOR_NEAR(want, got.GetValue(), 2);
+                    EXPECT_COLOR_NEAR(want, got.GetValue(), tolerance) << x << ", " << y;
             }
+    }
+}
+
+// BMPs of 16 bits with alpha as ImageMagick writes them show the pixels it reads from them (its
+// reading saved beside each as an RGBA PNG). It widens a channel by shifting its bits (four bits
+// of 15 give 240), the loader scales it (15 gives 255): they may differ by a step of the channel.
+TEST(PictureFiles, SixteenBitBmpsFromAnotherProgramShowItsPixels)
+{
+    const struct
+    {
+        const char* name;
+        int step, alphaStep;
+    } files[] = {{"argb4444", 15, 15}, {"argb1555", 7, 127}};
+    for (const auto& [name, step, alphaStep] : files) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = std::filesystem::path(VLT_TEST_DATA_DIR) / "pictures";
+        Bitmap picture(ToGdiplusString((folder / (std::string(name) + ".bmp")).wstring()).c_str());
+        Bitmap read(ToGdiplusString((folder / (std::string(name) + "-as-read.png")).wstring()).c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(Ok, read.GetLastStatus());
+        ASSERT_EQ(read.GetWidth(), picture.GetWidth());
+        ASSERT_EQ(read.GetHeight(), picture.GetHeight());
+        for (INT y = 0; y < INT(read.GetHeight()); ++y)
+            for (INT x = 0; x < INT(read.GetWidth()); ++x) {
+                Color got, want;
+                picture.GetPixel(x, y, &got);
+                read.GetPixel(x, y, &want);
+                if (want.GetAlpha() == 0)
+                    EXPECT_EQ(0u, got.GetAlpha()) << x << ", " << y;
+                else {
+                    EXPECT_COLOR_NEAR(want.GetValue() | 0xFF000000, got.GetValue() | 0xFF000000, step) << x << ", " << y;
+                    EXPECT_NEAR(want.GetAlpha(), got.GetAlpha(), alphaStep) << x << ", " << y;
+                }
+            }
+    }
+}
+
+// Pictures of one and four bits a pixel whose rows end within a byte, copied whole or in part
+// into 32-bit ARGB (as a picture drawn at an opacity below full is), keep every pixel.
+TEST(PictureFiles, PicturesOfFewBitsAPixelCopyWhole)
+{
+    for (const char* name : {"two-colours-37x6.png", "eight-colours-37x6.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = std::filesystem::path(VLT_TEST_DATA_DIR) / "pictures" / name;
+        Bitmap picture(ToGdiplusString(file.wstring()).c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_LT(GetPixelFormatSize(picture.GetPixelFormat()), 8u);
+        for (const Rect& area : {Rect(0, 0, 37, 6), Rect(29, 1, 8, 4), Rect(36, 5, 1, 1)}) {
+            SCOPED_TRACE(testing::Message() << area.X << ", " << area.Y << ", " << area.Width << " x " << area.Height);
+            std::unique_ptr<Bitmap> copy(picture.Clone(area, PixelFormat32bppARGB));
+            ASSERT_NE(nullptr, copy);
+            ASSERT_EQ(PixelFormat32bppARGB, copy->GetPixelFormat());
+            ASSERT_EQ(UINT(area.Width), copy->GetWidth());
+            ASSERT_EQ(UINT(area.Height), copy->GetHeight());
+            for (INT y = 0; y < area.Height; ++y)
+                for (INT x = 0; x < area.Width; ++x) {
+                    Color want, got;
+                    picture.GetPixel(area.X + x, area.Y + y, &want);
+                    copy->GetPixel(x, y, &got);
+                    EXPECT_EQ(want.GetValue(), got.GetValue()) << x << ", " << y;
+                }
+        }
     }
 }
 

@@ -207,6 +207,30 @@ TEST_F(ShapeFiles, NonAsciiNamesReadUnderTheCLocale)
     EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{expected, expected}));
 }
 
+// Tables in a single-byte code page that their .cpg file or their header's language driver
+// names (as other programs write them) give the names those programs show, whatever the locale.
+TEST(ShapeFileData, NamesReadInTheCodePageTheTableNames)
+{
+    const struct
+    {
+        const char* base;
+        std::vector<const char*> names;   // UTF-8
+    } cases[] = {
+        {"Cyrillic1251", {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"}},
+        {"Greek1253", {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1",
+                       "\xCE\x98\xCE\xB5\xCF\x83\xCF\x83\xCE\xB1\xCE\xBB\xCE\xBF\xCE\xBD\xCE\xAF\xCE\xBA\xCE\xB7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        CSHPPathsParser reader(std::string(VLT_TEST_DATA_DIR) + "/io/" + c.base + ".shp");
+        ASSERT_TRUE(reader.IsOk());
+        std::vector<wxString> expected;
+        for (const char* name : c.names)
+            expected.push_back(wxString::FromUTF8(name));
+        EXPECT_EQ(*reader.GetPathNames(), expected);
+    }
+}
+
 TEST_F(ShapeFiles, OtherShapeTypesAndMissingFilesGiveNothing)
 {
     const std::string file = WriteShapes("tracks", SHPT_ARCZ, {{{{1, 2}, {3, 4}}}});

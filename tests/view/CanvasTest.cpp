@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include "VltPaths.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
 #include "items/core/parent/ConcurrentPreRender.h"
@@ -379,6 +380,58 @@ TEST(Canvas, PreRenderInBandsEqualsThePlainOne)
 // area's background picture, at zoom 1 and 2, against each pixel of the file as it decodes,
 // inside the blocks of one colour (at zoom 2 away from their filtered edges). An RGB file and an
 // ARGB file of the same pixels draw the same.
+namespace {
+
+// The two places a picture file is drawn, each drawing the whole picture of the size at (0, 0) at
+// the zoom over `under`: the canvas picture and an area's background picture.
+struct PicturePlace {
+    const char* what;
+    std::function<void(Graphics&, const wxString&, int opacity, int zoom)> draw;
+};
+
+std::vector<PicturePlace> PicturePlaces(Color under, wxSize size, itemtest::CFakeItem& item)
+{
+    return {
+        {"canvas image",
+         [under, size](Graphics& g, const wxString& file, int opacity, int zoom) {
+             CCanvasProperties record = Plain(true, 100, under.GetValue());
+             record.m_image.SetShow(true);
+             record.m_image.SetFileName(file);
+             record.m_image.SetAutoFit(false);
+             record.m_image.SetScale(100);
+             record.m_image.SetOpacity(opacity);
+             CCanvas canvas;
+             canvas.SetProperties(&record);
+             canvas.DrawCanvas(&g, size, 1.0, zoom, PreviewQuality(2), true);
+         }},
+        {"area picture",
+         [&item, under, size](Graphics& g, const wxString& file, int opacity, int zoom) {
+             g.Clear(under);
+             GraphicsPath area;
+             area.AddRectangle(RectF(0, 0, REAL(size.x * zoom), REAL(size.y * zoom)));
+             item.DrawBackgroundImage(opacity, file, PointF(0, 0), zoom, &g, &area);
+         }},
+    };
+}
+
+// An opaque picture's pixel seen at the opacity a over `under`.
+ARGB SeenOver(const Color& p, const Color& under, double a)
+{
+    const auto over = [a](BYTE c, BYTE u) { return BYTE(std::lround(c * a + u * (1 - a))); };
+    return Color(255, over(p.GetR(), under.GetR()), over(p.GetG(), under.GetG()), over(p.GetB(), under.GetB()))
+        .GetValue();
+}
+
+bool Near(ARGB got, ARGB expected)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((got >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2)
+            return false;
+    return true;
+}
+
+} // namespace
+
 TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
 {
     constexpr int kBlock = 6, kColumns = 5, kRows = 4, kW = kBlock * kColumns, kH = kBlock * kRows;
@@ -407,34 +460,8 @@ TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
     const wxString jpeg = save(PixelFormat24bppRGB, u"image/jpeg", "rgb.jpg");
 
     const Color under(255, 40, 180, 220);
-    // The whole picture drawn at (0, 0) at the zoom over `under`, into a bitmap of its size.
-    struct Place {
-        const char* what;
-        std::function<void(Graphics&, const wxString&, int opacity, int zoom)> draw;
-    };
     itemtest::CFakeItem item{ITEM_REGION, PATH_KIND_CLOSED};
-    const Place places[] = {
-        {"canvas image",
-         [&under](Graphics& g, const wxString& file, int opacity, int zoom) {
-             CCanvasProperties record = Plain(true, 100, under.GetValue());
-             record.m_image.SetShow(true);
-             record.m_image.SetFileName(file);
-             record.m_image.SetAutoFit(false);
-             record.m_image.SetScale(100);
-             record.m_image.SetOpacity(opacity);
-             CCanvas canvas;
-             canvas.SetProperties(&record);
-             canvas.DrawCanvas(&g, wxSize(kW, kH), 1.0, zoom, PreviewQuality(2), true);
-         }},
-        {"area picture",
-         [&item, &under](Graphics& g, const wxString& file, int opacity, int zoom) {
-             g.Clear(under);
-             GraphicsPath area;
-             area.AddRectangle(RectF(0, 0, REAL(kW * zoom), REAL(kH * zoom)));
-             item.DrawBackgroundImage(opacity, file, PointF(0, 0), zoom, &g, &area);
-         }},
-    };
-    for (const Place& place : places)
+    for (const PicturePlace& place : PicturePlaces(under, wxSize(kW, kH), item))
         for (int opacity : {50, 100})
             for (int zoom : {1, 2}) {
                 std::vector<BYTE> fromArgb;
@@ -462,15 +489,9 @@ TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
                                 continue;
                             Color p;
                             decoded.GetPixel(x / zoom, y / zoom, &p);
-                            const auto over = [&](BYTE c, BYTE u) { return BYTE(std::lround(c * a + u * (1 - a))); };
-                            const ARGB expected = Color(255, over(p.GetR(), under.GetR()), over(p.GetG(), under.GetG()),
-                                                        over(p.GetB(), under.GetB()))
-                                                      .GetValue();
+                            const ARGB expected = SeenOver(p, under, a);
                             const ARGB got = At(target, x, y);
-                            bool near = true;
-                            for (int shift = 0; shift < 32; shift += 8)
-                                near = near && std::abs(int((got >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) <= 2;
-                            if (!near && wrong++ < 3)
+                            if (!Near(got, expected) && wrong++ < 3)
                                 ADD_FAILURE() << std::hex << "at (" << std::dec << x << ", " << y << ") 0x" << std::hex
                                               << got << " where 0x" << expected << " was right";
                         }
@@ -483,6 +504,42 @@ TEST(Canvas, PicturesWithoutAlphaDrawTranslucentAtTheirOpacity)
                 }
             }
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// Pictures of one or four bits a pixel (as programs save pictures of few colours) whose rows end
+// within a byte draw whole at every opacity: their last columns too.
+TEST(Canvas, PicturesOfFewBitsAPixelDrawWholeAtTheirOpacity)
+{
+    const Color under(255, 40, 180, 220);
+    itemtest::CFakeItem item{ITEM_REGION, PATH_KIND_CLOSED};
+    for (const char* name : {"two-colours-37x6.png", "eight-colours-37x6.bmp"}) {
+        const wxString file = wxString(VLT_TEST_DATA_DIR) + "/pictures/" + name;
+        Bitmap decoded(ToGdiplusString(file).c_str());
+        ASSERT_EQ(Ok, decoded.GetLastStatus());
+        const wxSize size(int(decoded.GetWidth()), int(decoded.GetHeight()));
+        for (const PicturePlace& place : PicturePlaces(under, size, item))
+            for (int opacity : {50, 100}) {
+                SCOPED_TRACE(testing::Message() << place.what << ", " << name << ", opacity " << opacity);
+                Bitmap target(size.x, size.y, PixelFormat32bppPARGB);
+                {
+                    Graphics graphics(&target);
+                    graphics.Clear(Color(0u));
+                    place.draw(graphics, file, opacity, 1);
+                }
+                int wrong = 0;
+                for (int y = 0; y < size.y; ++y)
+                    for (int x = 0; x < size.x; ++x) {
+                        Color p;
+                        decoded.GetPixel(x, y, &p);
+                        const ARGB expected = SeenOver(p, under, opacity / 100.0);
+                        const ARGB got = At(target, x, y);
+                        if (!Near(got, expected) && wrong++ < 3)
+                            ADD_FAILURE() << std::hex << "at (" << std::dec << x << ", " << y << ") 0x" << std::hex
+                                          << got << " where 0x" << expected << " was right";
+                    }
+                EXPECT_EQ(0, wrong);
+            }
+    }
 }
 
 // A picture of the size with seeded blocks of colour (some translucent), written in the format.
