@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
+#include <tiffio.h>
 #include <wx/string.h>
 #include "gdiplus/GdiplusAdditions.h"
 #include "gdiplus/GdiplusString.h"
@@ -600,6 +602,42 @@ bool IsTiff(const std::vector<unsigned char>& start)
                                  (start[0] == 'M' && start[1] == 'M' && start[2] == 0 && start[3] == 42));
 }
 
+int QuietTiff(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// Whether a TIFF's first picture (the one the library shows) has a strip or tile that ends past
+// the end of the file: the library fills the rows it cannot read with others and reports no
+// error. The directory is read through libtiff, its messages kept quiet.
+bool IsCutTiff(const WCHAR* filename)
+{
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        return false;
+    const long size = std::ftell(file.get());
+    file.reset();
+    if (size <= 0)
+        return false;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (options == nullptr)
+        return false;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, QuietTiff, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, QuietTiff, nullptr);
+    const wxString name = ToWxString(filename);
+    TIFF* tiff = TIFFOpenExt(static_cast<const char*>(name.fn_str()), "r", options);
+    TIFFOpenOptionsFree(options);
+    if (tiff == nullptr)
+        return false;   // the library refuses it itself
+    bool cut = false;
+    const uint32_t count = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (uint32_t k = 0; k < count && !cut; ++k) {
+        int error = 0;
+        const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, k, &error);
+        const uint64_t bytes = error == 0 ? TIFFGetStrileByteCountWithErr(tiff, k, &error) : 0;
+        cut = error != 0 || offset > uint64_t(size) || bytes > uint64_t(size) - offset;
+    }
+    TIFFClose(tiff);
+    return cut;
+}
+
 Status StraightenTiffAlpha(GpBitmap* bitmap)
 {
     PixelFormat format = 0;
@@ -720,6 +758,8 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
         return LoadMaskedBmp(filename, bitmap);
     if (IsColourKeyedPng(filename, start))
         return LoadColourKeyedPng(filename, bitmap);
+    if (IsTiff(start) && IsCutTiff(filename))
+        return OutOfMemory;
     Status s = GdipCreateBitmapFromFile(filename, bitmap);
     if (s == Ok && *bitmap != nullptr && IsTiff(start)) {
         s = StraightenTiffAlpha(*bitmap);

@@ -1,6 +1,7 @@
 // Picture files read through Bitmap's file constructor, as the canvas picture, background
 // pictures and feature art load them: four-channel JPEGs written here with libjpeg, TIFFs with
 // alpha with libtiff, BMPs with bit masks and colour-keyed PNGs byte by byte.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -244,6 +245,131 @@ TEST(PictureFiles, TranslucentTiffsKeepTheirColours)
         Color clear;
         picture.GetPixel(3, 0, &clear);
         EXPECT_EQ(0u, clear.GetAlpha());
+    }
+}
+
+namespace {
+
+// A 16 x 16 RGB TIFF of one row a strip, its directory first (as scanners write it) and its
+// strips after it; pixel (x, y) has red 16 x, green 16 y, blue 99.
+std::vector<unsigned char> DirectoryFirstTiff()
+{
+    const std::uint32_t width = 16, height = 16, rowBytes = width * 3;
+    std::vector<unsigned char> out;
+    const auto u16 = [&](unsigned v) { out.push_back((unsigned char)v), out.push_back((unsigned char)(v >> 8)); };
+    const auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+    const unsigned entries = 10;
+    const std::uint32_t bits = 8 + 2 + entries * 12 + 4, offsets = bits + 6, counts = offsets + 4 * height,
+                        pixels = counts + 4 * height;
+    out.insert(out.end(), {'I', 'I'});
+    u16(42), u32(8);
+    u16(entries);
+    const auto entry = [&](unsigned tag, unsigned type, std::uint32_t count, std::uint32_t value) {
+        u16(tag), u16(type), u32(count), u32(value);
+    };
+    entry(256, 3, 1, width), entry(257, 3, 1, height), entry(258, 3, 3, bits), entry(259, 3, 1, 1),
+        entry(262, 3, 1, 2), entry(273, 4, height, offsets), entry(277, 3, 1, 3), entry(278, 3, 1, 1),
+        entry(279, 4, height, counts), entry(284, 3, 1, 1);
+    u32(0);
+    u16(8), u16(8), u16(8);
+    for (std::uint32_t y = 0; y < height; ++y)
+        u32(pixels + y * rowBytes);
+    for (std::uint32_t y = 0; y < height; ++y)
+        u32(rowBytes);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x)
+            out.insert(out.end(), {(unsigned char)(16 * x), (unsigned char)(16 * y), 99});
+    return out;
+}
+
+// The same picture written by libtiff, which puts the directory after the pixels: in strips of
+// one row, or in one tile, compressed or not.
+std::vector<unsigned char> LibtiffTiff(const std::string& path, bool tiled, int compression)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    if (tiff == nullptr)
+        return {};
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 16);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 16);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    std::vector<unsigned char> all;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            all.insert(all.end(), {(unsigned char)(16 * x), (unsigned char)(16 * y), 99});
+    if (tiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 16);
+        TIFFWriteTile(tiff, all.data(), 0, 0, 0, 0);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+        for (int y = 0; y < 16; ++y)
+            TIFFWriteScanline(tiff, &all[size_t(y) * 48], uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+    std::vector<unsigned char> bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(file)) != EOF)
+            bytes.push_back((unsigned char)c);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A TIFF whose strips or tiles end past the end of its file is refused, not shown with rows of
+// other pixels where the missing ones belong; whole ones of every layout load with their pixels.
+TEST(PictureFiles, ATiffCutShortIsNoPictureAndAWholeOneLoads)
+{
+    TempFolder folder;
+    const std::string scratch = (folder.path / "written.tif").string();
+    const std::vector<unsigned char> first = DirectoryFirstTiff();
+    const std::vector<unsigned char> strips = LibtiffTiff(scratch, false, COMPRESSION_NONE);
+    const std::vector<unsigned char> lzw = LibtiffTiff(scratch, false, COMPRESSION_LZW);
+    const std::vector<unsigned char> tiles = LibtiffTiff(scratch, true, COMPRESSION_LZW);
+    ASSERT_FALSE(strips.empty() || lzw.empty() || tiles.empty());
+    const auto cut = [](const std::vector<unsigned char>& bytes, std::size_t keep) {
+        return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool loads;
+    } cases[] = {
+        {"directory first, whole", first, true},
+        {"directory first, cut in its pixels", cut(first, first.size() - 3 * 48 - 10), false},
+        {"directory first, one byte short", cut(first, first.size() - 1), false},
+        {"strips by libtiff", strips, true},
+        {"compressed strips by libtiff", lzw, true},
+        {"compressed tiles by libtiff", tiles, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder.path / "picture.tif").string();
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        std::fclose(file);
+        Bitmap picture(folder.File("picture.tif").c_str());
+        if (!c.loads) {
+            EXPECT_NE(Ok, picture.GetLastStatus());
+            continue;
+        }
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(16u, picture.GetWidth());
+        ASSERT_EQ(16u, picture.GetHeight());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                Color got;
+                picture.GetPixel(x, y, &got);
+                EXPECT_EQ(Color::MakeARGB(255, BYTE(16 * x), BYTE(16 * y), 99), got.GetValue()) << x << "," << y;
+            }
     }
 }
 
