@@ -57,12 +57,14 @@ protected:
         DialogTest::TearDown();
     }
 
-    CPreviewImageList* AddSet(const wxString& name)
+    // A set named name holding copies of the shipped textures of the set from.
+    CPreviewImageList* AddSet(const wxString& name, const wxString& from = "Terrain",
+                              const std::vector<wxString>& textures = {"Grass", "Rock", "Sand", "Snow", "Water"})
     {
         const wxString folder = m_dataFolder + "/Textures/" + name;
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        for (const char* texture : {"Grass", "Rock", "Sand", "Snow", "Water"})
-            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(texture) + ".png",
+        for (const wxString& texture : textures)
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/" + from + "/" + texture + ".png",
                        folder + "/" + texture + ".png");
         auto set = std::make_unique<CPreviewImageList>();
         set->SetListPath(folder);
@@ -332,6 +334,35 @@ TEST_F(TexturePickerDlgTest, TheKeyboardWorksInTheShownPickerAndEscapeHidesItWit
         PumpUntil([&] { return !picker->IsShown(); }, 1500);
         EXPECT_FALSE(picker->IsShown());
         EXPECT_TRUE(m_picked.empty());
+        HideAndSettle(picker);
+    }
+}
+
+TEST_F(TexturePickerDlgTest, TheOwnersTextureShowsWholeAndNoThumbnailIsCutAtTheListsLeftEdge)
+{
+    // the shipped floors: the longest name stands in the second column
+    AddSet("Floors", "Floors", {"Cobbles", "Stone Floor", "Wooden Planks"});
+    CTexturePickerDlg* picker = MakePicker();
+    for (const auto& [set, texture] : std::vector<std::pair<int, int>> {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {3, 1}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "set " << set << ", texture " << texture);
+        Open(picker, set, texture);
+        wxListCtrl* list = List(picker);
+        const int width = list->GetClientSize().x;
+        MaybeScreenshot("texture-picker-scrolled");
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            wxRect icon;
+            ASSERT_TRUE(list->GetItemRect(i, icon, wxLIST_RECT_ICON));
+            // the thumbnail is drawn at the icon area's corner, the area being 8 wider and higher
+            icon.SetSize(m_sets[std::size_t(set)]->GetImageList()->GetSize());
+            // a thumbnail reaching into the list from the left is cut
+            if (icon.GetRight() >= 0) {
+                EXPECT_GE(icon.x, 0) << list->GetItemText(i) << " cut at the left edge";
+            }
+            if (i == texture) {
+                EXPECT_GE(icon.x, 0) << list->GetItemText(i);
+                EXPECT_LT(icon.GetRight(), width) << list->GetItemText(i);
+            }
+        }
         HideAndSettle(picker);
     }
 }
