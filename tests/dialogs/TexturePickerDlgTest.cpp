@@ -367,4 +367,22 @@ TEST_F(TexturePickerDlgTest, TheOwnersTextureShowsWholeAndNoThumbnailIsCutAtTheL
     }
 }
 
+TEST_F(TexturePickerDlgTest, APickerWidenedForAnotherSetStaysOnTheScreen)
+{
+    AddSet("Roofs", "Roofs", {"Roof Tiles"});
+    CTexturePickerDlg* picker = MakePicker();
+    const wxRect workArea = wxDisplay(0u).GetClientArea();
+    // a sample at the screen's right edge, its set of one column
+    Open(picker, 3, 0, wxRect(workArea.GetRight() - 60, 200, 55, 20));
+    const int narrow = picker->GetSize().x;
+    EXPECT_LE(picker->GetScreenRect().GetRight(), workArea.GetRight());
+    // a set of three columns chosen in the open picker
+    Choose(SetChoice(picker), 0);
+    Pump(100);
+    ASSERT_TRUE(picker->IsShown());
+    EXPECT_GT(picker->GetSize().x, narrow);
+    EXPECT_LE(picker->GetScreenRect().GetRight(), workArea.GetRight()) << "the widened picker runs off the screen";
+    EXPECT_GE(picker->GetScreenRect().GetLeft(), workArea.GetLeft());
+}
+
 } // namespace

@@ -144,6 +144,15 @@ void CTexturePickerDlg::FitListToColumns()
     m_textureList->SetMinSize(wxSize(width, kListSize.y));
     GetSizer()->SetSizeHints(this);
     GetSizer()->Fit(this);
+    // widened while open (another set chosen), the picker keeps within its screen's work area
+    if (!IsShown())
+        return;
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxPoint at = GetPosition();
+    const int x = std::max(area.x, std::min(at.x, area.x + area.width - GetSize().x));
+    if (x != at.x)
+        Move(x, at.y);
 }
 
 // The list scrolls sideways by a fixed step and, asked to show an item, stops at the first step
