@@ -22,7 +22,7 @@ class CPlacedFloatingFrame : public TThemeKept<wxAuiFloatingFrame>
 {
 public:
     CPlacedFloatingFrame(wxWindow* parent, wxAuiManager* manager, const wxAuiPaneInfo& pane)
-        : TThemeKept<wxAuiFloatingFrame>(parent, manager, pane)
+        : TThemeKept<wxAuiFloatingFrame>(parent, manager, pane, wxID_ANY, FrameStyle(pane))
     {
         // the frame's menu bar may have changed since: its shortcuts are taken again before a
         // key is handled
@@ -43,6 +43,18 @@ public:
     }
 
 private:
+    // The toolkit's floating frame draws a title bar of its own, blank for a pane without a
+    // caption (the tools palette, the tool bars), above the gripper that moves the pane: such a
+    // pane floats in a frame without one.
+    static long FrameStyle(const wxAuiPaneInfo& pane)
+    {
+        long style = wxRESIZE_BORDER | wxSYSTEM_MENU | wxCAPTION | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT |
+                     wxCLIP_CHILDREN;
+        if (!pane.HasCaption())
+            style &= ~wxCAPTION;
+        return style;
+    }
+
     std::vector<void*> m_sharedShortcuts;
 };
 

@@ -57,12 +57,14 @@ protected:
         DialogTest::TearDown();
     }
 
-    CPreviewImageList* AddSet(const wxString& name)
+    // A set named name holding copies of the shipped textures of the set from.
+    CPreviewImageList* AddSet(const wxString& name, const wxString& from = "Terrain",
+                              const std::vector<wxString>& textures = {"Grass", "Rock", "Sand", "Snow", "Water"})
     {
         const wxString folder = m_dataFolder + "/Textures/" + name;
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        for (const char* texture : {"Grass", "Rock", "Sand", "Snow", "Water"})
-            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + wxString(texture) + ".png",
+        for (const wxString& texture : textures)
+            wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/" + from + "/" + texture + ".png",
                        folder + "/" + texture + ".png");
         auto set = std::make_unique<CPreviewImageList>();
         set->SetListPath(folder);
@@ -334,6 +336,53 @@ TEST_F(TexturePickerDlgTest, TheKeyboardWorksInTheShownPickerAndEscapeHidesItWit
         EXPECT_TRUE(m_picked.empty());
         HideAndSettle(picker);
     }
+}
+
+TEST_F(TexturePickerDlgTest, TheOwnersTextureShowsWholeAndNoThumbnailIsCutAtTheListsLeftEdge)
+{
+    // the shipped floors: the longest name stands in the second column
+    AddSet("Floors", "Floors", {"Cobbles", "Stone Floor", "Wooden Planks"});
+    CTexturePickerDlg* picker = MakePicker();
+    for (const auto& [set, texture] : std::vector<std::pair<int, int>> {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {3, 1}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "set " << set << ", texture " << texture);
+        Open(picker, set, texture);
+        wxListCtrl* list = List(picker);
+        const int width = list->GetClientSize().x;
+        MaybeScreenshot("texture-picker-scrolled");
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            wxRect icon;
+            ASSERT_TRUE(list->GetItemRect(i, icon, wxLIST_RECT_ICON));
+            // the thumbnail is drawn at the icon area's corner, the area being 8 wider and higher
+            icon.SetSize(m_sets[std::size_t(set)]->GetImageList()->GetSize());
+            // a thumbnail reaching into the list from the left is cut
+            if (icon.GetRight() >= 0) {
+                EXPECT_GE(icon.x, 0) << list->GetItemText(i) << " cut at the left edge";
+            }
+            if (i == texture) {
+                EXPECT_GE(icon.x, 0) << list->GetItemText(i);
+                EXPECT_LT(icon.GetRight(), width) << list->GetItemText(i);
+            }
+        }
+        HideAndSettle(picker);
+    }
+}
+
+TEST_F(TexturePickerDlgTest, APickerWidenedForAnotherSetStaysOnTheScreen)
+{
+    AddSet("Roofs", "Roofs", {"Roof Tiles"});
+    CTexturePickerDlg* picker = MakePicker();
+    const wxRect workArea = wxDisplay(0u).GetClientArea();
+    // a sample at the screen's right edge, its set of one column
+    Open(picker, 3, 0, wxRect(workArea.GetRight() - 60, 200, 55, 20));
+    const int narrow = picker->GetSize().x;
+    EXPECT_LE(picker->GetScreenRect().GetRight(), workArea.GetRight());
+    // a set of three columns chosen in the open picker
+    Choose(SetChoice(picker), 0);
+    Pump(100);
+    ASSERT_TRUE(picker->IsShown());
+    EXPECT_GT(picker->GetSize().x, narrow);
+    EXPECT_LE(picker->GetScreenRect().GetRight(), workArea.GetRight()) << "the widened picker runs off the screen";
+    EXPECT_GE(picker->GetScreenRect().GetLeft(), workArea.GetLeft());
 }
 
 } // namespace

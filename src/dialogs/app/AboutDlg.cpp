@@ -84,6 +84,12 @@ void CAboutDlg::CreateControls()
 
     m_closeButton = new wxButton(this, wxID_CANCEL, _("Close"));
     sizer->Add(m_closeButton, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // The box opens with the keyboard on Close, so that Enter closes it: the first control of the
+    // tab order is the button that opens the backer credits.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        m_closeButton->SetFocus();
+    });
 
     ApplyDialogColours(this, m_colorTheme, 2);
 }

@@ -16,6 +16,9 @@ extern "C" void g_object_get(void* object, const char* firstProperty, ...);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTexturePickerDlg, wxDialog);
 
+// the list at its least: two columns of thumbnails, two rows high
+const wxSize CTexturePickerDlg::kListSize(190, 240);
+
 bool CTexturePickerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                const wxSize& size, long style)
 {
@@ -23,6 +26,8 @@ bool CTexturePickerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
+    // the list may widen as far as the picker's asked width, less its margins
+    m_widest = size.x - 10;
     CreateControls();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
@@ -47,7 +52,7 @@ void CTexturePickerDlg::CreateControls()
     SetSizer(sizer);
     m_setChoice = new wxChoice(this, ID_TEXTURESET_CHOICE);
     sizer->Add(m_setChoice, 0, wxEXPAND | wxALL, 5);
-    m_textureList = new wxListCtrl(this, ID_TEXTURE_LIST, wxDefaultPosition, wxSize(190, 240), wxLC_ICON);
+    m_textureList = new wxListCtrl(this, ID_TEXTURE_LIST, wxDefaultPosition, kListSize, wxLC_ICON);
     sizer->Add(m_textureList, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     if (m_lists != nullptr)
         for (CPreviewImageList* set : *m_lists)
@@ -82,7 +87,7 @@ void CTexturePickerDlg::HighlightCurrent()
     // A texture outside the shown list selects nothing.
     if (m_currentTexture < 0 || m_currentTexture >= m_textureList->GetItemCount())
         return;
-    m_textureList->EnsureVisible(m_currentTexture);
+    ScrollToShow(m_currentTexture);
     m_textureList->SetItemState(m_currentTexture, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
@@ -109,7 +114,99 @@ void CTexturePickerDlg::LoadTextureList()
     }
     // The preview list keeps its image list; none is left attached for an empty list.
     m_textureList->SetImageList(images, wxIMAGE_LIST_NORMAL);
+    FitListToColumns();
     m_textureList->Thaw();
+}
+
+// The list lays the thumbnails out in columns and scrolls sideways for more: at its least width a
+// set of three columns could show its last one only with the first cut at the left edge. The list
+// widens to show every column whole, up to the width the owners ask of the picker; past that it
+// scrolls.
+void CTexturePickerDlg::FitListToColumns()
+{
+    int end = 0;
+    int start = 0;
+    for (int i = 0; i < m_textureList->GetItemCount(); ++i) {
+        wxRect item;
+        if (!m_textureList->GetItemRect(i, item))
+            return;
+        end = std::max(end, item.GetRight() + 1);
+        start = i == 0 ? item.x : std::min(start, item.x);
+    }
+    int step = 0;
+    m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
+    const int origin = m_textureList->GetViewStart().x * step;
+    // the same margin after the last column as before the first
+    const int needed = end + origin + std::max(0, start + origin);
+    const int width = std::clamp(needed, kListSize.x, std::max(kListSize.x, m_widest));
+    if (width == m_textureList->GetMinSize().x)
+        return;
+    m_textureList->SetMinSize(wxSize(width, kListSize.y));
+    GetSizer()->SetSizeHints(this);
+    GetSizer()->Fit(this);
+    // widened while open (another set chosen), the picker keeps within its screen's work area
+    if (!IsShown())
+        return;
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxPoint at = GetPosition();
+    const int x = std::max(area.x, std::min(at.x, area.x + area.width - GetSize().x));
+    if (x != at.x)
+        Move(x, at.y);
+}
+
+// The list scrolls sideways by a fixed step and, asked to show an item, stops at the first step
+// that shows it whole, which may leave the thumbnail or name of a column cut at the left edge.
+// The texture is shown from the first step at which it shows whole and nothing is cut at the
+// left edge; when no step does both, from the list's own choice.
+void CTexturePickerDlg::ScrollToShow(int texture)
+{
+    int step = 0;
+    m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
+    const int count = m_textureList->GetItemCount();
+    const int width = m_textureList->GetClientSize().x;
+    // what is drawn of each item, in the unscrolled list
+    const int origin = m_textureList->GetViewStart().x * step;
+    wxImageList* images = m_textureList->GetImageList(wxIMAGE_LIST_NORMAL);
+    std::vector<std::pair<int, int>> drawn;
+    for (int i = 0; i < count && step > 0; ++i) {
+        wxRect icon;
+        wxRect label;
+        if (!m_textureList->GetItemRect(i, icon, wxLIST_RECT_ICON) || !m_textureList->GetItemRect(i, label, wxLIST_RECT_LABEL))
+            break;
+        // the thumbnail is drawn at the corner of its area, which is wider than it
+        if (images != nullptr && images->GetImageCount() > 0)
+            icon.width = std::min(icon.width, images->GetSize().x);
+        int left = icon.x;
+        int right = icon.GetRight();
+        if (label.width > 0) {
+            left = std::min(left, label.x);
+            right = std::max(right, label.GetRight());
+        }
+        drawn.emplace_back(left + origin, right + origin);
+    }
+    if (step <= 0 || int(drawn.size()) != count) {
+        m_textureList->EnsureVisible(texture);
+        return;
+    }
+    // the list scrolls no further than its last column's end
+    int end = 0;
+    for (const auto& item : drawn)
+        end = std::max(end, item.second + 1);
+    const auto [first, last] = drawn[std::size_t(texture)];
+    for (int at = 0; at * step <= first && at * step <= std::max(0, end - width + step); ++at) {
+        const int view = at * step;
+        if (last >= view + width)
+            continue;
+        const bool cut = std::any_of(drawn.begin(), drawn.end(), [view](const std::pair<int, int>& item) {
+            return item.first < view && item.second >= view;
+        });
+        if (!cut) {
+            m_textureList->Scroll(at, -1);
+            return;
+        }
+    }
+    m_textureList->EnsureVisible(texture);
 }
 
 void CTexturePickerDlg::CheckCategories()

@@ -65,6 +65,10 @@ private:
     void CreateControls();
     void ShowSet(int set);
     void HighlightCurrent();
+    void ScrollToShow(int texture);
+    void FitListToColumns();
+
+    static const wxSize kListSize;
     void Pick(int texture);
     void OnTexturesetComboSelected(wxCommandEvent& event);
     void OnTextureListSelected(wxListEvent& event);
@@ -80,6 +84,7 @@ private:
     int m_currentSet = 0;
     int m_shows = 0;
     bool m_modal = false;
+    int m_widest = 0;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CTexturePickerDlg);
 };

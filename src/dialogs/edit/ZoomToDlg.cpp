@@ -80,6 +80,13 @@ void CZoomToDlg::CreateControls()
     m_combo->SetRange(5, 2000);
     m_combo->SetUnits("%");
     ApplyDialogColours(this, m_colorTheme, 1);
+    // The dialog opens with the keyboard in the field, its text selected, so that the user types
+    // the percentage at once (the toolkit would give the focus to the default button).
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        m_combo->SetFocus();
+        m_combo->SelectAll();
+    });
     m_controlsReady = true;
 }
 

@@ -141,6 +141,12 @@ void CExportLayersDlg::CreateControls()
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     auto* ok = new wxButton(this, ID_OK, _("OK"));
     ok->SetDefault();
+    // The dialog opens with the keyboard on OK, so that Enter accepts it: the first control of the
+    // tab order is a group's "Enable" box, which a key would switch.
+    Bind(wxEVT_INIT_DIALOG, [ok](wxInitDialogEvent& event) {
+        event.Skip();
+        ok->SetFocus();
+    });
     buttons->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
