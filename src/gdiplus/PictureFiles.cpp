@@ -604,6 +604,21 @@ bool IsTiff(const std::vector<unsigned char>& start)
 
 int QuietTiff(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+// The file opened for reading through libtiff, which keeps its messages quiet; null when libtiff
+// cannot read its header and first directory.
+TIFF* OpenTiffQuietly(const WCHAR* filename)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (options == nullptr)
+        return nullptr;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, QuietTiff, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, QuietTiff, nullptr);
+    const wxString name = ToWxString(filename);
+    TIFF* tiff = TIFFOpenExt(static_cast<const char*>(name.fn_str()), "r", options);
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
 // Whether a TIFF's first picture (the one the library shows) has a strip or tile that ends past
 // the end of the file: the library fills the rows it cannot read with others and reports no
 // error. The directory is read through libtiff, its messages kept quiet.
@@ -616,14 +631,7 @@ bool IsCutTiff(const WCHAR* filename)
     file.reset();
     if (size <= 0)
         return false;
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (options == nullptr)
-        return false;
-    TIFFOpenOptionsSetErrorHandlerExtR(options, QuietTiff, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, QuietTiff, nullptr);
-    const wxString name = ToWxString(filename);
-    TIFF* tiff = TIFFOpenExt(static_cast<const char*>(name.fn_str()), "r", options);
-    TIFFOpenOptionsFree(options);
+    TIFF* tiff = OpenTiffQuietly(filename);
     if (tiff == nullptr)
         return false;   // the library refuses it itself
     bool cut = false;
@@ -665,6 +673,62 @@ Status StraightenTiffAlpha(GpBitmap* bitmap)
         }
     }
     return GdipBitmapUnlockBits(bitmap, &data);
+}
+
+// The first picture of a TIFF decoded through libtiff's RGBA reader, which gives colours
+// multiplied by their alpha; they are divided back. For files the library refuses though libtiff
+// reads them (tiles of uncompressed pixels, as ImageMagick writes them).
+Status LoadTiffThroughLibtiff(const WCHAR* filename, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    TIFF* tiff = OpenTiffQuietly(filename);
+    if (tiff == nullptr)
+        return InvalidParameter;
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    char reason[1024] = {};
+    Status s = Ok;
+    std::vector<uint32_t> raster;
+    if (width == 0 || height == 0 || width > uint32_t(kMaxBitmapSide) || height > uint32_t(kMaxBitmapSide) ||
+        !TIFFRGBAImageOK(tiff, reason))
+        s = InvalidParameter;
+    if (s == Ok) {
+        raster.resize(std::size_t(width) * height);
+        if (!TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1))
+            s = InvalidParameter;
+    }
+    TIFFClose(tiff);
+    if (s != Ok)
+        return s;
+    GpBitmap* made = nullptr;
+    s = GdipCreateBitmapFromScan0(INT(width), INT(height), 0, PixelFormat32bppARGB, nullptr, &made);
+    if (s != Ok)
+        return s;
+    const Rect all(0, 0, INT(width), INT(height));
+    BitmapData data{};
+    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat32bppARGB, &data);
+    if (s == Ok) {
+        for (uint32_t y = 0; y < height; ++y) {
+            BYTE* out = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            for (uint32_t x = 0; x < width; ++x, out += 4) {
+                const uint32_t pixel = raster[std::size_t(y) * width + x];
+                out[0] = BYTE(TIFFGetB(pixel));
+                out[1] = BYTE(TIFFGetG(pixel));
+                out[2] = BYTE(TIFFGetR(pixel));
+                out[3] = BYTE(TIFFGetA(pixel));
+            }
+        }
+        s = GdipBitmapUnlockBits(made, &data);
+    }
+    if (s == Ok)
+        s = StraightenTiffAlpha(made);
+    if (s != Ok) {
+        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
+        return s;
+    }
+    *bitmap = made;
+    return Ok;
 }
 
 // Whether the bytes begin a PNG of grey or RGB colour (types 0 and 2) that names one colour
@@ -761,6 +825,11 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
     if (IsTiff(start) && IsCutTiff(filename))
         return OutOfMemory;
     Status s = GdipCreateBitmapFromFile(filename, bitmap);
+    if (s != Ok && IsTiff(start)) {
+        if (*bitmap != nullptr)
+            GdipDisposeImage(reinterpret_cast<GpImage*>(*bitmap));
+        return LoadTiffThroughLibtiff(filename, bitmap);
+    }
     if (s == Ok && *bitmap != nullptr && IsTiff(start)) {
         s = StraightenTiffAlpha(*bitmap);
         if (s != Ok) {

@@ -323,7 +323,8 @@ std::vector<unsigned char> LibtiffTiff(const std::string& path, bool tiled, int 
 } // namespace
 
 // A TIFF whose strips or tiles end past the end of its file is refused, not shown with rows of
-// other pixels where the missing ones belong; whole ones of every layout load with their pixels.
+// other pixels where the missing ones belong; whole ones of every layout load with their pixels
+// (the library refused tiles of uncompressed pixels).
 TEST(PictureFiles, ATiffCutShortIsNoPictureAndAWholeOneLoads)
 {
     TempFolder folder;
@@ -331,8 +332,9 @@ TEST(PictureFiles, ATiffCutShortIsNoPictureAndAWholeOneLoads)
     const std::vector<unsigned char> first = DirectoryFirstTiff();
     const std::vector<unsigned char> strips = LibtiffTiff(scratch, false, COMPRESSION_NONE);
     const std::vector<unsigned char> lzw = LibtiffTiff(scratch, false, COMPRESSION_LZW);
-    const std::vector<unsigned char> tiles = LibtiffTiff(scratch, true, COMPRESSION_LZW);
-    ASSERT_FALSE(strips.empty() || lzw.empty() || tiles.empty());
+    const std::vector<unsigned char> tiles = LibtiffTiff(scratch, true, COMPRESSION_NONE);
+    const std::vector<unsigned char> lzwTiles = LibtiffTiff(scratch, true, COMPRESSION_LZW);
+    ASSERT_FALSE(strips.empty() || lzw.empty() || tiles.empty() || lzwTiles.empty());
     const auto cut = [](const std::vector<unsigned char>& bytes, std::size_t keep) {
         return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
     };
@@ -347,7 +349,8 @@ TEST(PictureFiles, ATiffCutShortIsNoPictureAndAWholeOneLoads)
         {"directory first, one byte short", cut(first, first.size() - 1), false},
         {"strips by libtiff", strips, true},
         {"compressed strips by libtiff", lzw, true},
-        {"compressed tiles by libtiff", tiles, true},
+        {"tiles by libtiff", tiles, true},
+        {"compressed tiles by libtiff", lzwTiles, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
