@@ -375,6 +375,8 @@ void CMainFrameWx::OnMenuResetappsettingsClick(wxCommandEvent&)
         m_auiManager.GetPane(m_toolWnd).Show();
     if (m_tutorialWnd != nullptr)
         m_auiManager.GetPane(m_tutorialWnd).Show(m_appSettings.tutorialMode);
+    // as after a workspace reset: the default layout's bars share one row, whatever the width
+    FitPanesToTheirControls();
     m_auiManager.Update();
 }
 

@@ -203,7 +203,11 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     const bool layers = UndoStepChangesLayersTree(params.undoTarget, params.undoAction);
     KeepLayersExpansion(this, doc);
     const Gdiplus::RectF selection = SelectionBoxesOf(view);
+    const bool steps = doc->WeHaveUndosLeft() != 0;
     doc->DocVarsUndo();
+    // the map now differs from what was last saved (or auto-saved)
+    if (steps)
+        doc->Modify(true);
     RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
                          params.dirty, selection);
 }
@@ -231,7 +235,10 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     const bool layers = UndoStepChangesLayersTree(params.redoTarget, params.redoAction);
     KeepLayersExpansion(this, doc);
     const Gdiplus::RectF selection = SelectionBoxesOf(view);
+    const bool steps = doc->WeHaveRedosLeft() != 0;
     doc->DocVarsRedo();
+    if (steps)
+        doc->Modify(true);
     RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
                          theme, size, layers, params.dirty, selection);
 }
