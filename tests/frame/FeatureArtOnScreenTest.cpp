@@ -30,13 +30,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 std::string ReadText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -198,7 +191,7 @@ protected:
                 Settle();
                 EXPECT_TRUE(found.front()->IsSelected()) << "a click on the bat at " << on.X << "," << on.Y;
             }
-            Command(frame, wxID_CLOSE);
+            SendMenuCommand(frame, wxID_CLOSE);
             ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
             Settle();
         }
@@ -217,7 +210,7 @@ protected:
                 }
                 return int(wxID_OK);
             });
-            Command(frame, wxID_OPEN);
+            SendMenuCommand(frame, wxID_OPEN);
             ASSERT_TRUE(PumpUntil([&] { return !manager->GetDocumentsVector().empty(); }, 8000)) << path;
         }
         doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
@@ -292,8 +285,6 @@ TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesThatRecordNoSizeShowTheirA
     ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000);
 }
 
-
-
 // The bat's opacity as a map file from elsewhere may hold it, outside 0 to 100 percent, plain and
 // colorized: opened through File > Open and exported, above 100 it draws as at 100 where its art
 // is opaque, its art's soft parts raised towards opaque (never fainter), below 0 as at 0 (not at
@@ -320,7 +311,7 @@ TEST_F(FeatureArtOnScreen, AnOpacityOutsideItsRangeDrawsAsTheNearestInRange)
         Features(doc->DocVarsGetPointer()->m_landmasses.front(), found);
         EXPECT_EQ(found.size(), 1u);
         std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
-        Command(frame, wxID_CLOSE);
+        SendMenuCommand(frame, wxID_CLOSE);
         EXPECT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
         Settle();
         return exported;

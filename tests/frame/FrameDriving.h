@@ -232,6 +232,15 @@ inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
 }
 
 // Saves a screenshot of the whole screen as <name>.png under $VLT_SHOT_DIR when it is set.
+// A menu command sent to the frame, as its menu, a shortcut or a tool bar button sends it, and
+// handled at once.
+inline void SendMenuCommand(CMainFrameWx* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
 inline void MaybeScreenshot(const wxString& name)
 {
     wxString folder;

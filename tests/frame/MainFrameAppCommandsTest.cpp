@@ -35,13 +35,6 @@
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 bool Ticked(CMainFrameWx* frame, int id)
 {
     wxUpdateUIEvent event(id);
@@ -140,7 +133,7 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
             setups += dynamic_cast<CNewMapDlg*>(dialog) != nullptr ? 1 : 0;
             return int(wxID_CANCEL);
         });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
         EXPECT_EQ(setups, 1);
         EXPECT_EQ(cancel.seen.size(), 1u);
     }
@@ -149,7 +142,7 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
     // OK without a change: the palette shows the theme, no undo step
     {
         DialogScript ok([](wxDialog*) { return int(wxID_OK); });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
     }
     EXPECT_EQ(frame->m_presetPaletteWnd->GetTheme(), themeName);
     EXPECT_FALSE(doc->GetUpdateMgr()->CanUndo());
@@ -176,7 +169,7 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
             }
             return int(wxID_OK);
         });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
     }
     EXPECT_EQ(map, wanted);
     // the map grew around its middle: its items moved down by half the growth
@@ -194,7 +187,7 @@ TEST_F(MapFrameFixture, MapSetupRecordsOneMapChangeAndFollowsTheDialogsPropertie
                 setup->SetMapProperties(wanted);
             return int(wxID_OK);
         });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
     }
     EXPECT_EQ(measure->mapProperties.m_resolution, wanted.m_resolution) << "a measurement follows the map";
 }
@@ -227,7 +220,7 @@ TEST_F(MapFrameFixture, ADocumentNothingOpensIsToldWithItsPlace)
     };
     for (const Case c : {Case {8145, "HelpDocument.pdf", "PDF"}, Case {8147, "Release Notes.txt", "TXT"}}) {
         DialogScript answer([](wxDialog*) { return int(wxID_OK); });
-        Command(frame, c.command);
+        SendMenuCommand(frame, c.command);
         PumpUntil([&] { return !answer.messages.empty(); }, 5000);
         ASSERT_EQ(answer.messages.size(), 1u) << c.file;
         EXPECT_TRUE(answer.messages[0].Contains(wxString("opens ") + c.type + " files")) << answer.messages[0];
@@ -237,7 +230,7 @@ TEST_F(MapFrameFixture, ADocumentNothingOpensIsToldWithItsPlace)
     wxFFile(bin + "/xdg-open", "w").Write("#!/bin/sh\nexit 0\n");
     {
         DialogScript answer([](wxDialog*) { return int(wxID_OK); });
-        Command(frame, 8145);
+        SendMenuCommand(frame, 8145);
         PumpFor(1500);
         EXPECT_TRUE(answer.messages.empty());
     }
@@ -289,7 +282,7 @@ TEST_F(MapFrameFixture, MapSetupShowsTheMapsNameAndItsKind)
             });
             return int(wxID_NONE);
         });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
         EXPECT_EQ(name, "Dungeon B") << c.item;
         EXPECT_FALSE(editable) << c.item;
         EXPECT_EQ(page, c.page) << c.item;
@@ -324,7 +317,7 @@ TEST_F(MapFrameFixture, MapSetupWithNewUnitsSelectsToolsShowingUnitsAgain)
                 setup->SetMapProperties(wanted);
             return int(wxID_OK);
         });
-        Command(frame, 8070);
+        SendMenuCommand(frame, 8070);
         EXPECT_EQ(frame->m_toolWnd->GetCurrentTool(), c.again ? int(c.tool) : int(TOOL_PAN)) << c.tool;
     }
 }
@@ -344,11 +337,11 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
 {
     CMainFrameWx* frame = MakeMapFrame();
     EXPECT_TRUE(Ticked(frame, 8104)) << "on by default";
-    Command(frame, 8104);
+    SendMenuCommand(frame, 8104);
     EXPECT_FALSE(frame->GetAppSettings().autoReducePoints);
     EXPECT_FALSE(Ticked(frame, 8104));
     EXPECT_FALSE(Ticked(frame, 8106));
-    Command(frame, 8106);
+    SendMenuCommand(frame, 8106);
     EXPECT_TRUE(frame->GetAppSettings().angleSnap);
     EXPECT_TRUE(Ticked(frame, 8106));
 
@@ -361,7 +354,7 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
                 PickIncrement(options, 3);   // 15°
             return int(wxID_CANCEL);
         });
-        Command(frame, 8105);
+        SendMenuCommand(frame, 8105);
     }
     EXPECT_EQ(shown, 45);
     EXPECT_EQ(frame->GetAppSettings().angleSnapStep, 45) << "Cancel keeps it";
@@ -371,7 +364,7 @@ TEST_F(MapFrameFixture, PointReductionAngleSnapAndItsOptions)
                 PickIncrement(options, 5);   // 30°
             return int(wxID_OK);
         });
-        Command(frame, 8105);
+        SendMenuCommand(frame, 8105);
     }
     EXPECT_EQ(frame->GetAppSettings().angleSnapStep, 30);
 }
@@ -384,21 +377,21 @@ TEST_F(MapFrameFixture, LanguagePreviewAndTutorialCommands)
     wxFFile(m_folder + "/locale/de/VLT.mo", "wb").Write(wxString("catalogue"));
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(m_folder + "/locale");
     DialogScript boxes([](wxDialog*) { return int(wxID_OK); });
-    Command(frame, 8129);
+    SendMenuCommand(frame, 8129);
     EXPECT_TRUE(boxes.messages.empty()) << "English is already set";
-    Command(frame, 8131);
-    Command(frame, 8131);
+    SendMenuCommand(frame, 8131);
+    SendMenuCommand(frame, 8131);
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0], "Please restart the program for the new language to take effect.");
     EXPECT_EQ(frame->GetAppSettings().appLanguage, 2);
     EXPECT_TRUE(Ticked(frame, 8131));
     EXPECT_FALSE(Ticked(frame, 8129));
 
-    Command(frame, 8140);
+    SendMenuCommand(frame, 8140);
     EXPECT_EQ(frame->GetAppSettings().previewQuality, 3);
     EXPECT_TRUE(Ticked(frame, 8140));
     EXPECT_FALSE(Ticked(frame, 8138));
-    Command(frame, 8143);
+    SendMenuCommand(frame, 8143);
     EXPECT_EQ(frame->GetAppSettings().previewMode, 1);
     EXPECT_TRUE(Ticked(frame, 8143));
     EXPECT_FALSE(Ticked(frame, 8142));
@@ -407,11 +400,11 @@ TEST_F(MapFrameFixture, LanguagePreviewAndTutorialCommands)
     wxAuiPaneInfo& tutorial = frame->GetAuiManager().GetPane(frame->m_tutorialWnd);
     tutorial.Hide();
     frame->GetAuiManager().Update();
-    Command(frame, 8144);
+    SendMenuCommand(frame, 8144);
     EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
     EXPECT_TRUE(frame->GetAppSettings().tutorialMode);
     EXPECT_TRUE(Ticked(frame, 8144));
-    Command(frame, 8144);
+    SendMenuCommand(frame, 8144);
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->m_tutorialWnd).IsShown());
     EXPECT_FALSE(frame->GetAppSettings().tutorialMode);
 }
@@ -428,7 +421,7 @@ TEST_F(MapFrameFixture, LanguagesWithoutACatalogueAreRefusedWithAMessage)
     for (const Case& c : {Case{8130, "Espa\xC3\xB1ol"}, Case{8131, "Deutsch"}, Case{8132, "Fran\xC3\xA7" "ais"}}) {
         SCOPED_TRACE(c.id);
         DialogScript boxes([](wxDialog*) { return int(wxID_OK); });
-        Command(frame, c.id);
+        SendMenuCommand(frame, c.id);
         ASSERT_EQ(boxes.messages.size(), 1u);
         EXPECT_TRUE(boxes.messages[0].Contains(wxString::FromUTF8(c.name))) << boxes.messages[0];
         EXPECT_TRUE(boxes.messages[0].Contains("not available")) << boxes.messages[0];
@@ -458,7 +451,7 @@ TEST_F(MapFrameFixture, ResetAsksThenRestoresDefaultsAndTheDefaultLayout)
 
     {
         DialogScript no([](wxDialog*) { return int(wxID_NO); });
-        Command(frame, 8134);
+        SendMenuCommand(frame, 8134);
         ASSERT_EQ(no.messages.size(), 1u);
         EXPECT_EQ(no.messages[0], "Do you want to restore application settings to defaults?");
     }
@@ -466,7 +459,7 @@ TEST_F(MapFrameFixture, ResetAsksThenRestoresDefaultsAndTheDefaultLayout)
     EXPECT_TRUE(wxConfigBase::Get()->HasGroup("/Settings"));
     {
         DialogScript yes([](wxDialog*) { return int(wxID_YES); });
-        Command(frame, 8134);
+        SendMenuCommand(frame, 8134);
     }
     const CAppSettings now = frame->GetAppSettings();
     EXPECT_EQ(now.angleSnapStep, 45);
@@ -499,7 +492,7 @@ TEST_F(MapFrameFixture, AdvancedSettingsReachTheRecoveryTimerAndEveryMapsScrollS
             }
             return int(wxID_CANCEL);
         });
-        Command(frame, 8135);
+        SendMenuCommand(frame, 8135);
         EXPECT_EQ(cancel.seen.size(), 1u);
     }
     EXPECT_EQ(frame->GetAdvAppSettings().autoSaveTime, CAdvancedSettings().autoSaveTime);
@@ -516,7 +509,7 @@ TEST_F(MapFrameFixture, AdvancedSettingsReachTheRecoveryTimerAndEveryMapsScrollS
             }
             return int(wxID_OK);
         });
-        Command(frame, 8135);
+        SendMenuCommand(frame, 8135);
     }
     EXPECT_EQ(frame->GetAdvAppSettings().autoSaveTime, 10);
     if (recovery != nullptr) {
@@ -535,8 +528,8 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
         return 1L;
     });
     const wxString documents = GetDataPath() + "/Documents/";
-    Command(frame, 8145);
-    Command(frame, 8147);
+    SendMenuCommand(frame, 8145);
+    SendMenuCommand(frame, 8147);
     EXPECT_TRUE(opened.empty()) << "missing files are ignored";
 
     wxFileName::Mkdir(documents, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -552,11 +545,11 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
         settings.appLanguage = c.language;
         frame->SetAppSettings(settings);
         opened.clear();
-        Command(frame, 8145);
+        SendMenuCommand(frame, 8145);
         EXPECT_EQ(opened, (std::vector<wxString> {documents + c.file})) << c.language;
     }
     opened.clear();
-    Command(frame, 8147);
+    SendMenuCommand(frame, 8147);
     EXPECT_EQ(opened, (std::vector<wxString> {documents + "Release Notes.txt"}));
 
     // about, update check and shortcuts show their dialogs with the version
@@ -577,9 +570,9 @@ TEST_F(MapFrameFixture, HelpDocumentsOpenOnlyWhenPresentAndInTheLanguage)
         kinds.push_back(dialog->GetTitle());
         return int(wxID_OK);
     });
-    Command(frame, 8149);
-    Command(frame, 8148);
-    Command(frame, 8146);
+    SendMenuCommand(frame, 8149);
+    SendMenuCommand(frame, 8148);
+    SendMenuCommand(frame, 8146);
     EXPECT_EQ(kinds, (std::vector<wxString> {"about", "About Veltrana", "update check", "Check for Updates",
                                              "shortcuts", "Keyboard Shortcuts"}));
     EXPECT_EQ(aboutVersion, "Version 1.1.1-Linux") << "the platform it runs on";
@@ -609,7 +602,7 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
             }
             return int(wxID_CANCEL);
         });
-        Command(frame, 8108);
+        SendMenuCommand(frame, 8108);
     }
     EXPECT_EQ(opened, "Sea") << "found without regard to case";
     EXPECT_TRUE(menuMode);
@@ -629,7 +622,7 @@ TEST_F(MapFrameFixture, ColourPalettesAreTakenFromTheDialogWhateverItsAnswer)
             }
             return int(wxID_CANCEL);
         });
-        Command(frame, 8108);
+        SendMenuCommand(frame, 8108);
     }
     EXPECT_EQ(opened, "My Palette") << "a missing palette opens the first";
     EXPECT_EQ(startColour, 0xFF112233u) << "the new colour starts as the palette's first";
@@ -649,7 +642,7 @@ TEST_F(MapFrameFixture, ColourPalettesWithoutAMapOpenMyPalette)
             }
             return int(wxID_CANCEL);
         });
-        Command(frame, 8108);
+        SendMenuCommand(frame, 8108);
     }
     EXPECT_EQ(opened, "My Palette");
     EXPECT_EQ(startColour, 0xFF445566u);
@@ -696,7 +689,7 @@ TEST_F(MapFrameFixture, ArtManagerKeepsTheLibrariesWhileOpenThenSwapsInTheRebuil
             });
             return int(wxID_NONE);
         });
-        Command(frame, 8109);
+        SendMenuCommand(frame, 8109);
     }
     EXPECT_EQ(featuresWhileOpen, 2u) << "nothing is emptied before the dialog";
     EXPECT_EQ(previewsWhileOpen, 2u);
@@ -722,7 +715,7 @@ TEST_F(MapFrameFixture, TheViewsEscapeAndToolBarRequestsReachTheFrameWhileItExis
     CVizOdirazaDoc* doc = NewBlankMap(frame, 800, 600);
     ASSERT_NE(doc, nullptr);
     const bool layersShown = frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown();
-    Command(frame, 8102);
+    SendMenuCommand(frame, 8102);
     ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->m_layersWnd).IsShown());
     // what the view's Escape calls
     ASSERT_TRUE(bool(GetViewHost().restoreLayout));

@@ -40,13 +40,6 @@ void FocusTopLevel(wxWindow* topLevel);
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 // The mean colour of a rectangle of a picture file, red, green and blue.
 std::array<double, 3> MeanColour(const wxString& path, const Gdiplus::Rect& area)
 {
@@ -123,7 +116,7 @@ protected:
                 captions.push_back(box->GetCaption());
             return other ? other(dialog) : int(wxID_OK);
         });
-        Command(frame, id);
+        SendMenuCommand(frame, id);
         seen = script.seen;
         return script.messages;
     }
@@ -375,7 +368,7 @@ TEST_F(ExportFrameTest, FileDialogsStartInTheMapsFolderOrTheLastUsedOne)
                 folder = files->GetDirectory();
             return int(wxID_CANCEL);
         });
-        Command(frame, command);
+        SendMenuCommand(frame, command);
         // the imports ask for their file from a queued event
         PumpUntil([&] { return !script.seen.empty(); }, 3000);
         return folder;
@@ -432,7 +425,7 @@ TEST_F(ExportFrameTest, ATintedTextureHasOneColourAtEveryExportScale)
             return int(wxID_OK);
         });
         const size_t open = manager->GetDocumentsVector().size();
-        Command(frame, 8006);
+        SendMenuCommand(frame, 8006);
         ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
         PumpFor(100);
     }

@@ -14,13 +14,6 @@
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 void Drop(CMainFrameWx* frame, const std::vector<wxString>& paths)
 {
     auto* files = new wxString[paths.size()];
@@ -47,7 +40,7 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
             }
             return int(wxID_OK);
         });
-        Command(frame, 8015);
+        SendMenuCommand(frame, 8015);
         EXPECT_TRUE(script.messages.empty());
     }
     EXPECT_EQ(proposed, "Untitled-3 Notes");
@@ -66,7 +59,7 @@ TEST_F(MapFrameFixture, NotesAreExportedUnderTheMapsNameAndAFailedWriteIsTold)
             }
             return int(wxID_OK);
         });
-        Command(frame, 8015);
+        SendMenuCommand(frame, 8015);
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_TRUE(script.messages[0].StartsWith("The notes could not be written to")) << script.messages[0];
     }
@@ -84,7 +77,7 @@ TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndKeepThePaneLayout)
                 sizes->SetUISizes(UI_SIZE_LARGE, UI_SIZE_SMALL, UI_SIZE_MEDIUM);
             return int(wxID_CANCEL);
         });
-        Command(frame, 8121);
+        SendMenuCommand(frame, 8121);
     }
     EXPECT_EQ(frame->GetAppSettings().menuToolUISize, UI_SIZE_SMALL);
     EXPECT_TRUE(wxConfigBase::Get()->HasEntry("/" + CFG_AUI_PERSPECTIVE));
@@ -98,7 +91,7 @@ TEST_F(MapFrameFixture, SizeSettingsReloadTheImagesAndKeepThePaneLayout)
             }
             return int(wxID_OK);
         });
-        Command(frame, 8121);
+        SendMenuCommand(frame, 8121);
     }
     EXPECT_EQ(shownMenu, UI_SIZE_SMALL) << "the dialog opens on the sizes in force";
     const CAppSettings now = frame->GetAppSettings();

@@ -37,13 +37,6 @@ void ExpectOverFrameBelowMenus(CMainFrameWx* frame, const wxRect& window, const 
     EXPECT_GE(window.y, MenuBarBottom(frame)) << what << " over the menu bar";
 }
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 // The frame's tool choice, as the tools palette and the tool keys post it.
 void ChooseTool(CMainFrameWx* frame, ToolType type, ToolSubType tool)
 {
@@ -124,7 +117,7 @@ TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
 {
     RecordingFrame* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
-    Command(frame, 8144);
+    SendMenuCommand(frame, 8144);
     wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->m_tutorialWnd);
     ASSERT_TRUE(pane.IsFloating());
     ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
@@ -133,8 +126,8 @@ TEST_F(MapFrameFixture, TutorialWindowOpensOverTheFrameBelowItsMenuBar)
     ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window");
 
     // closed and opened again it comes back over the frame
-    Command(frame, 8144);
-    Command(frame, 8144);
+    SendMenuCommand(frame, 8144);
+    SendMenuCommand(frame, 8144);
     ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }));
     PumpFor(100);
     ExpectOverFrameBelowMenus(frame, pane.frame->GetScreenRect(), "the tutorial window shown again");

@@ -6,17 +6,6 @@
 #include <wx/filename.h>
 #include "FrameDriving.h"
 
-namespace {
-
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
-} // namespace
-
 TEST_F(MapFrameFixture, ATypedNameGetsTheMapExtensionOnce)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -41,7 +30,7 @@ TEST_F(MapFrameFixture, ATypedNameGetsTheMapExtensionOnce)
                 }
                 return int(wxID_OK);
             });
-            Command(frame, wxID_SAVEAS);
+            SendMenuCommand(frame, wxID_SAVEAS);
             PumpUntil([&] { return !doc->IsModified(); });
         }
         EXPECT_FALSE(doc->IsModified());
@@ -80,7 +69,7 @@ TEST_F(MapFrameFixture, ACompletedNameThatIsTakenIsAskedAbout)
         }
         return int(wxID_NO);
     });
-    Command(frame, wxID_SAVEAS);
+    SendMenuCommand(frame, wxID_SAVEAS);
     PumpUntil([&] { return !script.messages.empty(); });
     PumpFor(100);
     ASSERT_EQ(script.messages.size(), 1u);

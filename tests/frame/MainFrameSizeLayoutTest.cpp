@@ -22,9 +22,7 @@ namespace {
 
 void Command(CMainFrameWx* frame, int id)
 {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
+    SendMenuCommand(frame, id);
     PumpFor(150);
 }
 
@@ -174,7 +172,6 @@ TEST_F(SizeLayout, AStartWithLargeIconsShowsApply)
     ASSERT_NE(frame->GetCurrentView(), nullptr);
     ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "a start with large icons");
 }
-
 
 // Large icons make the five bars wider than the frame: they take as many rows as they need, above
 // the tool options row, and go back to one row at the small size.

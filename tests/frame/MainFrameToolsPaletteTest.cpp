@@ -17,9 +17,7 @@ constexpr int kToolsEntry = 8150;
 
 void Command(CMainFrameWx* frame, int id)
 {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
+    SendMenuCommand(frame, id);
     PumpFor(150);
 }
 

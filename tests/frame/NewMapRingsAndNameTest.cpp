@@ -16,13 +16,6 @@
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 // The labels of the tree's top-level nodes, in order, one a line.
 std::string TopLevelRows(CMainFrameWx* frame)
 {
@@ -60,7 +53,7 @@ protected:
             return int(wxID_OK);
         });
         const size_t open = manager->GetDocumentsVector().size();
-        Command(frame, 8004);
+        SendMenuCommand(frame, 8004);
         PumpUntil([&] {
             auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
             return manager->GetDocumentsVector().size() == open + 1 && view != nullptr && view->IsInitialized();
@@ -97,7 +90,7 @@ TEST_F(NewMapFromShippedTemplate, ItsOverlayRootsStayTheSameThroughUndoRedoAndRe
         ASSERT_TRUE(doc->GetUpdateMgr()->CanUndo());
         for (int id : {8023, 8024}) {
             SCOPED_TRACE(id == 8023 ? "undo" : "redo");
-            Command(frame, id);
+            SendMenuCommand(frame, id);
             Settle();
             EXPECT_EQ(Rings(doc), 0u);
             EXPECT_EQ(TopLevelRows(frame), made);
@@ -162,7 +155,7 @@ TEST_F(NewMapFromShippedTemplate, SaveAsProposesTheTitleOfAMapNeverSaved)
                 }
                 return int(wxID_NONE);
             });
-            Command(frame, wxID_SAVEAS);
+            SendMenuCommand(frame, wxID_SAVEAS);
             PumpUntil([&] { return !proposed.empty(); });
             Settle();
         }

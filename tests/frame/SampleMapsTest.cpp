@@ -83,13 +83,6 @@ const std::vector<Sample>& Samples()
     return samples;
 }
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 std::string ReadBytes(const wxString& path)
 {
     std::ifstream in(path.fn_str(), std::ios::binary);
@@ -583,7 +576,7 @@ CVizOdirazaDoc* OpenSample(CMainFrameWx* frame, const wxString& file)
         return int(wxID_OK);
     });
     const size_t open = manager->GetDocumentsVector().size();
-    Command(frame, 8006);
+    SendMenuCommand(frame, 8006);
     if (!PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }))
         return nullptr;
     PumpFor(100);
@@ -641,7 +634,7 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
                 return int(wxID_OK);
             });
             const size_t open = manager->GetDocumentsVector().size();
-            Command(frame, 8006);
+            SendMenuCommand(frame, 8006);
             ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
         }
         EXPECT_EQ(wxFileName::DirName(folder).GetFullPath(),
@@ -759,7 +752,7 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
                 }
                 return int(wxID_OK);
             });
-            Command(frame, wxID_SAVE);
+            SendMenuCommand(frame, wxID_SAVE);
             PumpUntil([&] { return wxFileExists(copy); });
         }
         EXPECT_TRUE(asked);
@@ -821,10 +814,10 @@ TEST_F(MapFrameFixture, HelpDocumentThatShipsIsAPdfAndOpens)
         opened.push_back(path);
         return 1L;
     });
-    Command(frame, 8145);
+    SendMenuCommand(frame, 8145);
     ASSERT_EQ(opened, (std::vector<wxString> {shipped + "HelpDocument.pdf"}));
     EXPECT_EQ(ReadBytes(opened.front()).substr(0, 5), "%PDF-");
-    Command(frame, 8147);
+    SendMenuCommand(frame, 8147);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened.back(), shipped + "Release Notes.txt");
     EXPECT_FALSE(ReadBytes(opened.back()).empty());

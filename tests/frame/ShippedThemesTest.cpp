@@ -146,13 +146,6 @@ std::vector<wxString> PresetFiles(const wxString& folder, ItemType kind)
     return sorted;
 }
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 // Chooses the entry of the new-map dialog's theme box as a user does, then answers OK.
 void ChooseThemeAndAccept(wxDialog* dialog, const wxString& theme, int width, int height)
 {
@@ -265,7 +258,7 @@ TEST_F(MapFrameFixture, AShippedThemeChosenForANewMapGivesItsRecords)
                 return int(wxID_OK);
             });
             const size_t open = manager->GetDocumentsVector().size();
-            Command(frame, wxID_NEW);
+            SendMenuCommand(frame, wxID_NEW);
             ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
             PumpFor(100);
         }
@@ -319,7 +312,7 @@ TEST_F(MapFrameFixture, NewFromTemplateOffersATemplateForEachKindOfMap)
                 return int(wxID_OK);
             });
             const size_t open = manager->GetDocumentsVector().size();
-            Command(frame, 8004);
+            SendMenuCommand(frame, 8004);
             ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == open + 1; }));
             PumpFor(100);
         }

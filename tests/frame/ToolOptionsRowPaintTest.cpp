@@ -17,13 +17,6 @@ bool IsCoveredByOthers(const wxRect& rect);
 
 namespace {
 
-void Command(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 // Where two pictures of the row differ: how many pixels, between which columns, the first pair.
 std::string Differences(const wxImage& shot, const wxImage& fresh)
 {
@@ -149,7 +142,7 @@ TEST_F(ToolOptionsRowPaint, TheShortBarAfterWiderOnesShowsWhatAFreshHostShows)
                  }
                  return int(wxID_OK);
              });
-             Command(frame, wxID_OPEN);
+             SendMenuCommand(frame, wxID_OPEN);
              EXPECT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() > before; }, 8000));
          }},
     };

@@ -7,9 +7,7 @@ namespace {
 
 void Command(CMainFrameWx* frame, int id)
 {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
+    SendMenuCommand(frame, id);
     PumpFor(150);
 }
 
