@@ -7,6 +7,7 @@
 #include <wx/clrpicker.h>
 
 #include "BarsOnAMap.h"
+#include "LineColour.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/LineStyleCombo.h"
 #include "items/city/BridgeItem.h"
@@ -212,25 +213,6 @@ void SetRecordSize(CItem* item, int size)
 
 constexpr ARGB kPicked = 0xFF204060;
 
-// The colour the pane's first colour button stands for, read from the item's record.
-ARGB ColourOf(CItem* item)
-{
-    CItemProperties* record = item->GetProperties();
-    if (auto* r = dynamic_cast<CPathProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CStreamProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CWallProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CCityWallProperties*>(record))
-        return r->m_color.GetValue();
-    if (auto* r = dynamic_cast<CCorridorProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CBridgeProperties*>(record))
-        return r->m_color.GetValue();
-    return 0;
-}
-
 class SegmentDeleteKinds : public SegmentDelete, public ::testing::WithParamInterface<KindCase>
 {
 protected:
@@ -293,7 +275,7 @@ TEST_P(SegmentDeleteKinds, TheStretchLeftKeepsItsWidthsThroughAColourEdit)
     ASSERT_TRUE(item->IsSelected() && other->IsSelected());
     PickColour();
 
-    EXPECT_EQ(ColourOf(item), kPicked) << "the colour reached the item";
+    EXPECT_EQ(LineColourOf(item), kPicked) << "the colour reached the item";
     EXPECT_EQ(item->GetPathStartWidths(), std::vector<int>{10 * k}) << "the colour edit changed the width";
     if (ends) {
         EXPECT_EQ(item->GetPathEndWidths(), std::vector<int>{20});

@@ -7,6 +7,7 @@
 #include <wx/clrpicker.h>
 
 #include "PanelDriving.h"
+#include "LineColour.h"
 #include "controls/SliderFrame.h"
 #include "dialogs/edit/ColorPaletteDlg.h"
 #include "items/city/BridgeItem.h"
@@ -53,25 +54,6 @@ int& SizeOf(CItem* item)
     if (auto* r = dynamic_cast<CStreamProperties*>(record))
         return r->m_size;
     return dynamic_cast<CBridgeProperties&>(*record).m_size;
-}
-
-// The colour the panel's first colour button stands for, read from the item's own record.
-ARGB ColourOf(CItem* item)
-{
-    CItemProperties* record = item->GetProperties();
-    if (auto* r = dynamic_cast<CPathProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CRoadProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CWallProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CCityWallProperties*>(record))
-        return r->m_color.GetValue();
-    if (auto* r = dynamic_cast<CCorridorProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    if (auto* r = dynamic_cast<CStreamProperties*>(record))
-        return r->m_fill.GetColor().GetValue();
-    return dynamic_cast<CBridgeProperties&>(*record).m_color.GetValue();
 }
 
 // Marks the record as the tool's record leaves it in an item drawn with the tool: its widths
@@ -188,7 +170,7 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfEitherSelectionOrder)
         ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
         EXPECT_EQ(sent.back().indices.size(), 2u);
         for (CItem* item : {single, mixed})
-            EXPECT_EQ(ColourOf(item), kPicked) << "the colour reaches both";
+            EXPECT_EQ(LineColourOf(item), kPicked) << "the colour reaches both";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
     }
@@ -214,7 +196,7 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
 
         PickColour(panel);
         ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
-        EXPECT_EQ(ColourOf(mixed), kPicked);
+        EXPECT_EQ(LineColourOf(mixed), kPicked);
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
         if (!alone)
@@ -270,7 +252,7 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfLegendSamplesDrawnWithT
 
         PickColour(panel);
         ASSERT_EQ(sent.size(), 1u) << "a colour is sent at once";
-        EXPECT_EQ(ColourOf(mixed), kPicked);
+        EXPECT_EQ(LineColourOf(mixed), kPicked);
         EXPECT_EQ(mixed->GetPathStartWidths(), (std::vector<int>{30, 50})) << "the other widths stay";
         EXPECT_EQ(single->GetPathStartWidths(), std::vector<int>{30});
     }
