@@ -197,7 +197,7 @@ double CCorridorItem::GetPenWidth()
 
 RectF CCorridorItem::GetDangle()
 {
-    return dungeonarea::DoorLightDangle(*this);
+    return dungeonarea::AreaDangle(*this);
 }
 
 RectF CCorridorItem::GetBoundsWithDangle()

@@ -103,10 +103,11 @@ double WithDoorAndStrokeExtras(const Area& area, double width, double wallWidth)
     return width;
 }
 
-// What hangs outside the area: its visible doors, and the visible lights that reach a door.
-// Empty without doors.
+// What hangs outside the area: its visible doors, the visible lights that reach a door, and its
+// visible labels, whose text may run out over the walls and past them (the combined bitmap is made
+// over the bounds with this, so nothing of them is cut off on the screen).
 template <class Area>
-Gdiplus::RectF DoorLightDangle(const Area& area)
+Gdiplus::RectF AreaDangle(const Area& area)
 {
     Gdiplus::RectF result(0.0f, 0.0f, 0.0f, 0.0f);
     const auto unite = [&result](const Gdiplus::RectF& add) {
@@ -118,19 +119,23 @@ Gdiplus::RectF DoorLightDangle(const Area& area)
     for (CItem* door : area.children.doorWins)
         if (door->GetVisibility())
             unite(door->GetBounds(false));
-    if (area.children.doorWins.empty())
-        return result;
-    for (CItem* light : area.children.lightSources) {
-        if (!light->GetVisibility())
-            continue;
-        const Gdiplus::RectF lit = light->GetBounds(false);
-        for (CItem* door : area.children.doorWins) {
-            if (RectsIntersect(lit, door->GetBounds(false))) {
-                unite(lit);
-                break;
+    if (!area.children.doorWins.empty()) {
+        for (CItem* light : area.children.lightSources) {
+            if (!light->GetVisibility())
+                continue;
+            const Gdiplus::RectF lit = light->GetBounds(false);
+            for (CItem* door : area.children.doorWins) {
+                if (RectsIntersect(lit, door->GetBounds(false))) {
+                    unite(lit);
+                    break;
+                }
             }
         }
     }
+    // a label as it is drawn: turned, with what its letters draw past its bounds
+    for (CItem* label : area.children.labels)
+        if (label->GetVisibility())
+            unite(JoinRects(label->GetBoundsWithDangle(), label->GetRotatedBounds()));
     return result;
 }
 

@@ -155,7 +155,7 @@ double CRoomItem::GetPenWidth()
 
 RectF CRoomItem::GetDangle()
 {
-    return dungeonarea::DoorLightDangle(*this);
+    return dungeonarea::AreaDangle(*this);
 }
 
 RectF CRoomItem::GetBoundsWithDangle()

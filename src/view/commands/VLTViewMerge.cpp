@@ -4,6 +4,7 @@
 #include <wx/cursor.h>
 #include <wx/wxcrtvararg.h>
 #include "app/VizOdirazaDoc.h"
+#include "archive/InterfaceGlobals.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"
@@ -132,6 +133,10 @@ void CVLTView::MergePaths(BooleanPathOperation operation, wxProgressDialog* prog
     if (shoreline)
         ReCalculateShoreline(rect);
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+    // The item left is now the only one selected: the properties and layers windows show it
+    // (queued after the layers window's deletions).
+    if (kind != ITEM_NONE)
+        PostSelectionChangeEvent(false);
 }
 
 void CVLTView::MergePathsUnion(wxProgressDialog* progress)
