@@ -1,11 +1,18 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 #include <wx/uiaction.h>
+#include "VltPaths.h"
 #include "WindowTestSupport.h"
+#include "archive/GlobalFunctions.h"
 #include "controls/TextureSample.h"
 #include "windows/PreviewImageList.h"
 
@@ -165,4 +172,69 @@ TEST_F(TextureSampleTest, ClickPostsOneButtonEventWithTheSwatchId)
     EXPECT_EQ(4321, buttons.LastId());
     EXPECT_EQ(nullptr, buttons.LastObject());
     EXPECT_EQ(0, m_swatch->GetCurrentTexture());   // nothing changes until the owner sets one
+}
+
+namespace {
+
+// A texture folder of its own, removed with the object.
+struct TextureFolder
+{
+    TextureFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vlt-textures-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TextureFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+} // namespace
+
+TEST_F(TextureSampleTest, ATextureCutShortShowsAsAnUnreadableOne)
+{
+    // The map draws a JPEG whose data ends early as a missing picture: its swatch must show the
+    // broken-link thumbnail a file of no picture shows, not a picture with its missing part grey.
+    const wxString savedAppPath = GetApplicationPath();
+    SetApplicationPath(VLT_RESOURCES_DIR);
+    TextureFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    wxImage noise(80, 80, false);
+    unsigned seed = 7;
+    for (int i = 0; i < 80 * 80 * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.GetData()[i] = static_cast<unsigned char>(seed >> 16);
+    }
+    ASSERT_TRUE(noise.SaveFile(wxString::FromUTF8(folder.File("cut.jpg")), wxBITMAP_TYPE_JPEG));
+    {
+        std::ifstream in(folder.File("cut.jpg"), std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(folder.File("cut.jpg"), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    }
+    std::ofstream(folder.File("none.jpg")) << "not a picture";
+
+    CPreviewImageList textures;
+    textures.SetListPath(wxString::FromUTF8(folder.path));
+    std::vector<CPreviewImageList*> lists = {&textures};
+    m_swatch->SetImageList(&lists);
+    m_swatch->SetSize(wxSize(70, 70));
+    ASSERT_EQ(2, textures.GetImageList()->GetImageCount());   // cut.jpg, then none.jpg
+    m_swatch->SetCurrentTexture(1);
+    const wxImage unreadable = Shown();
+    m_swatch->SetCurrentTexture(0);
+    const wxImage cut = Shown();
+    SaveShot(m_swatch, "texture-swatch-cut-short");
+    SetApplicationPath(savedAppPath);
+    ASSERT_EQ(unreadable.GetSize(), cut.GetSize());
+    int differing = 0;
+    for (int y = 0; y < cut.GetHeight(); ++y)
+        for (int x = 0; x < cut.GetWidth(); ++x)
+            differing += At(cut, x, y) != At(unreadable, x, y);
+    EXPECT_EQ(0, differing) << "pixels where the cut-short texture's swatch differs from an unreadable one's; "
+                            << "at (20, 5) it shows " << At(cut, 20, 5).GetAsString(wxC2S_CSS_SYNTAX);
 }

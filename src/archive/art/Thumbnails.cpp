@@ -78,19 +78,16 @@ namespace {
 
 // The cell of a texture preview: opaque light grey under the texture, tiled when it is smaller
 // than the cell, else stretched over it (only its top-left part when it is large).
-void AppendTexturePreview(wxImageList& list, const wxString& path, const wxSize& cell, int W, int H)
+void AppendTexturePreview(wxImageList& list, CGdiPlusBitmap& texture, const wxSize& cell, int W, int H)
 {
     const int w = cell.x;
     const int h = cell.y;
-    CGdiPlusBitmap texture;
-    const bool readable = texture.Load(path);
     Gdiplus::Bitmap* image = texture.GetBitmap();
     Gdiplus::Bitmap preview(w, h, PixelFormat32bppPARGB);
     {
         Gdiplus::Graphics graphics(&preview);
         graphics.Clear(Gdiplus::Color(255, 200, 200, 200));
-        // a file the graphics library cannot read leaves the cell grey
-        if (readable && image) {
+        if (image) {
             if (W < w || H < h) {
                 Gdiplus::TextureBrush brush(image, Gdiplus::WrapModeTile);
                 graphics.FillRectangle(&brush, 0, 0, w, h);
@@ -119,6 +116,37 @@ void AppendTexturePreview(wxImageList& list, const wxString& path, const wxSize&
     list.Add(bitmap);
 }
 
+// The picture as a toolkit image of straight RGBA; an invalid image when its pixels cannot be read.
+wxImage PictureImage(CGdiPlusBitmap& picture)
+{
+    Gdiplus::Bitmap* argb = picture.GetArgbBitmap();
+    if (!argb)
+        return wxImage();
+    const int W = static_cast<int>(argb->GetWidth());
+    const int H = static_cast<int>(argb->GetHeight());
+    if (W <= 0 || H <= 0)
+        return wxImage();
+    Gdiplus::Rect whole(0, 0, W, H);
+    Gdiplus::BitmapData data;
+    if (argb->LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return wxImage();
+    wxImage image(W, H, false);
+    image.SetAlpha();
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    for (int row = 0; row < H; ++row) {
+        const auto* in = static_cast<const unsigned char*>(data.Scan0) + static_cast<ptrdiff_t>(row) * data.Stride;
+        for (int col = 0; col < W; ++col, in += 4, rgb += 3, ++alpha) {
+            rgb[0] = in[2];
+            rgb[1] = in[1];
+            rgb[2] = in[0];
+            *alpha = in[3];
+        }
+    }
+    argb->UnlockBits(&data);
+    return image;
+}
+
 } // namespace
 
 void LoadSingleThumbnail(wxImageList& list, const wxString& path, const wxSize& requested, bool texturePreview)
@@ -127,19 +155,23 @@ void LoadSingleThumbnail(wxImageList& list, const wxString& path, const wxSize& 
     const int w = cell.x;
     const int h = cell.y;
 
-    wxImage image;
-    {
-        wxLogNull quiet;
-        if (!wxFileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk()) {
-            AppendBrokenLinkThumbnail(list, cell);
-            return;
-        }
+    // decoded as the map decodes pictures, so that a thumbnail shows what the map draws
+    CGdiPlusBitmap picture;
+    if (!wxFileExists(path) || !picture.Load(path) || !picture.GetBitmap()) {
+        AppendBrokenLinkThumbnail(list, cell);
+        return;
     }
-    const int W = image.GetWidth();
-    const int H = image.GetHeight();
+    const int W = static_cast<int>(picture.GetBitmap()->GetWidth());
+    const int H = static_cast<int>(picture.GetBitmap()->GetHeight());
 
     if (texturePreview) {
-        AppendTexturePreview(list, path, cell, W, H);
+        AppendTexturePreview(list, picture, cell, W, H);
+        return;
+    }
+
+    wxImage image = PictureImage(picture);
+    if (!image.IsOk()) {
+        AppendBrokenLinkThumbnail(list, cell);
         return;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Thumbnails of artwork files for the toolkit's image lists, the copy of a GDI+ bitmap onto a
-// toolkit drawing context, and the rescaling of a toolkit bitmap by the interface scale. Reading
-// image files needs the toolkit's image handlers, which start-up installs.
+// toolkit drawing context, and the rescaling of a toolkit bitmap by the interface scale. Raster
+// files are decoded by the map's own picture loader; the broken-link image needs the toolkit's PNG
+// handler, which start-up installs.
 #include <wx/string.h>
 
 class wxBitmap;
@@ -13,9 +14,10 @@ namespace Gdiplus { class Bitmap; }
 // Appends exactly one bitmap of the cell size to the list. Without the texture-preview flag the
 // image is shrunk (never enlarged) to fit and centred on a transparent cell; with it, the cell is
 // light grey and shows the texture tiled at its natural size (smaller than the cell) or stretched
-// over the cell (its top-left part for images over 800 pixels). A file the toolkit cannot read
-// gives the broken-link image centred in the cell, and a transparent cell when even that image
-// cannot be read.
+// over the cell (its top-left part for images over 800 pixels). The picture is the one the map
+// draws for the file; a file the map cannot draw (cut short, damaged, no picture) gives the
+// broken-link image centred in the cell, and a transparent cell when even that image cannot be
+// read.
 void LoadSingleThumbnail(wxImageList& list, const wxString& path, const wxSize& cell, bool texturePreview);
 
 // Appends exactly one bitmap of the cell size: the toolkit's SVG bitmap bundle of the file for the

@@ -1,0 +1,356 @@
+// Thumbnails of the picture files the toolkit's own decoders read otherwise than the map does:
+// each thumbnail must show the picture the map's loader gives (scaled as the thumbnail scales),
+// and a file the map refuses must be the broken-link thumbnail. Runs under Xvfb.
+#include "VltPaths.h"
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <jpeglib.h>
+#include <tiffio.h>
+#include <zlib.h>
+#include "ArchiveTestSupport.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/art/Thumbnails.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A CMYK JPEG of a red, a green and a blue block (16 x 16 each), inks inverted as Adobe's files
+// keep them when the marker is written, plain when it is not.
+void WriteCmykJpeg(const std::string& path, bool adobe)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = 48;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_set_colorspace(&info, JCS_CMYK);
+    info.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    const JSAMPLE inks[3][4] = {{0, 255, 255, 0}, {255, 0, 255, 0}, {255, 255, 0, 0}};
+    std::vector<JSAMPLE> row(48 * 4);
+    for (int x = 0; x < 48; ++x)
+        for (int i = 0; i < 4; ++i)
+            row[size_t(x * 4 + i)] = adobe ? JSAMPLE(255 - inks[x / 16][i]) : inks[x / 16][i];
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+// A 40 x 30 picture of noise, so that its compressed data runs over most of the file.
+wxImage Noise()
+{
+    wxImage image(40, 30, false);
+    unsigned seed = 12345;
+    unsigned char* rgb = image.GetData();
+    for (int i = 0; i < 40 * 30 * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        rgb[i] = static_cast<unsigned char>(seed >> 16);
+    }
+    return image;
+}
+
+Bytes ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file cut to the given share of its length.
+void CutFile(const std::string& path, double share)
+{
+    const Bytes whole = ReadBytes(path);
+    ArchiveWriteBytes(path, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(double(whole.size()) * share)));
+}
+
+// A 4 x 3 RGBA TIFF, the colours kept multiplied by their alpha (associated) or as they are.
+void WriteTiffWithAlpha(const std::string& path, bool associated)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(nullptr, tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 3);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    const uint16_t extra[1] = {uint16_t(associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    const unsigned colours[4] = {0x80C83214, 0x40FFFFFF, 0xFF102030, 0xC0208040};
+    for (uint32_t y = 0; y < 3; ++y) {
+        unsigned char row[16];
+        for (int x = 0; x < 4; ++x) {
+            const unsigned c = colours[(x + int(y)) % 4];
+            const unsigned a = c >> 24;
+            for (int i = 0; i < 3; ++i) {
+                const unsigned v = (c >> (16 - 8 * i)) & 0xFF;
+                row[x * 4 + i] = static_cast<unsigned char>(associated ? (v * a + 127) / 255 : v);
+            }
+            row[x * 4 + 3] = static_cast<unsigned char>(a);
+        }
+        TIFFWriteScanline(tiff, row, y, 0);
+    }
+    TIFFClose(tiff);
+}
+
+void PutBig32(Bytes& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void Chunk(Bytes& png, const char* type, const Bytes& data)
+{
+    PutBig32(png, std::uint32_t(data.size()));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    PutBig32(png, std::uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
+}
+
+// A 4 x 2 PNG of 16-bit RGB whose tRNS chunk names green transparent.
+Bytes KeyedPng()
+{
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    PutBig32(header, 4);
+    PutBig32(header, 2);
+    header.insert(header.end(), {16, 2, 0, 0, 0});
+    Chunk(png, "IHDR", header);
+    Chunk(png, "tRNS", {0, 0, 0xFF, 0xFF, 0, 0});
+    const unsigned samples[4][3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}, {0, 65535, 1}};
+    Bytes rows;
+    for (int y = 0; y < 2; ++y) {
+        rows.push_back(0);   // no filter
+        for (int x = 0; x < 4; ++x)
+            for (unsigned v : samples[(x + y) % 4])
+                rows.insert(rows.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
+    }
+    Bytes packed(compressBound(uLong(rows.size())));
+    uLongf size = uLongf(packed.size());
+    compress(packed.data(), &size, rows.data(), uLong(rows.size()));
+    packed.resize(size);
+    Chunk(png, "IDAT", packed);
+    Chunk(png, "IEND", {});
+    return png;
+}
+
+void PutLe(Bytes& bytes, std::uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A 3 x 2 BMP of 32 bits a pixel, its channels told by bit masks (alpha in the top byte), as
+// painting programs save pictures with alpha.
+Bytes MaskedBmp()
+{
+    const std::uint32_t pixels[2][3] = {{0x80FF0000, 0xFF00FF00, 0x000000FF}, {0x40FFFFFF, 0xFF102030, 0xC0808080}};
+    Bytes bmp = {'B', 'M'};
+    PutLe(bmp, 14 + 56 + 24, 4);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, 14 + 56, 4);
+    PutLe(bmp, 56, 4);   // BITMAPV3INFOHEADER
+    PutLe(bmp, 3, 4);
+    PutLe(bmp, 2, 4);
+    PutLe(bmp, 1, 2);
+    PutLe(bmp, 32, 2);
+    PutLe(bmp, 3, 4);   // BI_BITFIELDS
+    PutLe(bmp, 24, 4);
+    PutLe(bmp, 2835, 4);
+    PutLe(bmp, 2835, 4);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, 0x00FF0000, 4);
+    PutLe(bmp, 0x0000FF00, 4);
+    PutLe(bmp, 0x000000FF, 4);
+    PutLe(bmp, 0xFF000000, 4);
+    for (int row = 1; row >= 0; --row)   // bottom row first
+        for (std::uint32_t p : pixels[row])
+            PutLe(bmp, p, 4);
+    return bmp;
+}
+
+// The picture the map's loader gives for the file, as a toolkit image of straight RGBA.
+bool MapPicture(const std::string& path, wxImage& image)
+{
+    const std::u16string name = Gdiplus::ToGdiplusString(wxString::FromUTF8(path));
+    Gdiplus::Bitmap picture(name.c_str());   // decoded through LoadPictureFile
+    if (picture.GetLastStatus() != Gdiplus::Ok)
+        return false;
+    const int w = int(picture.GetWidth());
+    const int h = int(picture.GetHeight());
+    image.Create(w, h, false);
+    image.SetAlpha();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Gdiplus::Color c;
+            picture.GetPixel(x, y, &c);
+            image.SetRGB(x, y, c.GetR(), c.GetG(), c.GetB());
+            image.SetAlpha(x, y, c.GetA());
+        }
+    return true;
+}
+
+wxImage Thumbnail(const std::string& path, const wxSize& cell, bool texture)
+{
+    wxImageList list(cell.x, cell.y, false, 1);
+    LoadSingleThumbnail(list, wxString::FromUTF8(path), cell, texture);
+    EXPECT_EQ(1, list.GetImageCount());
+    if (list.GetImageCount() != 1)
+        return wxImage();
+    return list.GetBitmap(0).ConvertToImage();
+}
+
+int AlphaOf(const wxImage& image, int x, int y) { return image.HasAlpha() ? image.GetAlpha(x, y) : 255; }
+
+// Compares the cell with the picture scaled to fw x fh (high quality, as thumbnails scale) and
+// centred; outside it the cell must be transparent. Colours count only where the pixel shows.
+void ExpectCellShows(const wxImage& cell, const wxImage& picture, int fw, int fh)
+{
+    const wxImage fitted = fw == picture.GetWidth() && fh == picture.GetHeight()
+                               ? picture
+                               : picture.Scale(fw, fh, wxIMAGE_QUALITY_HIGH);
+    const int ox = (cell.GetWidth() - fw) / 2;
+    const int oy = (cell.GetHeight() - fh) / 2;
+    int wrong = 0;
+    for (int y = 0; y < cell.GetHeight(); ++y)
+        for (int x = 0; x < cell.GetWidth(); ++x) {
+            const bool inside = x >= ox && x < ox + fw && y >= oy && y < oy + fh;
+            const int alpha = inside ? fitted.GetAlpha(x - ox, y - oy) : 0;
+            bool same = std::abs(alpha - AlphaOf(cell, x, y)) <= 2;
+            if (same && inside && alpha > 8)
+                same = std::abs(fitted.GetRed(x - ox, y - oy) - cell.GetRed(x, y)) <= 3 &&
+                       std::abs(fitted.GetGreen(x - ox, y - oy) - cell.GetGreen(x, y)) <= 3 &&
+                       std::abs(fitted.GetBlue(x - ox, y - oy) - cell.GetBlue(x, y)) <= 3;
+            if (!same && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": the map's picture has rgba "
+                              << (inside ? fitted.GetRed(x - ox, y - oy) : 0) << ","
+                              << (inside ? fitted.GetGreen(x - ox, y - oy) : 0) << ","
+                              << (inside ? fitted.GetBlue(x - ox, y - oy) : 0) << "," << alpha
+                              << ", the thumbnail " << int(cell.GetRed(x, y)) << "," << int(cell.GetGreen(x, y))
+                              << "," << int(cell.GetBlue(x, y)) << "," << AlphaOf(cell, x, y);
+        }
+    EXPECT_EQ(0, wrong) << "pixels of the thumbnail that differ from the map's picture";
+}
+
+class ThumbnailPicturesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxInitAllImageHandlers();
+        m_savedAppPath = GetApplicationPath();
+        SetApplicationPath(VLT_RESOURCES_DIR);
+    }
+    void TearDown() override { SetApplicationPath(m_savedAppPath); }
+
+    // The broken-link thumbnail of the cell size, from a file that is no picture at all.
+    wxImage BrokenLink(const wxSize& cell, bool texture)
+    {
+        const std::string garbage = m_dir.Path("garbage.png");
+        ArchiveWriteText(garbage, "not a picture");
+        return Thumbnail(garbage, cell, texture);
+    }
+
+    ArchiveTempDir m_dir;
+    wxString m_savedAppPath;
+};
+
+struct PictureCase
+{
+    const char* name;
+    std::string file;                       // in the temporary folder, or a path of its own
+    std::function<void(const std::string&)> write;   // nothing for a file of the test data
+};
+
+std::vector<PictureCase> PicturesTheMapMends()
+{
+    const std::string data = std::string(VLT_TEST_DATA_DIR) + "/pictures/";
+    return {
+        {"16-bit BMP, 4 bits of alpha", data + "argb4444.bmp", nullptr},
+        {"16-bit BMP, 1 bit of alpha", data + "argb1555.bmp", nullptr},
+        {"32-bit BMP with bit masks and alpha", "masked.bmp", [](const std::string& p) { ArchiveWriteBytes(p, MaskedBmp()); }},
+        {"CMYK JPEG, Adobe's inverted inks", "adobe.jpg", [](const std::string& p) { WriteCmykJpeg(p, true); }},
+        {"CMYK JPEG, plain inks", "plain.jpg", [](const std::string& p) { WriteCmykJpeg(p, false); }},
+        {"16-bit RGB PNG keyed by a colour", "keyed.png", [](const std::string& p) { ArchiveWriteBytes(p, KeyedPng()); }},
+        {"TIFF with associated alpha", "associated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, true); }},
+        {"TIFF with unassociated alpha", "unassociated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, false); }},
+    };
+}
+
+} // namespace
+
+TEST_F(ThumbnailPicturesTest, PicturesTheMapMendsShowAsTheMapShowsThem)
+{
+    for (const PictureCase& c : PicturesTheMapMends()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.write ? m_dir.Path(c.file) : c.file;
+        if (c.write)
+            c.write(path);
+        wxImage picture;
+        ASSERT_TRUE(MapPicture(path, picture));
+        const int W = picture.GetWidth();
+        const int H = picture.GetHeight();
+        // whole in a large cell; shrunk to half the width in a cell of half the width
+        ExpectCellShows(Thumbnail(path, wxSize(68, 68), false), picture, W, H);
+        const int w = W / 2;
+        const int h = std::max(1, int(float(H) * (float(w) / float(W))));
+        ExpectCellShows(Thumbnail(path, wxSize(w, H), false), picture, w, h);
+    }
+}
+
+TEST_F(ThumbnailPicturesTest, PicturesTheMapRefusesAreBrokenLinks)
+{
+    const std::string jpeg = m_dir.Path("cut.jpg");
+    ASSERT_TRUE(Noise().SaveFile(wxString::FromUTF8(jpeg), wxBITMAP_TYPE_JPEG));
+    CutFile(jpeg, 0.6);
+    const std::string tiff = m_dir.Path("cut.tif");
+    ASSERT_TRUE(Noise().SaveFile(wxString::FromUTF8(tiff), wxBITMAP_TYPE_TIFF));
+    CutFile(tiff, 0.6);
+    const std::string bmp = m_dir.Path("cut.bmp");
+    const Bytes masked = MaskedBmp();
+    ArchiveWriteBytes(bmp, Bytes(masked.begin(), masked.end() - 10));
+
+    for (const std::string& path : {jpeg, tiff, bmp}) {
+        SCOPED_TRACE(path);
+        wxImage picture;
+        ASSERT_FALSE(MapPicture(path, picture)) << "the map draws the file";
+        for (bool texture : {false, true}) {
+            SCOPED_TRACE(texture ? "texture preview" : "fitted");
+            const wxImage expected = BrokenLink(wxSize(68, 68), texture);
+            const wxImage cell = Thumbnail(path, wxSize(68, 68), texture);
+            ASSERT_TRUE(cell.IsOk());
+            int wrong = 0;
+            for (int y = 0; y < 68; ++y)
+                for (int x = 0; x < 68; ++x)
+                    if (std::abs(AlphaOf(expected, x, y) - AlphaOf(cell, x, y)) > 2 ||
+                        (AlphaOf(expected, x, y) > 8 && std::abs(expected.GetRed(x, y) - cell.GetRed(x, y)) > 3))
+                        ++wrong;
+            EXPECT_EQ(0, wrong) << "pixels that differ from the broken-link thumbnail";
+        }
+    }
+}
