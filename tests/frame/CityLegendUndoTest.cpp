@@ -123,4 +123,30 @@ TEST_F(CityLegendUndo, UndoOfAJoinShowsEachRoadWithItsText)
     ExpectShown(joined, "join-redone");
 }
 
+// A road drawn from the end of a road sample joins it, and that sample is then taken in by a second
+// one and goes: the road tool still draws afterwards, on the map and in the legend, and after the
+// join is taken back.
+TEST_F(CityLegendUndo, RoadsDrawAfterAJoin)
+{
+    Create(TOOL_LEGEND);
+    Drag(PointF(200, 150), PointF(600, 450));
+    ASSERT_NE(Legend(), nullptr);
+    Route(TOOL_ROAD, PointF(240, 200), PointF(320, 200));
+    Route(TOOL_ROAD, PointF(240, 320), PointF(320, 320));
+    Route(TOOL_ROAD, PointF(320, 200), PointF(320, 320));
+    ASSERT_EQ(Legend()->roadSamples.size(), 1u) << "the third road joined the two";
+
+    Route(TOOL_ROAD, PointF(60, 520), PointF(180, 540));
+    EXPECT_EQ(Items(ITEM_ROAD).size(), 1u) << "the road drawn on the map is not there";
+    Route(TOOL_ROAD, PointF(240, 400), PointF(320, 400));
+    EXPECT_EQ(Legend()->roadSamples.size(), 2u) << "the road drawn into the legend is not there";
+
+    Menu(kUndo);
+    Menu(kUndo);
+    Menu(kUndo);
+    ASSERT_EQ(Legend()->roadSamples.size(), 2u) << "the join is taken back";
+    Route(TOOL_ROAD, PointF(240, 420), PointF(320, 420));
+    EXPECT_EQ(Legend()->roadSamples.size(), 3u) << "the road drawn after the undo is not there";
+}
+
 } // namespace
