@@ -78,6 +78,32 @@ Gdiplus::RectF CornerUnion(const Gdiplus::RectF& a, const Gdiplus::RectF& b)
     return Gdiplus::RectF(left, top, right - left, bottom - top);
 }
 
+// A legend that the rectangle of a step meets is drawn again whole, its box and every sample: the
+// automatic texts stand beside the samples, outside the rectangle the step names, and a sample
+// that a join or its undo changed keeps its old picture unless it is named.
+void TakeInLegends(const CDocVars& vars, Gdiplus::RectF& rect, std::vector<int>& ids)
+{
+    if (rect.Width <= 0 && rect.Height <= 0)
+        return;
+    const auto meets = [](const Gdiplus::RectF& a, const Gdiplus::RectF& b) {
+        return a.X <= b.X + b.Width && b.X <= a.X + a.Width && a.Y <= b.Y + b.Height && b.Y <= a.Y + a.Height;
+    };
+    const Gdiplus::RectF reached = rect;
+    for (CLandmassItem* landmass : vars.m_landmasses)
+        for (CItem* item : landmass->lists[ITEM_LEGEND]) {
+            auto* legend = dynamic_cast<CParentItem*>(item);
+            const Gdiplus::RectF whole = item->GetBoundsWithDangle();
+            if (legend == nullptr || !meets(whole, reached))
+                continue;
+            rect = CornerUnion(rect, whole);
+            ids.push_back(legend->GetItemID());
+            std::vector<CItem*> samples;
+            legend->GetAllChildrenVector(&samples);
+            for (CItem* sample : samples)
+                ids.push_back(sample->GetItemID());
+        }
+}
+
 // The tree's expansion goes with the snapshot the map is about to leave.
 void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
 {
@@ -311,6 +337,7 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     for (CLandmassItem* landmass : vars->m_landmasses)
         landmass->AddUndrawnIds(ids, doc->GetUpdateMgr()->GetReadsBeforeLastRead());
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
+    TakeInLegends(*vars, rect, ids);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)
         view->ReCalculateScroll();

@@ -144,6 +144,10 @@ void ClearToolItem(CItem* item, bool keepFeatureAngle)
     for (PointF& point : item->bezierPoints)
         point = PointF(-1.0f, -1.0f);
     item->freehandCount = 0;
+    // The item the last drawing branched from may since have been joined into another and
+    // destroyed: the next drawing starts with no branch of its own.
+    item->branchStart = false;
+    item->branchItem = nullptr;
     // A tool item owns no bitmap slot: one it still names belongs to an item of the map, whose
     // bitmap the next drawing's pre-renders would overwrite (and with a slot its kind shows no
     // rubber band).
