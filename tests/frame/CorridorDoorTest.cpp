@@ -159,6 +159,7 @@ TEST_F(CorridorDoor, ADeletedPointTakesItsDoorToTheWallLeft)
     ASSERT_EQ(Corridor()->GetNumberPoints(), 2) << "the point is deleted";
     ExpectOnTheWall("point deleted");
     ExpectAsAFullReRender("point deleted");
+    UndoRedo("point deleted");
 }
 
 } // namespace
