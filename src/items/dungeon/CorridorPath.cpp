@@ -268,10 +268,15 @@ RectF CCorridorItem::MoveSegment(PointF from, PointF to, bool dragging)
 
 bool CCorridorItem::DeleteNode(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::DeleteNode(point, dirty);
     if (done)
         GeometryChanged();
     UpdateDoors();
+    // The base composed the corridor before its doors followed the changed wall: the walls and
+    // the composition are made again with the openings where they now stand.
+    if (done && itself)
+        PreRenderBoth();
     return done;
 }
 
