@@ -156,8 +156,9 @@ TEST_P(WaterUndoFormPens, ARiverStoresTheSameAfterANudgeAndAfterAnUndo)
     const std::vector<std::uint8_t> pulled = DocumentBytes(doc->DocVarsGetPointer());
     EXPECT_TRUE(Picks(ITEM_RIVER, OnCourse(PointF(252, 430)))) << "pulled";
     // (a fractal course keeps its other nodes where they were: only a straight one left there)
-    if (GetParam() == PEN_LINE)
+    if (GetParam() == PEN_LINE) {
         EXPECT_FALSE(Picks(ITEM_RIVER, PointF(252, 300))) << "pulled";
+    }
     ExpectStoredAsBefore(pulled, "pulled, looked at");
     Menu(8023);
     ASSERT_NE(River(), nullptr);
