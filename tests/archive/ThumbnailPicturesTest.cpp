@@ -16,6 +16,7 @@
 #include <tiffio.h>
 #include <zlib.h>
 #include "ArchiveTestSupport.h"
+#include "PictureWriters.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/art/Thumbnails.h"
 #include "gdiplus/Gdiplus.h"
@@ -24,40 +25,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A CMYK JPEG of a red, a green and a blue block (16 x 16 each), inks inverted as Adobe's files
-// keep them when the marker is written, plain when it is not.
-void WriteCmykJpeg(const std::string& path, bool adobe)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, file);
-    jpeg_compress_struct info {};
-    jpeg_error_mgr errors {};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = 48;
-    info.image_height = 16;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_set_colorspace(&info, JCS_CMYK);
-    info.write_Adobe_marker = adobe ? TRUE : FALSE;
-    jpeg_start_compress(&info, TRUE);
-    const JSAMPLE inks[3][4] = {{0, 255, 255, 0}, {255, 0, 255, 0}, {255, 255, 0, 0}};
-    std::vector<JSAMPLE> row(48 * 4);
-    for (int x = 0; x < 48; ++x)
-        for (int i = 0; i < 4; ++i)
-            row[size_t(x * 4 + i)] = adobe ? JSAMPLE(255 - inks[x / 16][i]) : inks[x / 16][i];
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-}
 
 // A 40 x 30 picture of noise, so that its compressed data runs over most of the file.
 wxImage Noise()
@@ -114,48 +81,6 @@ void WriteTiffWithAlpha(const std::string& path, bool associated)
         TIFFWriteScanline(tiff, row, y, 0);
     }
     TIFFClose(tiff);
-}
-
-void PutBig32(Bytes& bytes, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void Chunk(Bytes& png, const char* type, const Bytes& data)
-{
-    PutBig32(png, std::uint32_t(data.size()));
-    Bytes typed(type, type + 4);
-    typed.insert(typed.end(), data.begin(), data.end());
-    png.insert(png.end(), typed.begin(), typed.end());
-    PutBig32(png, std::uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
-}
-
-// A 4 x 2 PNG of 16-bit RGB whose tRNS chunk names green transparent.
-Bytes KeyedPng()
-{
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    PutBig32(header, 4);
-    PutBig32(header, 2);
-    header.insert(header.end(), {16, 2, 0, 0, 0});
-    Chunk(png, "IHDR", header);
-    Chunk(png, "tRNS", {0, 0, 0xFF, 0xFF, 0, 0});
-    const unsigned samples[4][3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}, {0, 65535, 1}};
-    Bytes rows;
-    for (int y = 0; y < 2; ++y) {
-        rows.push_back(0);   // no filter
-        for (int x = 0; x < 4; ++x)
-            for (unsigned v : samples[(x + y) % 4])
-                rows.insert(rows.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
-    }
-    Bytes packed(compressBound(uLong(rows.size())));
-    uLongf size = uLongf(packed.size());
-    compress(packed.data(), &size, rows.data(), uLong(rows.size()));
-    packed.resize(size);
-    Chunk(png, "IDAT", packed);
-    Chunk(png, "IEND", {});
-    return png;
 }
 
 void PutLe(Bytes& bytes, std::uint32_t value, int count)
@@ -294,9 +219,9 @@ std::vector<PictureCase> PicturesTheMapMends()
         {"16-bit BMP, 4 bits of alpha", data + "argb4444.bmp", nullptr},
         {"16-bit BMP, 1 bit of alpha", data + "argb1555.bmp", nullptr},
         {"32-bit BMP with bit masks and alpha", "masked.bmp", [](const std::string& p) { ArchiveWriteBytes(p, MaskedBmp()); }},
-        {"CMYK JPEG, Adobe's inverted inks", "adobe.jpg", [](const std::string& p) { WriteCmykJpeg(p, true); }},
-        {"CMYK JPEG, plain inks", "plain.jpg", [](const std::string& p) { WriteCmykJpeg(p, false); }},
-        {"16-bit RGB PNG keyed by a colour", "keyed.png", [](const std::string& p) { ArchiveWriteBytes(p, KeyedPng()); }},
+        {"CMYK JPEG, Adobe's inverted inks", "adobe.jpg", [](const std::string& p) { WriteCmykJpeg(p, CmykKind::AdobeInverted); }},
+        {"CMYK JPEG, plain inks", "plain.jpg", [](const std::string& p) { WriteCmykJpeg(p, CmykKind::Plain); }},
+        {"16-bit RGB PNG keyed by a colour", "keyed.png", [](const std::string& p) { ArchiveWriteBytes(p, KeyedPng(2, 16, {65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 0, 65535, 1}, {0, 65535, 0})); }},
         {"TIFF with associated alpha", "associated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, true); }},
         {"TIFF with unassociated alpha", "unassociated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, false); }},
     };
