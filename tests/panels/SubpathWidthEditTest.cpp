@@ -178,7 +178,12 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfEitherSelectionOrder)
 
 // Items drawn with the tool keep the tool record's mark that their widths show: one whose
 // segments differ, selected alone or with one of a single width, keeps its widths through a colour.
-TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
+// The kinds whose tool leaves the mark of shown widths in the records of the items it draws.
+class SubpathWidthDrawnTest : public SubpathWidthEditTest
+{
+};
+
+TEST_P(SubpathWidthDrawnTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
 {
     for (const bool alone : {true, false}) {
         SCOPED_TRACE(alone ? "alone" : "with an item of one width");
@@ -186,8 +191,7 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
             old->SetVisibility(false);
         CItem* mixed = AddItem(40, {30, 50}, 30);
         CItem* single = AddItem(300, {30}, 30);
-        if (!MarkDrawn(mixed) || !MarkDrawn(single))
-            GTEST_SKIP() << "not a kind whose drawn items keep the mark";
+        ASSERT_TRUE(MarkDrawn(mixed) && MarkDrawn(single)) << "a kind whose drawn items keep the mark";
         Baseline();
         Select(alone ? std::vector<CItem*>{mixed} : std::vector<CItem*>{mixed, single});
         const ShownPanel panel = GetParam().panel(properties);
@@ -206,10 +210,13 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfItemsDrawnWithTheTool)
 
 // The same two roads as samples of a legend, selected in it: the legend's record of its selected
 // samples leaves the widths as the map's does.
-TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfLegendSamplesDrawnWithTheTool)
+// The kinds a legend holds samples of: roads.
+class SubpathWidthLegendTest : public SubpathWidthEditTest
 {
-    if (GetParam().kind != ITEM_ROAD)
-        GTEST_SKIP() << "a legend holds no samples of the kind";
+};
+
+TEST_P(SubpathWidthLegendTest, AColourEditLeavesTheWidthsOfLegendSamplesDrawnWithTheTool)
+{
     auto* legend = static_cast<CLegendItem*>(Add(ITEM_LEGEND, RectF(60, 20, 400, 440)));
     legend->boxPath->AddRectangle(RectF(60, 20, 400, 440));
     for (const bool mixedFirst : {true, false}) {
@@ -258,19 +265,20 @@ TEST_P(SubpathWidthEditTest, AColourEditLeavesTheWidthsOfLegendSamplesDrawnWithT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SubpathWidthEditTest,
-    ::testing::Values(KindCase{"Path", ITEM_PATH, [](CPropertiesWndWx* w) { return Shown(w->GetPathPanel()); }},
-                      KindCase{"Road", ITEM_ROAD, [](CPropertiesWndWx* w) { return Shown(w->GetRoadPanel()); }},
-                      KindCase{"Wall", ITEM_WALL, [](CPropertiesWndWx* w) { return Shown(w->GetWallPanel()); }},
-                      KindCase{"CityWall", ITEM_CITY_WALL,
-                               [](CPropertiesWndWx* w) { return Shown(w->GetCityWallPanel()); }},
-                      KindCase{"Corridor", ITEM_CORRIDOR,
-                               [](CPropertiesWndWx* w) { return Shown(w->GetCorridorPanel()); }},
-                      KindCase{"Bridge", ITEM_BRIDGE,
-                               [](CPropertiesWndWx* w) { return Shown(w->GetBridgePanel()); }},
-                      KindCase{"Stream", ITEM_STREAM,
-                               [](CPropertiesWndWx* w) { return Shown(w->GetStreamPanel()); }}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+const KindCase kPath{"Path", ITEM_PATH, [](CPropertiesWndWx* w) { return Shown(w->GetPathPanel()); }};
+const KindCase kRoad{"Road", ITEM_ROAD, [](CPropertiesWndWx* w) { return Shown(w->GetRoadPanel()); }};
+const KindCase kWall{"Wall", ITEM_WALL, [](CPropertiesWndWx* w) { return Shown(w->GetWallPanel()); }};
+const KindCase kCityWall{"CityWall", ITEM_CITY_WALL, [](CPropertiesWndWx* w) { return Shown(w->GetCityWallPanel()); }};
+const KindCase kCorridor{"Corridor", ITEM_CORRIDOR, [](CPropertiesWndWx* w) { return Shown(w->GetCorridorPanel()); }};
+const KindCase kBridge{"Bridge", ITEM_BRIDGE, [](CPropertiesWndWx* w) { return Shown(w->GetBridgePanel()); }};
+const KindCase kStream{"Stream", ITEM_STREAM, [](CPropertiesWndWx* w) { return Shown(w->GetStreamPanel()); }};
+
+std::string KindName(const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SubpathWidthEditTest,
+                         ::testing::Values(kPath, kRoad, kWall, kCityWall, kCorridor, kBridge, kStream), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, SubpathWidthDrawnTest, ::testing::Values(kRoad, kWall, kCorridor, kBridge, kStream),
+                         KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, SubpathWidthLegendTest, ::testing::Values(kRoad), KindName);
 
 } // namespace
