@@ -28,18 +28,7 @@ wxTextCtrl* FirstTextField(wxWindow* window)
 class DungeonMergedRoom : public layersrows::Walls
 {
 protected:
-    CRoomItem* Room(const RectF& box)
-    {
-        CToolSettings* room = Choose(TOOL_ROOM);
-        room->ShapeKind = 3;
-        const PointF corners[] = {PointF(box.X, box.Y), PointF(box.GetRight(), box.Y),
-                                  PointF(box.GetRight(), box.GetBottom()), PointF(box.X, box.GetBottom())};
-        for (const PointF& p : corners)
-            Click(p);
-        Click(corners[0]);
-        PumpFor(200);
-        return List(ITEM_CLOSED_AREA).empty() ? nullptr : static_cast<CRoomItem*>(List(ITEM_CLOSED_AREA).back());
-    }
+    CRoomItem* Room(const RectF& box) { return static_cast<CRoomItem*>(DrawSquareRoom(box)); }
 };
 
 TEST_F(DungeonMergedRoom, TheRoomLeftAfterAUnionIsShownSelectedAndTakesANewName)

@@ -311,6 +311,21 @@ protected:
             Click(p);
         Click(points.back(), wxMOUSE_BTN_RIGHT);
     }
+    // A rectangle drawn with the room tool's polygon, closed on its first corner: the room made
+    // (the last of the closed areas), or null.
+    CItem* DrawSquareRoom(const Gdiplus::RectF& box)
+    {
+        CToolSettings* room = Choose(TOOL_ROOM);
+        room->ShapeKind = 3;
+        const Gdiplus::PointF corners[] = {Gdiplus::PointF(box.X, box.Y), Gdiplus::PointF(box.GetRight(), box.Y),
+                                           Gdiplus::PointF(box.GetRight(), box.GetBottom()),
+                                           Gdiplus::PointF(box.X, box.GetBottom())};
+        for (const Gdiplus::PointF& p : corners)
+            Click(p);
+        Click(corners[0]);
+        PumpFor(200);
+        return List(ITEM_CLOSED_AREA).empty() ? nullptr : List(ITEM_CLOSED_AREA).back();
+    }
     void Menu(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
