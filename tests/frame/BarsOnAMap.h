@@ -117,6 +117,24 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // A press at one map point, a move in steps and a release at the other.
+    void DragMap(Gdiplus::PointF from, Gdiplus::PointF to)
+    {
+        window->SetFocus();
+        wxUIActionSimulator sim;
+        barsonamap::MoveTo(OnScreen(from));
+        sim.MouseDown();
+        PumpFor(60);
+        for (int step = 1; step <= 10; ++step) {
+            const Gdiplus::PointF at(from.X + (to.X - from.X) * step / 10, from.Y + (to.Y - from.Y) * step / 10);
+            sim.MouseMove(OnScreen(at));
+            PumpFor(30);
+        }
+        PumpFor(60);
+        sim.MouseUp();
+        PumpFor(200);
+        Settle();
+    }
     // A drag with Shift held, as the points edit tool moves a corner.
     void ShiftDragMap(Gdiplus::PointF from, Gdiplus::PointF to)
     {

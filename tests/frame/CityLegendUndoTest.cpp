@@ -30,25 +30,6 @@ protected:
 
     void Create(ToolSubType tool) { Tool(tool, TOOL_TYPE_CREATE); }
 
-    // A press at one map point, a move in steps and a release at the other.
-    void Drag(PointF from, PointF to)
-    {
-        window->SetFocus();
-        wxUIActionSimulator sim;
-        barsonamap::MoveTo(OnScreen(from));
-        sim.MouseDown();
-        PumpFor(60);
-        for (int step = 1; step <= 10; ++step) {
-            const PointF at(from.X + (to.X - from.X) * step / 10, from.Y + (to.Y - from.Y) * step / 10);
-            sim.MouseMove(OnScreen(at));
-            PumpFor(30);
-        }
-        PumpFor(60);
-        sim.MouseUp();
-        PumpFor(200);
-        Settle();
-    }
-
     // A route clicked point by point, finished as a user does by choosing the select tool.
     void Route(ToolSubType tool, PointF from, PointF to)
     {
@@ -82,7 +63,7 @@ protected:
 TEST_F(CityLegendUndo, UndoAndRedoOfASampleTakeItsTextAlong)
 {
     Create(TOOL_LEGEND);
-    Drag(PointF(200, 150), PointF(600, 450));
+    DragMap(PointF(200, 150), PointF(600, 450));
     ASSERT_NE(Legend(), nullptr);
     const wxImage empty = Shown();
     Route(TOOL_RIVER, PointF(240, 300), PointF(320, 300));
@@ -104,7 +85,7 @@ TEST_F(CityLegendUndo, UndoAndRedoOfASampleTakeItsTextAlong)
 TEST_F(CityLegendUndo, UndoOfAJoinShowsEachRoadWithItsText)
 {
     Create(TOOL_LEGEND);
-    Drag(PointF(200, 150), PointF(600, 450));
+    DragMap(PointF(200, 150), PointF(600, 450));
     ASSERT_NE(Legend(), nullptr);
     Route(TOOL_ROAD, PointF(240, 200), PointF(320, 200));
     Route(TOOL_ROAD, PointF(240, 320), PointF(320, 320));
@@ -129,7 +110,7 @@ TEST_F(CityLegendUndo, UndoOfAJoinShowsEachRoadWithItsText)
 TEST_F(CityLegendUndo, RoadsDrawAfterAJoin)
 {
     Create(TOOL_LEGEND);
-    Drag(PointF(200, 150), PointF(600, 450));
+    DragMap(PointF(200, 150), PointF(600, 450));
     ASSERT_NE(Legend(), nullptr);
     Route(TOOL_ROAD, PointF(240, 200), PointF(320, 200));
     Route(TOOL_ROAD, PointF(240, 320), PointF(320, 320));
