@@ -1,12 +1,13 @@
 #pragma once
 // Picture files written byte by byte or through their own libraries for the tests of the picture
-// loader and of the thumbnails: four-channel JPEGs and colour-keyed PNGs.
+// loader and of the thumbnails: four-channel JPEGs, colour-keyed PNGs and TIFFs with alpha.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <tiffio.h>
 #include <zlib.h>
 #include "gdiplus/GdiplusTypes.h"
 
@@ -107,4 +108,38 @@ inline std::vector<unsigned char> KeyedPng(int colourType, int depth, const std:
     PngChunk(png, "IDAT", packed);
     PngChunk(png, "IEND", {});
     return png;
+}
+
+// A TIFF of the rows of straight ARGB pixels as RGBA samples of 8 bits, one row a strip, the
+// colours kept multiplied by their alpha (associated) or as they are.
+inline void WriteTiffWithAlpha(const std::string& path, const std::vector<std::vector<Gdiplus::ARGB>>& rows,
+                               bool associated)
+{
+    ASSERT_FALSE(rows.empty());
+    const uint32_t width = uint32_t(rows[0].size());
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(nullptr, tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(rows.size()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    const uint16_t extra[1] = {uint16_t(associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    std::vector<unsigned char> row(size_t(width) * 4);
+    for (uint32_t y = 0; y < rows.size(); ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const Gdiplus::ARGB c = rows[y][x];
+            const unsigned a = c >> 24;
+            for (int i = 0; i < 3; ++i) {
+                const unsigned v = (c >> (16 - 8 * i)) & 0xFF;
+                row[x * 4 + i] = (unsigned char)(associated ? (v * a + 127) / 255 : v);
+            }
+            row[x * 4 + 3] = (unsigned char)a;
+        }
+        TIFFWriteScanline(tiff, row.data(), y, 0);
+    }
+    TIFFClose(tiff);
 }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 #include <jpeglib.h>
-#include <tiffio.h>
 #include <zlib.h>
 #include "ArchiveTestSupport.h"
 #include "PictureWriters.h"
@@ -52,35 +51,16 @@ void CutFile(const std::string& path, double share)
     ArchiveWriteBytes(path, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(double(whole.size()) * share)));
 }
 
-// A 4 x 3 RGBA TIFF, the colours kept multiplied by their alpha (associated) or as they are.
-void WriteTiffWithAlpha(const std::string& path, bool associated)
+// A 4 x 3 RGBA TIFF of translucent colours, the colours kept multiplied by their alpha
+// (associated) or as they are.
+void WriteTranslucentTiff(const std::string& path, bool associated)
 {
-    TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(nullptr, tiff);
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 3);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
-    const uint16_t extra[1] = {uint16_t(associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
-    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
-    const unsigned colours[4] = {0x80C83214, 0x40FFFFFF, 0xFF102030, 0xC0208040};
-    for (uint32_t y = 0; y < 3; ++y) {
-        unsigned char row[16];
-        for (int x = 0; x < 4; ++x) {
-            const unsigned c = colours[(x + int(y)) % 4];
-            const unsigned a = c >> 24;
-            for (int i = 0; i < 3; ++i) {
-                const unsigned v = (c >> (16 - 8 * i)) & 0xFF;
-                row[x * 4 + i] = static_cast<unsigned char>(associated ? (v * a + 127) / 255 : v);
-            }
-            row[x * 4 + 3] = static_cast<unsigned char>(a);
-        }
-        TIFFWriteScanline(tiff, row, y, 0);
-    }
-    TIFFClose(tiff);
+    const Gdiplus::ARGB colours[4] = {0x80C83214, 0x40FFFFFF, 0xFF102030, 0xC0208040};
+    std::vector<std::vector<Gdiplus::ARGB>> rows(3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            rows[size_t(y)].push_back(colours[(x + y) % 4]);
+    WriteTiffWithAlpha(path, rows, associated);
 }
 
 void PutLe(Bytes& bytes, std::uint32_t value, int count)
@@ -222,8 +202,8 @@ std::vector<PictureCase> PicturesTheMapMends()
         {"CMYK JPEG, Adobe's inverted inks", "adobe.jpg", [](const std::string& p) { WriteCmykJpeg(p, CmykKind::AdobeInverted); }},
         {"CMYK JPEG, plain inks", "plain.jpg", [](const std::string& p) { WriteCmykJpeg(p, CmykKind::Plain); }},
         {"16-bit RGB PNG keyed by a colour", "keyed.png", [](const std::string& p) { ArchiveWriteBytes(p, KeyedPng(2, 16, {65535, 0, 0, 0, 65535, 0, 0, 0, 65535, 0, 65535, 1}, {0, 65535, 0})); }},
-        {"TIFF with associated alpha", "associated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, true); }},
-        {"TIFF with unassociated alpha", "unassociated.tif", [](const std::string& p) { WriteTiffWithAlpha(p, false); }},
+        {"TIFF with associated alpha", "associated.tif", [](const std::string& p) { WriteTranslucentTiff(p, true); }},
+        {"TIFF with unassociated alpha", "unassociated.tif", [](const std::string& p) { WriteTranslucentTiff(p, false); }},
     };
 }
 

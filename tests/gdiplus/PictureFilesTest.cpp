@@ -139,47 +139,15 @@ TEST(PictureFiles, AJpegCutShortIsNoPictureAndAWholeOneLoads)
     }
 }
 
-namespace {
-
-// Four pixels in a row, straight colours with alpha, and whether the file keeps them multiplied
-// by their alpha (associated) or as they are.
+// Four pixels in a row, straight colours with alpha, the last fully transparent.
 const ARGB kTranslucent[] = {0x80C83214, 0x40FFFFFF, 0xFF102030, 0x00000000};
-
-void WriteTiffWithAlpha(const std::string& path, bool associated)
-{
-    TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(nullptr, tiff);
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
-    const uint16_t extra[1] = {uint16_t(associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
-    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
-    unsigned char row[16];
-    for (int x = 0; x < 4; ++x) {
-        const ARGB c = kTranslucent[x];
-        const unsigned a = c >> 24;
-        for (int i = 0; i < 3; ++i) {
-            const unsigned v = (c >> (16 - 8 * i)) & 0xFF;
-            row[x * 4 + i] = (unsigned char)(associated ? (v * a + 127) / 255 : v);
-        }
-        row[x * 4 + 3] = (unsigned char)a;
-    }
-    TIFFWriteScanline(tiff, row, 0, 0);
-    TIFFClose(tiff);
-}
-
-} // namespace
 
 TEST(PictureFiles, TranslucentTiffsKeepTheirColours)
 {
     TempFolder folder;
     for (bool associated : {false, true}) {
         SCOPED_TRACE(associated ? "associated alpha" : "unassociated alpha");
-        WriteTiffWithAlpha((folder.path / "alpha.tif").string(), associated);
+        WriteTiffWithAlpha((folder.path / "alpha.tif").string(), {{std::begin(kTranslucent), std::end(kTranslucent)}}, associated);
         Bitmap picture(folder.File("alpha.tif").c_str());
         ASSERT_EQ(Ok, picture.GetLastStatus());
         for (int x = 0; x < 3; ++x) {
