@@ -455,6 +455,12 @@ typedef long (*SizeDelegate)();
 Status GdipSaveImageToDelegate_linux(GpImage* image, GetBytesDelegate getBytes, PutBytesDelegate putBytes,
                                      SeekDelegate seek, CloseDelegate close, SizeDelegate size,
                                      const CLSID* clsidEncoder, const EncoderParameters* encoderParams);
+// Its decoders reading through callbacks: the header callback gives the first bytes (to tell the
+// format) without moving on; the get callback gives the next, or with peek set the next without
+// moving on; seek and size serve the decoders that move about.
+typedef int (*GetHeaderDelegate)(BYTE* buffer, int size);
+Status GdipLoadImageFromDelegate_linux(GetHeaderDelegate getHeader, GetBytesDelegate getBytes, PutBytesDelegate putBytes,
+                                       SeekDelegate seek, CloseDelegate close, SizeDelegate size, GpImage** image);
 Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0, GpBitmap** bitmap);
 Status GdipCreateBitmapFromGraphics(INT width, INT height, GpGraphics* target, GpBitmap** bitmap);
 Status GdipCloneBitmapArea(REAL x, REAL y, REAL width, REAL height, PixelFormat format, GpBitmap* srcBitmap, GpBitmap** dstBitmap);

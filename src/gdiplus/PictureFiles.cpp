@@ -804,6 +804,133 @@ Status LoadColourKeyedPng(const WCHAR* filename, GpBitmap** bitmap)
     return Ok;
 }
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::vector<unsigned char> ReadWhole(const WCHAR* filename)
+{
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    std::vector<unsigned char> bytes;
+    if (!file)
+        return bytes;
+    unsigned char block[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    return bytes;
+}
+
+// The bytes the library's decoders read from memory through its callbacks, which carry no user
+// data: one loading at a time on a thread.
+thread_local const std::vector<unsigned char>* tLoadSource = nullptr;
+thread_local std::size_t tLoadAt = 0;
+
+int CopyLoadBytes(BYTE* buffer, int size, std::size_t from)
+{
+    if (buffer == nullptr || size <= 0 || from >= tLoadSource->size())
+        return 0;
+    const std::size_t count = std::min(std::size_t(size), tLoadSource->size() - from);
+    std::memcpy(buffer, tLoadSource->data() + from, count);
+    return int(count);
+}
+
+int PeekLoadHeader(BYTE* buffer, int size)
+{
+    return CopyLoadBytes(buffer, size, 0);
+}
+
+int GetLoadBytes(BYTE* buffer, int size, BOOL peek)
+{
+    const int count = CopyLoadBytes(buffer, size, tLoadAt);
+    if (!peek)
+        tLoadAt += std::size_t(count);
+    return count;
+}
+
+long SeekLoad(long offset, int whence)
+{
+    const long base = whence == SEEK_CUR ? long(tLoadAt) : whence == SEEK_END ? long(tLoadSource->size()) : 0;
+    if (offset < -base || base + offset > long(tLoadSource->size()))
+        return -1;
+    tLoadAt = std::size_t(base + offset);
+    return long(tLoadAt);
+}
+
+long LoadSize()
+{
+    return long(tLoadSource->size());
+}
+
+void CloseLoad() {}
+
+// The picture of bytes in memory, through the library's decoders.
+Status LoadPictureBytes(const std::vector<unsigned char>& bytes, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    if (tLoadSource != nullptr)
+        return ObjectBusy;
+    tLoadSource = &bytes;
+    tLoadAt = 0;
+    GpImage* image = nullptr;
+    Status s = GdipLoadImageFromDelegate_linux(PeekLoadHeader, GetLoadBytes, nullptr, SeekLoad, CloseLoad, LoadSize,
+                                               &image);
+    tLoadSource = nullptr;
+    if (s != Ok)
+        return s;
+    ImageType type = ImageTypeUnknown;
+    GdipGetImageType(image, &type);
+    if (type != ImageTypeBitmap) {
+        GdipDisposeImage(image);
+        return OutOfMemory;   // the library's answer to a picture it cannot decode
+    }
+    *bitmap = reinterpret_cast<GpBitmap*>(image);
+    return Ok;
+}
+
+// Whether the bytes are a GIF whose blocks, at least one picture among them, all end whole and
+// are followed by no trailer (the byte 0x3B that ends the file), as some programs write GIFs. A
+// GIF cut within a block is not one.
+bool IsGifWithoutTrailer(const std::vector<unsigned char>& gif)
+{
+    if (gif.size() < 13 || std::memcmp(gif.data(), "GIF8", 4) != 0)
+        return false;
+    std::size_t at = 13;
+    if ((gif[10] & 0x80) != 0)
+        at += std::size_t(3) << ((gif[10] & 7) + 1);   // the global palette
+    // past sub-blocks up to the empty one that ends them; false when the bytes end first
+    const auto subBlocks = [&] {
+        for (;;) {
+            if (at >= gif.size())
+                return false;
+            const std::size_t length = gif[at++];
+            if (length == 0)
+                return true;
+            at += length;
+        }
+    };
+    bool picture = false;
+    while (at < gif.size()) {
+        const unsigned char kind = gif[at++];
+        if (kind == 0x21) {   // an extension: its label, then sub-blocks
+            ++at;
+            if (!subBlocks())
+                return false;
+        } else if (kind == 0x2C) {   // a picture: its descriptor, palette, code size, sub-blocks
+            if (at + 9 > gif.size())
+                return false;
+            const unsigned char flags = gif[at + 8];
+            at += 9;
+            if ((flags & 0x80) != 0)
+                at += std::size_t(3) << ((flags & 7) + 1);
+            ++at;
+            if (!subBlocks())
+                return false;
+            picture = true;
+        } else {
+            return false;   // the trailer, or bytes that are no block: the library judges them
+        }
+    }
+    return picture && at == gif.size();
+}
+
 } // namespace
 
 Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
@@ -824,6 +951,13 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
         return LoadColourKeyedPng(filename, bitmap);
     if (IsTiff(start) && IsCutTiff(filename))
         return OutOfMemory;
+    if (start.size() >= 4 && std::memcmp(start.data(), "GIF8", 4) == 0) {
+        std::vector<unsigned char> gif = ReadWhole(filename);
+        if (IsGifWithoutTrailer(gif)) {
+            gif.push_back(0x3B);
+            return LoadPictureBytes(gif, bitmap);
+        }
+    }
     Status s = GdipCreateBitmapFromFile(filename, bitmap);
     if (s != Ok && IsTiff(start)) {
         if (*bitmap != nullptr)

@@ -18,6 +18,8 @@
 //   where the missing ones belong: they are refused here as no picture.
 // - TIFFs with alpha come out of the library with libtiff's alpha-multiplied colours labelled as
 //   straight ARGB: the colours are divided back.
+// - GIFs that lack only their trailer (the last byte), as some programs write them, are refused
+//   by the library: the trailer is put back in memory and the bytes read from there.
 
 #include "gdiplus/GdiplusFlat.h"
 

@@ -610,3 +610,95 @@ TEST(PictureFiles, ColourKeyedPngsShowTheirKeyTransparent)
         }
     }
 }
+
+namespace {
+
+// The colours of a 4-colour GIF palette, and the picture of 8 x 4 pixels it holds: pixel (x, y)
+// has colour (x + y) % 4, or (x + 3 y) % 4 in a second frame.
+const ARGB kGifColours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+
+// The GIF's image data in blocks: its pixels coded as they are (a clear code before every two,
+// so that the code table never grows past three bits).
+void PutGifImage(std::vector<unsigned char>& gif, int step)
+{
+    gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, 8, 0, 4, 0, 0, 2});   // at (0, 0), 8 x 4, minimum code size 2
+    std::vector<unsigned char> coded;
+    unsigned bits = 0, count = 0;
+    const auto put = [&](unsigned code) {
+        bits |= code << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            coded.push_back((unsigned char)bits);
+    };
+    for (int i = 0; i < 32; ++i) {
+        if (i % 2 == 0)
+            put(4);   // clear
+        put(unsigned((i % 8 + step * (i / 8)) % 4));
+    }
+    put(5);   // end of information
+    if (count > 0)
+        coded.push_back((unsigned char)bits);
+    gif.push_back((unsigned char)coded.size());
+    gif.insert(gif.end(), coded.begin(), coded.end());
+    gif.push_back(0);   // the block terminator
+}
+
+// A GIF of one frame or two (the second after a graphic control extension), with its trailer.
+std::vector<unsigned char> PaletteGif(bool twoFrames)
+{
+    std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a', 8, 0, 4, 0, 0x81, 0, 0};   // global palette of 4
+    for (ARGB c : kGifColours)
+        gif.insert(gif.end(), {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c});
+    PutGifImage(gif, 1);
+    if (twoFrames) {
+        gif.insert(gif.end(), {0x21, 0xF9, 4, 0, 10, 0, 0, 0});
+        PutGifImage(gif, 3);
+    }
+    gif.push_back(0x3B);
+    return gif;
+}
+
+} // namespace
+
+// A GIF that lacks only its trailer byte, as some programs write it, shows its pictures' pixels;
+// one cut within its image data is no picture.
+TEST(PictureFiles, AGifWithoutItsTrailerLoadsAndOneCutShortIsNoPicture)
+{
+    const std::vector<unsigned char> one = PaletteGif(false);
+    const std::vector<unsigned char> two = PaletteGif(true);
+    const auto first = [](const std::vector<unsigned char>& bytes, std::size_t count) {
+        return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(count));
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool loads;
+    } cases[] = {
+        {"whole", one, true},
+        {"no trailer", first(one, one.size() - 1), true},
+        {"two frames, no trailer", first(two, two.size() - 1), true},
+        {"two frames, the second's control extension last", first(two, one.size() - 1 + 8), true},
+        {"cut in the image data", first(one, one.size() - 6), false},
+        {"cut before the data's terminator", first(one, one.size() - 2), false},
+        {"two frames, cut in the second's data", first(two, two.size() - 6), false},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.path / "picture.gif", c.bytes);
+        Bitmap picture(folder.File("picture.gif").c_str());
+        if (!c.loads) {
+            EXPECT_NE(Ok, picture.GetLastStatus());
+            continue;
+        }
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(8u, picture.GetWidth());
+        ASSERT_EQ(4u, picture.GetHeight());
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                Color got;
+                picture.GetPixel(x, y, &got);
+                EXPECT_EQ(kGifColours[(x + y) % 4], got.GetValue()) << x << ", " << y;
+            }
+    }
+}
