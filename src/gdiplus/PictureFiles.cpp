@@ -1,6 +1,7 @@
 #include "gdiplus/PictureFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <csetjmp>
 #include <cstdarg>
@@ -675,9 +676,155 @@ Status StraightenTiffAlpha(GpBitmap* bitmap)
     return GdipBitmapUnlockBits(bitmap, &data);
 }
 
+// A sample of 16-bit floating point as a double.
+double HalfValue(std::uint16_t half)
+{
+    const int sign = half >> 15 ? -1 : 1;
+    const int exponent = (half >> 10) & 0x1F;
+    const int mantissa = half & 0x3FF;
+    if (exponent == 0x1F)
+        return mantissa != 0 ? std::nan("") : sign * HUGE_VAL;
+    if (exponent == 0)
+        return sign * std::ldexp(mantissa, -24);
+    return sign * std::ldexp(mantissa + 1024, exponent - 25);
+}
+
+// The picture of a TIFF whose samples are wider than libtiff's RGBA reader takes: floating point
+// of 16, 32 or 64 bits (0 black, 1 full) or unsigned integers of 32 bits, RGB or grey, with or
+// without alpha, in strips or tiles, contiguous or in planes. Each sample is shown as ImageMagick
+// shows it: 0 to 1 (or 0 to the largest integer) as 0 to 255, values beyond clamped, NaN as 0.
+// InvalidParameter for any other TIFF.
+Status LoadWideSampleTiff(TIFF* tiff, GpBitmap** bitmap)
+{
+    *bitmap = nullptr;
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 0, format = SAMPLEFORMAT_UINT, samples = 1, photometric = 0, planar = PLANARCONFIG_CONTIG;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+        return InvalidParameter;
+    const bool floating = format == SAMPLEFORMAT_IEEEFP && (bits == 16 || bits == 32 || bits == 64);
+    const bool words = format == SAMPLEFORMAT_UINT && bits == 32;
+    const int colours = photometric == PHOTOMETRIC_RGB ? 3
+                        : photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE ? 1 : 0;
+    if (!(floating || words) || colours == 0 || samples < colours || width == 0 || height == 0 ||
+        width > uint32_t(kMaxBitmapSide) || height > uint32_t(kMaxBitmapSide))
+        return InvalidParameter;
+    // the first extra sample, when it is alpha, straight or multiplied into the colours
+    uint16_t extras = 0;
+    uint16_t* extra = nullptr;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extras, &extra);
+    const bool alpha = samples > colours && extras > 0 && extra != nullptr &&
+                       (extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA);
+    const bool associated = alpha && extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    const std::size_t bytes = bits / 8;
+    const std::size_t used = std::size_t(colours) + (alpha ? 1 : 0);
+    const auto valueAt = [&](const unsigned char* at) {
+        if (bits == 16) {
+            std::uint16_t h;
+            std::memcpy(&h, at, 2);
+            return HalfValue(h);
+        }
+        if (bits == 64) {
+            double d;
+            std::memcpy(&d, at, 8);
+            return d;
+        }
+        if (words) {
+            std::uint32_t w;
+            std::memcpy(&w, at, 4);
+            return double(w) / 4294967295.0;
+        }
+        float f;
+        std::memcpy(&f, at, 4);
+        return double(f);
+    };
+    // each used sample of each pixel, pixel by pixel, as read from strips or tiles (libtiff has
+    // undone their compression, prediction and byte order)
+    std::vector<double> values(std::size_t(width) * height * used, 0.0);
+    const bool planes = planar == PLANARCONFIG_SEPARATE && samples > 1;
+    const std::size_t perPixel = planes ? 1 : samples;
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    uint32_t blockWidth = width, blockHeight = 0;
+    if (tiled) {
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &blockWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &blockHeight);
+    } else {
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &blockHeight);
+        blockHeight = std::min(blockHeight, height);
+    }
+    const tmsize_t blockSize = tiled ? TIFFTileSize(tiff) : TIFFStripSize(tiff);
+    if (blockWidth == 0 || blockHeight == 0 || blockSize <= 0 ||
+        std::uint64_t(blockWidth) * blockHeight * perPixel * bytes > std::uint64_t(blockSize))
+        return InvalidParameter;
+    std::vector<unsigned char> block(static_cast<std::size_t>(blockSize));
+    for (uint16_t plane = 0; plane < (planes ? std::min<uint16_t>(samples, uint16_t(used)) : 1); ++plane)
+        for (uint32_t y0 = 0; y0 < height; y0 += blockHeight)
+            for (uint32_t x0 = 0; x0 < width; x0 += blockWidth) {
+                const tmsize_t read =
+                    tiled ? TIFFReadTile(tiff, block.data(), x0, y0, 0, plane)
+                          : TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, y0, plane), block.data(), blockSize);
+                if (read < 0)
+                    return InvalidParameter;
+                for (uint32_t y = y0; y < std::min(height, y0 + blockHeight); ++y)
+                    for (uint32_t x = x0; x < std::min(width, x0 + blockWidth); ++x) {
+                        const unsigned char* at =
+                            block.data() + ((std::size_t(y - y0) * blockWidth + (x - x0)) * perPixel) * bytes;
+                        double* out = &values[(std::size_t(y) * width + x) * used];
+                        if (planes)
+                            out[plane] = valueAt(at);
+                        else
+                            for (std::size_t c = 0; c < used; ++c)
+                                out[c] = valueAt(at + c * bytes);
+                    }
+            }
+    const auto shown = [](double v) { return std::isnan(v) ? BYTE(0) : BYTE(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    GpBitmap* made = nullptr;
+    Status s = GdipCreateBitmapFromScan0(INT(width), INT(height), 0, PixelFormat32bppARGB, nullptr, &made);
+    if (s != Ok)
+        return s;
+    const Rect all(0, 0, INT(width), INT(height));
+    BitmapData data{};
+    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat32bppARGB, &data);
+    if (s == Ok) {
+        for (uint32_t y = 0; y < height; ++y) {
+            BYTE* out = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+            for (uint32_t x = 0; x < width; ++x, out += 4) {
+                const double* in = &values[(std::size_t(y) * width + x) * used];
+                const double a = alpha ? in[colours] : 1.0;
+                double rgb[3];
+                for (int c = 0; c < 3; ++c) {
+                    double v = in[colours == 3 ? c : 0];
+                    if (photometric == PHOTOMETRIC_MINISWHITE)
+                        v = 1.0 - v;
+                    if (associated)
+                        v = a > 0.0 ? v / a : 0.0;
+                    rgb[c] = v;
+                }
+                out[0] = shown(rgb[2]);
+                out[1] = shown(rgb[1]);
+                out[2] = shown(rgb[0]);
+                out[3] = shown(a);
+            }
+        }
+        s = GdipBitmapUnlockBits(made, &data);
+    }
+    if (s != Ok) {
+        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
+        return s;
+    }
+    *bitmap = made;
+    return Ok;
+}
+
 // The first picture of a TIFF decoded through libtiff's RGBA reader, which gives colours
 // multiplied by their alpha; they are divided back. For files the library refuses though libtiff
-// reads them (tiles of uncompressed pixels, as ImageMagick writes them).
+// reads them (tiles of uncompressed pixels, as ImageMagick writes them); those of samples wider
+// than its RGBA reader takes are read sample by sample.
 Status LoadTiffThroughLibtiff(const WCHAR* filename, GpBitmap** bitmap)
 {
     *bitmap = nullptr;
@@ -688,6 +835,11 @@ Status LoadTiffThroughLibtiff(const WCHAR* filename, GpBitmap** bitmap)
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     char reason[1024] = {};
+    if (!TIFFRGBAImageOK(tiff, reason)) {
+        const Status wide = LoadWideSampleTiff(tiff, bitmap);
+        TIFFClose(tiff);
+        return wide;
+    }
     Status s = Ok;
     std::vector<uint32_t> raster;
     if (width == 0 || height == 0 || width > uint32_t(kMaxBitmapSide) || height > uint32_t(kMaxBitmapSide) ||

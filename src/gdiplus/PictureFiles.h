@@ -18,6 +18,9 @@
 //   where the missing ones belong: they are refused here as no picture.
 // - TIFFs with alpha come out of the library with libtiff's alpha-multiplied colours labelled as
 //   straight ARGB: the colours are divided back.
+// - TIFFs of floating-point samples (16, 32 or 64 bits) or of 32-bit integers are refused by the
+//   library and by libtiff's RGBA reader: they are read here sample by sample, 0 to 1 shown as 0
+//   to 255 as ImageMagick shows them.
 // - GIFs that lack only their trailer (the last byte), as some programs write them, are refused
 //   by the library: the trailer is put back in memory and the bytes read from there.
 

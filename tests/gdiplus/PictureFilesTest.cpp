@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -700,5 +701,155 @@ TEST(PictureFiles, AGifWithoutItsTrailerLoadsAndOneCutShortIsNoPicture)
                 picture.GetPixel(x, y, &got);
                 EXPECT_EQ(kGifColours[(x + y) % 4], got.GetValue()) << x << ", " << y;
             }
+    }
+}
+
+namespace {
+
+// Samples of a TIFF wider than the 8 and 16 bits of integer that the library and libtiff's RGBA
+// reader take: floating point of 16, 32 or 64 bits (0 black to 1 full, as ImageMagick writes
+// them), or integers of 32 bits.
+enum class WideSamples { Half, Float, Double, Word };
+
+// The shown byte of each sample value: 0 to 1 scaled to 0 to 255, values outside clamped.
+const double kSampleValues[] = {0.0, 1.0, 0.5, 0.25, 0.75, 1.5, -0.5, 0.125};
+BYTE ShownByte(double v)
+{
+    return BYTE(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+}
+
+std::uint16_t HalfOf(double v)
+{
+    if (v == 0.0)
+        return 0;
+    const float f = float(v);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, 4);
+    const std::uint32_t sign = bits >> 31, exponent = (bits >> 23) & 0xFF, mantissa = bits & 0x7FFFFF;
+    return std::uint16_t(sign << 15 | (exponent - 127 + 15) << 10 | mantissa >> 13);
+}
+
+struct WideTiff
+{
+    const char* name;
+    WideSamples samples;
+    int colours;         // 3 for RGB, 1 for grey
+    bool alpha = false;  // a last sample of straight alpha
+    bool planes = false; // each sample in its own plane
+    bool tiles = false;
+    bool bigEndian = false;
+};
+
+// The sample of pixel i (of 4 x 2) in channel c.
+double SampleOf(int i, int c, int channels, bool alpha)
+{
+    if (alpha && c == channels - 1)
+        return i % 2 == 0 ? 1.0 : 0.5;
+    return kSampleValues[std::size_t(i * 3 + c) % 8];
+}
+
+// A 4 x 2 TIFF of the samples, compressed and predicted as ImageMagick writes floating point.
+void WriteWideTiff(const std::string& path, const WideTiff& t)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), t.bigEndian ? "wb" : "wl");
+    ASSERT_NE(nullptr, tiff);
+    const int channels = t.colours + (t.alpha ? 1 : 0);
+    const int bits = t.samples == WideSamples::Half ? 16 : t.samples == WideSamples::Double ? 64 : 32;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, channels);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, t.samples == WideSamples::Word ? SAMPLEFORMAT_UINT : SAMPLEFORMAT_IEEEFP);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, t.colours == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, t.planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    // (libtiff's predictor of floating point spoils the samples of a big-endian file it writes)
+    if (t.samples != WideSamples::Word && !t.bigEndian)
+        TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_FLOATINGPOINT);
+    if (t.alpha) {
+        const uint16_t extra[1] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    const auto put = [&](std::vector<unsigned char>& out, double v) {
+        unsigned char bytes[8];
+        std::size_t size = 4;
+        if (t.samples == WideSamples::Half) {
+            const std::uint16_t h = HalfOf(v);
+            std::memcpy(bytes, &h, size = 2);
+        } else if (t.samples == WideSamples::Float) {
+            const float f = float(v);
+            std::memcpy(bytes, &f, 4);
+        } else if (t.samples == WideSamples::Double) {
+            std::memcpy(bytes, &v, size = 8);
+        } else {
+            const std::uint32_t w = std::uint32_t(std::clamp(v, 0.0, 1.0) * 4294967295.0);
+            std::memcpy(bytes, &w, 4);
+        }
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    // the buffer of one plane (or all samples) for the rows from y0 of the given count
+    const auto block = [&](int plane, int y0, int rows, int width) {
+        std::vector<unsigned char> out;
+        for (int y = y0; y < y0 + rows; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < channels; ++c)
+                    if (!t.planes || c == plane)
+                        put(out, x < 4 && y < 2 ? SampleOf(y * 4 + x, c, channels, t.alpha) : 0.0);
+        return out;
+    };
+    if (t.tiles) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, 16);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    }
+    for (int plane = 0; plane < (t.planes ? channels : 1); ++plane) {
+        if (t.tiles) {
+            std::vector<unsigned char> tile = block(plane, 0, 16, 16);
+            ASSERT_GT(TIFFWriteTile(tiff, tile.data(), 0, 0, 0, uint16_t(plane)), 0);
+        } else {
+            for (int y = 0; y < 2; ++y) {
+                std::vector<unsigned char> row = block(plane, y, 1, 4);
+                ASSERT_EQ(1, TIFFWriteScanline(tiff, row.data(), uint32_t(y), uint16_t(plane)));
+            }
+        }
+    }
+    TIFFClose(tiff);
+}
+
+} // namespace
+
+// TIFFs of floating-point samples (as ImageMagick writes them for depths of 16, 32 and 64 bits) or
+// of 32-bit integers show their pixels, each sample's 0 to 1 (or 0 to the largest integer) shown
+// as 0 to 255.
+TEST(PictureFiles, TiffsOfWideSamplesShowTheirPixels)
+{
+    const WideTiff cases[] = {
+        {"32-bit floating point RGB", WideSamples::Float, 3},
+        {"32-bit floating point RGB with alpha", WideSamples::Float, 3, true},
+        {"16-bit floating point RGB", WideSamples::Half, 3},
+        {"64-bit floating point RGB, planes, big-endian", WideSamples::Double, 3, false, true, false, true},
+        {"32-bit floating point grey with alpha, tiles", WideSamples::Float, 1, true, false, true},
+        {"32-bit floating point RGB, planes and tiles", WideSamples::Float, 3, false, true, true},
+        {"32-bit integer RGB", WideSamples::Word, 3},
+    };
+    TempFolder folder;
+    for (const WideTiff& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWideTiff((folder.path / "wide.tif").string(), c);
+        Bitmap picture(folder.File("wide.tif").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(4u, picture.GetWidth());
+        ASSERT_EQ(2u, picture.GetHeight());
+        const int channels = c.colours + (c.alpha ? 1 : 0);
+        for (int i = 0; i < 8; ++i) {
+            BYTE rgb[3];
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = ShownByte(SampleOf(i, c.colours == 3 ? k : 0, channels, c.alpha));
+            const BYTE alpha = c.alpha ? ShownByte(SampleOf(i, channels - 1, channels, true)) : 255;
+            Color got;
+            picture.GetPixel(i % 4, i / 4, &got);
+            EXPECT_COLOR_NEAR(Color::MakeARGB(alpha, rgb[0], rgb[1], rgb[2]), got.GetValue(), 1) << i;
+        }
     }
 }
