@@ -1083,6 +1083,37 @@ bool IsGifWithoutTrailer(const std::vector<unsigned char>& gif)
     return picture && at == gif.size();
 }
 
+// A BMP whose information header is one the library refuses though its fields are the plain
+// header's followed by more (OS/2's second header of 64 bytes, Adobe's of 52 with masks that
+// pixels without bit fields do not use), its pixels uncompressed or run-length coded: the bytes
+// with the plain header of 40 bytes in its place. Empty for any other file.
+std::vector<unsigned char> BmpWithPlainHeader(const WCHAR* filename, const std::vector<unsigned char>& start)
+{
+    if (start.size() < kBmpFileHeader + 40 || start[0] != 'B' || start[1] != 'M')
+        return {};
+    const unsigned char* info = start.data() + kBmpFileHeader;
+    const std::uint32_t size = Le32(info);
+    const std::uint16_t bits = Le16(info + 14);
+    const std::uint32_t compression = Le32(info + 16);
+    if ((size != 52 && size != 64) || (bits != 1 && bits != 4 && bits != 8 && bits != 24) ||
+        !(compression == 0 || (compression == kRle8 && bits == 8) || (compression == kRle4 && bits == 4)))
+        return {};
+    std::vector<unsigned char> bytes = ReadWhole(filename);
+    const std::uint32_t offset = bytes.size() >= kBmpFileHeader ? Le32(bytes.data() + 10) : 0;
+    if (offset < kBmpFileHeader + size || bytes.size() < kBmpFileHeader + size)
+        return {};
+    const std::uint32_t dropped = size - 40;
+    bytes.erase(bytes.begin() + std::ptrdiff_t(kBmpFileHeader + 40), bytes.begin() + std::ptrdiff_t(kBmpFileHeader + size));
+    const auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + std::size_t(i)] = (unsigned char)(value >> (8 * i));
+    };
+    put32(2, std::uint32_t(bytes.size()));
+    put32(10, offset - dropped);
+    put32(kBmpFileHeader, 40);
+    return bytes;
+}
+
 } // namespace
 
 Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
@@ -1099,6 +1130,8 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
         return OutOfMemory;
     if (ReadMaskedBmpHeader(start, bmp))
         return LoadMaskedBmp(filename, bitmap);
+    if (const std::vector<unsigned char> plain = BmpWithPlainHeader(filename, start); !plain.empty())
+        return LoadPictureBytes(plain, bitmap);
     if (IsColourKeyedPng(filename, start))
         return LoadColourKeyedPng(filename, bitmap);
     if (IsTiff(start) && IsCutTiff(filename))

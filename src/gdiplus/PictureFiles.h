@@ -18,6 +18,9 @@
 //   where the missing ones belong: they are refused here as no picture.
 // - TIFFs with alpha come out of the library with libtiff's alpha-multiplied colours labelled as
 //   straight ARGB: the colours are divided back.
+// - BMPs of OS/2's second information header (64 bytes) or Adobe's of 52 bytes are refused by
+//   the library: the plain header of 40 bytes is put in its place in memory, the bytes read from
+//   there.
 // - TIFFs of floating-point samples (16, 32 or 64 bits) or of 32-bit integers are refused by the
 //   library and by libtiff's RGBA reader: they are read here sample by sample, 0 to 1 shown as 0
 //   to 255 as ImageMagick shows them.

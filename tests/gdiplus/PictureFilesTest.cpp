@@ -853,3 +853,66 @@ TEST(PictureFiles, TiffsOfWideSamplesShowTheirPixels)
         }
     }
 }
+
+// BMPs of information headers the library refuses, OS/2's second one (64 bytes) and Adobe's of 52
+// bytes, show their pixels as with the plain header of 40 bytes.
+TEST(PictureFiles, BmpsOfOs2AndAdobeHeadersShowTheirPixels)
+{
+    // 3 x 2 pixels, rows bottom-up; 8 bits a pixel into a palette of the colours, or 24 of their own
+    const ARGB colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030};
+    const int index[2][3] = {{0, 1, 2}, {3, 2, 1}};   // top row first
+    const auto bmp = [&](std::uint32_t header, int bits) {
+        std::vector<unsigned char> info;
+        Put32(info, header);
+        Put32(info, 3);
+        Put32(info, 2);
+        Put32(info, 1u | std::uint32_t(bits) << 16);
+        Put32(info, 0);   // no compression
+        Put32(info, 0);
+        for (int i = 0; i < 4; ++i)
+            Put32(info, bits == 8 ? 4u : 0u);
+        info.resize(header, 0);
+        std::vector<unsigned char> pixels;
+        if (bits == 8)
+            for (ARGB c : colours)
+                Put32(info, c & 0xFFFFFFu);   // blue, green, red, 0
+        for (int r = 1; r >= 0; --r) {
+            for (int x = 0; x < 3; ++x) {
+                const ARGB c = colours[index[r][x]];
+                if (bits == 8)
+                    pixels.push_back((unsigned char)index[r][x]);
+                else
+                    pixels.insert(pixels.end(), {(unsigned char)c, (unsigned char)(c >> 8), (unsigned char)(c >> 16)});
+            }
+            while (pixels.size() % 4 != 0)
+                pixels.push_back(0);
+        }
+        return BmpFile(info, pixels);
+    };
+    const struct
+    {
+        const char* name;
+        std::uint32_t header;
+        int bits;
+    } cases[] = {
+        {"OS/2, 64 bytes, 24 bits", 64, 24},
+        {"OS/2, 64 bytes, 8 bits", 64, 8},
+        {"Adobe, 52 bytes, 24 bits", 52, 24},
+        {"plain, 40 bytes, 8 bits", 40, 8},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.path / "header.bmp", bmp(c.header, c.bits));
+        Bitmap picture(folder.File("header.bmp").c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(3u, picture.GetWidth());
+        ASSERT_EQ(2u, picture.GetHeight());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Color got;
+                picture.GetPixel(x, y, &got);
+                EXPECT_EQ(colours[index[y][x]], got.GetValue()) << x << ", " << y;
+            }
+    }
+}
