@@ -56,12 +56,32 @@ struct Decoding
     jpeg_decompress_struct info{};
     JumpingErrors errors{};
     std::vector<JSAMPLE> row;
-    std::vector<BYTE> rgb;   // rows of 24-bit pixels in the library's order: blue, green, red
-    bool created = false;
+    GpBitmap* made = nullptr;   // the 24-bit picture the rows are decoded into, locked for writing
+    BitmapData data{};
+    bool created = false, locked = false;
 };
 
-// Reads the header and, when decode is set, every row into rgb. False on any error.
-bool Decode(std::FILE* file, Decoding& d, bool decode)
+// The JPEGs decoded here: those of four channels, and those of three whose colour is sampled at
+// fewer pixels than their brightness, which the library decodes without smoothing the colour
+// between samples (each sample repeated over a block of pixels, unlike other readers).
+enum class JpegKind { FourChannel, Subsampled };
+
+bool IsKind(const jpeg_decompress_struct& info, JpegKind kind)
+{
+    if (kind == JpegKind::FourChannel)
+        return info.num_components == 4 && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+    if (info.num_components != 3 || (info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_RGB))
+        return false;
+    for (int c = 0; c < 3; ++c)
+        if (info.comp_info[c].h_samp_factor != info.max_h_samp_factor ||
+            info.comp_info[c].v_samp_factor != info.max_v_samp_factor)
+            return true;
+    return false;
+}
+
+// Reads the header and, when decode is set, every row into rgb; false on any error or for a JPEG
+// of another kind.
+bool Decode(std::FILE* file, Decoding& d, bool decode, JpegKind kind)
 {
     d.info.err = jpeg_std_error(&d.errors.plain);
     d.errors.plain.error_exit = ReturnOnError;
@@ -73,27 +93,39 @@ bool Decode(std::FILE* file, Decoding& d, bool decode)
     jpeg_stdio_src(&d.info, file);
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (d.info.num_components != 4 ||
-        (d.info.jpeg_color_space != JCS_CMYK && d.info.jpeg_color_space != JCS_YCCK))
+    if (!IsKind(d.info, kind))
         return false;
     if (!decode)
         return true;
     if (d.info.image_width > JDIMENSION(kMaxBitmapSide) || d.info.image_height > JDIMENSION(kMaxBitmapSide))
         return false;
-    d.info.out_color_space = JCS_CMYK;
+    const bool inks = kind == JpegKind::FourChannel;
+    d.info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&d.info);
     const std::size_t width = d.info.output_width;
-    const std::size_t stride = (width * 3 + 3) & ~std::size_t(3);
-    d.row.resize(width * 4);
-    d.rgb.resize(stride * d.info.output_height);
+    if (width == 0 || d.info.output_height == 0 ||
+        GdipCreateBitmapFromScan0(INT(width), INT(d.info.output_height), 0, PixelFormat24bppRGB, nullptr, &d.made) != Ok)
+        return false;
+    const Rect all(0, 0, INT(width), INT(d.info.output_height));
+    if (GdipBitmapLockBits(d.made, &all, ImageLockModeWrite, PixelFormat24bppRGB, &d.data) != Ok)
+        return false;
+    d.locked = true;
+    d.row.resize(width * (inks ? 4 : 3));
     // Adobe's files keep each ink inverted (0 is full ink); others keep it plain.
     const bool inverted = d.info.saw_Adobe_marker != 0;
     while (d.info.output_scanline < d.info.output_height) {
         const std::size_t y = d.info.output_scanline;
         JSAMPROW rows[1] = {d.row.data()};
         jpeg_read_scanlines(&d.info, rows, 1);
-        BYTE* out = d.rgb.data() + y * stride;
+        // in the library's order: blue, green, red
+        BYTE* out = static_cast<BYTE*>(d.data.Scan0) + std::ptrdiff_t(y) * d.data.Stride;
         for (std::size_t x = 0; x < width; ++x) {
+            if (!inks) {
+                out[x * 3 + 0] = d.row[x * 3 + 2];
+                out[x * 3 + 1] = d.row[x * 3 + 1];
+                out[x * 3 + 2] = d.row[x * 3 + 0];
+                continue;
+            }
             const JSAMPLE* ink = &d.row[x * 4];
             const unsigned c = inverted ? ink[0] : 255u - ink[0];
             const unsigned m = inverted ? ink[1] : 255u - ink[1];
@@ -108,51 +140,36 @@ bool Decode(std::FILE* file, Decoding& d, bool decode)
     return true;
 }
 
-bool IsFourChannelJpeg(const WCHAR* filename)
+bool IsJpegOfKind(const WCHAR* filename, JpegKind kind)
 {
     std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
     if (!file)
         return false;
     auto d = std::make_unique<Decoding>();
-    const bool four = Decode(file.get(), *d, false);
+    const bool is = Decode(file.get(), *d, false, kind);
     if (d->created)
         jpeg_destroy_decompress(&d->info);
-    return four;
+    return is;
 }
 
-Status LoadFourChannelJpeg(const WCHAR* filename, GpBitmap** bitmap)
+// The picture of a JPEG of the kind, decoded here into 24-bit RGB.
+Status LoadJpegOfKind(const WCHAR* filename, JpegKind kind, GpBitmap** bitmap)
 {
     *bitmap = nullptr;
     std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
     if (!file)
         return FileNotFound;
     auto d = std::make_unique<Decoding>();
-    const bool read = Decode(file.get(), *d, true);
-    const INT width = INT(d->info.output_width);
-    const INT height = INT(d->info.output_height);
+    const bool read = Decode(file.get(), *d, true, kind);
     if (d->created)
         jpeg_destroy_decompress(&d->info);
-    if (!read || width <= 0 || height <= 0)
-        return OutOfMemory;   // the library's answer to a picture it cannot decode
-    GpBitmap* made = nullptr;
-    Status s = GdipCreateBitmapFromScan0(width, height, 0, PixelFormat24bppRGB, nullptr, &made);
-    if (s != Ok)
-        return s;
-    const Rect all(0, 0, width, height);
-    BitmapData data{};
-    s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat24bppRGB, &data);
-    if (s == Ok) {
-        const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
-        for (INT y = 0; y < height; ++y)
-            std::memcpy(static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
-                        d->rgb.data() + std::size_t(y) * stride, std::size_t(width) * 3);
-        s = GdipBitmapUnlockBits(made, &data);
+    const Status unlocked = d->locked ? GdipBitmapUnlockBits(d->made, &d->data) : Ok;
+    if (!read || unlocked != Ok) {
+        if (d->made != nullptr)
+            GdipDisposeImage(reinterpret_cast<GpImage*>(d->made));
+        return read ? unlocked : OutOfMemory;   // the library's answer to a picture it cannot decode
     }
-    if (s != Ok) {
-        GdipDisposeImage(reinterpret_cast<GpImage*>(made));
-        return s;
-    }
-    *bitmap = made;
+    *bitmap = d->made;
     return Ok;
 }
 
@@ -1124,8 +1141,10 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
     const bool jpeg = start.size() >= 2 && start[0] == 0xFF && start[1] == 0xD8;
     if (jpeg && IsCutJpeg(filename))
         return OutOfMemory;   // the library's answer to a picture it cannot decode
-    if (jpeg && IsFourChannelJpeg(filename))
-        return LoadFourChannelJpeg(filename, bitmap);
+    if (jpeg && IsJpegOfKind(filename, JpegKind::FourChannel))
+        return LoadJpegOfKind(filename, JpegKind::FourChannel, bitmap);
+    if (jpeg && IsJpegOfKind(filename, JpegKind::Subsampled))
+        return LoadJpegOfKind(filename, JpegKind::Subsampled, bitmap);
     if (IsCutRunLengthBmp(filename, start))
         return OutOfMemory;
     if (ReadMaskedBmpHeader(start, bmp))

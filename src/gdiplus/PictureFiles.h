@@ -4,6 +4,9 @@
 // - JPEGs of four channels (CMYK or YCCK, as print work saves them) come out of the library with
 //   red and blue mixed up: they are decoded here into RGB, inks stored inverted (the Adobe
 //   convention, told by its marker) or plain.
+// - JPEGs whose colour is sampled at fewer pixels than their brightness (most photographs) come
+//   out of the library with each colour sample repeated over its block of pixels, where other
+//   readers smooth it between samples: they are decoded here through libjpeg as those read them.
 // - BMPs of 32 bits per pixel whose channels are told by bit masks (as painting programs save
 //   pictures with alpha) are refused by the library, and those of 16 bits come out of it with
 //   their alpha dropped or, but for five or six bits a colour, their colours mixed up: they are

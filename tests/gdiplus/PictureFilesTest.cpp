@@ -453,6 +453,35 @@ TEST(PictureFiles, SixteenBitBmpsFromAnotherProgramShowItsPixels)
     }
 }
 
+// JPEGs whose colour is sampled at half the pixels (most photographs) show the pixels ImageMagick
+// reads from them, their colour smoothed between samples, not repeated in blocks of two.
+TEST(PictureFiles, JpegsOfSubsampledColourShowThePixelsAnotherProgramReads)
+{
+    for (const char* name : {"plasma-420", "plasma-422", "plasma-420-progressive"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = std::filesystem::path(VLT_TEST_DATA_DIR) / "pictures";
+        Bitmap picture(ToGdiplusString((folder / (std::string(name) + ".jpg")).wstring()).c_str());
+        Bitmap read(ToGdiplusString((folder / (std::string(name) + "-as-read.png")).wstring()).c_str());
+        ASSERT_EQ(Ok, picture.GetLastStatus());
+        ASSERT_EQ(Ok, read.GetLastStatus());
+        ASSERT_EQ(read.GetWidth(), picture.GetWidth());
+        ASSERT_EQ(read.GetHeight(), picture.GetHeight());
+        int wrong = 0;
+        for (INT y = 0; y < INT(read.GetHeight()); ++y)
+            for (INT x = 0; x < INT(read.GetWidth()); ++x) {
+                Color got, want;
+                picture.GetPixel(x, y, &got);
+                read.GetPixel(x, y, &want);
+                const bool near = std::abs(got.GetR() - want.GetR()) <= 2 && std::abs(got.GetG() - want.GetG()) <= 2 &&
+                                  std::abs(got.GetB() - want.GetB()) <= 2 && got.GetA() == 255;
+                if (!near && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << got.GetValue() << ", read "
+                                  << want.GetValue();
+            }
+        EXPECT_EQ(0, wrong) << "pixels other than ImageMagick reads";
+    }
+}
+
 // Pictures of one and four bits a pixel whose rows end within a byte, copied whole or in part
 // into 32-bit ARGB (as a picture drawn at an opacity below full is), keep every pixel.
 TEST(PictureFiles, PicturesOfFewBitsAPixelCopyWhole)
