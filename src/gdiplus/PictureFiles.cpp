@@ -79,8 +79,8 @@ bool IsKind(const jpeg_decompress_struct& info, JpegKind kind)
     return false;
 }
 
-// Reads the header and, when decode is set, every row into rgb; false on any error or for a JPEG
-// of another kind.
+// Reads the header and, when decode is set, every row into the made picture; false on any error
+// or for a JPEG of another kind.
 bool Decode(std::FILE* file, Decoding& d, bool decode, JpegKind kind)
 {
     d.info.err = jpeg_std_error(&d.errors.plain);
