@@ -161,6 +161,8 @@ Status LoadJpegOfKind(const WCHAR* filename, JpegKind kind, GpBitmap** bitmap)
         return FileNotFound;
     auto d = std::make_unique<Decoding>();
     const bool read = Decode(file.get(), *d, true, kind);
+    const unsigned unit = d->info.density_unit;
+    const REAL dpiX = REAL(d->info.X_density), dpiY = REAL(d->info.Y_density);
     if (d->created)
         jpeg_destroy_decompress(&d->info);
     const Status unlocked = d->locked ? GdipBitmapUnlockBits(d->made, &d->data) : Ok;
@@ -168,6 +170,11 @@ Status LoadJpegOfKind(const WCHAR* filename, JpegKind kind, GpBitmap** bitmap)
         if (d->made != nullptr)
             GdipDisposeImage(reinterpret_cast<GpImage*>(d->made));
         return read ? unlocked : OutOfMemory;   // the library's answer to a picture it cannot decode
+    }
+    // the resolution its JFIF header names in dots an inch or a centimetre, as the library sets it
+    if ((unit == 1 || unit == 2) && dpiX > 0 && dpiY > 0) {
+        const REAL scale = unit == 1 ? 1.0f : 2.54f;
+        GdipBitmapSetResolution(d->made, dpiX * scale, dpiY * scale);
     }
     *bitmap = d->made;
     return Ok;
