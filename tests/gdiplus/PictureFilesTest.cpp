@@ -1,6 +1,7 @@
 // Picture files read through Bitmap's file constructor, as the canvas picture, background
-// pictures and feature art load them: four-channel JPEGs written here with libjpeg, TIFFs with
-// alpha with libtiff, BMPs with bit masks and colour-keyed PNGs byte by byte.
+// pictures and feature art load them: JPEGs written here with libjpeg, TIFFs of alpha or of wide
+// samples with libtiff, BMPs, GIFs and colour-keyed PNGs byte by byte, and files ImageMagick
+// wrote (tests/data/pictures) beside its own reading of them.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
