@@ -713,6 +713,12 @@ double HalfValue(std::uint16_t half)
     return sign * std::ldexp(mantissa + 1024, exponent - 25);
 }
 
+// A sample of 0 to 1 as a byte of 0 to 255, values beyond clamped and NaN taken as 0.
+BYTE Shown(double v)
+{
+    return std::isnan(v) ? BYTE(0) : BYTE(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+}
+
 // The picture of a TIFF whose samples are wider than libtiff's RGBA reader takes: floating point
 // of 16, 32 or 64 bits (0 black, 1 full) or unsigned integers of 32 bits, RGB or grey, with or
 // without alpha, in strips or tiles, contiguous or in planes. Each sample is shown as ImageMagick
@@ -767,9 +773,6 @@ Status LoadWideSampleTiff(TIFF* tiff, GpBitmap** bitmap)
         std::memcpy(&f, at, 4);
         return double(f);
     };
-    // each used sample of each pixel, pixel by pixel, as read from strips or tiles (libtiff has
-    // undone their compression, prediction and byte order)
-    std::vector<double> values(std::size_t(width) * height * used, 0.0);
     const bool planes = planar == PLANARCONFIG_SEPARATE && samples > 1;
     const std::size_t perPixel = planes ? 1 : samples;
     const bool tiled = TIFFIsTiled(tiff) != 0;
@@ -785,28 +788,12 @@ Status LoadWideSampleTiff(TIFF* tiff, GpBitmap** bitmap)
     if (blockWidth == 0 || blockHeight == 0 || blockSize <= 0 ||
         std::uint64_t(blockWidth) * blockHeight * perPixel * bytes > std::uint64_t(blockSize))
         return InvalidParameter;
-    std::vector<unsigned char> block(static_cast<std::size_t>(blockSize));
-    for (uint16_t plane = 0; plane < (planes ? std::min<uint16_t>(samples, uint16_t(used)) : 1); ++plane)
-        for (uint32_t y0 = 0; y0 < height; y0 += blockHeight)
-            for (uint32_t x0 = 0; x0 < width; x0 += blockWidth) {
-                const tmsize_t read =
-                    tiled ? TIFFReadTile(tiff, block.data(), x0, y0, 0, plane)
-                          : TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, y0, plane), block.data(), blockSize);
-                if (read < 0)
-                    return InvalidParameter;
-                for (uint32_t y = y0; y < std::min(height, y0 + blockHeight); ++y)
-                    for (uint32_t x = x0; x < std::min(width, x0 + blockWidth); ++x) {
-                        const unsigned char* at =
-                            block.data() + ((std::size_t(y - y0) * blockWidth + (x - x0)) * perPixel) * bytes;
-                        double* out = &values[(std::size_t(y) * width + x) * used];
-                        if (planes)
-                            out[plane] = valueAt(at);
-                        else
-                            for (std::size_t c = 0; c < used; ++c)
-                                out[c] = valueAt(at + c * bytes);
-                    }
-            }
-    const auto shown = [](double v) { return std::isnan(v) ? BYTE(0) : BYTE(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    std::vector<unsigned char> block;
+    try {
+        block.resize(static_cast<std::size_t>(blockSize));
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    }
     GpBitmap* made = nullptr;
     Status s = GdipCreateBitmapFromScan0(INT(width), INT(height), 0, PixelFormat32bppARGB, nullptr, &made);
     if (s != Ok)
@@ -815,28 +802,53 @@ Status LoadWideSampleTiff(TIFF* tiff, GpBitmap** bitmap)
     BitmapData data{};
     s = GdipBitmapLockBits(made, &all, ImageLockModeWrite, PixelFormat32bppARGB, &data);
     if (s == Ok) {
-        for (uint32_t y = 0; y < height; ++y) {
-            BYTE* out = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
-            for (uint32_t x = 0; x < width; ++x, out += 4) {
-                const double* in = &values[(std::size_t(y) * width + x) * used];
-                const double a = alpha ? in[colours] : 1.0;
-                double rgb[3];
-                for (int c = 0; c < 3; ++c) {
-                    double v = in[colours == 3 ? c : 0];
-                    if (photometric == PHOTOMETRIC_MINISWHITE)
-                        v = 1.0 - v;
-                    if (associated)
-                        v = a > 0.0 ? v / a : 0.0;
-                    rgb[c] = v;
-                }
-                out[0] = shown(rgb[2]);
-                out[1] = shown(rgb[1]);
-                out[2] = shown(rgb[0]);
-                out[3] = shown(a);
+        // the bytes of each pixel a sample sets: red, green and blue (all three for grey), alpha
+        const auto put = [&](BYTE* pixel, std::size_t sample, double v) {
+            if (sample == std::size_t(colours)) {
+                pixel[3] = Shown(v);
+                return;
             }
-        }
-        s = GdipBitmapUnlockBits(made, &data);
+            const BYTE shown = Shown(photometric == PHOTOMETRIC_MINISWHITE ? 1.0 - v : v);
+            if (colours == 1)
+                pixel[0] = pixel[1] = pixel[2] = shown;
+            else
+                pixel[2 - sample] = shown;
+        };
+        // the samples as read from strips or tiles (libtiff has undone their compression,
+        // prediction and byte order), plane by plane when they lie in planes
+        for (uint16_t plane = 0; s == Ok && plane < (planes ? uint16_t(used) : 1); ++plane)
+            for (uint32_t y0 = 0; s == Ok && y0 < height; y0 += blockHeight)
+                for (uint32_t x0 = 0; s == Ok && x0 < width; x0 += blockWidth) {
+                    const tmsize_t read =
+                        tiled ? TIFFReadTile(tiff, block.data(), x0, y0, 0, plane)
+                              : TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, y0, plane), block.data(), blockSize);
+                    if (read < 0) {
+                        s = InvalidParameter;
+                        break;
+                    }
+                    for (uint32_t y = y0; y < std::min(height, y0 + blockHeight); ++y) {
+                        BYTE* row = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride;
+                        for (uint32_t x = x0; x < std::min(width, x0 + blockWidth); ++x) {
+                            const unsigned char* at =
+                                block.data() + ((std::size_t(y - y0) * blockWidth + (x - x0)) * perPixel) * bytes;
+                            BYTE* pixel = row + std::size_t(x) * 4;
+                            if (!alpha)
+                                pixel[3] = 255;
+                            if (planes)
+                                put(pixel, plane, valueAt(at));
+                            else
+                                for (std::size_t c = 0; c < used; ++c)
+                                    put(pixel, c, valueAt(at + c * bytes));
+                        }
+                    }
+                }
+        const Status unlocked = GdipBitmapUnlockBits(made, &data);
+        if (s == Ok)
+            s = unlocked;
     }
+    // colours kept multiplied by their alpha are divided back
+    if (s == Ok && associated)
+        s = StraightenTiffAlpha(made);
     if (s != Ok) {
         GdipDisposeImage(reinterpret_cast<GpImage*>(made));
         return s;
@@ -992,6 +1004,15 @@ std::vector<unsigned char> ReadWhole(const WCHAR* filename)
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
         bytes.insert(bytes.end(), block, block + got);
     return bytes;
+}
+
+// The last byte of a file, or -1 when it has none or cannot be read.
+int LastByte(const WCHAR* filename)
+{
+    std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
+    if (!file || std::fseek(file.get(), -1, SEEK_END) != 0)
+        return -1;
+    return std::fgetc(file.get());
 }
 
 // The bytes the library's decoders read from memory through its callbacks, which carry no user
@@ -1162,7 +1183,7 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
         return LoadColourKeyedPng(filename, bitmap);
     if (IsTiff(start) && IsCutTiff(filename))
         return OutOfMemory;
-    if (start.size() >= 4 && std::memcmp(start.data(), "GIF8", 4) == 0) {
+    if (start.size() >= 4 && std::memcmp(start.data(), "GIF8", 4) == 0 && LastByte(filename) != 0x3B) {
         std::vector<unsigned char> gif = ReadWhole(filename);
         if (IsGifWithoutTrailer(gif)) {
             gif.push_back(0x3B);

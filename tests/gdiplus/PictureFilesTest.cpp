@@ -768,6 +768,7 @@ struct WideTiff
     bool planes = false; // each sample in its own plane
     bool tiles = false;
     bool bigEndian = false;
+    bool multiplied = false;   // the colours kept multiplied by the alpha (associated)
 };
 
 // The sample of pixel i (of 4 x 2) in channel c.
@@ -797,7 +798,7 @@ void WriteWideTiff(const std::string& path, const WideTiff& t)
     if (t.samples != WideSamples::Word && !t.bigEndian)
         TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_FLOATINGPOINT);
     if (t.alpha) {
-        const uint16_t extra[1] = {EXTRASAMPLE_UNASSALPHA};
+        const uint16_t extra[1] = {uint16_t(t.multiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA)};
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
     const auto put = [&](std::vector<unsigned char>& out, double v) {
@@ -823,8 +824,13 @@ void WriteWideTiff(const std::string& path, const WideTiff& t)
         for (int y = y0; y < y0 + rows; ++y)
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < channels; ++c)
-                    if (!t.planes || c == plane)
-                        put(out, x < 4 && y < 2 ? SampleOf(y * 4 + x, c, channels, t.alpha) : 0.0);
+                    if (!t.planes || c == plane) {
+                        const int i = y * 4 + x;
+                        const bool inside = x < 4 && y < 2;
+                        const double v = inside ? SampleOf(i, c, channels, t.alpha) : 0.0;
+                        const bool colour = c < t.colours;
+                        put(out, inside && t.multiplied && colour ? v * SampleOf(i, channels - 1, channels, true) : v);
+                    }
         return out;
     };
     if (t.tiles) {
@@ -857,6 +863,7 @@ TEST(PictureFiles, TiffsOfWideSamplesShowTheirPixels)
     const WideTiff cases[] = {
         {"32-bit floating point RGB", WideSamples::Float, 3},
         {"32-bit floating point RGB with alpha", WideSamples::Float, 3, true},
+        {"32-bit floating point RGB with multiplied alpha", WideSamples::Float, 3, true, false, false, false, true},
         {"16-bit floating point RGB", WideSamples::Half, 3},
         {"64-bit floating point RGB, planes, big-endian", WideSamples::Double, 3, false, true, false, true},
         {"32-bit floating point grey with alpha, tiles", WideSamples::Float, 1, true, false, true},
