@@ -927,6 +927,7 @@ void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
 {
     // The owner deletes and rebuilds branches: forget the item so that no later step reads it.
     const wxTreeItemId item = event.GetItem();
+    m_blankLabels.erase(item.GetID());
     RemoveFromList(item);
     m_siblingPlaces.clear();
     m_dragList.erase(std::remove(m_dragList.begin(), m_dragList.end(), item), m_dragList.end());
@@ -948,14 +949,60 @@ wxTreeItemId CCustomTreeCtrl::DoInsertItem(const wxTreeItemId& parent, size_t pr
                                            int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    return wxTreeCheckCtrl::DoInsertItem(parent, previous, text, image, selImage, data);
+    const wxTreeItemId item =
+        wxTreeCheckCtrl::DoInsertItem(parent, previous, ShownLabel(parent, text), image, selImage, data);
+    if (item.IsOk() && text.empty())
+        m_blankLabels.insert(item.GetID());
+    return item;
 }
 
 wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous,
                                             const wxString& text, int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    return wxTreeCheckCtrl::DoInsertAfter(parent, previous, text, image, selImage, data);
+    const wxTreeItemId item =
+        wxTreeCheckCtrl::DoInsertAfter(parent, previous, ShownLabel(parent, text), image, selImage, data);
+    if (item.IsOk() && text.empty())
+        m_blankLabels.insert(item.GetID());
+    return item;
+}
+
+// ---------------------------------------------------------------- empty labels
+
+// The toolkit sizes a row's label, its highlight and the part that takes clicks by the label's
+// text alone: an empty one would leave a row of its eye only.
+wxString CCustomTreeCtrl::BlankLabel() const
+{
+    const int space = std::max(1, GetTextExtent(wxS(" ")).x);
+    const int width = 10 * std::max(1, GetCharWidth());
+    return wxString(wxUniChar(' '), size_t((width + space - 1) / space));
+}
+
+wxString CCustomTreeCtrl::ShownLabel(const wxTreeItemId& parent, const wxString& text) const
+{
+    // (the root, which has no parent, is hidden or keeps its text)
+    return text.empty() && parent.IsOk() ? BlankLabel() : text;
+}
+
+wxString CCustomTreeCtrl::GetItemText(const wxTreeItemId& item) const
+{
+    if (!m_blankLabels.empty() && item.IsOk() && m_blankLabels.count(item.GetID()) != 0)
+        return wxString();
+    return wxTreeCheckCtrl::GetItemText(item);
+}
+
+void CCustomTreeCtrl::SetItemText(const wxTreeItemId& item, const wxString& text)
+{
+    if (!item.IsOk()) {
+        wxTreeCheckCtrl::SetItemText(item, text);
+        return;
+    }
+    const wxTreeItemId parent = GetItemParent(item);
+    if (text.empty() && parent.IsOk())
+        m_blankLabels.insert(item.GetID());
+    else
+        m_blankLabels.erase(item.GetID());
+    wxTreeCheckCtrl::SetItemText(item, ShownLabel(parent, text));
 }
 
 void CCustomTreeCtrl::Delete(const wxTreeItemId& item)
@@ -977,6 +1024,7 @@ void CCustomTreeCtrl::DeleteAllItems()
     ForgetExpandedState();
     ForgetMaybeSelected();
     wxTreeCheckCtrl::DeleteAllItems();
+    m_blankLabels.clear();
 }
 
 void CCustomTreeCtrl::Expand(const wxTreeItemId& item)
