@@ -949,10 +949,9 @@ wxTreeItemId CCustomTreeCtrl::DoInsertItem(const wxTreeItemId& parent, size_t pr
                                            int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    const wxTreeItemId item =
-        wxTreeCheckCtrl::DoInsertItem(parent, previous, ShownLabel(parent, text), image, selImage, data);
-    if (item.IsOk() && text.empty())
-        m_blankLabels.insert(item.GetID());
+    const wxString shown = ShownLabel(parent, text);
+    const wxTreeItemId item = wxTreeCheckCtrl::DoInsertItem(parent, previous, shown, image, selImage, data);
+    NoteShownLabel(item, text, shown);
     return item;
 }
 
@@ -960,17 +959,16 @@ wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wx
                                             const wxString& text, int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    const wxTreeItemId item =
-        wxTreeCheckCtrl::DoInsertAfter(parent, previous, ShownLabel(parent, text), image, selImage, data);
-    if (item.IsOk() && text.empty())
-        m_blankLabels.insert(item.GetID());
+    const wxString shown = ShownLabel(parent, text);
+    const wxTreeItemId item = wxTreeCheckCtrl::DoInsertAfter(parent, previous, shown, image, selImage, data);
+    NoteShownLabel(item, text, shown);
     return item;
 }
 
-// ---------------------------------------------------------------- empty labels
+// ---------------------------------------------------------------- blank labels
 
 // The toolkit sizes a row's label, its highlight and the part that takes clicks by the label's
-// text alone: an empty one would leave a row of its eye only.
+// text alone: an empty one, or a space or two, would leave a row of its eye only.
 wxString CCustomTreeCtrl::BlankLabel() const
 {
     const int space = std::max(1, GetTextExtent(wxS(" ")).x);
@@ -981,13 +979,32 @@ wxString CCustomTreeCtrl::BlankLabel() const
 wxString CCustomTreeCtrl::ShownLabel(const wxTreeItemId& parent, const wxString& text) const
 {
     // (the root, which has no parent, is hidden or keeps its text)
-    return text.empty() && parent.IsOk() ? BlankLabel() : text;
+    if (!parent.IsOk())
+        return text;
+    for (wxUniChar c : text)
+        if (!wxIsspace(c))
+            return text;
+    const wxString blank = BlankLabel();
+    return text.length() < blank.length() ? blank : text;
+}
+
+void CCustomTreeCtrl::NoteShownLabel(const wxTreeItemId& item, const wxString& text, const wxString& shown)
+{
+    if (!item.IsOk())
+        return;
+    if (shown != text)
+        m_blankLabels[item.GetID()] = text;
+    else if (!m_blankLabels.empty())
+        m_blankLabels.erase(item.GetID());
 }
 
 wxString CCustomTreeCtrl::GetItemText(const wxTreeItemId& item) const
 {
-    if (!m_blankLabels.empty() && item.IsOk() && m_blankLabels.count(item.GetID()) != 0)
-        return wxString();
+    if (!m_blankLabels.empty() && item.IsOk()) {
+        const auto found = m_blankLabels.find(item.GetID());
+        if (found != m_blankLabels.end())
+            return found->second;
+    }
     return wxTreeCheckCtrl::GetItemText(item);
 }
 
@@ -997,12 +1014,9 @@ void CCustomTreeCtrl::SetItemText(const wxTreeItemId& item, const wxString& text
         wxTreeCheckCtrl::SetItemText(item, text);
         return;
     }
-    const wxTreeItemId parent = GetItemParent(item);
-    if (text.empty() && parent.IsOk())
-        m_blankLabels.insert(item.GetID());
-    else
-        m_blankLabels.erase(item.GetID());
-    wxTreeCheckCtrl::SetItemText(item, ShownLabel(parent, text));
+    const wxString shown = ShownLabel(GetItemParent(item), text);
+    NoteShownLabel(item, text, shown);
+    wxTreeCheckCtrl::SetItemText(item, shown);
 }
 
 void CCustomTreeCtrl::Delete(const wxTreeItemId& item)

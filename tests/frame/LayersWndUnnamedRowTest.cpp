@@ -1,15 +1,17 @@
-// A layers row whose item has no name: a wall stored without one in a map file, and the
-// landmasses of the shipped Overland sample, which are stored so. Such a row keeps
+// A layers row whose item has no name: a wall stored without one in a map file, the landmasses
+// of the shipped Overland sample, which are stored so, and a wall renamed to a space. Such a row keeps
 // the height of a named row, a label as wide as a named row's, a click on it where a named
 // row's label lies picks its item alone, and its highlight on the screen is as wide; the name
 // stays empty.
 #include <functional>
 #include <string>
 #include <vector>
+#include <wx/textctrl.h>
 #include <wx/image.h>
 #include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CustomTreeCtrl.h"
+#include "dialogs/common/RenameDlg.h"
 #include "windows/LayersWnd.h"
 
 namespace viewtest {
@@ -107,6 +109,32 @@ TEST_F(LayersWndUnnamedRow, AWallStoredWithoutANameShowsAFullRowAfterOpening)
                       [&] { return OnMap() == Ids({unnamed}); });
         EXPECT_EQ(Name(unnamed), "") << "the name after the row was picked";
     }
+}
+
+TEST_F(LayersWndUnnamedRow, AWallRenamedToSpacesShowsAFullRowAndKeepsTheName)
+{
+    DrawWalls();
+    if (HasFatalFailure())
+        return;
+    CItem* blank = walls[1];
+    ClickRow(blank);
+    ASSERT_EQ(OnMap(), Ids({blank}));
+    {
+        DialogScript script([](wxDialog* dialog) {
+            if (auto* rename = dynamic_cast<CRenameDlg*>(dialog))
+                rename->GetTextField()->SetValue(" ");
+            return int(wxID_OK);
+        });
+        Menu(8067);
+        ASSERT_EQ(script.seen, std::vector<wxString>{"CRenameDlg"});
+    }
+    PumpFor(100);
+    Settle();
+    ASSERT_EQ(Name(blank), " ");
+    const wxTreeItemId row = layersrows::Row(Tree(), {"Canvas", "Walls", " "});
+    ExpectFullRow(row, RowOf(walls[0]), [&] { return OnMap() == Ids({blank}); });
+    EXPECT_EQ(Tree()->GetItemText(row), " ") << "the label as the tree reports it";
+    EXPECT_EQ(Name(blank), " ");
 }
 
 TEST_F(LayersWndUnnamedRow, TheSampleLandmassesStoredWithoutNamesShowFullRows)
