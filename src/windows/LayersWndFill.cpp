@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <wx/app.h>
-#include <wx/imaglist.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
+#include <wx/imaglist.h>
 
 #include "controls/CustomTreeCtrl.h"
 #include "controls/ResourceImages.h"
@@ -162,8 +162,8 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
     int keep = fits > 4 ? fits - 4 : fits;
     if (keep < 0)
         keep = 0;
-    // The whole-pixel average undercounts a name of wider letters than its average: the count
-    // it gives is shortened until the label, "..." included, fits.
+    // The average width, cut to whole pixels, may let more characters in than fit: the count is
+    // shortened until the label, "..." included, fits.
     const wxString cut = label.Left(size_t(keep)) + "...";
     if (keep == 0 || MeasureWidth(cut) <= room)
         return cut;
