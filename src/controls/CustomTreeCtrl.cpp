@@ -927,6 +927,7 @@ void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)
 {
     // The owner deletes and rebuilds branches: forget the item so that no later step reads it.
     const wxTreeItemId item = event.GetItem();
+    m_blankLabels.erase(item.GetID());
     RemoveFromList(item);
     m_siblingPlaces.clear();
     m_dragList.erase(std::remove(m_dragList.begin(), m_dragList.end(), item), m_dragList.end());
@@ -948,14 +949,74 @@ wxTreeItemId CCustomTreeCtrl::DoInsertItem(const wxTreeItemId& parent, size_t pr
                                            int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    return wxTreeCheckCtrl::DoInsertItem(parent, previous, text, image, selImage, data);
+    const wxString shown = ShownLabel(parent, text);
+    const wxTreeItemId item = wxTreeCheckCtrl::DoInsertItem(parent, previous, shown, image, selImage, data);
+    NoteShownLabel(item, text, shown);
+    return item;
 }
 
 wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous,
                                             const wxString& text, int image, int selImage, wxTreeItemData* data)
 {
     ForgetExpandedState();
-    return wxTreeCheckCtrl::DoInsertAfter(parent, previous, text, image, selImage, data);
+    const wxString shown = ShownLabel(parent, text);
+    const wxTreeItemId item = wxTreeCheckCtrl::DoInsertAfter(parent, previous, shown, image, selImage, data);
+    NoteShownLabel(item, text, shown);
+    return item;
+}
+
+// ---------------------------------------------------------------- blank labels
+
+// The toolkit sizes a row's label, its highlight and the part that takes clicks by the label's
+// text alone: an empty one, or a space or two, would leave a row of its eye only.
+wxString CCustomTreeCtrl::BlankLabel() const
+{
+    const int space = std::max(1, GetTextExtent(wxS(" ")).x);
+    const int width = 10 * std::max(1, GetCharWidth());
+    return wxString(wxUniChar(' '), size_t((width + space - 1) / space));
+}
+
+wxString CCustomTreeCtrl::ShownLabel(const wxTreeItemId& parent, const wxString& text) const
+{
+    // (the root, which has no parent, is hidden or keeps its text)
+    if (!parent.IsOk())
+        return text;
+    for (wxUniChar c : text)
+        if (!wxIsspace(c))
+            return text;
+    const wxString blank = BlankLabel();
+    return text.length() < blank.length() ? blank : text;
+}
+
+void CCustomTreeCtrl::NoteShownLabel(const wxTreeItemId& item, const wxString& text, const wxString& shown)
+{
+    if (!item.IsOk())
+        return;
+    if (shown != text)
+        m_blankLabels[item.GetID()] = text;
+    else if (!m_blankLabels.empty())
+        m_blankLabels.erase(item.GetID());
+}
+
+wxString CCustomTreeCtrl::GetItemText(const wxTreeItemId& item) const
+{
+    if (!m_blankLabels.empty() && item.IsOk()) {
+        const auto found = m_blankLabels.find(item.GetID());
+        if (found != m_blankLabels.end())
+            return found->second;
+    }
+    return wxTreeCheckCtrl::GetItemText(item);
+}
+
+void CCustomTreeCtrl::SetItemText(const wxTreeItemId& item, const wxString& text)
+{
+    if (!item.IsOk()) {
+        wxTreeCheckCtrl::SetItemText(item, text);
+        return;
+    }
+    const wxString shown = ShownLabel(GetItemParent(item), text);
+    NoteShownLabel(item, text, shown);
+    wxTreeCheckCtrl::SetItemText(item, shown);
 }
 
 void CCustomTreeCtrl::Delete(const wxTreeItemId& item)
@@ -977,6 +1038,7 @@ void CCustomTreeCtrl::DeleteAllItems()
     ForgetExpandedState();
     ForgetMaybeSelected();
     wxTreeCheckCtrl::DeleteAllItems();
+    m_blankLabels.clear();
 }
 
 void CCustomTreeCtrl::Expand(const wxTreeItemId& item)

@@ -105,6 +105,12 @@ public:
     // The same flags walked afresh.
     std::vector<bool> WalkExpandedState() const;
 
+    // An empty label, or one of a few spaces, is drawn blank but as wide as a short name, so that
+    // its row can be seen, clicked and highlighted as a named row; the label is still reported
+    // as it was given.
+    wxString GetItemText(const wxTreeItemId& item) const override;
+    void SetItemText(const wxTreeItemId& item, const wxString& text) override;
+
     // The changes of the tree that change its expanded flags forget the kept ones.
     wxTreeItemId AddRoot(const wxString& text, int image = -1, int selImage = -1,
                          wxTreeItemData* data = nullptr) override;
@@ -137,6 +143,12 @@ protected:
                                int image, int selImage, wxTreeItemData* data) override;
 
 private:
+    // The blank text the toolkit is given in place of an empty label.
+    wxString BlankLabel() const;
+    // The text to give the toolkit for a label of an item under the parent.
+    wxString ShownLabel(const wxTreeItemId& parent, const wxString& text) const;
+    // Keeps the label given for an item shown with another text; forgets it otherwise.
+    void NoteShownLabel(const wxTreeItemId& item, const wxString& text, const wxString& shown);
     void ForgetExpandedState() { m_expandedKept = false; }
     // The selection may now hold items not noted: the next UnselectAll walks the tree.
     void ForgetMaybeSelected()
@@ -209,6 +221,8 @@ private:
     // While adding: the listed items, once asked for (m_listedKnown), kept in step with the list.
     std::unordered_set<void*> m_listed;
     bool m_listedKnown = false;
+    // The labels given for the items shown blank in their place.
+    std::unordered_map<void*, wxString> m_blankLabels;
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     // The row of the last plain press on the label of an already selected row: its release,

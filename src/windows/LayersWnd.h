@@ -202,6 +202,10 @@ private:
 
     // filling helpers
     wxString CutName(const CLayersItem& entry);
+    // Where the tree starts the text of the entry's row.
+    int TreeIndentation(const CLayersItem& entry) const;
+    // The most first characters of the label, up to count, that with "..." fit in the room.
+    size_t FittingCount(const wxString& label, size_t count, int room);
     int MeasureWidth(const wxString& text);
     // A width no smaller than the text's measured width, from its characters' widths; -1 when
     // the text holds a character outside printable ASCII.

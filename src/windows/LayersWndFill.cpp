@@ -1,9 +1,11 @@
 // The layers window: filling the tree from the map, removing entries, labels and button images.
 #include "windows/LayersWnd.h"
 
+#include <algorithm>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
+#include <wx/imaglist.h>
 
 #include "controls/CustomTreeCtrl.h"
 #include "controls/ResourceImages.h"
@@ -47,9 +49,48 @@ int Indentation(const CLayersItem& entry)
     return parent && second ? 210 : 150;
 }
 
+// The depth below the hidden root of the row the entry's label is for: branch and item nodes
+// take turns from the owner down (a landmass node lies under the Landmasses branch).
+int RowDepth(const CLayersItem& entry)
+{
+    if (entry.GetItemType() == ITEM_LANDMASS)
+        return 3;
+    int depth = entry.GetLandmassPosition() == 0 ? 3 : 5;
+    if (entry.GetParentItemType() != ITEM_NONE) {
+        depth += 2;
+        if (entry.GetSecondParentItemType() != ITEM_NONE)
+            depth += 2;
+    }
+    return depth;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- labels
+
+int CLayersWnd::TreeIndentation(const CLayersItem& entry) const
+{
+    // The tree places a row's text after its level's indentation, the spacing before the
+    // buttons, and the eye with the margin after it.
+    int eye = 0, eyeHeight = 0;
+    if (wxImageList* states = m_tree->GetStateImageList())
+        states->GetSize(0, eye, eyeHeight);
+    return RowDepth(entry) * int(m_tree->GetIndent()) + int(m_tree->GetSpacing()) + eye + 4;
+}
+
+size_t CLayersWnd::FittingCount(const wxString& label, size_t count, int room)
+{
+    // The most first characters (at most count) that with "..." measure no wider than the room.
+    size_t low = 0, high = count;
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        if (MeasureWidth(label.Left(middle) + "...") <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
 
 int CLayersWnd::MeasureWidth(const wxString& text)
 {
@@ -100,7 +141,9 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
     if (name.empty())
         return label;
     const int width = GetSize().x;
-    int indent = Indentation(entry);
+    // The table's indentation, or the tree's where the row's text starts further right (the
+    // table's for a landmass row is narrower than the tree's).
+    int indent = std::max(Indentation(entry), TreeIndentation(entry));
     if (m_tree->HasScrollbar(wxVERTICAL))
         indent += 15;
     const int room = width - indent - 20;
@@ -119,7 +162,12 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
     int keep = fits > 4 ? fits - 4 : fits;
     if (keep < 0)
         keep = 0;
-    return label.Left(size_t(keep)) + "...";
+    // The average width, cut to whole pixels, may let more characters in than fit: the count is
+    // shortened until the label, "..." included, fits.
+    const wxString cut = label.Left(size_t(keep)) + "...";
+    if (keep == 0 || MeasureWidth(cut) <= room)
+        return cut;
+    return label.Left(FittingCount(label, size_t(keep) - 1, room)) + "...";
 }
 
 wxString CLayersWnd::EditName(CLayersItem entry)
