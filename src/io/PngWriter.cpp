@@ -292,23 +292,27 @@ bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t 
 {
     if (out == nullptr)
         return false;
-    const std::size_t before = out->size();
-    // Room for the bytes at their worst (the filtered rows hardly compressed), so that the
-    // vector is never copied as it grows: only the pages written are taken. Without that room it
-    // grows as it must.
-    try {
-        const std::size_t raw = (std::size_t(std::max(width, 0)) * 4 + 1) * std::size_t(std::max(height, 0));
-        const std::size_t bands = std::size_t(std::max(height, 0) / std::max(options.bandRows, 1) + 1);
-        out->reserve(before + raw + raw / 1000 + bands * 64 + 128);
-    } catch (const std::exception&) {
-    }
-    const bool ok = EncodePng(width, height, scan0, stride, ppi, [out](const std::uint8_t* bytes, std::size_t size) {
-        out->insert(out->end(), bytes, bytes + size);
+    // The pieces kept as they come, then joined into out at the size they make: out is never
+    // copied as it grows.
+    std::vector<Bytes> pieces;
+    std::size_t total = 0;
+    const bool ok = EncodePng(width, height, scan0, stride, ppi, [&](const std::uint8_t* bytes, std::size_t size) {
+        pieces.emplace_back(bytes, bytes + size);
+        total += size;
         return true;
     }, options, straight);
     if (!ok)
-        out->resize(before);
-    return ok;
+        return false;
+    try {
+        out->reserve(out->size() + total);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (Bytes& piece : pieces) {
+        out->insert(out->end(), piece.begin(), piece.end());
+        piece = Bytes();
+    }
+    return true;
 }
 
 } // namespace pngwriter
