@@ -14,7 +14,6 @@
 #include <vector>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <zlib.h>
 #include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
@@ -37,19 +36,6 @@ constexpr std::uint32_t kEncoderValueTypeLong = 4;
 
 using Bytes = std::vector<BYTE>;
 
-void PutBE32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    b[at] = BYTE(v >> 24);
-    b[at + 1] = BYTE(v >> 16);
-    b[at + 2] = BYTE(v >> 8);
-    b[at + 3] = BYTE(v);
-}
-
-std::uint32_t GetBE32(const Bytes& b, std::size_t at)
-{
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
-
 void PutLE32(Bytes& b, std::size_t at, std::uint32_t v)
 {
     b[at] = BYTE(v);
@@ -61,35 +47,6 @@ void PutLE32(Bytes& b, std::size_t at, std::uint32_t v)
 std::uint32_t PixelsPerMetre(double ppi)
 {
     return std::uint32_t(std::clamp(std::lround(ppi / 0.0254), 1L, 0x7fffffffL));
-}
-
-// PNG: a pHYs chunk (pixels per metre) right after the header chunk, in place of any other.
-bool SetPngResolution(Bytes& bytes, double ppi)
-{
-    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    constexpr std::size_t kAfterHeader = 8 + 12 + 13;
-    if (bytes.size() < kAfterHeader || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0 || GetBE32(bytes, 8) != 13)
-        return false;
-    for (std::size_t at = kAfterHeader; at + 12 <= bytes.size();) {
-        const std::size_t size = 12 + std::size_t(GetBE32(bytes, at));
-        if (size > bytes.size() - at)
-            return false;
-        if (std::memcmp(bytes.data() + at + 4, "pHYs", 4) == 0)
-            bytes.erase(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
-        else
-            at += size;
-    }
-    Bytes chunk(4 + 4 + 9 + 4);
-    PutBE32(chunk, 0, 9);
-    std::memcpy(chunk.data() + 4, "pHYs", 4);
-    const std::uint32_t ppm = PixelsPerMetre(ppi);
-    PutBE32(chunk, 8, ppm);
-    PutBE32(chunk, 12, ppm);
-    chunk[16] = 1;  // the unit is the metre
-    PutBE32(chunk, 17, std::uint32_t(crc32(0L, chunk.data() + 4, 4 + 9)));
-    bytes.insert(bytes.begin() + std::ptrdiff_t(kAfterHeader), chunk.begin(), chunk.end());
-    return true;
 }
 
 // JPEG: the JFIF segment's density in dots per inch; a segment is added after the start marker
@@ -294,8 +251,9 @@ const std::vector<BYTE>& LibraryStraightColours()
 
 // PNG through the band encoder, straight from the pixels of the bitmap the export drew into (a
 // premultiplied one: its pixels are the drawing surface's own, so no second copy of the image is
-// made), their colours made straight as the library makes them.
-bool EncodePngBands(Bitmap* bitmap, double ppi, Bytes* out)
+// made), their colours made straight as the library makes them; the file's bytes go to the sink
+// as the bands are done.
+bool EncodePngBands(Bitmap* bitmap, double ppi, const pngwriter::Sink& sink)
 {
     const std::vector<BYTE>& straight = LibraryStraightColours();
     if (straight.empty())
@@ -305,22 +263,24 @@ bool EncodePngBands(Bitmap* bitmap, double ppi, Bytes* out)
     Rect rect(0, 0, w, h);
     if (bitmap->LockBits(&rect, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
         return false;
-    out->clear();
-    const bool ok = pngwriter::EncodePng(w, h, static_cast<const BYTE*>(data.Scan0), data.Stride, ppi, out,
+    const bool ok = pngwriter::EncodePng(w, h, static_cast<const BYTE*>(data.Scan0), data.Stride, ppi, sink,
                                          pngwriter::Options(), straight.data());
     bitmap->UnlockBits(&data);
     return ok;
 }
 
-// The file's bytes in the request's format, with its resolution where the format has a field
-// for it (GIF has none).
+double ResolutionOf(const RasterExportRequest& request)
+{
+    return request.resolution > 0.0 && std::isfinite(request.resolution) ? request.resolution : 0.0;
+}
+
+// The file's bytes in the request's format (not PNG), with its resolution where the format has a
+// field for it (GIF has none).
 bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out)
 {
-    const double ppi = request.resolution > 0.0 && std::isfinite(request.resolution) ? request.resolution : 0.0;
+    const double ppi = ResolutionOf(request);
     if (request.type == FILE_TYPE_TIFF)
         return EncodeTiff(bitmap, ppi, out);
-    if (request.type == FILE_TYPE_PNG)
-        return EncodePngBands(bitmap, ppi, out);
     CLSID clsid{};
     if (GetEncoderClsid(ToGdiplusString(ExportMimeType(request.type)).c_str(), &clsid) < 0)
         return false;
@@ -341,7 +301,6 @@ bool EncodeBitmap(Bitmap* bitmap, const RasterExportRequest& request, Bytes* out
     if (ppi <= 0.0)
         return true;
     switch (request.type) {
-    case FILE_TYPE_PNG: return SetPngResolution(*out, ppi);
     case FILE_TYPE_JPEG: return SetJpegResolution(*out, ppi);
     case FILE_TYPE_BMP: return SetBmpResolution(*out, ppi);
     default: return true;
@@ -371,28 +330,64 @@ void RemoveQuietly(const wxString& path)
     ::unlink(path.fn_str());
 }
 
+// A new file under a temporary name beside a path, written piece by piece and synced to the
+// disc by Finish; removed unless it was finished.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const wxString& path) : fd(CreateTemporary(path, &name)) {}
+    ~TemporaryFile()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+            RemoveQuietly(name);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return fd >= 0; }
+    bool Write(const void* bytes, std::size_t size)
+    {
+        const auto* at = static_cast<const char*>(bytes);
+        for (std::size_t done = 0; fd >= 0 && done < size;) {
+            const ssize_t n = ::write(fd, at + done, size - done);
+            if (n > 0)
+                done += std::size_t(n);
+            else if (!(n < 0 && errno == EINTR))
+                return false;
+        }
+        return fd >= 0;
+    }
+    // Syncs and closes the file; its name, or empty (the file removed) when that failed.
+    wxString Finish()
+    {
+        if (fd < 0)
+            return wxString();
+        bool ok = ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        fd = -1;
+        if (!ok) {
+            RemoveQuietly(name);
+            return wxString();
+        }
+        return name;
+    }
+
+private:
+    wxString name;
+    int fd = -1;
+};
+
 // Writes the bytes into a new temporary file beside path, synced to the disk; false leaves no
 // temporary file.
 bool WriteTemporary(const wxString& path, const Bytes& bytes, wxString* temporary)
 {
-    const int fd = CreateTemporary(path, temporary);
-    if (fd < 0)
+    TemporaryFile file(path);
+    if (!file.Write(bytes.data(), bytes.size()))
         return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
-            done += std::size_t(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
-        RemoveQuietly(*temporary);
-    return ok;
+    *temporary = file.Finish();
+    return !temporary->empty();
 }
 
 // A written file waiting for its name.
@@ -437,9 +432,11 @@ private:
     const ExportPixels* outer;
 };
 
-// Renders one region of the output into a bitmap of its size and encodes it.
+// Renders one region of the output into a bitmap of its size and encodes it: a PNG into a new
+// temporary file beside path (*file) as the bands are done, the others into bytes.
 ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
-                             const std::function<bool()>& cancelled, Bytes* bytes)
+                             const std::function<bool()>& cancelled, const wxString& path, Bytes* bytes,
+                             std::unique_ptr<TemporaryFile>* file)
 {
     if (rect.width <= 0 || rect.height <= 0)
         return ExportResult::NoBitmap;
@@ -485,10 +482,38 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
             return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
     }
     try {
-        return EncodeBitmap(bitmap.get(), request, bytes) ? ExportResult::Written : ExportResult::NotWritten;
+        if (!png)
+            return EncodeBitmap(bitmap.get(), request, bytes) ? ExportResult::Written : ExportResult::NotWritten;
+        *file = std::make_unique<TemporaryFile>(path);
+        TemporaryFile* out = file->get();
+        if (!out->IsOpen())
+            return ExportResult::NotWritten;
+        const bool encoded = EncodePngBands(bitmap.get(), ResolutionOf(request),
+                                            [out](const std::uint8_t* data, std::size_t size) {
+                                                return out->Write(data, size);
+                                            });
+        return encoded ? ExportResult::Written : ExportResult::NotWritten;
     } catch (const std::bad_alloc&) {
         return ExportResult::NotWritten;
     }
+}
+
+// Renders, encodes and writes one region of the output under a temporary name beside path: a PNG
+// goes into its file as it is encoded (its bytes are never held whole beside the image), the
+// others are written once their bitmap is gone. False (NotWritten) leaves no temporary file.
+ExportResult RenderAndWrite(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
+                            const std::function<bool()>& cancelled, const wxString& path, wxString* temporary)
+{
+    Bytes bytes;
+    std::unique_ptr<TemporaryFile> file;
+    const ExportResult result = RenderAndEncode(rect, request, draw, cancelled, path, &bytes, &file);
+    if (result != ExportResult::Written)
+        return result;
+    if (file)
+        *temporary = file->Finish();
+    else if (!WriteTemporary(path, bytes, temporary))
+        temporary->clear();
+    return temporary->empty() ? ExportResult::NotWritten : ExportResult::Written;
 }
 
 } // namespace
@@ -594,13 +619,12 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
     // a failure part-way (a full disc, a cancel) leaves the older files at those names as they were.
     std::vector<PendingFile> written;
     for (const ExportTile& tile : tiles) {
-        Bytes bytes;
-        const ExportResult result = RenderAndEncode(tile.rect, request, draw, cancelled, &bytes);
         PendingFile file;
         file.path = request.tiled ? ExportTilePath(request.path, tile.row, tile.column) : request.path;
-        if (result != ExportResult::Written || !WriteTemporary(file.path, bytes, &file.temporary)) {
+        const ExportResult result = RenderAndWrite(tile.rect, request, draw, cancelled, file.path, &file.temporary);
+        if (result != ExportResult::Written) {
             DiscardFiles(written);
-            return result != ExportResult::Written ? result : ExportResult::NotWritten;
+            return result;
         }
         written.push_back(file);
     }

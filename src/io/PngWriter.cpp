@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <zlib.h>
@@ -22,22 +23,6 @@ void PutBE32(std::uint8_t* at, std::uint32_t v)
     at[1] = std::uint8_t(v >> 16);
     at[2] = std::uint8_t(v >> 8);
     at[3] = std::uint8_t(v);
-}
-
-void AppendChunk(Bytes& out, const char type[4], const std::uint8_t* data, std::size_t size)
-{
-    std::uint8_t head[8];
-    PutBE32(head, std::uint32_t(size));
-    std::memcpy(head + 4, type, 4);
-    out.insert(out.end(), head, head + 8);
-    if (size > 0)
-        out.insert(out.end(), data, data + size);
-    uLong crc = crc32(0L, head + 4, 4);
-    if (size > 0)
-        crc = crc32_z(crc, data, size);
-    std::uint8_t tail[4];
-    PutBE32(tail, std::uint32_t(crc));
-    out.insert(out.end(), tail, tail + 4);
 }
 
 int Paeth(int a, int b, int c)
@@ -86,35 +71,65 @@ std::uint64_t Cost(const std::uint8_t* d, std::size_t n)
     return sum;
 }
 
-// A band's filtered rows compressed as a raw deflate stream that ends on a byte boundary (the
-// last band's stream is final), with the Adler-32 of its uncompressed bytes.
-struct Band {
-    Bytes data;
-    uLong adler = 1;
-    std::size_t rawSize = 0;
+// A band's deflate stream, raw (no zlib header): its filtered rows go in one at a time, its
+// compressed bytes gather in data through a small buffer. The last band's stream is final, the
+// others end on a byte boundary so that the next one follows on.
+class BandStream
+{
+public:
+    BandStream() = default;
+    ~BandStream()
+    {
+        if (open)
+            deflateEnd(&z);
+    }
+    BandStream(const BandStream&) = delete;
+    BandStream& operator=(const BandStream&) = delete;
+
+    bool Begin(const Options& options)
+    {
+        open = deflateInit2(&z, std::clamp(options.level, 0, 9), Z_DEFLATED, -15, 8, options.strategy) == Z_OK;
+        return open;
+    }
+    // Compresses bytes (a filtered row; none to end the stream) into data.
+    bool Put(const std::uint8_t* bytes, std::size_t size, int flush, Bytes& data)
+    {
+        z.next_in = const_cast<Bytef*>(bytes);
+        z.avail_in = uInt(size);
+        int rc = Z_OK;
+        do {
+            z.next_out = buffer;
+            z.avail_out = uInt(sizeof buffer);
+            rc = deflate(&z, flush);
+            if (rc == Z_STREAM_ERROR)
+                return false;
+            data.insert(data.end(), buffer, buffer + (sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+        return z.avail_in == 0 && (flush != Z_FINISH || rc == Z_STREAM_END);
+    }
+
+private:
+    z_stream z{};
+    bool open = false;
+    std::uint8_t buffer[16384];
 };
 
-bool CompressBand(const Bytes& raw, bool last, const Options& options, Bytes& scratch, Band* band)
+// Hands one chunk to the sink: its length, type, data and checksum.
+bool PutChunk(const Sink& sink, const char type[4], const std::uint8_t* data, std::size_t size)
 {
-    z_stream z{};
-    if (deflateInit2(&z, std::clamp(options.level, 0, 9), Z_DEFLATED, -15, 8, options.strategy) != Z_OK)
+    std::uint8_t head[8];
+    PutBE32(head, std::uint32_t(size));
+    std::memcpy(head + 4, type, 4);
+    uLong crc = crc32(0L, head + 4, 4);
+    if (size > 0)
+        crc = crc32_z(crc, data, size);
+    std::uint8_t tail[4];
+    PutBE32(tail, std::uint32_t(crc));
+    try {
+        return sink(head, 8) && (size == 0 || sink(data, size)) && sink(tail, 4);
+    } catch (const std::bad_alloc&) {
         return false;
-    const std::size_t bound = deflateBound(&z, uLong(raw.size())) + 16;
-    if (scratch.size() < bound)
-        scratch.resize(bound);
-    z.next_in = const_cast<Bytef*>(raw.data());
-    z.avail_in = uInt(raw.size());
-    z.next_out = scratch.data();
-    z.avail_out = uInt(scratch.size());
-    const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool ok = (last ? rc == Z_STREAM_END : rc == Z_OK) && z.avail_in == 0;
-    const std::size_t n = scratch.size() - z.avail_out;
-    deflateEnd(&z);
-    // Only the compressed bytes are kept: the bands wait for each other.
-    band->data.assign(scratch.begin(), scratch.begin() + std::ptrdiff_t(n));
-    band->adler = adler32_z(1L, raw.data(), raw.size());
-    band->rawSize = raw.size();
-    return ok;
+    }
 }
 
 // A row of blue, green, red, alpha as red, green, blue, alpha; the colours through the table of
@@ -141,39 +156,105 @@ void ToRgba(const std::uint8_t* from, std::size_t n, const std::uint8_t* straigh
 
 } // namespace
 
-bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t stride, double ppi, Bytes* out,
-               const Options& options, const std::uint8_t* straight)
+bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t stride, double ppi,
+               const Sink& sink, const Options& options, const std::uint8_t* straight)
 {
-    if (width <= 0 || height <= 0 || out == nullptr || scan0 == nullptr)
+    if (width <= 0 || height <= 0 || !sink || scan0 == nullptr)
         return false;
     const std::size_t rowBytes = std::size_t(width) * 4;
     const int bandRows = std::max(options.bandRows, 1);
-    const std::size_t bands = std::size_t((height + bandRows - 1) / bandRows);
-    std::vector<Band> done;
+    const std::size_t count = std::size_t((height + bandRows - 1) / bandRows);
+
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::uint8_t header[13];
+    PutBE32(header, std::uint32_t(width));
+    PutBE32(header + 4, std::uint32_t(height));
+    header[8] = 8;   // bits a sample
+    header[9] = 6;   // red, green, blue and alpha
+    header[10] = 0;  // deflate
+    header[11] = 0;  // the five filters
+    header[12] = 0;  // not interlaced
     try {
-        done.resize(bands);
+        if (!sink(kSignature, 8))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!PutChunk(sink, "IHDR", header, sizeof header))
+        return false;
+    if (ppi > 0.0 && std::isfinite(ppi)) {
+        const std::uint32_t ppm = std::uint32_t(std::clamp(std::lround(ppi / 0.0254), 1L, 0x7fffffffL));
+        std::uint8_t phys[9];
+        PutBE32(phys, ppm);
+        PutBE32(phys + 4, ppm);
+        phys[8] = 1;  // the unit is the metre
+        if (!PutChunk(sink, "pHYs", phys, sizeof phys))
+            return false;
+    }
+    // The zlib header (deflate, 32 KB window, no dictionary), then a chunk a band, then the
+    // combined checksum.
+    static const std::uint8_t kZlibHeader[2] = {0x78, 0x01};
+    if (!PutChunk(sink, "IDAT", kZlibHeader, 2))
+        return false;
+
+    // A band done, waiting for the bands before it to go out.
+    struct Band {
+        Bytes data;
+        uLong adler = 1;
+        std::size_t rawSize = 0;
+        bool done = false;
+    };
+    std::vector<Band> bands;
+    try {
+        bands.resize(count);
     } catch (const std::bad_alloc&) {
         return false;
     }
     std::atomic<bool> failed{false};
+    std::mutex mutex;        // guards what follows, and each band's done
+    std::size_t next = 0;    // the first band not handed to the sink
+    bool writing = false;    // a thread is handing bands to the sink
+    uLong adler = 1;
+    // Marks a band done; the bands that may go out now go, on this thread unless another is
+    // already handing them over (it takes this one too).
+    const auto handOver = [&](std::size_t b) {
+        std::unique_lock<std::mutex> lock(mutex);
+        bands[b].done = true;
+        if (writing)
+            return;
+        writing = true;
+        while (next < count && bands[next].done && !failed) {
+            Band& band = bands[next++];
+            const Bytes data = std::move(band.data);
+            adler = adler32_combine(adler, band.adler, z_off_t(band.rawSize));
+            lock.unlock();
+            const bool ok = PutChunk(sink, "IDAT", data.data(), data.size());
+            lock.lock();
+            if (!ok)
+                failed = true;
+        }
+        writing = false;
+    };
+
     const std::size_t threads =
         options.threads > 0 ? std::size_t(options.threads) : std::max(1u, std::thread::hardware_concurrency());
-    RunRangesInParallel(bands, 1, threads, [&](std::size_t b, std::size_t) {
+    RunRangesInParallel(count, 1, threads, [&](std::size_t b, std::size_t) {
         if (failed)
             return;
         try {
             const int y0 = int(b) * bandRows, y1 = std::min(height, y0 + bandRows);
             // The row above the band too: the filters look at it (zeros above the first).
-            Bytes prev(rowBytes, 0), row(rowBytes);
+            Bytes prev(rowBytes, 0), row(rowBytes), filtered(rowBytes + 1);
             if (y0 > 0)
                 ToRgba(scan0 + stride * (y0 - 1), rowBytes, straight, prev.data());
-            Bytes raw((rowBytes + 1) * std::size_t(y1 - y0));
             Bytes trial(options.filter == Filter::Adaptive ? rowBytes + 1 : 0);
-            for (int y = y0; y < y1; ++y) {
+            Band& band = bands[b];
+            BandStream stream;
+            bool ok = stream.Begin(options);
+            for (int y = y0; ok && y < y1; ++y) {
                 ToRgba(scan0 + stride * y, rowBytes, straight, row.data());
-                std::uint8_t* dest = raw.data() + (rowBytes + 1) * std::size_t(y - y0);
                 if (options.filter != Filter::Adaptive) {
-                    FilterRow(options.filter, row.data(), prev.data(), rowBytes, dest);
+                    FilterRow(options.filter, row.data(), prev.data(), rowBytes, filtered.data());
                 } else {
                     std::uint64_t best = ~0ULL;
                     for (Filter f : {Filter::None, Filter::Sub, Filter::Up, Filter::Average, Filter::Paeth}) {
@@ -181,63 +262,55 @@ bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t 
                         const std::uint64_t cost = Cost(trial.data() + 1, rowBytes);
                         if (cost < best) {
                             best = cost;
-                            std::memcpy(dest, trial.data(), rowBytes + 1);
+                            filtered.swap(trial);
                         }
                     }
                 }
+                band.adler = adler32_z(band.adler, filtered.data(), filtered.size());
+                ok = stream.Put(filtered.data(), filtered.size(), Z_NO_FLUSH, band.data);
                 prev.swap(row);
             }
-            Bytes scratch;
-            if (!CompressBand(raw, b + 1 == bands, options, scratch, &done[b]))
+            ok = ok && stream.Put(nullptr, 0, b + 1 == count ? Z_FINISH : Z_SYNC_FLUSH, band.data);
+            band.rawSize = (rowBytes + 1) * std::size_t(y1 - y0);
+            if (!ok)
                 failed = true;
+            else
+                handOver(b);
         } catch (const std::bad_alloc&) {
             failed = true;
         }
     });
-    if (failed)
+    if (failed || next != count)
         return false;
+    std::uint8_t check[4];
+    PutBE32(check, std::uint32_t(adler));
+    return PutChunk(sink, "IDAT", check, 4) && PutChunk(sink, "IEND", nullptr, 0);
+}
 
-    const std::size_t before = out->size();
-    try {
-        std::size_t total = 8 + 25 + (ppi > 0.0 ? 21 : 0) + 12 + 4 + 12;
-        for (const Band& band : done)
-            total += band.data.size() + 12;
-        out->reserve(before + total + 2);
-        static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-        out->insert(out->end(), kSignature, kSignature + 8);
-        std::uint8_t header[13];
-        PutBE32(header, std::uint32_t(width));
-        PutBE32(header + 4, std::uint32_t(height));
-        header[8] = 8;   // bits a sample
-        header[9] = 6;   // red, green, blue and alpha
-        header[10] = 0;  // deflate
-        header[11] = 0;  // the five filters
-        header[12] = 0;  // not interlaced
-        AppendChunk(*out, "IHDR", header, sizeof header);
-        if (ppi > 0.0 && std::isfinite(ppi)) {
-            const std::uint32_t ppm = std::uint32_t(std::clamp(std::lround(ppi / 0.0254), 1L, 0x7fffffffL));
-            std::uint8_t phys[9];
-            PutBE32(phys, ppm);
-            PutBE32(phys + 4, ppm);
-            phys[8] = 1;  // the unit is the metre
-            AppendChunk(*out, "pHYs", phys, sizeof phys);
-        }
-        // The zlib header (deflate, 32 KB window, no dictionary), the bands, the combined checksum.
-        static const std::uint8_t kZlibHeader[2] = {0x78, 0x01};
-        AppendChunk(*out, "IDAT", kZlibHeader, 2);
-        uLong adler = 1;
-        for (Band& band : done) {
-            AppendChunk(*out, "IDAT", band.data.data(), band.data.size());
-            adler = adler32_combine(adler, band.adler, z_off_t(band.rawSize));
-            band.data = Bytes();
-        }
-        std::uint8_t check[4];
-        PutBE32(check, std::uint32_t(adler));
-        AppendChunk(*out, "IDAT", check, 4);
-        AppendChunk(*out, "IEND", nullptr, 0);
-    } catch (const std::bad_alloc&) {
-        out->resize(before);
+bool EncodePng(int width, int height, const std::uint8_t* scan0, std::ptrdiff_t stride, double ppi, Bytes* out,
+               const Options& options, const std::uint8_t* straight)
+{
+    if (out == nullptr)
         return false;
+    // The pieces kept as they come, then joined into out at the size they make: out is never
+    // copied as it grows.
+    std::vector<Bytes> pieces;
+    std::size_t total = 0;
+    const bool ok = EncodePng(width, height, scan0, stride, ppi, [&](const std::uint8_t* bytes, std::size_t size) {
+        pieces.emplace_back(bytes, bytes + size);
+        total += size;
+        return true;
+    }, options, straight);
+    if (!ok)
+        return false;
+    try {
+        out->reserve(out->size() + total);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (Bytes& piece : pieces) {
+        out->insert(out->end(), piece.begin(), piece.end());
+        piece = Bytes();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // fails leaves the earlier file as it was and no temporary file behind. The program's own calls
 // of write, writev, fsync and rename are watched (and made to fail) here.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -33,6 +34,7 @@ std::string g_durableWatched;  // the folder watched; empty: nothing is recorded
 std::vector<DurableCall> g_durableCalls;
 int g_durableFailWrite = 0;  // an errno the first write into the folder fails with
 int g_durableFailSync = 0;   // an errno the first sync of a file in the folder fails with
+int g_durableWritesBefore = 0;  // writes into the folder that go through before the one that fails
 
 std::string DurablePathOf(int fd)
 {
@@ -64,6 +66,10 @@ bool DurableWriteFails(int fd)
     g_durableCalls.push_back({DurableCall::Write, path, {}});
     if (g_durableFailWrite == 0)
         return false;
+    if (g_durableWritesBefore > 0) {
+        --g_durableWritesBefore;
+        return false;
+    }
     errno = g_durableFailWrite;
     g_durableFailWrite = 0;
     return true;
@@ -128,7 +134,7 @@ public:
     ~DurableFolder()
     {
         g_durableWatched.clear();
-        g_durableFailWrite = g_durableFailSync = 0;
+        g_durableFailWrite = g_durableFailSync = g_durableWritesBefore = 0;
         for (const std::string& name : Names())
             ::unlink((m_path + "/" + name).c_str());
         ::rmdir(m_path.c_str());
@@ -261,6 +267,35 @@ TEST_P(ExportDurability, AFailedWriteOrSyncLeavesTheEarlierFile)
         EXPECT_EQ(folder.Names(), std::vector<std::string>{e.file}) << "a temporary file is left";
         for (const DurableCall& call : g_durableCalls)
             EXPECT_NE(call.kind, DurableCall::Rename) << "renamed " << call.path << " to " << call.to;
+    }
+}
+
+// A PNG goes into its file band by band as the bands are done on several threads: a write that
+// fails part-way through them stops the export with the earlier file as it was.
+TEST(ExportDurabilityPng, AWriteFailingPartWayThroughTheBandsLeavesTheEarlierFile)
+{
+    RasterExportRequest request;
+    request.output = wxSize(64, 4096);
+    {
+        DurableFolder folder;
+        request.path = wxString(folder.File("map.png"));
+        ASSERT_EQ(ExportRaster(request, DurableDrawItem), ExportResult::Written);
+        const auto writes = std::count_if(g_durableCalls.begin(), g_durableCalls.end(),
+                                          [](const DurableCall& c) { return c.kind == DurableCall::Write; });
+        ASSERT_GT(writes, 200) << "the bands did not go out one by one";
+    }
+    for (const int before : {1, 57, 200}) {
+        SCOPED_TRACE(before);
+        DurableFolder folder;
+        const std::string target = folder.File("map.png");
+        DurableWriteText(target, "the earlier export");
+        request.path = wxString(target);
+        g_durableWritesBefore = before;
+        g_durableFailWrite = ENOSPC;
+        EXPECT_EQ(ExportRaster(request, DurableDrawItem), ExportResult::NotWritten);
+        EXPECT_EQ(g_durableFailWrite, 0) << "the failing write was not reached";
+        EXPECT_EQ(DurableRead(target), "the earlier export");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"map.png"}) << "a temporary file is left";
     }
 }
 
