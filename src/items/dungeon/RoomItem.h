@@ -169,6 +169,9 @@ private:
     void BuildPerimeter(PerimeterPath kind);
     // Every door and window takes the wall record and both strokes again.
     void UpdateDoors();
+    // After a node edit that changed the room itself (done), its walls and composition drawn
+    // again now that the doors sit on the new outline.
+    void RenderAfterDoors(bool done, bool itself);
     // The outline changed: the bounds are stale and the perimeters out of date.
     void OutlineChanged();
 
