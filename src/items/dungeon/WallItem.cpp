@@ -238,6 +238,12 @@ bool CWallItem::MakeLine(PointF point, RectF* dirty)
     return done;
 }
 
+void CWallItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    dungeonarea::ListOpeningsOfReshaped(*this, children, ids, action);
+    CParentItem::ReRenderAll(area, ids, action, target);
+}
+
 void CWallItem::GetOverallDoorGapPath(GraphicsPath* path)
 {
     dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightGapPath, true);
