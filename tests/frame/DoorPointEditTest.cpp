@@ -1,5 +1,5 @@
-// A corridor, a room and a free-standing wall drawn with their tools, a door and a window put on
-// them with the opening tool, then the wall under them edited with the points edit tool: a point
+// A corridor, a room, a free-standing wall and a wall inside a room drawn with their tools, a door
+// and a window put on them with the opening tool, then the wall under them edited with the points edit tool: a point
 // added, a point moved, a point deleted, a segment curved and bent at its handle, then made a
 // line again. After each edit, its undo and its redo, the door and the window sit on the wall as
 // it is then, and the view shows what drawing the whole document again shows.
@@ -16,7 +16,7 @@ using namespace Gdiplus;
 
 namespace {
 
-enum class Holder { Corridor, Room, Wall };
+enum class Holder { Corridor, Room, Wall, WallInRoom };
 
 // The item drawn and where its openings go. The door sits on the segment a-b, the window on
 // another segment; a is an inner point of the item (the one a deletion removes), b is dragged to
@@ -38,6 +38,8 @@ const Shape kShapes[] = {
      PointF(0, 1), PointF(700, 160)},
     {"Wall", Holder::Wall, PointF(500, 500), PointF(500, 150), PointF(500, 300), PointF(1, 0), PointF(300, 500),
      PointF(0, -1), PointF(640, 170)},
+    {"WallInRoom", Holder::WallInRoom, PointF(600, 500), PointF(600, 200), PointF(600, 300), PointF(1, 0),
+     PointF(400, 500), PointF(0, -1), PointF(700, 220)},
 };
 
 enum class Edit { AddPoint, MovePoint, DeletePoint, CurveThenLine };
@@ -71,9 +73,13 @@ protected:
     CParentItem* Holding()
     {
         const ItemType kind = shape.holder == Holder::Corridor ? ITEM_CORRIDOR
-                              : shape.holder == Holder::Room   ? ITEM_CLOSED_AREA
-                                                               : ITEM_WALL;
-        return List(kind).empty() ? nullptr : dynamic_cast<CParentItem*>(List(kind)[0]);
+                              : shape.holder == Holder::Wall   ? ITEM_WALL
+                                                               : ITEM_CLOSED_AREA;
+        CParentItem* item = List(kind).empty() ? nullptr : dynamic_cast<CParentItem*>(List(kind)[0]);
+        if (item == nullptr || shape.holder != Holder::WallInRoom)
+            return item;
+        std::vector<CItem*>* walls = item->GetItemArrayForItem(ITEM_WALL);
+        return walls == nullptr || walls->empty() ? nullptr : dynamic_cast<CParentItem*>(walls->front());
     }
     std::vector<CItem*>& Openings() { return *Holding()->GetItemArrayForItem(ITEM_DOOR_WINDOW); }
     CDoorWinItem* Opening(size_t i)
@@ -97,6 +103,10 @@ protected:
             break;
         case Holder::Wall:
             Draw(TOOL_WALL, {PointF(100, 500), PointF(500, 500), PointF(500, 150)});
+            break;
+        case Holder::WallInRoom:
+            ASSERT_NE(DrawSquareRoom(RectF(150, 120, 750, 500)), nullptr);
+            Draw(TOOL_WALL, {PointF(250, 500), PointF(600, 500), PointF(600, 200)});
             break;
         }
         ASSERT_NE(Holding(), nullptr);
@@ -172,7 +182,8 @@ protected:
             const bool last = i + 1 == points.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
             if (!last)
                 pieces.emplace_back(points[i], points[i + 1]);
-            else if ((types[i] & PathPointTypeCloseSubpath) != 0 || shape.holder != Holder::Wall)
+            else if ((types[i] & PathPointTypeCloseSubpath) != 0 || shape.holder == Holder::Corridor ||
+                     shape.holder == Holder::Room)
                 pieces.emplace_back(points[i], points[start]);
         }
         return pieces;
