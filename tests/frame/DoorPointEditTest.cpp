@@ -42,7 +42,7 @@ const Shape kShapes[] = {
      PointF(400, 500), PointF(0, -1), PointF(700, 220)},
 };
 
-enum class Edit { AddPoint, MovePoint, DeletePoint, CurveThenLine };
+enum class Edit { AddPoint, MovePoint, MoveSegment, DeletePoint, CurveThenLine };
 
 struct Case {
     Shape shape;
@@ -53,7 +53,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.shape.name << " " << 
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
-    static const char* const edits[] = {"AddPoint", "MovePoint", "DeletePoint", "CurveThenLine"};
+    static const char* const edits[] = {"AddPoint", "MovePoint", "MoveSegment", "DeletePoint", "CurveThenLine"};
     return std::string(info.param.shape.name) + edits[int(info.param.edit)];
 }
 
@@ -271,6 +271,18 @@ TEST_P(DoorPointEdit, TheOpeningsFollowTheWallAndTheViewShowsThem)
         UndoRedo("point moved");
         break;
     }
+    case Edit::MoveSegment: {
+        // the door's segment dragged by a point between its ends, out of the item (it bends)
+        Action(POINT_ACTION_MOVE_NODE);
+        const PointF door = Opening(0)->GetPosition();
+        const PointF from = Along(shape.a, shape.b, 0.6f);
+        Drag(from, PointF(from.X + shape.doorOut.X * 60, from.Y + shape.doorOut.Y * 60));
+        ASSERT_GT(std::hypot(Opening(0)->GetPosition().X - door.X, Opening(0)->GetPosition().Y - door.Y), 2.0)
+            << "the door follows its segment";
+        Expect("segment moved");
+        UndoRedo("segment moved");
+        break;
+    }
     case Edit::DeletePoint:
         Action(POINT_ACTION_DELETE_NODE);
         Click(shape.a);
@@ -312,7 +324,7 @@ std::vector<Case> AllCases()
 {
     std::vector<Case> cases;
     for (const Shape& s : kShapes)
-        for (Edit e : {Edit::AddPoint, Edit::MovePoint, Edit::DeletePoint, Edit::CurveThenLine})
+        for (Edit e : {Edit::AddPoint, Edit::MovePoint, Edit::MoveSegment, Edit::DeletePoint, Edit::CurveThenLine})
             cases.push_back({s, e});
     return cases;
 }
