@@ -16,6 +16,7 @@
 #include "items/dungeon/AreaRendering.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/DungeonAreaParts.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "properties/PropertySolidFill.h"
@@ -285,31 +286,13 @@ void CCorridorItem::PreRenderCombined(bool, wxString, RectF rect, bool)
 
 void CCorridorItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
 {
-    // A move or a change of the listed corridor lists its doors already; the point edits reshape
-    // the wall the doors sit on, and a door read back in place keeps the picture of the other
-    // shape until it is drawn again.
-    const auto listed = [ids](int id) { return std::find(ids->begin(), ids->end(), id) != ids->end(); };
-    bool reshaped = false;
-    switch (action) {
-    case UNDO_ACTION_MOVE_POINTS:
-    case UNDO_ACTION_ADD_POINTS:
-    case UNDO_ACTION_DELETE_POINTS:
-    case UNDO_ACTION_MAKE_LINE:
-    case UNDO_ACTION_MAKE_CURVE:
-    case UNDO_ACTION_CREATE_BRANCH:
-    case UNDO_ACTION_JOIN_BRANCHES:
-    case UNDO_ACTION_DELETE_BRANCH:
-    case UNDO_ACTION_REDUCE_POINTS:
-    case UNDO_ACTION_DELETE_SEGMENT:
-        reshaped = true;
-        break;
-    default:
-        break;
-    }
-    if (reshaped && ids != nullptr && listed(itemID))
-        for (CItem* door : children.doorWins)
-            if (door != nullptr && !listed(door->GetItemID()))
-                ids->push_back(door->GetItemID());
+    dungeonarea::ListOpeningsOfReshaped(*this, children.doorWins, ids, action);
+    CParentItem::ReRenderAll(area, ids, action, target);
+}
+
+void CRoomItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    dungeonarea::ListOpeningsOfReshaped(*this, children.doorWins, ids, action);
     CParentItem::ReRenderAll(area, ids, action, target);
 }
 

@@ -282,10 +282,14 @@ bool CCorridorItem::DeleteNode(PointF point, RectF* dirty)
 
 bool CCorridorItem::MakeLine(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::MakeLine(point, dirty);
     if (done)
         GeometryChanged();
     UpdateDoors();
+    // As for a deleted point: the base composed the corridor before its doors followed.
+    if (done && itself)
+        PreRenderBoth();
     return done;
 }
 

@@ -2,6 +2,7 @@
 // What the room, corridor and cave classes share beyond their child lists, written once as
 // templates over the three classes (each derives directly from CParentItem and names its parts
 // alike: itemPath, properties, toolSettings, children). Included by their sources only.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -208,6 +209,35 @@ inline Gdiplus::RectF WithDangle(const Gdiplus::RectF& bounds, const Gdiplus::Re
     Gdiplus::RectF both;
     Gdiplus::RectF::Union(both, bounds, dangle);
     return both;
+}
+
+// An undo or redo step of the item's points (the item listed in ids) reshapes the wall its doors
+// and windows sit on: they are listed to be drawn again with it. Read back in place, each would
+// keep the picture of the other shape. (A move or a change of the item lists them already.)
+inline void ListOpeningsOfReshaped(const CItem& item, const std::vector<CItem*>& openings, std::vector<int>* ids,
+                                   UndoRedoAction action)
+{
+    switch (action) {
+    case UNDO_ACTION_MOVE_POINTS:
+    case UNDO_ACTION_ADD_POINTS:
+    case UNDO_ACTION_DELETE_POINTS:
+    case UNDO_ACTION_MAKE_LINE:
+    case UNDO_ACTION_MAKE_CURVE:
+    case UNDO_ACTION_CREATE_BRANCH:
+    case UNDO_ACTION_JOIN_BRANCHES:
+    case UNDO_ACTION_DELETE_BRANCH:
+    case UNDO_ACTION_REDUCE_POINTS:
+    case UNDO_ACTION_DELETE_SEGMENT:
+        break;
+    default:
+        return;
+    }
+    const auto listed = [ids](int id) { return std::find(ids->begin(), ids->end(), id) != ids->end(); };
+    if (ids == nullptr || !listed(item.GetItemID()))
+        return;
+    for (CItem* opening : openings)
+        if (opening != nullptr && !listed(opening->GetItemID()))
+            ids->push_back(opening->GetItemID());
 }
 
 } // namespace dungeonarea

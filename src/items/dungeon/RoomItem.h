@@ -87,6 +87,10 @@ public:
     // ---- combined bitmap with the children, and the children drawn for printing and export
     // (AreaPreRender.cpp, AreaLights.cpp, AreaChildrenDraw.cpp); shown through CParentItem::RenderItem.
     void PreRenderCombined(bool live, wxString name, Gdiplus::RectF rect, bool flag) override;
+    // An undo step of the room's points moved its doors and windows along its wall: they are
+    // drawn again with it.
+    void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override;
     bool DrawChildren(Gdiplus::Graphics* graphics, double scale, unsigned long long mask, bool exportChildren,
                       bool selectedOnly) override;
     bool DrawChildren(SvgGraphics* graphics, double scale, unsigned long long mask, bool exportChildren,
@@ -169,6 +173,9 @@ private:
     void BuildPerimeter(PerimeterPath kind);
     // Every door and window takes the wall record and both strokes again.
     void UpdateDoors();
+    // After a node edit that changed the room itself (done), its walls and composition drawn
+    // again now that the doors sit on the new outline.
+    void RenderAfterDoors(bool done, bool itself);
     // The outline changed: the bounds are stale and the perimeters out of date.
     void OutlineChanged();
 

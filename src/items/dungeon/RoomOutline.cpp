@@ -148,19 +148,33 @@ RectF CRoomItem::MovePoints(PointF from, PointF to, bool dragging)
     return dirty;
 }
 
+// The base edits draw the room's walls and compose it before its doors follow the changed
+// outline: an edit of the room itself draws both again with the openings where they now stand.
+void CRoomItem::RenderAfterDoors(bool done, bool itself)
+{
+    if (!done || !itself)
+        return;
+    PreRenderItem(false, wxString(), kEmptyRect);
+    PreRenderCombined(false, wxString(), kEmptyRect, false);
+}
+
 bool CRoomItem::DeleteNode(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::DeleteNode(point, dirty);
     dungeonarea::MarkBoundsStale(*this);
     UpdateDoors();
+    RenderAfterDoors(done, itself);
     return done;
 }
 
 bool CRoomItem::MakeLine(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::MakeLine(point, dirty);
     dungeonarea::MarkBoundsStale(*this);
     UpdateDoors();
+    RenderAfterDoors(done, itself);
     return done;
 }
 

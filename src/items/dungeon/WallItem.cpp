@@ -216,6 +216,34 @@ void CWallItem::FitChildren()
             door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
 }
 
+bool CWallItem::DeleteNode(PointF point, RectF* dirty)
+{
+    const bool itself = selected;
+    const bool done = CSegmentedParentItem::DeleteNode(point, dirty);
+    if (done && itself) {
+        PreRenderItem(false, wxString(), kEmpty);
+        PreRenderCombined(false, wxString(), kEmpty, false);
+    }
+    return done;
+}
+
+bool CWallItem::MakeLine(PointF point, RectF* dirty)
+{
+    const bool itself = selected;
+    const bool done = CSegmentedParentItem::MakeLine(point, dirty);
+    if (done && itself) {
+        PreRenderItem(false, wxString(), kEmpty);
+        PreRenderCombined(false, wxString(), kEmpty, false);
+    }
+    return done;
+}
+
+void CWallItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    dungeonarea::ListOpeningsOfReshaped(*this, children, ids, action);
+    CParentItem::ReRenderAll(area, ids, action, target);
+}
+
 void CWallItem::GetOverallDoorGapPath(GraphicsPath* path)
 {
     dungeonarea::OverallDoorPath(*this, children, path, &CDoorWinItem::GetLightGapPath, true);

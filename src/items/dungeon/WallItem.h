@@ -71,6 +71,14 @@ public:
     CWallProperties GetItemProperties();
     // Every door and window handed the wall's record and shadow again.
     void FitChildren();
+    // The segmented item's edits; when they changed the wall itself, both bitmaps are drawn
+    // again once the doors and windows sit on the new path (the wall cuts their openings).
+    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
+    // An undo step of the wall's points moved its doors and windows along it: they are drawn
+    // again with it.
+    void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override;
     // The light paths of its doors and windows appended to path: the gaps light passes through
     // and the blocks that stop it, each then united with what path held; the areas kept dark as
     // they come.
