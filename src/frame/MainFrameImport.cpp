@@ -39,6 +39,17 @@ constexpr double kControlTolerance = 25.0;
 // map's sums and whole-pixel conversions of its items stay in range.
 constexpr double kFarthestImportedPoint = 1.0e6;
 
+// The file dialog's filter of the files with the extension in any letter case, "*.[sS][hH][pP]"
+// under the description: the toolkit's file chooser matches patterns case-sensitively, and drawings
+// and shapefiles from other systems often end in capitals (REGIONS.SHP), which "*.shp" would hide.
+wxString AnyCaseWildcard(const wxString& description, const wxString& extension)
+{
+    wxString pattern = "*.";
+    for (const wxUniChar c : extension)
+        pattern << '[' << wxString(c).Lower() << wxString(c).Upper() << ']';
+    return description + "|" + pattern + "||";
+}
+
 // The bounds of a drawing in double precision: the union of its non-empty paths' bounds.
 struct DrawingBounds
 {
@@ -436,8 +447,8 @@ void CMainFrameWx::NewMapSVGImport()
     GuardedImport(this, [&] {
         CVLTView* view = GetCurrentView();
         CVizOdirazaDoc* doc = GetCurrentDocument();
-        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "SVG (*.svg)|*.svg||",
-                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(),
+                           AnyCaseWildcard("SVG (*.svg)", "svg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (files.ShowModal() != wxID_OK)
             return;
         const wxString path = files.GetPath();
@@ -527,8 +538,8 @@ void CMainFrameWx::NewMapShapeFile(int)
     GuardedImport(this, [&] {
         CVLTView* view = GetCurrentView();
         CVizOdirazaDoc* doc = GetCurrentDocument();
-        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(), "Shape File (*.shp)|*.shp||",
-                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        wxFileDialog files(nullptr, _("Select a file"), FileDialogFolder(), wxString(),
+                           AnyCaseWildcard("Shape File (*.shp)", "shp"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (files.ShowModal() != wxID_OK)
             return;
         const wxString path = files.GetPath();

@@ -25,6 +25,12 @@
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 
+namespace viewtest {
+// Whether the dialog's file chooser lists a file of the name under the filter it shows
+// (tests/view/ScreenPixels.cpp).
+bool FileChooserLists(wxWindow* dialog, const wxString& name);
+} // namespace viewtest
+
 // Every modal dialog passes through `answer`: an id ends it at once, wxID_NONE shows it (the
 // answer then drives it, e.g. through CallAfter). The classes of the dialogs seen, in order.
 class DialogScript : public wxModalDialogHook

@@ -1275,4 +1275,60 @@ TEST_F(NewMapImport, AnImportRefusedForMemoryLeavesTheOpenMapsAlive)
     EXPECT_TRUE(frame->IsShown());
 }
 
+// Drawings and shapefiles whose names end in capitals (as older programs and other systems write
+// them, REGIONS.SHP beside REGIONS.SHX and REGIONS.DBF) are listed by the import's file chooser
+// and imported like any other.
+TEST_F(NewMapImport, FilesWithCapitalExtensionsAreListedAndImported)
+{
+    frame = MakeMapFrame();
+    WriteRegions(m_folder + "/regions");
+    for (const char* ext : {"shp", "shx", "dbf"})
+        ASSERT_TRUE(wxRenameFile(m_folder + "/regions." + ext, m_folder + "/REGIONS." + wxString(ext).Upper()));
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", m_folder + "/COAST.SVG"));
+    const struct
+    {
+        int kind;
+        const char* file;
+        std::vector<const char*> listed, hidden;
+    } cases[] = {
+        {4, "COAST.SVG", {"coast.svg", "COAST.SVG", "Coast.Svg"}, {"coast.png", "coast.svg.txt"}},
+        {5, "REGIONS.SHP", {"regions.shp", "REGIONS.SHP", "Regions.Shp"}, {"regions.shx", "REGIONS.DBF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const size_t before = DocumentCount();
+        wxString wronglyShown;
+        bool asked = false;   // the file dialog passes the hook twice
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                if (!asked) {
+                    asked = true;
+                    for (const char* name : c.listed)
+                        if (!viewtest::FileChooserLists(files, name))
+                            wronglyShown << " not listed: " << name;
+                    for (const char* name : c.hidden)
+                        if (viewtest::FileChooserLists(files, name))
+                            wronglyShown << " listed: " << name;
+                }
+                AcceptFile(files, m_folder + "/" + c.file);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CSVGImportDlg*>(dialog) != nullptr || dynamic_cast<CImportShapeDlg*>(dialog) != nullptr) {
+                FillAndClick(dialog, {}, wxID_OK);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
+                FillNewMapDialog(dialog, 2500, 2500);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(c.kind);
+        PumpUntil([&] { return DocumentCount() > before; }, 20000);
+        EXPECT_TRUE(wronglyShown.empty()) << wronglyShown.utf8_str();
+        ASSERT_EQ(DocumentCount(), before + 1);
+        EXPECT_GT(Newest()->DocVarsGetPointer()->m_landmasses.size(), 1u) << "the shapes are imported";
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 #include <gtk/gtk.h>
 #include <wx/image.h>
+#include <wx/string.h>
 #include <wx/window.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -243,6 +244,24 @@ double WindowOpacity(wxWindow* window)
 {
     auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
     return widget != nullptr ? gtk_widget_get_opacity(widget) : -1.0;
+}
+
+// Whether the file chooser of the dialog lists a file of the name under the filter it shows: the
+// chooser's own filter asked about the name, as it asks about each file of the folder.
+bool FileChooserLists(wxWindow* dialog, const wxString& name)
+{
+    auto* widget = dialog != nullptr ? static_cast<GtkWidget*>(dialog->GetHandle()) : nullptr;
+    if (widget == nullptr || !GTK_IS_FILE_CHOOSER(widget))
+        return false;
+    GtkFileFilter* filter = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(widget));
+    if (filter == nullptr)
+        return true;
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    GtkFileFilterInfo info{};
+    info.contains = GtkFileFilterFlags(GTK_FILE_FILTER_DISPLAY_NAME | GTK_FILE_FILTER_FILENAME);
+    info.filename = utf8.data();
+    info.display_name = utf8.data();
+    return gtk_file_filter_filter(filter, &info) != FALSE;
 }
 
 } // namespace viewtest

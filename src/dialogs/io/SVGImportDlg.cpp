@@ -162,8 +162,13 @@ void CSVGImportDlg::SetSVGPathNames(std::vector<CSVGItemAtribs> attributes)
         record.m_import = true;
         m_records.push_back(record);
     }
+    // the rows in one insertion: appended one at a time, the list takes the square of their
+    // number (minutes for a drawing of ten thousand paths)
+    wxArrayString names;
+    names.reserve(m_records.size());
     for (const CImportProperties& record : m_records)
-        m_pathList->Append(record.m_name);
+        names.push_back(record.m_name);
+    m_pathList->Append(names);
     m_pathList->SetSelection(0);
     m_pathBox->SetLabel(m_records.front().m_name);
     m_importCheck->SetValue(true);

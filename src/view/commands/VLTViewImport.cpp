@@ -2,6 +2,7 @@
 // with the map theme's look and the entry's name; landmasses go on top of the list, everything
 // else into the base landmass (or a nested parent of it). The paths arrive in map coordinates.
 #include <memory>
+#include <unordered_set>
 #include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "archive/settings/Theme.h"
@@ -14,6 +15,44 @@
 
 using namespace Gdiplus;
 
+namespace {
+
+// Dungeon areas and walls compose their combined picture from their own one as they are added;
+// in an import the own pictures wait for the last entry, so those compositions held nothing and
+// the areas stayed invisible in the open map. They are composed again once the own pictures are
+// drawn, with the top-level item that holds one, and the canvas over their place.
+void RecomposeImportedAreas(CLandmassItem* base, const std::unordered_set<int>& ids)
+{
+    RectF dirty;
+    bool any = false;
+    for (std::vector<CItem*>& list : base->lists) {
+        for (CItem* top : list) {
+            std::vector<CItem*> inside;
+            top->GetAllChildrenVector(&inside);
+            bool holds = ids.count(top->GetItemID()) != 0;
+            for (auto child = inside.rbegin(); child != inside.rend(); ++child) {
+                if (*child == nullptr || ids.count((*child)->GetItemID()) == 0)
+                    continue;
+                (*child)->PreRenderCombined(false, wxString(), RectF(), false);
+                holds = true;
+            }
+            if (!holds)
+                continue;
+            top->PreRenderCombined(false, wxString(), RectF(), false);
+            const RectF place = top->GetBoundsWithDangle();
+            if (!any)
+                dirty = place;
+            else
+                RectF::Union(dirty, dirty, place);
+            any = true;
+        }
+    }
+    if (any)
+        base->PreRenderCombined(false, wxString(), dirty, false);
+}
+
+} // namespace
+
 bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vector<GraphicsPath*>* paths,
                                 std::vector<GraphicsPath*>* controlPaths, bool intoCurrentMap,
                                 const std::function<bool(std::size_t, std::size_t)>& step)
@@ -25,6 +64,7 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
     const std::unique_ptr<CTheme> theme = std::make_unique<CTheme>(m_pDocVars->m_theme);
     bool landmassAdded = false;
     std::vector<CLandmassItem*> added;
+    std::unordered_set<int> importedAreas;
     // Each join re-renders the item it grows and the landmass over it: with thousands of lines
     // joined into a few items that is quadratic. The renders wait for the last entry instead.
     std::unique_ptr<CDeferredPreRenders> renders(m_importShortcuts ? new CDeferredPreRenders() : nullptr);
@@ -86,6 +126,7 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
         if (row->import == ImportSetup::Area) {
             GiveRenderSlots(item.get(), true);
             item->SetItemID(CItem::GetNewUniqueID());
+            importedAreas.insert(item->GetItemID());
             if (row->importArtwork)
                 SetItemImageLists(item.get(), m_pFeatureImages, m_pTextureImages);
             else
@@ -110,9 +151,12 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
             AddToDirtyRegion(item->GetBounds(false));
     }
 
-    if (renders != nullptr)
+    if (renders != nullptr) {
         renders->Flush();
-    renders.reset();
+        renders.reset();
+        if (intoCurrentMap && !importedAreas.empty())
+            RecomposeImportedAreas(landmasses.front(), importedAreas);
+    }
     // A new landmass in the open map has no bitmaps: drawn now, the map shows it (it showed nothing
     // of it until an undo rebuilt them). A new map draws every item as it opens.
     if (intoCurrentMap)

@@ -188,6 +188,34 @@ TEST_F(SVGImportDlgTest, KindLookupsAndAnEmptyFile)
     EXPECT_TRUE(empty.GetSVGProperties().empty());
 }
 
+// A drawing of a hundred thousand paths (a detailed map traced into an SVG) opens the dialog
+// with every path listed in file order, as one of ten paths does (filled row by row, the list
+// took the square of its length: minutes for ten thousand rows, hours for this).
+TEST_F(SVGImportDlgTest, AHundredThousandPathsAreListedInOrder)
+{
+    constexpr int kPaths = 100000;
+    std::vector<CSVGItemAtribs> paths;
+    for (int i = 0; i < kPaths; ++i)
+        paths.push_back(Path(wxString::Format("shape %d", i).utf8_str(), i % 2 == 0));
+    Open(std::move(paths), Gdiplus::RectF(0, 0, 2000, 1500));
+    RunModal(m_dialog.get(), [&] {
+        wxListBox* list = m_dialog->PathList();
+        ASSERT_EQ(list->GetCount(), unsigned(kPaths));
+        EXPECT_EQ(list->GetString(0), "shape 0");
+        EXPECT_EQ(list->GetString(kPaths / 2), wxString::Format("shape %d", kPaths / 2));
+        EXPECT_EQ(list->GetString(kPaths - 1), wxString::Format("shape %d", kPaths - 1));
+        EXPECT_TRUE(list->IsSelected(0));
+        SelectRows({kPaths - 1});
+        EXPECT_EQ(m_dialog->PathBox()->GetLabel(), wxString::Format("shape %d", kPaths - 1));
+        ChooseKind(ITEM_RIVER);
+        m_dialog->EndModal(wxID_CANCEL);
+    });
+    const std::vector<CImportProperties> records = m_dialog->GetSVGProperties();
+    ASSERT_EQ(records.size(), size_t(kPaths));
+    EXPECT_EQ(records[kPaths - 1].m_itemType, ITEM_RIVER) << "an open path";
+    EXPECT_EQ(records[0].m_itemType, ITEM_LANDMASS);
+}
+
 TEST_F(SVGImportDlgTest, PercentageResizesAndFitFillsTheCurrentMap)
 {
     Open({Path("Coast", false)}, Gdiplus::RectF(0, 0, 200, 100), true, wxSize(1000, 800));
