@@ -89,4 +89,46 @@ TEST_F(ImportedDungeonAreas, AreShownInTheOpenMapAtOnce)
     }
 }
 
+// The items a drawing's room at the map's corner holds: none of those imported far from it. A
+// wall or a structure imported after the room went into the room (every imported item was placed
+// as if it began at the map's origin) and was drawn only within its walls.
+TEST_F(ImportedDungeonAreas, ItemsImportedAfterARoomGoWhereTheyBegin)
+{
+    Open();
+    const wxString file = m_folder + "/after-room.svg";
+    ASSERT_TRUE(wxFFile(file, "w").Write(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"500\">"
+        "<path id=\"room\" d=\"M 0 0 h 200 v 150 h -200 z\"/>"
+        "<path id=\"wall\" d=\"M 40 300 C 150 260 300 340 500 300\"/>"
+        "<path id=\"structure\" d=\"M 300 350 h 150 v 100 h -150 z\"/>"
+        "</svg>"));
+    const ItemType kinds[] = {ITEM_CLOSED_AREA, ITEM_WALL, ITEM_STRUCTURE};
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, file);
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            PressRadio(import->CurrentMapButton());
+            for (int row = 0; row < int(std::size(kinds)); ++row)
+                ChooseSvgKind(import, row, kinds[row]);
+            return int(wxID_OK);
+        }
+        return int(wxID_OK);
+    });
+    const size_t rooms = Items(ITEM_CLOSED_AREA).size(), walls = Items(ITEM_WALL).size(),
+                 structures = Items(ITEM_STRUCTURE).size();
+    wxCommandEvent event(UWM_NEW_MAP, 0);
+    event.SetInt(4);
+    frame->GetEventHandler()->AddPendingEvent(event);
+    ASSERT_TRUE(PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo(); }, 20000)) << "the import made no step";
+    ASSERT_EQ(Items(ITEM_CLOSED_AREA).size(), rooms + 1);
+    EXPECT_EQ(Items(ITEM_WALL).size(), walls + 1) << "the wall is not among the map's own walls";
+    EXPECT_EQ(Items(ITEM_STRUCTURE).size(), structures + 1) << "the structure is not among the map's own";
+    std::vector<CItem*> inRoom;
+    Items(ITEM_CLOSED_AREA).back()->GetAllChildrenVector(&inRoom);
+    for (CItem* child : inRoom)
+        ADD_FAILURE() << "the room holds an item of kind " << int(child->GetItemType()) << " imported outside it";
+}
+
 } // namespace

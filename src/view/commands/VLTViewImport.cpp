@@ -144,6 +144,14 @@ bool CVLTView::AddImportedItems(std::vector<CImportProperties> entries, std::vec
             item->SetBothItemPaths(path, control);
             item->SetName(entry.m_name);
         }
+        // The insertion places an item by where it begins, as it places a drawn one: without its
+        // first point an imported item would go into whatever holds the map's origin.
+        {
+            const INT count = path->GetPointCount();
+            std::vector<PointF> points(static_cast<size_t>(count));
+            path->GetPathPoints(points.data(), count);
+            item->SetStartingPoint(points.front());
+        }
         // 3. into the base landmass, which keeps a copy (or joins it onto one of its own)
         RectF rect(0.0f, 0.0f, 0.0f, 0.0f);
         landmasses.front()->AddItem(item.get(), *GetAppData(), &rect, -1);
