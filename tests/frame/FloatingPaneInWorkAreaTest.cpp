@@ -1,6 +1,6 @@
 // A floating pane stays inside the work area of its screen, as a desktop program's palettes do:
 // the tools palette (taller than a laptop screen leaves below a frame's tool bars) dragged out low
-// on the screen, or floated at a place low on the screen, ran off its bottom with the dungeon and
+// on the screen (or, floating, dragged down by its gripper), or floated at a place low on the screen, ran off its bottom with the dungeon and
 // city tools out of reach. It is kept inside, no taller than the work area, and scrolls to its
 // last button.
 #include <wx/aui/aui.h>
@@ -75,6 +75,22 @@ TEST_F(FloatingPaneInWorkArea, TheToolsPaletteDraggedOutLowOnTheScreenStaysInsid
     // into the map, in steps as a hand moves
     for (int step = 1; step <= 10; ++step) {
         sim.MouseMove(gripper + wxPoint(40 * step, 8 * step));
+        PumpFor(50);
+    }
+    sim.MouseUp();
+    PumpUntil([] { return !wxGetMouseState().LeftIsDown(); }, 2000);
+    Settle();
+    ExpectPaletteInside(frame, pane);
+
+    // floating, dragged by its gripper down the screen
+    ASSERT_NE(pane.frame, nullptr);
+    const wxRect floating = frame->m_toolWnd->GetScreenRect();
+    const wxPoint grip(floating.x + floating.width / 2, floating.y - 3);
+    MovePointerAndSettle(grip);
+    sim.MouseDown();
+    PumpFor(100);
+    for (int step = 1; step <= 10; ++step) {
+        sim.MouseMove(grip + wxPoint(10 * step, 30 * step));
         PumpFor(50);
     }
     sim.MouseUp();
