@@ -110,6 +110,11 @@ TEST_F(FloatingPaneInWorkArea, TheToolsPaletteFloatedAtAPlaceLowOnTheScreenStays
     pane.Float().FloatingPosition(client.GetPosition() + wxPoint(400, 60));
     aui.Update();
     ExpectPaletteInside(frame, pane);
+    // kept on the screen it covers the frame's menus; View > Tools brings it to the front, below
+    // the menus only as far as the screen lets it go
+    SendMenuCommand(frame, 8150);
+    Settle();
+    ExpectPaletteInside(frame, pane);
 }
 
 } // namespace
