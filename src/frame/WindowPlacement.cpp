@@ -49,6 +49,8 @@ public:
     // Brings the whole frame onto the work area of its screen, moved as little as that takes.
     void KeepInWorkArea()
     {
+        if (IsBeingDeleted())
+            return;
         const wxRect area = WorkArea();
         const wxRect at = GetScreenRect();
         if (area.IsEmpty() || area.Contains(at))
@@ -96,7 +98,10 @@ protected:
     void OnMoveFinished() override
     {
         TThemeKept<wxAuiFloatingFrame>::OnMoveFinished();
-        CallAfter([this] { KeepInWorkArea(); });
+        CallAfter([this] {
+            if (IsShown())
+                KeepInWorkArea();
+        });
     }
 
 private:

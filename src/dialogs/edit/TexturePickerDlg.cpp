@@ -118,6 +118,53 @@ void CTexturePickerDlg::LoadTextureList()
     m_textureList->Thaw();
 }
 
+namespace {
+
+// The items of the list as drawn (see DrawnItems), with the list's scroll step and scrolled width.
+// cut[x] tells whether a view edge at x would cut an item: one is drawn left of x and reaches x.
+struct DrawnColumns
+{
+    DrawnColumns(std::vector<std::pair<int, int>> items, int scrollStep, int scrolledWidth)
+        : drawn(std::move(items)), step(scrollStep), scrolled(std::max(0, scrolledWidth))
+    {
+        int end = 0;
+        for (const auto& item : drawn)
+            end = std::max(end, item.second + 2);
+        cut.assign(std::size_t(std::max(end, scrolled) + 1), false);
+        for (const auto& [first, last] : drawn)
+            for (int x = std::max(0, first + 1); x <= last; ++x)
+                cut[std::size_t(x)] = true;
+    }
+
+    bool CutsAt(int x) const { return x >= 0 && x < int(cut.size()) && cut[std::size_t(x)]; }
+
+    // The first scroll step from which the texture shows whole in a view width wide with no item
+    // cut at either edge; -1 when no step the list scrolls to does. The list scrolls as far as
+    // its scrolled width less the whole steps its view holds.
+    int CleanStep(int texture, int width) const
+    {
+        if (step <= 0 || width <= 0 || texture < 0 || texture >= int(drawn.size()))
+            return -1;
+        const int lastStep = std::max(0, scrolled / step - width / step);
+        const auto [first, last] = drawn[std::size_t(texture)];
+        // the steps at which the texture lies inside the view
+        const int from = std::max(0, (last + 1 - width + step - 1) / step);
+        for (int at = from; at <= lastStep && at * step <= first; ++at) {
+            const int view = at * step;
+            if (last < view + width && !CutsAt(view) && !CutsAt(view + width))
+                return at;
+        }
+        return -1;
+    }
+
+    std::vector<std::pair<int, int>> drawn;
+    int step;
+    int scrolled;
+    std::vector<bool> cut;
+};
+
+} // namespace
+
 // The list lays the thumbnails out in columns and scrolls sideways for more: at its least width a
 // set of three columns could show its last one only with the first cut at the left edge. The list
 // widens to show every column whole, up to the width the owners ask of the picker. A set wider than
@@ -142,12 +189,12 @@ void CTexturePickerDlg::FitListToColumns()
     const int widest = std::max(kListSize.x, m_widest);
     int width = std::clamp(needed, kListSize.x, widest);
     if (needed > widest) {
-        const std::vector<std::pair<int, int>> drawn = DrawnItems();
-        const int count = int(drawn.size());
+        const DrawnColumns columns(DrawnItems(), step, m_textureList->GetTargetWindow()->GetVirtualSize().x);
+        const int count = int(columns.drawn.size());
         for (int candidate = widest; count == m_textureList->GetItemCount() && candidate >= kListSize.x; --candidate) {
             bool clean = true;
             for (int i = 0; clean && i < count; ++i)
-                clean = CleanStep(drawn, i, candidate) >= 0;
+                clean = columns.CleanStep(i, candidate) >= 0;
             if (clean) {
                 width = candidate;
                 break;
@@ -196,38 +243,17 @@ std::vector<std::pair<int, int>> CTexturePickerDlg::DrawnItems() const
     return drawn;
 }
 
-int CTexturePickerDlg::CleanStep(const std::vector<std::pair<int, int>>& drawn, int texture, int width) const
-{
-    int step = 0;
-    m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
-    if (step <= 0 || texture < 0 || texture >= int(drawn.size()))
-        return -1;
-    // the list scrolls as far as its scrolled width less the whole steps its view holds
-    const int lastStep = std::max(0, m_textureList->GetTargetWindow()->GetVirtualSize().x / step - width / step);
-    const auto [first, last] = drawn[std::size_t(texture)];
-    for (int at = 0; at <= lastStep && at * step <= first; ++at) {
-        const int view = at * step;
-        if (last >= view + width)
-            continue;
-        const bool cut = std::any_of(drawn.begin(), drawn.end(), [view, width](const std::pair<int, int>& item) {
-            return (item.first < view && item.second >= view) ||
-                   (item.first < view + width && item.second >= view + width);
-        });
-        if (!cut)
-            return at;
-    }
-    return -1;
-}
-
 // The list scrolls sideways by a fixed step and, asked to show an item, stops at the first step
 // that shows it whole, which may leave the thumbnail or name of a column cut at an edge. The
 // texture is shown from the first step at which it shows whole and nothing is cut at either edge;
 // when no step does both, from the list's own choice.
 void CTexturePickerDlg::ScrollToShow(int texture)
 {
-    const std::vector<std::pair<int, int>> drawn = DrawnItems();
-    const int at = int(drawn.size()) == m_textureList->GetItemCount()
-                       ? CleanStep(drawn, texture, m_textureList->GetClientSize().x)
+    int step = 0;
+    m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
+    const DrawnColumns columns(DrawnItems(), step, m_textureList->GetTargetWindow()->GetVirtualSize().x);
+    const int at = int(columns.drawn.size()) == m_textureList->GetItemCount()
+                       ? columns.CleanStep(texture, m_textureList->GetClientSize().x)
                        : -1;
     if (at >= 0)
         m_textureList->Scroll(at, -1);

@@ -71,9 +71,6 @@ private:
     // What each item draws (thumbnail and name) from its left to its right pixel in the list
     // scrolled to its start; fewer items when the list cannot tell.
     std::vector<std::pair<int, int>> DrawnItems() const;
-    // The first scroll step from which the texture shows whole in a view width wide, with no item
-    // cut at either edge; -1 when no step the list can scroll to does.
-    int CleanStep(const std::vector<std::pair<int, int>>& drawn, int texture, int width) const;
 
     static const wxSize kListSize;
     void Pick(int texture);
