@@ -116,7 +116,7 @@ void CMainFrameWx::KeepBelowMenuBar(wxWindow* floating)
     const int display = wxDisplay::GetFromWindow(floating);
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     if (!area.IsEmpty())
-        to.y = std::max(at.y, std::min(to.y, area.GetBottom() + 1 - at.height));
+        to.y = std::max(area.y, std::min(to.y, area.GetBottom() + 1 - at.height));
     if (to != at.GetPosition())
         floating->Move(to);
 }

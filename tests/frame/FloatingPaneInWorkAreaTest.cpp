@@ -97,6 +97,10 @@ TEST_F(FloatingPaneInWorkArea, TheToolsPaletteDraggedOutLowOnTheScreenStaysInsid
     PumpUntil([] { return !wxGetMouseState().LeftIsDown(); }, 2000);
     Settle();
     ExpectPaletteInside(frame, pane);
+    // the frame's layout done again keeps it where it was brought
+    frame->GetAuiManager().Update();
+    Settle();
+    ExpectPaletteInside(frame, pane);
 }
 
 TEST_F(FloatingPaneInWorkArea, TheToolsPaletteFloatedAtAPlaceLowOnTheScreenStaysInside)
