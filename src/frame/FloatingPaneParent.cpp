@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <wx/aui/aui.h>
+#include <wx/display.h>
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
@@ -110,5 +111,12 @@ void CMainFrameWx::KeepBelowMenuBar(wxWindow* floating)
     to.y = client.GetTop() + 20;
     if (at.GetRight() < client.GetLeft() || at.GetLeft() > client.GetRight())
         to.x = client.GetLeft() + 20;
-    floating->Move(to);
+    // no further down than the bottom of the screen's work area allows (a tall pane kept on the
+    // screen may have to cover the menus)
+    const int display = wxDisplay::GetFromWindow(floating);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    if (!area.IsEmpty())
+        to.y = std::max(area.y, std::min(to.y, area.GetBottom() + 1 - at.height));
+    if (to != at.GetPosition())
+        floating->Move(to);
 }

@@ -544,7 +544,8 @@ private:
     // Binds the frame's first mapping on the screen to ReassertFloatingParents.
     void WatchFrameMapping();
     // Moves a floating pane that lies above the frame's client area (over its title and menus)
-    // or wholly beside it to just below the menus.
+    // or wholly beside it to just below the menus, as far down as the screen's work area lets
+    // the whole pane go.
     void KeepBelowMenuBar(wxWindow* floating);
     void PaneUpdate(wxWindow* pane, wxUpdateUIEvent& event);
     void PostNewMap(int kind);

@@ -16,7 +16,9 @@
 namespace {
 
 // A floating pane's frame: the docking manager may make it long before it shows (while the main
-// frame is not yet shown or has another size), so it takes its place as it shows.
+// frame is not yet shown or has another size), so it takes its place as it shows. It stays inside
+// the work area of its screen, no larger than that, as it shows, as it is sized and once let go
+// after a drag.
 // Its theme font and colours are looked up once (see TThemeKept).
 class CPlacedFloatingFrame : public TThemeKept<wxAuiFloatingFrame>
 {
@@ -34,15 +36,84 @@ public:
 
     bool Show(bool show = true) override
     {
-        if (show && !IsShown())
+        if (show && !IsShown()) {
             PlaceOverFrame(this);
+            KeepInWorkArea();
+        }
         const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);
         if (show)
             ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
         return changed;
     }
 
+    // Brings the whole frame onto the work area of its screen, moved as little as that takes.
+    void KeepInWorkArea()
+    {
+        if (IsBeingDeleted())
+            return;
+        const wxRect area = WorkArea();
+        const wxRect at = GetScreenRect();
+        if (area.IsEmpty() || area.Contains(at))
+            return;
+        const wxSize size(std::min(at.width, area.width), std::min(at.height, area.height));
+        const wxPoint to(std::clamp(at.x, area.x, area.GetRight() + 1 - size.x),
+                         std::clamp(at.y, area.y, area.GetBottom() + 1 - size.y));
+        if (size != at.GetSize())
+            SetSize(size);
+        if (to != at.GetPosition())
+            Move(to);
+    }
+
+protected:
+    // A pane's size (the tools palette asks for the height of all its buttons) is cut to the work
+    // area's: the pane scrolls or shrinks within it.
+    void DoSetSize(int x, int y, int width, int height, int flags) override
+    {
+        const wxSize most = WorkArea().GetSize();
+        if (most.x > 0 && most.y > 0) {
+            width = std::min(width, most.x);
+            height = std::min(height, most.y);
+        }
+        TThemeKept<wxAuiFloatingFrame>::DoSetSize(x, y, width, height, flags);
+    }
+    void DoSetClientSize(int width, int height) override
+    {
+        const wxSize most = WorkArea().GetSize() - (GetSize() - GetClientSize());
+        if (most.x > 0 && most.y > 0) {
+            width = std::min(width, most.x);
+            height = std::min(height, most.y);
+        }
+        TThemeKept<wxAuiFloatingFrame>::DoSetClientSize(width, height);
+    }
+    void DoSetSizeHints(int minW, int minH, int maxW, int maxH, int incW, int incH) override
+    {
+        const wxSize most = WorkArea().GetSize();
+        if (most.x > 0 && most.y > 0) {
+            minW = std::min(minW, most.x);
+            minH = std::min(minH, most.y);
+        }
+        TThemeKept<wxAuiFloatingFrame>::DoSetSizeHints(minW, minH, maxW, maxH, incW, incH);
+    }
+    // moved by the window manager (the user dragged the frame)
+    void OnMoveFinished() override
+    {
+        TThemeKept<wxAuiFloatingFrame>::OnMoveFinished();
+        CallAfter([this] {
+            if (IsShown())
+                KeepInWorkArea();
+        });
+    }
+
 private:
+    // The work area of the screen the frame is on; of its main frame's while it is on none.
+    wxRect WorkArea() const
+    {
+        int display = wxDisplay::GetFromWindow(this);
+        if (display == wxNOT_FOUND && GetParent() != nullptr)
+            display = wxDisplay::GetFromWindow(GetParent());
+        return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    }
+
     // The toolkit's floating frame draws a title bar of its own, blank for a pane without a
     // caption (the tools palette, the tool bars), above the gripper that moves the pane: such a
     // pane floats in a frame without one.
@@ -236,18 +307,26 @@ void CDialogPlacementHook::Exit(wxDialog* dialog)
 
 // A pane dragged out of its dock follows the pointer translucent; once the button is let go the
 // manager leaves it so (it makes opaque only a pane moved by its own floating frame). Every
-// floating pane is opaque after such a drag ends, whether the pane floats on or docked again.
+// floating pane is opaque after such a drag ends, whether the pane floats on or docked again, and
+// lies inside the work area of its screen.
 void CFrameAuiManager::OnFrameLeftUp(wxMouseEvent& event)
 {
-    const bool endsDrag = m_action == actionDragFloatingPane && (m_flags & wxAUI_MGR_TRANSPARENT_DRAG) != 0;
+    const bool endsDrag = m_action == actionDragFloatingPane;
+    const bool translucent = (m_flags & wxAUI_MGR_TRANSPARENT_DRAG) != 0;
     event.Skip();
     if (!endsDrag)
         return;
-    CallAfter([this] {
+    // let go where it may run off the screen, the pane is brought back onto it
+    CallAfter([this, translucent] {
         wxAuiPaneInfoArray& panes = GetAllPanes();
-        for (size_t i = 0; i < panes.GetCount(); ++i)
-            if (panes.Item(i).IsFloating() && panes.Item(i).frame != nullptr)
+        for (size_t i = 0; i < panes.GetCount(); ++i) {
+            if (!panes.Item(i).IsFloating() || panes.Item(i).frame == nullptr)
+                continue;
+            if (translucent)
                 panes.Item(i).frame->SetTransparent(255);
+            if (auto* placed = dynamic_cast<CPlacedFloatingFrame*>(panes.Item(i).frame))
+                placed->KeepInWorkArea();
+        }
     });
 }
 

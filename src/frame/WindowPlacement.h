@@ -60,7 +60,8 @@ private:
 };
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
-// where it is when it lies there (a floating position the layout gives), else centred.
+// where it is when it lies there (a floating position the layout gives), else centred; and it is
+// kept inside the work area of its screen, no larger than that area, also after a drag.
 // A paint of the frame draws only the manager's parts (captions, borders, sashes, grippers,
 // buttons) that meet its update region, and none without creating a paint context at all: a
 // child window's repaint reaches the frame's paint handler with only that window's area to

@@ -338,25 +338,44 @@ TEST_F(TexturePickerDlgTest, TheKeyboardWorksInTheShownPickerAndEscapeHidesItWit
     }
 }
 
-TEST_F(TexturePickerDlgTest, TheOwnersTextureShowsWholeAndNoThumbnailIsCutAtTheListsLeftEdge)
+TEST_F(TexturePickerDlgTest, TheOwnersTextureShowsWholeAndNoThumbnailIsCutAtEitherEdgeOfTheList)
 {
     // the shipped floors: the longest name stands in the second column
     AddSet("Floors", "Floors", {"Cobbles", "Stone Floor", "Wooden Planks"});
+    // a set of seven columns, more than the widest list shows: the list scrolls
+    std::vector<wxString> many;
+    const char* terrain[] = {"Grass", "Rock", "Sand", "Snow", "Water"};
+    for (int i = 0; i < 13; ++i)
+        many.push_back(terrain[i % 5]);
+    CPreviewImageList* wide = AddSet("Many", "Terrain", {});
+    const wxString folder = m_dataFolder + "/Textures/Many";
+    for (std::size_t i = 0; i < many.size(); ++i)
+        wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Terrain/" + many[i] + ".png",
+                   folder + wxString::Format("/%02d %s.png", int(i), many[i]));
+    wide->SetListPath(folder);
     CTexturePickerDlg* picker = MakePicker();
-    for (const auto& [set, texture] : std::vector<std::pair<int, int>> {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {3, 1}, {3, 2}}) {
+    std::vector<std::pair<int, int>> cases {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {3, 1}, {3, 2}};
+    for (int texture = 0; texture < int(many.size()); ++texture)
+        cases.emplace_back(4, texture);
+    for (const auto& [set, texture] : cases) {
         SCOPED_TRACE(testing::Message() << "set " << set << ", texture " << texture);
         Open(picker, set, texture);
         wxListCtrl* list = List(picker);
         const int width = list->GetClientSize().x;
+        // no wider than the owners ask of the picker
+        EXPECT_LE(picker->GetSize().x, 380);
         MaybeScreenshot("texture-picker-scrolled");
         for (int i = 0; i < list->GetItemCount(); ++i) {
             wxRect icon;
             ASSERT_TRUE(list->GetItemRect(i, icon, wxLIST_RECT_ICON));
             // the thumbnail is drawn at the icon area's corner, the area being 8 wider and higher
             icon.SetSize(m_sets[std::size_t(set)]->GetImageList()->GetSize());
-            // a thumbnail reaching into the list from the left is cut
+            // a thumbnail reaching into the list from the left, or out of it at the right, is cut
             if (icon.GetRight() >= 0) {
                 EXPECT_GE(icon.x, 0) << list->GetItemText(i) << " cut at the left edge";
+            }
+            if (icon.x < width) {
+                EXPECT_LT(icon.GetRight(), width) << list->GetItemText(i) << " cut at the right edge";
             }
             if (i == texture) {
                 EXPECT_GE(icon.x, 0) << list->GetItemText(i);

@@ -118,10 +118,58 @@ void CTexturePickerDlg::LoadTextureList()
     m_textureList->Thaw();
 }
 
+namespace {
+
+// The items of the list as drawn (see DrawnItems), with the list's scroll step and scrolled width.
+// cut[x] tells whether a view edge at x would cut an item: one is drawn left of x and reaches x.
+struct DrawnColumns
+{
+    DrawnColumns(std::vector<std::pair<int, int>> items, int scrollStep, int scrolledWidth)
+        : drawn(std::move(items)), step(scrollStep), scrolled(std::max(0, scrolledWidth))
+    {
+        int end = 0;
+        for (const auto& item : drawn)
+            end = std::max(end, item.second + 2);
+        cut.assign(std::size_t(std::max(end, scrolled) + 1), false);
+        for (const auto& [first, last] : drawn)
+            for (int x = std::max(0, first + 1); x <= last; ++x)
+                cut[std::size_t(x)] = true;
+    }
+
+    bool CutsAt(int x) const { return x >= 0 && x < int(cut.size()) && cut[std::size_t(x)]; }
+
+    // The first scroll step from which the texture shows whole in a view width wide with no item
+    // cut at either edge; -1 when no step the list scrolls to does. The list scrolls as far as
+    // its scrolled width less the whole steps its view holds.
+    int CleanStep(int texture, int width) const
+    {
+        if (step <= 0 || width <= 0 || texture < 0 || texture >= int(drawn.size()))
+            return -1;
+        const int lastStep = std::max(0, scrolled / step - width / step);
+        const auto [first, last] = drawn[std::size_t(texture)];
+        // the steps at which the texture lies inside the view
+        const int from = std::max(0, (last + 1 - width + step - 1) / step);
+        for (int at = from; at <= lastStep && at * step <= first; ++at) {
+            const int view = at * step;
+            if (last < view + width && !CutsAt(view) && !CutsAt(view + width))
+                return at;
+        }
+        return -1;
+    }
+
+    std::vector<std::pair<int, int>> drawn;
+    int step;
+    int scrolled;
+    std::vector<bool> cut;
+};
+
+} // namespace
+
 // The list lays the thumbnails out in columns and scrolls sideways for more: at its least width a
 // set of three columns could show its last one only with the first cut at the left edge. The list
-// widens to show every column whole, up to the width the owners ask of the picker; past that it
-// scrolls.
+// widens to show every column whole, up to the width the owners ask of the picker. A set wider than
+// that scrolls, in steps of the list's own that do not follow its columns: the list takes the
+// greatest width at which every texture can be shown from a step with no column cut at either edge.
 void CTexturePickerDlg::FitListToColumns()
 {
     int end = 0;
@@ -138,7 +186,21 @@ void CTexturePickerDlg::FitListToColumns()
     const int origin = m_textureList->GetViewStart().x * step;
     // the same margin after the last column as before the first
     const int needed = end + origin + std::max(0, start + origin);
-    const int width = std::clamp(needed, kListSize.x, std::max(kListSize.x, m_widest));
+    const int widest = std::max(kListSize.x, m_widest);
+    int width = std::clamp(needed, kListSize.x, widest);
+    if (needed > widest) {
+        const DrawnColumns columns(DrawnItems(), step, m_textureList->GetTargetWindow()->GetVirtualSize().x);
+        const int count = int(columns.drawn.size());
+        for (int candidate = widest; count == m_textureList->GetItemCount() && candidate >= kListSize.x; --candidate) {
+            bool clean = true;
+            for (int i = 0; clean && i < count; ++i)
+                clean = columns.CleanStep(i, candidate) >= 0;
+            if (clean) {
+                width = candidate;
+                break;
+            }
+        }
+    }
     if (width == m_textureList->GetMinSize().x)
         return;
     m_textureList->SetMinSize(wxSize(width, kListSize.y));
@@ -155,21 +217,14 @@ void CTexturePickerDlg::FitListToColumns()
         Move(x, at.y);
 }
 
-// The list scrolls sideways by a fixed step and, asked to show an item, stops at the first step
-// that shows it whole, which may leave the thumbnail or name of a column cut at the left edge.
-// The texture is shown from the first step at which it shows whole and nothing is cut at the
-// left edge; when no step does both, from the list's own choice.
-void CTexturePickerDlg::ScrollToShow(int texture)
+std::vector<std::pair<int, int>> CTexturePickerDlg::DrawnItems() const
 {
     int step = 0;
     m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
-    const int count = m_textureList->GetItemCount();
-    const int width = m_textureList->GetClientSize().x;
-    // what is drawn of each item, in the unscrolled list
     const int origin = m_textureList->GetViewStart().x * step;
     wxImageList* images = m_textureList->GetImageList(wxIMAGE_LIST_NORMAL);
     std::vector<std::pair<int, int>> drawn;
-    for (int i = 0; i < count && step > 0; ++i) {
+    for (int i = 0; i < m_textureList->GetItemCount() && step > 0; ++i) {
         wxRect icon;
         wxRect label;
         if (!m_textureList->GetItemRect(i, icon, wxLIST_RECT_ICON) || !m_textureList->GetItemRect(i, label, wxLIST_RECT_LABEL))
@@ -185,28 +240,25 @@ void CTexturePickerDlg::ScrollToShow(int texture)
         }
         drawn.emplace_back(left + origin, right + origin);
     }
-    if (step <= 0 || int(drawn.size()) != count) {
+    return drawn;
+}
+
+// The list scrolls sideways by a fixed step and, asked to show an item, stops at the first step
+// that shows it whole, which may leave the thumbnail or name of a column cut at an edge. The
+// texture is shown from the first step at which it shows whole and nothing is cut at either edge;
+// when no step does both, from the list's own choice.
+void CTexturePickerDlg::ScrollToShow(int texture)
+{
+    int step = 0;
+    m_textureList->GetScrollPixelsPerUnit(&step, nullptr);
+    const DrawnColumns columns(DrawnItems(), step, m_textureList->GetTargetWindow()->GetVirtualSize().x);
+    const int at = int(columns.drawn.size()) == m_textureList->GetItemCount()
+                       ? columns.CleanStep(texture, m_textureList->GetClientSize().x)
+                       : -1;
+    if (at >= 0)
+        m_textureList->Scroll(at, -1);
+    else
         m_textureList->EnsureVisible(texture);
-        return;
-    }
-    // the list scrolls no further than its last column's end
-    int end = 0;
-    for (const auto& item : drawn)
-        end = std::max(end, item.second + 1);
-    const auto [first, last] = drawn[std::size_t(texture)];
-    for (int at = 0; at * step <= first && at * step <= std::max(0, end - width + step); ++at) {
-        const int view = at * step;
-        if (last >= view + width)
-            continue;
-        const bool cut = std::any_of(drawn.begin(), drawn.end(), [view](const std::pair<int, int>& item) {
-            return item.first < view && item.second >= view;
-        });
-        if (!cut) {
-            m_textureList->Scroll(at, -1);
-            return;
-        }
-    }
-    m_textureList->EnsureVisible(texture);
 }
 
 void CTexturePickerDlg::CheckCategories()

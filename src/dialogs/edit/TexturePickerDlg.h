@@ -6,6 +6,7 @@
 // + set) and hides the picker; so does activating another window, without a pick (the set
 // choice's own open list is no other window). Textures and sets are known by position only: a
 // set is an entry of the owner's list of preview lists.
+#include <utility>
 #include <vector>
 #include <wx/dialog.h>
 
@@ -67,6 +68,9 @@ private:
     void HighlightCurrent();
     void ScrollToShow(int texture);
     void FitListToColumns();
+    // What each item draws (thumbnail and name) from its left to its right pixel in the list
+    // scrolled to its start; fewer items when the list cannot tell.
+    std::vector<std::pair<int, int>> DrawnItems() const;
 
     static const wxSize kListSize;
     void Pick(int texture);
