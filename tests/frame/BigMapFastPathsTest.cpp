@@ -701,12 +701,14 @@ TEST_F(BigMapFastPaths, UndoAndRedoPassOverTheUnchangedRecordsBetweenChangedOnes
                 const bool counted = edit.edit != kDeleted;
                 Menu(8023);
                 EXPECT_TRUE(DocumentBytes(vars) == before) << "undo";
-                if (counted)
+                if (counted) {
                     EXPECT_GE(undo->GetPassedOverRecords() + changed, recordsBefore) << "undo";
+                }
                 Menu(8024);
                 EXPECT_TRUE(DocumentBytes(vars) == after) << "redo";
-                if (counted)
+                if (counted) {
                     EXPECT_GE(undo->GetPassedOverRecords() + changed, recordsAfter) << "redo";
+                }
             }
     }
 }
@@ -1118,7 +1120,7 @@ TEST_F(RepeatedDeselects, APointLabelChangedSinceTheLastDeselectIsDeselectedAgai
         SCOPED_TRACE(change.what);
         CItem::DeselectState left[2];
         std::array<int, 3> caret[2];
-        std::uint64_t passed[2], areas[2];
+        std::uint64_t passed[2];
         for (const bool pass : {false, true}) {
             SCOPED_TRACE(pass ? "passing over" : "in full");
             CItem::SetPassRepeatedDeselects(pass);

@@ -515,8 +515,9 @@ TEST_F(ExportPreparedPaths, PrintPagesAreTheirPartsDrawnTheSlowWay)
         const wxString& path = maps[m];
         CVLTView* view = OpenMap(path);
         ASSERT_NE(view, nullptr) << path;
-        if (m < generated)
+        if (m < generated) {
             ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
+        }
         SCOPED_TRACE(testing::Message() << path);
         for (const Print& p : prints)
             pagesCompared += ExpectPagesAsDrawnTheSlowWay(view, p.scale, p.width, p.height, 2);
@@ -733,8 +734,9 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
-        if (m < generated)
+        if (m < generated) {
             ASSERT_GT(GiveFeaturesArt(frame, view), 100u);
+        }
         if (m == 1) {
             // A labelled dashed grid and the border's frame drawn over the children, after them.
             CGridOptions grid;

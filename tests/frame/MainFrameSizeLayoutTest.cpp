@@ -48,9 +48,10 @@ void ExpectApplyReadable(wxCheckBox* box, const char* when)
     EXPECT_GE(rect.width, box->GetBestSize().x) << when;
     EXPECT_LE(rect.GetRight(), box->GetParent()->GetClientSize().x) << when;
     for (wxWindow* sibling : box->GetParent()->GetChildren())
-        if (dynamic_cast<wxBitmapButton*>(sibling) != nullptr && sibling->IsShown())
+        if (dynamic_cast<wxBitmapButton*>(sibling) != nullptr && sibling->IsShown()) {
             EXPECT_FALSE(sibling->GetRect().Intersects(rect))
                 << when << ": a button at " << sibling->GetRect().x << " over the box ending at " << rect.GetRight();
+        }
 }
 
 class SizeLayout : public MapFrameFixture
