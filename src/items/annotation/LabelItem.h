@@ -255,6 +255,10 @@ private:
     // it, from one layout of s; false when the library refuses the run.
     bool MeasureCharBoundsRun(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
                               Gdiplus::RectF* boxes);
+    // The same boxes for a text with characters above U+FFFF, from the widths of the beginnings
+    // of its lines: the library's character ranges lose their way after a surrogate pair.
+    void MeasureCharBoundsByWidths(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
+                                   Gdiplus::RectF* boxes);
     // What a point label's last deselect read and left beyond the item's state (see
     // RepeatedDeselectPassOfPoint); the text box only where the deselect measured it (the
     // transform tool's hit tests), else zero.

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
 #include "gdiplus/text/HugeText.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
@@ -22,6 +23,15 @@ using namespace Gdiplus;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// Whether the text holds a character above U+FFFF (a surrogate pair for GDI+).
+bool HasSupplementary(const wxString& s)
+{
+    for (wxUniChar ch : s)
+        if (static_cast<unsigned>(ch.GetValue()) >= 0x10000u)
+            return true;
+    return false;
+}
 
 bool IsLineFeed(const wxString& s, int i)
 {
@@ -39,13 +49,9 @@ const wxString& EmptyMeasured()
 
 namespace labeltext {
 
-std::u16string Low16(const wxString& s)
+std::u16string Utf16(const wxString& s)
 {
-    std::u16string out;
-    out.reserve(s.length());
-    for (wxUniChar ch : s)
-        out.push_back(static_cast<char16_t>(static_cast<unsigned>(ch.GetValue()) & 0xFFFFu));
-    return out;
+    return ToGdiplusString(s);
 }
 
 namespace {
@@ -158,7 +164,7 @@ std::unique_ptr<GraphicsPath> Moved(std::unique_ptr<GraphicsPath> path, PointF w
 } // namespace
 
 Tools::Tools(const CLabelProperties& record, int style, double size)
-    : family(Low16(record.m_font.GetFace()).c_str())
+    : family(Utf16(record.m_font.GetFace()).c_str())
     , font(&family, static_cast<REAL>(size), style, UnitPixel)
 {
     Align(format, record.GetAlignment());
@@ -176,7 +182,7 @@ std::unique_ptr<GraphicsPath> TextOutline(const std::u16string& text, const wxSt
         whole = PointF(std::floor(origin.X), std::floor(origin.Y));
         from = PointF(origin.X - whole.X, origin.Y - whole.Y);
     }
-    OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(from.X), Bits(from.Y)};
+    OutlineKey key{text, Utf16(face), style, alignment, Bits(em), Bits(from.X), Bits(from.Y)};
     if (keep) {
         // Copied under the table's lock: a copy notes its status in the kept path.
         const std::lock_guard<std::mutex> hold(kept.lock);
@@ -485,7 +491,8 @@ RectF CLabelItem::GetTextRectangle()
     if (TextBoxMemoHolds())
         return textBoxMemo.box;
     const wxString& measured = text.empty() ? EmptyMeasured() : text;
-    const RectF box = MeasureTextBox(Low16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
+    const RectF box =
+        MeasureTextBox(Utf16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
     textBoxMemo = TextBoxMemo{true, MeasuringNow(measured), box};
     return box;
 }
@@ -504,7 +511,7 @@ RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
     if (!tools.IsOk())
         return kEmptyRect;
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     RectF box;
     if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()), &tools.font,
                                 RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
@@ -516,6 +523,11 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
 {
     if (graphics == nullptr || index <= 0 || index > static_cast<int>(value.length()))
         return kEmptyRect;
+    if (HasSupplementary(value)) {
+        RectF box;
+        MeasureCharBoundsByWidths(graphics, value, index, 1, &box);
+        return box;
+    }
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
@@ -527,7 +539,7 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
     // The block laid out from its origin with no width of its own gives the same line placement
     // as the measured width itself, and never wraps a line on a rounding of that width.
     const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     Region region;
     if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
                                          &tools.font, origin, &tools.format, 1, &region) != Ok)
@@ -556,6 +568,10 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     }
     if (ranges.empty())
         return true;
+    if (HasSupplementary(value)) {
+        MeasureCharBoundsByWidths(graphics, value, first, count, boxes);
+        return true;
+    }
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
@@ -564,7 +580,7 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     // laid out as GetCharBounds lays each out
     const RectF layout = FindTightRectangle(graphics, value);
     const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     // the library takes at most 32 ranges for one layout
     constexpr size_t kRangesPerLayout = 32;
     std::vector<Region> regions(std::min(kRangesPerLayout, ranges.size()));
@@ -585,6 +601,67 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
         }
     }
     return true;
+}
+
+void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& value, int first, int count,
+                                           RectF* boxes)
+{
+    for (int k = 0; k < count; ++k)
+        boxes[k] = kEmptyRect;
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return;
+    const RectF layout = FindTightRectangle(graphics, value);
+    StringFormat near;
+    near.SetAlignment(StringAlignmentNear);
+    // The advance of a run of characters: measured before a closing letter, so that blanks at
+    // its end count, less the letter's own width.
+    const auto width = [&](const wxString& run) -> REAL {
+        const std::u16string s = Utf16(run + wxS("x"));
+        RectF box;
+        if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
+                                    &tools.font, RectF(0.0f, 0.0f, 0.0f, 0.0f), &near, &box) != Ok)
+            return 0.0f;
+        return box.Width;
+    };
+    const REAL closing = width(wxString());
+    const auto advance = [&](const wxString& run) { return run.empty() ? 0.0f : width(run) - closing; };
+    // the lines laid out alone and placed in the block as its alignment places them
+    std::vector<wxString> lines(1);
+    std::vector<std::pair<int, int>> at;  // line and column of each character
+    for (wxUniChar ch : value) {
+        at.emplace_back(static_cast<int>(lines.size()) - 1, static_cast<int>(lines.back().length()));
+        if (ch == L'\n')
+            lines.emplace_back();
+        else
+            lines.back() += ch;
+    }
+    const REAL lineHeight = layout.Height / static_cast<REAL>(lines.size());
+    const int n = static_cast<int>(value.length());
+    for (int k = 0; k < count; ++k) {
+        const int c = first + k - 1;  // the character before caret position first + k
+        if (c < 0 || c >= n)
+            continue;
+        const wxString& line = lines[static_cast<size_t>(at[static_cast<size_t>(c)].first)];
+        const int column = at[static_cast<size_t>(c)].second;
+        // (blanks at a line's end take no part in its alignment)
+        wxString visible = line;
+        visible.Trim(true);
+        const REAL lineWidth = advance(visible);
+        REAL offset = 0.0f;
+        if (properties.GetAlignment() == ALIGN_H_CENTER)
+            offset = (layout.Width - lineWidth) / 2;
+        else if (properties.GetAlignment() == ALIGN_H_RIGHT)
+            offset = layout.Width - lineWidth;
+        const REAL left = advance(line.Left(static_cast<size_t>(column)));
+        // a line feed: no width, at the end of its line
+        const REAL right =
+            value[static_cast<size_t>(c)] == L'\n' ? left : advance(line.Left(static_cast<size_t>(column) + 1));
+        const REAL top = layout.Y + lineHeight * static_cast<REAL>(at[static_cast<size_t>(c)].first);
+        boxes[k] = RectF(layout.X + offset + left, top, right - left, lineHeight);
+    }
 }
 
 RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)
