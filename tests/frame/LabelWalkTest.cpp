@@ -128,4 +128,51 @@ TEST_F(LabelWalk, TheCaretCountsAnEmojiAsOneCharacter)
     EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
 }
 
+// Blanks at the end of a line (a space typed before Return) leave the caret where the user
+// clicks: a click on the right half of the last letter of the next line puts the caret after
+// it, and what is typed then goes there.
+TEST_F(LabelWalk, BlanksEndingALineLeaveTheCaretWhereTheUserClicks)
+{
+    struct Case {
+        const char* first;  // typed before Return, then "cd"
+        const char* after;  // the text once "!" is typed after the last letter
+        float y;
+    };
+    for (const Case& c : {Case{"ab  ", "ab  \ncd!", 150}, Case{"ab\t", "ab    \ncd!", 350}}) {
+        SCOPED_TRACE(c.first);
+        Choose(TOOL_LABEL);
+        Click(PointF(100, c.y));
+        wxUIActionSimulator sim;
+        sim.Text(c.first);
+        sim.Char(WXK_RETURN);
+        sim.Text("cd");
+        PumpFor(100);
+        Click(PointF(700, 560));
+        Settle();
+        ASSERT_FALSE(List(ITEM_LABEL).empty());
+        CLabelItem* made = static_cast<CLabelItem*>(List(ITEM_LABEL).back());
+        wxString before(c.after);
+        before.RemoveLast();
+        ASSERT_EQ(made->GetText(), before);
+
+        // where the "d" stands: the same lines without the blanks lay it out alike
+        Bitmap one(1, 1, PixelFormat32bppARGB);
+        Graphics surface(&one);
+        const RectF d = made->GetCharBounds(&surface, "ab\ncd", 5);
+        ASSERT_GT(d.Width, 0.0f);
+        Click(PointF(d.X + d.Width * 0.8f, d.Y + d.Height * 0.5f));
+        CLabelItem* label = view->GetLabelToolItem();
+        ASSERT_TRUE(label->IsEditing());
+        EXPECT_EQ(label->GetSelectionPosition(), int(before.length())) << "the caret after the d";
+        wxUIActionSimulator().Text("!");
+        PumpFor(100);
+        EXPECT_EQ(label->GetText(), c.after);
+        Click(PointF(700, 560));
+        Settle();
+        EXPECT_EQ(made->GetText(), c.after);
+        const stale::Difference fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+    }
+}
+
 } // namespace

@@ -24,13 +24,23 @@ namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-// Whether the text holds a character above U+FFFF (a surrogate pair for GDI+).
-bool HasSupplementary(const wxString& s)
+// Whether the library's character ranges measure the text: they lose their way after a
+// character above U+FFFF (a surrogate pair) and after blanks that end a line (left out of the
+// layout, they shift every later box by their number).
+bool RangesMeasure(const wxString& s)
 {
-    for (wxUniChar ch : s)
-        if (static_cast<unsigned>(ch.GetValue()) >= 0x10000u)
-            return true;
-    return false;
+    const auto blank = [](unsigned c) {
+        return c == ' ' || c == '\t' || c == 0xA0u || (c >= 0x2000u && c <= 0x200Bu) || c == 0x202Fu ||
+               c == 0x205Fu || c == 0x3000u;
+    };
+    unsigned last = 0;
+    for (wxUniChar ch : s) {
+        const unsigned c = static_cast<unsigned>(ch.GetValue());
+        if (c >= 0x10000u || (c == '\n' && blank(last)))
+            return false;
+        last = c;
+    }
+    return !blank(last);
 }
 
 bool IsLineFeed(const wxString& s, int i)
@@ -523,7 +533,7 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
 {
     if (graphics == nullptr || index <= 0 || index > static_cast<int>(value.length()))
         return kEmptyRect;
-    if (HasSupplementary(value)) {
+    if (!RangesMeasure(value)) {
         RectF box;
         MeasureCharBoundsByWidths(graphics, value, index, 1, &box);
         return box;
@@ -568,7 +578,7 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     }
     if (ranges.empty())
         return true;
-    if (HasSupplementary(value)) {
+    if (!RangesMeasure(value)) {
         MeasureCharBoundsByWidths(graphics, value, first, count, boxes);
         return true;
     }
@@ -655,10 +665,11 @@ void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& v
             offset = (layout.Width - lineWidth) / 2;
         else if (properties.GetAlignment() == ALIGN_H_RIGHT)
             offset = layout.Width - lineWidth;
+        // a line feed has no box, as the library measures it
+        if (value[static_cast<size_t>(c)] == L'\n')
+            continue;
         const REAL left = advance(line.Left(static_cast<size_t>(column)));
-        // a line feed: no width, at the end of its line
-        const REAL right =
-            value[static_cast<size_t>(c)] == L'\n' ? left : advance(line.Left(static_cast<size_t>(column) + 1));
+        const REAL right = advance(line.Left(static_cast<size_t>(column) + 1));
         const REAL top = layout.Y + lineHeight * static_cast<REAL>(at[static_cast<size_t>(c)].first);
         boxes[k] = RectF(layout.X + offset + left, top, right - left, lineHeight);
     }
