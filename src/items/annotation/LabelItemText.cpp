@@ -24,23 +24,26 @@ namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
+// A blank the text layout leaves out at the end of a line.
+bool IsBlank(unsigned c)
+{
+    return c == ' ' || c == '\t' || c == 0xA0u || (c >= 0x2000u && c <= 0x200Bu) || c == 0x202Fu || c == 0x205Fu ||
+           c == 0x3000u;
+}
+
 // Whether the library's character ranges measure the text: they lose their way after a
 // character above U+FFFF (a surrogate pair) and after blanks that end a line (left out of the
 // layout, they shift every later box by their number).
 bool RangesMeasure(const wxString& s)
 {
-    const auto blank = [](unsigned c) {
-        return c == ' ' || c == '\t' || c == 0xA0u || (c >= 0x2000u && c <= 0x200Bu) || c == 0x202Fu ||
-               c == 0x205Fu || c == 0x3000u;
-    };
     unsigned last = 0;
     for (wxUniChar ch : s) {
         const unsigned c = static_cast<unsigned>(ch.GetValue());
-        if (c >= 0x10000u || (c == '\n' && blank(last)))
+        if (c >= 0x10000u || (c == '\n' && IsBlank(last)))
             return false;
         last = c;
     }
-    return !blank(last);
+    return !IsBlank(last);
 }
 
 bool IsLineFeed(const wxString& s, int i)
@@ -654,20 +657,21 @@ void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& v
         const int c = first + k - 1;  // the character before caret position first + k
         if (c < 0 || c >= n)
             continue;
+        // a line feed has no box, as the library measures it
+        if (value[static_cast<size_t>(c)] == L'\n')
+            continue;
         const wxString& line = lines[static_cast<size_t>(at[static_cast<size_t>(c)].first)];
         const int column = at[static_cast<size_t>(c)].second;
         // (blanks at a line's end take no part in its alignment)
-        wxString visible = line;
-        visible.Trim(true);
-        const REAL lineWidth = advance(visible);
+        size_t shown = line.length();
+        while (shown > 0 && IsBlank(static_cast<unsigned>(line[shown - 1].GetValue())))
+            --shown;
+        const REAL lineWidth = advance(line.Left(shown));
         REAL offset = 0.0f;
         if (properties.GetAlignment() == ALIGN_H_CENTER)
             offset = (layout.Width - lineWidth) / 2;
         else if (properties.GetAlignment() == ALIGN_H_RIGHT)
             offset = layout.Width - lineWidth;
-        // a line feed has no box, as the library measures it
-        if (value[static_cast<size_t>(c)] == L'\n')
-            continue;
         const REAL left = advance(line.Left(static_cast<size_t>(column)));
         const REAL right = advance(line.Left(static_cast<size_t>(column) + 1));
         const REAL top = layout.Y + lineHeight * static_cast<REAL>(at[static_cast<size_t>(c)].first);
