@@ -31,19 +31,31 @@ bool IsBlank(unsigned c)
            c == 0x3000u;
 }
 
+// A letter of a script written from right to left (Hebrew, Arabic and their neighbours).
+bool IsRightToLeft(unsigned c)
+{
+    return (c >= 0x0590u && c <= 0x08FFu) || (c >= 0xFB1Du && c <= 0xFDFFu) || (c >= 0xFE70u && c <= 0xFEFFu) ||
+           (c >= 0x10800u && c <= 0x10FFFu) || (c >= 0x1E800u && c <= 0x1EFFFu);
+}
+
 // Whether the library's character ranges measure the text: they lose their way after a
 // character above U+FFFF (a surrogate pair) and after blanks that end a line (left out of the
-// layout, they shift every later box by their number).
+// layout, they shift every later box by their number). A text with letters written from right
+// to left is always theirs: they place its runs as the layout does, the widths measure would
+// not.
 bool RangesMeasure(const wxString& s)
 {
+    bool lost = false;
     unsigned last = 0;
     for (wxUniChar ch : s) {
         const unsigned c = static_cast<unsigned>(ch.GetValue());
+        if (IsRightToLeft(c))
+            return true;
         if (c >= 0x10000u || (c == '\n' && IsBlank(last)))
-            return false;
+            lost = true;
         last = c;
     }
-    return !IsBlank(last);
+    return !lost && !IsBlank(last);
 }
 
 bool IsLineFeed(const wxString& s, int i)
