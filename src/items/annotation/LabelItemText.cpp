@@ -641,18 +641,16 @@ void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& v
     const RectF layout = FindTightRectangle(graphics, value);
     StringFormat near;
     near.SetAlignment(StringAlignmentNear);
-    // The advance of a run of characters: measured before a closing letter, so that blanks at
-    // its end count, less the letter's own width.
-    const auto width = [&](const wxString& run) -> REAL {
-        const std::u16string s = Utf16(run + wxS("x"));
+    // The width of a run of characters as the library lays it out alone, with a closing letter
+    // after it when asked (blanks at the end of a run take no width).
+    const auto width = [&](const wxString& run, bool closed) -> REAL {
+        const std::u16string s = Utf16(closed ? run + wxS("x") : run);
         RectF box;
         if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
                                     &tools.font, RectF(0.0f, 0.0f, 0.0f, 0.0f), &near, &box) != Ok)
             return 0.0f;
         return box.Width;
     };
-    const REAL closing = width(wxString());
-    const auto advance = [&](const wxString& run) { return run.empty() ? 0.0f : width(run) - closing; };
     // the lines laid out alone and placed in the block as its alignment places them
     std::vector<wxString> lines(1);
     std::vector<std::pair<int, int>> at;  // line and column of each character
@@ -663,31 +661,74 @@ void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& v
         else
             lines.back() += ch;
     }
+    // of each line asked for: the advance of its first k characters, k = 0 to its length, each
+    // measured when first needed, and where the alignment places the line (blanks at a line's
+    // end take no part in its alignment)
+    struct Measured {
+        std::vector<REAL> edges;  // negative until measured
+        REAL offset = 0.0f;
+    };
+    std::vector<Measured> measured(lines.size());
+    // Where character k of line l starts: the run up to and with it, closed, less the character
+    // closed alone, so that the pair it makes with the letter before it counts and the one it
+    // makes with the closing letter does not; a tab, whose width depends on where it stands, and
+    // the line's end from the run before them, closed, less the closing letter (the last
+    // character ends where its own width after its start takes it).
+    const auto before = [&](size_t l, size_t k) {
+        return width(lines[l].Left(k), true) - width(wxString(), true);
+    };
+    const auto start = [&](size_t l, size_t k) -> REAL {
+        const wxString& chars = lines[l];
+        if (k == 0)
+            return 0.0f;
+        if (chars[k] == L'\t')
+            return before(l, k);
+        return width(chars.Left(k + 1), true) - width(wxString(chars[k]), true);
+    };
+    const auto edge = [&](size_t l, size_t k) {
+        REAL& e = measured[l].edges[k];
+        if (e >= 0.0f)
+            return e;
+        const wxString& chars = lines[l];
+        if (k < chars.length())
+            e = start(l, k);
+        else if (IsBlank(static_cast<unsigned>(chars[k - 1].GetValue())))
+            e = before(l, k);
+        else
+            e = start(l, k - 1) + width(wxString(chars[k - 1]), false);
+        // (a negative width of a strange run counts as none)
+        e = std::max(e, 0.0f);
+        return e;
+    };
+    const auto placed = [&](size_t l) -> const Measured& {
+        Measured& m = measured[l];
+        if (!m.edges.empty())
+            return m;
+        const wxString& chars = lines[l];
+        m.edges.assign(chars.length() + 1, -1.0f);
+        size_t shown = chars.length();
+        while (shown > 0 && IsBlank(static_cast<unsigned>(chars[shown - 1].GetValue())))
+            --shown;
+        const REAL lineWidth = width(chars.Left(shown), false);
+        if (properties.GetAlignment() == ALIGN_H_CENTER)
+            m.offset = (layout.Width - lineWidth) / 2;
+        else if (properties.GetAlignment() == ALIGN_H_RIGHT)
+            m.offset = layout.Width - lineWidth;
+        return m;
+    };
     const REAL lineHeight = layout.Height / static_cast<REAL>(lines.size());
     const int n = static_cast<int>(value.length());
     for (int k = 0; k < count; ++k) {
         const int c = first + k - 1;  // the character before caret position first + k
-        if (c < 0 || c >= n)
-            continue;
         // a line feed has no box, as the library measures it
-        if (value[static_cast<size_t>(c)] == L'\n')
+        if (c < 0 || c >= n || value[static_cast<size_t>(c)] == L'\n')
             continue;
-        const wxString& line = lines[static_cast<size_t>(at[static_cast<size_t>(c)].first)];
-        const int column = at[static_cast<size_t>(c)].second;
-        // (blanks at a line's end take no part in its alignment)
-        size_t shown = line.length();
-        while (shown > 0 && IsBlank(static_cast<unsigned>(line[shown - 1].GetValue())))
-            --shown;
-        const REAL lineWidth = advance(line.Left(shown));
-        REAL offset = 0.0f;
-        if (properties.GetAlignment() == ALIGN_H_CENTER)
-            offset = (layout.Width - lineWidth) / 2;
-        else if (properties.GetAlignment() == ALIGN_H_RIGHT)
-            offset = layout.Width - lineWidth;
-        const REAL left = advance(line.Left(static_cast<size_t>(column)));
-        const REAL right = advance(line.Left(static_cast<size_t>(column) + 1));
-        const REAL top = layout.Y + lineHeight * static_cast<REAL>(at[static_cast<size_t>(c)].first);
-        boxes[k] = RectF(layout.X + offset + left, top, right - left, lineHeight);
+        const size_t l = static_cast<size_t>(at[static_cast<size_t>(c)].first);
+        const size_t column = static_cast<size_t>(at[static_cast<size_t>(c)].second);
+        const REAL offset = placed(l).offset;
+        const REAL left = edge(l, column), right = edge(l, column + 1);
+        boxes[k] = RectF(layout.X + offset + left, layout.Y + lineHeight * static_cast<REAL>(l), right - left,
+                         lineHeight);
     }
 }
 
