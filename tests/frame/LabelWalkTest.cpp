@@ -1,7 +1,7 @@
-// Labels typed as a user types them (the label tool, text pasted from the system clipboard with
-// Edit > Paste) on a new map, looked at on the window: letters beyond the 16-bit range (emoji and
-// other supplementary characters) are drawn as themselves, and the caret counts them as one
-// character each.
+// Labels typed as a user types them (the label tool, keys, text pasted from the system clipboard
+// with Edit > Paste) on a new map, looked at on the window: letters beyond the 16-bit range (emoji
+// and other supplementary characters) are drawn as themselves and the caret counts them as one
+// character each, and blanks that end a line leave the caret where the user clicks.
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include "ScreenStaleSupport.h"
