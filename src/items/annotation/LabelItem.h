@@ -255,6 +255,11 @@ private:
     // it, from one layout of s; false when the library refuses the run.
     bool MeasureCharBoundsRun(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
                               Gdiplus::RectF* boxes);
+    // The same boxes from the widths of the beginnings of the text's lines, for a text whose
+    // characters the library's ranges do not find (after a surrogate pair, after blanks that end
+    // a line).
+    void MeasureCharBoundsByWidths(Gdiplus::Graphics* graphics, const wxString& s, int first, int count,
+                                   Gdiplus::RectF* boxes);
     // What a point label's last deselect read and left beyond the item's state (see
     // RepeatedDeselectPassOfPoint); the text box only where the deselect measured it (the
     // transform tool's hit tests), else zero.

@@ -364,7 +364,7 @@ void CLabelItem::PictureMargins(const RectF& bounds, int* left, int* top, int* r
             memo.valid = false;
             // The letters as the cached picture lays them out, from its top-left corner.
             const std::unique_ptr<GraphicsPath> letters =
-                TextOutline(Low16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
+                TextOutline(Utf16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
                             PointF(static_cast<REAL>(dx), static_cast<REAL>(dy)), align, true);
             if (!letters)
                 return;
@@ -416,7 +416,7 @@ void CLabelItem::PrepareMapForm(double zoom)
     double dx = 0.0, dy = 0.0;
     MapFormOffset(zoom, &dx, &dy);
     const PointF origin(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
-    KeptMapOutline(Low16(text), static_cast<REAL>(properties.m_font.GetSize() * zoom), origin);
+    KeptMapOutline(Utf16(text), static_cast<REAL>(properties.m_font.GetSize() * zoom), origin);
 }
 
 void CLabelItem::Draw(Graphics* graphics, bool, bool preRender, double zoom)
@@ -466,8 +466,8 @@ RectF CLabelItem::GetBackgroundAreaRectangle()
 
 RectF CLabelItem::MeasureBackgroundArea(const wxString& measured)
 {
-    const std::u16string s = Low16(measured);
-    const std::u16string face = Low16(properties.m_font.GetFace());
+    const std::u16string s = Utf16(measured);
+    const std::u16string face = Utf16(properties.m_font.GetFace());
     GraphicsPath path(FillModeWinding);
     {
         // Only the layout needs the font lock; flattening and measuring the path do not.
@@ -514,7 +514,7 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
     const REAL z = static_cast<REAL>(zoom);
     const double size = properties.m_font.GetSize();
     const int opacity = Percent(properties.GetOpacity());
-    const std::u16string s16 = Low16(text);
+    const std::u16string s16 = Utf16(text);
     const int n = static_cast<int>(text.length());
 
     // 1. Text brush (the family, font and format are made where the text is laid out).
@@ -602,7 +602,7 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
         key.Add(appData.m_previewQuality);
         key.Add(zoom);
         key.Add(s16);
-        key.Add(Low16(properties.m_font.GetFace()));
+        key.Add(Utf16(properties.m_font.GetFace()));
         key.Add(GetFontStyle());
         key.Add(static_cast<REAL>(size * zoom));
         key.Add(origin.X);

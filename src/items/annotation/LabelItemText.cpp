@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
 #include "gdiplus/text/HugeText.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LabelText.h"
@@ -22,6 +23,40 @@ using namespace Gdiplus;
 namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
+
+// A blank the text layout leaves out at the end of a line.
+bool IsBlank(unsigned c)
+{
+    return c == ' ' || c == '\t' || c == 0xA0u || (c >= 0x2000u && c <= 0x200Bu) || c == 0x202Fu || c == 0x205Fu ||
+           c == 0x3000u;
+}
+
+// A letter of a script written from right to left (Hebrew, Arabic and their neighbours).
+bool IsRightToLeft(unsigned c)
+{
+    return (c >= 0x0590u && c <= 0x08FFu) || (c >= 0xFB1Du && c <= 0xFDFFu) || (c >= 0xFE70u && c <= 0xFEFFu) ||
+           (c >= 0x10800u && c <= 0x10FFFu) || (c >= 0x1E800u && c <= 0x1EFFFu);
+}
+
+// Whether the library's character ranges measure the text: they lose their way after a
+// character above U+FFFF (a surrogate pair) and after blanks that end a line (left out of the
+// layout, they shift every later box by their number). A text with letters written from right
+// to left is always theirs: they place its runs as the layout does, the widths measure would
+// not.
+bool RangesMeasure(const wxString& s)
+{
+    bool lost = false;
+    unsigned last = 0;
+    for (wxUniChar ch : s) {
+        const unsigned c = static_cast<unsigned>(ch.GetValue());
+        if (IsRightToLeft(c))
+            return true;
+        if (c >= 0x10000u || (c == '\n' && IsBlank(last)))
+            lost = true;
+        last = c;
+    }
+    return !lost && !IsBlank(last);
+}
 
 bool IsLineFeed(const wxString& s, int i)
 {
@@ -39,13 +74,9 @@ const wxString& EmptyMeasured()
 
 namespace labeltext {
 
-std::u16string Low16(const wxString& s)
+std::u16string Utf16(const wxString& s)
 {
-    std::u16string out;
-    out.reserve(s.length());
-    for (wxUniChar ch : s)
-        out.push_back(static_cast<char16_t>(static_cast<unsigned>(ch.GetValue()) & 0xFFFFu));
-    return out;
+    return ToGdiplusString(s);
 }
 
 namespace {
@@ -158,7 +189,7 @@ std::unique_ptr<GraphicsPath> Moved(std::unique_ptr<GraphicsPath> path, PointF w
 } // namespace
 
 Tools::Tools(const CLabelProperties& record, int style, double size)
-    : family(Low16(record.m_font.GetFace()).c_str())
+    : family(Utf16(record.m_font.GetFace()).c_str())
     , font(&family, static_cast<REAL>(size), style, UnitPixel)
 {
     Align(format, record.GetAlignment());
@@ -176,7 +207,7 @@ std::unique_ptr<GraphicsPath> TextOutline(const std::u16string& text, const wxSt
         whole = PointF(std::floor(origin.X), std::floor(origin.Y));
         from = PointF(origin.X - whole.X, origin.Y - whole.Y);
     }
-    OutlineKey key{text, Low16(face), style, alignment, Bits(em), Bits(from.X), Bits(from.Y)};
+    OutlineKey key{text, Utf16(face), style, alignment, Bits(em), Bits(from.X), Bits(from.Y)};
     if (keep) {
         // Copied under the table's lock: a copy notes its status in the kept path.
         const std::lock_guard<std::mutex> hold(kept.lock);
@@ -485,7 +516,8 @@ RectF CLabelItem::GetTextRectangle()
     if (TextBoxMemoHolds())
         return textBoxMemo.box;
     const wxString& measured = text.empty() ? EmptyMeasured() : text;
-    const RectF box = MeasureTextBox(Low16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
+    const RectF box =
+        MeasureTextBox(Utf16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
     textBoxMemo = TextBoxMemo{true, MeasuringNow(measured), box};
     return box;
 }
@@ -504,7 +536,7 @@ RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
     if (!tools.IsOk())
         return kEmptyRect;
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     RectF box;
     if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()), &tools.font,
                                 RectF(position.X, position.Y, 0.0f, 0.0f), &tools.format, &box) != Ok)
@@ -516,6 +548,11 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
 {
     if (graphics == nullptr || index <= 0 || index > static_cast<int>(value.length()))
         return kEmptyRect;
+    if (!RangesMeasure(value)) {
+        RectF box;
+        MeasureCharBoundsByWidths(graphics, value, index, 1, &box);
+        return box;
+    }
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
@@ -527,7 +564,7 @@ RectF CLabelItem::GetCharBounds(Graphics* graphics, const wxString& value, int i
     // The block laid out from its origin with no width of its own gives the same line placement
     // as the measured width itself, and never wraps a line on a rounding of that width.
     const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     Region region;
     if (graphics->MeasureCharacterRanges(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
                                          &tools.font, origin, &tools.format, 1, &region) != Ok)
@@ -556,6 +593,10 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     }
     if (ranges.empty())
         return true;
+    if (!RangesMeasure(value)) {
+        MeasureCharBoundsByWidths(graphics, value, first, count, boxes);
+        return true;
+    }
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
@@ -564,7 +605,7 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
     // laid out as GetCharBounds lays each out
     const RectF layout = FindTightRectangle(graphics, value);
     const RectF origin(layout.X, layout.Y, 0.0f, 0.0f);
-    const std::u16string s = Low16(value);
+    const std::u16string s = Utf16(value);
     // the library takes at most 32 ranges for one layout
     constexpr size_t kRangesPerLayout = 32;
     std::vector<Region> regions(std::min(kRangesPerLayout, ranges.size()));
@@ -585,6 +626,110 @@ bool CLabelItem::MeasureCharBoundsRun(Graphics* graphics, const wxString& value,
         }
     }
     return true;
+}
+
+void CLabelItem::MeasureCharBoundsByWidths(Graphics* graphics, const wxString& value, int first, int count,
+                                           RectF* boxes)
+{
+    for (int k = 0; k < count; ++k)
+        boxes[k] = kEmptyRect;
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const std::lock_guard<std::recursive_mutex> fonts(FontLock());
+    Tools tools(properties, GetFontStyle(), properties.m_font.GetSize());
+    if (!tools.IsOk())
+        return;
+    const RectF layout = FindTightRectangle(graphics, value);
+    StringFormat near;
+    near.SetAlignment(StringAlignmentNear);
+    // The width of a run of characters as the library lays it out alone, with a closing letter
+    // after it when asked (blanks at the end of a run take no width).
+    const auto width = [&](const wxString& run, bool closed) -> REAL {
+        const std::u16string s = Utf16(closed ? run + wxS("x") : run);
+        RectF box;
+        if (graphics->MeasureString(reinterpret_cast<const WCHAR*>(s.c_str()), static_cast<INT>(s.size()),
+                                    &tools.font, RectF(0.0f, 0.0f, 0.0f, 0.0f), &near, &box) != Ok)
+            return 0.0f;
+        return box.Width;
+    };
+    // the lines laid out alone and placed in the block as its alignment places them
+    std::vector<wxString> lines(1);
+    std::vector<std::pair<int, int>> at;  // line and column of each character
+    for (wxUniChar ch : value) {
+        at.emplace_back(static_cast<int>(lines.size()) - 1, static_cast<int>(lines.back().length()));
+        if (ch == L'\n')
+            lines.emplace_back();
+        else
+            lines.back() += ch;
+    }
+    // of each line asked for: the advance of its first k characters, k = 0 to its length, each
+    // measured when first needed, and where the alignment places the line (blanks at a line's
+    // end take no part in its alignment)
+    struct Measured {
+        std::vector<REAL> edges;  // negative until measured
+        REAL offset = 0.0f;
+    };
+    std::vector<Measured> measured(lines.size());
+    // Where character k of line l starts: the run up to and with it, closed, less the character
+    // closed alone, so that the pair it makes with the letter before it counts and the one it
+    // makes with the closing letter does not; a tab, whose width depends on where it stands, and
+    // the line's end from the run before them, closed, less the closing letter (the last
+    // character ends where its own width after its start takes it).
+    const auto before = [&](size_t l, size_t k) {
+        return width(lines[l].Left(k), true) - width(wxString(), true);
+    };
+    const auto start = [&](size_t l, size_t k) -> REAL {
+        const wxString& chars = lines[l];
+        if (k == 0)
+            return 0.0f;
+        if (chars[k] == L'\t')
+            return before(l, k);
+        return width(chars.Left(k + 1), true) - width(wxString(chars[k]), true);
+    };
+    const auto edge = [&](size_t l, size_t k) {
+        REAL& e = measured[l].edges[k];
+        if (e >= 0.0f)
+            return e;
+        const wxString& chars = lines[l];
+        if (k < chars.length())
+            e = start(l, k);
+        else if (IsBlank(static_cast<unsigned>(chars[k - 1].GetValue())))
+            e = before(l, k);
+        else
+            e = start(l, k - 1) + width(wxString(chars[k - 1]), false);
+        // (a negative width of a strange run counts as none)
+        e = std::max(e, 0.0f);
+        return e;
+    };
+    const auto placed = [&](size_t l) -> const Measured& {
+        Measured& m = measured[l];
+        if (!m.edges.empty())
+            return m;
+        const wxString& chars = lines[l];
+        m.edges.assign(chars.length() + 1, -1.0f);
+        size_t shown = chars.length();
+        while (shown > 0 && IsBlank(static_cast<unsigned>(chars[shown - 1].GetValue())))
+            --shown;
+        const REAL lineWidth = width(chars.Left(shown), false);
+        if (properties.GetAlignment() == ALIGN_H_CENTER)
+            m.offset = (layout.Width - lineWidth) / 2;
+        else if (properties.GetAlignment() == ALIGN_H_RIGHT)
+            m.offset = layout.Width - lineWidth;
+        return m;
+    };
+    const REAL lineHeight = layout.Height / static_cast<REAL>(lines.size());
+    const int n = static_cast<int>(value.length());
+    for (int k = 0; k < count; ++k) {
+        const int c = first + k - 1;  // the character before caret position first + k
+        // a line feed has no box, as the library measures it
+        if (c < 0 || c >= n || value[static_cast<size_t>(c)] == L'\n')
+            continue;
+        const size_t l = static_cast<size_t>(at[static_cast<size_t>(c)].first);
+        const size_t column = static_cast<size_t>(at[static_cast<size_t>(c)].second);
+        const REAL offset = placed(l).offset;
+        const REAL left = edge(l, column), right = edge(l, column + 1);
+        boxes[k] = RectF(layout.X + offset + left, layout.Y + lineHeight * static_cast<REAL>(l), right - left,
+                         lineHeight);
+    }
 }
 
 RectF CLabelItem::CaretCharBounds(Graphics* surface, int index)

@@ -13,8 +13,8 @@ class CLabelProperties;
 
 namespace labeltext {
 
-// Every character reduced to its low 16 bits (labels index characters one to one).
-std::u16string Low16(const wxString& s);
+// The text as GDI+ takes it: UTF-16, a character above U+FFFF as its surrogate pair.
+std::u16string Utf16(const wxString& s);
 
 // Family of the record's face, font of the style and em size (pixels), format with no flags
 // aligned by the record.

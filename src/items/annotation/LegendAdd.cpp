@@ -97,7 +97,7 @@ RectF CLegendItem::GetItemLabelBounds(CItem* sample)
     CItemProperties* record = sample->GetProperties();
     if (record == nullptr)
         return measured;
-    FontFamily family(labeltext::Low16(properties.GetFontProperties().GetFace()).c_str());
+    FontFamily family(labeltext::Utf16(properties.GetFontProperties().GetFace()).c_str());
     if (!family.IsAvailable())
         return measured;
     Font font(&family, static_cast<REAL>(properties.GetFontProperties().GetSize()), GetFontStyle(), UnitPixel);
@@ -112,7 +112,7 @@ RectF CLegendItem::GetItemLabelBounds(CItem* sample)
     }
     Bitmap scratch(200, 200, PixelFormat32bppPARGB);
     Graphics graphics(&scratch);
-    const std::u16string text = labeltext::Low16(record->m_name.GetName());
+    const std::u16string text = labeltext::Utf16(record->m_name.GetName());
     RectF box;
     if (graphics.MeasureString(text.c_str(), static_cast<INT>(text.size()), &font, LabelBox(sample->GetBounds(false)),
                                &format, &box) == Ok)

@@ -205,7 +205,7 @@ void CLegendItem::DrawAutoLegendLabels(Graphics* graphics, double scale)
     if (graphics == nullptr)
         return;
     const CPropertyFont face = properties.GetFontProperties();
-    FontFamily family(labeltext::Low16(face.GetFace()).c_str());
+    FontFamily family(labeltext::Utf16(face.GetFace()).c_str());
     if (!family.IsAvailable())
         return;
     const double size = face.GetSize();
@@ -235,7 +235,7 @@ void CLegendItem::DrawAutoLegendLabels(Graphics* graphics, double scale)
         CItemProperties* record = sample->GetProperties();
         if (record == nullptr || !MeetsClip(layout, clip))
             continue;
-        const std::u16string text = labeltext::Low16(record->m_name.GetName());
+        const std::u16string text = labeltext::Utf16(record->m_name.GetName());
         graphics->DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
     }
 }

@@ -405,3 +405,73 @@ TEST(LabelEditing, ClicksPlaceTheCaretAsThePlainMeasuringDoes)
         EXPECT_EQ(PlainCaret(typed, p, was), typed.selectionPosition) << p.X << "," << p.Y;
     }
 }
+
+// A text whose lines end in blanks has every other character's box where the library measures
+// the same lines without those blanks (the blanks take no part in the lines' alignment), for
+// seeded lines of words in each alignment, within the 2 pixels the library's rounding of glyph
+// places to whole pixels leaves between widths of runs and boxes of characters; each blank's box
+// follows the letter before it.
+TEST(LabelMetrics, LinesEndingInBlanksMeasureTheirLettersAsWithoutTheBlanks)
+{
+    std::mt19937 random(20270101u);
+    const wxString letters = wxS("abcdefghijklmnopqrstuvwxyzWMI.,'");
+    for (int round = 0; round < 40; ++round) {
+        // 1 to 3 lines of 1 to 3 words, each line but possibly the last with 1 to 3 blanks after it
+        wxString plain, blanked;
+        std::vector<int> at;  // the index in blanked of each character of plain
+        const int lines = 1 + int(random() % 3);
+        for (int l = 0; l < lines; ++l) {
+            const int words = 1 + int(random() % 3);
+            for (int w = 0; w < words; ++w) {
+                if (w > 0) {
+                    at.push_back(int(blanked.length()));
+                    plain += ' ';
+                    blanked += ' ';
+                }
+                const int n = 1 + int(random() % 6);
+                for (int k = 0; k < n; ++k) {
+                    const wxUniChar c = letters[random() % letters.length()];
+                    at.push_back(int(blanked.length()));
+                    plain += c;
+                    blanked += c;
+                }
+            }
+            const int blanks = (l + 1 < lines || random() % 2 == 0) ? 1 + int(random() % 3) : 0;
+            blanked += wxString(random() % 2 == 0 ? ' ' : '\t', size_t(blanks));
+            if (blanks == 0)
+                blanked += ' ';
+            if (l + 1 < lines) {
+                at.push_back(int(blanked.length()));
+                plain += '\n';
+                blanked += '\n';
+            }
+        }
+        for (AlignH align : {ALIGN_H_LEFT, ALIGN_H_CENTER, ALIGN_H_RIGHT}) {
+            CLabelItem a, b;
+            SetUpLabel(a, plain, wxS("DejaVu Sans"), 20.0, align);
+            SetUpLabel(b, blanked, wxS("DejaVu Sans"), 20.0, align);
+            SCOPED_TRACE(std::string(blanked.utf8_str()) + " align " + std::to_string(int(align)));
+            Surface s;
+            for (int i = 0; i < int(plain.length()); ++i) {
+                if (plain[size_t(i)] == '\n')
+                    continue;
+                const RectF want = a.GetCharBounds(&s.graphics, plain, i + 1);
+                const RectF got = b.GetCharBounds(&s.graphics, blanked, at[size_t(i)] + 1);
+                EXPECT_NEAR(want.X, got.X, 2.0f) << "character " << i;
+                EXPECT_NEAR(want.Y, got.Y, 1.0f) << "character " << i;
+                EXPECT_NEAR(want.Width, got.Width, 2.0f) << "character " << i;
+                EXPECT_NEAR(want.Height, got.Height, 1.0f) << "character " << i;
+            }
+            // the blanks after a line's last letter follow it, each with a width of its own
+            for (int i = 1; i < int(blanked.length()); ++i) {
+                const wxUniChar c = blanked[size_t(i)];
+                if ((c != ' ' && c != '\t') || blanked[size_t(i - 1)] == '\n')
+                    continue;
+                const RectF before = b.GetCharBounds(&s.graphics, blanked, i);
+                const RectF blank = b.GetCharBounds(&s.graphics, blanked, i + 1);
+                EXPECT_GT(blank.Width, 0.0f) << "blank " << i;
+                EXPECT_NEAR(before.X + before.Width, blank.X, 2.0f) << "blank " << i;
+            }
+        }
+    }
+}
