@@ -570,3 +570,28 @@ TEST_F(PrintFrameTest, ThePreviewShowsThePagesThatPrint)
 }
 
 } // namespace
+
+// A print to a file that cannot be written (the file printer writing into /proc, its working
+// folder) prints nothing, and the user is told so: the print does not end as if it had been done.
+TEST_F(PrintFrameTest, APrintThatCannotBeWrittenIsReported)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    DialogScript script = LayoutThenPrintDialog();
+    PrintDialogAnswer answer("iso_a4", false, PrintDialogAnswer::kPrint);
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory("/proc"));
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    // The command returns once the print has ended.
+    frame->GetEventHandler()->ProcessEvent(print);
+    wxSetWorkingDirectory(before);
+    PumpFor(1000);
+    EXPECT_TRUE(answer.answered);
+    EXPECT_TRUE(m_printDialogShown);
+    EXPECT_FALSE(wxFileExists("/proc/output.pdf"));
+    ASSERT_EQ(1u, script.messages.size()) << "no message told the user that nothing was printed";
+    EXPECT_TRUE(script.messages[0].Contains("could not be printed")) << script.messages[0];
+}

@@ -488,7 +488,7 @@ double RedCentre(const wxImage& image, bool across, int line, int from, int to)
 }
 
 // A long strip of a map printed at 330 % on Letter at 300 dots per inch takes twelve pages across
-// (or ten down). The layout dialog's preview of a far page shows the stretch of the map that the
+// (or ten down); so does one of 72 pixels per inch at 80 %. The layout dialog's preview of a far page shows the stretch of the map that the
 // printed page carries: a mark on the map stands at the same place on the previewed sheet as on
 // the printed one (the printer keeps a few dots less than the paper of each page, which adds up
 // over the pages).
@@ -499,10 +499,15 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
         bool across;   // the strip runs across, else down
         int page;      // the page shown and checked, counted from 1
         int pages;     // the pages printed
+        double resolution = 300.0;  // of the map
+        double scale = 3.3;
     };
     const Case cases[] = {
         {"across, twelfth page", true, 12, 12},
         {"down, ninth page", false, 9, 10},
+        // The page the printer keeps, 2545 dots, is 610.8 pixels of a map of 72 pixels per inch, of
+        // which each printed page takes the 610 whole ones.
+        {"across at 72 pixels per inch, twelfth page", true, 12, 12, 72.0, 0.8},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
@@ -512,12 +517,12 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A 9000 x 500 strip (500 x 9000 down) at 300 pixels per inch, a mark 10 pixels wide
+        // A 9000 x 500 strip (500 x 9000 down) at the resolution, a mark 10 pixels wide
         // across it 8800 pixels along (8200 down).
         CVizOdirazaDoc* doc = c.across ? NewBlankMap(frame, 9000, 500) : NewBlankMap(frame, 500, 9000);
         ASSERT_NE(doc, nullptr);
         CDocVars* vars = doc->DocVarsGetPointer();
-        vars->m_mapProperties.m_resolution = 300.0;
+        vars->m_mapProperties.m_resolution = c.resolution;
         CCanvasProperties canvas = vars->m_canvas.GetProperties();
         canvas.m_fill.SetShow(true);
         canvas.m_fill.SetOpacity(100);
@@ -530,7 +535,7 @@ TEST_F(PrintSeam, TheLayoutPreviewShowsTheStretchOfTheMapEachPagePrints)
         view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
         Settle();
-        PrintToFileAt(view, 3.3, 0, 0, wxPAPER_LETTER, false, true);
+        PrintToFileAt(view, c.scale, 0, 0, wxPAPER_LETTER, false, true);
 
         const wxString work = wxString::Format("%s/strip%d", m_folder, k++);
         wxFileName::Mkdir(work);

@@ -1,6 +1,7 @@
 #include "controls/previews/PreviewGeometry.h"
 #include <algorithm>
 #include <cmath>
+#include "io/PrintSettings.h"
 
 namespace {
 
@@ -63,9 +64,14 @@ int PrintPagesAcross(const PrintPageInput& in)
             return 0;
         across = std::ceil(printed / in.tileWidth);
     } else {
-        if (in.ppx <= 0 || in.pw <= 0 || !Positive(in.resolution))
+        // Counted as the print counts: each page takes the whole map pixels that fit on it, the
+        // scaled map whole pixels too.
+        const int page = PrintPageMapPixels(wxSize(in.pw, std::max(in.ph, 1)), wxSize(in.ppx, std::max(in.ppy, 1)),
+                                            in.resolution)
+                             .GetWidth();
+        if (in.ppx <= 0 || in.pw <= 0 || page <= 0)
             return 0;
-        across = std::ceil((in.ox * in.ppx / in.resolution + printed * in.ppx / in.resolution) / in.pw);
+        across = std::ceil((in.ox + std::floor(printed)) / page);
     }
     if (!std::isfinite(across) || across < 1.0)
         return 0;
@@ -79,9 +85,14 @@ PrintPageLayout LayoutPrintPage(const PrintPageInput& in)
     if (cw <= 0 || ch <= 0 || in.ppx <= 0 || in.ppy <= 0 || !Positive(in.resolution))
         return out;
     const double res = in.resolution;
-    const double PW = in.pw * res / in.ppx, PH = in.ph * res / in.ppy;
+    const double pageW = in.pw * res / in.ppx, pageH = in.ph * res / in.ppy;
     const double MX = in.mx * res / in.ppx, MY = in.my * res / in.ppy;
-    const double paperW = 2 * MX + PW, paperH = 2 * MY + PH;
+    const double paperW = 2 * MX + pageW, paperH = 2 * MY + pageH;
+    // A printed page holds the whole map pixels that fit on it, and the next page goes on from
+    // there: the pages are stepped through by those, not by the page's own fraction of a pixel
+    // more, which added up page by page.
+    const wxSize whole = PrintPageMapPixels(wxSize(in.pw, in.ph), wxSize(in.ppx, in.ppy), res);
+    const double PW = whole.GetWidth(), PH = whole.GetHeight();
     if (!Positive(paperW) || !Positive(paperH))
         return out;
     const double S = std::min(cw / paperW, ch / paperH);

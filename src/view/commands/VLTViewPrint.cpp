@@ -71,5 +71,9 @@ void CVLTView::OnMenuPrintClick(wxCommandEvent&)
             SetPrintSettings(settings);
         }
         ShowPrintPreview(parent, OnCreatePrintout(), settings);
+    } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+        // Not a cancel: the printer (or the file it writes) took nothing, and the toolkit says so
+        // only in its result.
+        wxMessageBox(_("The map could not be printed."), "Veltrana", wxOK | wxICON_ERROR, parent);
     }
 }
