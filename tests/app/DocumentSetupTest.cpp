@@ -300,12 +300,14 @@ TEST(LoadedMap, LongListsTakeIdsAndSlotsItemByItem)
         ASSERT_EQ(list.size(), kind == ITEM_REGION ? 9u : 6u);
         for (std::size_t i = 0; i < list.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", item " << i);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(list[i]->GetItemID(), list[i - 1]->GetItemID() + 1);
+            }
             EXPECT_NE(list[i]->GetRenderBitmapSlot(), nullptr);
             slots.insert(list[i]->GetRenderBitmapSlot());
-            if (kind == ITEM_REGION)
+            if (kind == ITEM_REGION) {
                 EXPECT_EQ(list[i]->GetGroupNumber(), i % 3 == 0 ? int(i) : -1);
+            }
         }
     }
     EXPECT_EQ(slots.size(), 15u);
