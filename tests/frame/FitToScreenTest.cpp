@@ -1,10 +1,13 @@
 // View > Fit To Screen in a shown frame: afterwards the whole map shows in the map window, with
-// nothing left to scroll, with and without the rulers.
+// nothing left to scroll, with and without the rulers, and the map centred beside its rulers.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include "FrameDriving.h"
+#include "gdiplus/Gdiplus.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
+
+using Gdiplus::PointF;
 
 namespace {
 
@@ -47,6 +50,14 @@ TEST_F(FitToScreen, TheWholeMapShowsWithAndWithoutTheRulers)
         EXPECT_LE(shown.y, client.y);
         // and it fills the window in one direction, less the 2 pixels the fit keeps
         EXPECT_GE(std::max(int(3000 * z) + ruler + 3 - client.x, int(2000 * z) + ruler + 3 - client.y), 0);
+        // and the map lies inside it, the rulers beside it: the window's far corner shows the
+        // map's far corner or what lies beyond (the centring leaves no part of the map out of reach)
+        const PointF corner = view->ViewToMapCoordinates(PointF(float(client.x), float(client.y)));
+        EXPECT_GE(corner.X, float(int(3000 * z) / z) - 0.01f);
+        EXPECT_GE(corner.Y, float(int(2000 * z) / z) - 0.01f);
+        const PointF origin = view->ViewToMapCoordinates(PointF(float(ruler), float(ruler)));
+        EXPECT_LE(origin.X, 0.01f);
+        EXPECT_LE(origin.Y, 0.01f);
         // a second fit, now without scroll bars, keeps that zoom
         SendMenuCommand(frame, 8101);
         Settle();
