@@ -2,7 +2,6 @@
 // actual pixels and fit to screen. All but fit to screen keep the map point that was in the
 // middle of the window there.
 #include <algorithm>
-#include <wx/settings.h>
 #include "dialogs/edit/ZoomToDlg.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
