@@ -387,7 +387,10 @@ CVLTView::ScreenGeometry CVLTView::GetScreenGeometry()
     const wxSize size = GetMapSize();
     g.Ws = int(size.GetWidth() * g.z);
     g.Hs = int(size.GetHeight() * g.z);
-    const PointF centring = GetViewCenteringOffset(wxSize(g.w, g.h), wxSize(g.Ws, g.Hs));
+    // the map is centred together with its ruler strips: centred alone, the strips would push its
+    // far edges out of the window, where no scrolling reaches them
+    const int strip = int(g.R);
+    const PointF centring = GetViewCenteringOffset(wxSize(g.w, g.h), wxSize(g.Ws + strip, g.Hs + strip));
     g.xo = int(centring.X);
     g.yo = int(centring.Y);
     return g;

@@ -1,8 +1,8 @@
 // The map view's keyboard driven through real key presses on the focused map window: tool
 // letters, arrow moves with their undo step, scrolling, the space bar, zoom shortcuts, leaving
 // full screen, and the fractal keys of the item being drawn.
+#include <algorithm>
 #include <wx/uiaction.h>
-#include <wx/settings.h>
 #include "ViewTestSupport.h"
 #include "items/core/Item.h"
 
@@ -96,10 +96,12 @@ TEST_F(MapKeys, ControlArrowScrollsAndKeypadZeroFitsOnlyWithControl)
     const double before = view->GetZoom();
     Press(WXK_NUMPAD0);
     EXPECT_DOUBLE_EQ(before, view->GetZoom());
-    // fit to screen: the client less 2 pixels, with the sizes of the scroll bars shown added back
+    // fit to screen: the client less 2 pixels, with the room the scroll bars shown take from it
+    // added back (none for scroll bars drawn over the window)
     const wxSize client = window->GetClientSize();
-    const int aw = client.x - 2 + (window->HasScrollbar(wxHORIZONTAL) ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, window) : 0);
-    const int ah = client.y - 2 + (window->HasScrollbar(wxVERTICAL) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, window) : 0);
+    const wxSize room = window->GetSize() - window->GetWindowBorderSize() - client;
+    const int aw = client.x - 2 + (window->HasScrollbar(wxVERTICAL) ? std::max(0, room.x) : 0);
+    const int ah = client.y - 2 + (window->HasScrollbar(wxHORIZONTAL) ? std::max(0, room.y) : 0);
     Press(WXK_NUMPAD0, wxMOD_CONTROL);
     EXPECT_EQ(double(std::min(float(aw) / 800.0f, float(ah) / 600.0f)), view->GetZoom());
     Press(WXK_NUMPAD1, wxMOD_CONTROL);

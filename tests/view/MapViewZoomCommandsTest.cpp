@@ -3,7 +3,6 @@
 #include "ViewCommandSupport.h"
 #include "controls/ComboSlider.h"
 #include "dialogs/edit/ZoomToDlg.h"
-#include <wx/settings.h>
 #include "view/overlays/RulerOverlay.h"
 
 using namespace Gdiplus;
@@ -159,14 +158,16 @@ TEST_F(MapViewZoomCommands, FitToScreenFitsTheClientLessTwoPixels)
     EXPECT_EQ(wxSize(int(2000 * view->GetZoom()) + ruler, int(1000 * view->GetZoom()) + ruler),
               window->GetVirtualSize());
 
-    // with the scroll bars shown their sizes are added back to the client area
+    // with the scroll bars shown the room they take from the client area comes back (none for
+    // scroll bars drawn over the window)
     Command(view.get(), 8086);
     Pump(50);
     const wxSize c = window->GetClientSize();
     const bool h = window->HasScrollbar(wxHORIZONTAL), v = window->HasScrollbar(wxVERTICAL);
     ASSERT_TRUE(h && v);
-    const float aw = float(c.x - 2 + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, window));
-    const float ah = float(c.y - 2 + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, window));
+    const wxSize room = window->GetSize() - window->GetWindowBorderSize() - c;
+    const float aw = float(c.x - 2 + room.x);
+    const float ah = float(c.y - 2 + room.y);
     Command(view.get(), 8101);
     EXPECT_EQ(double(std::min(aw / 2000.0f, ah / 1000.0f)), view->GetZoom());
 }

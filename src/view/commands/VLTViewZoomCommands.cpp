@@ -2,7 +2,6 @@
 // actual pixels and fit to screen. All but fit to screen keep the map point that was in the
 // middle of the window there.
 #include <algorithm>
-#include <wx/settings.h>
 #include "dialogs/edit/ZoomToDlg.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -92,11 +91,20 @@ void CVLTView::OnMenuFittoscreenClick(wxCommandEvent&)
         m_bZooming = false;
         return;
     }
-    int aw = client.GetWidth() - 2, ah = client.GetHeight() - 2;
-    if (m_pMapWindow->HasScrollbar(wxHORIZONTAL))
-        aw += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_pMapWindow);
+    // The map fits the window as it is without scroll bars: the room a scroll bar takes from the
+    // client area comes back (none for scroll bars drawn over it), and the rulers keep their strips,
+    // which the scrollable size adds to the map.
+    const wxSize room = m_pMapWindow->GetSize() - m_pMapWindow->GetWindowBorderSize() - client;
+    const int ruler = int(GetRulerOffset().X);
+    int aw = client.GetWidth() - 2 - ruler, ah = client.GetHeight() - 2 - ruler;
     if (m_pMapWindow->HasScrollbar(wxVERTICAL))
-        ah += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pMapWindow);
+        aw += std::max(0, room.GetWidth());
+    if (m_pMapWindow->HasScrollbar(wxHORIZONTAL))
+        ah += std::max(0, room.GetHeight());
+    if (aw <= 0 || ah <= 0) {
+        m_bZooming = false;
+        return;
+    }
     m_zoomToolSettings.ZoomFactor = std::min(float(aw) / float(map.GetWidth()), float(ah) / float(map.GetHeight()));
     SetMapWindowVirtualSize();
     m_dirtyRegion.MakeInfinite();
