@@ -3,6 +3,8 @@
 #include "frame/MainFrameWx.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
@@ -295,6 +297,18 @@ void CMainFrameWx::OnMenuSaveastempClick(wxCommandEvent&)
                        "Template (*.vltt)|*.vltt||", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (files.ShowModal() != wxID_OK)
         return;
+    // The chooser does not add the extension to a typed name, and the new-map-from-template
+    // chooser lists ".vltt" files only: a name without it would be a template nobody can open.
+    wxString path = files.GetPath();
+    if (wxFileName(path).GetExt() != "vltt") {
+        path += ".vltt";
+        // the chooser asked about the name as typed, not about this one
+        if (wxFileExists(path) &&
+            wxMessageBox(wxFileName(path).GetFullName() + _(" already exists. ") +
+                             _("Do you want to overwrite the current file?"),
+                         "Veltrana", wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            return;
+    }
     CDocVars* vars = doc->DocVarsGetPointer();
     CTemplate mapTemplate;
     mapTemplate.m_mapProperties = vars->m_mapProperties;
@@ -312,7 +326,7 @@ void CMainFrameWx::OnMenuSaveastempClick(wxCommandEvent&)
     mapTemplate.m_projectionShown = doc->m_projectionOverlay.GetVisible();
     mapTemplate.m_borderShown = doc->m_bordersOverlay.GetVisible();
     // A template not written completely is reported by the archive as it closes.
-    CXMLArchive archive(files.GetPath(), VLT_FILE_XML, true);
+    CXMLArchive archive(path, VLT_FILE_XML, true);
     if (archive.IsOk())
         mapTemplate.Serialize(archive);
     archive.Close();
