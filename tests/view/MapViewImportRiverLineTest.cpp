@@ -34,27 +34,34 @@ bool operator==(const River& a, const River& b)
     return true;
 }
 
-// count parts of two to four points, each from the end of the one before: a wandering line that
-// comes back near itself, in rows across the map.
+// count parts of two to four points, each from the end of the one before: a wandering line in
+// rows across the map, each row a line of its own (the next row begins apart from the row before,
+// so that each row's parts join into a river of their own beside the others).
 std::vector<std::vector<PointF>> LineOf(unsigned seed, int count)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> step(2.0f, 9.0f), wobble(-6.0f, 6.0f);
     std::vector<std::vector<PointF>> parts;
     PointF at(40, 60);
-    float direction = 1.0f;
+    float row = 60.0f, direction = 1.0f;
     for (int k = 0; k < count; ++k) {
         std::vector<PointF> part{at};
         const int more = 1 + int(random() % 3);
-        for (int i = 0; i < more; ++i) {
-            at = PointF(at.X + direction * step(random), at.Y + wobble(random));
-            if (at.X > 760 || at.X < 40) {  // the row's end: the next row runs back
+        bool rowEnds = false;
+        for (int i = 0; i < more && !rowEnds; ++i) {
+            const PointF next(at.X + direction * step(random), row + wobble(random));
+            if (next.X > 760 || next.X < 40) {  // the row's end: the next row runs back, apart
                 direction = -direction;
-                at = PointF(std::clamp(at.X, 40.0f, 760.0f), at.Y + 24.0f);
+                row += 40.0f;
+                at = PointF(std::clamp(next.X, 40.0f, 760.0f), row);
+                rowEnds = true;
+            } else {
+                at = next;
+                part.push_back(at);
             }
-            part.push_back(at);
         }
-        parts.push_back(part);
+        if (part.size() >= 2)
+            parts.push_back(part);
     }
     return parts;
 }
