@@ -154,7 +154,7 @@ void BM_CaretAfterLastEdited(benchmark::State& state)
 void BM_TextRectangle(benchmark::State& state)
 {
     CLabelItem& label = Work()->typed;
-    const std::u16string text = labeltext::Low16(label.text);
+    const std::u16string text = labeltext::Utf16(label.text);
     const int style = label.GetFontStyle();
     const double size = label.properties.m_font.GetSize();
     for (auto _ : state)
