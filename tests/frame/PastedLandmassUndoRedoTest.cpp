@@ -1,0 +1,54 @@
+// An island copied and pasted, the paste undone and redone: the island the redo gives back is
+// drawn afresh, not with whatever its picture slots still held from before the undo.
+#include "LayersRows.h"
+#include "DocumentBytes.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+class PastedLandmassUndoRedo : public layersrows::Fixture
+{
+protected:
+    // The island's row of the layers tree chosen as a user clicks it.
+    void SelectIsland(int index)
+    {
+        wxTreeItemId landmasses = layersrows::Row(Tree(), {"Canvas", "Landmasses"});
+        ASSERT_TRUE(landmasses.IsOk());
+        Tree()->Expand(landmasses);
+        wxTreeItemIdValue cookie;
+        wxTreeItemId row = Tree()->GetFirstChild(landmasses, cookie);
+        for (int i = 0; i < index && row.IsOk(); ++i)
+            row = Tree()->GetNextSibling(row);
+        ASSERT_TRUE(row.IsOk());
+        Tree()->UnselectAll();
+        Tree()->SelectItem(row);
+        Settle();
+        ASSERT_TRUE(doc->DocVarsGetPointer()->m_landmasses[size_t(index) + 1]->IsSelected());
+    }
+};
+
+TEST_F(PastedLandmassUndoRedo, TheRedonePasteOfAnIslandShowsWhatAFullRenderShows)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    // (the layers tree lists the second landmass first: the topmost is its first row)
+    const size_t before = doc->DocVarsGetPointer()->m_landmasses.size();
+    SelectIsland(0);
+    if (HasFatalFailure())
+        return;
+    Menu(wxID_COPY);
+    Menu(wxID_PASTE);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before + 1);
+    const std::vector<std::uint8_t> pasted = DocumentBytes(doc->DocVarsGetPointer());
+    Menu(8023);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before);
+    Menu(8024);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), before + 1);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == pasted) << "the redo gives back another map";
+    const stale::Difference d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after the redo: " << d.Text();
+}
+
+} // namespace
