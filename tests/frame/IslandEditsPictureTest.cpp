@@ -1,5 +1,7 @@
-// An island copied and pasted, the paste undone and redone: the island the redo gives back is
-// drawn afresh, not with whatever its picture slots still held from before the undo.
+// Edits of a whole island of the overland sample (its lake, river and labels with it) shown as a
+// full re-render of the map shows them: the paste of a copy undone and redone (the island the
+// redo gives back is drawn afresh, not with whatever its picture slots still held), the island
+// turned a quarter either way (its lake's inner shore and its river mouths turn once, with it).
 #include "LayersRows.h"
 #include "DocumentBytes.h"
 
@@ -7,7 +9,7 @@ using namespace Gdiplus;
 
 namespace {
 
-class PastedLandmassUndoRedo : public layersrows::Fixture
+class IslandEdits : public layersrows::Fixture
 {
 protected:
     // The island's row of the layers tree chosen as a user clicks it.
@@ -28,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(PastedLandmassUndoRedo, TheRedonePasteOfAnIslandShowsWhatAFullRenderShows)
+TEST_F(IslandEdits, TheRedonePasteOfAnIslandShowsWhatAFullRenderShows)
 {
     OpenSample("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
@@ -49,6 +51,29 @@ TEST_F(PastedLandmassUndoRedo, TheRedonePasteOfAnIslandShowsWhatAFullRenderShows
     EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == pasted) << "the redo gives back another map";
     const stale::Difference d = AgainstFullRender(true);
     EXPECT_EQ(d.pixels, 0) << "after the redo: " << d.Text();
+}
+
+TEST_F(IslandEdits, AnIslandTurnedAQuarterShowsItsLakeAndRiverAsAFullRenderDoes)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses[1];
+    ASSERT_FALSE(island->lists[ITEM_WATER].empty());
+    ASSERT_FALSE(island->lists[ITEM_RIVER].empty());
+    const struct {
+        int command;
+        const char* name;
+    } turns[] = {{8038, "counter-clockwise"}, {8037, "clockwise"}, {8038, "counter-clockwise again"}};
+    for (const auto& turn : turns) {
+        SelectIsland(0);
+        if (HasFatalFailure())
+            return;
+        Menu(turn.command);
+        Menu(8029);
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "turned " << turn.name << ": " << d.Text();
+    }
 }
 
 } // namespace
