@@ -105,6 +105,27 @@ void TakeInLegends(const CDocVars& vars, Gdiplus::RectF& rect, std::vector<int>&
 }
 
 // The tree's expansion goes with the snapshot the map is about to leave.
+std::vector<int> LandmassIds(const CDocVars& vars)
+{
+    std::vector<int> ids;
+    for (CLandmassItem* landmass : vars.m_landmasses)
+        ids.push_back(landmass->GetItemID());
+    return ids;
+}
+
+// A landmass the step's read made anew (a pasted island given back by redo) holds its slots
+// from the snapshot, with whatever picture they keep: it is drawn again whatever the step names.
+std::vector<int> WithLandmassesMadeAnew(std::vector<int> ids, const std::vector<int>& before, const CDocVars& vars)
+{
+    for (CLandmassItem* landmass : vars.m_landmasses) {
+        const int id = landmass->GetItemID();
+        if (std::find(before.begin(), before.end(), id) == before.end() &&
+            std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
 {
     if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)
@@ -230,11 +251,13 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     KeepLayersExpansion(this, doc);
     const Gdiplus::RectF selection = SelectionBoxesOf(view);
     const bool steps = doc->WeHaveUndosLeft() != 0;
+    const std::vector<int> landmasses = LandmassIds(*vars);
     doc->DocVarsUndo();
     // the map now differs from what was last saved (or auto-saved)
     if (steps)
         doc->Modify(true);
-    RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction, params.itemIds, theme, size, layers,
+    RestoreAfterUndoRedo(view, doc, true, params.undoTarget, params.undoAction,
+                         WithLandmassesMadeAnew(params.itemIds, landmasses, *vars), theme, size, layers,
                          params.dirty, selection);
 }
 
@@ -262,11 +285,13 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     KeepLayersExpansion(this, doc);
     const Gdiplus::RectF selection = SelectionBoxesOf(view);
     const bool steps = doc->WeHaveRedosLeft() != 0;
+    const std::vector<int> landmasses = LandmassIds(*vars);
     doc->DocVarsRedo();
     if (steps)
         doc->Modify(true);
-    RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction, vars->GetUndoRedoParams().itemIds,
-                         theme, size, layers, params.dirty, selection);
+    RestoreAfterUndoRedo(view, doc, false, params.redoTarget, params.redoAction,
+                         WithLandmassesMadeAnew(vars->GetUndoRedoParams().itemIds, landmasses, *vars), theme, size,
+                         layers, params.dirty, selection);
 }
 
 void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, bool undo, UndoRedoTarget target,

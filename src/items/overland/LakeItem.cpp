@@ -214,10 +214,11 @@ void CLakeItem::BuildLakeShrunkPath()
 
 RectF CLakeItem::Transform(Matrix* matrix, bool render)
 {
-    const RectF result = CItem::Transform(matrix, render);
+    // The inner shore moves with the outline before the outline is drawn: a turn or a mirror
+    // drawn at once builds it anew from the moved outline, which moving it after would turn twice.
     if (matrix != nullptr)
         shrunkPath->Transform(matrix);
-    return result;
+    return CItem::Transform(matrix, render);
 }
 
 RectF CLakeItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>* moved,

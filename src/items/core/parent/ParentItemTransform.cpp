@@ -212,6 +212,15 @@ RectF CParentItem::TransformChildren(Matrix* matrix, bool render, bool scaleChil
             child->PreRenderCombined(false, wxString(), kEmptyRect, true);
         }
     }
+    // A lake's shore leaves out the mouths of the rivers that meet it: a lake drawn above before
+    // its rivers had moved is drawn again now that they have.
+    std::vector<CItem*>* rivers = GetItemArrayForItem(ITEM_RIVER);
+    std::vector<CItem*>* lakes = GetItemArrayForItem(ITEM_WATER);
+    if (render && rivers != nullptr && !rivers->empty() && lakes != nullptr)
+        for (CItem* lake : *lakes) {
+            RefreshLake(lake, false);
+            lake->PreRenderCombined(false, wxString(), kEmptyRect, true);
+        }
     return kEmptyRect;
 }
 
