@@ -104,7 +104,7 @@ void TakeInLegends(const CDocVars& vars, Gdiplus::RectF& rect, std::vector<int>&
         }
 }
 
-// The tree's expansion goes with the snapshot the map is about to leave.
+// The ids of the map's landmasses, in order.
 std::vector<int> LandmassIds(const CDocVars& vars)
 {
     std::vector<int> ids;
@@ -126,6 +126,7 @@ std::vector<int> WithLandmassesMadeAnew(std::vector<int> ids, const std::vector<
     return ids;
 }
 
+// The tree's expansion goes with the snapshot the map is about to leave.
 void KeepLayersExpansion(CMainFrameWx* frame, CVizOdirazaDoc* doc)
 {
     if (frame->m_layersWnd != nullptr && frame->m_layersWnd->GetTreeCtrl() != nullptr)

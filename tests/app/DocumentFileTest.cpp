@@ -447,8 +447,9 @@ TEST_F(DocumentFiles, FailedSaveMentionsAnEarlierFileOnlyWhereThereIsOne)
         EXPECT_NE(answers.messages[0].find(path), wxString::npos) << answers.messages[0];
         EXPECT_EQ(answers.messages[0].find(kept) != wxString::npos, c.earlier) << answers.messages[0];
         EXPECT_EQ(wxFileExists(path), c.earlier);
-        if (c.earlier)
+        if (c.earlier) {
             EXPECT_EQ(ReadBytes(path), "previous");
+        }
         CloseAllDocuments();
     }
 }

@@ -972,8 +972,9 @@ TEST(LabelDraw, MapFormFromSharedLayoutsDrawsAsFreshLayouts)
         labeltext::KeepOutlines(true);
         CLabelItem::KeepMapOutlines(true);
         const std::vector<uint32_t> first = MapFormOfAll(shared, zoom, offset);
-        if (zoom == 1.0)
+        if (zoom == 1.0) {
             EXPECT_LT(labeltext::KeptOutlineCount(), shared.size() * 5 / 6) << "labels alike share a layout";
+        }
         const std::vector<uint32_t> second = MapFormOfAll(shared, zoom, offset);
         labeltext::KeepOutlines(false);
         CLabelItem::KeepMapOutlines(false);
