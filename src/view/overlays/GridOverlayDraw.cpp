@@ -3,9 +3,12 @@
 #include "view/overlays/GridOverlay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/OverlayBitmap.h"
 #include "properties/PropertySolidFill.h"
@@ -493,6 +496,104 @@ void SetLineColour(ImageAttributes& attributes, const CGridOptions& grid)
     attributes.SetColorMatrix(&matrix);
 }
 
+// Colours the black line bitmap in place, pixel for pixel as drawing it through the line colour
+// would: the colour change is read off the graphics library once for each value a pixel holds (a
+// row of them drawn through the colour and copied as it comes out), and the bitmap is then
+// rewritten a band of rows at a time, so that no second bitmap of its size is made. False when
+// that could not be done; the bitmap is then not to be used.
+class LineColouring
+{
+public:
+    explicit LineColouring(const CGridOptions& grid) : grid(grid)
+    {
+        // every alpha of an opaque-black line pixel, premultiplied: black at alpha a
+        std::array<std::uint32_t, 256> black;
+        for (std::uint32_t a = 0; a < 256; ++a)
+            black[a] = a << 24;
+        ready = Through(black.data(), 256, table.data());
+    }
+
+    bool Apply(Bitmap& lines)
+    {
+        if (!ready)
+            return false;
+        const INT w = INT(lines.GetWidth()), h = INT(lines.GetHeight());
+        const INT band = std::max<INT>(1, INT((1 << 20) / (4 * std::max<INT>(w, 1))));
+        for (INT y = 0; y < h; y += band) {
+            const Rect rows(0, y, w, std::min(band, h - y));
+            BitmapData data;
+            if (lines.LockBits(&rows, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+                return false;
+            bool ok = true;
+            for (INT j = 0; j < rows.Height && ok; ++j) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                             std::ptrdiff_t(j) * data.Stride);
+                for (INT i = 0; i < w && ok; ++i)
+                    ok = Colour(row[i]);
+            }
+            lines.UnlockBits(&data);
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool Colour(std::uint32_t& pixel)
+    {
+        if ((pixel & 0x00FFFFFFu) == 0) {
+            pixel = table[pixel >> 24];
+            return true;
+        }
+        // Lines are drawn in black only; any other value is read off the library on its own.
+        const auto known = others.find(pixel);
+        if (known != others.end()) {
+            pixel = known->second;
+            return true;
+        }
+        std::uint32_t out = 0;
+        if (!Through(&pixel, 1, &out))
+            return false;
+        others.emplace(pixel, out);
+        pixel = out;
+        return true;
+    }
+
+    // The pixels drawn through the line colour as the composition draws the line bitmap, copied.
+    bool Through(const std::uint32_t* in, INT n, std::uint32_t* out) const
+    {
+        Bitmap from(n, 1, PixelFormat32bppPARGB), to(n, 1, PixelFormat32bppPARGB);
+        if (from.GetLastStatus() != Ok || to.GetLastStatus() != Ok)
+            return false;
+        const Rect row(0, 0, n, 1);
+        BitmapData data;
+        if (from.LockBits(&row, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        std::copy(in, in + n, static_cast<std::uint32_t*>(data.Scan0));
+        from.UnlockBits(&data);
+        {
+            Graphics graphics(&to);
+            graphics.SetCompositingMode(CompositingModeSourceCopy);
+            ImageAttributes attributes;
+            SetLineColour(attributes, grid);
+            graphics.DrawImage(&from, row, 0, 0, n, 1, UnitPixel, &attributes);
+            if (graphics.GetLastStatus() != Ok)
+                return false;
+        }
+        if (to.LockBits(&row, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        const auto* result = static_cast<const std::uint32_t*>(data.Scan0);
+        std::copy(result, result + n, out);
+        to.UnlockBits(&data);
+        return true;
+    }
+
+    const CGridOptions& grid;
+    std::array<std::uint32_t, 256> table {};
+    std::unordered_map<std::uint32_t, std::uint32_t> others;
+    bool ready = false;
+};
+
 } // namespace
 
 PreparedGridLines::PreparedGridLines() = default;
@@ -518,19 +619,9 @@ std::unique_ptr<PreparedGridLines> CGridOverlay::PrepareGridLines(const CGridOpt
         SetUpLineGraphics(lineGraphics, grid, scale);
         DrawLines(lineGraphics, grid, prepared->drawing, scale);
     }
-    // Taken through the colour as the composition takes them, copied as they come out.
-    std::unique_ptr<Bitmap> coloured(NewOverlayBitmap(w, h));
-    if (!coloured)
+    // Taken through the colour as the composition takes them, in place.
+    if (!LineColouring(grid).Apply(*prepared->lines))
         return nullptr;
-    {
-        Graphics graphics(coloured.get());
-        graphics.SetCompositingMode(CompositingModeSourceCopy);
-        ImageAttributes attributes;
-        SetLineColour(attributes, grid);
-        graphics.DrawImage(prepared->lines.get(), Rect(0, 0, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
-                           &attributes);
-    }
-    prepared->lines = std::move(coloured);
     return prepared;
 }
 
@@ -618,11 +709,11 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     }
     lineGraphics.reset();
 
-    ImageAttributes attributes;
-    SetLineColour(attributes, grid);
+    // Coloured in place: drawing them through the colour would make the library copy them whole.
+    if (!coloured && !LineColouring(grid).Apply(*lines))
+        return;
     const int x = int(offset.X * scale), y = int(offset.Y * scale);
-    target->DrawImage(lines, Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
-                      coloured ? nullptr : &attributes);
+    target->DrawImage(lines, Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel);
     // A bitmap without a label is clear all over: composing it changes no pixel.
     if (!drawing.labels.empty())
         target->DrawImage(labels.get(), x, y, 0, 0, INT(w), INT(h), UnitPixel);
