@@ -5,7 +5,7 @@
 //     each the mean of 3 runs, with the largest peak memory a run adds (the process's peak
 //     resident size over its size before the run) as counters, also over the image's bytes;
 //   - GridLinesAhead: the grid's lines drawn ahead of that export (as its worker draws them),
-//     alone, with the peak memory it adds over the bytes of the lines' bitmap.
+//     alone, with the peak memory it adds over the bytes of the lines' working bitmap.
 #include "BenchProgram.h"
 #include "MixedMap.h"
 #include "RatioReporter.h"
@@ -151,26 +151,25 @@ void GridPngExport(benchmark::State& state)
 void GridLinesAhead(benchmark::State& state)
 {
     const CGridOptions grid = MapGrid(wxSize(kSide, kSide));
+    // the lines' working bitmap at scale 1: (line width + side + 1) pixels a side
+    const double bytes = 4.0 * (grid.lineSize + grid.width + 1.0) * (grid.lineSize + grid.height + 1.0);
     long added = 0;
-    double bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ResetPeak();
         const long before = StatusKb("VmRSS:");
         state.ResumeTiming();
         std::unique_ptr<PreparedGridLines> lines = CGridOverlay::PrepareGridLines(grid, 1.0);
-        if (!lines || !lines->lines) {
+        if (!lines) {
             state.SkipWithError("the lines were not drawn");
             break;
         }
         state.PauseTiming();
         added = std::max(added, StatusKb("VmHWM:") - before);
-        bytes = 4.0 * lines->lines->GetWidth() * lines->lines->GetHeight();
         lines.reset();
         state.ResumeTiming();
     }
-    if (bytes > 0)
-        SetPeakCounters(state, double(added), bytes);
+    SetPeakCounters(state, double(added), bytes);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// Grid lines in their colour: the bitmap drawn ahead for an export and the lines a draw composes
-// come out pixel for pixel as black lines taken through the grid's colour matrix, and colouring
-// them holds no second bitmap of their size.
+// Grid lines in their colour: the lines drawn ahead for an export and the lines a draw composes
+// come out pixel for pixel as black lines taken through the grid's colour matrix, and neither
+// holds a second bitmap of their size.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,26 @@ struct Case {
     double scale;
     int x, y; // the draw's offset in map pixels
     Color background;
+    int target; // how the target is set up (SetUpTarget)
 };
+
+// 0: as made; 1: the export's drawing quality; 2: a whole-pixel translation (a print tile's);
+// 3: a translation by parts of a pixel; 4: a scale; 5: pixels offset by half.
+void SetUpTarget(Graphics& graphics, int kind)
+{
+    if (kind == 1 || kind == 2) {
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+    }
+    if (kind == 2)
+        graphics.TranslateTransform(-7.0f, 5.0f);
+    if (kind == 3)
+        graphics.TranslateTransform(-3.5f, 2.25f);
+    if (kind == 4)
+        graphics.ScaleTransform(1.25f, 0.8f);
+    if (kind == 5)
+        graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
+}
 
 // Seeded grids of every kind and style, in colours with any alpha byte, any opacity, widths and
 // sizes from the degenerate to the map sizes users make, at the zoom levels of exports and
@@ -148,6 +167,17 @@ std::vector<Case> Cases()
         c.background = pick(0, 2) == 0 ? Color(0, 0, 0, 0)
                                         : Color(BYTE(pick(0, 255)), BYTE(pick(0, 255)), BYTE(pick(0, 255)),
                                                 BYTE(pick(0, 255)));
+        c.target = pick(0, 3) != 0 ? pick(0, 2) : pick(3, 5);
+        cases.push_back(c);
+    }
+    // grids drawn in several bands of rows, into every kind of target
+    for (int target = 0; target < 6; ++target) {
+        Case c = cases[std::size_t(target)];
+        c.grid.width = 1200 + 37 * target;
+        c.grid.height = 700;
+        c.grid.lineSize = 2 + target;
+        c.scale = target % 2 == 0 ? 1.0 : 1.5;
+        c.target = target;
         cases.push_back(c);
     }
     return cases;
@@ -159,10 +189,10 @@ std::string Describe(const Case& c)
     char text[240];
     std::snprintf(text, sizeof text,
                   "kind %d style %d hex %d iso %d clip %d aa %d line %d dot %d spaces %d %d %d opacity %d colour "
-                  "%08x size %d x %d scale %g offset %d %d",
+                  "%08x size %d x %d scale %g offset %d %d target %d",
                   int(g.gridType), int(g.outlineStyle), int(g.hexType), int(g.isoVert), int(g.cellClip),
                   int(g.antiAliasing), g.lineSize, g.dotSize, g.horSpace, g.vertSpace, g.unitHeight, g.opacity,
-                  unsigned(g.color.GetValue()), g.width, g.height, c.scale, c.x, c.y);
+                  unsigned(g.color.GetValue()), g.width, g.height, c.scale, c.x, c.y, c.target);
     return text;
 }
 
@@ -188,9 +218,10 @@ bool ResetPeak()
 
 } // namespace
 
-// The lines drawn ahead (exact, as an export draws) are the black lines taken through the colour
-// matrix and copied as they come out; a draw, with or without them, composes onto what the target
-// holds exactly what the black lines drawn through the matrix compose, clipped or exact.
+// The lines drawn ahead (exact, as an export draws) keep the black lines' alphas; a draw, with or
+// without them, composes onto what the target holds exactly what the black lines drawn through the
+// colour matrix compose, clipped or exact, into targets set up as the export, the print tiles and
+// the screen set theirs up.
 TEST(GridLinesColour, ComeOutAsTheBlackLinesThroughTheColourMatrix)
 {
     for (const Case& c : Cases()) {
@@ -209,15 +240,16 @@ TEST(GridLinesColour, ComeOutAsTheBlackLinesThroughTheColourMatrix)
             for (const std::uint32_t pixel : Pixels(*black))
                 ASSERT_EQ(0u, pixel & 0x00FFFFFFu) << "a line pixel that is not black";
             if (exact) {
+                // what is kept of the lines drawn ahead: their alphas
                 ASSERT_NE(nullptr, prepared);
-                ASSERT_NE(nullptr, prepared->lines);
-                Bitmap expected(INT(black->GetWidth()), INT(black->GetHeight()), PixelFormat32bppPARGB);
-                {
-                    Graphics graphics(&expected);
-                    graphics.SetCompositingMode(CompositingModeSourceCopy);
-                    ComposeThroughMatrix(graphics, *black, grid, 0, 0);
-                }
-                EXPECT_EQ("", FirstDifference(expected, *prepared->lines)) << "drawn ahead";
+                ASSERT_EQ(int(black->GetWidth()), prepared->width);
+                ASSERT_EQ(int(black->GetHeight()), prepared->height);
+                const std::vector<std::uint32_t> pixels = Pixels(*black);
+                ASSERT_EQ(pixels.size(), prepared->alpha.size());
+                std::size_t differ = 0;
+                for (std::size_t i = 0; i < pixels.size(); ++i)
+                    differ += prepared->alpha[i] != (pixels[i] >> 24) ? 1 : 0;
+                EXPECT_EQ(0u, differ) << "alphas of the lines drawn ahead differ";
             }
             const INT side = INT(std::max(black->GetWidth(), black->GetHeight())) + 80;
             const int x = int(c.x * c.scale), y = int(c.y * c.scale);
@@ -225,6 +257,7 @@ TEST(GridLinesColour, ComeOutAsTheBlackLinesThroughTheColourMatrix)
             Fill(expected, c.background);
             {
                 Graphics graphics(&expected);
+                SetUpTarget(graphics, c.target);
                 ComposeThroughMatrix(graphics, *black, grid, x, y);
             }
             CGridOverlay overlay;
@@ -238,6 +271,7 @@ TEST(GridLinesColour, ComeOutAsTheBlackLinesThroughTheColourMatrix)
                 Fill(drawn, c.background);
                 {
                     Graphics graphics(&drawn);
+                    SetUpTarget(graphics, c.target);
                     overlay.DrawGridOverlay(&graphics, wxSize(), PointF(float(c.x), float(c.y)), 1.0, c.scale, 0,
                                             exact, ahead);
                 }
@@ -247,8 +281,9 @@ TEST(GridLinesColour, ComeOutAsTheBlackLinesThroughTheColourMatrix)
     }
 }
 
-// A 4,096 px grid, as an export of a 4,096 px map draws it ahead, and drawn in its turn: colouring
-// the lines adds no bitmap of their size to the one they are drawn in.
+// A 4,096 px grid, as an export of a 4,096 px map draws it ahead and composes it, and drawn in
+// its turn: drawn ahead it is kept in a quarter of its bitmap's bytes and composed without a
+// bitmap of its size; drawn in its turn, colouring it adds nothing to its lines' bitmap.
 TEST(GridLinesColour, ColouringHoldsNoSecondBitmapOfTheLinesSize)
 {
     CGridOptions grid;
@@ -265,34 +300,38 @@ TEST(GridLinesColour, ColouringHoldsNoSecondBitmapOfTheLinesSize)
     if (!ResetPeak())
         GTEST_SKIP() << "the peak resident size cannot be reset here";
 
+    // drawn ahead: kept as a byte a pixel, drawn in bands
     long before = StatusKb("VmRSS:");
     std::unique_ptr<PreparedGridLines> prepared = CGridOverlay::PrepareGridLines(grid, 1.0);
     ASSERT_NE(nullptr, prepared);
     const double aheadAdded = double(StatusKb("VmHWM:") - before) * 1024.0;
-    EXPECT_LE(aheadAdded, 1.5 * bytes) << "drawing the lines ahead added " << aheadAdded / bytes
+    EXPECT_LE(aheadAdded, 0.5 * bytes) << "drawing the lines ahead added " << aheadAdded / bytes
                                        << " x the bytes of their bitmap";
-    prepared.reset();
 
-    // drawn in the draw into a target beside it: the lines' bitmap only
+    // composed from what was drawn ahead, and drawn in the draw: the lines' bitmap at most
     Bitmap target(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
-    Fill(target, Color(255, 255, 255, 255));
     CGridOverlay overlay;
     overlay.SetAllGridOverlayOptions({grid});
-    ASSERT_TRUE(ResetPeak());
-    before = StatusKb("VmRSS:");
-    {
-        Graphics graphics(&target);
-        overlay.DrawGridOverlay(&graphics, wxSize(), PointF(0, 0), 1.0, 1.0, 0, true);
+    const PreparedGridLines* ways[] = {prepared.get(), nullptr};
+    for (const PreparedGridLines* ahead : ways) {
+        SCOPED_TRACE(ahead ? "composed from the lines drawn ahead" : "drawn in the draw");
+        Fill(target, Color(255, 255, 255, 255));
+        ASSERT_TRUE(ResetPeak());
+        before = StatusKb("VmRSS:");
+        {
+            Graphics graphics(&target);
+            overlay.DrawGridOverlay(&graphics, wxSize(), PointF(0, 0), 1.0, 1.0, 0, true, ahead);
+        }
+        const double drawAdded = double(StatusKb("VmHWM:") - before) * 1024.0;
+        EXPECT_LE(drawAdded, (ahead ? 0.5 : 1.5) * bytes)
+            << "drawing the grid added " << drawAdded / bytes << " x the bytes of its lines' bitmap";
+        // the first horizontal line lies on row 2 (half its width below the bitmap's top)
+        int tinted = 0;
+        for (int x = 0; x < 200; ++x) {
+            Color c;
+            target.GetPixel(x, 2, &c);
+            tinted += c.GetValue() != Color(255, 255, 255, 255).GetValue() ? 1 : 0;
+        }
+        EXPECT_GT(tinted, 50) << "no line was drawn";
     }
-    const double drawAdded = double(StatusKb("VmHWM:") - before) * 1024.0;
-    EXPECT_LE(drawAdded, 1.5 * bytes) << "drawing the grid added " << drawAdded / bytes
-                                      << " x the bytes of its lines' bitmap";
-    // the first horizontal line lies on row 2 (half its width below the bitmap's top)
-    int tinted = 0;
-    for (int x = 0; x < 200; ++x) {
-        Color c;
-        target.GetPixel(x, 2, &c);
-        tinted += c.GetValue() != Color(255, 255, 255, 255).GetValue() ? 1 : 0;
-    }
-    EXPECT_GT(tinted, 50) << "no line was drawn";
 }
