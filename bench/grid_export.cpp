@@ -1,6 +1,6 @@
 // The grid in a PNG export of a big map, in the real program:
 //   - GridPngExport/1: Export Map's own path (ExportRaster around the view's RenderMap, the file
-//     written) of a 4,096 x 4,096 map of 10,000 items with a visible dashed, translucent grid
+//     written) after one untimed export, of a 4,096 x 4,096 map of 10,000 items with a visible dashed, translucent grid
 //     over the whole map, against GridPngExport/0: the same map's export with the grid hidden;
 //     each the mean of 3 runs, with the largest peak memory a run adds (the process's peak
 //     resident size over its size before the run) as counters, also over the image's bytes;
@@ -70,6 +70,8 @@ CGridOptions MapGrid(wxSize size)
     return g;
 }
 
+ExportResult ExportPng(const wxString& path);
+
 // Opens the map as the Open command does and waits for its first render; false when it failed.
 bool OpenMap()
 {
@@ -90,7 +92,9 @@ bool OpenMap()
     if (g_doc == nullptr || g_view == nullptr)
         return false;
     g_view->GetGridOverlay()->SetAllGridOverlayOptions({MapGrid(g_view->GetMapSize())});
-    return true;
+    // one export first, untimed: what the items keep of the export's scale is made by it, so
+    // that neither row counts it
+    return ExportPng(wxString(g_home) + "/first.png") == ExportResult::Written;
 }
 
 void CloseMap()
