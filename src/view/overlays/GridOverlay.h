@@ -44,12 +44,14 @@ struct GridDrawing {
 // The line bitmap of one grid drawn ahead of its composition, in exact mode (the working bitmap
 // sized by rounding up, no clip of the target's): it draws no text, so any thread may make it.
 // Handed to DrawGridOverlay for the same grid and scale, it stands in for the lines drawn there
-// when what it was drawn from is what the draw builds.
+// when what it was drawn from is what the draw builds. Lines are drawn in black only, so what is
+// kept is each pixel's alpha, a row after another: a quarter of the bitmap's bytes.
 struct PreparedGridLines {
     CGridOptions grid;
     double scale = 0.0;
     GridDrawing drawing;
-    std::unique_ptr<Gdiplus::Bitmap> lines;
+    int width = 0, height = 0;
+    std::vector<unsigned char> alpha;
     PreparedGridLines();
     ~PreparedGridLines();
 };

@@ -3,9 +3,12 @@
 #include "view/overlays/GridOverlay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/OverlayBitmap.h"
 #include "properties/PropertySolidFill.h"
@@ -493,6 +496,210 @@ void SetLineColour(ImageAttributes& attributes, const CGridOptions& grid)
     attributes.SetColorMatrix(&matrix);
 }
 
+// Colours the black line bitmap in place, pixel for pixel as drawing it through the line colour
+// would: the colour change is read off the graphics library once for each value a pixel holds (a
+// row of them drawn through the colour and copied as it comes out), and the bitmap is then
+// rewritten a band of rows at a time, so that no second bitmap of its size is made. False when
+// that could not be done; the bitmap is then not to be used.
+class LineColouring
+{
+public:
+    explicit LineColouring(const CGridOptions& grid) : grid(grid)
+    {
+        // every alpha of an opaque-black line pixel, premultiplied: black at alpha a
+        std::array<std::uint32_t, 256> black;
+        for (std::uint32_t a = 0; a < 256; ++a)
+            black[a] = a << 24;
+        ready = Through(black.data(), 256, table.data());
+    }
+
+    bool Ready() const { return ready; }
+    // The colour of an opaque-black line pixel of that alpha.
+    std::uint32_t OfAlpha(std::uint8_t a) const { return table[a]; }
+
+    bool Apply(Bitmap& lines)
+    {
+        if (!ready)
+            return false;
+        const INT w = INT(lines.GetWidth()), h = INT(lines.GetHeight());
+        const INT band = std::max<INT>(1, INT((1 << 20) / (4 * std::max<INT>(w, 1))));
+        for (INT y = 0; y < h; y += band) {
+            const Rect rows(0, y, w, std::min(band, h - y));
+            BitmapData data;
+            if (lines.LockBits(&rows, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+                return false;
+            bool ok = true;
+            for (INT j = 0; j < rows.Height && ok; ++j) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                             std::ptrdiff_t(j) * data.Stride);
+                for (INT i = 0; i < w && ok; ++i)
+                    ok = Colour(row[i]);
+            }
+            lines.UnlockBits(&data);
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool Colour(std::uint32_t& pixel)
+    {
+        if ((pixel & 0x00FFFFFFu) == 0) {
+            pixel = table[pixel >> 24];
+            return true;
+        }
+        // Lines are drawn in black only; any other value is read off the library on its own.
+        const auto known = others.find(pixel);
+        if (known != others.end()) {
+            pixel = known->second;
+            return true;
+        }
+        std::uint32_t out = 0;
+        if (!Through(&pixel, 1, &out))
+            return false;
+        others.emplace(pixel, out);
+        pixel = out;
+        return true;
+    }
+
+    // The pixels drawn through the line colour as the composition draws the line bitmap, copied.
+    bool Through(const std::uint32_t* in, INT n, std::uint32_t* out) const
+    {
+        Bitmap from(n, 1, PixelFormat32bppPARGB), to(n, 1, PixelFormat32bppPARGB);
+        if (from.GetLastStatus() != Ok || to.GetLastStatus() != Ok)
+            return false;
+        const Rect row(0, 0, n, 1);
+        BitmapData data;
+        if (from.LockBits(&row, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        std::copy(in, in + n, static_cast<std::uint32_t*>(data.Scan0));
+        from.UnlockBits(&data);
+        {
+            Graphics graphics(&to);
+            graphics.SetCompositingMode(CompositingModeSourceCopy);
+            ImageAttributes attributes;
+            SetLineColour(attributes, grid);
+            graphics.DrawImage(&from, row, 0, 0, n, 1, UnitPixel, &attributes);
+            if (graphics.GetLastStatus() != Ok)
+                return false;
+        }
+        if (to.LockBits(&row, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        const auto* result = static_cast<const std::uint32_t*>(data.Scan0);
+        std::copy(result, result + n, out);
+        to.UnlockBits(&data);
+        return true;
+    }
+
+    const CGridOptions& grid;
+    std::array<std::uint32_t, 256> table {};
+    std::unordered_map<std::uint32_t, std::uint32_t> others;
+    bool ready = false;
+};
+
+// Rows of a band of at most about a megabyte.
+INT BandRows(INT width)
+{
+    return std::max<INT>(1, INT((1 << 20) / (4 * std::max<INT>(width, 1))));
+}
+
+// The alpha of every pixel of the black lines, a row after another, into out; false when a pixel
+// is not black (or the bitmap could not be read).
+bool KeepAlpha(Bitmap& lines, unsigned char* out)
+{
+    const INT w = INT(lines.GetWidth()), h = INT(lines.GetHeight());
+    const Rect rows(0, 0, w, h);
+    BitmapData data;
+    if (lines.LockBits(&rows, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return false;
+    bool black = true;
+    for (INT j = 0; j < h && black; ++j, out += w) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data.Scan0) +
+                                                                 std::ptrdiff_t(j) * data.Stride);
+        for (INT i = 0; i < w; ++i) {
+            black = black && (row[i] & 0x00FFFFFFu) == 0;
+            out[i] = static_cast<unsigned char>(row[i] >> 24);
+        }
+    }
+    lines.UnlockBits(&data);
+    return black;
+}
+
+// What of the drawing can touch the rows of grid coordinates top .. bottom: the lines and the dot
+// rows within reach of them, in their order.
+GridDrawing WithinRows(const GridDrawing& drawing, const CGridOptions& grid, double scale, double top, double bottom)
+{
+    GridDrawing part;
+    part.penWidth = drawing.penWidth;
+    part.clipToArea = drawing.clipToArea;
+    part.clip = drawing.clip;
+    // a pen's half width, a round cap's and the anti-aliased pixel, with room to spare
+    const double reach = 2.0 * std::abs(double(drawing.penWidth)) + 4.0;
+    for (const GridLine& line : drawing.lines)
+        if (std::max(line.from.Y, line.to.Y) + reach >= top && std::min(line.from.Y, line.to.Y) - reach <= bottom)
+            part.lines.push_back(line);
+    const double dotReach = grid.dotSize * scale / 2 + 6.0;
+    for (const PointF& dot : drawing.dots)
+        if (dot.Y + dotReach >= top && dot.Y - dotReach <= bottom)
+            part.dots.push_back(dot);
+    return part;
+}
+
+// Rows first .. first + bitmap height of the kept lines in their colour, into the bitmap.
+bool FillColoured(Bitmap& bitmap, const PreparedGridLines& prepared, INT first, const LineColouring& colouring)
+{
+    const INT w = INT(bitmap.GetWidth()), h = INT(bitmap.GetHeight()), band = BandRows(w);
+    for (INT y = 0; y < h; y += band) {
+        const Rect rows(0, y, w, std::min(band, h - y));
+        BitmapData data;
+        if (bitmap.LockBits(&rows, ImageLockModeWrite, PixelFormat32bppPARGB, &data) != Ok)
+            return false;
+        for (INT j = 0; j < rows.Height; ++j) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(data.Scan0) +
+                                                         std::ptrdiff_t(j) * data.Stride);
+            const unsigned char* in = &prepared.alpha[std::size_t(first + y + j) * std::size_t(prepared.width)];
+            for (INT i = 0; i < w; ++i)
+                row[i] = colouring.OfAlpha(in[i]);
+        }
+        bitmap.UnlockBits(&data);
+    }
+    return true;
+}
+
+// Whether an image drawn into the target at an integer place lands on whole pixels unscaled, so
+// that drawing it a band of rows at a time gives the pixels of drawing it whole.
+bool PixelAligned(const Graphics& target)
+{
+    const PixelOffsetMode mode = target.GetPixelOffsetMode();
+    if (mode == PixelOffsetModeHalf || mode == PixelOffsetModeHighQuality)
+        return false;
+    PointF p[3] = {PointF(0, 0), PointF(1, 0), PointF(0, 1)};
+    if (target.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, p, 3) != Ok)
+        return false;
+    return p[0].X == std::floor(p[0].X) && p[0].Y == std::floor(p[0].Y) && p[1].X - p[0].X == 1.0f &&
+           p[1].Y == p[0].Y && p[2].X == p[0].X && p[2].Y - p[0].Y == 1.0f;
+}
+
+// The kept lines composed into the target at (x, y) as their bitmap in its colour would be: a band
+// of rows at a time where the target draws images on whole pixels, else whole.
+bool ComposePrepared(Graphics* target, const PreparedGridLines& prepared, const CGridOptions& grid, int x, int y)
+{
+    const LineColouring colouring(grid);
+    if (!colouring.Ready())
+        return false;
+    const INT w = prepared.width, h = prepared.height;
+    const INT band = PixelAligned(*target) ? BandRows(w) : h;
+    for (INT first = 0; first < h; first += band) {
+        const INT rows = std::min(band, h - first);
+        std::unique_ptr<Bitmap> part(NewOverlayBitmap(w, rows));
+        if (!part || !FillColoured(*part, prepared, first, colouring))
+            return false;
+        target->DrawImage(part.get(), Rect(x, y + first, w, rows), 0, 0, w, rows, UnitPixel);
+    }
+    return true;
+}
+
 } // namespace
 
 PreparedGridLines::PreparedGridLines() = default;
@@ -507,30 +714,34 @@ std::unique_ptr<PreparedGridLines> CGridOverlay::PrepareGridLines(const CGridOpt
     prepared->scale = scale;
     long long w = 0, h = 0;
     WorkingSize(grid, scale, true, w, h);
-    prepared->lines.reset(NewOverlayBitmap(w, h));
-    if (!prepared->lines)
+    if (!IsOverlayBitmapSizeAllowed(w, h))
         return nullptr;
     // The lines take nothing from the labels' measures.
     prepared->drawing = BuildGridDrawing(grid, scale, [](const wxString&) { return 0.0; }, 0.0);
     prepared->drawing.labels.clear();
-    {
-        Graphics lineGraphics(prepared->lines.get());
-        SetUpLineGraphics(lineGraphics, grid, scale);
-        DrawLines(lineGraphics, grid, prepared->drawing, scale);
+    // Drawn a band of rows at a time, each band's bitmap moved down the working bitmap by whole
+    // pixels, and kept as their alphas: they are coloured as the composition colours them when
+    // they are composed.
+    const INT width = INT(w), height = INT(h), band = BandRows(width);
+    const double t = std::ceil(grid.lineSize * scale * 0.5);
+    prepared->alpha.assign(std::size_t(width) * std::size_t(height), 0);
+    for (INT first = 0; first < height; first += band) {
+        const INT rows = std::min(band, height - first);
+        std::unique_ptr<Bitmap> part(NewOverlayBitmap(width, rows));
+        if (!part)
+            return nullptr;
+        {
+            Graphics lineGraphics(part.get());
+            lineGraphics.TranslateTransform(0.0f, REAL(-first));
+            SetUpLineGraphics(lineGraphics, grid, scale);
+            DrawLines(lineGraphics, grid, WithinRows(prepared->drawing, grid, scale, first - t, first + rows - t),
+                      scale);
+        }
+        if (!KeepAlpha(*part, &prepared->alpha[std::size_t(first) * std::size_t(width)]))
+            return nullptr;
     }
-    // Taken through the colour as the composition takes them, copied as they come out.
-    std::unique_ptr<Bitmap> coloured(NewOverlayBitmap(w, h));
-    if (!coloured)
-        return nullptr;
-    {
-        Graphics graphics(coloured.get());
-        graphics.SetCompositingMode(CompositingModeSourceCopy);
-        ImageAttributes attributes;
-        SetLineColour(attributes, grid);
-        graphics.DrawImage(prepared->lines.get(), Rect(0, 0, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
-                           &attributes);
-    }
-    prepared->lines = std::move(coloured);
+    prepared->width = width;
+    prepared->height = height;
     return prepared;
 }
 
@@ -542,9 +753,9 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     const CGridOptions& grid = grids[size_t(index)];
     long long w = 0, h = 0;
     WorkingSize(grid, scale, exact, w, h);
-    if (prepared && !(exact && prepared->lines && prepared->scale == scale && prepared->grid == grid &&
-                      prepared->grid.GetShow() == grid.GetShow() && prepared->lines->GetWidth() == UINT(w) &&
-                      prepared->lines->GetHeight() == UINT(h)))
+    if (prepared && !(exact && prepared->scale == scale && prepared->grid == grid &&
+                      prepared->grid.GetShow() == grid.GetShow() && prepared->width == w && prepared->height == h &&
+                      prepared->alpha.size() == std::size_t(w) * std::size_t(h)))
         prepared = nullptr;
     std::unique_ptr<Bitmap> ownLines(prepared ? nullptr : NewOverlayBitmap(w, h));
     if (!prepared && !ownLines)
@@ -592,11 +803,9 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     if (!drawing.labels.empty() && !labelGraphics && !makeLabels())
         return;
 
-    Bitmap* lines = ownLines.get();
-    bool coloured = false;
+    const PreparedGridLines* ahead = nullptr;
     if (prepared && SameLines(prepared->drawing, drawing)) {
-        lines = prepared->lines.get();
-        coloured = true;
+        ahead = prepared;
     } else if (prepared) {
         // Lines that took something from the labels after all: drawn here.
         ownLines.reset(NewOverlayBitmap(w, h));
@@ -604,7 +813,6 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
             return;
         lineGraphics.reset(new Graphics(ownLines.get()));
         SetUpLineGraphics(*lineGraphics, grid, scale);
-        lines = ownLines.get();
     }
     if (lineGraphics)
         DrawLines(*lineGraphics, grid, drawing, scale);
@@ -618,11 +826,17 @@ void CGridOverlay::DrawGridOverlay(Graphics* target, wxSize, PointF offset, doub
     }
     lineGraphics.reset();
 
-    ImageAttributes attributes;
-    SetLineColour(attributes, grid);
     const int x = int(offset.X * scale), y = int(offset.Y * scale);
-    target->DrawImage(lines, Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel,
-                      coloured ? nullptr : &attributes);
+    if (ahead) {
+        if (!ComposePrepared(target, *ahead, grid, x, y))
+            return;
+    } else {
+        // Coloured in place: drawing them through the colour would make the library copy them whole.
+        if (!LineColouring(grid).Apply(*ownLines))
+            return;
+        target->DrawImage(ownLines.get(), Rect(x, y, INT(w), INT(h)), 0, 0, INT(w), INT(h), UnitPixel);
+        ownLines.reset();
+    }
     // A bitmap without a label is clear all over: composing it changes no pixel.
     if (!drawing.labels.empty())
         target->DrawImage(labels.get(), x, y, 0, 0, INT(w), INT(h), UnitPixel);
