@@ -8,6 +8,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include "BarsOnAMap.h"
+#include "UserTyping.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
 namespace {
@@ -203,6 +204,49 @@ TEST_F(ToolOptionsRowReach, TabToAControlOutOfViewBringsItIntoView)
     Narrow(1024, 768);
     ExpectTabKeepsFocusInView(TOOL_RIVER, "River");
     ExpectTabKeepsFocusInView(TOOL_LANDMASS, "Landmass");
+}
+
+// The wheel over the bar (where no control takes it) or over the arrows moves the bar along to its
+// end and back to its start.
+TEST_F(ToolOptionsRowReach, TheWheelOverTheRowScrollsTheBar)
+{
+    Open();
+    Narrow(1024, 768);
+    Tool(TOOL_RIVER, TOOL_TYPE_CREATE);
+    wxWindow* bar = Host()->GetBar(CToolOptionsWndWx::BAR_RIVER);
+    std::vector<wxWindow*> controls;
+    Leaves(bar, controls);
+    ASSERT_GT(controls.size(), 10u);
+    wxWindow* first = controls.front();
+    wxWindow* last = controls.back();
+    wxWindow* label = nullptr;   // the pointer over a label is over the bar itself
+    for (wxWindow* control : controls)
+        if (wxDynamicCast(control, wxStaticText) != nullptr && InView(control)) {
+            label = control;
+            break;
+        }
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(InView(first));
+    ASSERT_FALSE(InView(last));
+    barsonamap::MoveTo(label->GetScreenRect().GetPosition() + wxPoint(2, label->GetSize().y / 2));
+    const int start = bar->GetScreenPosition().x;
+    ASSERT_TRUE(user::WheelClick(true)) << "no way to turn the wheel on this display";
+    Settle();
+    EXPECT_LT(bar->GetScreenPosition().x, start) << "the wheel turned down over the bar moves it on";
+    for (int turn = 0; turn < 40 && !InView(last); ++turn) {
+        user::WheelClick(true);
+        Settle();
+    }
+    EXPECT_TRUE(InView(last)) << "the wheel brings the bar's end into view";
+    if (wxWindow* arrows = Arrows()) {
+        barsonamap::MoveTo(arrows->GetScreenRect().GetPosition() + wxPoint(arrows->GetSize().x / 2, 4));
+        for (int turn = 0; turn < 40 && bar->GetScreenPosition().x != start; ++turn) {
+            user::WheelClick(false);
+            Settle();
+        }
+    }
+    EXPECT_EQ(bar->GetScreenPosition().x, start) << "the wheel turned up over the arrows brings the bar's start back";
+    EXPECT_TRUE(InView(first));
 }
 
 // Wide enough, the bar starts at the row's start and the row shows no arrows.
