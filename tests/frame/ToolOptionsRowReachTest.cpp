@@ -206,6 +206,26 @@ TEST_F(ToolOptionsRowReach, TabToAControlOutOfViewBringsItIntoView)
     ExpectTabKeepsFocusInView(TOOL_LANDMASS, "Landmass");
 }
 
+// At 1,024 pixels every bar of every tool can be brought whole into view, control by control.
+TEST_F(ToolOptionsRowReach, EveryBarsControlsCanBeBroughtIntoView)
+{
+    Open();
+    Narrow(1024, 768);
+    int cut = 0;
+    for (const CToolOptionsWndWx::BarInfo& info : CToolOptionsWndWx::kBars) {
+        SCOPED_TRACE(info.windowName);
+        Tool(info.tools[0], info.toolType);
+        wxWindow* bar = Host()->GetBar(CToolOptionsWndWx::BarIndexFor(info.toolType, info.tools[0]));
+        ASSERT_TRUE(bar->IsShownOnScreen());
+        cut += bar->GetSize().x > Visible().width ? 1 : 0;
+        std::vector<wxWindow*> controls;
+        Leaves(bar, controls);
+        for (wxWindow* control : controls)
+            EXPECT_TRUE(BringIntoView(control)) << Describe(control, bar) << " cannot be brought into view";
+    }
+    EXPECT_GE(cut, 10) << "many bars are wider than the row at this width";
+}
+
 // The wheel over the bar (where no control takes it) or over the arrows moves the bar along to its
 // end and back to its start.
 TEST_F(ToolOptionsRowReach, TheWheelOverTheRowScrollsTheBar)
