@@ -249,23 +249,29 @@ TEST_F(ToolOptionsRowReach, TheWheelOverTheRowScrollsTheBar)
     ASSERT_TRUE(InView(first));
     ASSERT_FALSE(InView(last));
     barsonamap::MoveTo(label->GetScreenRect().GetPosition() + wxPoint(2, label->GetSize().y / 2));
-    const int start = bar->GetScreenPosition().x;
+    // where its first control lies tells where the bar is
+    const auto at = [first] { return first->GetScreenPosition().x; };
+    const int start = at();
+    const auto Turned = [] {
+        Settle();
+        PumpFor(100);   // the toolkit places the moved bar's controls when it next lays out
+    };
     ASSERT_TRUE(user::WheelClick(true)) << "no way to turn the wheel on this display";
-    Settle();
-    EXPECT_LT(bar->GetScreenPosition().x, start) << "the wheel turned down over the bar moves it on";
+    Turned();
+    EXPECT_LT(at(), start) << "the wheel turned down over the bar moves it on";
     for (int turn = 0; turn < 40 && !InView(last); ++turn) {
         user::WheelClick(true);
-        Settle();
+        Turned();
     }
     EXPECT_TRUE(InView(last)) << "the wheel brings the bar's end into view";
     if (wxWindow* arrows = Arrows()) {
         barsonamap::MoveTo(arrows->GetScreenRect().GetPosition() + wxPoint(arrows->GetSize().x / 2, 4));
-        for (int turn = 0; turn < 40 && bar->GetScreenPosition().x != start; ++turn) {
+        for (int turn = 0; turn < 40 && at() != start; ++turn) {
             user::WheelClick(false);
-            Settle();
+            Turned();
         }
     }
-    EXPECT_EQ(bar->GetScreenPosition().x, start) << "the wheel turned up over the arrows brings the bar's start back";
+    EXPECT_EQ(at(), start) << "the wheel turned up over the arrows brings the bar's start back";
     EXPECT_TRUE(InView(first));
 }
 
