@@ -172,7 +172,7 @@ protected:
             PumpFor(30);
             wxWindow* focus = wxWindow::FindFocus();
             if (focus == nullptr)
-                continue;   // a choice's own button holds the focus
+                continue;   // a choice takes the focus through its own button, which names no window
             if (!Within(focus, bar))
                 break;
             while (focus->GetParent() != nullptr && focus->GetParent() != bar &&
@@ -204,6 +204,8 @@ TEST_F(ToolOptionsRowReach, TabToAControlOutOfViewBringsItIntoView)
     Narrow(1024, 768);
     ExpectTabKeepsFocusInView(TOOL_RIVER, "River");
     ExpectTabKeepsFocusInView(TOOL_LANDMASS, "Landmass");
+    // a bar whose last check box lies past the row's end
+    ExpectTabKeepsFocusInView(TOOL_SHAPE, "Shape");
 }
 
 // At 1,024 pixels every bar of every tool can be brought whole into view, control by control.
