@@ -6,8 +6,8 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dcclient.h>
-#include <wx/settings.h>
 #include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/sizer.h>
 #include "frame/SettingsChangeEvent.h"
@@ -255,12 +255,10 @@ void CToolOptionsWndWx::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     // the frame resized without resizing the row (it keeps its least width), or the bar re-laid
-    {
-        const wxWindow* bar = m_sizer != nullptr && m_sizer->GetItemCount() > 0 ? m_sizer->GetItem(size_t(0))->GetWindow()
-                                                                                : nullptr;
-        if (VisibleWidth() != m_arrangedWidth || (bar != nullptr && bar->GetSize().x != m_arrangedBarWidth))
-            ArrangeScroll();
-    }
+    const wxWindow* sized = SizedBar();
+    if (VisibleWidth() != m_arrangedWidth ||
+        (sized != nullptr && sized->IsShown() && sized->GetSize().x != m_arrangedBarWidth))
+        ArrangeScroll();
     if (wxGetMouseState().LeftIsDown())
         return;
     wxAuiManager* manager = wxAuiManager::GetManager(this);
@@ -419,6 +417,11 @@ public:
 };
 }  // namespace
 
+wxWindow* CToolOptionsWndWx::SizedBar() const
+{
+    return m_sizer != nullptr && m_sizer->GetItemCount() > 0 ? m_sizer->GetItem(size_t(0))->GetWindow() : nullptr;
+}
+
 int CToolOptionsWndWx::VisibleWidth() const
 {
     int width = GetClientSize().x;
@@ -430,8 +433,7 @@ int CToolOptionsWndWx::VisibleWidth() const
 
 void CToolOptionsWndWx::ArrangeScroll()
 {
-    wxWindow* bar = m_sizer != nullptr && m_sizer->GetItemCount() > 0 ? m_sizer->GetItem(size_t(0))->GetWindow()
-                                                                      : nullptr;
+    wxWindow* bar = SizedBar();
     if (bar != nullptr && !bar->IsShown())
         bar = nullptr;
     if (bar != m_arrangedBar)

@@ -110,11 +110,13 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnIdle(wxIdleEvent& event);
 
+    // The bar in the sizer (shown or not), or null.
+    wxWindow* SizedBar() const;
     // The width of the row that can be seen: the host's, less what lies beyond its parent's edge.
     int VisibleWidth() const;
     // Places the shown bar at the scroll offset (clamped) and shows or hides the arrows.
     void ArrangeScroll();
-    // Moves the bar by the pixels (right is positive), then arranges.
+    // Scrolls on towards the bar's end by the pixels (back towards its start when negative).
     void ScrollBy(int pixels);
     void OnArrowsPaint(wxPaintEvent& event);
     void OnArrowsClick(wxMouseEvent& event);

@@ -136,8 +136,9 @@ protected:
             const wxRect rect = control->GetScreenRect();
             PointerTarget pointer;
             barsonamap::MoveTo(wxPoint(rect.x + std::min(8, rect.width / 2), rect.y + rect.height / 2));
-            EXPECT_TRUE(Within(pointer.target, control)) << what << ": the pointer over it reaches "
-                                                         << (pointer.target ? Describe(pointer.target, bar) : "nothing");
+            EXPECT_TRUE(Within(pointer.target, control))
+                << what << ": the pointer over it reaches "
+                << (pointer.target != nullptr ? Describe(pointer.target, bar) : std::string("nothing"));
             if (auto* box = wxDynamicCast(control, wxCheckBox)) {
                 const bool before = box->GetValue();
                 barsonamap::ClickCheckBox(box);
