@@ -7,6 +7,7 @@
 #include <wx/aui/floatpane.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/sizer.h>
 #include "frame/SettingsChangeEvent.h"
@@ -163,6 +164,8 @@ CToolOptionsWndWx::CToolOptionsWndWx(wxWindow* parent, wxWindowID id, const wxPo
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CToolOptionsWndWx::OnPaint, this);
     Bind(wxEVT_IDLE, &CToolOptionsWndWx::OnIdle, this);
+    Bind(wxEVT_MOUSEWHEEL, &CToolOptionsWndWx::OnWheel, this);
+    Bind(wxEVT_CHILD_FOCUS, &CToolOptionsWndWx::OnChildFocus, this);
     CreateControls();
     if (GetSizer())
         GetSizer()->Fit(this);
@@ -202,6 +205,8 @@ wxWindow* CToolOptionsWndWx::GetBar(int index)
     bar->SetExtraStyle(0);
     bar->SetName(kBars[index].windowName);
     bar->Hide();
+    // the wheel over the bar, where no control of it takes the wheel, scrolls a bar cut off
+    bar->Bind(wxEVT_MOUSEWHEEL, &CToolOptionsWndWx::OnWheel, this);
     m_bars[index] = bar;
     // the look the bars built before it were given
     VisitLookBars(
@@ -249,6 +254,11 @@ wxPoint InsideArea(wxPoint at, const wxSize& size, const wxRect& area)
 void CToolOptionsWndWx::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    // the frame resized without resizing the row (it keeps its least width), or the bar re-laid
+    const wxWindow* sized = SizedBar();
+    if (VisibleWidth() != m_arrangedWidth ||
+        (sized != nullptr && sized->IsShown() && sized->GetSize().x != m_arrangedBarWidth))
+        ArrangeScroll();
     if (wxGetMouseState().LeftIsDown())
         return;
     wxAuiManager* manager = wxAuiManager::GetManager(this);
@@ -384,7 +394,171 @@ bool CToolOptionsWndWx::Layout()
             if (bar->GetSize().x < least)
                 bar->SetSize(least, bar->GetSize().y);
         }
+    ArrangeScroll();
     return done;
+}
+
+namespace {
+// The width of each of the two arrows.
+constexpr int kArrowWidth = 16;
+
+// The row's arrows: the pointer's only, no stop of the keyboard focus.
+class ScrollArrows : public wxWindow
+{
+public:
+    explicit ScrollArrows(wxWindow* parent)
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE,
+                   "Tool Options Scroll")
+    {
+        SetCanFocus(false);
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+}  // namespace
+
+wxWindow* CToolOptionsWndWx::SizedBar() const
+{
+    return m_sizer != nullptr && m_sizer->GetItemCount() > 0 ? m_sizer->GetItem(size_t(0))->GetWindow() : nullptr;
+}
+
+int CToolOptionsWndWx::VisibleWidth() const
+{
+    int width = GetClientSize().x;
+    // docked in a frame narrower than the row, the row runs on past the frame's edge
+    if (const wxWindow* parent = GetParent(); parent != nullptr && !IsTopLevel())
+        width = std::min(width, parent->GetClientSize().x - GetPosition().x);
+    return std::max(0, width);
+}
+
+void CToolOptionsWndWx::ArrangeScroll()
+{
+    wxWindow* bar = SizedBar();
+    if (bar != nullptr && !bar->IsShown())
+        bar = nullptr;
+    if (bar != m_arrangedBar)
+        m_scrollOffset = 0;   // another bar starts at its start
+    m_arrangedBar = bar;
+    const int visible = VisibleWidth();
+    m_arrangedWidth = visible;
+    m_arrangedBarWidth = bar != nullptr ? bar->GetSize().x : 0;
+    const int arrows = 2 * kArrowWidth;
+    if (bar == nullptr || bar->GetSize().x <= visible || visible <= arrows) {
+        m_scrollOffset = 0;
+        if (bar != nullptr && bar->GetPosition().x != 0)
+            bar->Move(0, bar->GetPosition().y);
+        if (m_arrows != nullptr && m_arrows->IsShown())
+            m_arrows->Hide();
+        return;
+    }
+    if (m_arrows == nullptr) {
+        m_arrows = new ScrollArrows(this);
+        m_arrows->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        m_arrows->Bind(wxEVT_PAINT, &CToolOptionsWndWx::OnArrowsPaint, this);
+        m_arrows->Bind(wxEVT_LEFT_DOWN, &CToolOptionsWndWx::OnArrowsClick, this);
+        m_arrows->Bind(wxEVT_LEFT_DCLICK, &CToolOptionsWndWx::OnArrowsClick, this);
+        m_arrows->Bind(wxEVT_MOUSEWHEEL, &CToolOptionsWndWx::OnWheel, this);
+    }
+    const int view = visible - arrows;
+    m_scrollOffset = std::max(0, std::min(m_scrollOffset, bar->GetSize().x - view));
+    if (bar->GetPosition().x != -m_scrollOffset)
+        bar->Move(-m_scrollOffset, bar->GetPosition().y);
+    const wxRect place(view, 0, arrows, GetClientSize().y);
+    if (m_arrows->GetRect() != place)
+        m_arrows->SetSize(place);
+    if (!m_arrows->IsShown())
+        m_arrows->Show();
+    // over the bar, which runs on beneath them
+    m_arrows->Raise();
+    m_arrows->Refresh();
+}
+
+void CToolOptionsWndWx::ScrollBy(int pixels)
+{
+    m_scrollOffset = std::max(0, m_scrollOffset + pixels);
+    ArrangeScroll();
+}
+
+void CToolOptionsWndWx::OnArrowsPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(m_arrows);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    const wxSize size = m_arrows->GetClientSize();
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.DrawLine(0, 2, 0, size.y - 2);
+    const int barWidth = m_arrangedBar != nullptr ? m_arrangedBar->GetSize().x : 0;
+    const int view = m_arrows->GetPosition().x;
+    const bool canBack = m_scrollOffset > 0;
+    const bool canOn = m_scrollOffset < barWidth - view;
+    const wxColour on = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const wxColour off = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const int mid = size.y / 2;
+    const int half = std::max(2, std::min(kArrowWidth / 2 - 3, size.y / 4));
+    auto arrow = [&](int centre, int direction, bool enabled) {
+        const wxPoint points[3] = {wxPoint(centre - direction * half / 2, mid - half),
+                                   wxPoint(centre - direction * half / 2, mid + half),
+                                   wxPoint(centre + direction * half / 2 + direction, mid)};
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(enabled ? on : off));
+        dc.DrawPolygon(3, points);
+    };
+    arrow(kArrowWidth / 2, -1, canBack);
+    arrow(kArrowWidth + kArrowWidth / 2, 1, canOn);
+}
+
+void CToolOptionsWndWx::OnArrowsClick(wxMouseEvent& event)
+{
+    const int view = m_arrows->GetPosition().x;
+    const int step = std::max(1, view / 2);
+    ScrollBy(event.GetX() < kArrowWidth ? -step : step);
+}
+
+void CToolOptionsWndWx::OnWheel(wxMouseEvent& event)
+{
+    if (m_arrows == nullptr || !m_arrows->IsShown() || event.GetWheelRotation() == 0) {
+        event.Skip();
+        return;
+    }
+    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    const int notches = event.GetWheelRotation() / delta != 0 ? event.GetWheelRotation() / delta
+                                                              : (event.GetWheelRotation() > 0 ? 1 : -1);
+    // the wheel turned towards the user, or pushed right, moves on towards the bar's end
+    const int sign = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? 1 : -1;
+    ScrollBy(sign * notches * 60);
+}
+
+void CToolOptionsWndWx::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    wxWindow* bar = m_arrangedBar;
+    if (bar == nullptr || m_arrows == nullptr || !m_arrows->IsShown())
+        return;
+    const auto inside = [bar](wxWindow* window) {
+        for (; window != nullptr; window = window->GetParent())
+            if (window == bar)
+                return true;
+        return false;
+    };
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!inside(focus))
+        focus = event.GetWindow();
+    if (focus == bar || !inside(focus))
+        return;
+    // a control made of controls is brought into view whole
+    while (focus->GetParent() != bar && wxDynamicCast(focus->GetParent(), wxControl) != nullptr)
+        focus = focus->GetParent();
+    const wxRect rect(bar->ScreenToClient(focus->GetScreenPosition()), focus->GetSize());
+    const int view = m_arrows->GetPosition().x;
+    int offset = m_scrollOffset;
+    if (rect.x < offset || rect.width > view)
+        offset = rect.x;
+    else if (rect.GetRight() + 1 > offset + view)
+        offset = rect.GetRight() + 1 - view;
+    if (offset != m_scrollOffset) {
+        m_scrollOffset = offset;
+        ArrangeScroll();
+    }
 }
 
 int CToolOptionsWndWx::BarIndexFor(ToolType type, ToolSubType tool)

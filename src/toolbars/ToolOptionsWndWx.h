@@ -89,8 +89,10 @@ protected:
     wxSize DoGetBestSize() const override;
 
 public:
-    // A bar wider than the window keeps its least width, its end cut off by the window's edge:
-    // no control of it is squeezed below its own least size.
+    // A bar wider than the part of the row that the window shows keeps its least width (no
+    // control of it is squeezed below its own least size) and scrolls sideways: arrows at the
+    // visible end of the row, the mouse wheel over the row and the keyboard focus bring its
+    // hidden controls into view.
     bool Layout() override;
 
     // Floating, the row is no wider than the work area of its screen, and its floating window
@@ -107,6 +109,19 @@ private:
     // Fills what is to be painted with the host's background colour.
     void OnPaint(wxPaintEvent& event);
     void OnIdle(wxIdleEvent& event);
+
+    // The bar in the sizer (shown or not), or null.
+    wxWindow* SizedBar() const;
+    // The width of the row that can be seen: the host's, less what lies beyond its parent's edge.
+    int VisibleWidth() const;
+    // Places the shown bar at the scroll offset (clamped) and shows or hides the arrows.
+    void ArrangeScroll();
+    // Scrolls on towards the bar's end by the pixels (back towards its start when negative).
+    void ScrollBy(int pixels);
+    void OnArrowsPaint(wxPaintEvent& event);
+    void OnArrowsClick(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
 
     wxBoxSizer* m_sizer = nullptr;
     wxWindow* m_bars[kBarCount] = {};
@@ -130,6 +145,13 @@ private:
     int m_floatingWidth = 0;
     // Where the floating window was last moved to be inside the work area.
     wxPoint m_floatingMovedTo = wxDefaultPosition;
+    // The arrows at the row's visible end, built when a bar first outgrows the row.
+    wxWindow* m_arrows = nullptr;
+    // How far the shown bar is scrolled to the left; the visible width it was arranged for.
+    int m_scrollOffset = 0;
+    int m_arrangedWidth = -1;
+    int m_arrangedBarWidth = 0;
+    wxWindow* m_arrangedBar = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };
