@@ -20,6 +20,7 @@
 //     the peak memory of both (run them with --benchmark_filter=Big: they take minutes).
 #include "BenchProgram.h"
 #include "MixedMap.h"
+#include "ProcessStatus.h"
 #include "RatioReporter.h"
 #include <benchmark/benchmark.h>
 
@@ -75,23 +76,6 @@ void Settle()
         wxYield();
         idle = pending ? 0 : idle + 1;
     }
-}
-
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0)
-            return std::atol(line.c_str() + n + 1);
-    return 0;
-}
-
-// The process's peak resident size set back to its present size.
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double Megabytes(double kb)

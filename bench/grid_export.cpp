@@ -8,6 +8,7 @@
 //     alone, with the peak memory it adds over the bytes of the lines' working bitmap.
 #include "BenchProgram.h"
 #include "MixedMap.h"
+#include "ProcessStatus.h"
 #include "RatioReporter.h"
 #include <benchmark/benchmark.h>
 
@@ -36,23 +37,6 @@ constexpr int kRuns = 3;
 
 CVizOdirazaDoc* g_doc = nullptr;
 CVLTView* g_view = nullptr;
-
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0)
-            return std::atol(line.c_str() + n + 1);
-    return 0;
-}
-
-// The process's peak resident size set back to its present size.
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // The grid a user lays over the whole map: dashed lines 3 px wide at 60 % in a colour.
 CGridOptions MapGrid(wxSize size)

@@ -1,5 +1,6 @@
 // Rooms, caves, corridors and walls of an SVG drawing imported into the open map: its window shows
-// them at once, as it shows those drawn with their tools.
+// them at once, as it shows those drawn with their tools, and each goes where its path begins.
+#include <vector>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include "BarsOnAMap.h"
@@ -33,6 +34,28 @@ struct ImportedDungeonAreas : BarsOnAMap {
                                : 0;
         return changed;
     }
+    // File > Import > SVG... of the file into the open map, each path as the kind of its row; true
+    // once the import's undo step is recorded.
+    bool ImportIntoOpenMap(const wxString& file, const std::vector<ItemType>& kinds)
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                PressRadio(import->CurrentMapButton());
+                for (int row = 0; row < int(kinds.size()); ++row)
+                    ChooseSvgKind(import, row, kinds[size_t(row)]);
+                return int(wxID_OK);
+            }
+            return int(wxID_OK);
+        });
+        wxCommandEvent event(UWM_NEW_MAP, 0);
+        event.SetInt(4);
+        frame->GetEventHandler()->AddPendingEvent(event);
+        return PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo(); }, 20000);
+    }
 };
 
 TEST_F(ImportedDungeonAreas, AreShownInTheOpenMapAtOnce)
@@ -40,7 +63,7 @@ TEST_F(ImportedDungeonAreas, AreShownInTheOpenMapAtOnce)
     Open();
     const wxString file = m_folder + "/dungeon.svg";
     // moved to the map's origin: the wall about y 240 to 270, the room from (0, 0), the cave
-    // from (260, 0), the corridor along y 360 (the wall comes first, so that no room takes it)
+    // from (260, 0), the corridor along y 360
     ASSERT_TRUE(wxFFile(file, "w").Write(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"500\">"
         "<path id=\"wall\" d=\"M 40 300 C 150 260 300 340 500 300\"/>"
@@ -61,24 +84,11 @@ TEST_F(ImportedDungeonAreas, AreShownInTheOpenMapAtOnce)
     const wxSize client = window->GetClientSize();
     const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
     const wxImage before = Shown();
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, file);
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            PressRadio(import->CurrentMapButton());
-            for (int row = 0; row < int(std::size(items)); ++row)
-                ChooseSvgKind(import, row, items[row].kind);
-            return int(wxID_OK);
-        }
-        return int(wxID_OK);
-    });
     const size_t undoable = doc->GetUpdateMgr()->CanUndo() ? 1 : 0;
-    wxCommandEvent event(UWM_NEW_MAP, 0);
-    event.SetInt(4);
-    frame->GetEventHandler()->AddPendingEvent(event);
-    ASSERT_TRUE(PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo(); }, 20000)) << "the import made no step";
+    std::vector<ItemType> kinds;
+    for (const auto& item : items)
+        kinds.push_back(item.kind);
+    ASSERT_TRUE(ImportIntoOpenMap(file, kinds)) << "the import made no step";
     EXPECT_EQ(undoable, 0u);
     const wxImage after = Shown();
     for (const auto& item : items) {
@@ -102,26 +112,9 @@ TEST_F(ImportedDungeonAreas, ItemsImportedAfterARoomGoWhereTheyBegin)
         "<path id=\"wall\" d=\"M 40 300 C 150 260 300 340 500 300\"/>"
         "<path id=\"structure\" d=\"M 300 350 h 150 v 100 h -150 z\"/>"
         "</svg>"));
-    const ItemType kinds[] = {ITEM_CLOSED_AREA, ITEM_WALL, ITEM_STRUCTURE};
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, file);
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
-            PressRadio(import->CurrentMapButton());
-            for (int row = 0; row < int(std::size(kinds)); ++row)
-                ChooseSvgKind(import, row, kinds[row]);
-            return int(wxID_OK);
-        }
-        return int(wxID_OK);
-    });
     const size_t rooms = Items(ITEM_CLOSED_AREA).size(), walls = Items(ITEM_WALL).size(),
                  structures = Items(ITEM_STRUCTURE).size();
-    wxCommandEvent event(UWM_NEW_MAP, 0);
-    event.SetInt(4);
-    frame->GetEventHandler()->AddPendingEvent(event);
-    ASSERT_TRUE(PumpUntil([&] { return doc->GetUpdateMgr()->CanUndo(); }, 20000)) << "the import made no step";
+    ASSERT_TRUE(ImportIntoOpenMap(file, {ITEM_CLOSED_AREA, ITEM_WALL, ITEM_STRUCTURE})) << "the import made no step";
     ASSERT_EQ(Items(ITEM_CLOSED_AREA).size(), rooms + 1);
     EXPECT_EQ(Items(ITEM_WALL).size(), walls + 1) << "the wall is not among the map's own walls";
     EXPECT_EQ(Items(ITEM_STRUCTURE).size(), structures + 1) << "the structure is not among the map's own";

@@ -12,6 +12,7 @@
 #include <string>
 #include "gdiplus/Gdiplus.h"
 #include "view/overlays/GridOverlay.h"
+#include "ProcessStatus.h"
 
 using namespace Gdiplus;
 
@@ -194,26 +195,6 @@ std::string Describe(const Case& c)
                   int(g.antiAliasing), g.lineSize, g.dotSize, g.horSpace, g.vertSpace, g.unitHeight, g.opacity,
                   unsigned(g.color.GetValue()), g.width, g.height, c.scale, c.x, c.y, c.target);
     return text;
-}
-
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0)
-            return std::atol(line.c_str() + n + 1);
-    return 0;
-}
-
-// The process's peak resident size set back to its present size; false where that cannot be done.
-bool ResetPeak()
-{
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return bool(out);
 }
 
 } // namespace
