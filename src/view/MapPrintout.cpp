@@ -20,10 +20,12 @@ namespace {
 // The toolkit's printer context is meant to start at the sheet's corner, but on a turned sheet
 // it is moved by the difference of the margins the sheet has across and down (a Letter sheet
 // across starts 22.32 points in, Legal upside down 22.32 points short of its far edge). Moves
-// the drawing (device pixels) back to the corner of the page surface: its top left corner, or
-// on an upside-down sheet the far one, as near it as the surface prints (UpsideDownPageStart). The
-// page laid out is kept pixels; the context's state is saved first and put back by
-// RestoreSheetCorner.
+// the drawing (device pixels) back to the corner of the page surface. Along a side of the sheet
+// on which the page runs toward the surface's origin (both on an upside-down sheet; one when a
+// PostScript sheet stays upright and the page is turned a quarter onto it), the page starts from
+// the sheet's far edge as near it as the surface prints (UpsideDownPageStart), which keeps only
+// its whole points there. The page laid out is kept pixels; the context's state is saved first
+// and put back by RestoreSheetCorner.
 bool DrawFromSheetCorner(wxDC* dc, wxSize pagePixels, wxSize kept, wxSize ppi)
 {
     auto* cr = dc != nullptr && dynamic_cast<wxPrinterDC*>(dc) != nullptr ? static_cast<cairo_t*>(dc->GetHandle())
@@ -32,15 +34,23 @@ bool DrawFromSheetCorner(wxDC* dc, wxSize pagePixels, wxSize kept, wxSize ppi)
         return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    // Only a page that is upright or upside down, not turned a quarter by the transformation.
-    if (m.xy != 0.0 || m.yx != 0.0)
-        return false;
+    const wxRealPoint start = UpsideDownPageStart(pagePixels, kept, ppi);
     double x = 0.0, y = 0.0;
-    if (m.xx < 0.0 && m.yy < 0.0) {
-        const wxRealPoint start = UpsideDownPageStart(pagePixels, kept, ppi);
-        x = start.x;
-        y = start.y;
-    } else if (!(m.xx > 0.0) || !(m.yy > 0.0)) {
+    if (m.xy == 0.0 && m.yx == 0.0) {
+        // Upright or upside down: the surface's x runs along the page's x.
+        if (!(m.xx != 0.0) || !(m.yy != 0.0) || (m.xx > 0.0) != (m.yy > 0.0))
+            return false;
+        if (m.xx < 0.0) {
+            x = start.x;
+            y = start.y;
+        }
+    } else if (m.xx == 0.0 && m.yy == 0.0) {
+        // Turned a quarter: the surface's x runs along the page's y, its y along the page's x.
+        if (!(m.xy != 0.0) || !(m.yx != 0.0))
+            return false;
+        x = m.xy < 0.0 ? start.y : 0.0;
+        y = m.yx < 0.0 ? start.x : 0.0;
+    } else {
         return false;
     }
     cairo_device_to_user(cr, &x, &y);

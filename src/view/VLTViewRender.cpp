@@ -12,6 +12,7 @@
 #include <vector>
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcprint.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/progdlg.h>
@@ -942,6 +943,114 @@ bool CVLTView::PrintPageBitmap(int page, wxSize pageSize, wxSize ppi, wxBitmap* 
     return out->IsOk();
 }
 
+namespace {
+
+#ifdef __WXGTK3__
+// Rounding an image's extents to the nearest whole point keeps its part that ends at partLow and
+// partHigh (points along one side of the sheet) when the image ends at imageLow and imageHigh.
+// A half point may round either way, and the writer keeps points in 256ths.
+bool RoundedExtentsKeep(double imageLow, double imageHigh, double partLow, double partHigh)
+{
+    constexpr double kSlack = 1.0 / 256.0;
+    return std::floor(imageLow + 0.5 + kSlack) <= partLow + kSlack &&
+           std::ceil(imageHigh - 0.5 - kSlack) >= partHigh - kSlack;
+}
+
+// Pixels of margin before and after a bitmap along one of its sides.
+struct Margins {
+    int before = 0, after = 0;
+};
+
+// The fewest pixels of margin, before and after a bitmap `length` pixels long drawn from logical
+// `at` along one side (across when `across`), that keep the whole bitmap within its extents
+// rounded to whole points. `place` gives a device pixel's place in points along the sheet.
+Margins MarginsKeepingEdges(wxDC* dc, bool across, int at, int length, const std::function<double(double)>& place)
+{
+    const auto keeps = [&](int before, int after) {
+        const int all = length + before + after;
+        const double start = across ? dc->LogicalToDeviceX(at - before) : dc->LogicalToDeviceY(at - before);
+        const double size = across ? dc->LogicalToDeviceXRel(all) : dc->LogicalToDeviceYRel(all);
+        const double perPixel = size / all;
+        const double a = place(start), b = place(start + size);
+        const double c = place(start + before * perPixel), d = place(start + (before + length) * perPixel);
+        return RoundedExtentsKeep(std::min(a, b), std::max(a, b), std::min(c, d), std::max(c, d));
+    };
+    if (length <= 0 || keeps(0, 0))
+        return Margins();
+    // Half a point of margin keeps an edge whatever the rounding: a few pixels more are tried.
+    const double size = across ? dc->LogicalToDeviceXRel(length) : dc->LogicalToDeviceYRel(length);
+    const double pointsPerPixel = std::fabs(place(size) - place(0.0)) / length;
+    const int most = pointsPerPixel > 0.0 ? std::min(64, int(std::ceil(0.5 / pointsPerPixel)) + 2) : 0;
+    for (int total = 1; total <= 2 * most; ++total)
+        for (int before = std::max(0, total - most); before <= std::min(total, most); ++before)
+            if (keeps(before, total - before))
+                return Margins{before, total - before};
+    return Margins();
+}
+
+// A PostScript sheet stays upright under a page turned a quarter onto it, and its writer draws an
+// image only within the image's extents rounded to the nearest whole points of the sheet: an edge
+// more than half a point past a whole point loses a strip of the page's part of the map. The
+// bitmap to draw in its place, from where: the part with the fewest blank margins that bring its
+// edges within the rounded extents (the bitmap itself where they are already; on other contexts
+// and sheets the bitmap is drawn as it is).
+wxBitmap KeepEdgesOnTurnedSheet(wxDC* dc, const wxBitmap& bitmap, wxPoint* at)
+{
+    auto* cr = dynamic_cast<wxPrinterDC*>(dc) != nullptr ? static_cast<cairo_t*>(dc->GetHandle()) : nullptr;
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        return bitmap;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 0.0 || m.yy != 0.0 || m.xy == 0.0 || m.yx == 0.0)
+        return bitmap;
+    // Turned a quarter: the page's x runs along the sheet's y, its y along the sheet's x.
+    const auto alongY = [cr](double x) {
+        double u = x, v = 0.0;
+        cairo_user_to_device(cr, &u, &v);
+        return v;
+    };
+    const auto alongX = [cr](double y) {
+        double u = 0.0, v = y;
+        cairo_user_to_device(cr, &u, &v);
+        return u;
+    };
+    const Margins across = MarginsKeepingEdges(dc, true, at->x, bitmap.GetWidth(), alongY);
+    const Margins down = MarginsKeepingEdges(dc, false, at->y, bitmap.GetHeight(), alongX);
+    if (across.before + across.after + down.before + down.after == 0)
+        return bitmap;
+    // White margins on an opaque page, clear ones on a translucent page.
+    const wxImage part = bitmap.ConvertToImage();
+    if (!part.IsOk())
+        return bitmap;
+    const int w = part.GetWidth(), h = part.GetHeight();
+    const int pw = w + across.before + across.after, ph = h + down.before + down.after;
+    wxImage padded(pw, ph, false);
+    if (!padded.IsOk())
+        return bitmap;
+    std::memset(padded.GetData(), 0xFF, std::size_t(pw) * ph * 3);
+    if (part.HasAlpha()) {
+        padded.InitAlpha();
+        std::memset(padded.GetAlpha(), 0, std::size_t(pw) * ph);
+    }
+    for (int y = 0; y < h; ++y) {
+        const std::size_t to = std::size_t(y + down.before) * pw + across.before, from = std::size_t(y) * w;
+        std::memcpy(padded.GetData() + to * 3, part.GetData() + from * 3, std::size_t(w) * 3);
+        if (part.HasAlpha())
+            std::memcpy(padded.GetAlpha() + to, part.GetAlpha() + from, std::size_t(w));
+    }
+    wxBitmap out(padded);
+    if (!out.IsOk())
+        return bitmap;
+    at->x -= across.before;
+    at->y -= down.before;
+    return out;
+}
+#else
+wxBitmap KeepEdgesOnTurnedSheet(wxDC*, const wxBitmap& bitmap, wxPoint*) { return bitmap; }
+#endif
+
+} // namespace
+
 void CVLTView::DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, wxSize pageSize, wxSize ppi) const
 {
     if (dc == nullptr || !bitmap.IsOk())
@@ -949,8 +1058,9 @@ void CVLTView::DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, w
     const double R = GetMapProperties().m_resolution > 0.0 ? GetMapProperties().m_resolution : 72.0;
     dc->SetUserScale(ppi.GetWidth() / R, ppi.GetHeight() / R);
     // The offset only where the page's part begins the map's first row or column of pages.
-    const wxPoint at = PrintPagePieceOf(page, pageSize, ppi).position;
-    dc->DrawBitmap(bitmap, at.x, at.y, false);
+    wxPoint at = PrintPagePieceOf(page, pageSize, ppi).position;
+    const wxBitmap drawn = KeepEdgesOnTurnedSheet(dc, bitmap, &at);
+    dc->DrawBitmap(drawn, at.x, at.y, false);
     dc->SetUserScale(1.0, 1.0);
 }
 

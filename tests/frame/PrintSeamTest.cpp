@@ -1,4 +1,4 @@
-// Pages printed through the toolkit's print dialog into a PDF, rendered back at the printer's
+// Pages printed through the toolkit's print dialog into a PDF or PostScript file, rendered back at the
 // resolution and laid side by side: on every paper, orientation and scale the pages that join
 // carry every map pixel exactly once, the columns and rows at their seams included.
 #include <algorithm>
@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 #include <wx/checkbox.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+#include <wx/gtk/print.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include "FrameDriving.h"
@@ -28,6 +30,8 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/MapPrintout.h"
+
+extern "C" void gtk_print_settings_set(GtkPrintSettings* settings, const char* key, const char* value);
 
 namespace viewtest {
 // tests/view/ScreenPixels.cpp
@@ -210,6 +214,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         SheetTurn turn;
         double scale;
         double left, top;
+        bool postScript = false;  // written as PostScript, its sheet turned by a quarter
     };
     using enum SheetTurn;
     const Case cases[] = {
@@ -225,6 +230,15 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         // last row of pages only 3 pixels high (1000 x 2.548 on the 2545 rows a page keeps).
         {"Letter across reversed, 254.8 %", "na_letter", ReverseLandscape, 2.548, 0, 0},
         {"Legal reversed, 300 %, left 150, top 100", "na_legal", ReversePortrait, 3.0, 150, 100},
+        // A PostScript page keeps the sheet upright and turns the drawing onto it; the far edge of
+        // the turned drawing reaches past the whole points the surface keeps.
+        {"PostScript, Letter across, 300 %", "na_letter", Landscape, 3.0, 0, 0, true},
+        {"PostScript, Letter across reversed, 300 %, left 100", "na_letter", ReverseLandscape, 3.0, 100, 0, true},
+        // Offsets that begin the first row and column of pages a fraction of a point past a
+        // whole point, on both sides of the sheet.
+        {"PostScript, Letter across, 300 %, left 7, top 3", "na_letter", Landscape, 3.0, 7, 3, true},
+        {"PostScript, Letter across reversed, 254.8 %, left 103, top 11", "na_letter", ReverseLandscape, 2.548, 103, 11,
+         true},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
@@ -260,7 +274,15 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         ASSERT_TRUE(wxSetWorkingDirectory(work));
         bool printed = false;
         {
-            wxPrintDialogData dialogData(view->GetPrintSettings().GetPrintData());
+            wxPrintData data = view->GetPrintSettings().GetPrintData();
+            if (c.postScript) {
+                // The file printer's output format, as its print dialog starts from it.
+                data.ConvertToNative();
+                auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+                ASSERT_NE(native, nullptr);
+                gtk_print_settings_set(native->GetPrintConfig(), "output-file-format", "ps");
+            }
+            wxPrintDialogData dialogData(data);
             wxPrinter printer(&dialogData);
             std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
             PrintDialogAnswer answer(c.paper, c.turn, PrintDialogAnswer::kPrint);
@@ -269,12 +291,24 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         }
         wxSetWorkingDirectory(before);
         ASSERT_TRUE(printed);
-        const wxString pdf = work + "/output.pdf";
+        const wxString pdf = work + (c.postScript ? "/output.ps" : "/output.pdf");
         ASSERT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 20000));
+        if (c.postScript) {
+            char head[5] = {};
+            wxFFile written(pdf, "rb");
+            ASSERT_EQ(4u, written.Read(head, 4));
+            ASSERT_STREQ("%!PS", head) << "not written as PostScript";
+        }
         // Rendered back through the same graphics library as the page was written with, which
         // puts each image exactly on the dots it covers (poppler's own renderer spreads an
-        // image's far edge over one more column and row).
-        ASSERT_EQ(0, wxExecute("pdftocairo -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC));
+        // image's far edge over one more column and row); PostScript through Ghostscript, on its
+        // sheet as written.
+        if (c.postScript)
+            ASSERT_EQ(0, wxExecute("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r300 -dAutoRotatePages=/None "
+                                   "-dInterpolateControl=0 -sOutputFile=\"" + work + "/page-%d.png\" \"" + pdf + "\"",
+                                   wxEXEC_SYNC));
+        else
+            ASSERT_EQ(0, wxExecute("pdftocairo -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC));
         std::vector<wxImage> pages;
         for (int p = 1;; ++p) {
             wxString name = wxString::Format("%s/page-%d.png", work, p);
@@ -284,6 +318,11 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
                 break;
             pages.emplace_back(name);
             ASSERT_TRUE(pages.back().IsOk()) << name;
+            // A PostScript sheet stays upright with the page turned on it: turned back to read.
+            if (c.postScript) {
+                pages.back() = pages.back().Rotate90(c.turn == Landscape);
+                continue;
+            }
             // A sheet turned the other way holds its page upside down. Its page can be a hair over
             // the sheet's whole points, rendered one more row of dots, which is cut off first.
             if (c.turn == ReverseLandscape || c.turn == ReversePortrait) {
@@ -306,15 +345,18 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         // An upside-down sheet's page surface ends a hair short of the sheet's corner and prints
         // whole points only: there the map begins at the first whole dot a point from the corner
         // (5 dots at 300 dots per inch on these sheets of whole points).
-        const bool upsideDown = c.turn == ReverseLandscape || c.turn == ReversePortrait;
-        const int corner = upsideDown ? 5 : 0;
+        // On a PostScript sheet so only the side of the page that runs toward the sheet's origin:
+        // across when turned to landscape, down when turned the other way.
+        const bool upsideDown = !c.postScript && (c.turn == ReverseLandscape || c.turn == ReversePortrait);
+        const int cornerX = upsideDown || (c.postScript && c.turn == Landscape) ? 5 : 0;
+        const int cornerY = upsideDown || (c.postScript && c.turn == ReverseLandscape) ? 5 : 0;
         std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);
         long long misplaced = 0;
         int mapX = 0, mapY = 0, rowHeight = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const wxImage& page = pages[p];
             const bool firstColumn = mapX == 0, firstRow = mapY == 0;
-            const int x0 = corner + (firstColumn ? int(c.left) : 0), y0 = corner + (firstRow ? int(c.top) : 0);
+            const int x0 = cornerX + (firstColumn ? int(c.left) : 0), y0 = cornerY + (firstRow ? int(c.top) : 0);
             int w = 0, h = 0;
             while (x0 + w < page.GetWidth() && at(page, x0 + w, y0) != kWhite)
                 ++w;
