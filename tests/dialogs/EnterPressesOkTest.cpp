@@ -189,7 +189,7 @@ TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
         SCOPED_TRACE("metadata: title");
         CMetadataDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Metadata");
         const int result = TypeThenEnter(dialog, [&] {
-            return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CMetadataDlg::ID_FIRST_FIELD + CMetadataDlg::FIELD_TITLE));
+            return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(int(CMetadataDlg::ID_FIRST_FIELD) + int(CMetadataDlg::FIELD_TITLE)));
         }, "Harbour Town");
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(dialog.GetMetadataInfo().GetTitle(), "Harbour Town");

@@ -542,8 +542,9 @@ TEST(BoundingMagic, BoxesOfOneSerialHoldTheSameHandles)
             }
             for (std::size_t a = 0; a < boxes.size(); ++a)
                 for (std::size_t b = a + 1; b < boxes.size(); ++b)
-                    if (boxes[a].GetSerial() == boxes[b].GetSerial())
+                    if (boxes[a].GetSerial() == boxes[b].GetSerial()) {
                         ASSERT_EQ(handles(boxes[a]), handles(boxes[b])) << "step " << step << ", boxes " << a << " and " << b;
+                    }
         }
     }
 }
