@@ -66,22 +66,27 @@ struct Decoding
 // between samples (each sample repeated over a block of pixels, unlike other readers).
 enum class JpegKind { FourChannel, Subsampled };
 
-bool IsKind(const jpeg_decompress_struct& info, JpegKind kind)
+// The kind of a JPEG by its header; false for one the library decodes as other readers do.
+bool KindOf(const jpeg_decompress_struct& info, JpegKind* kind)
 {
-    if (kind == JpegKind::FourChannel)
-        return info.num_components == 4 && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+    if (info.num_components == 4 && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)) {
+        *kind = JpegKind::FourChannel;
+        return true;
+    }
     if (info.num_components != 3 || (info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_RGB))
         return false;
     for (int c = 0; c < 3; ++c)
         if (info.comp_info[c].h_samp_factor != info.max_h_samp_factor ||
-            info.comp_info[c].v_samp_factor != info.max_v_samp_factor)
+            info.comp_info[c].v_samp_factor != info.max_v_samp_factor) {
+            *kind = JpegKind::Subsampled;
             return true;
+        }
     return false;
 }
 
 // Reads the header and, when decode is set, every row into the made picture; false on any error
-// or for a JPEG of another kind.
-bool Decode(std::FILE* file, Decoding& d, bool decode, JpegKind kind)
+// or for a JPEG of no kind decoded here.
+bool Decode(std::FILE* file, Decoding& d, bool decode)
 {
     d.info.err = jpeg_std_error(&d.errors.plain);
     d.errors.plain.error_exit = ReturnOnError;
@@ -93,7 +98,8 @@ bool Decode(std::FILE* file, Decoding& d, bool decode, JpegKind kind)
     jpeg_stdio_src(&d.info, file);
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (!IsKind(d.info, kind))
+    JpegKind kind = JpegKind::FourChannel;
+    if (!KindOf(d.info, &kind))
         return false;
     if (!decode)
         return true;
@@ -140,27 +146,28 @@ bool Decode(std::FILE* file, Decoding& d, bool decode, JpegKind kind)
     return true;
 }
 
-bool IsJpegOfKind(const WCHAR* filename, JpegKind kind)
+// Whether the JPEG is of a kind decoded here (its header read alone).
+bool IsJpegDecodedHere(const WCHAR* filename)
 {
     std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
     if (!file)
         return false;
     auto d = std::make_unique<Decoding>();
-    const bool is = Decode(file.get(), *d, false, kind);
+    const bool is = Decode(file.get(), *d, false);
     if (d->created)
         jpeg_destroy_decompress(&d->info);
     return is;
 }
 
-// The picture of a JPEG of the kind, decoded here into 24-bit RGB.
-Status LoadJpegOfKind(const WCHAR* filename, JpegKind kind, GpBitmap** bitmap)
+// The picture of a JPEG of a kind decoded here, into 24-bit RGB.
+Status LoadJpegDecodedHere(const WCHAR* filename, GpBitmap** bitmap)
 {
     *bitmap = nullptr;
     std::unique_ptr<std::FILE, Closer> file(OpenPicture(filename));
     if (!file)
         return FileNotFound;
     auto d = std::make_unique<Decoding>();
-    const bool read = Decode(file.get(), *d, true, kind);
+    const bool read = Decode(file.get(), *d, true);
     const unsigned unit = d->info.density_unit;
     const REAL dpiX = REAL(d->info.X_density), dpiY = REAL(d->info.Y_density);
     if (d->created)
@@ -1169,10 +1176,8 @@ Status LoadPictureFile(const WCHAR* filename, GpBitmap** bitmap)
     const bool jpeg = start.size() >= 2 && start[0] == 0xFF && start[1] == 0xD8;
     if (jpeg && IsCutJpeg(filename))
         return OutOfMemory;   // the library's answer to a picture it cannot decode
-    if (jpeg && IsJpegOfKind(filename, JpegKind::FourChannel))
-        return LoadJpegOfKind(filename, JpegKind::FourChannel, bitmap);
-    if (jpeg && IsJpegOfKind(filename, JpegKind::Subsampled))
-        return LoadJpegOfKind(filename, JpegKind::Subsampled, bitmap);
+    if (jpeg && IsJpegDecodedHere(filename))
+        return LoadJpegDecodedHere(filename, bitmap);
     if (IsCutRunLengthBmp(filename, start))
         return OutOfMemory;
     if (ReadMaskedBmpHeader(start, bmp))
