@@ -195,9 +195,21 @@ RectF CParentItem::TransformChildren(Matrix* matrix, bool render, bool scaleChil
         return kEmptyRect;
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
+    // A lake's shore leaves out the mouths of the rivers that meet it: with rivers among the
+    // children the lakes are drawn once every child has moved, not before their rivers have.
+    std::vector<CItem*>* rivers = GetItemArrayForItem(ITEM_RIVER);
+    std::vector<CItem*>* lakes = GetItemArrayForItem(ITEM_WATER);
+    const bool lakesLast = render && rivers != nullptr && !rivers->empty() && lakes != nullptr;
     for (CItem* child : children) {
         child->SetAppData(appData);
         const ItemType kind = child->GetItemType();
+        if (lakesLast && kind == ITEM_WATER) {
+            if (scaleChildren)
+                child->TransformWithScale(matrix, false);
+            else
+                child->Transform(matrix, false);
+            continue;
+        }
         if (scaleChildren)
             child->TransformWithScale(matrix, render);
         else if (HasOwnTransform(kind))
@@ -212,11 +224,7 @@ RectF CParentItem::TransformChildren(Matrix* matrix, bool render, bool scaleChil
             child->PreRenderCombined(false, wxString(), kEmptyRect, true);
         }
     }
-    // A lake's shore leaves out the mouths of the rivers that meet it: a lake drawn above before
-    // its rivers had moved is drawn again now that they have.
-    std::vector<CItem*>* rivers = GetItemArrayForItem(ITEM_RIVER);
-    std::vector<CItem*>* lakes = GetItemArrayForItem(ITEM_WATER);
-    if (render && rivers != nullptr && !rivers->empty() && lakes != nullptr)
+    if (lakesLast)
         for (CItem* lake : *lakes) {
             RefreshLake(lake, false);
             lake->PreRenderCombined(false, wxString(), kEmptyRect, true);
