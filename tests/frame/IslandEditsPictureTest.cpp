@@ -5,6 +5,12 @@
 #include "LayersRows.h"
 #include "DocumentBytes.h"
 
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+} // namespace viewtest
+
 using namespace Gdiplus;
 
 namespace {
@@ -27,6 +33,41 @@ protected:
         Tree()->SelectItem(row);
         Settle();
         ASSERT_TRUE(doc->DocVarsGetPointer()->m_landmasses[size_t(index) + 1]->IsSelected());
+    }
+    // The map window as the screen shows it (the overlay scroll bars along its right and bottom
+    // edges left out), as pixels the pictures of the view compare with.
+    std::vector<std::uint32_t> WindowPixels(int* width)
+    {
+        window->Update();
+        Settle();
+        const wxSize client = window->GetClientSize();
+        const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));
+        EXPECT_FALSE(viewtest::IsCoveredByOthers(area));
+        const wxImage shot = viewtest::ReadScreen(area);
+        *width = shot.GetWidth();
+        std::vector<std::uint32_t> pixels(size_t(shot.GetWidth()) * size_t(shot.GetHeight()));
+        const unsigned char* rgb = shot.GetData();
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
+                        std::uint32_t(rgb[3 * i + 2]);
+        return pixels;
+    }
+    // The view's back buffer and the map window on the screen, each against what they show once
+    // the whole document is drawn again.
+    struct Pictures {
+        stale::Difference buffer, screen;
+    };
+    Pictures AgainstFullRenderOnScreen()
+    {
+        SettleShoreline();
+        int width = 0;
+        const std::vector<std::uint32_t> shown = WindowPixels(&width);
+        Pictures out;
+        out.buffer = AgainstFullRender(false);
+        int freshWidth = 0;
+        const std::vector<std::uint32_t> fresh = WindowPixels(&freshWidth);
+        out.screen = stale::Compare(shown, fresh, width);
+        return out;
     }
 };
 
@@ -73,6 +114,83 @@ TEST_F(IslandEdits, AnIslandTurnedAQuarterShowsItsLakeAndRiverAsAFullRenderDoes)
         Menu(8029);
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << "turned " << turn.name << ": " << d.Text();
+    }
+}
+
+// Every step a user takes on the island from the Edit menu, and its undo and redo, leaves the map
+// window as a full re-render of the same document shows it (the island's path labels, laid along
+// its river and coast, among them).
+TEST_F(IslandEdits, EachMenuStepOnTheIslandUndoneAndRedoneShowsWhatAFullRenderShows)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const struct {
+        std::vector<int> commands;
+        const char* name;
+    } steps[] = {{{8035}, "flipped horizontally"},
+                 {{8036}, "flipped vertically"},
+                 {{8037}, "turned clockwise"},
+                 {{8038}, "turned counter-clockwise"},
+                 {{wxID_COPY, wxID_PASTE}, "pasted"}};
+    for (const auto& step : steps) {
+        SelectIsland(0);
+        if (HasFatalFailure())
+            return;
+        for (int command : step.commands)
+            Menu(command);
+        const Pictures done = AgainstFullRenderOnScreen();
+        EXPECT_EQ(done.buffer.pixels, 0) << step.name << ": " << done.buffer.Text();
+        EXPECT_EQ(done.screen.pixels, 0) << step.name << ", on the screen: " << done.screen.Text();
+        Menu(8023);
+        const Pictures undone = AgainstFullRenderOnScreen();
+        EXPECT_EQ(undone.buffer.pixels, 0) << step.name << ", undone: " << undone.buffer.Text();
+        EXPECT_EQ(undone.screen.pixels, 0) << step.name << ", undone, on the screen: " << undone.screen.Text();
+        Menu(8024);
+        const Pictures redone = AgainstFullRenderOnScreen();
+        EXPECT_EQ(redone.buffer.pixels, 0) << step.name << ", redone: " << redone.buffer.Text();
+        EXPECT_EQ(redone.screen.pixels, 0) << step.name << ", redone, on the screen: " << redone.screen.Text();
+    }
+}
+
+// The island scaled by the top-left handle of its box with the transform tool (the other corners
+// lie past the window), the pointer dragging it as a user does, shrinking it and then growing it;
+// each drag undone and redone.
+TEST_F(IslandEdits, AnIslandScaledByItsHandleShowsWhatAFullRenderShows)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses[1];
+    ASSERT_FALSE(island->lists[ITEM_LABEL].empty());
+    const struct {
+        float dx, dy;
+        const char* name;
+    } drags[] = {{83.0f, 61.0f, "shrunk"}, {-57.0f, -38.0f, "grown"}};
+    for (const auto& drag : drags) {
+        SelectIsland(0);
+        if (HasFatalFailure())
+            return;
+        const RectF box = island->GetRotatedBounds();
+        const PointF corner(box.X, box.Y);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Drag(corner, PointF(corner.X + drag.dx, corner.Y + drag.dy));
+        const RectF after = island->GetRotatedBounds();
+        ASSERT_LT(std::fabs(after.X - box.X - drag.dx), 3.0f) << drag.name;
+        ASSERT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) != before) << drag.name;
+        const Pictures done = AgainstFullRenderOnScreen();
+        EXPECT_EQ(done.buffer.pixels, 0) << drag.name << ": " << done.buffer.Text();
+        EXPECT_EQ(done.screen.pixels, 0) << drag.name << ", on the screen: " << done.screen.Text();
+        Menu(8023);
+        const Pictures undone = AgainstFullRenderOnScreen();
+        EXPECT_EQ(undone.buffer.pixels, 0) << drag.name << ", undone: " << undone.buffer.Text();
+        EXPECT_EQ(undone.screen.pixels, 0) << drag.name << ", undone, on the screen: " << undone.screen.Text();
+        Menu(8024);
+        const Pictures redone = AgainstFullRenderOnScreen();
+        EXPECT_EQ(redone.buffer.pixels, 0) << drag.name << ", redone: " << redone.buffer.Text();
+        EXPECT_EQ(redone.screen.pixels, 0) << drag.name << ", redone, on the screen: " << redone.screen.Text();
     }
 }
 

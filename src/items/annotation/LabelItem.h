@@ -202,6 +202,10 @@ private:
     void RefreshSelectionBox(double last);
     // The glyph layout's text, font and colours from the record, laid out along the guide path.
     void RebuildTextLayout();
+    // A path label's glyphs laid out along its guide path again when a change asked for it.
+    void LayOutPendingText();
+    // Transform and TransformWithScale of a path label.
+    Gdiplus::RectF TransformPathLabel(Gdiplus::Matrix* matrix, bool preRender);
     // A path label's alignment, outline and position along the path, then the text layout.
     void UpdatePathStyle();
     // The rotated top-left corner of the unrotated bounds (typing keeps it in place).

@@ -110,10 +110,7 @@ RectF CLabelItem::GetBounds(bool unrotate)
     RectF r;
     guide->GetBounds(&r);
     if (!text.empty()) {
-        if (geometryDirty) {
-            textOnPath.BuildTextOnPath(labelPath, 1.0);
-            geometryDirty = false;
-        }
+        LayOutPendingText();
         GraphicsPath glyphs;
         textOnPath.GetTextPath(&glyphs);
         if (glyphs.GetPointCount() > 0) {
@@ -130,6 +127,14 @@ RectF CLabelItem::GetBounds(bool unrotate)
     if (properties.m_stroke.GetShow())
         Grow(r, properties.m_stroke.GetSize());
     return r;
+}
+
+void CLabelItem::LayOutPendingText()
+{
+    if (!geometryDirty)
+        return;
+    textOnPath.BuildTextOnPath(labelPath, 1.0);
+    geometryDirty = false;
 }
 
 PointF CLabelItem::FindCentroid(GraphicsPath*)
@@ -298,15 +303,33 @@ void CLabelItem::DrawSelectionBox(Graphics* graphics, PointEditPointType kind, d
 
 // ---------------------------------------------------------------- transforms
 
+// The glyphs move with the guide path, then are laid out along it again before they are next
+// measured or drawn: where a layout places a glyph depends on the path's place (its start is
+// taken at whole units), so moved glyphs can stand a unit or two from where a full render, or
+// the map opened again, lays them. A layout still pending (a copy's) is made first, from the
+// guide path before it moves: made within the move, it would replace the moved glyphs with ones
+// along the unmoved guide.
+RectF CLabelItem::TransformPathLabel(Matrix* matrix, bool preRender)
+{
+    if (!text.empty())
+        LayOutPendingText();
+    if (!IsPureAxisScale(matrix))
+        textOnPath.TransformTextPath(matrix);
+    RectF dirty = CItem::Transform(matrix, false);
+    geometryDirty = true;
+    if (preRender)
+        PreRenderItem(false, wxString(), kEmptyRect);
+    // the glyphs as laid out along the moved guide
+    AddAutoLabelRect(&dirty);
+    return dirty;
+}
+
 RectF CLabelItem::Transform(Matrix* matrix, bool preRender)
 {
     if (matrix == nullptr)
         return kEmptyRect;
-    if (labelType == LABEL_TYPE_PATH) {
-        if (!IsPureAxisScale(matrix))
-            textOnPath.TransformTextPath(matrix);
-        return CItem::Transform(matrix, preRender);
-    }
+    if (labelType == LABEL_TYPE_PATH)
+        return TransformPathLabel(matrix, preRender);
     const RectF before = GetDrawnReach();
     const RectF b = GetBounds(false);
     const PointF half(b.Width / 2, b.Height / 2);
@@ -327,11 +350,8 @@ RectF CLabelItem::TransformWithScale(Matrix* matrix, bool refresh)
 {
     if (matrix == nullptr)
         return kEmptyRect;
-    if (labelType == LABEL_TYPE_PATH) {
-        if (!IsPureAxisScale(matrix))
-            textOnPath.TransformTextPath(matrix);
-        return CItem::Transform(matrix, refresh);
-    }
+    if (labelType == LABEL_TYPE_PATH)
+        return TransformPathLabel(matrix, refresh);
     const RectF before = GetDrawnReach();
     const RectF b = GetBounds(false);
     const PointF c(position.X + b.Width / 2, position.Y + b.Height / 2);
