@@ -1,7 +1,9 @@
 // Edits of a whole island of the overland sample (its lake, river and labels with it) shown as a
 // full re-render of the map shows them: the paste of a copy undone and redone (the island the
 // redo gives back is drawn afresh, not with whatever its picture slots still held), the island
-// turned a quarter either way (its lake's inner shore and its river mouths turn once, with it).
+// turned a quarter either way (its lake's inner shore and its river mouths turn once, with it),
+// flipped, turned, pasted and scaled by a handle, each undone and redone, in the back buffer and
+// on the screen (its path labels laid along the moved river and coast).
 #include "LayersRows.h"
 #include "DocumentBytes.h"
 
