@@ -83,7 +83,9 @@ void CVLTView::OnMenuAddguidelineClick(wxCommandEvent&)
     guideline.SetPositioningData(dialog.IsLineVertical(), dialog.GetPosition());
     guideline.SetProperties(&m_pDoc->m_guidelineOptions);
     m_pDoc->m_guidelines.push_back(guideline);
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_GUIDELINE, UNDO_ACTION_ADD, GetMapSizeRect(), GetVectorSelectedIDs());
+    // Guidelines are not in the undo snapshots: a step here would undo nothing, cost a second
+    // Undo for the edit before it and drop what could be redone. The map is still changed.
+    m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
@@ -120,7 +122,8 @@ void CVLTView::OnMenuGuidelineOptionsClick(wxCommandEvent&)
     m_pDoc->m_guidelineOptions = dialog.GetProperties();
     for (CGuidelineItem& guideline : m_pDoc->m_guidelines)
         guideline.SetProperties(&m_pDoc->m_guidelineOptions);
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_GUIDELINE, UNDO_ACTION_ADD, GetMapSizeRect(), GetVectorSelectedIDs());
+    // no undo step, as for adding one
+    m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
