@@ -6,6 +6,7 @@
 // its dialogs answered as a user answers them.
 #include <string>
 #include <vector>
+#include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include "DocumentBytes.h"
@@ -17,6 +18,18 @@
 using Gdiplus::PointF;
 
 namespace {
+
+// The button among the window's descendants that shows the label.
+wxButton* ButtonLabelled(wxWindow* window, const wxString& label)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button != nullptr && button->GetLabelText() == label)
+            return button;
+        if (wxButton* found = ButtonLabelled(child, label))
+            return found;
+    }
+    return nullptr;
+}
 
 struct MenuState {
     std::string label;
@@ -128,4 +141,57 @@ TEST_F(NoOpUndoSteps, GuidelinesAddedOrRestyledLeaveTheUndoHistoryAlone)
     Menu(8024);
     EXPECT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
     EXPECT_TRUE(Bytes() == withRoom);
+}
+
+// Each option dialog of the Map menu opened on a map with a room and confirmed with OK as it
+// opened, twice: the first OK may show its overlay; the second changes nothing, so the map's
+// bytes and the Undo entry are as they were and that Undo takes back an edit made before.
+TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedUnchangedIsNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* what;
+        int command;
+    } cases[] = {
+        {"Grid Options", 8073},       {"Projection Options", 8080}, {"Border Options", 8082},
+        {"Shoreline Options", 8084},  {"Metadata", 8085},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // the dialog's look once it is shown; the first confirmation of it may show the overlay
+        int opened = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (opened++ > 0)
+                return int(wxID_OK);   // a message box, should one come
+            dialog->CallAfter([dialog] {
+                wxButton* ok = ButtonLabelled(dialog, "OK");
+                if (ok == nullptr) {
+                    ADD_FAILURE() << "no OK button";
+                    dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+                wxCommandEvent press(wxEVT_BUTTON, ok->GetId());
+                press.SetEventObject(ok);
+                ok->GetEventHandler()->ProcessEvent(press);
+            });
+            return int(wxID_NONE);
+        });
+        Menu(c.command);
+        ASSERT_GE(opened, 1);
+        const std::vector<std::uint8_t> shown = Bytes();
+        const MenuState before = Entry(8023);
+        opened = 0;
+        Menu(c.command);
+        EXPECT_EQ(script.messages.size(), 0u);
+        EXPECT_EQ(Entry(8023).label, before.label) << "after a second OK";
+        EXPECT_TRUE(Bytes() == shown);
+        // the Undo named takes back an edit made before, and its Redo gives it again
+        Menu(8023);
+        EXPECT_FALSE(Bytes() == shown) << "an Undo after the second OK changed nothing";
+        Menu(8024);
+        EXPECT_TRUE(Bytes() == shown);
+    }
 }
