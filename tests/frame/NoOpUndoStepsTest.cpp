@@ -4,6 +4,7 @@
 // restyling them is no step (the map still shows itself changed: they are saved with it); an
 // option dialog confirmed without a change is no step either. Driven through the frame's menus,
 // its dialogs answered as a user answers them.
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/button.h>
@@ -14,6 +15,7 @@
 #include "controls/ComboSlider.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
+#include "items/dungeon/RoomItem.h"
 
 using Gdiplus::PointF;
 
@@ -194,4 +196,53 @@ TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedUnchangedIsNoStep)
         Menu(8024);
         EXPECT_TRUE(Bytes() == shown);
     }
+}
+
+// On a selected room, edits that leave it as it is: its own record sent back by its properties
+// panel, a click on it with the transform tool that does not move it, Edit > Rename... confirmed
+// with the name it has. None is a step: Undo still takes the room away.
+TEST_F(NoOpUndoSteps, AnEditThatLeavesTheItemAsItIsIsNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> empty = Bytes();
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* room = dynamic_cast<CRoomItem*>(List(ITEM_CLOSED_AREA).front());
+    ASSERT_NE(room, nullptr);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    Click(PointF(200, 175));
+    ASSERT_TRUE(room->IsSelected());
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } cases[] = {
+        {"the record sent back",
+         [&] {
+             CRoomProperties record = room->properties;
+             SendRecord(record);
+             PumpFor(100);
+             Settle();
+         }},
+        {"a click that does not move it", [&] { Click(PointF(210, 180)); }},
+        {"renamed to its name",
+         [&] {
+             DialogScript script([](wxDialog*) { return int(wxID_OK); });
+             Menu(8067);
+             EXPECT_EQ(script.seen.size(), 1u);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        ASSERT_TRUE(room->IsSelected());
+        EXPECT_EQ(Entry(8023).label, "Undo Add Closed Area");
+        EXPECT_TRUE(Bytes() == withRoom);
+    }
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_CLOSED_AREA).empty()) << "one Undo takes the room away";
+    EXPECT_TRUE(Bytes() == empty);
 }
