@@ -246,3 +246,70 @@ TEST_F(NoOpUndoSteps, AnEditThatLeavesTheItemAsItIsIsNoStep)
     EXPECT_TRUE(List(ITEM_CLOSED_AREA).empty()) << "one Undo takes the room away";
     EXPECT_TRUE(Bytes() == empty);
 }
+
+// Guidelines pulled out of the ruler, dragged, dropped back onto it, or deleted all at once are
+// saved with the map: each marks it changed (closing asks to save), none is an undo step.
+TEST_F(NoOpUndoSteps, GuidelinesMovedFromTheRulerMarkTheMapChanged)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Menu(8086);   // View > Ruler
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    // the middle of the top ruler strip, which lies along the map's top edge, above the point
+    const auto fromRuler = [this](PointF to) {
+        const wxPoint edge = OnScreen(PointF(to.X, 0));
+        return wxPoint(edge.x, edge.y - int(10 * window->GetContentScaleFactor()));
+    };
+    const auto drag = [this](wxPoint from, wxPoint to) {
+        wxUIActionSimulator sim;
+        MovePointerUntilReceived(from);
+        PumpFor(40);
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= 6; ++i) {
+            const wxPoint at(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6);
+            sim.MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::size_t guidelines;
+    } cases[] = {
+        {"pulled out of the ruler", [&] { drag(fromRuler(PointF(300, 300)), OnScreen(PointF(300, 300))); }, 1},
+        {"dragged along",
+         [&] {
+             const float at = float(doc->m_guidelines.front().GetPosition());
+             drag(OnScreen(PointF(500, at)), OnScreen(PointF(500, 400)));
+         },
+         1},
+        {"dropped back onto the ruler",
+         [&] {
+             const float at = float(doc->m_guidelines.front().GetPosition());
+             drag(OnScreen(PointF(500, at)), fromRuler(PointF(500, at)));
+         },
+         0},
+        {"deleted with the others",
+         [&] {
+             AddGuideline("200");
+             doc->Modify(false);
+             Menu(8095);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        c.edit();
+        ASSERT_EQ(doc->m_guidelines.size(), c.guidelines);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_FALSE(Entry(8023).enabled) << Entry(8023).label;
+    }
+}

@@ -96,10 +96,11 @@ void CVLTView::OnMenuAddguidelineUpdate(wxUpdateUIEvent& event)
 
 void CVLTView::OnMenuDeleteAllGuidelinesClick(wxCommandEvent&)
 {
-    if (m_pDoc == nullptr)
+    if (m_pDoc == nullptr || m_pDoc->m_guidelines.empty())
         return;
     while (!m_pDoc->m_guidelines.empty())
         m_pDoc->m_guidelines.pop_back();
+    m_pDoc->Modify(true);   // no undo step
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
