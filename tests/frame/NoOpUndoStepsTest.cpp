@@ -1,9 +1,9 @@
 // Commands that change nothing an undo gives back leave the undo history alone: Edit > Undo still
 // names the edit before them, one Undo takes that edit back, and what could be redone stays
 // redoable. Guidelines are the document's and not part of the undo snapshots, so adding or
-// restyling them is no step (the map still shows itself changed: they are saved with it); an
-// option dialog confirmed without a change is no step either. Driven through the frame's menus,
-// its dialogs answered as a user answers them.
+// restyling them is no step (the map still shows itself changed: they are saved with it, also
+// when pulled from the ruler); an option dialog confirmed without a change is no step either.
+// Driven through the frame's menus and the mouse, dialogs answered as a user answers them.
 #include <functional>
 #include <string>
 #include <vector>
