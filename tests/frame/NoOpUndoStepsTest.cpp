@@ -125,6 +125,9 @@ TEST_F(NoOpUndoSteps, GuidelinesAddedOrRestyledLeaveTheUndoHistoryAlone)
     ASSERT_EQ(doc->m_guidelineOptions.GetLineProperties().GetSize(), 5);
     EXPECT_TRUE(doc->IsModified()) << "the guidelines' look is saved with the map";
     EXPECT_EQ(Entry(8023).label, roomUndo.label) << "after Guideline Options";
+    doc->Modify(false);
+    RestyleGuidelines("5");
+    EXPECT_FALSE(doc->IsModified()) << "the look confirmed as it was";
     EXPECT_TRUE(Bytes() == withRoom);
 
     Menu(8023);

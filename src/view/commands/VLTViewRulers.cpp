@@ -119,12 +119,14 @@ void CVLTView::OnMenuGuidelineOptionsClick(wxCommandEvent&)
     dialog.SetProperties(m_pDoc->m_guidelineOptions);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    const CGuidelineProperties before = m_pDoc->m_guidelineOptions;
     // the flag-guarded assignment: the flag word, then the flagged line values and the texture
     m_pDoc->m_guidelineOptions = dialog.GetProperties();
     for (CGuidelineItem& guideline : m_pDoc->m_guidelines)
         guideline.SetProperties(&m_pDoc->m_guidelineOptions);
-    // no undo step, as for adding one
-    m_pDoc->Modify(true);
+    // no undo step, as for adding one; a look confirmed as it was leaves the map unchanged
+    if (m_pDoc->m_guidelineOptions != before)
+        m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
