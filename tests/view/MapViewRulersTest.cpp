@@ -71,11 +71,13 @@ TEST_F(MapViewRulers, ShownRulersAreDrawnAlongTheTopAndLeft)
     EXPECT_TRUE(Near(after, ruler + 5, ruler + 5, canvas)) << Describe(after, ruler + 5, ruler + 5);
 }
 
-TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
+// Guidelines are not in the undo snapshots: neither adding one nor deleting them all is a step.
+TEST_F(MapViewRulers, AddGuidelineAndDeleteAllRecordNoStep)
 {
     Open();
     doc->DocVarsGetPointer()->m_mapProperties.m_resolution = 150.0;
     doc->CreateDocVarsBaseline(10);
+    doc->Modify(false);
     EXPECT_FALSE(Update(view.get(), 8095).enabled);
     EXPECT_TRUE(Update(view.get(), 8094).enabled);
     EXPECT_TRUE(Update(view.get(), 8096).enabled);
@@ -103,14 +105,15 @@ TEST_F(MapViewRulers, AddGuidelineRecordsAndDeleteAllDoesNot)
     ASSERT_EQ(1u, doc->m_guidelines.size());
     EXPECT_TRUE(doc->m_guidelines[0].IsLineVertical());
     EXPECT_EQ(123.5, doc->m_guidelines[0].GetPosition());
-    EXPECT_EQ("Undo Add Guideline", doc->GetUndoString());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(0, UndoAll(doc.get()));
     EXPECT_TRUE(Update(view.get(), 8095).enabled);
 
     Command(view.get(), 8095);
     EXPECT_TRUE(doc->m_guidelines.empty());
     EXPECT_FALSE(Update(view.get(), 8095).enabled);
-    // only the add was a step; undoing it does not bring back what the delete removed
-    EXPECT_EQ(1, UndoAll(doc.get()));
+    EXPECT_EQ(0, UndoAll(doc.get()));
+    EXPECT_TRUE(doc->m_guidelines.empty());
 }
 
 TEST_F(MapViewRulers, CancelledGuidelineDialogsChangeNothing)
@@ -135,6 +138,7 @@ TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
         doc->m_guidelines.push_back(line);
     }
     doc->CreateDocVarsBaseline(10);
+    doc->Modify(false);
     DialogAnswer answer([](wxDialog* dialog) {
         if (auto* options = dynamic_cast<CGuidelineOptionsDlg*>(dialog)) {
             CGuidelineProperties edited = options->GetProperties();
@@ -149,7 +153,8 @@ TEST_F(MapViewRulers, GuidelineOptionsRestyleEveryGuideline)
     EXPECT_EQ(9, doc->m_guidelineOptions.GetLineProperties().GetSize());
     for (const CGuidelineItem& line : doc->m_guidelines)
         EXPECT_EQ(9, line.properties.GetLineProperties().GetSize());
-    EXPECT_EQ("Undo Add Guideline", doc->GetUndoString());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(0, UndoAll(doc.get()));
 }
 
 // Chooses the kind in the dialog's item type choice as a user's choice reports it.

@@ -69,7 +69,12 @@ void CVLTView::ProcessGuidelinetDrag(PointF point)
     if (m_pDoc == nullptr || m_nSelectedGuideline < 0 || m_nSelectedGuideline >= int(m_pDoc->m_guidelines.size()))
         return;
     CGuidelineItem& guideline = m_pDoc->m_guidelines[size_t(m_nSelectedGuideline)];
-    guideline.SetPositioningData(guideline.IsLineVertical(), guideline.IsLineVertical() ? point.X : point.Y);
+    const double at = guideline.IsLineVertical() ? point.X : point.Y;
+    if (at == guideline.GetPosition())
+        return;
+    guideline.SetPositioningData(guideline.IsLineVertical(), at);
+    // guidelines are saved with the map, though no undo step holds them
+    m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
@@ -96,6 +101,7 @@ void CVLTView::FinishGuidelineMove(PointF)
     if (left <= px && px < right && top <= py && py < bottom)
         return;
     guidelines.erase(guidelines.begin() + m_nSelectedGuideline);
+    m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 

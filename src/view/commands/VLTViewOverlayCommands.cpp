@@ -2,9 +2,12 @@
 // and shoreline rings, their option dialogs, the grid snap mode, the reprojection of the map's
 // items when the projection type changes, and the map metadata.
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <wx/cursor.h>
 #include <wx/msgdlg.h>
+#include "archive/files/XMLArchive.h"
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
@@ -50,6 +53,28 @@ std::unique_ptr<CBaseProjection> MakeProjection(ProjectionType type, int width, 
     case PROJECTION_TYPE_AZIMUTHAL_SOUTH: return std::make_unique<CAzimuthalEquidistantProjection>(w, h, m, 0, false);
     default: return std::make_unique<CEquirectangularProjection>(w, h, m, 0);
     }
+}
+
+// An option record as the map file and the undo snapshots store it: what tells whether a
+// confirmed dialog changed anything an undo step would hold.
+template <class Record>
+std::vector<std::uint8_t> StoredBytes(Record record)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    record.Serialize(ar, 0, 27);
+    ar.Close();
+    return out;
+}
+
+std::vector<std::uint8_t> StoredBytes(const std::vector<CGridOptions>& grids)
+{
+    std::vector<std::uint8_t> out;
+    for (const CGridOptions& grid : grids) {
+        const std::vector<std::uint8_t> one = StoredBytes(grid);
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
 }
 
 bool IsFinitePath(GraphicsPath* path)
@@ -212,7 +237,18 @@ void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
     dialog.SetMapSize(GetMapSize());
     dialog.SetMapResolution(m_pDocVars->m_mapProperties.m_resolution);
     if (dialog.ShowModal() == wxID_OK) {
-        SetAllGridOptions(dialog.GetGridOptions(), true, false);
+        const std::vector<CGridOptions> chosen = dialog.GetGridOptions();
+        if (chosen.size() != m_pDocVars->m_gridOptions.size() ||
+            StoredBytes(chosen) != StoredBytes(m_pDocVars->m_gridOptions)) {
+            SetAllGridOptions(chosen, true, false);
+        } else {
+            // Confirmed as it opened: every grid is shown all the same, but as an undo shows
+            // every grid whatever its step holds, a step would give nothing back.
+            m_gridOverlay->SetAllGridOverlayOptions(chosen);
+            m_gridOverlay->SetAllVisible(true);
+            m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
+            TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+        }
         PostOverlayBranchReset(1);
     }
     if (m_pMapWindow != nullptr)
@@ -330,6 +366,8 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
                          "Veltrana", wxOK | wxICON_WARNING);
     }
     SetProjectionOverlayOptions(chosen, true);
+    // options confirmed as they opened are no step (an undo of it would change nothing)
+    const bool changed = reprojected || StoredBytes(chosen) != StoredBytes(previous);
     std::vector<int> ids;
     if (reprojected) {
         for (CLandmassItem* landmass : *Landmasses())
@@ -337,7 +375,8 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
     } else {
         ids = GetVectorSelectedIDs();
     }
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
+    if (changed)
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
     PostOverlayRow(2, _("Projection"), m_projectionOverlay->GetVisible());
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -380,7 +419,9 @@ void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&)
     dialog.SetMapSize(GetMapSize());
     dialog.SetImageLists(m_pBorderImages, GetViewHost().texturePreviews, m_pTextureImages);
     if (dialog.ShowModal() == wxID_OK) {
-        SetBorderOptions(dialog.GetBorderOptions(), true, true);
+        const CBorderOptions chosen = dialog.GetBorderOptions();
+        // the border is shown either way; options confirmed as they opened are no step
+        SetBorderOptions(chosen, true, StoredBytes(chosen) != StoredBytes(m_pDocVars->m_borderOptions));
         PostOverlayRow(4, _("Border"), m_bordersOverlay->GetVisible());
     }
 }

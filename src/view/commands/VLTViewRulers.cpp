@@ -83,7 +83,9 @@ void CVLTView::OnMenuAddguidelineClick(wxCommandEvent&)
     guideline.SetPositioningData(dialog.IsLineVertical(), dialog.GetPosition());
     guideline.SetProperties(&m_pDoc->m_guidelineOptions);
     m_pDoc->m_guidelines.push_back(guideline);
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_GUIDELINE, UNDO_ACTION_ADD, GetMapSizeRect(), GetVectorSelectedIDs());
+    // Guidelines are not in the undo snapshots: a step here would undo nothing, cost a second
+    // Undo for the edit before it and drop what could be redone. The map is still changed.
+    m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
@@ -94,10 +96,11 @@ void CVLTView::OnMenuAddguidelineUpdate(wxUpdateUIEvent& event)
 
 void CVLTView::OnMenuDeleteAllGuidelinesClick(wxCommandEvent&)
 {
-    if (m_pDoc == nullptr)
+    if (m_pDoc == nullptr || m_pDoc->m_guidelines.empty())
         return;
     while (!m_pDoc->m_guidelines.empty())
         m_pDoc->m_guidelines.pop_back();
+    m_pDoc->Modify(true);   // no undo step
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 
@@ -116,11 +119,14 @@ void CVLTView::OnMenuGuidelineOptionsClick(wxCommandEvent&)
     dialog.SetProperties(m_pDoc->m_guidelineOptions);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    const CGuidelineProperties before = m_pDoc->m_guidelineOptions;
     // the flag-guarded assignment: the flag word, then the flagged line values and the texture
     m_pDoc->m_guidelineOptions = dialog.GetProperties();
     for (CGuidelineItem& guideline : m_pDoc->m_guidelines)
         guideline.SetProperties(&m_pDoc->m_guidelineOptions);
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_GUIDELINE, UNDO_ACTION_ADD, GetMapSizeRect(), GetVectorSelectedIDs());
+    // no undo step, as for adding one; a look confirmed as it was leaves the map unchanged
+    if (m_pDoc->m_guidelineOptions != before)
+        m_pDoc->Modify(true);
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
 }
 

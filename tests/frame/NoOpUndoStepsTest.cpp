@@ -1,0 +1,318 @@
+// Commands that change nothing an undo gives back leave the undo history alone: Edit > Undo still
+// names the edit before them, one Undo takes that edit back, and what could be redone stays
+// redoable. Guidelines are the document's and not part of the undo snapshots, so adding or
+// restyling them is no step (the map still shows itself changed: they are saved with it, also
+// when pulled from the ruler); an option dialog confirmed without a change is no step either.
+// Driven through the frame's menus and the mouse, dialogs answered as a user answers them.
+#include <functional>
+#include <string>
+#include <vector>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include "DocumentBytes.h"
+#include "ScreenStaleSupport.h"
+#include "controls/ComboSlider.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
+#include "dialogs/overlays/GuidelineOptionsDlg.h"
+#include "items/dungeon/RoomItem.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// The button among the window's descendants that shows the label.
+wxButton* ButtonLabelled(wxWindow* window, const wxString& label)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button != nullptr && button->GetLabelText() == label)
+            return button;
+        if (wxButton* found = ButtonLabelled(child, label))
+            return found;
+    }
+    return nullptr;
+}
+
+struct MenuState {
+    std::string label;
+    bool enabled = false;
+};
+
+class NoOpUndoSteps : public stale::Fixture
+{
+protected:
+    // The Edit menu entry as the user sees it once the menu has been brought up to date.
+    MenuState Entry(int id)
+    {
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(id, &menu);
+        if (item == nullptr || menu == nullptr)
+            return {};
+        menu->UpdateUI(frame);
+        return {item->GetItemLabelText().ToStdString(), item->IsEnabled()};
+    }
+    std::vector<std::uint8_t> Bytes() { return DocumentBytes(doc->DocVarsGetPointer()); }
+    // A rectangular room drawn with its tool: an ordinary undoable edit.
+    void DrawRoom(PointF from, PointF to)
+    {
+        const std::size_t rooms = List(ITEM_CLOSED_AREA).size();
+        Choose(TOOL_ROOM, PEN_SHAPE)->ShapeKind = 0;
+        Drag(from, to);
+        Choose(TOOL_ROOM, PEN_SHAPE);   // chosen again, which ends the room
+        ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), rooms + 1);
+    }
+    // View > Add Guideline..., a vertical guideline typed at the position and OK.
+    void AddGuideline(const wxString& position)
+    {
+        DialogScript script([position](wxDialog* dialog) {
+            auto* add = dynamic_cast<CAddGuidelineDlg*>(dialog);
+            if (add == nullptr)
+                return int(wxID_CANCEL);
+            add->CallAfter([add, position] {
+                add->GetVerticalButton()->SetValue(true);
+                wxCommandEvent turn(wxEVT_RADIOBUTTON, CAddGuidelineDlg::ID_VERTICAL);
+                add->GetVerticalButton()->GetEventHandler()->ProcessEvent(turn);
+                add->GetPositionField()->SetValue(position);
+                add->EndModal(wxID_OK);
+            });
+            return int(wxID_NONE);
+        });
+        Menu(8094);
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+    // View > Guideline Options..., the width typed and OK.
+    void RestyleGuidelines(const wxString& width)
+    {
+        DialogScript script([width](wxDialog* dialog) {
+            auto* options = dynamic_cast<CGuidelineOptionsDlg*>(dialog);
+            if (options == nullptr)
+                return int(wxID_CANCEL);
+            options->CallAfter([options, width] {
+                options->GetWidthField()->SetValue(width);
+                options->EndModal(wxID_OK);
+            });
+            return int(wxID_NONE);
+        });
+        Menu(8096);
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+};
+
+} // namespace
+
+// A room, then a guideline added and all guidelines restyled: Undo still names the room, one
+// Undo takes the room away and keeps the guideline as restyled, and the map shows itself changed.
+// After that Undo, adding a guideline keeps the room's redo.
+TEST_F(NoOpUndoSteps, GuidelinesAddedOrRestyledLeaveTheUndoHistoryAlone)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> empty = Bytes();
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const MenuState roomUndo = Entry(8023);
+    ASSERT_TRUE(roomUndo.enabled);
+    ASSERT_EQ(roomUndo.label, "Undo Add Closed Area");
+    doc->Modify(false);
+
+    AddGuideline("123");
+    ASSERT_EQ(doc->m_guidelines.size(), 1u);
+    EXPECT_TRUE(doc->IsModified()) << "a guideline is saved with the map";
+    EXPECT_EQ(Entry(8023).label, roomUndo.label) << "after Add Guideline";
+    doc->Modify(false);
+    RestyleGuidelines("5");
+    ASSERT_EQ(doc->m_guidelineOptions.GetLineProperties().GetSize(), 5);
+    EXPECT_TRUE(doc->IsModified()) << "the guidelines' look is saved with the map";
+    EXPECT_EQ(Entry(8023).label, roomUndo.label) << "after Guideline Options";
+    doc->Modify(false);
+    RestyleGuidelines("5");
+    EXPECT_FALSE(doc->IsModified()) << "the look confirmed as it was";
+    EXPECT_TRUE(Bytes() == withRoom);
+
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_CLOSED_AREA).empty()) << "one Undo takes the room away";
+    EXPECT_TRUE(Bytes() == empty);
+    ASSERT_EQ(doc->m_guidelines.size(), 1u);
+    EXPECT_EQ(doc->m_guidelines[0].GetPosition(), 123.0);
+    EXPECT_EQ(doc->m_guidelines[0].properties.GetLineProperties().GetSize(), 5);
+    EXPECT_FALSE(Entry(8023).enabled);
+
+    AddGuideline("456");
+    ASSERT_EQ(doc->m_guidelines.size(), 2u);
+    const MenuState redo = Entry(8024);
+    EXPECT_TRUE(redo.enabled) << "the room's redo is kept";
+    EXPECT_EQ(redo.label, "Redo Add Closed Area");
+    Menu(8024);
+    EXPECT_EQ(List(ITEM_CLOSED_AREA).size(), 1u);
+    EXPECT_TRUE(Bytes() == withRoom);
+}
+
+// Each option dialog of the Map menu opened on a map with a room and confirmed with OK as it
+// opened, twice: the first OK may show its overlay; the second changes nothing, so the map's
+// bytes and the Undo entry are as they were and that Undo takes back an edit made before.
+TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedUnchangedIsNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* what;
+        int command;
+    } cases[] = {
+        {"Grid Options", 8073},       {"Projection Options", 8080}, {"Border Options", 8082},
+        {"Shoreline Options", 8084},  {"Metadata", 8085},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // the dialog's look once it is shown; the first confirmation of it may show the overlay
+        int opened = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (opened++ > 0)
+                return int(wxID_OK);   // a message box, should one come
+            dialog->CallAfter([dialog] {
+                wxButton* ok = ButtonLabelled(dialog, "OK");
+                if (ok == nullptr) {
+                    ADD_FAILURE() << "no OK button";
+                    dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+                wxCommandEvent press(wxEVT_BUTTON, ok->GetId());
+                press.SetEventObject(ok);
+                ok->GetEventHandler()->ProcessEvent(press);
+            });
+            return int(wxID_NONE);
+        });
+        Menu(c.command);
+        ASSERT_GE(opened, 1);
+        const std::vector<std::uint8_t> shown = Bytes();
+        const MenuState before = Entry(8023);
+        opened = 0;
+        Menu(c.command);
+        EXPECT_EQ(script.messages.size(), 0u);
+        EXPECT_EQ(Entry(8023).label, before.label) << "after a second OK";
+        EXPECT_TRUE(Bytes() == shown);
+        // the Undo named takes back an edit made before, and its Redo gives it again
+        Menu(8023);
+        EXPECT_FALSE(Bytes() == shown) << "an Undo after the second OK changed nothing";
+        Menu(8024);
+        EXPECT_TRUE(Bytes() == shown);
+    }
+}
+
+// On a selected room, edits that leave it as it is: its own record sent back by its properties
+// panel, a click on it with the transform tool that does not move it, Edit > Rename... confirmed
+// with the name it has. None is a step: Undo still takes the room away.
+TEST_F(NoOpUndoSteps, AnEditThatLeavesTheItemAsItIsIsNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> empty = Bytes();
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* room = dynamic_cast<CRoomItem*>(List(ITEM_CLOSED_AREA).front());
+    ASSERT_NE(room, nullptr);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    Click(PointF(200, 175));
+    ASSERT_TRUE(room->IsSelected());
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } cases[] = {
+        {"the record sent back",
+         [&] {
+             CRoomProperties record = room->properties;
+             SendRecord(record);
+             PumpFor(100);
+             Settle();
+         }},
+        {"a click that does not move it", [&] { Click(PointF(210, 180)); }},
+        {"renamed to its name",
+         [&] {
+             DialogScript script([](wxDialog*) { return int(wxID_OK); });
+             Menu(8067);
+             EXPECT_EQ(script.seen.size(), 1u);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit();
+        ASSERT_TRUE(room->IsSelected());
+        EXPECT_EQ(Entry(8023).label, "Undo Add Closed Area");
+        EXPECT_TRUE(Bytes() == withRoom);
+    }
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_CLOSED_AREA).empty()) << "one Undo takes the room away";
+    EXPECT_TRUE(Bytes() == empty);
+}
+
+// Guidelines pulled out of the ruler, dragged, dropped back onto it, or deleted all at once are
+// saved with the map: each marks it changed (closing asks to save), none is an undo step.
+TEST_F(NoOpUndoSteps, GuidelinesMovedFromTheRulerMarkTheMapChanged)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Menu(8086);   // View > Ruler
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    // the middle of the top ruler strip, which lies along the map's top edge, above the point
+    const auto fromRuler = [this](PointF to) {
+        const wxPoint edge = OnScreen(PointF(to.X, 0));
+        return wxPoint(edge.x, edge.y - int(10 * window->GetContentScaleFactor()));
+    };
+    const auto drag = [this](wxPoint from, wxPoint to) {
+        wxUIActionSimulator sim;
+        MovePointerUntilReceived(from);
+        PumpFor(40);
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= 6; ++i) {
+            const wxPoint at(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6);
+            sim.MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::size_t guidelines;
+    } cases[] = {
+        {"pulled out of the ruler", [&] { drag(fromRuler(PointF(300, 300)), OnScreen(PointF(300, 300))); }, 1},
+        {"dragged along",
+         [&] {
+             const float at = float(doc->m_guidelines.front().GetPosition());
+             drag(OnScreen(PointF(500, at)), OnScreen(PointF(500, 400)));
+         },
+         1},
+        {"dropped back onto the ruler",
+         [&] {
+             const float at = float(doc->m_guidelines.front().GetPosition());
+             drag(OnScreen(PointF(500, at)), fromRuler(PointF(500, at)));
+         },
+         0},
+        {"deleted with the others",
+         [&] {
+             AddGuideline("200");
+             doc->Modify(false);
+             Menu(8095);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        c.edit();
+        ASSERT_EQ(doc->m_guidelines.size(), c.guidelines);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_FALSE(Entry(8023).enabled) << Entry(8023).label;
+    }
+}
