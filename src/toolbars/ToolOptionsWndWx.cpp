@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 #include <wx/sizer.h>
 #include "frame/SettingsChangeEvent.h"
+#include "toolbars/ChoiceFocus.h"
 #include "toolbars/FeatureToolbar.h"
 #include "toolbars/LabelToolbar.h"
 #include "toolbars/LegendToolbar.h"
@@ -207,6 +208,8 @@ wxWindow* CToolOptionsWndWx::GetBar(int index)
     bar->Hide();
     // the wheel over the bar, where no control of it takes the wheel, scrolls a bar cut off
     bar->Bind(wxEVT_MOUSEWHEEL, &CToolOptionsWndWx::OnWheel, this);
+    // the focus coming to a choice of it scrolls it into view, as for every other control
+    ReportChoiceFocus(bar);
     m_bars[index] = bar;
     // the look the bars built before it were given
     VisitLookBars(

@@ -1,6 +1,7 @@
 #include "windows/LayersWnd.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
@@ -412,14 +413,23 @@ void CLayersWnd::ShowLocks(CDocVars& vars)
     bool anyLocked = false;
     for (CLandmassItem* landmass : vars.m_landmasses)
         anyLocked = anyLocked || AnyLocked(landmass);
+    std::optional<LabelScope> scope;
     if (!anyLocked) {
-        // Nothing locked: no entry shows the lock, and no entry's place need be worked out.
+        // Nothing locked: no entry shows the lock, and no entry's place need be worked out
+        // (but for a row that showed it, whose label is cut again).
         const std::function<void(wxTreeItemId)> clear = [&](wxTreeItemId node) {
             wxTreeItemIdValue cookie;
             for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk();
                  child = m_tree->GetNextSibling(child)) {
-                if (m_tree->GetItemImage(child) != -1)
+                if (m_tree->GetItemImage(child) != -1) {
                     m_tree->SetItemImage(child, -1);
+                    // the label takes the lock's room back
+                    if (!scope)
+                        scope.emplace(this);
+                    CLayersItem entry;
+                    GetItemParentage(child, &entry);
+                    Recut(child, entry);
+                }
                 if (m_tree->ItemHasChildren(child))
                     clear(child);
             }
@@ -429,7 +439,7 @@ void CLayersWnd::ShowLocks(CDocVars& vars)
         return;
     }
     // one translation of the fixed words for the whole walk, not one per node
-    LabelScope scope(this);
+    scope.emplace(this);
     const std::function<void(wxTreeItemId)> walk = [&](wxTreeItemId node) {
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = m_tree->GetFirstChild(node, cookie); child.IsOk(); child = m_tree->GetNextSibling(child)) {
@@ -440,8 +450,11 @@ void CLayersWnd::ShowLocks(CDocVars& vars)
                               ? ResolveLayersRecord(entry, vars)
                               : nullptr;
             const int image = item != nullptr && item->GetLockStatus() ? 0 : -1;
-            if (m_tree->GetItemImage(child) != image)
+            if (m_tree->GetItemImage(child) != image) {
                 m_tree->SetItemImage(child, image);
+                // the lock moves the label right: it is cut to the room left beside the lock
+                Recut(child, entry);
+            }
             if (m_tree->ItemHasChildren(child))
                 walk(child);
         }

@@ -201,7 +201,12 @@ private:
     wxTreeItemId SearchTopLevelByName(const wxString& name) const;
 
     // filling helpers
-    wxString CutName(const CLayersItem& entry);
+    // With locked, the row also shows the lock before its text, which leaves that much less room.
+    wxString CutName(const CLayersItem& entry, bool locked = false);
+    // The room the lock takes before a row's text: its width and the tree's margin after it.
+    int LockWidth() const;
+    // Cuts the node's label again from the entry's whole name, to the room its row leaves now.
+    void Recut(wxTreeItemId node, CLayersItem entry);
     // Where the tree starts the text of the entry's row.
     int TreeIndentation(const CLayersItem& entry) const;
     // The most first characters of the label, up to count, that with "..." fit in the room.

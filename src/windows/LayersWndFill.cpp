@@ -131,7 +131,15 @@ int CLayersWnd::WidthBound(const wxString& text)
     return bound;
 }
 
-wxString CLayersWnd::CutName(const CLayersItem& entry)
+int CLayersWnd::LockWidth() const
+{
+    int width = 0, height = 0;
+    if (wxImageList* images = m_tree->GetImageList(); images != nullptr && images->GetImageCount() > 0)
+        images->GetSize(0, width, height);
+    return width > 0 ? width + 4 : 0;
+}
+
+wxString CLayersWnd::CutName(const CLayersItem& entry, bool locked)
 {
     const wxString name = entry.GetItemName();
     wxString label = name;
@@ -146,6 +154,8 @@ wxString CLayersWnd::CutName(const CLayersItem& entry)
     int indent = std::max(Indentation(entry), TreeIndentation(entry));
     if (m_tree->HasScrollbar(wxVERTICAL))
         indent += 15;
+    if (locked)
+        indent += LockWidth();
     const int room = width - indent - 20;
     // Shaping a text is nearly all of a row's cost: a name that fits by its characters' widths
     // is not measured whole.
@@ -538,14 +548,24 @@ void CLayersWnd::ChangeItemName(CLayersItem* entry)
     if (entry == nullptr)
         return;
     LabelScope scope(this);
-    const wxString label = CutName(*entry);
     wxTreeItemId node;
     if (entry->GetItemType() == ITEM_LANDMASS && entry->GetLandmassPosition() != 0)
         node = OwnerNode(entry->GetLandmassPosition());
     else
         node = FindEntryNode(*entry);
     if (node.IsOk())
-        m_tree->SetItemText(node, label);
+        m_tree->SetItemText(node, CutName(*entry, m_tree->GetItemImage(node) != -1));
+}
+
+void CLayersWnd::Recut(wxTreeItemId node, CLayersItem entry)
+{
+    const wxString label = m_tree->GetItemText(node);
+    entry.SetItemName(label);
+    if (label.EndsWith("...") && m_fullName)
+        entry.SetItemName(m_fullName(entry));
+    const wxString cut = CutName(entry, m_tree->GetItemImage(node) != -1);
+    if (cut != label)
+        m_tree->SetItemText(node, cut);
 }
 
 void CLayersWnd::RecutBelow(wxTreeItemId node)
@@ -572,13 +592,7 @@ void CLayersWnd::RecutBelow(wxTreeItemId node)
                 else
                     entry.SetItemPosition(place);
             }
-            const wxString label = m_tree->GetItemText(child);
-            entry.SetItemName(label);
-            if (label.EndsWith("...") && m_fullName)
-                entry.SetItemName(m_fullName(entry));
-            const wxString cut = CutName(entry);
-            if (cut != label)
-                m_tree->SetItemText(child, cut);
+            Recut(child, entry);
             if (m_tree->ItemHasChildren(child))
                 RecutBelow(child);
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include <wx/aui/aui.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/textctrl.h>
 #include "LayersRows.h"
 #include "ScreenStaleSupport.h"
@@ -120,6 +122,122 @@ TEST_F(LayersWndLongName, ACutLabelEndsInsideTheTree)
             ExpectInside(RowStarting({"Canvas", "Roads"}, name), name, "road " + what);
         }
     }
+}
+
+// A locked item's row shows the lock before its label, which moves the label right by the lock's
+// width: the label is cut that much shorter, so that it ends no further right than the same row's
+// label without the lock, when the item is locked and after the window was widened; unlocked, the
+// row shows the label it had before.
+TEST_F(LayersWndLongName, ALockedRowsLabelIsCutToTheRoomBesideTheLock)
+{
+    // the lock is a PNG picture, read as the program reads it
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    Open();
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame(frame);
+    Draw(TOOL_LANDMASS, {PointF(100, 100), PointF(600, 90), PointF(650, 450), PointF(120, 480), PointF(100, 100)});
+    Draw(TOOL_ROAD, {PointF(700, 100), PointF(750, 500)});
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    Settle();
+    const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    ASSERT_EQ(landmasses.size(), 2u);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    ASSERT_NE(Tree()->GetImageList(), nullptr) << "the layers window has no lock picture";
+    struct Row {
+        std::vector<std::string> branch;
+        CItem* item;
+    };
+    const std::vector<Row> rows{{{"Canvas", "Landmasses"}, landmasses[1]}, {{"Canvas", "Roads"}, List(ITEM_ROAD).front()}};
+    wxString name;
+    const auto lock = [&](bool locked) {
+        for (const Row& row : rows) {
+            Pick(RowStarting(row.branch, name));
+            ASSERT_TRUE(row.item->IsSelected()) << row.branch.back();
+            Menu(8063);   // Edit > Lock In Place
+            PumpFor(100);
+            Settle();
+            ASSERT_EQ(row.item->GetLockStatus(), locked) << row.branch.back();
+            EXPECT_EQ(Tree()->GetItemImage(RowStarting(row.branch, name)), locked ? 0 : -1)
+                << row.branch.back() << ": the lock";
+        }
+    };
+    // Each row's label and where its text starts.
+    struct Shown {
+        wxString label;
+        int x = 0;
+    };
+    const auto shown = [&] {
+        std::vector<Shown> out;
+        for (const Row& row : rows) {
+            const wxTreeItemId node = RowStarting(row.branch, name);
+            Tree()->EnsureVisible(node);
+            Settle();
+            wxRect rect;
+            Tree()->GetBoundingRect(node, rect, true);
+            out.push_back({Tree()->GetItemText(node), rect.x});
+        }
+        return out;
+    };
+    // The room a cut leaves is narrower than its label with one more letter of the name: locked,
+    // the label and the lock's shift of it fit in less than that room.
+    const auto expectFits = [&](const std::vector<Shown>& locked, const std::vector<Shown>& unlocked,
+                                const std::string& when) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::string what = rows[r].branch.back() + ", " + name.Left(12).ToStdString() + when;
+            ExpectInside(RowStarting(rows[r].branch, name), name, what);
+            wxString start;
+            ASSERT_TRUE(unlocked[r].label.EndsWith("...", &start)) << what << ": not cut, " << unlocked[r].label;
+            const wxString longer = name.Left(start.length() + 1) + "...";
+            const int shift = locked[r].x - unlocked[r].x;
+            EXPECT_GT(shift, 0) << what << ": the lock does not move the label";
+            const int width = Tree()->GetTextExtent(locked[r].label).x;
+            EXPECT_LT(width + shift, Tree()->GetTextExtent(longer).x)
+                << what << ": locked, the label \"" << locked[r].label << "\" (" << width << " pixels) moved "
+                << shift << " pixels right by the lock is wider than the room left for \"" << unlocked[r].label
+                << "\" without the lock";
+        }
+    };
+
+    const std::vector<wxString> names{
+        "A very long name that goes on and on well past the width of the layers window and further still",
+        wxString('W', 90), wxString('i', 200)};
+    for (const wxString& next : names) {
+        for (const Row& row : rows) {
+            name = row.item->GetProperties()->m_name.GetName();
+            Pick(RowStarting(row.branch, name));
+            ASSERT_TRUE(row.item->IsSelected());
+            name = next;
+            Rename(name);
+            ASSERT_EQ(row.item->GetProperties()->m_name.GetName(), name);
+        }
+        const std::vector<Shown> unlocked = shown();
+        lock(true);
+        if (HasFatalFailure())
+            return;
+        expectFits(shown(), unlocked, ", locked");
+        lock(false);
+        if (HasFatalFailure())
+            return;
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(shown()[r].label, unlocked[r].label) << rows[r].branch.back() << ": unlocked again";
+    }
+
+    // locked, the layers pane made wider, as a user drags its edge
+    lock(true);
+    if (HasFatalFailure())
+        return;
+    frame->GetAuiManager().GetPane(frame->m_layersWnd).MinSize(frame->m_layersWnd->GetSize().x + 140, -1);
+    frame->GetAuiManager().Update();
+    Settle();
+    PumpFor(100);
+    const std::vector<Shown> widened = shown();
+    lock(false);
+    if (HasFatalFailure())
+        return;
+    expectFits(widened, shown(), ", widened");
 }
 
 } // namespace layerslongname

@@ -3,9 +3,11 @@
 // looked at: a map of four coloured quadrants printed in 2 x 2 tiles shows quadrant k on page k.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 #include <unistd.h>
+#include <wx/choice.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
@@ -594,4 +596,79 @@ TEST_F(PrintFrameTest, APrintThatCannotBeWrittenIsReported)
     EXPECT_FALSE(wxFileExists("/proc/output.pdf"));
     ASSERT_EQ(1u, script.messages.size()) << "no message told the user that nothing was printed";
     EXPECT_TRUE(script.messages[0].Contains("could not be printed")) << script.messages[0];
+}
+
+namespace {
+
+// File > Print on the map's view with its print settings; the printer the layout dialog's printer
+// choice shows, the printer the toolkit's print dialog is handed after "Print" (it is cancelled),
+// and the printer the view keeps for its next print.
+struct PrintersSeen {
+    std::string shown, handed, kept;
+    bool printDialog = false;
+};
+
+PrintersSeen PrintThroughTheLayout(CMainFrameWx* frame, CVLTView* view, const CPrintSettings& settings)
+{
+    view->SetPrintSettings(settings);
+    PrintersSeen seen;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
+            layout->CallAfter([layout, &seen] {
+                PumpUntil([layout] { return layout->IsShownOnScreen(); });
+                if (auto* printers = dynamic_cast<wxChoice*>(layout->FindWindow(9007)))
+                    seen.shown = printers->GetStringSelection().ToStdString();
+                wxCommandEvent print(wxEVT_BUTTON, 9027);
+                print.SetEventObject(layout->FindWindow(9027));
+                layout->GetEventHandler()->ProcessEvent(print);
+            });
+            return int(wxID_NONE);
+        }
+        if (auto* printDialog = dynamic_cast<wxPrintDialogBase*>(dialog)) {
+            seen.printDialog = true;
+            seen.handed = printDialog->GetPrintDialogData().GetPrintData().GetPrinterName().ToStdString();
+            return int(wxID_CANCEL);
+        }
+        return int(wxID_OK);
+    });
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(print);
+    PumpFor(200);
+    seen.kept = view->GetPrintSettings().GetPrintData().GetPrinterName().ToStdString();
+    return seen;
+}
+
+} // namespace
+
+// Print settings naming a printer that is not installed (kept from an earlier print), and
+// settings never chosen (the default printer's, which may name none): the layout dialog shows
+// the fallback printer, and that is the printer the print dialog is handed and the view keeps.
+TEST_F(PrintFrameTest, TheFallbackPrinterShownIsThePrinterPrintedToAndKept)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 1000, 800);
+    auto* view = doc != nullptr ? dynamic_cast<CVLTView*>(doc->GetFirstView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* what;
+        wxString printer;
+        bool saved;
+    };
+    for (const Case& c : {Case{"a printer no longer installed", "Gone Printer", true}, Case{"never chosen", "", false}}) {
+        CPrintSettings settings = view->GetPrintSettings();
+        wxPrintData data;
+        data.SetPrinterName(c.printer);
+        data.SetPaperId(wxPAPER_A4);
+        settings.SetPrintData(data);
+        settings.SetSettingsSaved(c.saved);
+        const PrintersSeen seen = PrintThroughTheLayout(frame, view, settings);
+        ASSERT_TRUE(seen.printDialog) << c.what << ": no print dialog after Print";
+        EXPECT_EQ(seen.shown, "Print to File") << c.what;
+        EXPECT_EQ(seen.handed, seen.shown) << c.what << ": the print dialog is handed another printer than shown";
+        EXPECT_EQ(seen.kept, seen.shown) << c.what << ": the view keeps another printer than shown";
+        // the next layout starts from the printer kept
+        EXPECT_EQ(PrintThroughTheLayout(frame, view, view->GetPrintSettings()).shown, seen.shown) << c.what;
+    }
 }

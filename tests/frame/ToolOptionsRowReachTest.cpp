@@ -11,7 +11,30 @@
 #include "UserTyping.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
+// Declared here rather than through the GTK headers, whose folders only a few sources are
+// compiled with (the test programs link the GTK libraries through the interface tier).
+extern "C" {
+void* gtk_window_get_focus(void* window);
+int gtk_widget_is_ancestor(void* widget, void* ancestor);
+}
+
 namespace {
+
+// The control of the bar that holds the keyboard focus. A choice takes the focus through its own
+// button inside it, which names no window to the toolkit: the focus is then found by the widget
+// that holds it.
+wxWindow* FocusedControl(wxWindow* bar, const std::vector<wxWindow*>& controls)
+{
+    if (wxWindow* focus = wxWindow::FindFocus())
+        return focus;
+    void* widget = gtk_window_get_focus(wxGetTopLevelParent(bar)->GetHandle());
+    if (widget == nullptr)
+        return nullptr;
+    for (wxWindow* control : controls)
+        if (control->GetHandle() == widget || gtk_widget_is_ancestor(widget, control->GetHandle()))
+            return control;
+    return nullptr;
+}
 
 // What the pointer reached last: the window of its latest move or entry.
 class PointerTarget : public wxEventFilter
@@ -149,42 +172,43 @@ protected:
         }
     }
 
-    // From the first control, Tab moves the focus through the bar; wherever it lands is in view.
+    // From the first control, Tab moves the focus through the bar, and from the last Shift+Tab
+    // moves it back; wherever it lands is in view.
     void ExpectTabKeepsFocusInView(ToolSubType tool, const char* name)
     {
         Tool(tool, TOOL_TYPE_CREATE);
         wxWindow* bar = Host()->GetBar(CToolOptionsWndWx::BarIndexFor(TOOL_TYPE_CREATE, tool));
         std::vector<wxWindow*> controls;
         Leaves(bar, controls);
-        wxWindow* first = nullptr;
+        std::vector<wxWindow*> focusable;
         for (wxWindow* control : controls)
-            if (wxDynamicCast(control, wxStaticText) == nullptr && control->IsEnabled() && control->AcceptsFocus()) {
-                first = control;
-                break;
-            }
-        ASSERT_NE(first, nullptr) << name;
-        ASSERT_TRUE(BringIntoView(first)) << name;
-        first->SetFocus();
-        Settle();
-        int reached = 0;
-        for (int press = 0; press < 40; ++press) {
-            wxUIActionSimulator().Char(WXK_TAB);
+            if (wxDynamicCast(control, wxStaticText) == nullptr && control->IsEnabled() && control->AcceptsFocus())
+                focusable.push_back(control);
+        ASSERT_FALSE(focusable.empty()) << name;
+        for (const bool back : {false, true}) {
+            const std::string way = std::string(name) + (back ? ": Shift+Tab " : ": Tab ");
+            wxWindow* start = back ? focusable.back() : focusable.front();
+            ASSERT_TRUE(BringIntoView(start)) << way;
+            start->SetFocus();
             Settle();
-            PumpFor(30);
-            wxWindow* focus = wxWindow::FindFocus();
-            if (focus == nullptr)
-                continue;   // a choice takes the focus through its own button, which names no window
-            if (!Within(focus, bar))
-                break;
-            while (focus->GetParent() != nullptr && focus->GetParent() != bar &&
-                   wxDynamicCast(focus->GetParent(), wxControl) != nullptr)
-                focus = focus->GetParent();
-            ++reached;
-            EXPECT_TRUE(InView(focus)) << name << ": Tab " << press + 1 << " focuses " << Describe(focus, bar)
-                                       << ", out of view (the row shows x " << Visible().x << " to "
-                                       << Visible().GetRight() << ")";
+            int reached = 0;
+            for (int press = 0; press < 40; ++press) {
+                wxUIActionSimulator().Char(WXK_TAB, back ? wxMOD_SHIFT : wxMOD_NONE);
+                Settle();
+                PumpFor(30);
+                wxWindow* focus = FocusedControl(bar, controls);
+                if (focus == nullptr || !Within(focus, bar))
+                    break;
+                while (focus->GetParent() != nullptr && focus->GetParent() != bar &&
+                       wxDynamicCast(focus->GetParent(), wxControl) != nullptr)
+                    focus = focus->GetParent();
+                ++reached;
+                EXPECT_TRUE(InView(focus)) << way << press + 1 << " focuses " << Describe(focus, bar)
+                                           << ", out of view (the row shows x " << Visible().x << " to "
+                                           << Visible().GetRight() << ")";
+            }
+            EXPECT_GT(reached, 3) << way;
         }
-        EXPECT_GT(reached, 3) << name;
     }
 };
 

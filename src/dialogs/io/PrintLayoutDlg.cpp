@@ -641,8 +641,11 @@ void CPrintLayoutDlg::OnInitDialog(wxInitDialogEvent&)
     if (data.GetPaperId() == wxPAPER_NONE &&
         !(data.GetPaperSize().GetWidth() > 0 && data.GetPaperSize().GetHeight() > 0))
         data.SetPaperId(wxPAPER_LETTER);
-    if (!m_printerChoice->SetStringSelection(data.GetPrinterName()))
-        m_printerChoice->SetStringSelection(m_fallbackPrinter);
+    if (!m_printerChoice->SetStringSelection(data.GetPrinterName()) &&
+        m_printerChoice->SetStringSelection(m_fallbackPrinter)) {
+        // The printer shown is the one the settings print to and keep, as if it were chosen.
+        data.SetPrinterName(m_fallbackPrinter);
+    }
     ShowPaperName(data);
     ReadPrinterPage(data);
     m_printSettings.SetPrintData(data);
