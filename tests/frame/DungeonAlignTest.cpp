@@ -55,14 +55,15 @@ protected:
         frame->GetEventHandler()->ProcessEvent(event);
         return event.GetEnabled();
     }
-    // A room, the free wall across the corridor east of the hall and that corridor, clicked with
-    // the select tool, Ctrl held after the first.
+    // The chapel's name, the chapel, the free wall across the corridor east of the hall and that
+    // corridor, clicked with the select tool, Ctrl held after the first. (The name, selected
+    // first, sits half a pixel off the grid: the others move by fractions of a pixel.)
     void PickARoomAWallAndACorridor()
     {
         frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
         PumpFor(50);
         window->SetFocus();
-        const PointF at[] = {PointF(630, 400), PointF(520, 210), PointF(450, 260)};
+        const PointF at[] = {PointF(810, 150), PointF(630, 400), PointF(520, 210), PointF(450, 260)};
         for (size_t i = 0; i < std::size(at); ++i)
             Click(at[i], wxMOUSE_BTN_LEFT, i == 0 ? 0 : wxMOD_CONTROL);
     }
@@ -144,6 +145,35 @@ TEST_F(DungeonAlign, RedoGivesTheWallsBackAsTheAlignLeftThem)
                                        << ") after the step";
     }
     EXPECT_TRUE(Bytes() == bytes) << "the redo gives back another map than the step made";
+}
+
+TEST_F(DungeonAlign, EachAlignAndCentreOfTheWholeMapShowsAsAFullReRenderAndUndoes)
+{
+    OpenSample(kCrypt);
+    if (HasFatalFailure())
+        return;
+    ExpectAsAFullReRender("opened");
+    for (const Command& command : kCommands) {
+        Menu(wxID_SELECTALL);
+        StepUndoRedo(command, "the whole map");
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST_F(DungeonAlign, EachAlignAndCentreOfARoomAWallAndACorridorShowsAsAFullReRenderAndUndoes)
+{
+    OpenSample(kCrypt);
+    if (HasFatalFailure())
+        return;
+    ExpectAsAFullReRender("opened");
+    for (const Command& command : kCommands) {
+        PickARoomAWallAndACorridor();
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
+        StepUndoRedo(command, "a room, a wall and a corridor");
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace
