@@ -36,6 +36,8 @@ CSegmentedParentItem::CSegmentedParentItem(const CSegmentedParentItem& source)
     textureImageList = source.textureImageList;
     for (int k = 0; k < 3; ++k)
         caches[k] = source.caches[k]->Clone();
+    // The copied perimeters stay valid as long as the source's were.
+    geometryDirty = source.geometryDirty;
 }
 
 CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem& source)
@@ -51,6 +53,7 @@ CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem
         delete caches[k];
         caches[k] = copy;
     }
+    geometryDirty = source.geometryDirty;
     return *this;
 }
 
