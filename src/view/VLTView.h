@@ -1124,6 +1124,8 @@ private:
     // 0 left, 1 right, 2 top, 3 bottom, 4 vertical centres, 5 horizontal centres.
     void AlignSelection(int edge);
     void CenterSelection(bool horizontal, bool byBounds);
+    // The selection's items re-rendered in the area as the step's redo re-renders them.
+    void RedrawMoved(Gdiplus::RectF area, int action);
     // The first selected item is no door, window or wall tower (or nothing is selected).
     bool IsFirstSelectedMovable();
     bool IsCenteringAllowed();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
@@ -35,6 +36,8 @@ CSegmentedParentItem::CSegmentedParentItem(const CSegmentedParentItem& source)
     textureImageList = source.textureImageList;
     for (int k = 0; k < 3; ++k)
         caches[k] = source.caches[k]->Clone();
+    // The copied perimeters stay valid as long as the source's were.
+    geometryDirty = source.geometryDirty;
 }
 
 CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem& source)
@@ -50,6 +53,7 @@ CSegmentedParentItem& CSegmentedParentItem::operator=(const CSegmentedParentItem
         delete caches[k];
         caches[k] = copy;
     }
+    geometryDirty = source.geometryDirty;
     return *this;
 }
 
@@ -218,9 +222,20 @@ void CSegmentedParentItem::SerializeChildrenAndCaches(CXMLArchive& ar, std::vect
         RemoveFromSelection(gone);
         delete gone;
     });
-    if (undo)
-        for (GraphicsPath*& cache : caches)
-            SerializeOwnedPath(ar, &cache);
+    if (!undo)
+        return;
+    // A snapshot holds the perimeters the item has, and reading it gives them back as they were:
+    // built again from the path, they can come out a fraction of a pixel from perimeters that
+    // moved with the item, and the bounds a pixel narrower than the step left them.
+    if (ar.IsStoring() && geometryDirty)
+        for (int kind = PERIMETER_INNER; kind <= PERIMETER_BOTH; ++kind) {
+            GraphicsPath scratch;
+            GetPerimeterPath(&scratch, static_cast<PerimeterPath>(kind));
+        }
+    for (GraphicsPath*& cache : caches)
+        SerializeOwnedPath(ar, &cache);
+    if (!ar.IsStoring() && ar.IsOk())
+        geometryDirty = false;
 }
 
 void CSegmentedParentItem::StrokeSegments(SvgGraphics* graphics, double scale, Color colour, DashStyle dash,

@@ -43,6 +43,14 @@ RectF AlignChildren(CLandmassItem* landmass, AlignEdge edge, RectF r)
 
 // ---------------------------------------------------------------- alignment
 
+// The moved items and what they carry drawn again, as the redo of the step draws them: a move by
+// a fraction of a pixel leaves each cached picture that fraction away from its item.
+void CVLTView::RedrawMoved(RectF area, int action)
+{
+    std::vector<int> ids = GetVectorSelectedIDs();
+    ReRenderAll(area, false, false, &ids, UndoRedoAction(action), UNDO_TARGET_SELECTION_16);
+}
+
 void CVLTView::AlignSelection(int which)
 {
     if (m_pDoc == nullptr || Landmasses() == nullptr || !IsMultiSelection())
@@ -79,6 +87,7 @@ void CVLTView::AlignSelection(int which)
     }
     if (moved || baseChildren) {
         const RectF undo = GetDirtyBounds();
+        RedrawMoved(undo, UNDO_ACTION_ALIGN);
         RectF box;
         bool first = true;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -164,6 +173,7 @@ void CVLTView::CenterSelection(bool horizontal, bool byBounds)
         moved = true;
     }
     if (moved) {
+        RedrawMoved(GetDirtyBounds(), UNDO_ACTION_CENTER);
         SetSelectionBoxToSelection();
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_CENTER, GetDirtyBounds(), GetVectorSelectedIDs());
     }

@@ -36,6 +36,9 @@ bool IsTransformAction(UndoRedoAction action)
     case UNDO_ACTION_SCALE:
     case UNDO_ACTION_HORIZONTAL_FLIP:
     case UNDO_ACTION_VERTICAL_FLIP:
+    // Aligning and centring move an item with everything it holds, as a move does.
+    case UNDO_ACTION_ALIGN:
+    case UNDO_ACTION_CENTER:
         return true;
     default:
         return false;
