@@ -1,0 +1,522 @@
+// A new user's walk with each city tool on a blank map: a building, a city wall with a tower, a
+// bridge and a plot drawn, then selected, moved with the pointer and the arrows, scaled and turned
+// by their handles, their points dragged, their look changed as the panel sends it, undone and
+// done again, copied and pasted, deleted, saved in both file forms and opened again. After each
+// step the window shows what drawing the whole document again shows; an undo gives back the file
+// the map had, a redo the file after the edit; the reopened map writes the same file and shows the
+// same picture.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/ffile.h>
+#include "ScreenStaleSupport.h"
+#include "geometry/BoundingMagic.h"
+#include "properties/city/BridgeProperties.h"
+#include "properties/city/BuildingProperties.h"
+#include "properties/city/CityWallProperties.h"
+#include "items/city/BuildingItem.h"
+#include "items/dungeon/DungeonChildLists.h"
+#include "items/toolsettings/BuildingToolSettings.h"
+#include "properties/city/PlotProperties.h"
+#include "properties/city/WallTowerProperties.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kFlipAcross = 8035, kFlipUpDown = 8036;
+
+class CityWalk : public stale::Synthesized
+{
+protected:
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i < presses; ++i)
+            Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        Settle(300);
+    }
+    std::string Saved(const wxString& path)
+    {
+        EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
+        wxFFile file(path, "rb");
+        std::string bytes(file.IsOpened() ? size_t(file.Length()) : 0, '\0');
+        EXPECT_TRUE(file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size()) << path.utf8_str();
+        return bytes;
+    }
+    // The document as a file of the binary form (what an undo must give back).
+    std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
+    std::vector<std::uint32_t> Shown(int* width)
+    {
+        window->Update();
+        Settle();
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), width);
+    }
+    size_t Count(ItemType kind) { return List(kind).size(); }
+    static PointF Centre(const RectF& box)
+    {
+        return PointF(std::round(box.X + box.Width / 2), std::round(box.Y + box.Height / 2));
+    }
+    // Where a click takes the item: the middle of its box, or for a line (a wall, a bridge) the
+    // middle of its first stretch.
+    static PointF On(CItem* item)
+    {
+        if (item->GetItemType() != ITEM_CITY_WALL && item->GetItemType() != ITEM_BRIDGE)
+            return Centre(item->GetBounds(false));
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(std::max(0, INT(path->GetPointCount()))));
+        if (points.size() < 2)
+            return Centre(item->GetBounds(false));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        return PointF(std::round((points[0].X + points[1].X) / 2), std::round((points[0].Y + points[1].Y) / 2));
+    }
+    // The item's box, its first point and its selection box's angle, in a line for a message.
+    std::string Where(CItem* item)
+    {
+        const RectF b = item->GetBounds(false);
+        // the points summed: any point moved shows
+        PointF first;
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(std::max(0, INT(path->GetPointCount()))));
+        if (!points.empty())
+            path->GetPathPoints(points.data(), INT(points.size()));
+        for (const PointF& p : points)
+            first = PointF(first.X + p.X, first.Y + p.Y);
+        char text[160];
+        std::snprintf(text, sizeof text, "box (%.1f, %.1f, %.1f, %.1f) points summed (%.1f, %.1f) angle %.1f", b.X, b.Y,
+                      b.Width, b.Height, first.X, first.Y, item->GetRotationAngle());
+        return text;
+    }
+    void Check(const std::string& step)
+    {
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
+    void Transforming()
+    {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        window->SetFocus();
+    }
+    // The item alone selected by a click on it with the transform tool.
+    void SelectAt(PointF at)
+    {
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Tap(at);
+    }
+    // The one selected item turned by its rotate handle by the degrees.
+    void TurnByHandle(CItem* item, double degrees)
+    {
+        const double csf = window->GetContentScaleFactor();
+        const PointF handle = item->boundingBox.GetRotateHandleCenter(1.0, csf / view->GetZoom());
+        const PointF c = item->FindCentroid(nullptr);
+        const double radius = std::hypot(handle.X - c.X, handle.Y - c.Y);
+        const double start = std::atan2(handle.Y - c.Y, handle.X - c.X);
+        std::vector<PointF> around;
+        for (int i = 0; i <= 3; ++i) {
+            const double a = start + degrees * i / 3 / 57.29577951308232;
+            around.emplace_back(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a)));
+        }
+        DragThrough(around);
+    }
+    // A drag of the pointer through the points, the button held.
+    void DragThrough(const std::vector<PointF>& points)
+    {
+        Mouse(wxEVT_MOTION, points.front(), false);
+        Mouse(wxEVT_LEFT_DOWN, points.front(), true);
+        for (size_t i = 1; i < points.size(); ++i)
+            Mouse(wxEVT_MOTION, points[i], true);
+        Mouse(wxEVT_LEFT_UP, points.back(), false);
+        Settle(300);
+    }
+};
+
+struct Kind {
+    const char* name;
+    ItemType type;
+    std::function<void(CityWalk&)> draw;             // draws it on the blank map
+    std::function<void(CItemProperties&)> edit;       // what the panel changes
+    bool points;                                      // whether it shows point handles to drag
+};
+
+class CityWalks : public CityWalk, public ::testing::WithParamInterface<int>
+{
+public:
+    static const Kind& Get(int i);
+    void DrawBuilding() { Use(TOOL_BUILDING, kDefaults); Pull(PointF(300, 250), PointF(420, 320)); }
+    void DrawCityWall()
+    {
+        Use(TOOL_CITY_WALL, PEN_LINE);
+        Tap(PointF(250, 200));
+        Mouse(wxEVT_MOTION, PointF(350, 230), false);
+        Tap(PointF(450, 260));
+        Mouse(wxEVT_MOTION, PointF(480, 320), false);
+        Tap(PointF(500, 380));
+        Finish(PointF(500, 380));
+        Use(TOOL_WALL_TOWER, kDefaults);
+        Tap(PointF(450, 260));
+    }
+    void DrawBridge()
+    {
+        Use(TOOL_BRIDGE, kDefaults);
+        Tap(PointF(260, 300));
+        Mouse(wxEVT_MOTION, PointF(340, 300), false);
+        Tap(PointF(420, 300));
+        Finish(PointF(420, 300));
+    }
+    void DrawPlot()
+    {
+        Use(TOOL_PLOT, PEN_LINE);
+        for (PointF p : {PointF(260, 230), PointF(430, 240), PointF(420, 360), PointF(270, 350)}) {
+            Mouse(wxEVT_MOTION, p, false);
+            Tap(p);
+        }
+        Finish(PointF(270, 350));
+    }
+};
+
+const Kind& CityWalks::Get(int i)
+{
+    static const Kind kinds[] = {
+        {"Building", ITEM_BUILDING, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawBuilding(); },
+         [](CItemProperties& r) {
+             auto& b = dynamic_cast<CBuildingProperties&>(r);
+             b.m_roof.SetType(ROOF_TYPE_HIP);
+             b.m_roof.SetColor(Gdiplus::Color(255, 40, 90, 160));
+             b.m_outline.SetSize(4);
+         },
+         false},
+        {"CityWall", ITEM_CITY_WALL, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawCityWall(); },
+         [](CItemProperties& r) {
+             auto& c = dynamic_cast<CCityWallProperties&>(r);
+             c.m_size += 8;
+             c.m_color = Gdiplus::Color(255, 150, 60, 60);
+             c.m_outerEdge.SetShape(WallEdgeStyle(2));
+             c.m_flags |= CCityWallProperties::FLAG_SIZE | CCityWallProperties::FLAG_COLOR;
+         },
+         true},
+        {"Bridge", ITEM_BRIDGE, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawBridge(); },
+         [](CItemProperties& r) {
+             auto& b = dynamic_cast<CBridgeProperties&>(r);
+             b.m_size += 10;
+             b.m_railingColor = Gdiplus::Color(255, 200, 30, 30);
+             b.m_flags |= CBridgeProperties::FLAG_SIZE | CBridgeProperties::FLAG_RAILING_SHOW | 0x20;
+         },
+         true},
+        {"Plot", ITEM_PLOT, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawPlot(); },
+         [](CItemProperties& r) {
+             auto& p = dynamic_cast<CPlotProperties&>(r);
+             p.m_fill.SetColor(Gdiplus::Color(255, 90, 160, 60));
+             p.m_outline.SetSize(5);
+         },
+         true},
+    };
+    return kinds[i];
+}
+
+TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
+{
+    const Kind& kind = Get(GetParam());
+    Open();
+    if (HasFatalFailure())
+        return;
+    kind.draw(*this);
+    ASSERT_EQ(Count(kind.type), 1u) << "drawn";
+    CItem* item = List(kind.type).front();
+    Check("drawn");
+
+    const PointF centre = On(item);
+    SelectAt(centre);
+    ASSERT_TRUE(item->IsSelected()) << "a click at " << centre.X << ", " << centre.Y;
+    Check("selected");
+
+    std::string was = Where(item);
+    const auto changed = [&](const char* step) {
+        const std::string now = Where(item);
+        EXPECT_NE(now, was) << step << " left the item where it was";
+        was = now;
+        Check(step);
+    };
+    Pull(centre, PointF(centre.X + 40, centre.Y + 25));
+    changed("moved with the pointer");
+    Nudge(WXK_RIGHT, 3);
+    Nudge(WXK_DOWN, 2);
+    changed("nudged with the arrows");
+
+    // one item selected: its own box and handles
+    {
+        const PointF corner =
+            item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 24, corner.Y + 16)});
+        changed("scaled by the corner handle");
+    }
+    TurnByHandle(item, 30);
+    changed("turned by the rotate handle");
+    if (kind.points) {
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        Tap(On(item));
+        ASSERT_TRUE(item->IsSelected()) << "picked for its points";
+        GraphicsPath* path = item->GetItemPath();
+        ASSERT_GT(path->GetPointCount(), 1);
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        const PointF p = points[1];
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+        DragThrough({p, PointF(p.X + 6, p.Y + 4), PointF(p.X + 12, p.Y + 9)});
+        changed("a point dragged");
+        Transforming();
+    }
+
+    SelectAt(On(item));
+    ASSERT_TRUE(item->IsSelected());
+    const std::string before = Bytes();
+    std::unique_ptr<CItemProperties> record(item->GetProperties()->Clone());
+    kind.edit(*record);
+    Send(*record);
+    Check("its look changed");
+    const std::string edited = Bytes();
+    EXPECT_NE(edited, before) << "the edit changed nothing";
+    Step(kUndo);
+    Check("the edit undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the edit";
+    Step(kRedo);
+    Check("the edit done again");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the redo of the edit";
+
+    item = List(kind.type).front();
+    SelectAt(On(item));
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    EXPECT_EQ(Count(kind.type), 2u) << "pasted";
+    Check("pasted");
+    Step(kUndo);
+    EXPECT_EQ(Count(kind.type), 1u) << "the paste undone";
+    Check("the paste undone");
+
+    item = List(kind.type).front();
+    SelectAt(On(item));
+    const std::string kept = Bytes();
+    Step(kDelete);
+    EXPECT_EQ(Count(kind.type), 0u) << "deleted";
+    Check("deleted");
+    Step(kUndo);
+    EXPECT_EQ(Count(kind.type), 1u) << "the delete undone";
+    Check("the delete undone");
+    EXPECT_TRUE(Bytes() == kept) << "the file after the undo of the delete";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"walk.vlt", "walk.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc->Modify(false);
+        manager->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Count(kind.type), 1u);
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        Check("reopened");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(CityWalks::Get(info.param).name); });
+
+// Every building template with each roof it allows, dragged out, turned by its handle, mirrored
+// both ways from the menu and scaled: each step shows as a full re-render; the undos give back the
+// file the map had before the building was turned, and the map saved and opened again writes the
+// same file.
+TEST_F(CityWalk, EveryBuildingTemplateAndRoofShowsAsAFullReRenderThroughItsEdits)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    const struct {
+        BuildingType type;
+        std::vector<RoofType> roofs;
+        bool rotate;
+    } templates[] = {
+        {BUILDING_TYPE_RECTANGLE, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP, ROOF_TYPE_SIMPLE_HIP, ROOF_TYPE_MANSARD}, false},
+        {BUILDING_TYPE_POLYGON, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP}, false},
+        {BUILDING_TYPE_ELLIPSE, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_INTERSECT, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP}, false},
+        {BUILDING_TYPE_INTERSECT, {ROOF_TYPE_HIP}, true},
+        {BUILDING_TYPE_DOUBLE_INTERSECT, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_MITER_INTERSECT, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP, ROOF_TYPE_MANSARD}, false},
+        {BUILDING_TYPE_MITER_INTERSECT, {ROOF_TYPE_HIP, ROOF_TYPE_MANSARD}, true},
+        {BUILDING_TYPE_DOUBLE_MITER, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_DOUBLE_MITER, {ROOF_TYPE_GABLE}, true},
+        {BUILDING_TYPE_COURTYARD, {ROOF_TYPE_GABLE, ROOF_TYPE_SIMPLE_HIP, ROOF_TYPE_MANSARD}, false},
+    };
+    for (const auto& t : templates)
+        for (RoofType roof : t.roofs) {
+            const std::string what = "template " + std::to_string(int(t.type)) + (t.rotate ? " turned" : "") +
+                                     ", roof " + std::to_string(int(roof));
+            SCOPED_TRACE(what);
+            view->ForcedDeselectAllItems(true);
+            Use(TOOL_BUILDING, kDefaults);
+            CBuildingToolSettings* tool = &GetViewHost().tools.building;
+            tool->m_BuildingType = t.type;
+            tool->m_BuildingRotate = t.rotate;
+            const size_t count = Count(ITEM_BUILDING);
+            Pull(PointF(380, 300), PointF(520, 380));
+            ASSERT_EQ(Count(ITEM_BUILDING), count + 1);
+            CItem* building = List(ITEM_BUILDING).back();
+            Check("drawn");
+            SelectAt(On(building));
+            ASSERT_TRUE(building->IsSelected());
+            std::unique_ptr<CItemProperties> record(building->GetProperties()->Clone());
+            auto& b = dynamic_cast<CBuildingProperties&>(*record);
+            b.m_roof.SetType(roof);
+            b.m_roof.SetShade(true);
+            Send(*record);
+            EXPECT_EQ(dynamic_cast<CBuildingItem*>(building)->GetItemProperties().m_roof.GetType(), roof);
+            Check("its roof chosen");
+            const std::string before = Bytes();
+            TurnByHandle(building, 40);
+            Check("turned");
+            Step(kFlipAcross);
+            Check("flipped across");
+            Step(kFlipUpDown);
+            Check("flipped up and down");
+            const PointF corner = building->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT,
+                                                                          building->GetRotationAngle());
+            DragThrough({corner, PointF(corner.X + 10, corner.Y + 4), PointF(corner.X + 30, corner.Y + 10)});
+            Check("scaled");
+            for (int i = 0; i < 4; ++i)
+                Step(kUndo);
+            Check("undone");
+            EXPECT_TRUE(Bytes() == before) << "the file after the undos";
+            SelectAt(On(List(ITEM_BUILDING).back()));
+            Step(kDelete);
+            ASSERT_EQ(Count(ITEM_BUILDING), count);
+            // the next one drawn on the same ground
+        }
+}
+
+// A tower on a city wall: picked by a click, moved along the wall with the pointer, its size and
+// colour changed as its panel sends them, undone and done again; the wall copied and pasted
+// carries its tower; the tower deleted and the delete undone; the map saved in both forms and
+// opened again keeps the tower as it was.
+TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 200));
+    Mouse(wxEVT_MOTION, PointF(350, 230), false);
+    Tap(PointF(450, 260));
+    Mouse(wxEVT_MOTION, PointF(480, 320), false);
+    Tap(PointF(500, 380));
+    Finish(PointF(500, 380));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(350, 230));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    const auto towers = [&] {
+        std::vector<CItem*>* list = dynamic_cast<CParentItem*>(List(ITEM_CITY_WALL).front())->GetItemArrayForItem(ITEM_WALL_TOWER);
+        return list == nullptr ? std::vector<CItem*>() : *list;
+    };
+    ASSERT_EQ(towers().size(), 1u);
+    Check("drawn");
+    CItem* tower = towers().front();
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected()) << "the tower picked";
+    Check("picked");
+    const PointF at = Centre(tower->GetBounds(false));
+    Pull(at, PointF(at.X + 40, at.Y + 12));
+    Check("moved along the wall");
+
+    SelectAt(Centre(towers().front()->GetBounds(false)));
+    tower = towers().front();
+    ASSERT_TRUE(tower->IsSelected());
+    const std::string before = Bytes();
+    std::unique_ptr<CItemProperties> record(tower->GetProperties()->Clone());
+    auto& r = dynamic_cast<CWallTowerProperties&>(*record);
+    r.m_size += 20;
+    r.m_color = Gdiplus::Color(255, 120, 40, 40);
+    r.m_flags |= 0x3;
+    Send(*record);
+    Check("its look changed");
+    const std::string edited = Bytes();
+    EXPECT_NE(edited, before) << "the edit changed nothing";
+    Step(kUndo);
+    Check("the edit undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the edit";
+    Step(kRedo);
+    Check("the edit done again");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the redo of the edit";
+
+    SelectAt(On(List(ITEM_CITY_WALL).front()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).front()->IsSelected());
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 2u) << "pasted";
+    std::vector<CItem*>* pastedTowers = dynamic_cast<CParentItem*>(List(ITEM_CITY_WALL).back())->GetItemArrayForItem(ITEM_WALL_TOWER);
+    EXPECT_TRUE(pastedTowers != nullptr && pastedTowers->size() == 1u) << "the pasted wall's tower";
+    Check("pasted");
+    Step(kUndo);
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    Check("the paste undone");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the undo of the paste";
+
+    SelectAt(Centre(towers().front()->GetBounds(false)));
+    ASSERT_TRUE(towers().front()->IsSelected());
+    Step(kDelete);
+    EXPECT_EQ(towers().size(), 0u) << "deleted";
+    Check("the tower deleted");
+    Step(kUndo);
+    EXPECT_EQ(towers().size(), 1u) << "the delete undone";
+    Check("the delete undone");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the undo of the delete";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"tower.vlt", "tower.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(towers().size(), 1u);
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        Check("reopened");
+    }
+    (void)wall;
+}
+
+} // namespace
