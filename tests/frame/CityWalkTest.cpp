@@ -17,10 +17,16 @@
 #include "properties/city/BuildingProperties.h"
 #include "properties/city/CityWallProperties.h"
 #include "items/city/BuildingItem.h"
+#include "items/city/WallTowerItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "items/toolsettings/BuildingToolSettings.h"
 #include "properties/city/PlotProperties.h"
 #include "properties/city/WallTowerProperties.h"
+#include "frame/SettingsChangeEvent.h"
+#include "windows/PropertiesWndWx.h"
+#include "controls/CollapsibleSleak.h"
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -133,6 +139,24 @@ protected:
             around.emplace_back(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a)));
         }
         DragThrough(around);
+    }
+    // How far the middle of the tower's outline lies from its wall's centre line.
+    static double OffTheWall(CItem* tower, CItem* wall)
+    {
+        std::unique_ptr<GraphicsPath> line(wall->GetItemPath()->Clone());
+        line->Flatten(nullptr, 0.25f);
+        std::vector<PointF> q(size_t(std::max(0, INT(line->GetPointCount()))));
+        if (q.size() < 2)
+            return 1e9;
+        line->GetPathPoints(q.data(), INT(q.size()));
+        const PointF c = Centre(tower->GetBounds(false));
+        double best = 1e9;
+        for (size_t i = 0; i + 1 < q.size(); ++i) {
+            const double dx = q[i + 1].X - q[i].X, dy = q[i + 1].Y - q[i].Y, l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((c.X - q[i].X) * dx + (c.Y - q[i].Y) * dy) / l2, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(q[i].X + t * dx - c.X, q[i].Y + t * dy - c.Y));
+        }
+        return best;
     }
     // A drag of the pointer through the points, the button held.
     void DragThrough(const std::vector<PointF>& points)
@@ -380,13 +404,17 @@ TEST_F(CityWalk, EveryBuildingTemplateAndRoofShowsAsAFullReRenderThroughItsEdits
             SCOPED_TRACE(what);
             view->ForcedDeselectAllItems(true);
             Use(TOOL_BUILDING, kDefaults);
-            CBuildingToolSettings* tool = &GetViewHost().tools.building;
-            tool->m_BuildingType = t.type;
-            tool->m_BuildingRotate = t.rotate;
+            // as the tool bar's template buttons and its Rotate box hand them on
+            CBuildingToolSettings tool = GetViewHost().tools.building;
+            tool.m_BuildingType = t.type;
+            tool.m_BuildingRotate = t.rotate;
+            view->SetToolSettings(&tool, int(ITEM_BUILDING));
+            Settle(200);
             const size_t count = Count(ITEM_BUILDING);
             Pull(PointF(380, 300), PointF(520, 380));
             ASSERT_EQ(Count(ITEM_BUILDING), count + 1);
             CItem* building = List(ITEM_BUILDING).back();
+            ASSERT_EQ(dynamic_cast<CBuildingItem*>(building)->GetBuildingType(), t.type);
             Check("drawn");
             SelectAt(On(building));
             ASSERT_TRUE(building->IsSelected());
@@ -452,6 +480,35 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
     const PointF at = Centre(tower->GetBounds(false));
     Pull(at, PointF(at.X + 40, at.Y + 12));
     Check("moved along the wall");
+    EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "moved along the wall";
+
+    // the wall's own edits carry the tower with it
+    SelectAt(On(List(ITEM_CITY_WALL).front()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).front()->IsSelected());
+    {
+        CItem* w = List(ITEM_CITY_WALL).front();
+        const PointF corner = w->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, w->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 30, corner.Y + 20)});
+        Check("the wall scaled");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "the wall scaled";
+        TurnByHandle(List(ITEM_CITY_WALL).front(), 25);
+        Check("the wall turned");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "the wall turned";
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        w = List(ITEM_CITY_WALL).front();
+        Tap(On(w));
+        ASSERT_TRUE(w->IsSelected()) << "picked for its points";
+        std::vector<PointF> points(size_t(w->GetItemPath()->GetPointCount()));
+        w->GetItemPath()->GetPathPoints(points.data(), INT(points.size()));
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+        const PointF p = points[1];
+        DragThrough({p, PointF(p.X + 10, p.Y - 10), PointF(p.X + 30, p.Y - 30)});
+        Check("a point of the wall dragged");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "a point of the wall dragged";
+        Transforming();
+    }
 
     SelectAt(Centre(towers().front()->GetBounds(false)));
     tower = towers().front();
@@ -517,6 +574,239 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
         Check("reopened");
     }
     (void)wall;
+}
+
+} // namespace
+
+namespace {
+
+// City walls and bridges drawn as a new user draws them (Merge on, as the tool starts): a second
+// one begun on the end of the first, then a third across; each step against a full re-render, the
+// undos giving back the files.
+TEST_F(CityWalk, WallsAndBridgesDrawnOnToEachOtherShowAsAFullReRender)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    for (ToolSubType tool : {TOOL_CITY_WALL, TOOL_BRIDGE}) {
+        SCOPED_TRACE(tool == TOOL_CITY_WALL ? "city walls" : "bridges");
+        const ItemType kind = tool == TOOL_CITY_WALL ? ITEM_CITY_WALL : ITEM_BRIDGE;
+        const float y = tool == TOOL_CITY_WALL ? 150.0f : 500.0f;
+        const std::string empty = Bytes();
+        std::vector<std::string> files;
+        const std::vector<std::vector<PointF>> strokes = {
+            {PointF(150, y), PointF(300, y + 40)},
+            {PointF(300, y + 40), PointF(420, y + 10)},
+            {PointF(360, y - 60), PointF(360, y + 120)},
+        };
+        for (const auto& stroke : strokes) {
+            files.push_back(Bytes());
+            Use(tool, kDefaults);
+            Tap(stroke[0]);
+            Mouse(wxEVT_MOTION, PointF((stroke[0].X + stroke[1].X) / 2, (stroke[0].Y + stroke[1].Y) / 2), false);
+            Tap(stroke[1]);
+            Finish(stroke[1]);
+            Transforming();
+            Check("drawn to " + std::to_string(int(stroke[1].X)) + ", " + std::to_string(int(stroke[1].Y)) + " (" +
+                  std::to_string(Count(kind)) + " now)");
+        }
+        for (size_t i = strokes.size(); i-- > 0;) {
+            Step(kUndo);
+            Check("undone to " + std::to_string(i));
+            EXPECT_TRUE(Bytes() == files[i]) << "the file after undoing stroke " << i;
+        }
+        for (size_t i = 0; i < strokes.size(); ++i)
+            Step(kRedo);
+        Check("done again");
+        EXPECT_EQ(Count(kind) > 0, true);
+        (void)empty;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped city map: every city item on it picked, nudged with the arrows and the nudge undone,
+// against a full re-render each time, the undo giving back the file; then the map saved in both
+// forms and opened again writes the same file and shows the same picture.
+TEST_F(CityWalk, TheCitySamplesItemsNudgedAndUndoneAndTheMapReopened)
+{
+    OpenSample("City - Harrowford.vltx");
+    if (HasFatalFailure())
+        return;
+    const std::string opened = Bytes();
+    int nudged = 0;
+    for (ItemType kind : {ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_PLOT}) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == kind)
+                items.push_back(item);
+        for (size_t i = 0; i < items.size() && i < 3; ++i) {
+            const std::string what = "kind " + std::to_string(int(kind)) + " #" + std::to_string(i);
+            SCOPED_TRACE(what);
+            CItem* item = items[i];
+            const PointF at = On(item);
+            if (!RectF(0, 0, float(window->GetClientSize().x), float(window->GetClientSize().y)).Contains(at))
+                continue;  // off the window
+            SelectAt(at);
+            if (!item->IsSelected())
+                continue;  // another item lies on top there
+            Nudge(WXK_RIGHT, 2);
+            Check(what + " nudged");
+            Step(kUndo);
+            Check(what + " undone");
+            EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+            ++nudged;
+        }
+    }
+    EXPECT_GT(nudged, 4);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"city.vlt", "city.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The panel's choices, check boxes and section headers with a check box, in window order (a
+// section's own check box is drawn by its header, which takes the click).
+void Controls(wxWindow* parent, std::vector<wxWindow*>& out)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        auto* section = dynamic_cast<wxCollapsibleSleak*>(parent);
+        if (dynamic_cast<wxCollapsibleSleak*>(child) != nullptr || dynamic_cast<wxChoice*>(child) != nullptr ||
+            (dynamic_cast<wxCheckBox*>(child) != nullptr && (section == nullptr || child->GetId() >= 0)))
+            out.push_back(child);
+        Controls(child, out);
+    }
+}
+
+// Each choice and check box of the shown panel of every city kind changed as a user changes it:
+// the window shows what a full re-render shows, the undo gives back the file the map had, the
+// redo the file after the edit.
+TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    struct Target {
+        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
+        ~Target() { SetMainFrameTargetForTesting(nullptr); }
+    } target(frame);
+    Use(TOOL_BUILDING, kDefaults);
+    Pull(PointF(100, 80), PointF(220, 160));
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 250));
+    Mouse(wxEVT_MOTION, PointF(350, 260), false);
+    Tap(PointF(450, 270));
+    Finish(PointF(450, 270));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(400, 265));
+    Use(TOOL_BRIDGE, kDefaults);
+    Tap(PointF(600, 200));
+    Mouse(wxEVT_MOTION, PointF(650, 200), false);
+    Tap(PointF(700, 200));
+    Finish(PointF(700, 200));
+    Use(TOOL_PLOT, PEN_LINE);
+    for (PointF p : {PointF(560, 400), PointF(700, 410), PointF(690, 520), PointF(570, 510)}) {
+        Mouse(wxEVT_MOTION, p, false);
+        Tap(p);
+    }
+    Finish(PointF(570, 510));
+    ASSERT_EQ(Count(ITEM_BUILDING) + Count(ITEM_CITY_WALL) + Count(ITEM_BRIDGE) + Count(ITEM_PLOT), 4u);
+    const struct {
+        const char* what;
+        PointF at;
+        ItemType shown;
+    } picks[] = {{"building", PointF(160, 120), ITEM_BUILDING},
+                 {"city wall", PointF(300, 255), ITEM_CITY_WALL},
+                 {"tower", PointF(400, 265), ITEM_WALL_TOWER},
+                 {"bridge", PointF(625, 200), ITEM_BRIDGE},
+                 {"plot", PointF(630, 460), ITEM_PLOT}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.what);
+        SelectAt(pick.at);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+        ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(pick.shown));
+        wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+        ASSERT_NE(panel, nullptr);
+        std::vector<wxWindow*> controls;
+        Controls(panel, controls);
+        int edits = 0;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            // the panel is built again for some edits: find the control by its place
+            std::vector<wxWindow*> now;
+            Controls(frame->m_propertiesWnd->GetShownPanel(), now);
+            if (i >= now.size() || !now[i]->IsEnabled())
+                continue;
+            wxWindow* control = now[i];
+            const std::string name = std::string(pick.what) + " control " + std::to_string(i) + " (id " +
+                                     std::to_string(control->GetId()) + ")";
+            const std::string before = Bytes();
+            if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                if (choice->GetCount() < 2)
+                    continue;
+                const int entry = (choice->GetSelection() + 1) % int(choice->GetCount());
+                choice->SetSelection(entry);
+                wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+                chosen.SetEventObject(choice);
+                chosen.SetInt(entry);
+                choice->GetEventHandler()->ProcessEvent(chosen);
+            } else if (auto* header = dynamic_cast<wxCollapsibleSleak*>(control)) {
+                const wxRect box = header->GetCheckboxRect();
+                if (box.IsEmpty())
+                    continue;
+                wxMouseEvent up(wxEVT_LEFT_UP);
+                up.SetPosition(wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+                up.SetEventObject(header);
+                header->GetEventHandler()->ProcessEvent(up);
+            } else if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+                box->SetValue(!box->GetValue());
+                wxCommandEvent ticked(wxEVT_CHECKBOX, box->GetId());
+                ticked.SetEventObject(box);
+                ticked.SetInt(box->GetValue() ? 1 : 0);
+                box->GetEventHandler()->ProcessEvent(ticked);
+            }
+            PumpFor(100);
+            Settle();
+            const std::string after = Bytes();
+            if (after == before)
+                continue;  // nothing of the item's (a choice already showing that)
+            Check(name + " changed");
+            ++edits;
+            Step(kUndo);
+            Check(name + " undone");
+            EXPECT_TRUE(Bytes() == before) << name << ": the file after the undo";
+            Step(kRedo);
+            Check(name + " done again");
+            EXPECT_TRUE(Bytes() == after) << name << ": the file after the redo";
+            SelectAt(pick.at);
+            wxCommandEvent again(UWM_ITEM_SELECTION, 0);
+            frame->GetEventHandler()->ProcessEvent(again);
+            Settle();
+        }
+        EXPECT_GE(edits, 3) << "edits made of " << controls.size() << " controls";
+    }
 }
 
 } // namespace
