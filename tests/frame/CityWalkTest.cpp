@@ -38,6 +38,33 @@ constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kFlipAcross = 8035, kF
 class CityWalk : public stale::Synthesized
 {
 protected:
+    // A new map of 1,000 x 800 in a frame that is the program's main frame, as in the program (a
+    // tower finds its wall through it, a map takes its textures from it), shown at one map pixel
+    // to a screen pixel from its corner.
+    void OpenMap()
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+    }
+    // The shipped sample map opened in such a frame.
+    void OpenCitySample()
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
+    }
     void Key(wxEventType type, int code)
     {
         wxKeyEvent key(type);
@@ -256,7 +283,7 @@ const Kind& CityWalks::Get(int i)
 TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
 {
     const Kind& kind = Get(GetParam());
-    Open();
+    OpenMap();
     if (HasFatalFailure())
         return;
     kind.draw(*this);
@@ -362,8 +389,13 @@ TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
             return;
         ASSERT_EQ(Count(kind.type), 1u);
         EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
         EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
         Check("reopened");
     }
 }
@@ -377,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Range(0, 4),
 // same file.
 TEST_F(CityWalk, EveryBuildingTemplateAndRoofShowsAsAFullReRenderThroughItsEdits)
 {
-    Open();
+    OpenMap();
     if (HasFatalFailure())
         return;
     const struct {
@@ -453,7 +485,7 @@ TEST_F(CityWalk, EveryBuildingTemplateAndRoofShowsAsAFullReRenderThroughItsEdits
 // opened again keeps the tower as it was.
 TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
 {
-    Open();
+    OpenMap();
     if (HasFatalFailure())
         return;
     Use(TOOL_CITY_WALL, PEN_LINE);
@@ -536,8 +568,20 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
     Step(wxID_PASTE);
     ASSERT_EQ(Count(ITEM_CITY_WALL), 2u) << "pasted";
     std::vector<CItem*>* pastedTowers = dynamic_cast<CParentItem*>(List(ITEM_CITY_WALL).back())->GetItemArrayForItem(ITEM_WALL_TOWER);
-    EXPECT_TRUE(pastedTowers != nullptr && pastedTowers->size() == 1u) << "the pasted wall's tower";
+    ASSERT_TRUE(pastedTowers != nullptr && pastedTowers->size() == 1u) << "the pasted wall's tower";
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted tower";
     Check("pasted");
+    // the pasted wall moved by the pointer and the arrows takes its tower along
+    SelectAt(On(List(ITEM_CITY_WALL).back()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).back()->IsSelected());
+    Nudge(WXK_LEFT, 4);
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted wall nudged";
+    Check("the pasted wall nudged");
+    Pull(On(List(ITEM_CITY_WALL).back()), PointF(On(List(ITEM_CITY_WALL).back()).X - 30, On(List(ITEM_CITY_WALL).back()).Y + 60));
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted wall dragged";
+    Check("the pasted wall dragged");
+    Step(kUndo);
+    Step(kUndo);
     Step(kUndo);
     ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
     Check("the paste undone");
@@ -569,8 +613,13 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
             return;
         ASSERT_EQ(towers().size(), 1u);
         EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
         EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
         Check("reopened");
     }
     (void)wall;
@@ -585,7 +634,7 @@ namespace {
 // undos giving back the files.
 TEST_F(CityWalk, WallsAndBridgesDrawnOnToEachOtherShowAsAFullReRender)
 {
-    Open();
+    OpenMap();
     if (HasFatalFailure())
         return;
     for (ToolSubType tool : {TOOL_CITY_WALL, TOOL_BRIDGE}) {
@@ -632,7 +681,7 @@ namespace {
 // forms and opened again writes the same file and shows the same picture.
 TEST_F(CityWalk, TheCitySamplesItemsNudgedAndUndoneAndTheMapReopened)
 {
-    OpenSample("City - Harrowford.vltx");
+    OpenCitySample();
     if (HasFatalFailure())
         return;
     const std::string opened = Bytes();
@@ -676,8 +725,13 @@ TEST_F(CityWalk, TheCitySamplesItemsNudgedAndUndoneAndTheMapReopened)
         if (HasFatalFailure())
             return;
         EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
         EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
     }
 }
 
@@ -703,7 +757,7 @@ void Controls(wxWindow* parent, std::vector<wxWindow*>& out)
 // redo the file after the edit.
 TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
 {
-    Open();
+    OpenMap();
     if (HasFatalFailure())
         return;
     struct Target {
