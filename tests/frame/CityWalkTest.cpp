@@ -864,3 +864,116 @@ TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
 }
 
 } // namespace
+
+namespace {
+
+// City walls, plots and bridges drawn with the other pens a user picks from the tool bars: Bezier
+// curves by clicks and the rectangle, ellipse and polygon shapes by a drag, each with a tower on
+// the walls. Each is drawn, scaled by its corner, the scale undone to the file before, and the map
+// saved as XML and opened again to the same file and picture.
+TEST_F(CityWalk, CurvedAndShapedCityItemsKeepTheirPictureAndFile)
+{
+    struct Stroke {
+        const char* what;
+        ToolSubType tool;
+        ItemType kind;
+        int pen;
+        int shape;  // for the shape pen: 0 rectangle, 1 ellipse, 2 polygon
+    };
+    const Stroke strokes[] = {
+        {"a curved city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_BEZIER, 0},
+        {"a rectangle of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 0},
+        {"an ellipse of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 1},
+        {"a polygon of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 2},
+        {"a curved plot", TOOL_PLOT, ITEM_PLOT, PEN_BEZIER, 0},
+        {"an ellipse plot", TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, 1},
+        {"a polygon plot", TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, 2},
+        {"a curved bridge", TOOL_BRIDGE, ITEM_BRIDGE, PEN_BEZIER, 0},
+    };
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    long untitled = 1;
+    for (const Stroke& s : strokes) {
+        SCOPED_TRACE(s.what);
+        if (untitled > 1) {
+            // a new map in the same frame
+            doc = NewBlankMap(frame, 1000, 800, untitled);
+            ASSERT_NE(doc, nullptr);
+            view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+            ASSERT_NE(view, nullptr);
+            window = view->GetScrolledWindow();
+            view->ZoomTo(PointF(0, 0), 1.0);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+        }
+        ++untitled;
+        CToolSettings* tool = Use(s.tool, s.pen);
+        ASSERT_NE(tool, nullptr);
+        if (s.pen == PEN_SHAPE) {
+            tool->ShapeKind = s.shape;
+            Pull(PointF(250, 200), PointF(520, 420));
+        } else {
+            const PointF points[] = {PointF(250, 220), PointF(380, 180), PointF(470, 300), PointF(400, 420)};
+            for (size_t i = 0; i < std::size(points); ++i) {
+                if (i > 0)
+                    Mouse(wxEVT_MOTION, PointF((points[i - 1].X + points[i].X) / 2, points[i].Y), false);
+                Tap(points[i]);
+            }
+            Finish(points[std::size(points) - 1]);
+        }
+        ASSERT_EQ(Count(s.kind), 1u) << "drawn";
+        CItem* item = List(s.kind).front();
+        if (s.kind == ITEM_CITY_WALL) {
+            GraphicsPath* line = item->GetItemPath();
+            PointF last;
+            line->GetLastPoint(&last);
+            Use(TOOL_WALL_TOWER, kDefaults);
+            Tap(last);
+        }
+        Check("drawn");
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        const std::string before = Bytes();
+        // picked where its line or its middle lies
+        item = List(s.kind).front();
+        std::unique_ptr<GraphicsPath> flat(item->GetItemPath()->Clone());
+        flat->Flatten(nullptr, 0.25f);
+        std::vector<PointF> q(size_t(flat->GetPointCount()));
+        flat->GetPathPoints(q.data(), INT(q.size()));
+        SelectAt(s.kind == ITEM_PLOT ? Centre(item->GetBounds(false)) : q[q.size() / 3]);
+        ASSERT_TRUE(item->IsSelected());
+        const PointF corner =
+            item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 6), PointF(corner.X + 40, corner.Y + 25)});
+        Check("scaled");
+        TurnByHandle(item, 35);
+        Check("turned");
+        Step(kUndo);
+        Step(kUndo);
+        Check("undone");
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        EXPECT_TRUE(Bytes() == before) << "the file after the undos";
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Shown(&width);
+        const wxString path = m_folder + "/shaped.vltx";
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(Saved(m_folder + "/shaped-again.vltx") == saved) << "the reopened map writes another file";
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
+} // namespace
