@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <wx/ffile.h>
 #include "ScreenStaleSupport.h"
@@ -205,7 +206,7 @@ struct Kind {
     bool points;                                      // whether it shows point handles to drag
 };
 
-class CityWalks : public CityWalk, public ::testing::WithParamInterface<int>
+class CityWalks : public CityWalk, public ::testing::WithParamInterface<std::tuple<int, double>>
 {
 public:
     static const Kind& Get(int i);
@@ -282,10 +283,14 @@ const Kind& CityWalks::Get(int i)
 
 TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
 {
-    const Kind& kind = Get(GetParam());
+    const Kind& kind = Get(std::get<0>(GetParam()));
     OpenMap();
     if (HasFatalFailure())
         return;
+    const double zoom = std::get<1>(GetParam());
+    view->ZoomTo(PointF(0, 0), zoom);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
     kind.draw(*this);
     ASSERT_EQ(Count(kind.type), 1u) << "drawn";
     CItem* item = List(kind.type).front();
@@ -303,7 +308,9 @@ TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
         was = now;
         Check(step);
     };
-    Pull(centre, PointF(centre.X + 40, centre.Y + 25));
+    // by whole map pixels at every zoom walked (40 and 26 are whole screen pixels at 150 %): a
+    // move keeps the item's picture, drawn at whole pixels of its old place
+    Pull(centre, PointF(centre.X + 40, centre.Y + 26));
     changed("moved with the pointer");
     Nudge(WXK_RIGHT, 3);
     Nudge(WXK_DOWN, 2);
@@ -400,8 +407,12 @@ TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Range(0, 4),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(CityWalks::Get(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(1.0, 1.5, 0.5)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+                             const double z = std::get<1>(info.param);
+                             return std::string(CityWalks::Get(std::get<0>(info.param)).name) + "AtZoom" +
+                                    std::to_string(int(z * 100));
+                         });
 
 // Every building template with each roof it allows, dragged out, turned by its handle, mirrored
 // both ways from the menu and scaled: each step shows as a full re-render; the undos give back the
