@@ -988,3 +988,147 @@ TEST_F(CityWalk, CurvedAndShapedCityItemsKeepTheirPictureAndFile)
 }
 
 } // namespace
+
+namespace {
+
+// Edit > Copy Properties from a building with a mansard roof and Edit > Paste Properties onto
+// joined wings and a courtyard: each keeps a roof its template allows (a mansard where it may),
+// takes the rest of the look, and the paste is undone to the file before.
+TEST_F(CityWalk, PastedBuildingPropertiesKeepARoofTheTemplateAllows)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const struct {
+        BuildingType type;
+        RoofType kept;  // the roof the pasted record leaves
+        PointF at;
+    } targets[] = {{BUILDING_TYPE_RECTANGLE, ROOF_TYPE_MANSARD, PointF(100, 100)},
+                   {BUILDING_TYPE_DOUBLE_INTERSECT, ROOF_TYPE_GABLE, PointF(300, 100)},
+                   {BUILDING_TYPE_INTERSECT, ROOF_TYPE_GABLE, PointF(500, 100)},
+                   {BUILDING_TYPE_MITER_INTERSECT, ROOF_TYPE_MANSARD, PointF(100, 400)},
+                   {BUILDING_TYPE_COURTYARD, ROOF_TYPE_MANSARD, PointF(400, 400)},
+                   {BUILDING_TYPE_DOUBLE_MITER, ROOF_TYPE_GABLE, PointF(700, 300)}};
+    for (const auto& t : targets) {
+        Use(TOOL_BUILDING, kDefaults);
+        CBuildingToolSettings tool = GetViewHost().tools.building;
+        tool.m_BuildingType = t.type;
+        view->SetToolSettings(&tool, int(ITEM_BUILDING));
+        Settle(200);
+        Pull(t.at, PointF(t.at.X + 140, t.at.Y + 80));
+    }
+    ASSERT_EQ(Count(ITEM_BUILDING), std::size(targets));
+    CItem* source = List(ITEM_BUILDING).front();
+    SelectAt(On(source));
+    ASSERT_TRUE(source->IsSelected());
+    std::unique_ptr<CItemProperties> record(source->GetProperties()->Clone());
+    auto& look = dynamic_cast<CBuildingProperties&>(*record);
+    look.m_roof.SetType(ROOF_TYPE_MANSARD);
+    look.m_roof.SetColor(Gdiplus::Color(255, 30, 120, 90));
+    look.m_outline.SetSize(3);
+    Send(*record);
+    ASSERT_EQ(dynamic_cast<CBuildingItem*>(source)->GetItemProperties().m_roof.GetType(), ROOF_TYPE_MANSARD);
+    Step(8031);
+    for (size_t i = 1; i < std::size(targets); ++i) {
+        SCOPED_TRACE("template " + std::to_string(int(targets[i].type)));
+        auto* target = dynamic_cast<CBuildingItem*>(List(ITEM_BUILDING)[i]);
+        ASSERT_NE(target, nullptr);
+        SelectAt(On(target));
+        ASSERT_TRUE(target->IsSelected());
+        const std::string before = Bytes();
+        Step(8032);
+        const CBuildingProperties now = target->GetItemProperties();
+        EXPECT_EQ(now.m_roof.GetType(), targets[i].kept);
+        EXPECT_EQ(now.m_roof.GetColor().GetValue(), Gdiplus::Color(255, 30, 120, 90).GetValue()) << "the roof colour";
+        EXPECT_EQ(now.m_outline.GetSize(), 3) << "the outline";
+        EXPECT_EQ(target->GetBuildingType(), targets[i].type);
+        Check("pasted");
+        Step(kUndo);
+        Check("undone");
+        EXPECT_TRUE(Bytes() == before) << "the file after the undo";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A tower's look copied (Edit > Copy Properties) and pasted onto its city wall, and the wall's
+// onto the tower: the wall takes the tower's colour and edge and keeps its width; the tower takes
+// the wall's colour and outer edge and keeps its size; each paste is drawn at once and undone to
+// the file before.
+TEST_F(CityWalk, LooksPastedBetweenACityWallAndItsTower)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 250));
+    Mouse(wxEVT_MOTION, PointF(400, 260), false);
+    Tap(PointF(550, 270));
+    Finish(PointF(550, 270));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(400, 260));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    std::vector<CItem*>* towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+    ASSERT_TRUE(towers != nullptr && towers->size() == 1u);
+    CItem* tower = towers->front();
+    const int wallSize = dynamic_cast<CCityWallProperties*>(wall->GetProperties())->m_size;
+
+    // the tower given a look of its own
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected());
+    std::unique_ptr<CItemProperties> record(tower->GetProperties()->Clone());
+    auto& look = dynamic_cast<CWallTowerProperties&>(*record);
+    look.m_color = Gdiplus::Color(255, 140, 30, 30);
+    look.m_wallEdge.SetShape(WallEdgeStyle(3));
+    look.m_wallEdge.SetColor(Gdiplus::Color(255, 200, 200, 40));
+    look.m_flags |= 0x1;
+    Send(*record);
+    const int towerSize = dynamic_cast<CWallTowerProperties*>(tower->GetProperties())->m_size;
+    Step(8031);
+    SelectAt(PointF(290, 253));
+    ASSERT_TRUE(wall->IsSelected());
+    // (off the tower, which stands on the middle of the wall)
+    std::string before = Bytes();
+    Step(8032);
+    {
+        const auto& w = *dynamic_cast<CCityWallProperties*>(wall->GetProperties());
+        EXPECT_EQ(w.m_color.GetValue(), Gdiplus::Color(255, 140, 30, 30).GetValue()) << "the wall's colour";
+        EXPECT_EQ(int(w.m_outerEdge.GetShape()), 3) << "the wall's outer edge";
+        EXPECT_EQ(int(w.m_innerEdge.GetShape()), 3) << "the wall's inner edge";
+        EXPECT_EQ(w.m_size, wallSize) << "the wall's width";
+    }
+    Check("the tower's look on the wall");
+    Step(kUndo);
+    Check("undone on the wall");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo on the wall";
+
+    // the wall's look onto the tower
+    SelectAt(PointF(290, 253));
+    std::unique_ptr<CItemProperties> wallLook(wall->GetProperties()->Clone());
+    auto& w = dynamic_cast<CCityWallProperties&>(*wallLook);
+    w.m_color = Gdiplus::Color(255, 30, 60, 140);
+    w.m_outerEdge.SetShape(WallEdgeStyle(2));
+    w.m_flags |= CCityWallProperties::FLAG_COLOR;
+    Send(*wallLook);
+    Step(8031);
+    tower = towers->front();
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected());
+    before = Bytes();
+    Step(8032);
+    {
+        const auto& t = *dynamic_cast<CWallTowerProperties*>(tower->GetProperties());
+        EXPECT_EQ(t.m_color.GetValue(), Gdiplus::Color(255, 30, 60, 140).GetValue()) << "the tower's colour";
+        EXPECT_EQ(int(t.m_wallEdge.GetShape()), 2) << "the tower's edge";
+        EXPECT_EQ(t.m_size, towerSize) << "the tower's size";
+    }
+    Check("the wall's look on the tower");
+    Step(kUndo);
+    Check("undone on the tower");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo on the tower";
+}
+
+} // namespace
