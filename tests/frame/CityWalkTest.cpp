@@ -1,0 +1,1134 @@
+// A new user's walk with each city tool on a blank map: a building, a city wall with a tower, a
+// bridge and a plot drawn, then selected, moved with the pointer and the arrows, scaled and turned
+// by their handles, their points dragged, their look changed as the panel sends it, undone and
+// done again, copied and pasted, deleted, saved in both file forms and opened again. After each
+// step the window shows what drawing the whole document again shows; an undo gives back the file
+// the map had, a redo the file after the edit; the reopened map writes the same file and shows the
+// same picture.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+#include <wx/ffile.h>
+#include "ScreenStaleSupport.h"
+#include "geometry/BoundingMagic.h"
+#include "properties/city/BridgeProperties.h"
+#include "properties/city/BuildingProperties.h"
+#include "properties/city/CityWallProperties.h"
+#include "items/city/BuildingItem.h"
+#include "items/city/WallTowerItem.h"
+#include "items/dungeon/DungeonChildLists.h"
+#include "items/toolsettings/BuildingToolSettings.h"
+#include "properties/city/PlotProperties.h"
+#include "properties/city/WallTowerProperties.h"
+#include "frame/SettingsChangeEvent.h"
+#include "windows/PropertiesWndWx.h"
+#include "controls/CollapsibleSleak.h"
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kFlipAcross = 8035, kFlipUpDown = 8036;
+
+class CityWalk : public stale::Synthesized
+{
+protected:
+    // A new map of 1,000 x 800 in a frame that is the program's main frame, as in the program (a
+    // tower finds its wall through it, a map takes its textures from it), shown at one map pixel
+    // to a screen pixel from its corner.
+    void OpenMap()
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+    }
+    // The shipped sample map opened in such a frame.
+    void OpenCitySample()
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
+    }
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i < presses; ++i)
+            Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        Settle(300);
+    }
+    std::string Saved(const wxString& path)
+    {
+        EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
+        wxFFile file(path, "rb");
+        std::string bytes(file.IsOpened() ? size_t(file.Length()) : 0, '\0');
+        EXPECT_TRUE(file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size()) << path.utf8_str();
+        return bytes;
+    }
+    // The document as a file of the binary form (what an undo must give back).
+    std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
+    std::vector<std::uint32_t> Shown(int* width)
+    {
+        window->Update();
+        Settle();
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), width);
+    }
+    size_t Count(ItemType kind) { return List(kind).size(); }
+    static PointF Centre(const RectF& box)
+    {
+        return PointF(std::round(box.X + box.Width / 2), std::round(box.Y + box.Height / 2));
+    }
+    // Where a click takes the item: the middle of its box, or for a line (a wall, a bridge) the
+    // middle of its first stretch.
+    static PointF On(CItem* item)
+    {
+        if (item->GetItemType() != ITEM_CITY_WALL && item->GetItemType() != ITEM_BRIDGE)
+            return Centre(item->GetBounds(false));
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(std::max(0, INT(path->GetPointCount()))));
+        if (points.size() < 2)
+            return Centre(item->GetBounds(false));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        return PointF(std::round((points[0].X + points[1].X) / 2), std::round((points[0].Y + points[1].Y) / 2));
+    }
+    // The item's box, its first point and its selection box's angle, in a line for a message.
+    std::string Where(CItem* item)
+    {
+        const RectF b = item->GetBounds(false);
+        // the points summed: any point moved shows
+        PointF first;
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(std::max(0, INT(path->GetPointCount()))));
+        if (!points.empty())
+            path->GetPathPoints(points.data(), INT(points.size()));
+        for (const PointF& p : points)
+            first = PointF(first.X + p.X, first.Y + p.Y);
+        char text[160];
+        std::snprintf(text, sizeof text, "box (%.1f, %.1f, %.1f, %.1f) points summed (%.1f, %.1f) angle %.1f", b.X, b.Y,
+                      b.Width, b.Height, first.X, first.Y, item->GetRotationAngle());
+        return text;
+    }
+    void Check(const std::string& step)
+    {
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
+    void Transforming()
+    {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        window->SetFocus();
+    }
+    // The item alone selected by a click on it with the transform tool.
+    void SelectAt(PointF at)
+    {
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Tap(at);
+    }
+    // The one selected item turned by its rotate handle by the degrees.
+    void TurnByHandle(CItem* item, double degrees)
+    {
+        const double csf = window->GetContentScaleFactor();
+        const PointF handle = item->boundingBox.GetRotateHandleCenter(1.0, csf / view->GetZoom());
+        const PointF c = item->FindCentroid(nullptr);
+        const double radius = std::hypot(handle.X - c.X, handle.Y - c.Y);
+        const double start = std::atan2(handle.Y - c.Y, handle.X - c.X);
+        std::vector<PointF> around;
+        for (int i = 0; i <= 3; ++i) {
+            const double a = start + degrees * i / 3 / 57.29577951308232;
+            around.emplace_back(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a)));
+        }
+        DragThrough(around);
+    }
+    // How far the middle of the tower's outline lies from its wall's centre line.
+    static double OffTheWall(CItem* tower, CItem* wall)
+    {
+        std::unique_ptr<GraphicsPath> line(wall->GetItemPath()->Clone());
+        line->Flatten(nullptr, 0.25f);
+        std::vector<PointF> q(size_t(std::max(0, INT(line->GetPointCount()))));
+        if (q.size() < 2)
+            return 1e9;
+        line->GetPathPoints(q.data(), INT(q.size()));
+        const PointF c = Centre(tower->GetBounds(false));
+        double best = 1e9;
+        for (size_t i = 0; i + 1 < q.size(); ++i) {
+            const double dx = q[i + 1].X - q[i].X, dy = q[i + 1].Y - q[i].Y, l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((c.X - q[i].X) * dx + (c.Y - q[i].Y) * dy) / l2, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(q[i].X + t * dx - c.X, q[i].Y + t * dy - c.Y));
+        }
+        return best;
+    }
+    // A drag of the pointer through the points, the button held.
+    void DragThrough(const std::vector<PointF>& points)
+    {
+        Mouse(wxEVT_MOTION, points.front(), false);
+        Mouse(wxEVT_LEFT_DOWN, points.front(), true);
+        for (size_t i = 1; i < points.size(); ++i)
+            Mouse(wxEVT_MOTION, points[i], true);
+        Mouse(wxEVT_LEFT_UP, points.back(), false);
+        Settle(300);
+    }
+};
+
+struct Kind {
+    const char* name;
+    ItemType type;
+    std::function<void(CityWalk&)> draw;             // draws it on the blank map
+    std::function<void(CItemProperties&)> edit;       // what the panel changes
+    bool points;                                      // whether it shows point handles to drag
+};
+
+class CityWalks : public CityWalk, public ::testing::WithParamInterface<std::tuple<int, double>>
+{
+public:
+    static const Kind& Get(int i);
+    void DrawBuilding() { Use(TOOL_BUILDING, kDefaults); Pull(PointF(300, 250), PointF(420, 320)); }
+    void DrawCityWall()
+    {
+        Use(TOOL_CITY_WALL, PEN_LINE);
+        Tap(PointF(250, 200));
+        Mouse(wxEVT_MOTION, PointF(350, 230), false);
+        Tap(PointF(450, 260));
+        Mouse(wxEVT_MOTION, PointF(480, 320), false);
+        Tap(PointF(500, 380));
+        Finish(PointF(500, 380));
+        Use(TOOL_WALL_TOWER, kDefaults);
+        Tap(PointF(450, 260));
+    }
+    void DrawBridge()
+    {
+        Use(TOOL_BRIDGE, kDefaults);
+        Tap(PointF(260, 300));
+        Mouse(wxEVT_MOTION, PointF(340, 300), false);
+        Tap(PointF(420, 300));
+        Finish(PointF(420, 300));
+    }
+    void DrawPlot()
+    {
+        Use(TOOL_PLOT, PEN_LINE);
+        for (PointF p : {PointF(260, 230), PointF(430, 240), PointF(420, 360), PointF(270, 350)}) {
+            Mouse(wxEVT_MOTION, p, false);
+            Tap(p);
+        }
+        Finish(PointF(270, 350));
+    }
+};
+
+const Kind& CityWalks::Get(int i)
+{
+    static const Kind kinds[] = {
+        {"Building", ITEM_BUILDING, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawBuilding(); },
+         [](CItemProperties& r) {
+             auto& b = dynamic_cast<CBuildingProperties&>(r);
+             b.m_roof.SetType(ROOF_TYPE_HIP);
+             b.m_roof.SetColor(Gdiplus::Color(255, 40, 90, 160));
+             b.m_outline.SetSize(4);
+         },
+         false},
+        {"CityWall", ITEM_CITY_WALL, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawCityWall(); },
+         [](CItemProperties& r) {
+             auto& c = dynamic_cast<CCityWallProperties&>(r);
+             c.m_size += 8;
+             c.m_color = Gdiplus::Color(255, 150, 60, 60);
+             c.m_outerEdge.SetShape(WallEdgeStyle(2));
+             c.m_flags |= CCityWallProperties::FLAG_SIZE | CCityWallProperties::FLAG_COLOR;
+         },
+         true},
+        {"Bridge", ITEM_BRIDGE, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawBridge(); },
+         [](CItemProperties& r) {
+             auto& b = dynamic_cast<CBridgeProperties&>(r);
+             b.m_size += 10;
+             b.m_railingColor = Gdiplus::Color(255, 200, 30, 30);
+             b.m_flags |= CBridgeProperties::FLAG_SIZE | CBridgeProperties::FLAG_RAILING_SHOW | 0x20;
+         },
+         true},
+        {"Plot", ITEM_PLOT, [](CityWalk& w) { static_cast<CityWalks&>(w).DrawPlot(); },
+         [](CItemProperties& r) {
+             auto& p = dynamic_cast<CPlotProperties&>(r);
+             p.m_fill.SetColor(Gdiplus::Color(255, 90, 160, 60));
+             p.m_outline.SetSize(5);
+         },
+         true},
+    };
+    return kinds[i];
+}
+
+TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
+{
+    const Kind& kind = Get(std::get<0>(GetParam()));
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const double zoom = std::get<1>(GetParam());
+    view->ZoomTo(PointF(0, 0), zoom);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    kind.draw(*this);
+    ASSERT_EQ(Count(kind.type), 1u) << "drawn";
+    CItem* item = List(kind.type).front();
+    Check("drawn");
+
+    const PointF centre = On(item);
+    SelectAt(centre);
+    ASSERT_TRUE(item->IsSelected()) << "a click at " << centre.X << ", " << centre.Y;
+    Check("selected");
+
+    std::string was = Where(item);
+    const auto changed = [&](const char* step) {
+        const std::string now = Where(item);
+        EXPECT_NE(now, was) << step << " left the item where it was";
+        was = now;
+        Check(step);
+    };
+    // by whole map pixels at every zoom walked (40 and 26 are whole screen pixels at 150 %): a
+    // move keeps the item's picture, drawn at whole pixels of its old place
+    Pull(centre, PointF(centre.X + 40, centre.Y + 26));
+    changed("moved with the pointer");
+    Nudge(WXK_RIGHT, 3);
+    Nudge(WXK_DOWN, 2);
+    changed("nudged with the arrows");
+
+    // one item selected: its own box and handles
+    {
+        const PointF corner =
+            item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 24, corner.Y + 16)});
+        changed("scaled by the corner handle");
+    }
+    TurnByHandle(item, 30);
+    changed("turned by the rotate handle");
+    if (kind.points) {
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        Tap(On(item));
+        ASSERT_TRUE(item->IsSelected()) << "picked for its points";
+        GraphicsPath* path = item->GetItemPath();
+        ASSERT_GT(path->GetPointCount(), 1);
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        const PointF p = points[1];
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+        DragThrough({p, PointF(p.X + 6, p.Y + 4), PointF(p.X + 12, p.Y + 9)});
+        changed("a point dragged");
+        Transforming();
+    }
+
+    SelectAt(On(item));
+    ASSERT_TRUE(item->IsSelected());
+    const std::string before = Bytes();
+    std::unique_ptr<CItemProperties> record(item->GetProperties()->Clone());
+    kind.edit(*record);
+    Send(*record);
+    Check("its look changed");
+    const std::string edited = Bytes();
+    EXPECT_NE(edited, before) << "the edit changed nothing";
+    Step(kUndo);
+    Check("the edit undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the edit";
+    Step(kRedo);
+    Check("the edit done again");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the redo of the edit";
+
+    item = List(kind.type).front();
+    SelectAt(On(item));
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    EXPECT_EQ(Count(kind.type), 2u) << "pasted";
+    Check("pasted");
+    Step(kUndo);
+    EXPECT_EQ(Count(kind.type), 1u) << "the paste undone";
+    Check("the paste undone");
+
+    item = List(kind.type).front();
+    SelectAt(On(item));
+    const std::string kept = Bytes();
+    Step(kDelete);
+    EXPECT_EQ(Count(kind.type), 0u) << "deleted";
+    Check("deleted");
+    Step(kUndo);
+    EXPECT_EQ(Count(kind.type), 1u) << "the delete undone";
+    Check("the delete undone");
+    EXPECT_TRUE(Bytes() == kept) << "the file after the undo of the delete";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"walk.vlt", "walk.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        doc->Modify(false);
+        manager->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Count(kind.type), 1u);
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
+        Check("reopened");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(1.0, 1.5, 0.5)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+                             const double z = std::get<1>(info.param);
+                             return std::string(CityWalks::Get(std::get<0>(info.param)).name) + "AtZoom" +
+                                    std::to_string(int(z * 100));
+                         });
+
+// Every building template with each roof it allows, dragged out, turned by its handle, mirrored
+// both ways from the menu and scaled: each step shows as a full re-render; the undos give back the
+// file the map had before the building was turned, and the map saved and opened again writes the
+// same file.
+TEST_F(CityWalk, EveryBuildingTemplateAndRoofShowsAsAFullReRenderThroughItsEdits)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const struct {
+        BuildingType type;
+        std::vector<RoofType> roofs;
+        bool rotate;
+    } templates[] = {
+        {BUILDING_TYPE_RECTANGLE, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP, ROOF_TYPE_SIMPLE_HIP, ROOF_TYPE_MANSARD}, false},
+        {BUILDING_TYPE_POLYGON, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP}, false},
+        {BUILDING_TYPE_ELLIPSE, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_INTERSECT, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP}, false},
+        {BUILDING_TYPE_INTERSECT, {ROOF_TYPE_HIP}, true},
+        {BUILDING_TYPE_DOUBLE_INTERSECT, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_MITER_INTERSECT, {ROOF_TYPE_GABLE, ROOF_TYPE_HIP, ROOF_TYPE_MANSARD}, false},
+        {BUILDING_TYPE_MITER_INTERSECT, {ROOF_TYPE_HIP, ROOF_TYPE_MANSARD}, true},
+        {BUILDING_TYPE_DOUBLE_MITER, {ROOF_TYPE_GABLE}, false},
+        {BUILDING_TYPE_DOUBLE_MITER, {ROOF_TYPE_GABLE}, true},
+        {BUILDING_TYPE_COURTYARD, {ROOF_TYPE_GABLE, ROOF_TYPE_SIMPLE_HIP, ROOF_TYPE_MANSARD}, false},
+    };
+    for (const auto& t : templates)
+        for (RoofType roof : t.roofs) {
+            const std::string what = "template " + std::to_string(int(t.type)) + (t.rotate ? " turned" : "") +
+                                     ", roof " + std::to_string(int(roof));
+            SCOPED_TRACE(what);
+            view->ForcedDeselectAllItems(true);
+            Use(TOOL_BUILDING, kDefaults);
+            // as the tool bar's template buttons and its Rotate box hand them on
+            CBuildingToolSettings tool = GetViewHost().tools.building;
+            tool.m_BuildingType = t.type;
+            tool.m_BuildingRotate = t.rotate;
+            view->SetToolSettings(&tool, int(ITEM_BUILDING));
+            Settle(200);
+            const size_t count = Count(ITEM_BUILDING);
+            Pull(PointF(380, 300), PointF(520, 380));
+            ASSERT_EQ(Count(ITEM_BUILDING), count + 1);
+            CItem* building = List(ITEM_BUILDING).back();
+            ASSERT_EQ(dynamic_cast<CBuildingItem*>(building)->GetBuildingType(), t.type);
+            Check("drawn");
+            SelectAt(On(building));
+            ASSERT_TRUE(building->IsSelected());
+            std::unique_ptr<CItemProperties> record(building->GetProperties()->Clone());
+            auto& b = dynamic_cast<CBuildingProperties&>(*record);
+            b.m_roof.SetType(roof);
+            b.m_roof.SetShade(true);
+            Send(*record);
+            EXPECT_EQ(dynamic_cast<CBuildingItem*>(building)->GetItemProperties().m_roof.GetType(), roof);
+            Check("its roof chosen");
+            const std::string before = Bytes();
+            TurnByHandle(building, 40);
+            Check("turned");
+            Step(kFlipAcross);
+            Check("flipped across");
+            Step(kFlipUpDown);
+            Check("flipped up and down");
+            const PointF corner = building->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT,
+                                                                          building->GetRotationAngle());
+            DragThrough({corner, PointF(corner.X + 10, corner.Y + 4), PointF(corner.X + 30, corner.Y + 10)});
+            Check("scaled");
+            for (int i = 0; i < 4; ++i)
+                Step(kUndo);
+            Check("undone");
+            EXPECT_TRUE(Bytes() == before) << "the file after the undos";
+            SelectAt(On(List(ITEM_BUILDING).back()));
+            Step(kDelete);
+            ASSERT_EQ(Count(ITEM_BUILDING), count);
+            // the next one drawn on the same ground
+        }
+}
+
+// A tower on a city wall: picked by a click, moved along the wall with the pointer, its size and
+// colour changed as its panel sends them, undone and done again; the wall copied and pasted
+// carries its tower; the tower deleted and the delete undone; the map saved in both forms and
+// opened again keeps the tower as it was.
+TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 200));
+    Mouse(wxEVT_MOTION, PointF(350, 230), false);
+    Tap(PointF(450, 260));
+    Mouse(wxEVT_MOTION, PointF(480, 320), false);
+    Tap(PointF(500, 380));
+    Finish(PointF(500, 380));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(350, 230));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    const auto towers = [&] {
+        std::vector<CItem*>* list = dynamic_cast<CParentItem*>(List(ITEM_CITY_WALL).front())->GetItemArrayForItem(ITEM_WALL_TOWER);
+        return list == nullptr ? std::vector<CItem*>() : *list;
+    };
+    ASSERT_EQ(towers().size(), 1u);
+    Check("drawn");
+    CItem* tower = towers().front();
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected()) << "the tower picked";
+    Check("picked");
+    const PointF at = Centre(tower->GetBounds(false));
+    Pull(at, PointF(at.X + 40, at.Y + 12));
+    Check("moved along the wall");
+    EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "moved along the wall";
+
+    // the wall's own edits carry the tower with it
+    SelectAt(On(List(ITEM_CITY_WALL).front()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).front()->IsSelected());
+    {
+        CItem* w = List(ITEM_CITY_WALL).front();
+        const PointF corner = w->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, w->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 30, corner.Y + 20)});
+        Check("the wall scaled");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "the wall scaled";
+        TurnByHandle(List(ITEM_CITY_WALL).front(), 25);
+        Check("the wall turned");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "the wall turned";
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        w = List(ITEM_CITY_WALL).front();
+        Tap(On(w));
+        ASSERT_TRUE(w->IsSelected()) << "picked for its points";
+        std::vector<PointF> points(size_t(w->GetItemPath()->GetPointCount()));
+        w->GetItemPath()->GetPathPoints(points.data(), INT(points.size()));
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+        const PointF p = points[1];
+        DragThrough({p, PointF(p.X + 10, p.Y - 10), PointF(p.X + 30, p.Y - 30)});
+        Check("a point of the wall dragged");
+        EXPECT_LT(OffTheWall(towers().front(), List(ITEM_CITY_WALL).front()), 1.5) << "a point of the wall dragged";
+        Transforming();
+    }
+
+    SelectAt(Centre(towers().front()->GetBounds(false)));
+    tower = towers().front();
+    ASSERT_TRUE(tower->IsSelected());
+    const std::string before = Bytes();
+    std::unique_ptr<CItemProperties> record(tower->GetProperties()->Clone());
+    auto& r = dynamic_cast<CWallTowerProperties&>(*record);
+    r.m_size += 20;
+    r.m_color = Gdiplus::Color(255, 120, 40, 40);
+    r.m_flags |= 0x3;
+    Send(*record);
+    Check("its look changed");
+    const std::string edited = Bytes();
+    EXPECT_NE(edited, before) << "the edit changed nothing";
+    Step(kUndo);
+    Check("the edit undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the edit";
+    Step(kRedo);
+    Check("the edit done again");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the redo of the edit";
+
+    SelectAt(On(List(ITEM_CITY_WALL).front()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).front()->IsSelected());
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 2u) << "pasted";
+    std::vector<CItem*>* pastedTowers = dynamic_cast<CParentItem*>(List(ITEM_CITY_WALL).back())->GetItemArrayForItem(ITEM_WALL_TOWER);
+    ASSERT_TRUE(pastedTowers != nullptr && pastedTowers->size() == 1u) << "the pasted wall's tower";
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted tower";
+    Check("pasted");
+    // the pasted wall moved by the pointer and the arrows takes its tower along
+    SelectAt(On(List(ITEM_CITY_WALL).back()));
+    ASSERT_TRUE(List(ITEM_CITY_WALL).back()->IsSelected());
+    Nudge(WXK_LEFT, 4);
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted wall nudged";
+    Check("the pasted wall nudged");
+    Pull(On(List(ITEM_CITY_WALL).back()), PointF(On(List(ITEM_CITY_WALL).back()).X - 30, On(List(ITEM_CITY_WALL).back()).Y + 60));
+    EXPECT_LT(OffTheWall(pastedTowers->front(), List(ITEM_CITY_WALL).back()), 1.5) << "the pasted wall dragged";
+    Check("the pasted wall dragged");
+    Step(kUndo);
+    Step(kUndo);
+    Step(kUndo);
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    Check("the paste undone");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the undo of the paste";
+
+    SelectAt(Centre(towers().front()->GetBounds(false)));
+    ASSERT_TRUE(towers().front()->IsSelected());
+    Step(kDelete);
+    EXPECT_EQ(towers().size(), 0u) << "deleted";
+    Check("the tower deleted");
+    Step(kUndo);
+    EXPECT_EQ(towers().size(), 1u) << "the delete undone";
+    Check("the delete undone");
+    EXPECT_TRUE(Bytes() == edited) << "the file after the undo of the delete";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"tower.vlt", "tower.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(towers().size(), 1u);
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
+        Check("reopened");
+    }
+    (void)wall;
+}
+
+} // namespace
+
+namespace {
+
+// City walls and bridges drawn as a new user draws them (Merge on, as the tool starts): a second
+// one begun on the end of the first, then a third across; each step against a full re-render, the
+// undos giving back the files.
+TEST_F(CityWalk, WallsAndBridgesDrawnOnToEachOtherShowAsAFullReRender)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    for (ToolSubType tool : {TOOL_CITY_WALL, TOOL_BRIDGE}) {
+        SCOPED_TRACE(tool == TOOL_CITY_WALL ? "city walls" : "bridges");
+        const ItemType kind = tool == TOOL_CITY_WALL ? ITEM_CITY_WALL : ITEM_BRIDGE;
+        const float y = tool == TOOL_CITY_WALL ? 150.0f : 500.0f;
+        const std::string empty = Bytes();
+        std::vector<std::string> files;
+        const std::vector<std::vector<PointF>> strokes = {
+            {PointF(150, y), PointF(300, y + 40)},
+            {PointF(300, y + 40), PointF(420, y + 10)},
+            {PointF(360, y - 60), PointF(360, y + 120)},
+        };
+        for (const auto& stroke : strokes) {
+            files.push_back(Bytes());
+            Use(tool, kDefaults);
+            Tap(stroke[0]);
+            Mouse(wxEVT_MOTION, PointF((stroke[0].X + stroke[1].X) / 2, (stroke[0].Y + stroke[1].Y) / 2), false);
+            Tap(stroke[1]);
+            Finish(stroke[1]);
+            Transforming();
+            Check("drawn to " + std::to_string(int(stroke[1].X)) + ", " + std::to_string(int(stroke[1].Y)) + " (" +
+                  std::to_string(Count(kind)) + " now)");
+        }
+        for (size_t i = strokes.size(); i-- > 0;) {
+            Step(kUndo);
+            Check("undone to " + std::to_string(i));
+            EXPECT_TRUE(Bytes() == files[i]) << "the file after undoing stroke " << i;
+        }
+        for (size_t i = 0; i < strokes.size(); ++i)
+            Step(kRedo);
+        Check("done again");
+        EXPECT_EQ(Count(kind) > 0, true);
+        (void)empty;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped city map: every city item on it picked, nudged with the arrows and the nudge undone,
+// against a full re-render each time, the undo giving back the file; then the map saved in both
+// forms and opened again writes the same file and shows the same picture.
+TEST_F(CityWalk, TheCitySamplesItemsNudgedAndUndoneAndTheMapReopened)
+{
+    OpenCitySample();
+    if (HasFatalFailure())
+        return;
+    const std::string opened = Bytes();
+    int nudged = 0;
+    for (ItemType kind : {ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_PLOT}) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == kind)
+                items.push_back(item);
+        for (size_t i = 0; i < items.size() && i < 3; ++i) {
+            const std::string what = "kind " + std::to_string(int(kind)) + " #" + std::to_string(i);
+            SCOPED_TRACE(what);
+            CItem* item = items[i];
+            const PointF at = On(item);
+            if (!RectF(0, 0, float(window->GetClientSize().x), float(window->GetClientSize().y)).Contains(at))
+                continue;  // off the window
+            SelectAt(at);
+            if (!item->IsSelected())
+                continue;  // another item lies on top there
+            Nudge(WXK_RIGHT, 2);
+            Check(what + " nudged");
+            Step(kUndo);
+            Check(what + " undone");
+            EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+            ++nudged;
+        }
+    }
+    EXPECT_GT(nudged, 4);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"city.vlt", "city.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        if (d.pixels != 0) {
+            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The panel's choices, check boxes and section headers with a check box, in window order (a
+// section's own check box is drawn by its header, which takes the click).
+void Controls(wxWindow* parent, std::vector<wxWindow*>& out)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        auto* section = dynamic_cast<wxCollapsibleSleak*>(parent);
+        if (dynamic_cast<wxCollapsibleSleak*>(child) != nullptr || dynamic_cast<wxChoice*>(child) != nullptr ||
+            (dynamic_cast<wxCheckBox*>(child) != nullptr && (section == nullptr || child->GetId() >= 0)))
+            out.push_back(child);
+        Controls(child, out);
+    }
+}
+
+// Each choice and check box of the shown panel of every city kind changed as a user changes it:
+// the window shows what a full re-render shows, the undo gives back the file the map had, the
+// redo the file after the edit.
+TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    struct Target {
+        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
+        ~Target() { SetMainFrameTargetForTesting(nullptr); }
+    } target(frame);
+    Use(TOOL_BUILDING, kDefaults);
+    Pull(PointF(100, 80), PointF(220, 160));
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 250));
+    Mouse(wxEVT_MOTION, PointF(350, 260), false);
+    Tap(PointF(450, 270));
+    Finish(PointF(450, 270));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(400, 265));
+    Use(TOOL_BRIDGE, kDefaults);
+    Tap(PointF(600, 200));
+    Mouse(wxEVT_MOTION, PointF(650, 200), false);
+    Tap(PointF(700, 200));
+    Finish(PointF(700, 200));
+    Use(TOOL_PLOT, PEN_LINE);
+    for (PointF p : {PointF(560, 400), PointF(700, 410), PointF(690, 520), PointF(570, 510)}) {
+        Mouse(wxEVT_MOTION, p, false);
+        Tap(p);
+    }
+    Finish(PointF(570, 510));
+    ASSERT_EQ(Count(ITEM_BUILDING) + Count(ITEM_CITY_WALL) + Count(ITEM_BRIDGE) + Count(ITEM_PLOT), 4u);
+    const struct {
+        const char* what;
+        PointF at;
+        ItemType shown;
+    } picks[] = {{"building", PointF(160, 120), ITEM_BUILDING},
+                 {"city wall", PointF(300, 255), ITEM_CITY_WALL},
+                 {"tower", PointF(400, 265), ITEM_WALL_TOWER},
+                 {"bridge", PointF(625, 200), ITEM_BRIDGE},
+                 {"plot", PointF(630, 460), ITEM_PLOT}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.what);
+        SelectAt(pick.at);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+        ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(pick.shown));
+        wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+        ASSERT_NE(panel, nullptr);
+        std::vector<wxWindow*> controls;
+        Controls(panel, controls);
+        int edits = 0;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            // the panel is built again for some edits: find the control by its place
+            std::vector<wxWindow*> now;
+            Controls(frame->m_propertiesWnd->GetShownPanel(), now);
+            if (i >= now.size() || !now[i]->IsEnabled())
+                continue;
+            wxWindow* control = now[i];
+            const std::string name = std::string(pick.what) + " control " + std::to_string(i) + " (id " +
+                                     std::to_string(control->GetId()) + ")";
+            const std::string before = Bytes();
+            if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                if (choice->GetCount() < 2)
+                    continue;
+                const int entry = (choice->GetSelection() + 1) % int(choice->GetCount());
+                choice->SetSelection(entry);
+                wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+                chosen.SetEventObject(choice);
+                chosen.SetInt(entry);
+                choice->GetEventHandler()->ProcessEvent(chosen);
+            } else if (auto* header = dynamic_cast<wxCollapsibleSleak*>(control)) {
+                const wxRect box = header->GetCheckboxRect();
+                if (box.IsEmpty())
+                    continue;
+                wxMouseEvent up(wxEVT_LEFT_UP);
+                up.SetPosition(wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+                up.SetEventObject(header);
+                header->GetEventHandler()->ProcessEvent(up);
+            } else if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+                box->SetValue(!box->GetValue());
+                wxCommandEvent ticked(wxEVT_CHECKBOX, box->GetId());
+                ticked.SetEventObject(box);
+                ticked.SetInt(box->GetValue() ? 1 : 0);
+                box->GetEventHandler()->ProcessEvent(ticked);
+            }
+            PumpFor(100);
+            Settle();
+            const std::string after = Bytes();
+            if (after == before)
+                continue;  // nothing of the item's (a choice already showing that)
+            Check(name + " changed");
+            ++edits;
+            Step(kUndo);
+            Check(name + " undone");
+            EXPECT_TRUE(Bytes() == before) << name << ": the file after the undo";
+            Step(kRedo);
+            Check(name + " done again");
+            EXPECT_TRUE(Bytes() == after) << name << ": the file after the redo";
+            SelectAt(pick.at);
+            wxCommandEvent again(UWM_ITEM_SELECTION, 0);
+            frame->GetEventHandler()->ProcessEvent(again);
+            Settle();
+        }
+        EXPECT_GE(edits, 3) << "edits made of " << controls.size() << " controls";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// City walls, plots and bridges drawn with the other pens a user picks from the tool bars: Bezier
+// curves by clicks and the rectangle, ellipse and polygon shapes by a drag, each with a tower on
+// the walls. Each is drawn, scaled by its corner, the scale undone to the file before, and the map
+// saved as XML and opened again to the same file and picture.
+TEST_F(CityWalk, CurvedAndShapedCityItemsKeepTheirPictureAndFile)
+{
+    struct Stroke {
+        const char* what;
+        ToolSubType tool;
+        ItemType kind;
+        int pen;
+        int shape;  // for the shape pen: 0 rectangle, 1 ellipse, 2 polygon
+    };
+    const Stroke strokes[] = {
+        {"a curved city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_BEZIER, 0},
+        {"a rectangle of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 0},
+        {"an ellipse of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 1},
+        {"a polygon of city wall", TOOL_CITY_WALL, ITEM_CITY_WALL, PEN_SHAPE, 2},
+        {"a curved plot", TOOL_PLOT, ITEM_PLOT, PEN_BEZIER, 0},
+        {"an ellipse plot", TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, 1},
+        {"a polygon plot", TOOL_PLOT, ITEM_PLOT, PEN_SHAPE, 2},
+        {"a curved bridge", TOOL_BRIDGE, ITEM_BRIDGE, PEN_BEZIER, 0},
+    };
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    long untitled = 1;
+    for (const Stroke& s : strokes) {
+        SCOPED_TRACE(s.what);
+        if (untitled > 1) {
+            // a new map in the same frame
+            doc = NewBlankMap(frame, 1000, 800, untitled);
+            ASSERT_NE(doc, nullptr);
+            view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+            ASSERT_NE(view, nullptr);
+            window = view->GetScrolledWindow();
+            view->ZoomTo(PointF(0, 0), 1.0);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+        }
+        ++untitled;
+        CToolSettings* tool = Use(s.tool, s.pen);
+        ASSERT_NE(tool, nullptr);
+        if (s.pen == PEN_SHAPE) {
+            tool->ShapeKind = s.shape;
+            Pull(PointF(250, 200), PointF(520, 420));
+        } else {
+            const PointF points[] = {PointF(250, 220), PointF(380, 180), PointF(470, 300), PointF(400, 420)};
+            for (size_t i = 0; i < std::size(points); ++i) {
+                if (i > 0)
+                    Mouse(wxEVT_MOTION, PointF((points[i - 1].X + points[i].X) / 2, points[i].Y), false);
+                Tap(points[i]);
+            }
+            Finish(points[std::size(points) - 1]);
+        }
+        ASSERT_EQ(Count(s.kind), 1u) << "drawn";
+        CItem* item = List(s.kind).front();
+        if (s.kind == ITEM_CITY_WALL) {
+            GraphicsPath* line = item->GetItemPath();
+            PointF last;
+            line->GetLastPoint(&last);
+            Use(TOOL_WALL_TOWER, kDefaults);
+            Tap(last);
+        }
+        Check("drawn");
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        const std::string before = Bytes();
+        // picked where its line or its middle lies
+        item = List(s.kind).front();
+        std::unique_ptr<GraphicsPath> flat(item->GetItemPath()->Clone());
+        flat->Flatten(nullptr, 0.25f);
+        std::vector<PointF> q(size_t(flat->GetPointCount()));
+        flat->GetPathPoints(q.data(), INT(q.size()));
+        SelectAt(s.kind == ITEM_PLOT ? Centre(item->GetBounds(false)) : q[q.size() / 3]);
+        ASSERT_TRUE(item->IsSelected());
+        const PointF corner =
+            item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 6), PointF(corner.X + 40, corner.Y + 25)});
+        Check("scaled");
+        TurnByHandle(item, 35);
+        Check("turned");
+        Step(kUndo);
+        Step(kUndo);
+        Check("undone");
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        EXPECT_TRUE(Bytes() == before) << "the file after the undos";
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Shown(&width);
+        const wxString path = m_folder + "/shaped.vltx";
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(Saved(m_folder + "/shaped-again.vltx") == saved) << "the reopened map writes another file";
+        const std::vector<std::uint32_t> reopened = Shown(&width);
+        const stale::Difference d = stale::CompareNear(reopened, shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Edit > Copy Properties from a building with a mansard roof and Edit > Paste Properties onto
+// joined wings and a courtyard: each keeps a roof its template allows (a mansard where it may),
+// takes the rest of the look, and the paste is undone to the file before.
+TEST_F(CityWalk, PastedBuildingPropertiesKeepARoofTheTemplateAllows)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const struct {
+        BuildingType type;
+        RoofType kept;  // the roof the pasted record leaves
+        PointF at;
+    } targets[] = {{BUILDING_TYPE_RECTANGLE, ROOF_TYPE_MANSARD, PointF(100, 100)},
+                   {BUILDING_TYPE_DOUBLE_INTERSECT, ROOF_TYPE_GABLE, PointF(300, 100)},
+                   {BUILDING_TYPE_INTERSECT, ROOF_TYPE_GABLE, PointF(500, 100)},
+                   {BUILDING_TYPE_MITER_INTERSECT, ROOF_TYPE_MANSARD, PointF(100, 400)},
+                   {BUILDING_TYPE_COURTYARD, ROOF_TYPE_MANSARD, PointF(400, 400)},
+                   {BUILDING_TYPE_DOUBLE_MITER, ROOF_TYPE_GABLE, PointF(700, 300)}};
+    for (const auto& t : targets) {
+        Use(TOOL_BUILDING, kDefaults);
+        CBuildingToolSettings tool = GetViewHost().tools.building;
+        tool.m_BuildingType = t.type;
+        view->SetToolSettings(&tool, int(ITEM_BUILDING));
+        Settle(200);
+        Pull(t.at, PointF(t.at.X + 140, t.at.Y + 80));
+    }
+    ASSERT_EQ(Count(ITEM_BUILDING), std::size(targets));
+    CItem* source = List(ITEM_BUILDING).front();
+    SelectAt(On(source));
+    ASSERT_TRUE(source->IsSelected());
+    std::unique_ptr<CItemProperties> record(source->GetProperties()->Clone());
+    auto& look = dynamic_cast<CBuildingProperties&>(*record);
+    look.m_roof.SetType(ROOF_TYPE_MANSARD);
+    look.m_roof.SetColor(Gdiplus::Color(255, 30, 120, 90));
+    look.m_outline.SetSize(3);
+    Send(*record);
+    ASSERT_EQ(dynamic_cast<CBuildingItem*>(source)->GetItemProperties().m_roof.GetType(), ROOF_TYPE_MANSARD);
+    Step(8031);
+    for (size_t i = 1; i < std::size(targets); ++i) {
+        SCOPED_TRACE("template " + std::to_string(int(targets[i].type)));
+        auto* target = dynamic_cast<CBuildingItem*>(List(ITEM_BUILDING)[i]);
+        ASSERT_NE(target, nullptr);
+        SelectAt(On(target));
+        ASSERT_TRUE(target->IsSelected());
+        const std::string before = Bytes();
+        Step(8032);
+        const CBuildingProperties now = target->GetItemProperties();
+        EXPECT_EQ(now.m_roof.GetType(), targets[i].kept);
+        EXPECT_EQ(now.m_roof.GetColor().GetValue(), Gdiplus::Color(255, 30, 120, 90).GetValue()) << "the roof colour";
+        EXPECT_EQ(now.m_outline.GetSize(), 3) << "the outline";
+        EXPECT_EQ(target->GetBuildingType(), targets[i].type);
+        Check("pasted");
+        Step(kUndo);
+        Check("undone");
+        EXPECT_TRUE(Bytes() == before) << "the file after the undo";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A tower's look copied (Edit > Copy Properties) and pasted onto its city wall, and the wall's
+// onto the tower: the wall takes the tower's colour and edge and keeps its width; the tower takes
+// the wall's colour and outer edge and keeps its size; each paste is drawn at once and undone to
+// the file before.
+TEST_F(CityWalk, LooksPastedBetweenACityWallAndItsTower)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(250, 250));
+    Mouse(wxEVT_MOTION, PointF(400, 260), false);
+    Tap(PointF(550, 270));
+    Finish(PointF(550, 270));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Tap(PointF(400, 260));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    std::vector<CItem*>* towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+    ASSERT_TRUE(towers != nullptr && towers->size() == 1u);
+    CItem* tower = towers->front();
+    const int wallSize = dynamic_cast<CCityWallProperties*>(wall->GetProperties())->m_size;
+
+    // the tower given a look of its own
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected());
+    std::unique_ptr<CItemProperties> record(tower->GetProperties()->Clone());
+    auto& look = dynamic_cast<CWallTowerProperties&>(*record);
+    look.m_color = Gdiplus::Color(255, 140, 30, 30);
+    look.m_wallEdge.SetShape(WallEdgeStyle(3));
+    look.m_wallEdge.SetColor(Gdiplus::Color(255, 200, 200, 40));
+    look.m_flags |= 0x1;
+    Send(*record);
+    const int towerSize = dynamic_cast<CWallTowerProperties*>(tower->GetProperties())->m_size;
+    Step(8031);
+    SelectAt(PointF(290, 253));
+    ASSERT_TRUE(wall->IsSelected());
+    // (off the tower, which stands on the middle of the wall)
+    std::string before = Bytes();
+    Step(8032);
+    {
+        const auto& w = *dynamic_cast<CCityWallProperties*>(wall->GetProperties());
+        EXPECT_EQ(w.m_color.GetValue(), Gdiplus::Color(255, 140, 30, 30).GetValue()) << "the wall's colour";
+        EXPECT_EQ(int(w.m_outerEdge.GetShape()), 3) << "the wall's outer edge";
+        EXPECT_EQ(int(w.m_innerEdge.GetShape()), 3) << "the wall's inner edge";
+        EXPECT_EQ(w.m_size, wallSize) << "the wall's width";
+    }
+    Check("the tower's look on the wall");
+    Step(kUndo);
+    Check("undone on the wall");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo on the wall";
+
+    // the wall's look onto the tower
+    SelectAt(PointF(290, 253));
+    std::unique_ptr<CItemProperties> wallLook(wall->GetProperties()->Clone());
+    auto& w = dynamic_cast<CCityWallProperties&>(*wallLook);
+    w.m_color = Gdiplus::Color(255, 30, 60, 140);
+    w.m_outerEdge.SetShape(WallEdgeStyle(2));
+    w.m_flags |= CCityWallProperties::FLAG_COLOR;
+    Send(*wallLook);
+    Step(8031);
+    tower = towers->front();
+    SelectAt(Centre(tower->GetBounds(false)));
+    ASSERT_TRUE(tower->IsSelected());
+    before = Bytes();
+    Step(8032);
+    {
+        const auto& t = *dynamic_cast<CWallTowerProperties*>(tower->GetProperties());
+        EXPECT_EQ(t.m_color.GetValue(), Gdiplus::Color(255, 30, 60, 140).GetValue()) << "the tower's colour";
+        EXPECT_EQ(int(t.m_wallEdge.GetShape()), 2) << "the tower's edge";
+        EXPECT_EQ(t.m_size, towerSize) << "the tower's size";
+    }
+    Check("the wall's look on the tower");
+    Step(kUndo);
+    Check("undone on the tower");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo on the tower";
+}
+
+} // namespace
