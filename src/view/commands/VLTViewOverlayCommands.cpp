@@ -35,11 +35,13 @@ namespace {
 const PointF kNone(-1.0f, -1.0f);
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
-// The projection of a type over the map's height and the width w - 2m, m = (w - width) / 2.
+// The projection of a type over the map, its area the projection width centred across the map
+// (m = (w - width) / 2 on either side), as the graticule lays it out: items keep their places on
+// the parallels and meridians the user sees.
 std::unique_ptr<CBaseProjection> MakeProjection(ProjectionType type, int width, wxSize map)
 {
     const int m = (map.GetWidth() - width) / 2;
-    const int w = map.GetWidth() - 2 * m, h = map.GetHeight();
+    const int w = map.GetWidth(), h = map.GetHeight();
     switch (type) {
     case PROJECTION_TYPE_SPHERICAL_MERCATOR: return std::make_unique<CMercatorSphericalProjection>(w, h, m, 0);
     case PROJECTION_TYPE_TRANSVERSE_MERCATOR: return std::make_unique<CMercatorTransverseProjection>(w, h, m, 0);

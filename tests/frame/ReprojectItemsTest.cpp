@@ -1,0 +1,176 @@
+// Map > Projection Options with another projection type, answered Yes, on each shipped sample map:
+// every item that is placed by one point (labels, single features, light sources and their glow,
+// doors and windows, wall towers) goes where the projections take that point, in the frame of
+// the graticule the user sees, and stays where it is when that point lies outside the projection's
+// latitudes and longitudes; the window shows what a full re-render shows; Undo gives back the map
+// as it was and Redo the reprojected one.
+#include <cmath>
+#include <optional>
+#include <string>
+#include "DocumentBytes.h"
+#include "ScreenStaleSupport.h"
+#include "dialogs/overlays/ProjectionDlg.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/city/WallTowerItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
+#include "view/overlays/EquirectangularProjection.h"
+#include "view/overlays/RobisonProjection.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+void Collect(CItem* item, std::vector<CItem*>& out)
+{
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
+    for (CItem* child : children) {
+        if (child == nullptr)
+            continue;
+        out.push_back(child);
+        Collect(child, out);
+    }
+}
+
+// The point that places an item of a point kind, and how far from where the projections take it
+// the item may come to rest: doors and towers slide onto their wall's reprojected line.
+struct Anchor {
+    PointF at;
+    float slack;
+};
+
+std::optional<Anchor> AnchorOf(CItem* item)
+{
+    if (auto* label = dynamic_cast<CLabelItem*>(item)) {
+        if (label->GetLabelType() != LABEL_TYPE_POINT)
+            return std::nullopt;
+        const RectF b = label->GetBounds(false);
+        return Anchor{PointF(b.X + b.Width / 2, b.Y + b.Height / 2), 0.01f};
+    }
+    if (auto* feature = dynamic_cast<CFeatureItem*>(item)) {
+        if (feature->GetFeatureType() != FEATURE_TYPE_SINGLE)
+            return std::nullopt;
+        return Anchor{feature->FindCentroid(nullptr), 0.01f};
+    }
+    if (auto* light = dynamic_cast<CLightSourceItem*>(item))
+        return Anchor{light->GetPosition(), 0.01f};
+    if (auto* door = dynamic_cast<CDoorWinItem*>(item))
+        return Anchor{door->GetPosition(), 12.0f};
+    if (auto* tower = dynamic_cast<CWallTowerItem*>(item))
+        return Anchor{tower->GetPosition(), 12.0f};
+    return std::nullopt;
+}
+
+// Where the graticule's own projections take the point: the map's width with the options'
+// projection width centred in it, as the overlay draws them.
+std::optional<PointF> Reprojected(PointF p, wxSize map, int projWidth)
+{
+    const int m = (map.GetWidth() - projWidth) / 2;
+    CEquirectangularProjection from(map.GetWidth(), map.GetHeight(), m, 0);
+    CRobisonProjection to(map.GetWidth(), map.GetHeight(), m, 0);
+    from.SetLatLongBounds(-90, 90, -180, 180);
+    to.SetLatLongBounds(-90, 90, -180, 180);
+    double latitude = std::nan(""), longitude = std::nan("");
+    from.Reverse(p, latitude, longitude);
+    if (!(latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0))
+        return std::nullopt;
+    return to.Forward(latitude, longitude);
+}
+
+float Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+class ReprojectItems : public stale::Fixture, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    std::vector<CItem*> AllItems()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            Collect(landmass, all);
+        return all;
+    }
+    static std::string Name(CItem* item, PointF at)
+    {
+        char text[96];
+        std::snprintf(text, sizeof text, "kind %d at (%.1f, %.1f)", int(item->GetItemType()), at.X, at.Y);
+        return text;
+    }
+};
+
+TEST_P(ReprojectItems, PointItemsFollowTheProjectionAndTheWindowShowsAFullRender)
+{
+    OpenSample(GetParam());
+    if (HasFatalFailure())
+        return;
+    const CProjectionOptions options = doc->DocVarsGetPointer()->m_projectionOptions;
+    ASSERT_EQ(PROJECTION_TYPE_EQUIRECTANGULAR, options.projectionType);
+    const wxSize map = view->GetMapSize();
+    const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
+
+    struct Expected {
+        CItem* item;
+        PointF before;
+        std::optional<PointF> after;
+        float slack;
+    };
+    std::vector<Expected> expected;
+    int inside = 0;
+    for (CItem* item : AllItems())
+        if (std::optional<Anchor> anchor = AnchorOf(item)) {
+            expected.push_back({item, anchor->at, Reprojected(anchor->at, map, options.projWidth), anchor->slack});
+            // a point the projections move by less than the slack tells nothing
+            if (expected.back().after && Distance(*expected.back().after, anchor->at) > 2 * anchor->slack + 2)
+                ++inside;
+        }
+    ASSERT_GE(inside, 3) << "the sample has point items inside the projection";
+
+    DialogScript answer([&](wxDialog* dialog) {
+        if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
+            CProjectionOptions edited = projection->GetProjectionOptions();
+            edited.projectionType = PROJECTION_TYPE_ROBINSON;
+            projection->SetProjectionOptions(edited);
+            return int(wxID_OK);
+        }
+        return int(wxID_YES);
+    });
+    Menu(8080);
+    ASSERT_EQ(PROJECTION_TYPE_ROBINSON, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+
+    for (const Expected& e : expected) {
+        const PointF now = AnchorOf(e.item)->at;
+        if (e.after) {
+            EXPECT_LE(Distance(now, *e.after), e.slack)
+                << Name(e.item, e.before) << " is at (" << now.X << ", " << now.Y << "), the projections take it to ("
+                << e.after->X << ", " << e.after->Y << ")";
+        } else {
+            EXPECT_LE(Distance(now, e.before), 0.01f)
+                << Name(e.item, e.before) << " lies outside the projection and moved to (" << now.X << ", " << now.Y
+                << ")";
+        }
+    }
+    stale::Difference d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after the reprojection: " << d.Text();
+    const std::vector<std::uint8_t> reprojected = DocumentBytes(doc->DocVarsGetPointer());
+
+    Menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == original) << "Undo gives back another map";
+    d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after Undo: " << d.Text();
+
+    Menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == reprojected) << "Redo gives back another map";
+    d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after Redo: " << d.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ReprojectItems,
+                         ::testing::Values("Dungeon - The Drowned Crypt.vltx", "Overland - The Saltmere Isle.vltx",
+                                           "City - Harrowford.vltx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find(' '));
+                         });
+
+} // namespace
