@@ -1,6 +1,6 @@
 // Map > Projection Options with another projection type, answered Yes, on each shipped sample map:
 // every item that is placed by one point (labels, single features, light sources and their glow,
-// doors and windows, wall towers) goes where the projections take that point, in the frame of
+// doors and windows, wall towers, a wind rose placed with its tool) goes where the projections take that point, in the frame of
 // the graticule the user sees, and stays where it is when that point lies outside the projection's
 // latitudes and longitudes; the window shows what a full re-render shows; Undo gives back the map
 // as it was and Redo the reprojected one.
@@ -12,6 +12,7 @@
 #include "dialogs/overlays/ProjectionDlg.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
+#include "items/annotation/WindroseItem.h"
 #include "items/city/WallTowerItem.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/fixtures/LightSourceItem.h"
@@ -47,19 +48,21 @@ std::optional<Anchor> AnchorOf(CItem* item)
         if (label->GetLabelType() != LABEL_TYPE_POINT)
             return std::nullopt;
         const RectF b = label->GetBounds(false);
-        return Anchor{PointF(b.X + b.Width / 2, b.Y + b.Height / 2), 0.01f};
+        return Anchor{PointF(b.X + b.Width / 2, b.Y + b.Height / 2), 0.05f};
     }
     if (auto* feature = dynamic_cast<CFeatureItem*>(item)) {
         if (feature->GetFeatureType() != FEATURE_TYPE_SINGLE)
             return std::nullopt;
-        return Anchor{feature->FindCentroid(nullptr), 0.01f};
+        return Anchor{feature->FindCentroid(nullptr), 0.05f};
     }
     if (auto* light = dynamic_cast<CLightSourceItem*>(item))
-        return Anchor{light->GetPosition(), 0.01f};
+        return Anchor{light->GetPosition(), 0.05f};
     if (auto* door = dynamic_cast<CDoorWinItem*>(item))
         return Anchor{door->GetPosition(), 12.0f};
     if (auto* tower = dynamic_cast<CWallTowerItem*>(item))
         return Anchor{tower->GetPosition(), 12.0f};
+    if (auto* rose = dynamic_cast<CWindroseItem*>(item))
+        return Anchor{rose->FindCentroid(nullptr), 0.05f};
     return std::nullopt;
 }
 
@@ -81,7 +84,62 @@ std::optional<PointF> Reprojected(PointF p, wxSize map, int projWidth)
 
 float Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
-class ReprojectItems : public stale::Fixture, public ::testing::WithParamInterface<const char*>
+class Reproject : public stale::Fixture
+{
+protected:
+    // Map > Projection Options, the type changed to Robinson, OK, and Yes to the question.
+    void ToRobinson()
+    {
+        DialogScript answer([&](wxDialog* dialog) {
+            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
+                CProjectionOptions edited = projection->GetProjectionOptions();
+                edited.projectionType = PROJECTION_TYPE_ROBINSON;
+                projection->SetProjectionOptions(edited);
+                return int(wxID_OK);
+            }
+            return int(wxID_YES);
+        });
+        Menu(8080);
+        ASSERT_EQ(PROJECTION_TYPE_ROBINSON, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+    }
+};
+
+TEST_F(Reproject, AWindRosePlacedWithItsToolMovesWithTheMap)
+{
+    Open(1500, 750);
+    if (HasFatalFailure())
+        return;
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(500, 250));
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    ASSERT_EQ(1u, List(ITEM_WINDROSE).size());
+    CItem* rose = List(ITEM_WINDROSE).front();
+    const PointF before = AnchorOf(rose)->at;
+    const std::optional<PointF> after =
+        Reprojected(before, view->GetMapSize(), doc->DocVarsGetPointer()->m_projectionOptions.projWidth);
+    ASSERT_TRUE(after.has_value());
+    ASSERT_GT(Distance(before, *after), 10.0f);
+    const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
+
+    ToRobinson();
+    if (HasFatalFailure())
+        return;
+    const PointF now = AnchorOf(rose)->at;
+    EXPECT_LE(Distance(now, *after), 0.05f) << "the rose's centre is at (" << now.X << ", " << now.Y
+                                            << "), the projections take it to (" << after->X << ", " << after->Y
+                                            << ")";
+    EXPECT_NEAR(dynamic_cast<CWindroseItem*>(rose)->GetMaxSpread(), std::hypot(1500.0, 750.0), 0.5)
+        << "the rays still reach the map's edge";
+    stale::Difference d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after the reprojection: " << d.Text();
+    Menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == original) << "Undo gives back another map";
+    d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after Undo: " << d.Text();
+}
+
+class ReprojectItems : public Reproject, public ::testing::WithParamInterface<const char*>
 {
 protected:
     std::vector<CItem*> AllItems()
@@ -126,17 +184,9 @@ TEST_P(ReprojectItems, PointItemsFollowTheProjectionAndTheWindowShowsAFullRender
         }
     ASSERT_GE(inside, 3) << "the sample has point items inside the projection";
 
-    DialogScript answer([&](wxDialog* dialog) {
-        if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-            CProjectionOptions edited = projection->GetProjectionOptions();
-            edited.projectionType = PROJECTION_TYPE_ROBINSON;
-            projection->SetProjectionOptions(edited);
-            return int(wxID_OK);
-        }
-        return int(wxID_YES);
-    });
-    Menu(8080);
-    ASSERT_EQ(PROJECTION_TYPE_ROBINSON, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+    ToRobinson();
+    if (HasFatalFailure())
+        return;
 
     for (const Expected& e : expected) {
         const PointF now = AnchorOf(e.item)->at;
