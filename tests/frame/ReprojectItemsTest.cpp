@@ -101,7 +101,16 @@ protected:
         });
         Menu(8080);
         ASSERT_EQ(PROJECTION_TYPE_ROBINSON, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+        messages = answer.messages;
     }
+    std::vector<CItem*> AllItems()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            Collect(landmass, all);
+        return all;
+    }
+    std::vector<wxString> messages;
 };
 
 TEST_F(Reproject, AWindRosePlacedWithItsToolMovesWithTheMap)
@@ -139,16 +148,60 @@ TEST_F(Reproject, AWindRosePlacedWithItsToolMovesWithTheMap)
     EXPECT_EQ(d.pixels, 0) << "after Undo: " << d.Text();
 }
 
+// The city's ground runs far past the map, beyond both poles of the projection, where the
+// projection's formula runs away: reprojected, it would be larger than any picture the window can
+// hold, and the window would show none of it, nor the buildings on it, while the export shows them.
+// It keeps its outline instead (the user is told), and each building shows on the window where the
+// map drawn straight from the document shows it.
+TEST_F(Reproject, TheCitysBuildingsShowOnTheWindowWhereTheExportDrawsThem)
+{
+    OpenSample("City - Harrowford.vltx");
+    if (HasFatalFailure())
+        return;
+    ToRobinson();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ("1 item lies outside the projection and was left unchanged.", messages[1]);
+    window->Update();
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = stale::Pixels(view->GetViewBitmap(), &width);
+    const wxSize size = view->GetMapSize();
+    Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&direct);
+        graphics.Clear(Color(0u));
+        view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false);
+    }
+    const std::vector<std::uint32_t> drawn = stale::Pixels(&direct);
+    ASSERT_EQ(shown.size(), drawn.size());
+    std::vector<CItem*> buildings;
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_BUILDING)
+            buildings.push_back(item);
+    ASSERT_GE(buildings.size(), 3u);
+    for (CItem* building : buildings) {
+        const RectF b = building->GetBounds(false);
+        const int x = int(b.X + b.Width / 2), y = int(b.Y + b.Height / 2);
+        if (x < 0 || y < 0 || x >= width || size_t(y) * size_t(width) + size_t(x) >= shown.size())
+            continue;
+        // a 5 x 5 patch at the building's centre, as a difference of the two pictures
+        std::vector<std::uint32_t> a, e;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const size_t i = size_t(y + dy) * size_t(width) + size_t(x + dx);
+                a.push_back(shown[i]);
+                e.push_back(drawn[i]);
+            }
+        const stale::Difference d = stale::CompareNear(a, e, 5);
+        EXPECT_EQ(d.pixels, 0) << "the building at (" << x << ", " << y << ") on the window: " << d.Text();
+    }
+}
+
 class ReprojectItems : public Reproject, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    std::vector<CItem*> AllItems()
-    {
-        std::vector<CItem*> all;
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            Collect(landmass, all);
-        return all;
-    }
     static std::string Name(CItem* item, PointF at)
     {
         char text[96];

@@ -1,6 +1,7 @@
 // The Map menu's overlay and metadata commands: showing the grids, projection graticule, border
 // and shoreline rings, their option dialogs, the grid snap mode, the reprojection of the map's
 // items when the projection type changes, and the map metadata.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <wx/cursor.h>
@@ -12,6 +13,7 @@
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
@@ -91,14 +93,22 @@ void ReprojectOwn(CItem* item, bool parent, CBaseProjection* from, CBaseProjecti
     }
 }
 
+// Whether the item's points are finite and its bounds small enough for a cached picture: a point
+// past a pole, where a projection's formula runs away, can take an item so far that no picture
+// holds it, and the window would then show none of it (a landmass: nor any of its children).
 bool HasFiniteGeometry(CItem* item)
 {
-    return IsFinitePath(item->GetItemPath()) && IsFinitePath(item->GetItemClickPath()) &&
-           IsFiniteRect(item->GetBounds(false));
+    if (!IsFinitePath(item->GetItemPath()) || !IsFinitePath(item->GetItemClickPath()))
+        return false;
+    const RectF b = item->GetBounds(false);
+    if (!IsFiniteRect(b))
+        return false;
+    INT width = 0, height = 0;
+    return CachedBitmapSize(RectF(b.X, b.Y, std::max(b.Width, 1.0f), std::max(b.Height, 1.0f)), width, height);
 }
 
-// Reprojects the item's own geometry unless a point of it would not stay finite; false then, the
-// item unchanged. Kinds that copy themselves are tried on a copy; the others keep their outline
+// Reprojects the item's own geometry unless a point of it would not stay finite, or the item
+// would grow past any picture; false then, the item unchanged. Kinds that copy themselves are tried on a copy; the others keep their outline
 // and clicked points to put back.
 bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
@@ -125,7 +135,7 @@ bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBasePro
 }
 
 // Reprojects the item and, below it, its children, each for itself; an item whose geometry would
-// not stay finite keeps its own. Counts those left unchanged.
+// not stay finite or would outgrow any picture keeps its own. Counts those left unchanged.
 void ReprojectTree(CItem* item, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
                    CBaseProjection* to, int* unchanged)
 {
@@ -311,8 +321,9 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
             if (projection != nullptr)
                 projection->SetLatLongBounds(previous.latBottom, previous.latTop, previous.lonLeft, previous.lonRight);
         // Points outside a projection's domain would become NaN and be saved, and such a map
-        // could not be read back: an item whose reprojected points are not all finite keeps its
-        // geometry, and the user is told how many did.
+        // could not be read back; points past a pole can run so far that the window shows
+        // nothing of the item: an item whose reprojected points are not all finite, or whose
+        // bounds outgrow any picture, keeps its geometry, and the user is told how many did.
         int unchanged = 0;
         const CAppData data = *GetAppData();
         for (CLandmassItem* landmass : *Landmasses()) {
