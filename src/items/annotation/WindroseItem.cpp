@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "archive/files/XMLArchive.h"
-#include "items/core/BaseProjection.h"
 #include "gdiplus/Region.h"
 #include "geometry/Angles.h"
+#include "items/core/BaseProjection.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ItemPathFigures.h"
 
