@@ -1,10 +1,12 @@
-// Map > Projection Options with another projection type, answered Yes, on each shipped sample map:
+// Map > Projection Options with another projection type, answered Yes, on each shipped sample map
+// (equirectangular to Robinson, and on to the Winkel tripel):
 // every item that is placed by one point (labels, single features, light sources and their glow,
 // doors and windows, wall towers, a wind rose placed with its tool) goes where the projections take that point, in the frame of
 // the graticule the user sees, and stays where it is when that point lies outside the projection's
 // latitudes and longitudes; the window shows what a full re-render shows; Undo gives back the map
 // as it was and Redo the reprojected one.
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include "DocumentBytes.h"
@@ -18,6 +20,7 @@
 #include "items/dungeon/fixtures/LightSourceItem.h"
 #include "view/overlays/EquirectangularProjection.h"
 #include "view/overlays/RobisonProjection.h"
+#include "view/overlays/WinkelTripelProjection.h"
 
 using namespace Gdiplus;
 
@@ -66,20 +69,33 @@ std::optional<Anchor> AnchorOf(CItem* item)
     return std::nullopt;
 }
 
-// Where the graticule's own projections take the point: the map's width with the options'
-// projection width centred in it, as the overlay draws them.
-std::optional<PointF> Reprojected(PointF p, wxSize map, int projWidth)
+// The graticule's projection of the type: the map's width with the options' projection width
+// centred in it, as the overlay draws it.
+std::unique_ptr<CBaseProjection> Graticule(ProjectionType type, wxSize map, int projWidth)
 {
     const int m = (map.GetWidth() - projWidth) / 2;
-    CEquirectangularProjection from(map.GetWidth(), map.GetHeight(), m, 0);
-    CRobisonProjection to(map.GetWidth(), map.GetHeight(), m, 0);
-    from.SetLatLongBounds(-90, 90, -180, 180);
-    to.SetLatLongBounds(-90, 90, -180, 180);
+    std::unique_ptr<CBaseProjection> projection;
+    if (type == PROJECTION_TYPE_ROBINSON)
+        projection = std::make_unique<CRobisonProjection>(map.GetWidth(), map.GetHeight(), m, 0);
+    else if (type == PROJECTION_TYPE_WINKEL_TRIPEL)
+        projection = std::make_unique<CWinkelTripelProjection>(map.GetWidth(), map.GetHeight(), float(m), 0.0f, 0.0f,
+                                                                0.88068926f);
+    else
+        projection = std::make_unique<CEquirectangularProjection>(map.GetWidth(), map.GetHeight(), m, 0);
+    projection->SetLatLongBounds(-90, 90, -180, 180);
+    return projection;
+}
+
+// Where the graticules of the two types take the point, through its latitude and longitude.
+std::optional<PointF> Reprojected(PointF p, wxSize map, int projWidth, ProjectionType fromType, ProjectionType toType)
+{
+    std::unique_ptr<CBaseProjection> from = Graticule(fromType, map, projWidth);
+    std::unique_ptr<CBaseProjection> to = Graticule(toType, map, projWidth);
     double latitude = std::nan(""), longitude = std::nan("");
-    from.Reverse(p, latitude, longitude);
+    from->Reverse(p, latitude, longitude);
     if (!(latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0))
         return std::nullopt;
-    return to.Forward(latitude, longitude);
+    return to->Forward(latitude, longitude);
 }
 
 float Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -87,20 +103,20 @@ float Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 class Reproject : public stale::Fixture
 {
 protected:
-    // Map > Projection Options, the type changed to Robinson, OK, and Yes to the question.
-    void ToRobinson()
+    // Map > Projection Options, the type changed, OK, and Yes to the question.
+    void Switch(ProjectionType type)
     {
         DialogScript answer([&](wxDialog* dialog) {
             if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
                 CProjectionOptions edited = projection->GetProjectionOptions();
-                edited.projectionType = PROJECTION_TYPE_ROBINSON;
+                edited.projectionType = type;
                 projection->SetProjectionOptions(edited);
                 return int(wxID_OK);
             }
             return int(wxID_YES);
         });
         Menu(8080);
-        ASSERT_EQ(PROJECTION_TYPE_ROBINSON, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
         messages = answer.messages;
     }
     std::vector<CItem*> AllItems()
@@ -126,12 +142,13 @@ TEST_F(Reproject, AWindRosePlacedWithItsToolMovesWithTheMap)
     CItem* rose = List(ITEM_WINDROSE).front();
     const PointF before = AnchorOf(rose)->at;
     const std::optional<PointF> after =
-        Reprojected(before, view->GetMapSize(), doc->DocVarsGetPointer()->m_projectionOptions.projWidth);
+        Reprojected(before, view->GetMapSize(), doc->DocVarsGetPointer()->m_projectionOptions.projWidth,
+                    PROJECTION_TYPE_EQUIRECTANGULAR, PROJECTION_TYPE_ROBINSON);
     ASSERT_TRUE(after.has_value());
     ASSERT_GT(Distance(before, *after), 10.0f);
     const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
 
-    ToRobinson();
+    Switch(PROJECTION_TYPE_ROBINSON);
     if (HasFatalFailure())
         return;
     const PointF now = AnchorOf(rose)->at;
@@ -158,7 +175,7 @@ TEST_F(Reproject, TheCitysBuildingsShowOnTheWindowWhereTheExportDrawsThem)
     OpenSample("City - Harrowford.vltx");
     if (HasFatalFailure())
         return;
-    ToRobinson();
+    Switch(PROJECTION_TYPE_ROBINSON);
     if (HasFatalFailure())
         return;
     ASSERT_EQ(2u, messages.size());
@@ -202,6 +219,42 @@ TEST_F(Reproject, TheCitysBuildingsShowOnTheWindowWhereTheExportDrawsThem)
 class ReprojectItems : public Reproject, public ::testing::WithParamInterface<const char*>
 {
 protected:
+    // The map reprojected from the one type to the other; every point item where the graticules
+    // take its anchor, or where it was when that lies outside the projection.
+    void Step(ProjectionType from, ProjectionType to, wxSize map, int projWidth)
+    {
+        struct Expected {
+            CItem* item;
+            PointF before;
+            std::optional<PointF> after;
+            float slack;
+        };
+        std::vector<Expected> expected;
+        int inside = 0;
+        for (CItem* item : AllItems())
+            if (std::optional<Anchor> anchor = AnchorOf(item)) {
+                expected.push_back({item, anchor->at, Reprojected(anchor->at, map, projWidth, from, to), anchor->slack});
+                // a point the projections move by less than the slack tells nothing
+                if (expected.back().after && Distance(*expected.back().after, anchor->at) > 2 * anchor->slack + 2)
+                    ++inside;
+            }
+        ASSERT_GE(inside, 3) << "the map has point items inside the projection";
+        Switch(to);
+        if (HasFatalFailure())
+            return;
+        for (const Expected& e : expected) {
+            const PointF now = AnchorOf(e.item)->at;
+            if (e.after) {
+                EXPECT_LE(Distance(now, *e.after), e.slack)
+                    << Name(e.item, e.before) << " is at (" << now.X << ", " << now.Y
+                    << "), the projections take it to (" << e.after->X << ", " << e.after->Y << ")";
+            } else {
+                EXPECT_LE(Distance(now, e.before), 0.01f) << Name(e.item, e.before)
+                                                          << " lies outside the projection and moved to (" << now.X
+                                                          << ", " << now.Y << ")";
+            }
+        }
+    }
     static std::string Name(CItem* item, PointF at)
     {
         char text[96];
@@ -220,39 +273,9 @@ TEST_P(ReprojectItems, PointItemsFollowTheProjectionAndTheWindowShowsAFullRender
     const wxSize map = view->GetMapSize();
     const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
 
-    struct Expected {
-        CItem* item;
-        PointF before;
-        std::optional<PointF> after;
-        float slack;
-    };
-    std::vector<Expected> expected;
-    int inside = 0;
-    for (CItem* item : AllItems())
-        if (std::optional<Anchor> anchor = AnchorOf(item)) {
-            expected.push_back({item, anchor->at, Reprojected(anchor->at, map, options.projWidth), anchor->slack});
-            // a point the projections move by less than the slack tells nothing
-            if (expected.back().after && Distance(*expected.back().after, anchor->at) > 2 * anchor->slack + 2)
-                ++inside;
-        }
-    ASSERT_GE(inside, 3) << "the sample has point items inside the projection";
-
-    ToRobinson();
+    Step(PROJECTION_TYPE_EQUIRECTANGULAR, PROJECTION_TYPE_ROBINSON, map, options.projWidth);
     if (HasFatalFailure())
         return;
-
-    for (const Expected& e : expected) {
-        const PointF now = AnchorOf(e.item)->at;
-        if (e.after) {
-            EXPECT_LE(Distance(now, *e.after), e.slack)
-                << Name(e.item, e.before) << " is at (" << now.X << ", " << now.Y << "), the projections take it to ("
-                << e.after->X << ", " << e.after->Y << ")";
-        } else {
-            EXPECT_LE(Distance(now, e.before), 0.01f)
-                << Name(e.item, e.before) << " lies outside the projection and moved to (" << now.X << ", " << now.Y
-                << ")";
-        }
-    }
     stale::Difference d = AgainstFullRender(true);
     EXPECT_EQ(d.pixels, 0) << "after the reprojection: " << d.Text();
     const std::vector<std::uint8_t> reprojected = DocumentBytes(doc->DocVarsGetPointer());
@@ -266,6 +289,13 @@ TEST_P(ReprojectItems, PointItemsFollowTheProjectionAndTheWindowShowsAFullRender
     EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == reprojected) << "Redo gives back another map";
     d = AgainstFullRender(true);
     EXPECT_EQ(d.pixels, 0) << "after Redo: " << d.Text();
+
+    // on to the Winkel tripel, through the equirectangular projection
+    Step(PROJECTION_TYPE_ROBINSON, PROJECTION_TYPE_WINKEL_TRIPEL, map, options.projWidth);
+    if (HasFatalFailure())
+        return;
+    d = AgainstFullRender(true);
+    EXPECT_EQ(d.pixels, 0) << "after the second reprojection: " << d.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReprojectItems,

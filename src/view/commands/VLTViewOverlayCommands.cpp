@@ -76,20 +76,24 @@ bool IsFiniteRect(const RectF& b)
     return std::isfinite(b.X) && std::isfinite(b.Y) && std::isfinite(b.Width) && std::isfinite(b.Height);
 }
 
-// One reprojection step of the item's own geometry (a parent's children are left alone).
+// One step of the item's own geometry from one projection to the other (a parent's children are
+// left alone).
+void StepOwn(CItem* item, bool parent, CBaseProjection* a, CBaseProjection* b)
+{
+    if (parent)
+        item->CItem::TransformProjection(a, b);
+    else
+        item->TransformProjection(a, b);
+}
+
+// The item's own geometry through the intermediate projection, if any, to the target.
 void ReprojectOwn(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
-    auto step = [&](CBaseProjection* a, CBaseProjection* b) {
-        if (parent)
-            item->CItem::TransformProjection(a, b);
-        else
-            item->TransformProjection(a, b);
-    };
     if (via != nullptr) {
-        step(from, via);
-        step(via, to);
+        StepOwn(item, parent, from, via);
+        StepOwn(item, parent, via, to);
     } else {
-        step(from, to);
+        StepOwn(item, parent, from, to);
     }
 }
 
@@ -108,8 +112,8 @@ bool HasFiniteGeometry(CItem* item)
 }
 
 // Reprojects the item's own geometry unless a point of it would not stay finite, or the item
-// would grow past any picture; false then, the item unchanged. Kinds that copy themselves are tried on a copy; the others keep their outline
-// and clicked points to put back.
+// would grow past any picture; false then, the item unchanged. Kinds that copy themselves are
+// tried on a copy; the others keep their outline and clicked points to put back.
 bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
     if (!parent) {
@@ -134,24 +138,76 @@ bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBasePro
     return false;
 }
 
-// Reprojects the item and, below it, its children, each for itself; an item whose geometry would
-// not stay finite or would outgrow any picture keeps its own. Counts those left unchanged.
-void ReprojectTree(CItem* item, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
-                   CBaseProjection* to, int* unchanged)
+// Whether the item's own geometry stays finite and drawable through both steps; the item is left
+// as it was (a copy is tried, or a parent's outline and clicked points are put back).
+bool StaysFinite(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
-    std::vector<CItem*> children;
-    item->GetAllChildrenVector(&children);
+    if (!parent) {
+        std::unique_ptr<CItem> trial(item->Clone());
+        ReprojectOwn(trial.get(), false, from, via, to);
+        return HasFiniteGeometry(trial.get());
+    }
+    GraphicsPath keptItem, keptClick;
+    if (item->GetItemPath() != nullptr)
+        keptItem.AddPath(item->GetItemPath(), FALSE);
+    if (item->GetItemClickPath() != nullptr)
+        keptClick.AddPath(item->GetItemClickPath(), FALSE);
+    ReprojectOwn(item, true, from, via, to);
+    const bool finite = HasFiniteGeometry(item);
+    item->SetBothItemPaths(&keptItem, &keptClick);
+    return finite;
+}
+
+struct TreeItem {
+    CItem* item;
+    bool parent;
+};
+
+// The item and every item below it, each parent before its children; the children receive the
+// view's application data.
+void CollectTree(CItem* item, const CAppData& data, std::vector<TreeItem>& out)
+{
     const bool parent = dynamic_cast<CParentItem*>(item) != nullptr;
-    if (!ReprojectFinitely(item, parent, from, via, to))
-        ++*unchanged;
+    out.push_back({item, parent});
     if (!parent)
         return;
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
     for (CItem* child : children) {
         if (child == nullptr)
             continue;
         child->SetAppData(data);
-        ReprojectTree(child, data, from, via, to, unchanged);
+        CollectTree(child, data, out);
     }
+}
+
+// Reprojects the item and, below it, its children, each for itself; an item whose geometry would
+// not stay finite or would outgrow any picture keeps its own. Counts those left unchanged.
+// Through an intermediate projection the whole tree takes the first step before any item takes
+// the second, so that a door or a tower finds its wall in the projection it is in itself when it
+// goes back onto it.
+void ReprojectTree(CItem* root, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
+                   CBaseProjection* to, int* unchanged)
+{
+    std::vector<TreeItem> tree;
+    CollectTree(root, data, tree);
+    std::vector<TreeItem> moving;
+    for (const TreeItem& t : tree) {
+        // without an intermediate step, or for a kind that cannot be tried on a copy, at once
+        if (via == nullptr || (!t.parent && std::unique_ptr<CItem>(t.item->Clone()) == nullptr)) {
+            if (!ReprojectFinitely(t.item, t.parent, from, via, to))
+                ++*unchanged;
+            continue;
+        }
+        if (StaysFinite(t.item, t.parent, from, via, to))
+            moving.push_back(t);
+        else
+            ++*unchanged;
+    }
+    for (const TreeItem& t : moving)
+        StepOwn(t.item, t.parent, from, via);
+    for (const TreeItem& t : moving)
+        StepOwn(t.item, t.parent, via, to);
 }
 
 } // namespace
