@@ -1,11 +1,12 @@
 // Map > Projection Options with another projection type, answered Yes, on each shipped sample map
-// (equirectangular to Robinson, and on to the Winkel tripel):
-// every item that is placed by one point (labels, single features, light sources and their glow,
-// doors and windows, wall towers, a wind rose placed with its tool) goes where the projections take that point, in the frame of
-// the graticule the user sees, and stays where it is when that point lies outside the projection's
-// latitudes and longitudes; the window shows what a full re-render shows; Undo gives back the map
-// as it was and Redo the reprojected one.
+// (equirectangular to Robinson, and on to the Winkel tripel): every item that is placed by one
+// point (labels, single features, light sources and their glow, doors and windows, wall towers,
+// a wind rose placed with its tool) goes where the projections take that point, in the frame of
+// the graticule the user sees, and stays where it is when that point lies outside the
+// projection's latitudes and longitudes; the window shows what a full re-render shows; Undo gives
+// back the map as it was and Redo the reprojected one.
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
