@@ -6,6 +6,7 @@
 #include "archive/files/XMLArchive.h"
 #include "gdiplus/Region.h"
 #include "geometry/Angles.h"
+#include "items/core/BaseProjection.h"
 #include "items/core/ItemRecord.h"
 #include "items/core/ItemPathFigures.h"
 
@@ -543,6 +544,20 @@ RectF CWindroseItem::Transform(Matrix* matrix, bool)
         RefreshBox();
     }
     return result;
+}
+
+void CWindroseItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
+{
+    if (rosePath == nullptr || rosePath->GetPointCount() == 0)
+        return;
+    const PointF centre = FindCentroid(nullptr);
+    PointF moved = centre;
+    if (!ReprojectAnchor(from, to, moved))
+        return;
+    Matrix move;
+    move.Translate(moved.X - centre.X, moved.Y - centre.Y);
+    Transform(&move, false);
+    RefreshBox();
 }
 
 bool CWindroseItem::SetProperties(CItemProperties* record)

@@ -31,6 +31,9 @@ public:
     bool ContainsPoint(Gdiplus::PointF point, CAppData appData) override;
     // Flips turn the angle; scales keep the centre and scale the custom line length.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    // Moves the rose, its circles and rays unchanged, to where the projections take its centre; a
+    // centre outside the projection's latitudes and longitudes leaves it where it is.
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
     Gdiplus::RectF GetBounds(bool rotated) override;
     // The largest outline size among both circles and the drawn line families.
     double GetPenWidth() override;

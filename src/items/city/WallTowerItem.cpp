@@ -7,6 +7,7 @@
 #include "archive/AppServices.h"
 #include "archive/GlobalFunctions.h"
 #include "archive/files/XMLArchive.h"
+#include "items/core/BaseProjection.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemRecord.h"
 #include "properties/PropertySolidFill.h"
@@ -222,6 +223,16 @@ RectF CWallTowerItem::Transform(Matrix* matrix, bool render)
     RectF both;
     RectF::Union(both, before, GetBounds(false));
     return both;
+}
+
+void CWallTowerItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
+{
+    PointF moved = position;
+    if (!ReprojectAnchor(from, to, moved))
+        return;
+    Matrix move;
+    move.Translate(moved.X - position.X, moved.Y - position.Y);
+    Transform(&move, false);
 }
 
 RectF CWallTowerItem::ProcessTransformTool(PointF from, PointF to, bool, bool, bool, CItem*)

@@ -55,6 +55,9 @@ public:
     using CItem::ContainsPoint;
     // Moves the position; a placed tower slides back onto its wall.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    // Moves the position to where the projections take it and goes back onto the wall; a
+    // position outside the projection's latitudes and longitudes stays.
+    void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;
     using CItem::Transform;
     Gdiplus::PointF GetStartingPoint() override;
     Gdiplus::RectF GetBounds(bool rotated) override;

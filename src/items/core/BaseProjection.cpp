@@ -2,6 +2,22 @@
 
 #include <cmath>
 
+bool ReprojectAnchor(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF& point)
+{
+    if (from == nullptr || to == nullptr)
+        return false;
+    double latitude = std::nan(""), longitude = std::nan("");
+    from->Reverse(point, latitude, longitude);
+    // written so that NaN fails
+    if (!(latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0))
+        return false;
+    const Gdiplus::PointF moved = to->Forward(latitude, longitude);
+    if (!std::isfinite(moved.X) || !std::isfinite(moved.Y))
+        return false;
+    point = moved;
+    return true;
+}
+
 void CBaseProjection::SetLatLongBounds(int, int, int, int) {}
 
 Gdiplus::PointF CBaseProjection::Forward(double, double)

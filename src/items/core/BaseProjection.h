@@ -8,6 +8,12 @@
 
 #include "geometry/Utilities.h"
 
+class CBaseProjection;
+
+// Moves a point that places an item from one projection to the other; false, the point as it
+// was, when from's Reverse gives no latitude in [-90, 90] and longitude in [-180, 180] for it.
+bool ReprojectAnchor(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF& point);
+
 class CBaseProjection : public CUtilities
 {
 public:

@@ -1,6 +1,7 @@
 // The Map menu's overlay and metadata commands: showing the grids, projection graticule, border
 // and shoreline rings, their option dialogs, the grid snap mode, the reprojection of the map's
 // items when the projection type changes, and the map metadata.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "frame/EventRecord.h"
 #include "frame/MainFrameEvents.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
@@ -38,11 +40,13 @@ namespace {
 const PointF kNone(-1.0f, -1.0f);
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
-// The projection of a type over the map's height and the width w - 2m, m = (w - width) / 2.
+// The projection of a type over the map, its area the projection width centred across the map
+// (m = (w - width) / 2 on either side), as the graticule lays it out: items keep their places on
+// the parallels and meridians the user sees.
 std::unique_ptr<CBaseProjection> MakeProjection(ProjectionType type, int width, wxSize map)
 {
     const int m = (map.GetWidth() - width) / 2;
-    const int w = map.GetWidth() - 2 * m, h = map.GetHeight();
+    const int w = map.GetWidth(), h = map.GetHeight();
     switch (type) {
     case PROJECTION_TYPE_SPHERICAL_MERCATOR: return std::make_unique<CMercatorSphericalProjection>(w, h, m, 0);
     case PROJECTION_TYPE_TRANSVERSE_MERCATOR: return std::make_unique<CMercatorTransverseProjection>(w, h, m, 0);
@@ -97,32 +101,44 @@ bool IsFiniteRect(const RectF& b)
     return std::isfinite(b.X) && std::isfinite(b.Y) && std::isfinite(b.Width) && std::isfinite(b.Height);
 }
 
-// One reprojection step of the item's own geometry (a parent's children are left alone).
+// One step of the item's own geometry from one projection to the other (a parent's children are
+// left alone).
+void StepOwn(CItem* item, bool parent, CBaseProjection* a, CBaseProjection* b)
+{
+    if (parent)
+        item->CItem::TransformProjection(a, b);
+    else
+        item->TransformProjection(a, b);
+}
+
+// The item's own geometry through the intermediate projection, if any, to the target.
 void ReprojectOwn(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
-    auto step = [&](CBaseProjection* a, CBaseProjection* b) {
-        if (parent)
-            item->CItem::TransformProjection(a, b);
-        else
-            item->TransformProjection(a, b);
-    };
     if (via != nullptr) {
-        step(from, via);
-        step(via, to);
+        StepOwn(item, parent, from, via);
+        StepOwn(item, parent, via, to);
     } else {
-        step(from, to);
+        StepOwn(item, parent, from, to);
     }
 }
 
+// Whether the item's points are finite and its bounds small enough for a cached picture: a point
+// past a pole, where a projection's formula runs away, can take an item so far that no picture
+// holds it, and the window would then show none of it (a landmass: nor any of its children).
 bool HasFiniteGeometry(CItem* item)
 {
-    return IsFinitePath(item->GetItemPath()) && IsFinitePath(item->GetItemClickPath()) &&
-           IsFiniteRect(item->GetBounds(false));
+    if (!IsFinitePath(item->GetItemPath()) || !IsFinitePath(item->GetItemClickPath()))
+        return false;
+    const RectF b = item->GetBounds(false);
+    if (!IsFiniteRect(b))
+        return false;
+    INT width = 0, height = 0;
+    return CachedBitmapSize(RectF(b.X, b.Y, std::max(b.Width, 1.0f), std::max(b.Height, 1.0f)), width, height);
 }
 
-// Reprojects the item's own geometry unless a point of it would not stay finite; false then, the
-// item unchanged. Kinds that copy themselves are tried on a copy; the others keep their outline
-// and clicked points to put back.
+// Reprojects the item's own geometry unless a point of it would not stay finite, or the item
+// would grow past any picture; false then, the item unchanged. Kinds that copy themselves are
+// tried on a copy; the others keep their outline and clicked points to put back.
 bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
     if (!parent) {
@@ -147,24 +163,76 @@ bool ReprojectFinitely(CItem* item, bool parent, CBaseProjection* from, CBasePro
     return false;
 }
 
-// Reprojects the item and, below it, its children, each for itself; an item whose geometry would
-// not stay finite keeps its own. Counts those left unchanged.
-void ReprojectTree(CItem* item, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
-                   CBaseProjection* to, int* unchanged)
+// Whether the item's own geometry stays finite and drawable through both steps; the item is left
+// as it was (a copy is tried, or a parent's outline and clicked points are put back).
+bool StaysFinite(CItem* item, bool parent, CBaseProjection* from, CBaseProjection* via, CBaseProjection* to)
 {
-    std::vector<CItem*> children;
-    item->GetAllChildrenVector(&children);
+    if (!parent) {
+        std::unique_ptr<CItem> trial(item->Clone());
+        ReprojectOwn(trial.get(), false, from, via, to);
+        return HasFiniteGeometry(trial.get());
+    }
+    GraphicsPath keptItem, keptClick;
+    if (item->GetItemPath() != nullptr)
+        keptItem.AddPath(item->GetItemPath(), FALSE);
+    if (item->GetItemClickPath() != nullptr)
+        keptClick.AddPath(item->GetItemClickPath(), FALSE);
+    ReprojectOwn(item, true, from, via, to);
+    const bool finite = HasFiniteGeometry(item);
+    item->SetBothItemPaths(&keptItem, &keptClick);
+    return finite;
+}
+
+struct TreeItem {
+    CItem* item;
+    bool parent;
+};
+
+// The item and every item below it, each parent before its children; the children receive the
+// view's application data.
+void CollectTree(CItem* item, const CAppData& data, std::vector<TreeItem>& out)
+{
     const bool parent = dynamic_cast<CParentItem*>(item) != nullptr;
-    if (!ReprojectFinitely(item, parent, from, via, to))
-        ++*unchanged;
+    out.push_back({item, parent});
     if (!parent)
         return;
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
     for (CItem* child : children) {
         if (child == nullptr)
             continue;
         child->SetAppData(data);
-        ReprojectTree(child, data, from, via, to, unchanged);
+        CollectTree(child, data, out);
     }
+}
+
+// Reprojects the item and, below it, its children, each for itself; an item whose geometry would
+// not stay finite or would outgrow any picture keeps its own. Counts those left unchanged.
+// Through an intermediate projection the whole tree takes the first step before any item takes
+// the second, so that a door or a tower finds its wall in the projection it is in itself when it
+// goes back onto it.
+void ReprojectTree(CItem* root, const CAppData& data, CBaseProjection* from, CBaseProjection* via,
+                   CBaseProjection* to, int* unchanged)
+{
+    std::vector<TreeItem> tree;
+    CollectTree(root, data, tree);
+    std::vector<TreeItem> moving;
+    for (const TreeItem& t : tree) {
+        // without an intermediate step, or for a kind that cannot be tried on a copy, at once
+        if (via == nullptr || (!t.parent && std::unique_ptr<CItem>(t.item->Clone()) == nullptr)) {
+            if (!ReprojectFinitely(t.item, t.parent, from, via, to))
+                ++*unchanged;
+            continue;
+        }
+        if (StaysFinite(t.item, t.parent, from, via, to))
+            moving.push_back(t);
+        else
+            ++*unchanged;
+    }
+    for (const TreeItem& t : moving)
+        StepOwn(t.item, t.parent, from, via);
+    for (const TreeItem& t : moving)
+        StepOwn(t.item, t.parent, via, to);
 }
 
 } // namespace
@@ -345,8 +413,9 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
             if (projection != nullptr)
                 projection->SetLatLongBounds(previous.latBottom, previous.latTop, previous.lonLeft, previous.lonRight);
         // Points outside a projection's domain would become NaN and be saved, and such a map
-        // could not be read back: an item whose reprojected points are not all finite keeps its
-        // geometry, and the user is told how many did.
+        // could not be read back; points past a pole can run so far that the window shows
+        // nothing of the item: an item whose reprojected points are not all finite, or whose
+        // bounds outgrow any picture, keeps its geometry, and the user is told how many did.
         int unchanged = 0;
         const CAppData data = *GetAppData();
         for (CLandmassItem* landmass : *Landmasses()) {
