@@ -53,9 +53,13 @@ CLinkItem& CLinkItem::operator=(const CLinkItem& source)
     return *this;
 }
 
+// A fresh link assigned this one: its preview point stays unset, where a copy construction
+// would set it to (0, 0) and the copy would draw its marker about the map's corner.
 CItem* CLinkItem::Clone()
 {
-    return new CLinkItem(*this);
+    auto* copy = new CLinkItem();
+    *copy = *this;
+    return copy;
 }
 
 CItemProperties* CLinkItem::GetProperties()

@@ -1,0 +1,99 @@
+// Annotations placed as a new user places them on a shown frame: links, legends with their
+// samples, notes and the map's metadata. The window shows what a full re-render of the map draws,
+// and what was made survives saving, reopening, undo, pasting into another map and recovery.
+#include <cstdint>
+#include <vector>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/uiaction.h>
+#include "ScreenStaleSupport.h"
+#include "items/annotation/LinkItem.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+class AnnotationsWalk : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(1000, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+
+    // A click with the link tool, the file chosen in the dialog that follows: the link placed.
+    CLinkItem* PlaceLink(PointF at, const wxString& file)
+    {
+        const wxString target = m_folder + "/" + file;
+        wxFile(target, wxFile::write).Write("linked");
+        const size_t before = List(ITEM_LINK).size();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, target);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Choose(TOOL_LINK, kDefaults);
+        Click(at);
+        PumpUntil([&] { return List(ITEM_LINK).size() > before; });
+        Settle();
+        return List(ITEM_LINK).size() > before ? dynamic_cast<CLinkItem*>(List(ITEM_LINK).back()) : nullptr;
+    }
+
+    // The view's back buffer (the map at one pixel to a map unit) at a map point.
+    std::uint32_t Shown(PointF at)
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> pixels = stale::Pixels(view->GetViewBitmap(), &width);
+        const size_t i = size_t(at.Y) * size_t(width) + size_t(at.X);
+        return width > 0 && i < pixels.size() ? pixels[i] : 0u;
+    }
+};
+
+// A link placed with its tool shows its marker where it was clicked, and only there: a full
+// re-render draws the same, and so does the copy pasted into another map. (A copy of a link once
+// took the unset pointer place of a fresh item for a preview point and drew its marker about the
+// map's corner, nothing where it lies.)
+TEST_F(AnnotationsWalk, ALinkIsDrawnWhereItIsPlacedAndWhereItIsPasted)
+{
+    const std::uint32_t ground = Shown(PointF(700, 600));
+    CLinkItem* link = PlaceLink(PointF(700, 600), "Report.PDF");
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(link->GetPosition().X, 700.0f);
+    ASSERT_EQ(link->GetPosition().Y, 600.0f);
+    const std::uint32_t marker = 0xFF000000u;  // the link tool's opaque black circle
+    EXPECT_EQ(Shown(PointF(700, 600)), marker) << "the window shows no marker where the link was placed";
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    EXPECT_EQ(Shown(PointF(700, 600)), marker) << "a full re-render draws no marker where the link lies";
+    EXPECT_EQ(Shown(PointF(1, 1)), ground) << "a full re-render draws a marker at the map's corner";
+
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    Click(PointF(700, 600));
+    ASSERT_TRUE(link->IsSelected());
+    Menu(wxID_COPY);
+    doc = NewBlankMap(frame, 1000, 800, 2);
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    window = view->GetScrolledWindow();
+    view->ZoomTo(PointF(0, 0), 1.0);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    Menu(wxID_PASTE);
+    ASSERT_EQ(List(ITEM_LINK).size(), 1u);
+    auto* pasted = dynamic_cast<CLinkItem*>(List(ITEM_LINK).front());
+    ASSERT_NE(pasted, nullptr);
+    const PointF at = pasted->GetPosition();
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    EXPECT_EQ(Shown(at), marker) << "the pasted link draws no marker where it lies";
+    EXPECT_EQ(Shown(PointF(1, 1)), ground) << "the pasted link draws a marker at the map's corner";
+}
+
+} // namespace
