@@ -7,6 +7,7 @@
 #include <wx/filedlg.h>
 #include <wx/uiaction.h>
 #include "ScreenStaleSupport.h"
+#include "items/annotation/LegendItem.h"
 #include "items/annotation/LinkItem.h"
 
 using Gdiplus::PointF;
@@ -42,6 +43,11 @@ protected:
         PumpUntil([&] { return List(ITEM_LINK).size() > before; });
         Settle();
         return List(ITEM_LINK).size() > before ? dynamic_cast<CLinkItem*>(List(ITEM_LINK).back()) : nullptr;
+    }
+
+    CLegendItem* Legend()
+    {
+        return List(ITEM_LEGEND).size() == 1 ? dynamic_cast<CLegendItem*>(List(ITEM_LEGEND).front()) : nullptr;
     }
 
     // The view's back buffer (the map at one pixel to a map unit) at a map point.
@@ -94,6 +100,43 @@ TEST_F(AnnotationsWalk, ALinkIsDrawnWhereItIsPlacedAndWhereItIsPasted)
     EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
     EXPECT_EQ(Shown(at), marker) << "the pasted link draws no marker where it lies";
     EXPECT_EQ(Shown(PointF(1, 1)), ground) << "the pasted link draws a marker at the map's corner";
+}
+
+
+// A river sample of a legend turned from the edit tool bar, or dragged with the transform tool:
+// its name follows it, and none is left where it stood. (A turn left the old name beside the
+// sample's old place, drawn over by the new one where they met.)
+TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(200, 150), PointF(700, 500));
+    ASSERT_NE(Legend(), nullptr);
+    Draw(TOOL_RIVER, {PointF(300, 300), PointF(400, 320)});
+    ASSERT_EQ(Legend()->riverSamples.size(), 1u);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    struct Step {
+        const char* what;
+        int command;  // 0: a drag with the transform tool
+    };
+    const Step steps[] = {{"rotated clockwise", 8037}, {"rotated back", 8038}, {"dragged", 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        CItem* river = Legend()->riverSamples.front();
+        const Gdiplus::RectF b = river->GetBounds(false);
+        const PointF middle(b.X + b.Width / 2, b.Y + b.Height / 2);
+        Click(PointF(650, 450));  // the legend
+        PumpFor(700);
+        Click(middle);
+        PumpFor(700);
+        ASSERT_TRUE(river->IsSelected());
+        if (step.command != 0)
+            Menu(step.command);
+        else
+            Drag(middle, PointF(middle.X + 60, middle.Y + 90));
+        EXPECT_NE(river->GetBounds(false).GetRight(), b.GetRight()) << "the sample's right edge, where its name starts, moved";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    }
 }
 
 } // namespace
