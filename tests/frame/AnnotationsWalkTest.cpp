@@ -103,9 +103,10 @@ TEST_F(AnnotationsWalk, ALinkIsDrawnWhereItIsPlacedAndWhereItIsPasted)
 }
 
 
-// A river sample of a legend turned from the edit tool bar, or dragged with the transform tool:
-// its name follows it, and none is left where it stood. (A turn left the old name beside the
-// sample's old place, drawn over by the new one where they met.)
+// A river sample of a legend turned from the edit tool bar, moved with the arrow keys or dragged
+// with the transform tool: its name follows it, and none is left where it stood. (A turn left the
+// old name beside the sample's old place, drawn over by the new one where they met; each press of
+// an arrow left a column of it.)
 TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
 {
     Choose(TOOL_LEGEND, kDefaults);
@@ -117,9 +118,10 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
     Settle();
     struct Step {
         const char* what;
-        int command;  // 0: a drag with the transform tool
+        int command;  // 0: a drag with the transform tool, -1: presses of the right arrow
     };
-    const Step steps[] = {{"rotated clockwise", 8037}, {"rotated back", 8038}, {"dragged", 0}};
+    const Step steps[] = {
+        {"rotated clockwise", 8037}, {"rotated back", 8038}, {"nudged", -1}, {"dragged", 0}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         CItem* river = Legend()->riverSamples.front();
@@ -130,10 +132,18 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
         Click(middle);
         PumpFor(700);
         ASSERT_TRUE(river->IsSelected());
-        if (step.command != 0)
+        if (step.command > 0) {
             Menu(step.command);
-        else
+        } else if (step.command < 0) {
+            window->SetFocus();
+            for (int press = 0; press < 6; ++press) {
+                wxUIActionSimulator().Char(WXK_RIGHT);
+                PumpFor(60);
+            }
+            Settle();
+        } else {
             Drag(middle, PointF(middle.X + 60, middle.Y + 90));
+        }
         EXPECT_NE(river->GetBounds(false).GetRight(), b.GetRight()) << "the sample's right edge, where its name starts, moved";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
     }
