@@ -6,6 +6,7 @@
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/uiaction.h>
+#include "RecoveryDriving.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LegendItem.h"
 #include "items/annotation/LinkItem.h"
@@ -13,6 +14,17 @@
 using Gdiplus::PointF;
 
 namespace {
+
+// The map as its file holds it (no ids of a session): what a saved, reopened, pasted or
+// recovered map is compared by.
+std::vector<std::uint8_t> FileBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
+    ar.Close();
+    return out;
+}
 
 class AnnotationsWalk : public stale::Fixture
 {
@@ -48,6 +60,25 @@ protected:
     CLegendItem* Legend()
     {
         return List(ITEM_LEGEND).size() == 1 ? dynamic_cast<CLegendItem*>(List(ITEM_LEGEND).front()) : nullptr;
+    }
+
+    // A point label typed with the label tool, finished by a click on the empty map.
+    void TypeLabel(PointF at, const char* text)
+    {
+        Choose(TOOL_LABEL);
+        Click(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(200);
+        Click(PointF(950, 750));
+        Settle();
+    }
+
+    // The map closed, and the file opened again as the one the test works on.
+    void Reopen(const wxString& path)
+    {
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
     }
 
     // The view's back buffer (the map at one pixel to a map unit) at a map point.
@@ -147,6 +178,100 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
         EXPECT_NE(river->GetBounds(false).GetRight(), b.GetRight()) << "the sample's right edge, where its name starts, moved";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
     }
+}
+
+
+// A legend with a region, a label and a feature drawn into it, a note on the region sample and
+// the map's title: all of it comes back from both file forms, through the undo and redo of the
+// legend's removal, pasted into another map and recovered after a killed run.
+TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(200, 150), PointF(600, 450));
+    ASSERT_NE(Legend(), nullptr);
+    Draw(TOOL_REGION, {PointF(240, 200), PointF(320, 200), PointF(320, 260), PointF(240, 260)});
+    TypeLabel(PointF(260, 320), "Capital");
+    Choose(TOOL_FEATURE, kDefaults);
+    Click(PointF(280, 400));
+    ASSERT_EQ(Legend()->regionSamples.size(), 1u);
+    ASSERT_EQ(Legend()->labelSamples.size(), 1u);
+    ASSERT_EQ(Legend()->featureSamples.size(), 1u);
+    CNotesProperties note;
+    note.m_title = "Lore";
+    note.m_text = "<b>told</b>";
+    Legend()->regionSamples.front()->AddNote(note);
+    doc->DocVarsGetPointer()->m_metadata.SetTitle("Saltmarsh");
+    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+
+    for (const char* name : {"legend.vlt", "legend.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        Reopen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+    }
+
+    // the legend removed, the removal undone and redone, undone again
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    Click(PointF(450, 350));
+    ASSERT_NE(Legend(), nullptr);
+    ASSERT_TRUE(Legend()->IsSelected());
+    Menu(wxID_COPY);
+    Menu(8030);
+    EXPECT_EQ(Legend(), nullptr);
+    Menu(8023);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the undone removal";
+    Menu(8024);
+    EXPECT_EQ(Legend(), nullptr);
+    Menu(8023);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the removal undone again";
+
+    // pasted into a new map
+    CVizOdirazaDoc* source = doc;
+    doc = NewBlankMap(frame, 1000, 800, 2);
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    window = view->GetScrolledWindow();
+    Menu(wxID_PASTE);
+    ASSERT_NE(Legend(), nullptr);
+    EXPECT_EQ(Legend()->regionSamples.size(), 1u);
+    EXPECT_EQ(Legend()->labelSamples.size(), 1u);
+    EXPECT_EQ(Legend()->featureSamples.size(), 1u);
+    ASSERT_FALSE(Legend()->regionSamples.empty());
+    ASSERT_EQ(Legend()->regionSamples.front()->GetNotesArray().size(), 1u);
+    EXPECT_EQ(Legend()->regionSamples.front()->GetNotesArray().front().m_text, note.m_text);
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
+    Settle();
+
+    // auto-saved, the program killed, the map recovered at the next start
+    doc = source;
+    const wxString autosaves = m_folder + "/recovery";
+    LeaveAKilledRunsAutosave(doc, autosaves, 63, 3600 * 1000);
+    ASSERT_FALSE(HasFatalFailure());
+    CDataRecovery next(63, 3600 * 1000);
+    ASSERT_TRUE(next.Initialize(autosaves));
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    {
+        DialogScript script([](wxDialog* dialog) {
+            if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+                return int(wxID_CANCEL);
+            dialog->CallAfter([dialog] {
+                wxCommandEvent recover(wxEVT_BUTTON, wxID_OK);
+                recover.SetEventObject(dialog->FindWindow(wxID_OK));
+                if (wxWindow* button = dialog->FindWindow(wxID_OK))
+                    button->GetEventHandler()->ProcessEvent(recover);
+            });
+            return int(wxID_NONE);
+        });
+        ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the recovered map differs from the one auto-saved";
 }
 
 } // namespace
