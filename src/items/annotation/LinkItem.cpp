@@ -39,6 +39,9 @@ CLinkItem::CLinkItem(const CLinkItem& source)
     : CItem(source), properties(source.properties), iconSize(source.iconSize), position(source.position)
 {
     itemType = ITEM_LINK;
+    // A copy is a placed link, never one in preview: the (0, 0) a copied item starts with would
+    // count as a preview point and draw its marker about the map's corner.
+    previewPoint = PointF(-1.0f, -1.0f);
 }
 
 CLinkItem& CLinkItem::operator=(const CLinkItem& source)
@@ -53,13 +56,9 @@ CLinkItem& CLinkItem::operator=(const CLinkItem& source)
     return *this;
 }
 
-// A fresh link assigned this one: its preview point stays unset, where a copy construction
-// would set it to (0, 0) and the copy would draw its marker about the map's corner.
 CItem* CLinkItem::Clone()
 {
-    auto* copy = new CLinkItem();
-    *copy = *this;
-    return copy;
+    return new CLinkItem(*this);
 }
 
 CItemProperties* CLinkItem::GetProperties()
