@@ -250,6 +250,21 @@ RectF CLegendItem::ChildPointsEdit(PointF from, PointF to, bool dragging)
     return dirty;
 }
 
+RectF CLegendItem::Rotate(double degrees, PointF centre, bool dragging, bool aboutCentre)
+{
+    // The selected samples' texts where they are drawn now: a turn moves each sample's right
+    // edge, where its text begins, and the text left there must go.
+    RectF before = kEmpty;
+    if (!selected)
+        AddAllSelectedItemLabelBounds(&before);
+    RectF dirty = CParentItem::Rotate(degrees, centre, dragging, aboutCentre);
+    if (before.Width == 0.0f || before.Height == 0.0f)
+        return dirty;
+    PreRenderCombined(false, wxString(), before, false);
+    AddAllSelectedItemLabelBounds(&dirty);
+    return UniteDirty(dirty, before);
+}
+
 void CLegendItem::AddAllSelectedItemLabelBounds(RectF* rect)
 {
     if (rect == nullptr || !properties.GetLabelShow() || !IsChildSelected())

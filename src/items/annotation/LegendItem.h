@@ -62,6 +62,9 @@ public:
     Gdiplus::RectF ProcessTransformTool(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions,
                                         bool dragging, bool skipWater, bool withChildren, CItem* item) override;
     Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
+    // Turning selected samples: their texts redrawn where they were as well as where they go.
+    using CParentItem::Rotate;
+    Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF centre, bool dragging, bool aboutCentre) override;
     // Grows the rectangle by the text boxes of the selected samples (texts shown only).
     void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect);
     bool SetProperties(CItemProperties* record) override;

@@ -39,6 +39,9 @@ CLinkItem::CLinkItem(const CLinkItem& source)
     : CItem(source), properties(source.properties), iconSize(source.iconSize), position(source.position)
 {
     itemType = ITEM_LINK;
+    // A copy is a placed link, never one in preview: the (0, 0) a copied item starts with would
+    // count as a preview point and draw its marker about the map's corner.
+    previewPoint = PointF(-1.0f, -1.0f);
 }
 
 CLinkItem& CLinkItem::operator=(const CLinkItem& source)

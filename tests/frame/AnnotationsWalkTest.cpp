@@ -1,0 +1,277 @@
+// Annotations placed as a new user places them on a shown frame: links, legends with their
+// samples, notes and the map's metadata. The window shows what a full re-render of the map draws,
+// and what was made survives saving, reopening, undo, pasting into another map and recovery.
+#include <cstdint>
+#include <vector>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/uiaction.h>
+#include "RecoveryDriving.h"
+#include "ScreenStaleSupport.h"
+#include "items/annotation/LegendItem.h"
+#include "items/annotation/LinkItem.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// The map as its file holds it (no ids of a session): what a saved, reopened, pasted or
+// recovered map is compared by.
+std::vector<std::uint8_t> FileBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
+    ar.Close();
+    return out;
+}
+
+class AnnotationsWalk : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(1000, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+
+    // A click with the link tool, the file chosen in the dialog that follows: the link placed.
+    CLinkItem* PlaceLink(PointF at, const wxString& file)
+    {
+        const wxString target = m_folder + "/" + file;
+        wxFile(target, wxFile::write).Write("linked");
+        const size_t before = List(ITEM_LINK).size();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, target);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Choose(TOOL_LINK, kDefaults);
+        Click(at);
+        PumpUntil([&] { return List(ITEM_LINK).size() > before; });
+        Settle();
+        return List(ITEM_LINK).size() > before ? dynamic_cast<CLinkItem*>(List(ITEM_LINK).back()) : nullptr;
+    }
+
+    CLegendItem* Legend()
+    {
+        return List(ITEM_LEGEND).size() == 1 ? dynamic_cast<CLegendItem*>(List(ITEM_LEGEND).front()) : nullptr;
+    }
+
+    // A point label typed with the label tool, finished by a click on the empty map.
+    void TypeLabel(PointF at, const char* text)
+    {
+        Choose(TOOL_LABEL);
+        Click(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(200);
+        Click(PointF(950, 750));
+        Settle();
+    }
+
+    // The map closed, and the file opened again as the one the test works on.
+    void Reopen(const wxString& path)
+    {
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+    }
+
+    // The view's back buffer (the map at one pixel to a map unit) at a map point.
+    std::uint32_t Shown(PointF at)
+    {
+        window->Update();
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> pixels = stale::Pixels(view->GetViewBitmap(), &width);
+        const size_t i = size_t(at.Y) * size_t(width) + size_t(at.X);
+        return width > 0 && i < pixels.size() ? pixels[i] : 0u;
+    }
+};
+
+// A link placed with its tool shows its marker where it was clicked, and only there: a full
+// re-render draws the same, and so does the copy pasted into another map. (A copy of a link once
+// took the unset pointer place of a fresh item for a preview point and drew its marker about the
+// map's corner, nothing where it lies.)
+TEST_F(AnnotationsWalk, ALinkIsDrawnWhereItIsPlacedAndWhereItIsPasted)
+{
+    const std::uint32_t ground = Shown(PointF(700, 600));
+    CLinkItem* link = PlaceLink(PointF(700, 600), "Report.PDF");
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(link->GetPosition().X, 700.0f);
+    ASSERT_EQ(link->GetPosition().Y, 600.0f);
+    const std::uint32_t marker = 0xFF000000u;  // the link tool's opaque black circle
+    EXPECT_EQ(Shown(PointF(700, 600)), marker) << "the window shows no marker where the link was placed";
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    EXPECT_EQ(Shown(PointF(700, 600)), marker) << "a full re-render draws no marker where the link lies";
+    EXPECT_EQ(Shown(PointF(1, 1)), ground) << "a full re-render draws a marker at the map's corner";
+
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    Click(PointF(700, 600));
+    ASSERT_TRUE(link->IsSelected());
+    Menu(wxID_COPY);
+    doc = NewBlankMap(frame, 1000, 800, 2);
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    window = view->GetScrolledWindow();
+    view->ZoomTo(PointF(0, 0), 1.0);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    Menu(wxID_PASTE);
+    ASSERT_EQ(List(ITEM_LINK).size(), 1u);
+    auto* pasted = dynamic_cast<CLinkItem*>(List(ITEM_LINK).front());
+    ASSERT_NE(pasted, nullptr);
+    const PointF at = pasted->GetPosition();
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    EXPECT_EQ(Shown(at), marker) << "the pasted link draws no marker where it lies";
+    EXPECT_EQ(Shown(PointF(1, 1)), ground) << "the pasted link draws a marker at the map's corner";
+}
+
+
+// A river sample of a legend turned from the edit tool bar, moved with the arrow keys or dragged
+// with the transform tool: its name follows it, and none is left where it stood. (A turn left the
+// old name beside the sample's old place, drawn over by the new one where they met; each press of
+// an arrow left a column of it.)
+TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(200, 150), PointF(700, 500));
+    ASSERT_NE(Legend(), nullptr);
+    Draw(TOOL_RIVER, {PointF(300, 300), PointF(400, 320)});
+    ASSERT_EQ(Legend()->riverSamples.size(), 1u);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    struct Step {
+        const char* what;
+        int command;  // 0: a drag with the transform tool, -1: presses of the right arrow
+    };
+    const Step steps[] = {
+        {"rotated clockwise", 8037}, {"rotated back", 8038}, {"nudged", -1}, {"dragged", 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        CItem* river = Legend()->riverSamples.front();
+        const Gdiplus::RectF b = river->GetBounds(false);
+        const PointF middle(b.X + b.Width / 2, b.Y + b.Height / 2);
+        Click(PointF(650, 450));  // the legend
+        PumpFor(700);
+        Click(middle);
+        PumpFor(700);
+        ASSERT_TRUE(river->IsSelected());
+        if (step.command > 0) {
+            Menu(step.command);
+        } else if (step.command < 0) {
+            window->SetFocus();
+            for (int press = 0; press < 6; ++press) {
+                wxUIActionSimulator().Char(WXK_RIGHT);
+                PumpFor(60);
+            }
+            Settle();
+        } else {
+            Drag(middle, PointF(middle.X + 60, middle.Y + 90));
+        }
+        EXPECT_NE(river->GetBounds(false).GetRight(), b.GetRight()) << "the sample's right edge, where its name starts, moved";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    }
+}
+
+
+// A legend with a region, a label and a feature drawn into it, a note on the region sample and
+// the map's title: all of it comes back from both file forms, through the undo and redo of the
+// legend's removal, pasted into another map and recovered after a killed run.
+TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(200, 150), PointF(600, 450));
+    ASSERT_NE(Legend(), nullptr);
+    Draw(TOOL_REGION, {PointF(240, 200), PointF(320, 200), PointF(320, 260), PointF(240, 260)});
+    TypeLabel(PointF(260, 320), "Capital");
+    Choose(TOOL_FEATURE, kDefaults);
+    Click(PointF(280, 400));
+    ASSERT_EQ(Legend()->regionSamples.size(), 1u);
+    ASSERT_EQ(Legend()->labelSamples.size(), 1u);
+    ASSERT_EQ(Legend()->featureSamples.size(), 1u);
+    CNotesProperties note;
+    note.m_title = "Lore";
+    note.m_text = "<b>told</b>";
+    Legend()->regionSamples.front()->AddNote(note);
+    doc->DocVarsGetPointer()->m_metadata.SetTitle("Saltmarsh");
+    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+
+    for (const char* name : {"legend.vlt", "legend.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        Reopen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+    }
+
+    // the legend removed, the removal undone and redone, undone again
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    Click(PointF(450, 350));
+    ASSERT_NE(Legend(), nullptr);
+    ASSERT_TRUE(Legend()->IsSelected());
+    Menu(wxID_COPY);
+    Menu(8030);
+    EXPECT_EQ(Legend(), nullptr);
+    Menu(8023);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the undone removal";
+    Menu(8024);
+    EXPECT_EQ(Legend(), nullptr);
+    Menu(8023);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the removal undone again";
+
+    // pasted into a new map
+    CVizOdirazaDoc* source = doc;
+    doc = NewBlankMap(frame, 1000, 800, 2);
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    window = view->GetScrolledWindow();
+    Menu(wxID_PASTE);
+    ASSERT_NE(Legend(), nullptr);
+    EXPECT_EQ(Legend()->regionSamples.size(), 1u);
+    EXPECT_EQ(Legend()->labelSamples.size(), 1u);
+    EXPECT_EQ(Legend()->featureSamples.size(), 1u);
+    ASSERT_FALSE(Legend()->regionSamples.empty());
+    ASSERT_EQ(Legend()->regionSamples.front()->GetNotesArray().size(), 1u);
+    EXPECT_EQ(Legend()->regionSamples.front()->GetNotesArray().front().m_text, note.m_text);
+    ASSERT_TRUE(wxDocManager::GetDocumentManager()->CloseDocument(doc, true));
+    Settle();
+
+    // auto-saved, the program killed, the map recovered at the next start
+    doc = source;
+    const wxString autosaves = m_folder + "/recovery";
+    LeaveAKilledRunsAutosave(doc, autosaves, 63, 3600 * 1000);
+    ASSERT_FALSE(HasFatalFailure());
+    CDataRecovery next(63, 3600 * 1000);
+    ASSERT_TRUE(next.Initialize(autosaves));
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    {
+        DialogScript script([](wxDialog* dialog) {
+            if (dynamic_cast<CQuestionDlg*>(dialog) == nullptr)
+                return int(wxID_CANCEL);
+            dialog->CallAfter([dialog] {
+                wxCommandEvent recover(wxEVT_BUTTON, wxID_OK);
+                recover.SetEventObject(dialog->FindWindow(wxID_OK));
+                if (wxWindow* button = dialog->FindWindow(wxID_OK))
+                    button->GetEventHandler()->ProcessEvent(recover);
+            });
+            return int(wxID_NONE);
+        });
+        ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    }
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
+    doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the recovered map differs from the one auto-saved";
+}
+
+} // namespace
