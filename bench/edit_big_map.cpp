@@ -10,6 +10,8 @@
 //   - FullRepaint: the whole view recomposed and repainted;
 //   - RiverRelease: an arrow press and release on a selection that holds a river;
 //   - Undo: Edit > Undo of one arrow move (the move itself not timed), made over another arrow move;
+//   - UndoAfterMoves: Edit > Undo of the second of two arrow moves made one after the other (the
+//     moves not timed): each stores again only what it changed, as a user's moves do;
 //   - SelectBand: Select All over a band of the map holding about 1,000 items, with the
 //     selection's events (the properties window, the layers tree) run and every pane painted
 //     (the deselect before it settled and painted untimed);
@@ -346,6 +348,38 @@ void Undo(benchmark::State& state)
         Key(wxEVT_KEY_DOWN, WXK_RIGHT);
         Key(wxEVT_KEY_UP, WXK_RIGHT);
         wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+        perf.Send("enable\n");
+        wxCommandEvent undo(wxEVT_MENU, 8023);
+        g_scene.frame->GetEventHandler()->ProcessEvent(undo);
+        wxTheApp->ProcessPendingEvents();
+        perf.Send("disable\n");
+    }
+    SelectMoving();
+}
+
+void UndoAfterMoves(benchmark::State& state)
+{
+    const PerfControl& perf = Perf();
+    if (!OpenScene(int(state.range(0)))) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!SelectMoving()) {
+            state.SkipWithError("no item to move");
+            break;
+        }
+        // down and back up, then up and back down: the undos leave the item where it was every
+        // second time
+        const bool down = g_scene.right;
+        g_scene.right = !g_scene.right;
+        for (const int code : {down ? WXK_DOWN : WXK_UP, down ? WXK_UP : WXK_DOWN}) {
+            Key(wxEVT_KEY_DOWN, code);
+            Key(wxEVT_KEY_UP, code);
+            wxTheApp->ProcessPendingEvents();
+        }
         state.ResumeTiming();
         perf.Send("enable\n");
         wxCommandEvent undo(wxEVT_MENU, 8023);
@@ -716,7 +750,8 @@ int main(int argc, char** argv)
         for (auto* bench : {benchmark::RegisterBenchmark("Edit", Edit), benchmark::RegisterBenchmark("DirtyUpdate", DirtyUpdate),
                             benchmark::RegisterBenchmark("ScreenUpdate", ScreenUpdate),
                             benchmark::RegisterBenchmark("FullRepaint", FullRepaint), benchmark::RegisterBenchmark("RiverRelease", RiverRelease),
-                            benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo)})
+                            benchmark::RegisterBenchmark("SelectBand", SelectBand), benchmark::RegisterBenchmark("Undo", Undo),
+                            benchmark::RegisterBenchmark("UndoAfterMoves", UndoAfterMoves)})
             bench->Arg(size)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
     // VLT_OPEN_REPETITIONS sets how often each open is repeated (3 else; the 100,000-item open in
@@ -759,6 +794,8 @@ int main(int argc, char** argv)
                             "FullRepaint/" + n);
         reporter.PrintRatio(("river release / full repaint" + label).c_str(), "RiverRelease/" + n, "FullRepaint/" + n);
         reporter.PrintRatio(("undo of one arrow move / full repaint" + label).c_str(), "Undo/" + n, "FullRepaint/" + n);
+        reporter.PrintRatio(("undo of the second of two moves / full repaint" + label).c_str(), "UndoAfterMoves/" + n,
+                            "FullRepaint/" + n);
         reporter.PrintRatio(("select ~1,000 and show them / full repaint" + label).c_str(), "SelectBand/" + n,
                             "FullRepaint/" + n);
     }
@@ -772,6 +809,7 @@ int main(int argc, char** argv)
     growth("DirtyUpdate");
     growth("FullRepaint");
     growth("Undo");
+    growth("UndoAfterMoves");
     growth("ScreenUpdate");
     // with --benchmark_filter=none only this is measured; VLT_MEMORY_SIZES (say "1000,10000,100000")
     // names the sizes, 10,000 items else

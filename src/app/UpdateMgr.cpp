@@ -281,8 +281,10 @@ bool CUpdateMgr::Store(CDocVars* vars, bool reuse, std::size_t& size)
     }
     m_reusedRecords = reuse ? m_storeIndex.ReusedRecords() : 0;
     m_storedInPlaces = !reuse;
-    // a store without the places leaves other bytes where they marked paths
-    if (reuse)
+    // A store without the places leaves other bytes where they marked paths, unless it put every
+    // listed record where the store it reused put it: the bytes it wrote there are those of the
+    // same records then, and a path of the same stamp holds the very bytes its mark speaks of.
+    if (reuse && !(stored && m_nextIndex.SamePlacesAs(m_storeIndex)))
         m_places->ForgetBytes();
     std::swap(m_storeIndex, m_nextIndex);
     m_nextIndex.Clear();

@@ -26,7 +26,9 @@
 // stored anew.
 // This holds while the scratch buffer holds the store the step starts from, filed into the slot
 // it starts from; any other step, and the first after an undo, redo or revert, stores the whole
-// map.
+// map. A step stored so that puts every record where the store before put it keeps the marks the
+// last whole store left on its paths (the next whole store, and an undo's store of the map, pass
+// over the paths whose bytes are there still).
 //
 // An undo, redo or revert first stores the map as it stands, noting where each child's record
 // lies; loading the slot's snapshot then passes over every record that holds the very bytes its

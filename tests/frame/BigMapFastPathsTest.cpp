@@ -609,6 +609,84 @@ TEST_F(BigMapFastPaths, AMoveStoresOnlyWhatItChangedAndKeepsTheWholeStoresBytes)
     EXPECT_GT(reusing, 8) << "moves that reused records";
 }
 
+// Arrow moves store again only what they changed, every other record written where the store
+// before left it: the paths stored before keep their marks, so the next whole store (a lock) and
+// the undo's store of the map pass over the paths whose bytes are there already. Whatever
+// the moves changed, the ring holds the whole store's bytes after each step, each undo gives back
+// the bytes of the state it returns to and the view shows what a full render shows.
+TEST_F(BigMapFastPaths, MovesStoredRecordByRecordKeepThePathsForTheNextWholeStore)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    BuildMixedMap(19, 1200);
+    CUpdateMgr* undo = doc->GetUpdateMgr();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    // a move takes the short way, however much of the map it changed
+    struct WholeShare {
+        WholeShare() { CUpdateMgr::SetWholeShare(0); }
+        ~WholeShare() { CUpdateMgr::SetWholeShare(CUpdateMgr::kWholeShare); }
+    } shortWay;
+    // the lists of this small map stored in parts, as a big map's are (only then are paths marked)
+    struct Parts {
+        Parts() { CXMLArchive::SetRecordParts(4, 8); }
+        ~Parts() { CXMLArchive::SetRecordParts(0); }
+    } parts;
+    const std::vector<CItem*> shortRivers = AddRiversOutOfLakes(2);
+    view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+    Settle();
+    // (the parts' paths are marked from the second store of the same lists on)
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    for (unsigned seed : {3u, 10u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        std::vector<std::vector<std::uint8_t>> states{DocumentBytes(vars)};
+        // two or three moves of what lies round a region, a road or a short river, then a lock
+        const int moves = 2 + int(random() % 2);
+        for (int step = 0; step <= moves; ++step) {
+            const std::string where = "step " + std::to_string(step);
+            static const ItemType kinds[] = {ITEM_REGION, ITEM_ROAD, ITEM_NONE};
+            const ItemType kind = kinds[random() % 3];
+            const std::vector<CItem*>& list = kind == ITEM_NONE ? shortRivers : List(kind);
+            ASSERT_FALSE(list.empty());
+            RectF around = list[random() % list.size()]->GetBounds(false);
+            around.Inflate(2, 2);
+            SelectIn(around);
+            ASSERT_TRUE(view->IsItemSelected()) << where;
+            if (step < moves) {
+                static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+                Nudge(arrows[random() % 4], 1 + int(random() % 2));
+                EXPECT_GT(undo->GetReusedRecords(), 0u) << where << ": the move stored every record anew";
+            } else {
+                // a lock of the selection, which keeps every record's length
+                CItem* item = view->GetFirstSelectedItem();
+                ASSERT_NE(item, nullptr);
+                item->SetLockStatus(!item->GetLockStatus());
+                doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_LOCK, item->GetBounds(false), {item->GetItemID()});
+                EXPECT_EQ(undo->GetReusedRecords(), 0u) << where << ": the lock is stored whole";
+                // (only a store given the places passes over the paths they marked)
+                EXPECT_GT(undo->GetPassedOverBytes(), 0u) << where << ": no path passed over after the moves";
+            }
+            const std::vector<std::uint8_t> after = DocumentBytes(vars);
+            ASSERT_FALSE(after == states.back()) << where;
+            states.push_back(after);
+            EXPECT_TRUE(undo->HoldsCurrent(vars)) << where;
+        }
+        for (std::size_t at = states.size() - 1; at-- > 0;) {
+            Menu(8023);
+            EXPECT_TRUE(DocumentBytes(vars) == states[at]) << "undo to " << at;
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << "undo to " << at << ": " << d.Text();
+        }
+        // the next seed's steps start from here
+        undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
+    }
+}
+
 // Seeded steps that change records here and there in the children lists, each undone and redone:
 // a few items of one list locked apart (their records keep their places), a note added to one
 // (every record after it lies further on) or taken off, the first and the last of a list

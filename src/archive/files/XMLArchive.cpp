@@ -2224,6 +2224,29 @@ bool CArchiveRecordIndex::KeepForReuse(Unchanged unchanged, CopyBytes copy)
     return true;
 }
 
+bool CArchiveRecordIndex::SamePlacesAs(const CArchiveRecordIndex& kept) const
+{
+    // kept holds its records' starts only once kept for reuse; this one, their lengths
+    if (m_depth != 0 || kept.m_depth != 0 || !kept.m_unchanged || m_unchanged || m_lists.size() != kept.m_lists.size())
+        return false;
+    for (std::size_t l = 0; l < m_lists.size(); ++l) {
+        const List& now = m_lists[l];
+        const List& then = kept.m_lists[l];
+        if (now.list != then.list || now.start != then.start || now.items != then.items
+            || now.lengths.size() != then.lengths.size())
+            return false;
+        std::size_t at = now.start;
+        for (std::size_t i = 0; i < now.lengths.size(); ++i) {
+            if (then.lengths[i] != at)
+                return false;
+            at += now.lengths[i];
+        }
+        if (at != then.ends)
+            return false;
+    }
+    return true;
+}
+
 std::ptrdiff_t CArchiveRecordIndex::ReusableList(const void* list, const std::vector<const void*>& items) const
 {
     if (!m_unchanged)

@@ -174,6 +174,10 @@ public:
     std::ptrdiff_t ReusableList(const void* list, const std::vector<const void*>& items) const;
     std::size_t ReusedRecord(std::ptrdiff_t list, std::size_t i, const void* item, std::size_t& from) const;
     void CopyRecord(std::size_t from, std::size_t n, std::uint8_t* to) const { m_copy(from, n, to); }
+    // Whether the store that filled this index (not yet prepared) put every listed record where
+    // the store of kept, kept for reuse, put its own: the same lists from the same places,
+    // listing the same items, each record as long as the one before.
+    bool SamePlacesAs(const CArchiveRecordIndex& kept) const;
     // How many records the stores that reused this index took as they stood (tests).
     std::size_t ReusedRecords() const { return m_reused; }
     void CountReused() { ++m_reused; }
