@@ -1,9 +1,11 @@
 // The rivers of an island of the overland sample drawn after an undo and a redo as a full
 // re-render of the restored map draws them: a flipped island's pasted copy dragged with the
-// transform tool, undone and redone, in the back buffer and on the screen, the map restored byte
-// for byte.
+// transform tool, and a path label nudged with a river by the arrow keys, each undone and redone,
+// in the back buffer and on the screen, the map restored byte for byte.
+#include <algorithm>
 #include "IslandPictures.h"
 #include "DocumentBytes.h"
+#include "items/annotation/LabelItem.h"
 
 using namespace Gdiplus;
 
@@ -78,6 +80,65 @@ TEST_F(RiverUndo, TheDragOfAFlippedIslandsPastedCopyUndoneAndRedoneDrawsItsRiver
     EXPECT_EQ(moved.buffer.pixels, 0) << "dragged: " << moved.buffer.Text();
     EXPECT_EQ(moved.screen.pixels, 0) << "dragged, on the screen: " << moved.screen.Text();
     ExpectUndoAndRedoDrawnAfresh(before, "the copy dragged");
+}
+
+// A box drawn round a path label of the island picks the label and the south river beside it:
+// the pick nudged three times by each arrow key with the transform tool (one step each run), at
+// two zooms; the river's mouth cut into the coast after each undo and redo.
+TEST_F(RiverUndo, ALabelAndRiverNudgedByArrowKeysUndoneAndRedoneLeaveTheRiverMouthAsAFullRenderDraws)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    // (an undo reads the map back: the island and its label are looked up again each time)
+    const auto pathLabel = [this]() -> CItem* {
+        for (CItem* item : doc->DocVarsGetPointer()->m_landmasses[1]->lists[ITEM_LABEL])
+            if (static_cast<CLabelItem*>(item)->GetLabelType() == 1)
+                return item;
+        return nullptr;
+    };
+    ASSERT_NE(pathLabel(), nullptr) << "the island has no path label";
+    for (double zoom : {1.5, 1.0}) {
+        ZoomTo(zoom);
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        for (int code : {WXK_LEFT, WXK_DOWN, WXK_RIGHT}) {
+            // the label picked by a box round it, with what else the box meets
+            CItem* label = pathLabel();
+            ASSERT_NE(label, nullptr);
+            const std::vector<CItem*>& rivers = doc->DocVarsGetPointer()->m_landmasses[1]->lists[ITEM_RIVER];
+            RectF around = label->GetBounds(false);
+            view->ForcedDeselectAllItems(true);
+            view->GetAppData()->m_ptDown = PointF(around.X - 2, around.Y - 2);
+            around.Inflate(2, 2);
+            view->SelectInRect(around);
+            Settle();
+            ASSERT_TRUE(label->IsSelected());
+            ASSERT_TRUE(std::any_of(rivers.begin(), rivers.end(), [](CItem* river) { return river->IsSelected(); }))
+                << "the box took no river";
+            const std::string step = "zoom " + std::to_string(zoom) + ", nudged by key " + std::to_string(code);
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            window->SetFocus();
+            // a key held down: three presses and one release
+            for (int i = 0; i < 3; ++i) {
+                wxKeyEvent key(wxEVT_KEY_DOWN);
+                key.m_keyCode = code;
+                key.SetEventObject(window);
+                window->GetEventHandler()->ProcessEvent(key);
+            }
+            wxKeyEvent up(wxEVT_KEY_UP);
+            up.m_keyCode = code;
+            up.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(up);
+            Settle();
+            const Pictures nudged = AgainstFullRenderOnScreen();
+            EXPECT_EQ(nudged.buffer.pixels, 0) << step << ": " << nudged.buffer.Text();
+            EXPECT_EQ(nudged.screen.pixels, 0) << step << ", on the screen: " << nudged.screen.Text();
+            ExpectUndoAndRedoDrawnAfresh(before, step);
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }
 
 } // namespace
