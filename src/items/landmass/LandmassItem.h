@@ -246,6 +246,11 @@ public:
     // long coast) is drawn in bands of rows side by side (the same pixels as drawn at once),
     // anything else as any item draws it.
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
+    // The parent's re-render after an undo or redo step; a step that names one of its rivers
+    // among items of other kinds (a selection moved together) draws the own picture again too, as
+    // a river's step does: the river mouths cut into the coast go where the river is.
+    void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override;
     // Draws the combined bitmap at the integer top-left of GetCombinedPictureBounds (made first
     // when missing).
     void RenderItem(Gdiplus::Graphics* graphics) override;

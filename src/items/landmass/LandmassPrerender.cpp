@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <span>
 #include <typeinfo>
@@ -817,5 +818,27 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         const Rect area = whole ? Rect(0, 0, 0, 0)
                                 : Rect(x0 - static_cast<INT>(tDx), y0 - static_cast<INT>(tDy), w, h);
         ApplyAlphaMask(bitmap, alpha, area);
+    }
+}
+
+void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    // (the parent's re-render draws the own picture for a whole re-render, a step that names
+    // this landmass, and a river's or a map's step)
+    const auto named = [ids](const CItem* item) {
+        return std::find(ids->begin(), ids->end(), item->GetItemID()) != ids->end();
+    };
+    bool riverNamed = false;
+    if (ids != nullptr && !named(this) && target != UNDO_TARGET_RIVER && target != UNDO_TARGET_NONE)
+        for (CItem* river : lists[ITEM_RIVER])
+            riverNamed = riverNamed || (river != nullptr && named(river));
+    CParentItem::ReRenderAll(rect, ids, action, target);
+    if (!riverNamed)
+        return;
+    try {
+        PreRenderItem(false, wxString(), rect);
+        PreRenderCombined(false, wxString(), rect, true);
+    } catch (const std::bad_alloc&) {
+        RenderRanOutOfMemory();
     }
 }

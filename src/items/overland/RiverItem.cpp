@@ -375,6 +375,29 @@ RectF CRiverItem::Transform(Matrix* matrix, bool render)
     return result;
 }
 
+PointF CRiverItem::FirstInBox()
+{
+    if (centrePath->GetPointCount() == 0)
+        return PointF();
+    const PointF first = FirstOf(centrePath);
+    const RectF b = GetBounds(false);
+    return PointF(first.X - b.X, first.Y - b.Y);
+}
+
+void CRiverItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    const bool listed = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
+    if (listed && action == UNDO_ACTION_MOVE && renderBitmap != nullptr && *renderBitmap != nullptr) {
+        const PointF now = FirstInBox();
+        if (!pictureDrawn || now.X != pictureFirst.X || now.Y != pictureFirst.Y) {
+            geometryDirty = true;
+            PreRenderItem(false, wxString(), kEmpty);
+            return;
+        }
+    }
+    CItem::ReRenderAll(rect, ids, action, target);
+}
+
 int CRiverItem::GetSelectedPath(PointF point)
 {
     if (geometryDirty)
@@ -1109,6 +1132,8 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         const RectF b = GetBounds(false);
         toDrawing.Translate(-b.X, -b.Y, MatrixOrderAppend);
         ++ownDraws;
+        pictureDrawn = true;
+        pictureFirst = FirstInBox();
     }
     if (appData.m_bDragging || pointsEdit) {
         Pen pen(Color(0xFF000000), 2.0f);

@@ -40,6 +40,11 @@ public:
     void Draw(Gdiplus::Graphics* graphics, bool drawing, bool intoBitmap, double scale) override;
     // One path per segment at its start width times the scale, in the water colour.
     void Draw(SvgGraphics* graphics, double scale) override;
+    // The base re-render; a move step that names the river keeps its picture only while the
+    // centre line stands where it stood in the picture (the box's corner is cut toward zero, so a
+    // whole-pixel move across the map's left or top edge shifts the line within the box).
+    void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action,
+                     UndoRedoTarget target) override;
     // The base transform; a pure matrix change carries the built outlines along.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
     Gdiplus::RectF GetBounds(bool unrotated) override;
@@ -286,6 +291,11 @@ private:
     void BeginMoveTest(MoveTest& test);
     void RunMoveTest(MoveTest& test);
     bool EndMoveTest(MoveTest& test);
+    // Where the centre line's first point stood in the own picture when it was last drawn.
+    bool pictureDrawn = false;
+    Gdiplus::PointF pictureFirst;
+    // The centre line's first point within the box.
+    Gdiplus::PointF FirstInBox();
     std::unique_ptr<PictureKey> pictureKey;  // not copied with the river
     PictureKey* noteDrawing = nullptr;        // where Draw copies its paths, while PreRenderMoved draws
     unsigned ownDraws = 0;                    // drawings into the own bitmap
