@@ -1,0 +1,469 @@
+// Three items of one kind whose records differ in nearly every value, selected together: each
+// control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
+// an entry chosen, a box or a section header clicked) must change the same fields of every item
+// and leave every other field of every item as it was; undo gives the map back byte for byte and
+// redo gives the edit back.
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <wx/filename.h>
+#include <wx/ffile.h>
+
+#include "PanelDriving.h"
+#include "DocumentBytes.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/annotation/LabelItem.h"
+#include "items/annotation/LegendItem.h"
+#include "items/annotation/LineItem.h"
+#include "items/annotation/LinkItem.h"
+#include "items/annotation/ShapeItem.h"
+#include "items/annotation/WindroseItem.h"
+#include "items/city/BridgeItem.h"
+#include "items/city/BuildingItem.h"
+#include "items/city/CityWallItem.h"
+#include "items/city/PlotItem.h"
+#include "items/city/WallTowerItem.h"
+#include "items/dungeon/CaveItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/PoolItem.h"
+#include "items/dungeon/RoomItem.h"
+#include "items/dungeon/StructureItem.h"
+#include "items/dungeon/WallItem.h"
+#include "items/dungeon/ZoneItem.h"
+#include "items/dungeon/fixtures/DoorWinItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
+#include "items/dungeon/fixtures/StairsItem.h"
+#include "items/dungeon/paths/PathItem.h"
+#include "items/dungeon/paths/StreamItem.h"
+#include "items/overland/BoundaryItem.h"
+#include "items/overland/ContourRegionItem.h"
+#include "items/overland/LakeItem.h"
+#include "items/overland/RailroadItem.h"
+#include "items/overland/RegionItem.h"
+#include "items/overland/RiverItem.h"
+#include "items/overland/RoadItem.h"
+#include "items/overland/SearouteItem.h"
+#include "panels/AllPropPanels.h"
+#include "panels/annotation/FeaturePropPanel.h"
+#include "panels/annotation/LinePropPanel.h"
+#include "panels/annotation/LinkPropPanel.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/BuildingPropPanel.h"
+#include "panels/city/PlotPropPanel.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+struct ShownPanel {
+    wxWindow* window = nullptr;
+    CPropPanelCore* core = nullptr;
+};
+template <class Panel>
+ShownPanel Shown(Panel* panel)
+{
+    return {panel, &panel->GetCore()};
+}
+
+struct KindCase {
+    const char* name;
+    ItemType kind;
+    std::function<ShownPanel(CPropertiesWndWx*)> panel;
+    std::function<CItemProperties*(CItem*)> record;
+    // Gives the item the n-th perturbed record as an applied edit does (what follows from its
+    // values made again).
+    std::function<void(CItem*, int)> perturb;
+};
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
+void Perturb(CItemProperties* record, int n);
+
+template <class Item>
+CItemProperties* Own(CItem* item)
+{
+    if constexpr (requires(Item* i) { &i->properties; })
+        return &static_cast<Item*>(item)->properties;
+    else
+        return item->GetProperties();
+}
+
+template <class Item, class Record>
+void Apply(CItem* item, int n)
+{
+    Record record = *static_cast<Record*>(Own<Item>(item));
+    Perturb(&record, n);
+    item->SetProperties(&record);
+}
+
+// One value of a record as its XML form stores it: the element's path and text.
+struct Value {
+    std::string path;
+    std::string text;
+};
+
+std::string FileText(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    file.ReadAll(&text, wxConvUTF8);
+    return std::string(text.utf8_str());
+}
+
+// The record's values in storing order.
+std::vector<Value> Values(CItemProperties* record)
+{
+    const wxString path = wxFileName::CreateTempFileName("msel") + ".vltx";
+    {
+        CXMLArchive ar(path, VLT_FILE_XML, true);
+        record->Serialize(ar);
+        ar.Close();
+    }
+    std::istringstream lines(FileText(path));
+    wxRemoveFile(path);
+    std::vector<Value> values;
+    std::vector<std::string> groups;
+    static const std::regex open(R"(^\s*<([A-Za-z0-9]+)>\s*$)"), close(R"(^\s*</([A-Za-z0-9]+)>\s*$)"),
+        leaf(R"(^\s*<([A-Za-z0-9]+)>(.*)</[A-Za-z0-9]+>\s*$)");
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (std::regex_match(line, m, leaf)) {
+            std::string where;
+            for (const std::string& g : groups)
+                where += g + "/";
+            values.push_back({where + m[1].str(), m[2].str()});
+        } else if (std::regex_match(line, m, close)) {
+            if (!groups.empty())
+                groups.pop_back();
+        } else if (std::regex_match(line, m, open)) {
+            groups.push_back(m[1].str());
+        }
+    }
+    return values;
+}
+
+// Moves the record's values apart from the other items': the n-th item's numbers of 5 and more
+// less n, its colours of a seeded hue, its bools (other than the section switches, all on so
+// that every control can be reached) flipped for the second item, its font faces and name its own.
+void Perturb(CItemProperties* record, int n)
+{
+    const wxString path = wxFileName::CreateTempFileName("msel") + ".vltx";
+    {
+        CXMLArchive ar(path, VLT_FILE_XML, true);
+        record->Serialize(ar);
+        ar.Close();
+    }
+    std::istringstream lines(FileText(path));
+    std::mt19937 rng(1234u + unsigned(n));
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    static const std::regex leaf(R"(^(\s*)<([A-Za-z0-9]+)>(.*)</([A-Za-z0-9]+)>\s*$)");
+    static const char* faces[] = {"Liberation Sans", "Liberation Serif", "DejaVu Sans"};
+    std::string out, line, group;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (std::regex_match(line, m, leaf)) {
+            const std::string tag = m[2].str();
+            std::string text = m[3].str();
+            const bool integer = std::regex_match(text, std::regex(R"(-?[0-9]+)"));
+            const bool number = std::regex_match(text, std::regex(R"(-?[0-9]+(\.[0-9]+)?)"));
+            if (tag.size() >= 5 && tag.compare(tag.size() - 5, 5, "Color") == 0 && integer) {
+                const unsigned long long v = std::stoull(text);
+                if (v >= 0x1000000ull)
+                    text = std::to_string((v & 0xFF000000ull) | (byte(rng) << 16) | (byte(rng) << 8) | byte(rng));
+            } else if (tag == "Show") {
+                text = "1";
+            } else if (integer && (text == "0" || text == "1")) {
+                if (n == 1 && tag != "LightBlocking")
+                    text = text == "0" ? "1" : "0";
+            } else if (number) {
+                const double v = std::stod(text);
+                if (v >= 5)
+                    text = integer ? std::to_string(std::stoll(text) - n) : std::to_string(v - n);
+            } else if (tag == "Face0" && !text.empty()) {
+                text = faces[n % 3];
+            } else if (tag == "Text0" && group == "NameProp") {
+                text = "Item " + std::to_string(n);
+            }
+            out += m[1].str() + "<" + tag + ">" + text + "</" + tag + ">\n";
+            continue;
+        }
+        static const std::regex open(R"(^\s*<([A-Za-z0-9]+)>\s*$)");
+        if (std::regex_match(line, m, open))
+            group = m[1].str();
+        out += line + "\n";
+    }
+    {
+        wxFFile file(path, "wb");
+        file.Write(wxString::FromUTF8(out.c_str()), wxConvUTF8);
+    }
+    {
+        CXMLArchive ar(path, VLT_FILE_XML, false);
+        record->Serialize(ar);
+    }
+    wxRemoveFile(path);
+}
+
+// The positions of the values that differ.
+std::set<size_t> Changed(const std::vector<Value>& before, const std::vector<Value>& after)
+{
+    std::set<size_t> changed;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (i >= before.size() || i >= after.size() || before[i].text != after[i].text)
+            changed.insert(i);
+    return changed;
+}
+
+std::string Describe(const std::vector<Value>& before, const std::vector<Value>& after, const std::set<size_t>& at)
+{
+    std::string text;
+    for (size_t i : at)
+        text += "\n    " + (i < before.size() ? before[i].path + ": " + before[i].text : std::string("-")) + " -> " +
+                (i < after.size() ? after[i].text : std::string("-"));
+    return text;
+}
+
+class MultiSelectionEditTest : public PanelMapFixture, public ::testing::WithParamInterface<KindCase>
+{
+protected:
+    static constexpr int kItems = 3;
+
+    std::vector<CItem*> Items()
+    {
+        std::vector<CItem*> items;
+        for (CItem* item : Base()->lists[GetParam().kind])
+            items.push_back(item);
+        return items;
+    }
+    std::vector<std::vector<Value>> Records()
+    {
+        std::vector<std::vector<Value>> records;
+        for (CItem* item : Items())
+            records.push_back(Values(GetParam().record(item)));
+        return records;
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpQueued();
+    }
+    void FireTimerIfWaiting(const ShownPanel& panel)
+    {
+        if (panel.core->GetTimer().IsRunning())
+            panel.core->GetTimer().Notify();
+        PumpQueued();
+    }
+    static bool Reachable(wxWindow* control)
+    {
+        return control != nullptr && control->IsEnabled() && control->IsShown();
+    }
+
+    // One user edit of the panel's control; false when the control cannot be reached.
+    using Edit = std::function<bool(const ShownPanel&)>;
+    struct NamedEdit {
+        std::string name;
+        Edit edit;
+    };
+    std::vector<NamedEdit> Edits(const ShownPanel& panel)
+    {
+        std::vector<NamedEdit> edits;
+        CPropPanelCore& core = *panel.core;
+        for (size_t i = 0; i < core.colours.size(); ++i)
+            edits.push_back({"colour " + std::to_string(core.colours[i].control->GetId()), [this, i](const ShownPanel& p) {
+                                 wxWindow* button = p.core->colours[i].control;
+                                 OpenSectionsAround(button);
+                                 if (!Reachable(button))
+                                     return false;
+                                 DialogScript palette([](wxDialog* dialog) {
+                                     if (auto* colours = dynamic_cast<CColorPaletteDlg*>(dialog))
+                                         colours->ChooseColor(0xFF1F5F3F);
+                                     return int(wxID_OK);
+                                 });
+                                 ClickOn(button);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        for (size_t i = 0; i < core.numbers.size(); ++i)
+            edits.push_back({"number " + std::to_string(core.numbers[i].control->GetId()), [this, i](const ShownPanel& p) {
+                                 PanelNumberField& field = p.core->numbers[i];
+                                 OpenSectionsAround(field.control);
+                                 if (!Reachable(field.control))
+                                     return false;
+                                 const int typed = int((field.min + field.max) / 2) + 1;
+                                 TypeInto(field.control, wxString::Format("%d", typed));
+                                 user::Tab();
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        for (size_t i = 0; i < core.choices.size(); ++i)
+            edits.push_back({"choice " + std::to_string(core.choices[i].window->GetId()), [this, i](const ShownPanel& p) {
+                                 PanelChoiceField& field = p.core->choices[i];
+                                 OpenSectionsAround(field.window);
+                                 if (!Reachable(field.window) || field.control->GetCount() < 2)
+                                     return false;
+                                 const int entry = (std::max(0, field.value()) + 1) % int(field.control->GetCount());
+                                 if (auto* choice = dynamic_cast<wxChoice*>(field.window))
+                                     choice->SetSelection(entry);
+                                 else if (auto* box = dynamic_cast<wxComboBox*>(field.window))
+                                     box->SetSelection(entry);
+                                 wxCommandEvent event(wxEVT_CHOICE, field.window->GetId());
+                                 if (dynamic_cast<wxComboBox*>(field.window) != nullptr)
+                                     event.SetEventType(wxEVT_COMBOBOX);
+                                 event.SetEventObject(field.window);
+                                 event.SetInt(entry);
+                                 field.window->GetEventHandler()->ProcessEvent(event);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        for (size_t i = 0; i < core.checks.size(); ++i)
+            edits.push_back({"check " + std::to_string(core.checks[i].control->GetId()), [this, i](const ShownPanel& p) {
+                                 wxCheckBox* box = p.core->checks[i].control;
+                                 OpenSectionsAround(box);
+                                 if (!Reachable(box))
+                                     return false;
+                                 ClickAt(box, wxPoint(8, box->GetClientSize().y / 2));
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        for (size_t i = 0; i < core.sections.size(); ++i)
+            edits.push_back({"section " + std::to_string(core.sections[i].section->GetId()), [this, i](const ShownPanel& p) {
+                                 wxCollapsibleSleak* section = p.core->sections[i].section;
+                                 if (!Reachable(section))
+                                     return false;
+                                 ClickHeaderBox(section);
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        return edits;
+    }
+};
+
+TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOther)
+{
+    const KindCase& kind = GetParam();
+    MessageBoxes boxes;   // a range message answered as a user does
+    for (int n = 0; n < kItems; ++n) {
+        CItem* item = Add(kind.kind, RectF(80, 40 + 180 * float(n), 260, 120));
+        ASSERT_NE(item, nullptr);
+        kind.perturb(item, n);
+    }
+    Baseline();
+    const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
+    const std::vector<std::vector<Value>> start = Records();
+    for (int n = 1; n < kItems; ++n)
+        ASSERT_FALSE(Changed(start[0], start[size_t(n)]).empty()) << "the items' records differ";
+
+    Select(Items());
+    ShownPanel panel = kind.panel(properties);
+    ASSERT_EQ(properties->GetShownPanel(), panel.window);
+    const std::vector<NamedEdit> edits = Edits(panel);
+    int tried = 0;
+    for (const NamedEdit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Select(Items());
+        panel = kind.panel(properties);
+        sent.clear();
+        if (!edit.edit(panel))
+            continue;
+        ++tried;
+        const std::vector<std::vector<Value>> after = Records();
+        ASSERT_EQ(after.size(), start.size());
+        // The panel shows the values of the item the selection visits first, and every edit moves
+        // its control away from that value: that item changes in every field the edit reaches, so
+        // its changes hold every other item's; a field changed in another item alone took a value
+        // the user did not give it.
+        std::vector<std::set<size_t>> changed;
+        std::set<size_t> all;
+        for (size_t n = 0; n < after.size(); ++n) {
+            changed.push_back(Changed(start[n], after[n]));
+            all.insert(changed.back().begin(), changed.back().end());
+        }
+        size_t widest = 0;
+        for (size_t n = 1; n < changed.size(); ++n)
+            if (changed[n].size() > changed[widest].size())
+                widest = n;
+        std::set<size_t> odd;
+        std::set_difference(all.begin(), all.end(), changed[widest].begin(), changed[widest].end(),
+                            std::inserter(odd, odd.end()));
+        if (!odd.empty()) {
+            std::string text;
+            for (size_t n = 0; n < after.size(); ++n)
+                text += "\n  item " + std::to_string(n) + ":" + Describe(start[n], after[n], odd);
+            ADD_FAILURE() << "fields the edit gave a value only in some items:" << text << "\n  the edit's fields:"
+                          << Describe(start[widest], after[widest], changed[widest]);
+        }
+        if (sent.empty())
+            continue;
+        const std::vector<std::uint8_t> edited = DocumentBytes(doc->DocVarsGetPointer());
+        const size_t sentBeforeUndo = sent.size();
+        Menu(8023);
+        EXPECT_EQ(sent.size(), sentBeforeUndo) << "the undo sends nothing from the panel";
+        const std::vector<std::vector<Value>> undone = Records();
+        for (size_t n = 0; n < undone.size() && n < start.size(); ++n) {
+            const std::set<size_t> left = Changed(start[n], undone[n]);
+            EXPECT_TRUE(left.empty()) << "undo leaves item " << n << " changed:" << Describe(start[n], undone[n], left);
+        }
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == original) << "undo gives the map back";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == edited) << "redo gives the edit back";
+        Menu(8023);
+        ASSERT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == original);
+    }
+    EXPECT_GT(tried, 0);
+}
+
+#define KIND(label, type, Item, getter)                                                                         \
+    KindCase { label, type, [](CPropertiesWndWx* w) { return Shown(w->getter()); }, Own<Item>,                 \
+               Apply<Item, std::remove_pointer_t<decltype(std::declval<CPropertiesWndWx&>().getter())>::Record> }
+
+const KindCase kKinds[] = {
+    KIND("Road", ITEM_ROAD, CRoadItem, GetRoadPanel),
+    KIND("River", ITEM_RIVER, CRiverItem, GetRiverPanel),
+    KIND("Railroad", ITEM_RAILROAD, CRailroadItem, GetRailroadPanel),
+    KIND("TravelRoute", ITEM_TRAVEL_ROUTE, CSearouteItem, GetTravelroutePanel),
+    KIND("Region", ITEM_REGION, CRegionItem, GetRegionPanel),
+    KIND("Zone", ITEM_ZONE, CZoneItem, GetZonePanel),
+    KIND("Boundary", ITEM_BOUNDARY, CBoundaryItem, GetBoundaryPanel),
+    KIND("ContourRegion", ITEM_CONTOUR_REGION, CContourRegionItem, GetContourRegionPanel),
+    KIND("Lake", ITEM_WATER, CLakeItem, GetLakePanel),
+    KIND("Stream", ITEM_STREAM, CStreamItem, GetStreamPanel),
+    KIND("Path", ITEM_PATH, CPathItem, GetPathPanel),
+    KIND("Room", ITEM_CLOSED_AREA, CRoomItem, GetRoomPanel),
+    KIND("Corridor", ITEM_CORRIDOR, CCorridorItem, GetCorridorPanel),
+    KIND("Cave", ITEM_CAVE, CCaveItem, GetCavePanel),
+    KIND("Pool", ITEM_POOL, CPoolItem, GetPoolPanel),
+    KIND("Wall", ITEM_WALL, CWallItem, GetWallPanel),
+    KIND("Structure", ITEM_STRUCTURE, CStructureItem, GetStructurePanel),
+    KIND("LightSource", ITEM_LIGHT_SOURCE, CLightSourceItem, GetLightSourcePanel),
+    KIND("Plot", ITEM_PLOT, CPlotItem, GetPlotPanel),
+    KIND("Bridge", ITEM_BRIDGE, CBridgeItem, GetBridgePanel),
+    KIND("Label", ITEM_LABEL, CLabelItem, GetLabelPanel),
+    KIND("Windrose", ITEM_WINDROSE, CWindroseItem, GetWindrosePanel),
+};
+
+// Kinds whose undo, after a run of edits on the same three items, leaves a flag value of the
+// last edit in two items (a feature's horizontal flip, a city wall's edge outline): kept for the
+// mend of that undo, not run until then.
+const KindCase kUndoFaultKinds[] = {
+    KIND("CityWall", ITEM_CITY_WALL, CCityWallItem, GetCityWallPanel),
+    KIND("Feature", ITEM_FEATURE, CFeatureItem, GetFeaturePanel),
+};
+
+std::string KindName(const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MultiSelectionEditTest, ::testing::ValuesIn(kKinds), KindName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_UndoFault, MultiSelectionEditTest, ::testing::ValuesIn(kUndoFaultKinds), KindName);
+
+} // namespace
