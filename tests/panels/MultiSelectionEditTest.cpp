@@ -81,6 +81,9 @@ struct KindCase {
     // Gives the item the n-th perturbed record as an applied edit does (what follows from its
     // values made again).
     std::function<void(CItem*, int)> perturb;
+    // Makes an item of the kind in the rectangle and adds it to the base's list, where the plain
+    // child of the kind is no item a selection takes (null: the plain child).
+    std::function<CItem*(CVizOdirazaDoc*, CLandmassItem*, RectF)> make = nullptr;
 };
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
@@ -355,7 +358,8 @@ TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOt
     const KindCase& kind = GetParam();
     MessageBoxes boxes;   // a range message answered as a user does
     for (int n = 0; n < kItems; ++n) {
-        CItem* item = Add(kind.kind, RectF(80, 40 + 180 * float(n), 260, 120));
+        const RectF rect(80, 40 + 180 * float(n), 260, 120);
+        CItem* item = kind.make ? kind.make(doc, Base(), rect) : Add(kind.kind, rect);
         ASSERT_NE(item, nullptr);
         kind.perturb(item, n);
     }
@@ -424,6 +428,66 @@ TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOt
     EXPECT_GT(tried, 0);
 }
 
+CItem* MakeBuilding(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* building = new CBuildingItem();
+    building->SetBuildingType(BUILDING_TYPE_RECTANGLE);
+    building->startingPoint = PointF(rect.X, rect.Y);
+    building->previewPoint = PointF(rect.X + rect.Width, rect.Y + rect.Height);
+    building->Create(nullptr, doc->NewBitmapHolder());
+    base->lists[ITEM_BUILDING].push_back(building);
+    return building;
+}
+
+CItem* MakeStairs(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* stairs = new CStairsItem();
+    stairs->AddPoint(PointF(rect.X, rect.Y + rect.Height / 2));
+    stairs->AddPoint(PointF(rect.X + rect.Width, rect.Y + rect.Height / 2));
+    stairs->AssignRenderBitmap(doc->NewBitmapHolder());
+    stairs->SetRotationAngle(0);
+    base->lists[ITEM_STAIRS].push_back(stairs);
+    return stairs;
+}
+
+CItem* MakeLine(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* line = static_cast<CLineItem*>(landtest::MakeChild(ITEM_LINE, rect));
+    line->AssignRenderBitmap(doc->NewBitmapHolder());
+    PointF points[] = {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y + rect.Height)};
+    line->linePath->AddLines(points, 2);
+    line->clickPath->AddLines(points, 2);
+    line->CreateLine(nullptr);
+    base->lists[ITEM_LINE].push_back(line);
+    return line;
+}
+
+CItem* MakeShape(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* shape = new CShapeItem();
+    CShapeToolSettings settings;
+    settings.PenType = PEN_LINE;
+    settings.ShapeKind = 3;
+    shape->SetToolSettings(&settings);
+    for (const PointF& p : {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y),
+                            PointF(rect.X + rect.Width, rect.Y + rect.Height), PointF(rect.X, rect.Y + rect.Height)})
+        shape->AddPoint(p);
+    shape->Create(nullptr, nullptr, false, 0.0);
+    shape->SetItemID(CItem::GetNewUniqueID());
+    shape->AssignRenderBitmap(doc->NewBitmapHolder());
+    base->lists[ITEM_SHAPE].push_back(shape);
+    return shape;
+}
+
+CItem* MakeLink(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* link = static_cast<CLinkItem*>(landtest::MakeChild(ITEM_LINK, RectF(rect.X, rect.Y, 20, 20)));
+    link->AssignRenderBitmap(doc->NewBitmapHolder());
+    link->SetPosition(PointF(rect.X, rect.Y), false);
+    base->lists[ITEM_LINK].push_back(link);
+    return link;
+}
+
 #define KIND(label, type, Item, getter)                                                                         \
     KindCase { label, type, [](CPropertiesWndWx* w) { return Shown(w->getter()); }, Own<Item>,                 \
                Apply<Item, std::remove_pointer_t<decltype(std::declval<CPropertiesWndWx&>().getter())>::Record> }
@@ -453,6 +517,20 @@ const KindCase kKinds[] = {
     KIND("Windrose", ITEM_WINDROSE, CWindroseItem, GetWindrosePanel),
 };
 
+// The kinds whose items are made as their tools make them.
+KindCase Made(KindCase kind, std::function<CItem*(CVizOdirazaDoc*, CLandmassItem*, RectF)> make)
+{
+    kind.make = std::move(make);
+    return kind;
+}
+const KindCase kMadeKinds[] = {
+    Made(KIND("Building", ITEM_BUILDING, CBuildingItem, GetBuildingPanel), MakeBuilding),
+    Made(KIND("Stairs", ITEM_STAIRS, CStairsItem, GetStairPanel), MakeStairs),
+    Made(KIND("Line", ITEM_LINE, CLineItem, GetLinePanel), MakeLine),
+    Made(KIND("Shape", ITEM_SHAPE, CShapeItem, GetShapePanel), MakeShape),
+    Made(KIND("Link", ITEM_LINK, CLinkItem, GetLinkPanel), MakeLink),
+};
+
 // Kinds whose undo, after a run of edits on the same three items, leaves a flag value of the
 // last edit in two items (a feature's horizontal flip, a city wall's edge outline): kept for the
 // mend of that undo, not run until then.
@@ -464,6 +542,7 @@ const KindCase kUndoFaultKinds[] = {
 std::string KindName(const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MultiSelectionEditTest, ::testing::ValuesIn(kKinds), KindName);
+INSTANTIATE_TEST_SUITE_P(Made, MultiSelectionEditTest, ::testing::ValuesIn(kMadeKinds), KindName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_UndoFault, MultiSelectionEditTest, ::testing::ValuesIn(kUndoFaultKinds), KindName);
 
 } // namespace
