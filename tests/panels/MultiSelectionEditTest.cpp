@@ -1,8 +1,8 @@
 // Three items of one kind whose records differ in nearly every value, selected together: each
 // control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
-// an entry chosen, a box or a section header clicked) must change the same fields of every item
-// and leave every other field of every item as it was; undo gives the map back byte for byte and
-// redo gives the edit back.
+// an entry chosen, a box, a section header or the light toggle clicked, a texture picked) must
+// change the same fields of every item and leave every other field of every item as it was; undo
+// gives the map back byte for byte and redo gives the edit back.
 #include <map>
 #include <random>
 #include <regex>
@@ -11,10 +11,12 @@
 #include <string>
 #include <wx/filename.h>
 #include <wx/ffile.h>
+#include <wx/tglbtn.h>
 
 #include "PanelDriving.h"
 #include "DocumentBytes.h"
 #include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/TexturePickerDlg.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/LegendItem.h"
@@ -66,11 +68,12 @@ namespace {
 struct ShownPanel {
     wxWindow* window = nullptr;
     CPropPanelCore* core = nullptr;
+    CItemProperties* record = nullptr;   // the record the panel shows
 };
 template <class Panel>
 ShownPanel Shown(Panel* panel)
 {
-    return {panel, &panel->GetCore()};
+    return {panel, &panel->GetCore(), &panel->m_properties};
 }
 
 struct KindCase {
@@ -274,6 +277,8 @@ protected:
     struct NamedEdit {
         std::string name;
         Edit edit;
+        // The edit gives its field a value none of the items holds.
+        bool exact = false;
     };
     std::vector<NamedEdit> Edits(const ShownPanel& panel)
     {
@@ -294,7 +299,7 @@ protected:
                                  PumpQueued();
                                  FireTimerIfWaiting(p);
                                  return true;
-                             }});
+                             }, true});
         for (size_t i = 0; i < core.numbers.size(); ++i)
             edits.push_back({"number " + std::to_string(core.numbers[i].control->GetId()), [this, i](const ShownPanel& p) {
                                  PanelNumberField& field = p.core->numbers[i];
@@ -307,7 +312,7 @@ protected:
                                  PumpQueued();
                                  FireTimerIfWaiting(p);
                                  return true;
-                             }});
+                             }, true});
         for (size_t i = 0; i < core.choices.size(); ++i)
             edits.push_back({"choice " + std::to_string(core.choices[i].window->GetId()), [this, i](const ShownPanel& p) {
                                  PanelChoiceField& field = p.core->choices[i];
@@ -349,6 +354,31 @@ protected:
                                  FireTimerIfWaiting(p);
                                  return true;
                              }});
+        for (size_t i = 0; i < core.textures.size(); ++i) {
+            if (core.textures[i].picker == nullptr || core.textures[i].sample == nullptr)
+                continue;
+            edits.push_back({"texture " + std::to_string(core.textures[i].sample->GetId()), [this, i](const ShownPanel& p) {
+                                 PanelTextureField& field = p.core->textures[i];
+                                 OpenSectionsAround(field.sample);
+                                 if (!Reachable(field.sample))
+                                     return false;
+                                 // the picker's pick of another texture of the first set
+                                 field.picker->ChooseTexture(field.sample->GetCurrentTexture() == 1 ? 2 : 1, 0);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }, true});
+        }
+        if (core.light.control != nullptr)
+            edits.push_back({"light", [this](const ShownPanel& p) {
+                                 wxWindow* toggle = p.core->light.control;
+                                 if (!Reachable(toggle))
+                                     return false;
+                                 ClickOn(toggle);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
         return edits;
     }
 };
@@ -378,34 +408,45 @@ TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOt
         SCOPED_TRACE(edit.name);
         Select(Items());
         panel = kind.panel(properties);
+        // the item whose record the selection's record starts from
+        const std::vector<CItem*> items = Items();
+        const size_t shownItem =
+            size_t(std::find(items.begin(), items.end(), Base()->GetFirstSelectedChild()) - items.begin());
+        ASSERT_LT(shownItem, items.size());
         sent.clear();
         if (!edit.edit(panel))
             continue;
         ++tried;
         const std::vector<std::vector<Value>> after = Records();
         ASSERT_EQ(after.size(), start.size());
-        // The panel shows the values of the item the selection visits first, and every edit moves
-        // its control away from that value: that item changes in every field the edit reaches, so
-        // its changes hold every other item's; a field changed in another item alone took a value
-        // the user did not give it.
+        // The panel's record holds the values of the item the selection visits first (the merge
+        // leaves the values alone). A colour, number or texture edit gives its field a value no
+        // item holds: that item changes in every field the edit reaches, so its changes hold every
+        // other item's; a field changed in another item alone took a value the user did not give
+        // it. A pick among a few entries or a click may give the field that item's own value: a
+        // field that every item holds afterwards with the value that item held is the edit's.
         std::vector<std::set<size_t>> changed;
         std::set<size_t> all;
         for (size_t n = 0; n < after.size(); ++n) {
             changed.push_back(Changed(start[n], after[n]));
             all.insert(changed.back().begin(), changed.back().end());
         }
-        size_t widest = 0;
-        for (size_t n = 1; n < changed.size(); ++n)
-            if (changed[n].size() > changed[widest].size())
-                widest = n;
+        const size_t widest = shownItem;
         std::set<size_t> odd;
         std::set_difference(all.begin(), all.end(), changed[widest].begin(), changed[widest].end(),
                             std::inserter(odd, odd.end()));
+        if (!edit.exact)
+            std::erase_if(odd, [&](size_t at) {
+                for (const std::vector<Value>& record : after)
+                    if (at >= record.size() || record[at].text != start[widest][at].text)
+                        return false;
+                return true;
+            });
         if (!odd.empty()) {
             std::string text;
             for (size_t n = 0; n < after.size(); ++n)
                 text += "\n  item " + std::to_string(n) + ":" + Describe(start[n], after[n], odd);
-            ADD_FAILURE() << "fields the edit gave a value only in some items:" << text << "\n  the edit's fields:"
+            ADD_FAILURE() << "fields the edit gave a value only in some items:" << text << "\n  the edit's fields (item " << widest << ", shown by the panel):"
                           << Describe(start[widest], after[widest], changed[widest]);
         }
         if (sent.empty())
