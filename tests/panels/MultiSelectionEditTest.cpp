@@ -572,9 +572,11 @@ const KindCase kMadeKinds[] = {
     Made(KIND("Link", ITEM_LINK, CLinkItem, GetLinkPanel), MakeLink),
 };
 
-// Kinds whose undo, after a run of edits on the same three items, leaves a flag value of the
-// last edit in two items (a feature's horizontal flip, a city wall's edge outline): kept for the
-// mend of that undo, not run until then.
+// Kinds whose run of every edit on the same three items goes wrong late in the run, although each
+// edit alone passes: a city wall's edge outline switched in one item by a pick of an edge colour,
+// then left by undo; a feature's horizontal flip left in two items by undo. The cause is not
+// found yet (a fault of the map, or a click of the driving landing late or elsewhere): kept, not
+// run, until it is.
 const KindCase kUndoFaultKinds[] = {
     KIND("CityWall", ITEM_CITY_WALL, CCityWallItem, GetCityWallPanel),
     KIND("Feature", ITEM_FEATURE, CFeatureItem, GetFeaturePanel),
