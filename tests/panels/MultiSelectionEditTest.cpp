@@ -379,6 +379,48 @@ protected:
                                  FireTimerIfWaiting(p);
                                  return true;
                              }});
+        // the panel's own toggle buttons and choices, outside the shared machinery (a label's
+        // font styles and alignment, a kind's own pickers)
+        std::vector<wxWindow*> own;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                const bool shared =
+                    child == core.light.control
+                    || std::any_of(core.choices.begin(), core.choices.end(),
+                                   [child](const PanelChoiceField& c) { return c.window == child; });
+                if (!shared && (dynamic_cast<wxBitmapToggleButton*>(child) != nullptr
+                                || (dynamic_cast<wxChoice*>(child) != nullptr && child->GetId() >= 0)))
+                    own.push_back(child);
+                walk(child);
+            }
+        };
+        walk(panel.window);
+        for (wxWindow* window : own) {
+            const int id = window->GetId();
+            edits.push_back({"own " + std::to_string(id), [this, id](const ShownPanel& p) {
+                                 wxWindow* control = p.window->FindWindow(id);
+                                 if (control == nullptr)
+                                     return false;
+                                 OpenSectionsAround(control);
+                                 if (!Reachable(control))
+                                     return false;
+                                 if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                                     if (choice->GetCount() < 2)
+                                         return false;
+                                     const int entry = (std::max(0, choice->GetSelection()) + 1) % int(choice->GetCount());
+                                     choice->SetSelection(entry);
+                                     wxCommandEvent event(wxEVT_CHOICE, id);
+                                     event.SetEventObject(choice);
+                                     event.SetInt(entry);
+                                     choice->GetEventHandler()->ProcessEvent(event);
+                                 } else {
+                                     ClickOn(control);
+                                 }
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }});
+        }
         return edits;
     }
 };
