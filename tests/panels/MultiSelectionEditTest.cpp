@@ -267,6 +267,15 @@ protected:
             panel.core->GetTimer().Notify();
         PumpQueued();
     }
+    // Opens the sections around the control and lays the properties window out again, as its
+    // sizers do once the unfolding is shown.
+    void Open(wxWindow* control)
+    {
+        OpenSectionsAround(control);
+        properties->Layout();
+        properties->FitInside();
+        PumpFor(30);
+    }
     static bool Reachable(wxWindow* control)
     {
         return control != nullptr && control->IsEnabled() && control->IsShown();
@@ -287,7 +296,7 @@ protected:
         for (size_t i = 0; i < core.colours.size(); ++i)
             edits.push_back({"colour " + std::to_string(core.colours[i].control->GetId()), [this, i](const ShownPanel& p) {
                                  wxWindow* button = p.core->colours[i].control;
-                                 OpenSectionsAround(button);
+                                 Open(button);
                                  if (!Reachable(button))
                                      return false;
                                  DialogScript palette([](wxDialog* dialog) {
@@ -297,13 +306,14 @@ protected:
                                  });
                                  ClickOn(button);
                                  PumpQueued();
+                                 EXPECT_EQ(palette.seen.size(), 1u) << "the colour button opens the palette";
                                  FireTimerIfWaiting(p);
                                  return true;
                              }, true});
         for (size_t i = 0; i < core.numbers.size(); ++i)
             edits.push_back({"number " + std::to_string(core.numbers[i].control->GetId()), [this, i](const ShownPanel& p) {
                                  PanelNumberField& field = p.core->numbers[i];
-                                 OpenSectionsAround(field.control);
+                                 Open(field.control);
                                  if (!Reachable(field.control))
                                      return false;
                                  const int typed = int((field.min + field.max) / 2) + 1;
@@ -316,7 +326,7 @@ protected:
         for (size_t i = 0; i < core.choices.size(); ++i)
             edits.push_back({"choice " + std::to_string(core.choices[i].window->GetId()), [this, i](const ShownPanel& p) {
                                  PanelChoiceField& field = p.core->choices[i];
-                                 OpenSectionsAround(field.window);
+                                 Open(field.window);
                                  if (!Reachable(field.window) || field.control->GetCount() < 2)
                                      return false;
                                  const int entry = (std::max(0, field.value()) + 1) % int(field.control->GetCount());
@@ -337,7 +347,7 @@ protected:
         for (size_t i = 0; i < core.checks.size(); ++i)
             edits.push_back({"check " + std::to_string(core.checks[i].control->GetId()), [this, i](const ShownPanel& p) {
                                  wxCheckBox* box = p.core->checks[i].control;
-                                 OpenSectionsAround(box);
+                                 Open(box);
                                  if (!Reachable(box))
                                      return false;
                                  ClickAt(box, wxPoint(8, box->GetClientSize().y / 2));
@@ -359,7 +369,7 @@ protected:
                 continue;
             edits.push_back({"texture " + std::to_string(core.textures[i].sample->GetId()), [this, i](const ShownPanel& p) {
                                  PanelTextureField& field = p.core->textures[i];
-                                 OpenSectionsAround(field.sample);
+                                 Open(field.sample);
                                  if (!Reachable(field.sample))
                                      return false;
                                  // the picker's pick of another texture of the first set
@@ -401,7 +411,7 @@ protected:
                                  wxWindow* control = p.window->FindWindow(id);
                                  if (control == nullptr)
                                      return false;
-                                 OpenSectionsAround(control);
+                                 Open(control);
                                  if (!Reachable(control))
                                      return false;
                                  if (auto* choice = dynamic_cast<wxChoice*>(control)) {
@@ -598,6 +608,7 @@ const KindCase kKinds[] = {
     KIND("Bridge", ITEM_BRIDGE, CBridgeItem, GetBridgePanel),
     KIND("Label", ITEM_LABEL, CLabelItem, GetLabelPanel),
     KIND("Windrose", ITEM_WINDROSE, CWindroseItem, GetWindrosePanel),
+    KIND("CityWall", ITEM_CITY_WALL, CCityWallItem, GetCityWallPanel),
 };
 
 // The kinds whose items are made as their tools make them.
@@ -614,13 +625,10 @@ const KindCase kMadeKinds[] = {
     Made(KIND("Link", ITEM_LINK, CLinkItem, GetLinkPanel), MakeLink),
 };
 
-// Kinds whose run of every edit on the same three items goes wrong late in the run, although each
-// edit alone passes: a city wall's edge outline switched in one item by a pick of an edge colour,
-// then left by undo; a feature's horizontal flip left in two items by undo. The cause is not
-// found yet (a fault of the map, or a click of the driving landing late or elsewhere): kept, not
-// run, until it is.
+// A feature's horizontal flip, clicked last in the run of every edit on the same three features,
+// is left in two of them by the undo, although the flip's edit alone is undone whole. The cause
+// is not found yet: kept, not run, until it is.
 const KindCase kUndoFaultKinds[] = {
-    KIND("CityWall", ITEM_CITY_WALL, CCityWallItem, GetCityWallPanel),
     KIND("Feature", ITEM_FEATURE, CFeatureItem, GetFeaturePanel),
 };
 
