@@ -267,11 +267,14 @@ protected:
             panel.core->GetTimer().Notify();
         PumpQueued();
     }
-    // Opens the sections around the control and lays the properties window out again, as its
-    // sizers do once the unfolding is shown.
+    // Unfolds the sections around the control, as the fold arrow of each does (a click on the
+    // header's left end may land on its show box, which is an edit of its own), and lays the
+    // properties window out again.
     void Open(wxWindow* control)
     {
-        OpenSectionsAround(control);
+        for (wxWindow* up = control->GetParent(); up != nullptr && up != properties; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
+                section->Collapse(false);
         properties->Layout();
         properties->FitInside();
         PumpFor(30);
@@ -466,8 +469,10 @@ TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOt
             size_t(std::find(items.begin(), items.end(), Base()->GetFirstSelectedChild()) - items.begin());
         ASSERT_LT(shownItem, items.size());
         sent.clear();
-        if (!edit.edit(panel))
+        if (!edit.edit(panel)) {
+            EXPECT_TRUE(sent.empty()) << "reaching for a control that cannot be edited sent a change";
             continue;
+        }
         ++tried;
         const std::vector<std::vector<Value>> after = Records();
         ASSERT_EQ(after.size(), start.size());
@@ -609,6 +614,7 @@ const KindCase kKinds[] = {
     KIND("Label", ITEM_LABEL, CLabelItem, GetLabelPanel),
     KIND("Windrose", ITEM_WINDROSE, CWindroseItem, GetWindrosePanel),
     KIND("CityWall", ITEM_CITY_WALL, CCityWallItem, GetCityWallPanel),
+    KIND("Feature", ITEM_FEATURE, CFeatureItem, GetFeaturePanel),
 };
 
 // The kinds whose items are made as their tools make them.
@@ -625,17 +631,9 @@ const KindCase kMadeKinds[] = {
     Made(KIND("Link", ITEM_LINK, CLinkItem, GetLinkPanel), MakeLink),
 };
 
-// A feature's horizontal flip, clicked last in the run of every edit on the same three features,
-// is left in two of them by the undo, although the flip's edit alone is undone whole. The cause
-// is not found yet: kept, not run, until it is.
-const KindCase kUndoFaultKinds[] = {
-    KIND("Feature", ITEM_FEATURE, CFeatureItem, GetFeaturePanel),
-};
-
 std::string KindName(const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MultiSelectionEditTest, ::testing::ValuesIn(kKinds), KindName);
 INSTANTIATE_TEST_SUITE_P(Made, MultiSelectionEditTest, ::testing::ValuesIn(kMadeKinds), KindName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_UndoFault, MultiSelectionEditTest, ::testing::ValuesIn(kUndoFaultKinds), KindName);
 
 } // namespace
