@@ -3,7 +3,6 @@
 // an entry chosen, a box, a section header or the light toggle clicked, a texture picked) must
 // change the same fields of every item and leave every other field of every item as it was; undo
 // gives the map back byte for byte and redo gives the edit back.
-#include <map>
 #include <random>
 #include <regex>
 #include <set>
