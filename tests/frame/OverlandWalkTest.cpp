@@ -1,0 +1,229 @@
+// A new user's walk through the overland tools: each kind of overland item drawn with its tool on
+// a new map (regions, contour regions, boundaries, lakes, rivers, roads, railroads, travel routes),
+// then selected with a click, nudged with the arrow keys, dragged with the mouse, copied and
+// pasted, deleted, each step undone and redone; after every step the view shows what drawing the
+// whole document again shows. The map saved in either form and opened again holds the same bytes
+// and shows the same pixels.
+#include <string>
+#include <vector>
+#include <wx/file.h>
+#include "DocumentBytes.h"
+#include "MixedMapFixture.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+struct Kind {
+    ToolSubType tool;
+    ItemType kind;
+    const char* name;
+    std::vector<PointF> points;  // the clicks that draw it (a closed item ends on its first point)
+    PointF on;                   // a point that picks it (off its box's handles)
+};
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds = {
+        {TOOL_REGION, ITEM_REGION, "region",
+         {PointF(60, 60), PointF(220, 70), PointF(230, 200), PointF(70, 190), PointF(60, 60)}, PointF(140, 130)},
+        {TOOL_CONTOUR, ITEM_CONTOUR_REGION, "contour region",
+         {PointF(300, 60), PointF(460, 70), PointF(470, 200), PointF(310, 190), PointF(300, 60)}, PointF(380, 130)},
+        {TOOL_LAKE, ITEM_WATER, "lake",
+         {PointF(540, 60), PointF(700, 70), PointF(710, 200), PointF(550, 190), PointF(540, 60)}, PointF(620, 130)},
+        {TOOL_BOUNDARY, ITEM_BOUNDARY, "boundary", {PointF(60, 300), PointF(200, 320), PointF(330, 290)},
+         PointF(130, 310)},
+        {TOOL_RIVER, ITEM_RIVER, "river", {PointF(400, 300), PointF(540, 330), PointF(700, 300)}, PointF(470, 315)},
+        {TOOL_ROAD, ITEM_ROAD, "road", {PointF(60, 450), PointF(200, 470), PointF(330, 440)}, PointF(130, 460)},
+        {TOOL_RAILROAD, ITEM_RAILROAD, "railroad", {PointF(400, 450), PointF(540, 480), PointF(700, 450)},
+         PointF(470, 465)},
+        {TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, "travel route", {PointF(60, 600), PointF(200, 630), PointF(330, 600)},
+         PointF(130, 615)},
+    };
+    return kinds;
+}
+
+class OverlandWalk : public stale::MixedMapFixture
+{
+protected:
+    // Whether the map holds the bytes; when not, both written under $VLT_SHOT_DIR (to look at).
+    bool Holds(const std::vector<std::uint8_t>& bytes, const std::string& name)
+    {
+        const std::vector<std::uint8_t> now = DocumentBytes(doc->DocVarsGetPointer());
+        if (now == bytes)
+            return true;
+        wxString folder;
+        if (wxGetEnv("VLT_SHOT_DIR", &folder) && !folder.empty()) {
+            wxFile(folder + "/" + name + "-expected.xml", wxFile::write).Write(bytes.data(), bytes.size());
+            wxFile(folder + "/" + name + "-now.xml", wxFile::write).Write(now.data(), now.size());
+        }
+        return false;
+    }
+    // Every item of the map's kind, on every landmass.
+    size_t Count(ItemType kind)
+    {
+        size_t n = 0;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            n += landmass->lists[kind].size();
+        return n;
+    }
+    void Check(const std::string& step)
+    {
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
+    // The item picked with a click of the transform tool, as a user selects it.
+    void Pick(PointF at)
+    {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        Menu(8029);
+        Click(at);
+    }
+    static std::vector<char> FileBytes(const wxString& path)
+    {
+        wxFile file(path);
+        std::vector<char> out(size_t(std::max<wxFileOffset>(file.Length(), 0)));
+        if (!out.empty() && file.Read(out.data(), out.size()) != ssize_t(out.size()))
+            out.clear();
+        return out;
+    }
+    std::vector<CItem*> Selected()
+    {
+        std::vector<CItem*> out;
+        for (CItem* item : AllItems())
+            if (item->IsSelected())
+                out.push_back(item);
+        return out;
+    }
+    std::vector<CItem*> AllItems()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        return all;
+    }
+    void DrawAll()
+    {
+        for (const Kind& k : Kinds()) {
+            const size_t before = Count(k.kind);
+            Draw(k.tool, k.points);
+            ASSERT_EQ(Count(k.kind), before + 1) << k.name << " not drawn";
+            // the line pen places a point at each click (a closed item's last click closes it)
+            CItem* drawn = nullptr;
+            for (CItem* item : AllItems())
+                if (item->GetItemType() == k.kind)
+                    drawn = item;
+            ASSERT_NE(drawn, nullptr);
+            GraphicsPath* clicks = drawn->GetItemClickPath();
+            ASSERT_NE(clicks, nullptr) << k.name;
+            std::vector<PointF> placed(size_t(std::max(0, int(clicks->GetPointCount()))));
+            clicks->GetPathPoints(placed.data(), INT(placed.size()));
+            const bool closes = k.points.size() > 3 && k.points.front().Equals(k.points.back());
+            EXPECT_EQ(placed.size(), k.points.size() - (closes ? 1 : 0)) << k.name;
+            for (size_t i = 0; i < placed.size() && i < k.points.size(); ++i)
+                EXPECT_TRUE(placed[i].Equals(k.points[i])) << k.name << " point " << i << " at (" << placed[i].X
+                                                           << ", " << placed[i].Y << ")";
+            Check(std::string(k.name) + " drawn");
+        }
+    }
+};
+
+TEST_F(OverlandWalk, EachOverlandItemEditedUndoneAndRedoneShowsWhatAFullRenderShows)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    for (const Kind& k : Kinds()) {
+        const std::string name = k.name;
+        Pick(k.on);
+        const std::vector<CItem*> picked = Selected();
+        ASSERT_EQ(picked.size(), 1u) << name << " not picked by a click";
+        ASSERT_EQ(picked.front()->GetItemType(), k.kind) << name;
+        const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+
+        Nudge(WXK_RIGHT, 3);
+        Check(name + " nudged");
+        Menu(8023);
+        Check(name + " nudge undone");
+        EXPECT_TRUE(Holds(drawn, "nudge")) << name << ": the undo gives back another map";
+        Menu(8024);
+        Check(name + " nudge redone");
+        Menu(8023);
+
+        Pick(k.on);
+        // (past the double-click time: a press there again would be the click's second)
+        PumpFor(700);
+        const RectF from = picked.front()->GetBounds(false);
+        Drag(k.on, PointF(k.on.X + 23, k.on.Y + 17));
+        EXPECT_NEAR(picked.front()->GetBounds(false).X, from.X + 23, 2) << name << " not dragged";
+        Check(name + " dragged");
+        Menu(8023);
+        Check(name + " drag undone");
+        EXPECT_TRUE(Holds(drawn, "drag")) << name << ": the drag's undo gives back another map";
+        Menu(8024);
+        Check(name + " drag redone");
+        Menu(8023);
+
+        Pick(k.on);
+        const size_t before = Count(k.kind);
+        Menu(wxID_COPY);
+        Menu(wxID_PASTE);
+        EXPECT_EQ(Count(k.kind), before + 1) << name << " not pasted";
+        Check(name + " pasted");
+        Menu(8023);
+        Check(name + " paste undone");
+        Menu(8024);
+        Check(name + " paste redone");
+        Menu(8023);
+        EXPECT_EQ(Count(k.kind), before) << name;
+
+        Pick(k.on);
+        Menu(8030);
+        EXPECT_EQ(Count(k.kind), before - 1) << name << " not deleted";
+        Check(name + " deleted");
+        Menu(8023);
+        EXPECT_EQ(Count(k.kind), before) << name;
+        Check(name + " delete undone");
+        EXPECT_TRUE(Holds(drawn, "delete")) << name << ": the delete's undo gives back another map";
+    }
+}
+
+TEST_F(OverlandWalk, TheMapSavedInEitherFormOpensAgainAsItWasSaved)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    Menu(8029);
+    int width = 0;
+    const auto shown = [&] {
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), &width);
+    };
+    const std::vector<std::uint32_t> before = shown();
+    for (const char* form : {"walk.vlt", "walk.vltx"}) {
+        SCOPED_TRACE(form);
+        const wxString path = m_folder + "/" + form;
+        ASSERT_TRUE(doc->DoSaveDocument(path));
+        Reopen(path);
+        if (HasFatalFailure())
+            return;
+        for (const Kind& k : Kinds())
+            EXPECT_EQ(Count(k.kind), 1u) << k.name;
+        const wxString again = m_folder + "/again-" + form;
+        ASSERT_TRUE(doc->DoSaveDocument(again));
+        EXPECT_TRUE(FileBytes(again) == FileBytes(path)) << "the map opened again saves other bytes";
+        const stale::Difference d = stale::Compare(shown(), before, width);
+        EXPECT_EQ(d.pixels, 0) << "the map opened again against the map saved: " << d.Text();
+        Check("opened again");
+    }
+}
+
+} // namespace
