@@ -4,6 +4,7 @@
 // pasted, deleted, each step undone and redone; after every step the view shows what drawing the
 // whole document again shows. The map saved in either form and opened again holds the same bytes
 // and shows the same pixels.
+#include <cmath>
 #include <string>
 #include <vector>
 #include <wx/file.h>
@@ -224,6 +225,91 @@ TEST_F(OverlandWalk, TheMapSavedInEitherFormOpensAgainAsItWasSaved)
         EXPECT_EQ(d.pixels, 0) << "the map opened again against the map saved: " << d.Text();
         Check("opened again");
     }
+}
+
+// Each item scaled by the corner handle of its selection box and turned by the box's rotate handle,
+// as a user drags them with the transform tool; each drag undone and redone.
+TEST_F(OverlandWalk, EachOverlandItemScaledAndTurnedByItsHandlesShowsWhatAFullRenderShows)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    for (const Kind& k : Kinds()) {
+        const std::string name = k.name;
+        Pick(k.on);
+        ASSERT_EQ(Selected().size(), 1u) << name << " not picked by a click";
+        CItem* item = Selected().front();
+        const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+        PumpFor(700);
+        // the bottom-right corner handle
+        const RectF around = item->GetRotatedBounds();
+        const PointF corner(around.GetRight(), around.GetBottom());
+        const RectF before = item->GetBounds(false);
+        Drag(corner, PointF(corner.X - 30, corner.Y - 12));
+        EXPECT_LT(item->GetBounds(false).Width, before.Width - 5) << name << " not scaled";
+        Check(name + " scaled");
+        Menu(8023);
+        Check(name + " scale undone");
+        EXPECT_TRUE(Holds(drawn, "scale")) << name << ": the scale's undo gives back another map";
+        Menu(8024);
+        Check(name + " scale redone");
+        Menu(8023);
+
+        Pick(k.on);
+        PumpFor(700);
+        const double csf = window->GetContentScaleFactor();
+        // (a lone item's box is its own, not yet turned)
+        const PointF handle = item->boundingBox.GetRotateHandleCenter(1.0, csf / view->GetZoom());
+        const PointF c = view->GetSelectionCentroid();
+        const double radius = std::hypot(handle.X - c.X, handle.Y - c.Y);
+        const double a = std::atan2(handle.Y - c.Y, handle.X - c.X) + 0.5;
+        Drag(handle, PointF(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a))));
+        EXPECT_GT(std::fabs(item->GetRotationAngle()), 10.0) << name << " not turned";
+        Check(name + " turned");
+        Menu(8023);
+        Check(name + " turn undone");
+        EXPECT_TRUE(Holds(drawn, "turn")) << name << ": the turn's undo gives back another map";
+        Menu(8024);
+        Check(name + " turn redone");
+        Menu(8023);
+    }
+}
+
+// Every overland item copied and pasted into a second new map: the same kinds, shown as a full
+// render of that map shows them, and the first map left as it was.
+TEST_F(OverlandWalk, TheItemsPastedIntoASecondMapShowWhatAFullRenderShows)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    CVizOdirazaDoc* first = doc;
+    const std::vector<std::uint8_t> drawn = DocumentBytes(first->DocVarsGetPointer());
+    Menu(wxID_SELECTALL);
+    Menu(wxID_COPY);
+    doc = NewBlankMap(frame, kWidth, kHeight, 2);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc, first);
+    view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    window = view->GetScrolledWindow();
+    view->ZoomTo(PointF(0, 0), 1.0);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Menu(wxID_PASTE);
+    for (const Kind& k : Kinds())
+        EXPECT_EQ(Count(k.kind), 1u) << k.name << " in the second map";
+    Check("pasted into the second map");
+    Menu(8023);
+    for (const Kind& k : Kinds())
+        EXPECT_EQ(Count(k.kind), 0u) << k.name << " in the second map after the undo";
+    Check("paste undone in the second map");
+    EXPECT_TRUE(DocumentBytes(first->DocVarsGetPointer()) == drawn) << "the first map changed";
 }
 
 } // namespace
