@@ -5,11 +5,20 @@
 // whole document again shows. The map saved in either form and opened again holds the same bytes
 // and shows the same pixels.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/file.h>
 #include "DocumentBytes.h"
 #include "MixedMapFixture.h"
+#include "properties/overland/BoundaryProperties.h"
+#include "properties/overland/ContourRegionProperties.h"
+#include "properties/overland/LakeProperties.h"
+#include "properties/overland/RailroadProperties.h"
+#include "properties/overland/RegionProperties.h"
+#include "properties/overland/RiverProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 using namespace Gdiplus;
 
@@ -275,6 +284,72 @@ TEST_F(OverlandWalk, EachOverlandItemScaledAndTurnedByItsHandlesShowsWhatAFullRe
         Menu(8024);
         Check(name + " turn redone");
         Menu(8023);
+    }
+}
+
+// The colour of each item changed as its properties panel sends it, undone and redone; the map
+// then saved in either form and opened again keeps every change.
+TEST_F(OverlandWalk, EachOverlandItemsColourChangedIsShownUndoneAndKeptBySaving)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    const Gdiplus::Color red(0xFFC02020);
+    const auto recolour = [&](CItemProperties* r) {
+        if (auto* p = dynamic_cast<CRegionZoneProperties*>(r))
+            p->m_fill.SetColor(red);
+        else if (auto* p = dynamic_cast<CContourRegionProperties*>(r))
+            p->m_outline.SetColor(red);
+        else if (auto* p = dynamic_cast<CLakeProperties*>(r))
+            p->m_fill.SetColor(red);
+        else if (auto* p = dynamic_cast<CBoundaryProperties*>(r))
+            p->m_outline.SetColor(red);
+        else if (auto* p = dynamic_cast<CRiverProperties*>(r))
+            p->m_fill.SetColor(red);
+        else if (auto* p = dynamic_cast<CRoadProperties*>(r))
+            p->m_fill.SetColor(red);
+        else if (auto* p = dynamic_cast<CRailroadProperties*>(r))
+            p->m_color = red;
+        else if (auto* p = dynamic_cast<CSearouteProperties*>(r))
+            p->m_color = red;
+        else
+            return false;
+        return true;
+    };
+    for (const Kind& k : Kinds()) {
+        const std::string name = k.name;
+        Pick(k.on);
+        ASSERT_EQ(Selected().size(), 1u) << name << " not picked by a click";
+        CItem* item = Selected().front();
+        const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+        std::unique_ptr<CItemProperties> sent(item->GetProperties()->Clone());
+        ASSERT_TRUE(recolour(sent.get())) << name;
+        SendRecord(*sent);
+        PumpFor(300);
+        Settle();
+        EXPECT_FALSE(Holds(drawn, "recolour")) << name << " not recoloured";
+        Check(name + " recoloured");
+        Menu(8023);
+        Check(name + " recolour undone");
+        EXPECT_TRUE(Holds(drawn, "recolour-undo")) << name << ": the recolour's undo gives back another map";
+        Menu(8024);
+        Check(name + " recolour redone");
+    }
+    Menu(8029);
+    for (const char* form : {"colours.vlt", "colours.vltx"}) {
+        SCOPED_TRACE(form);
+        const wxString path = m_folder + "/" + form;
+        ASSERT_TRUE(doc->DoSaveDocument(path));
+        Reopen(path);
+        if (HasFatalFailure())
+            return;
+        const wxString again = m_folder + "/again-" + form;
+        ASSERT_TRUE(doc->DoSaveDocument(again));
+        EXPECT_TRUE(FileBytes(again) == FileBytes(path)) << "the map opened again saves other bytes";
+        Check("opened again");
     }
 }
 
