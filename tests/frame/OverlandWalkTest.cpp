@@ -353,6 +353,71 @@ TEST_F(OverlandWalk, EachOverlandItemsColourChangedIsShownUndoneAndKeptBySaving)
     }
 }
 
+// On the overland sample, each overland item drawn on the island with the tool as a new user finds
+// it (its own pen and options), by clicks and by a freehand stroke, each drawing undone and redone.
+TEST_F(OverlandWalk, EachOverlandItemDrawnOnTheSamplesIslandShowsWhatAFullRenderShows)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    const RectF island = doc->DocVarsGetPointer()->m_landmasses[1]->GetBounds(false);
+    const wxSize client = window->GetClientSize();
+    // inside the island and the window: the corner of the part shown, a quarter in
+    const float left = std::max(island.X, 0.0f), top = std::max(island.Y, 0.0f);
+    const float right = std::min(island.GetRight(), float(client.x) - 20), bottom = std::min(island.GetBottom(), float(client.y) - 20);
+    ASSERT_GT(right - left, 200) << "the island lies outside the window";
+    ASSERT_GT(bottom - top, 200) << "the island lies outside the window";
+    const auto at = [&](float u, float v) { return PointF(left + (right - left) * u, top + (bottom - top) * v); };
+    for (const Kind& k : Kinds()) {
+        for (const bool freehand : {false, true}) {
+            const std::string name = std::string(k.name) + (freehand ? " freehand" : " clicked");
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            const size_t count = Count(k.kind);
+            const bool closed = k.points.size() > 3;
+            if (freehand) {
+                CToolSettings* settings = Choose(k.tool, kDefaults);
+                settings->PenType = PEN_FREEHAND;
+                std::vector<PointF> stroke;
+                for (int i = 0; i <= 12; ++i) {
+                    const float t = float(i) / 12.0f;
+                    stroke.push_back(closed ? at(0.5f + 0.15f * std::cos(6.2f * t), 0.55f + 0.15f * std::sin(6.2f * t))
+                                            : at(0.3f + 0.4f * t, 0.6f + 0.08f * std::sin(6.0f * t)));
+                }
+                MoveTo(stroke.front());
+                wxUIActionSimulator sim;
+                sim.MouseDown();
+                PumpFor(60);
+                for (const PointF& p : stroke) {
+                    const wxPoint screen = OnScreen(p);
+                    sim.MouseMove(screen);
+                    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+                    PumpFor(30);
+                }
+                sim.MouseUp();
+                PumpFor(200);
+                Click(stroke.back(), wxMOUSE_BTN_RIGHT);
+                Settle();
+            } else if (closed) {
+                Draw(k.tool, {at(0.35f, 0.35f), at(0.6f, 0.37f), at(0.62f, 0.6f), at(0.37f, 0.62f), at(0.35f, 0.35f)},
+                     kDefaults);
+            } else {
+                Draw(k.tool, {at(0.3f, 0.45f), at(0.5f, 0.5f), at(0.7f, 0.44f)}, kDefaults);
+            }
+            ASSERT_EQ(Count(k.kind), count + 1) << name << " not drawn";
+            Check(name + " drawn");
+            const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+            Menu(8023);
+            Check(name + " drawing undone");
+            EXPECT_TRUE(Holds(before, "sample-undo")) << name << ": the undo gives back another map";
+            Menu(8024);
+            Check(name + " drawing redone");
+            EXPECT_TRUE(Holds(drawn, "sample-redo")) << name << ": the redo gives back another map";
+            Menu(8023);
+        }
+    }
+}
+
 // Every overland item copied and pasted into a second new map: the same kinds, shown as a full
 // render of that map shows them, and the first map left as it was.
 TEST_F(OverlandWalk, TheItemsPastedIntoASecondMapShowWhatAFullRenderShows)
