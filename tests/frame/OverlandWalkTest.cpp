@@ -418,6 +418,46 @@ TEST_F(OverlandWalk, EachOverlandItemDrawnOnTheSamplesIslandShowsWhatAFullRender
     }
 }
 
+// A second stroke of a route kind drawn from the end of the first with "Merge" on joins the first
+// (a river's makes a branch of it): one item of the kind, shown as a full render shows it; the
+// undo gives back the first stroke alone, the redo the joined one.
+TEST_F(OverlandWalk, AStrokeMergedIntoTheFirstOfItsKindShowsWhatAFullRenderShows)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    for (const Kind& k : Kinds()) {
+        // (the areas, the boundary among them, join where they overlap)
+        if (k.points.size() > 3 || k.kind == ITEM_BOUNDARY)
+            continue;
+        const std::string name = k.name;
+        Draw(k.tool, k.points);
+        ASSERT_EQ(Count(k.kind), 1u) << name << " not drawn";
+        const std::vector<std::uint8_t> first = DocumentBytes(doc->DocVarsGetPointer());
+        CToolSettings* settings = Choose(k.tool);
+        settings->Merge = true;
+        const PointF end = k.points.back();
+        for (const PointF& p : {end, PointF(end.X + 60, end.Y + 90), PointF(end.X + 140, end.Y + 100)})
+            Click(p);
+        Click(PointF(end.X + 140, end.Y + 100), wxMOUSE_BTN_RIGHT);
+        settings->Merge = false;
+        EXPECT_EQ(Count(k.kind), 1u) << name << ": the second stroke did not join the first";
+        const std::vector<std::uint8_t> joined = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(joined == first) << name << ": nothing joined";
+        Check(name + " joined");
+        Menu(8023);
+        Check(name + " join undone");
+        EXPECT_TRUE(Holds(first, "merge-undo")) << name << ": the undo gives back another map";
+        Menu(8024);
+        Check(name + " join redone");
+        EXPECT_TRUE(Holds(joined, "merge-redo")) << name << ": the redo gives back another map";
+        // the next kind on a map of its own
+        Menu(wxID_SELECTALL);
+        Menu(8030);
+        ASSERT_EQ(Count(k.kind), 0u) << name;
+    }
+}
+
 // Every overland item copied and pasted into a second new map: the same kinds, shown as a full
 // render of that map shows them, and the first map left as it was.
 TEST_F(OverlandWalk, TheItemsPastedIntoASecondMapShowWhatAFullRenderShows)
