@@ -1,9 +1,10 @@
 // A new user's walk through the overland tools: each kind of overland item drawn with its tool on
-// a new map (regions, contour regions, boundaries, lakes, rivers, roads, railroads, travel routes),
-// then selected with a click, nudged with the arrow keys, dragged with the mouse, copied and
-// pasted, deleted, each step undone and redone; after every step the view shows what drawing the
-// whole document again shows. The map saved in either form and opened again holds the same bytes
-// and shows the same pixels.
+// a new map (regions, contour regions, boundaries, lakes, rivers, roads, railroads, travel routes)
+// and on the overland sample's island, then selected with a click, nudged with the arrow keys,
+// dragged, scaled and turned by its handles, its points edited, its colour changed, copied and
+// pasted (also into a second map), merged with a second stroke, deleted, each step undone and
+// redone; after every step the view shows what drawing the whole document again shows. The map
+// saved in either form and opened again shows the same pixels and saves the same bytes.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ const std::vector<Kind>& Kinds()
          {PointF(300, 60), PointF(460, 70), PointF(470, 200), PointF(310, 190), PointF(300, 60)}, PointF(380, 130)},
         {TOOL_LAKE, ITEM_WATER, "lake",
          {PointF(540, 60), PointF(700, 70), PointF(710, 200), PointF(550, 190), PointF(540, 60)}, PointF(620, 130)},
-        {TOOL_BOUNDARY, ITEM_BOUNDARY, "boundary", {PointF(60, 300), PointF(200, 320), PointF(330, 290)},
+        {TOOL_BOUNDARY, ITEM_BOUNDARY, "boundary", {PointF(60, 300), PointF(200, 320), PointF(330, 290), PointF(190, 265), PointF(60, 300)},
          PointF(130, 310)},
         {TOOL_RIVER, ITEM_RIVER, "river", {PointF(400, 300), PointF(540, 330), PointF(700, 300)}, PointF(470, 315)},
         {TOOL_ROAD, ITEM_ROAD, "road", {PointF(60, 450), PointF(200, 470), PointF(330, 440)}, PointF(130, 460)},
@@ -455,6 +456,92 @@ TEST_F(OverlandWalk, AStrokeMergedIntoTheFirstOfItsKindShowsWhatAFullRenderShows
         Menu(wxID_SELECTALL);
         Menu(8030);
         ASSERT_EQ(Count(k.kind), 0u) << name;
+    }
+}
+
+// Each item's points edited with the points edit tool as a user edits them: a point added on a
+// segment, a point moved, a point deleted, a segment made a curve and then a line again; each
+// edit undone (the map as before it) and redone.
+TEST_F(OverlandWalk, EachOverlandItemsPointsEditedShowWhatAFullRenderShows)
+{
+    Open(kWidth, kHeight);
+    if (HasFatalFailure())
+        return;
+    DrawAll();
+    if (HasFatalFailure())
+        return;
+    const auto action = [&](PointEditAction a) { view->GetAppData()->m_pointEditSettings.NodeAction = a; };
+    for (const Kind& k : Kinds()) {
+        const std::string name = k.name;
+        CItem* item = nullptr;
+        for (CItem* i : AllItems())
+            if (i->GetItemType() == k.kind)
+                item = i;
+        ASSERT_NE(item, nullptr) << name;
+        const auto pick = [&](PointF on) {
+            frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+            PumpFor(50);
+            window->SetFocus();
+            Menu(8029);
+            action(POINT_ACTION_SEL_NODE);
+            Click(on);
+            PumpFor(700);
+        };
+        const auto points = [&] { return int(item->GetItemPath()->GetPointCount()); };
+        const auto along = [](PointF a, PointF b, float t) {
+            return PointF(a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t);
+        };
+        const PointF corner = k.points[1];
+        const PointF second = along(k.points[1], k.points[2], 0.5f);
+        const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+        const int count = points();
+        const auto undoRedo = [&](const std::string& step) {
+            Check(name + " " + step);
+            Menu(8023);
+            Check(name + " " + step + " undone");
+            EXPECT_TRUE(Holds(drawn, "points-undo")) << name << " " << step << ": the undo gives back another map";
+            Menu(8024);
+            Check(name + " " + step + " redone");
+            Menu(8023);
+            EXPECT_EQ(points(), count) << name << " " << step << " undone";
+        };
+
+        pick(k.on);
+        ASSERT_TRUE(item->IsSelected()) << name << " not picked for its points";
+        action(POINT_ACTION_ADD_NODE);
+        Click(second);
+        EXPECT_GT(points(), count) << name << ": no point added";
+        undoRedo("point added");
+
+        pick(k.on);
+        action(POINT_ACTION_MOVE_NODE);
+        Drag(corner, PointF(corner.X + 20, corner.Y + 25));
+        EXPECT_EQ(points(), count) << name << " point moved";
+        EXPECT_FALSE(Holds(drawn, "moved")) << name << ": the point did not move";
+        undoRedo("point moved");
+
+        pick(k.on);
+        action(POINT_ACTION_DELETE_NODE);
+        Click(corner);
+        EXPECT_LT(points(), count) << name << ": no point deleted";
+        undoRedo("point deleted");
+
+        pick(k.on);
+        action(POINT_ACTION_ADD_CURVE);
+        Click(second);
+        EXPECT_GT(points(), count) << name << ": the segment is no curve";
+        Check(name + " curved");
+        const int curved = points();
+        pick(second);
+        action(POINT_ACTION_REMOVE_CURVE);
+        Click(second);
+        EXPECT_LT(points(), curved) << name << ": the curve is no line again";
+        Check(name + " made a line");
+        Menu(8023);
+        Check(name + " line undone");
+        Menu(8023);
+        Check(name + " curve undone");
+        EXPECT_TRUE(Holds(drawn, "curve-undo")) << name << ": the curve's undo gives back another map";
     }
 }
 
