@@ -500,6 +500,7 @@ public:
     bool ProcessGuidelineSelect(Gdiplus::PointF point);
     Gdiplus::PointF CalculateGuidelineSnap(Gdiplus::PointF point);
     void ProcessBasicEditToolsLUp(Gdiplus::PointF point);
+    void RedrawMovedByAFraction(float pad);
     void FinishGuidelineMove(Gdiplus::PointF point);
     void ProcessPointEditLUp(Gdiplus::PointF point);
     void ProcessPartitionToolLUp(Gdiplus::PointF point);
@@ -1021,6 +1022,8 @@ private:
     CItem* m_pFollowItem = nullptr;
     bool m_bRotateGrabbed = false;
     unsigned char m_nTransformAction = 0;
+    // Where the left button went down (snapped): a drag's release measures its move from there.
+    Gdiplus::PointF m_ptPressed{0.0f, 0.0f};
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
     // The placed rectangles indexed for the overlap test, with the largest width and height
     // among them; brought up to date with the list before each use.

@@ -308,9 +308,8 @@ TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
         was = now;
         Check(step);
     };
-    // by whole map pixels at every zoom walked (40 and 26 are whole screen pixels at 150 %): a
-    // move keeps the item's picture, drawn at whole pixels of its old place
-    Pull(centre, PointF(centre.X + 40, centre.Y + 26));
+    // (41 and 27 map pixels are 61.5 and 40.5 screen pixels at 150 %: a fraction of a map pixel off)
+    Pull(centre, PointF(centre.X + 41, centre.Y + 27));
     changed("moved with the pointer");
     Nudge(WXK_RIGHT, 3);
     Nudge(WXK_DOWN, 2);

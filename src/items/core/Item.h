@@ -22,6 +22,7 @@
 // point marks), ItemFills.cpp (texture and picture fills) and ItemWallPath.cpp (walls and columns).
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <wx/string.h>
@@ -539,6 +540,8 @@ public:
     void ClearOffScreenBitmaps();
     // The cached picture of an area, road or river cut to its inked part (items/core/TrimmedPicture.h).
     void TrimPicture();
+    // Whether the item's bounds moved by a fraction of a pixel since its picture was drawn.
+    bool PictureOffByAFraction();
     // A render that ran out of memory: its bitmaps given back (the item is left out of the
     // picture until drawn again) and the user told, once while renders keep failing.
     void RenderRanOutOfMemory();
@@ -684,6 +687,9 @@ public:
     Gdiplus::RectF previewBounds;                // measured by the last preview drawing
     Gdiplus::Bitmap** renderBitmap;              // slot owned by the document
     Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
+    // The corner of the item's own box when its picture was last drawn (a picture drawn for one
+    // fraction of a pixel shows blurred at another); NaN before the first.
+    Gdiplus::PointF pictureCorner{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
 
 private:
     CAppData heldAppData;                        // what appData reads; written through WriteAppData

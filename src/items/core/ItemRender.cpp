@@ -166,7 +166,20 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         RenderRanOutOfMemory();
         return;
     }
+    const RectF box = boundingBox.GetBounds(0.0);
+    pictureCorner = PointF(box.X, box.Y);
     TrimPicture();
+}
+
+bool CItem::PictureOffByAFraction()
+{
+    if (std::isnan(pictureCorner.X) || std::isnan(pictureCorner.Y))
+        return false;
+    // (the bounds are whole pixels: the outline's own box tells where the drawing lies between)
+    const RectF box = boundingBox.GetBounds(0.0);
+    // (a thousandth of a pixel, what sums of floats leave over, shows nowhere)
+    const auto fraction = [](double d) { return std::fabs(d - std::round(d)) > 1e-3; };
+    return fraction(double(box.X) - double(pictureCorner.X)) || fraction(double(box.Y) - double(pictureCorner.Y));
 }
 
 void CItem::TrimPicture()
@@ -202,7 +215,8 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
         if (action == UNDO_ACTION_UNGROUP || action == UNDO_ACTION_NOTES_CHANGE ||
             action == UNDO_ACTION_VISIBILITY_CHANGE)
             return;
-        if (action != UNDO_ACTION_MOVE) {
+        // A move keeps the picture unless it leaves it a fraction of a pixel off.
+        if (action != UNDO_ACTION_MOVE || PictureOffByAFraction()) {
             fullRender();
             return;
         }

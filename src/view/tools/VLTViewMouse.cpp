@@ -291,6 +291,7 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
         }
     }
     data->m_ptDown = P;
+    m_ptPressed = P;
     DropEndedMeasure();
     event.Skip();
 }

@@ -22,6 +22,24 @@ RectF Grown(RectF r, float by)
     r.Inflate(by, by);
     return r;
 }
+
+bool ByAFraction(PointF from, PointF to)
+{
+    const double dx = double(to.X) - double(from.X), dy = double(to.Y) - double(from.Y);
+    return dx != std::floor(dx) || dy != std::floor(dy);
+}
+
+const RectF kNothing(0.0f, 0.0f, 0.0f, 0.0f);
+
+// An item moved by a fraction of a pixel drawn again where it is now: its picture, and those of
+// its children and its composed picture when it has them.
+void DrawAgainWhereItIs(CItem* item)
+{
+    if (item->GetChildrenCount() != 0)
+        item->ReRenderAll(kNothing, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+    item->PreRenderItem(false, wxString(), kNothing);
+    item->PreRenderCombined(false, wxString(), kNothing, false);
+}
 } // namespace
 
 // ---------------------------------------------------------------- shared quantities
@@ -124,6 +142,35 @@ void CVLTView::ProcessSelectEditLDown(PointF point)
 
 // ---------------------------------------------------------------- release
 
+void CVLTView::RedrawMovedByAFraction(float pad)
+{
+    for (CLandmassItem* landmass : *Landmasses()) {
+        if (landmass->IsSelected() && !landmass->GetLockStatus()) {
+            DrawAgainWhereItIs(landmass);
+            AddToDirtyRegion(Grown(GetTouchedRect(landmass), pad));
+            continue;
+        }
+        RectF drawn = kNothing;
+        bool any = false;
+        for (CItem* item = landmass->GetFirstSelectedChild(); item != nullptr;
+             item = landmass->GetNextSelectedChild(item)) {
+            if (item->GetLockStatus())
+                continue;
+            DrawAgainWhereItIs(item);
+            const RectF r = Grown(item->GetRotatedBounds(), pad);
+            if (any)
+                RectF::Union(drawn, drawn, r);
+            else
+                drawn = r;
+            any = true;
+        }
+        if (!any)
+            continue;
+        landmass->PreRenderCombined(false, wxString(), drawn, false);
+        AddToDirtyRegion(drawn);
+    }
+}
+
 void CVLTView::ProcessBasicEditToolsLUp(PointF point)
 {
     if (Landmasses() == nullptr || Landmasses()->empty())
@@ -176,6 +223,11 @@ void CVLTView::ProcessBasicEditToolsLUp(PointF point)
                 changed = shoreline = true;
             }
         }
+        // A plain move keeps the items' pictures, drawn at whole pixels of their old places: moved
+        // by a fraction of a pixel (the pointer at a zoom other than 1:1) they are drawn again.
+        const bool kept = tool == TOOL_TRANSFORM ? (action & (2 | 4 | 8)) == 0 : (action & 8) == 0;
+        if (changed && kept && ByAFraction(m_ptPressed, data->m_ptDown))
+            RedrawMovedByAFraction(pad);
         if (changed) {
             UndoRedoAction undo = UNDO_ACTION_MOVE;
             if (tool == TOOL_TRANSFORM) {
