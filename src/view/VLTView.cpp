@@ -5,6 +5,7 @@
 
 #include <wx/frame.h>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include "app/WxMyApp.h"
 #include "archive/InterfaceGlobals.h"
@@ -235,6 +236,24 @@ RectF CVLTView::GetDirtyBounds() const
     RectF bounds;
     m_dirtyRegion.GetBounds(&bounds, m_scratchGraphics.get());
     return bounds;
+}
+
+// The back buffer holds a map unit to a pixel and is composed without anti-aliasing: the
+// library reads a clip's bounds (and its region) in whole pixels cut down, so a rectangle whose
+// edge falls inside a pixel would leave that pixel out of a partial compose (a label drawn half a
+// pixel off the grid lost the last row of its descenders until a whole update). The rectangle is
+// widened out to pixel edges; an empty or unbounded one is kept as it is.
+RectF CVLTView::WholeBufferPixels(const RectF& rect)
+{
+    if (!(rect.Width > 0.0f) || !(rect.Height > 0.0f))
+        return rect;
+    const double left = std::floor(static_cast<double>(rect.X)), top = std::floor(static_cast<double>(rect.Y));
+    const double right = std::ceil(static_cast<double>(rect.X) + rect.Width);
+    const double bottom = std::ceil(static_cast<double>(rect.Y) + rect.Height);
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
+        return rect;
+    return RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(right - left),
+                 static_cast<REAL>(bottom - top));
 }
 
 bool CVLTView::IsDirtyInfinite() const

@@ -252,13 +252,16 @@ public:
     void DeferDirtyPaint(bool on) { m_bDeferDirtyPaint = on; }
     // Paints at once what deferred requests refreshed; nothing when none waits.
     void ShowDeferredPaint();
+    // The rectangle is taken as the whole pixels of the back buffer that hold it (see the .cpp).
     void AddToDirtyRegion(const Gdiplus::RectF& rect)
     {
+        const Gdiplus::RectF pixels = WholeBufferPixels(rect);
         if (m_gatheringDirty)
-            m_gatheredDirty.push_back(rect);
+            m_gatheredDirty.push_back(pixels);
         else
-            m_dirtyRegion.Union(rect);
+            m_dirtyRegion.Union(pixels);
     }
+    static Gdiplus::RectF WholeBufferPixels(const Gdiplus::RectF& rect);
     // While on, the rectangles given to AddToDirtyRegion are kept and joined into the dirty region
     // at once when it is turned off (a paste adds one per item; one union after another costs the
     // square of their number, in the union and again when the region is made at the zoom). Reading
