@@ -1,6 +1,7 @@
 // Annotations placed as a new user places them on a shown frame: links, legends with their
 // samples, notes and the map's metadata. The window shows what a full re-render of the map draws,
 // and what was made survives saving, reopening, undo, pasting into another map and recovery.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 #include <wx/file.h>
@@ -177,6 +178,78 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
         }
         EXPECT_NE(river->GetBounds(false).GetRight(), b.GetRight()) << "the sample's right edge, where its name starts, moved";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    }
+}
+
+
+// A river and a region sample of a legend, both selected, turned by the transform tool's rotate
+// handle, flipped, aligned on each other and centred: after each step, its undo and its redo the
+// view shows what a full re-render draws. (Turns by the handle and flips left the samples' old
+// names drawn; aligning left the river's picture where it was moved to without drawing it again.)
+TEST_F(AnnotationsWalk, LegendSamplesTurnedFlippedOrAlignedLeaveNothingBehind)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(200, 150), PointF(700, 500));
+    ASSERT_NE(Legend(), nullptr);
+    Draw(TOOL_RIVER, {PointF(300, 300), PointF(400, 330)});
+    Draw(TOOL_REGION, {PointF(460, 380), PointF(530, 380), PointF(530, 440), PointF(460, 440)});
+    ASSERT_EQ(Legend()->riverSamples.size(), 1u);
+    ASSERT_EQ(Legend()->regionSamples.size(), 1u);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    const auto middle = [](CItem* item) {
+        const Gdiplus::RectF b = item->GetBounds(false);
+        return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
+    };
+    const int kHandle = 0;
+    const struct {
+        const char* what;
+        int command;  // kHandle: a drag of the rotate handle by a quarter turn
+    } steps[] = {{"turned by the rotate handle", kHandle}, {"flipped horizontally", 8035},
+                 {"flipped vertically", 8036},         {"centred vertically on the map", 8048},
+                 {"vertical centres aligned", 8044},    {"horizontal centres aligned", 8045}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        CItem* river = Legend()->riverSamples.front();
+        CItem* region = Legend()->regionSamples.front();
+        Click(PointF(650, 200));  // the legend, away from its samples
+        PumpFor(700);
+        Click(middle(region));  // the first selected, what the others are aligned on
+        PumpFor(700);
+        Click(middle(river), wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
+        PumpFor(700);
+        ASSERT_TRUE(river->IsSelected() && region->IsSelected());
+        const std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+        if (step.command == kHandle) {
+            const double csf = window->GetContentScaleFactor();
+            const PointF handle = view->GetSelectionBox().GetRotateHandleCenter(1.0, csf / view->GetZoom());
+            const PointF c = view->GetSelectionCentroid();
+            const double radius = std::hypot(handle.X - c.X, handle.Y - c.Y);
+            const double start = std::atan2(handle.Y - c.Y, handle.X - c.X);
+            MoveTo(handle);
+            wxUIActionSimulator sim;
+            sim.MouseDown();
+            PumpFor(60);
+            for (int i = 1; i <= 6; ++i) {
+                const double a = start + 1.5707963267948966 * i / 6;
+                const wxPoint screen = OnScreen(PointF(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a))));
+                sim.MouseMove(screen);
+                PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+                PumpFor(30);
+            }
+            sim.MouseUp();
+            PumpFor(100);
+            Settle();
+        } else {
+            Menu(step.command);
+        }
+        ASSERT_FALSE(FileBytes(doc->DocVarsGetPointer()) == before) << "the step changed nothing";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the step";
+        Menu(8023);
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its undo";
+        Menu(8024);
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its redo";
     }
 }
 

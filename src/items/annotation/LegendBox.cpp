@@ -250,19 +250,41 @@ RectF CLegendItem::ChildPointsEdit(PointF from, PointF to, bool dragging)
     return dirty;
 }
 
-RectF CLegendItem::Rotate(double degrees, PointF centre, bool dragging, bool aboutCentre)
+// A step on the selected samples, with their texts redrawn where they were drawn before it: a
+// turn or a flip moves each sample's right edge, where its text begins, and the text left there
+// must go.
+template <class Step>
+RectF CLegendItem::WithSampleTexts(Step step)
 {
-    // The selected samples' texts where they are drawn now: a turn moves each sample's right
-    // edge, where its text begins, and the text left there must go.
     RectF before = kEmpty;
     if (!selected)
         AddAllSelectedItemLabelBounds(&before);
-    RectF dirty = CParentItem::Rotate(degrees, centre, dragging, aboutCentre);
+    RectF dirty = step();
     if (before.Width == 0.0f || before.Height == 0.0f)
         return dirty;
     PreRenderCombined(false, wxString(), before, false);
     AddAllSelectedItemLabelBounds(&dirty);
     return UniteDirty(dirty, before);
+}
+
+RectF CLegendItem::Rotate(PointF from, PointF to, bool dragging)
+{
+    return WithSampleTexts([&] { return CParentItem::Rotate(from, to, dragging); });
+}
+
+RectF CLegendItem::Rotate(double degrees, PointF centre, bool dragging, bool aboutCentre)
+{
+    return WithSampleTexts([&] { return CParentItem::Rotate(degrees, centre, dragging, aboutCentre); });
+}
+
+RectF CLegendItem::Flip(bool horizontal, bool vertical)
+{
+    return WithSampleTexts([&] { return CParentItem::Flip(horizontal, vertical); });
+}
+
+RectF CLegendItem::Flip(bool horizontal, bool vertical, PointF axis)
+{
+    return WithSampleTexts([&] { return CParentItem::Flip(horizontal, vertical, axis); });
 }
 
 void CLegendItem::AddAllSelectedItemLabelBounds(RectF* rect)

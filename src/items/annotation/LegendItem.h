@@ -62,11 +62,16 @@ public:
     Gdiplus::RectF ProcessTransformTool(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions,
                                         bool dragging, bool skipWater, bool withChildren, CItem* item) override;
     Gdiplus::RectF ChildPointsEdit(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
-    // Turning selected samples: their texts redrawn where they were as well as where they go.
-    using CParentItem::Rotate;
+    // Turning or flipping selected samples: their texts redrawn where they were as well as where
+    // they go.
+    Gdiplus::RectF Rotate(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
     Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF centre, bool dragging, bool aboutCentre) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF axis) override;
     // Grows the rectangle by the text boxes of the selected samples (texts shown only).
     void AddAllSelectedItemLabelBounds(Gdiplus::RectF* rect);
+    template <class Step>
+    Gdiplus::RectF WithSampleTexts(Step step);
     bool SetProperties(CItemProperties* record) override;
     bool SetLabelProperties(CLabelProperties record, Gdiplus::RectF* dirty, std::vector<int>* ids) override;
 

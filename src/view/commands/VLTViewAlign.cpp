@@ -3,6 +3,7 @@
 // the centre of its bounds.
 #include "app/VizOdirazaDoc.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/annotation/LegendItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
@@ -38,6 +39,20 @@ RectF AlignChildren(CLandmassItem* landmass, AlignEdge edge, RectF r)
     case ALIGN_HCENTER: return landmass->AlignChildrenHCenter(r);
     }
     return RectF();
+}
+
+// What centring the children selected in the landmass touches besides their bounds: the texts
+// beside the selected samples of its legends, where they are drawn now.
+RectF SampleTexts(CLandmassItem* landmass)
+{
+    RectF texts;
+    std::vector<CItem*>* legends = landmass->GetItemArrayForItem(ITEM_LEGEND);
+    if (legends == nullptr)
+        return texts;
+    for (CItem* item : *legends)
+        if (auto* legend = dynamic_cast<CLegendItem*>(item); legend != nullptr && !legend->IsSelected())
+            legend->AddAllSelectedItemLabelBounds(&texts);
+    return texts;
 }
 } // namespace
 
@@ -153,6 +168,8 @@ void CVLTView::CenterSelection(bool horizontal, bool byBounds)
             continue;
         landmass->SetAppData(*GetAppData());
         AddToDirtyRegion(GrowByUpdateMargin(GetTouchedRect(landmass)));
+        if (const RectF texts = whole ? RectF() : SampleTexts(landmass); texts.Width > 0 && texts.Height > 0)
+            AddToDirtyRegion(GrowByUpdateMargin(texts));
         if (whole) {
             const PointF own = !single ? reference
                                : byBounds ? boundsCentre(landmass->GetBounds(false))
@@ -170,6 +187,8 @@ void CVLTView::CenterSelection(bool horizontal, bool byBounds)
                 landmass->CenterChildren(point, horizontal);
         }
         AddToDirtyRegion(GrowByUpdateMargin(GetTouchedRect(landmass)));
+        if (const RectF texts = whole ? RectF() : SampleTexts(landmass); texts.Width > 0 && texts.Height > 0)
+            AddToDirtyRegion(GrowByUpdateMargin(texts));
         moved = true;
     }
     if (moved) {
