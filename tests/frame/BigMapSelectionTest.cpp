@@ -26,13 +26,6 @@
 #include "windows/PropertiesWndWx.h"
 #include "toolbars/ToolOptionsWndWx.h"
 
-namespace viewtest {
-// tests/view/ScreenPixels.cpp
-wxImage ReadScreen(const wxRect& rect);
-bool IsCoveredByOthers(const wxRect& rect);
-long DifferingPixels(const wxImage& a, const wxImage& b);
-}
-
 using namespace Gdiplus;
 
 namespace {
@@ -158,24 +151,6 @@ protected:
             }
         }
         return lines;
-    }
-    // The map window as the screen shows it once two reads a while apart agree.
-    wxImage MapOnScreen()
-    {
-        const wxRect area(window->GetScreenPosition(), window->GetClientSize());
-        wxImage last;
-        for (int attempt = 0; attempt < 30; ++attempt) {
-            window->Update();
-            Settle();
-            PumpFor(60);
-            if (viewtest::IsCoveredByOthers(area))
-                continue;
-            wxImage image = viewtest::ReadScreen(area);
-            if (last.IsOk() && viewtest::DifferingPixels(image, last) == 0)
-                return image;
-            last = image;
-        }
-        return wxImage();
     }
 
     // The selection's centre measured afresh: its outlines gathered now and measured as the view

@@ -5,13 +5,6 @@
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LabelItem.h"
 
-namespace viewtest {
-// tests/view/ScreenPixels.cpp
-wxImage ReadScreen(const wxRect& rect);
-bool IsCoveredByOthers(const wxRect& rect);
-long DifferingPixels(const wxImage& a, const wxImage& b);
-} // namespace viewtest
-
 using namespace Gdiplus;
 
 namespace {
@@ -25,24 +18,6 @@ protected:
         Open(800, 600);
         ASSERT_FALSE(HasFatalFailure());
         BecomeMainFrame(frame);
-    }
-    // The map window as the screen shows it once two reads a while apart agree.
-    wxImage MapOnScreen()
-    {
-        const wxRect area(window->GetScreenPosition(), window->GetClientSize());
-        wxImage last;
-        for (int attempt = 0; attempt < 30; ++attempt) {
-            window->Update();
-            Settle();
-            PumpFor(60);
-            if (viewtest::IsCoveredByOthers(area))
-                continue;
-            wxImage image = viewtest::ReadScreen(area);
-            if (last.IsOk() && viewtest::DifferingPixels(image, last) == 0)
-                return image;
-            last = image;
-        }
-        return wxImage();
     }
     // A label made with the label tool at the point: the text typed, then a click on the empty
     // map. The label made, or null.

@@ -21,6 +21,13 @@
 #include "view/PropertiesEventRecord.h"
 #include "view/ViewHost.h"
 
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+bool IsCoveredByOthers(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+} // namespace viewtest
+
 namespace stale {
 
 // The back buffer's pixels, row by row (premultiplied ARGB).
@@ -412,6 +419,26 @@ protected:
             MaybeSave(drawn, width, name + "-direct");
         }
         return d;
+    }
+
+    // The map window as the screen shows it once two reads a while apart agree (none when they
+    // never do).
+    wxImage MapOnScreen()
+    {
+        const wxRect area(window->GetScreenPosition(), window->GetClientSize());
+        wxImage last;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            window->Update();
+            Settle();
+            PumpFor(60);
+            if (viewtest::IsCoveredByOthers(area))
+                continue;
+            wxImage image = viewtest::ReadScreen(area);
+            if (last.IsOk() && viewtest::DifferingPixels(image, last) == 0)
+                return image;
+            last = image;
+        }
+        return wxImage();
     }
 
     RecordingFrame* frame = nullptr;

@@ -550,12 +550,9 @@ void CWindroseItem::TransformProjection(CBaseProjection* from, CBaseProjection* 
 {
     if (rosePath == nullptr || rosePath->GetPointCount() == 0)
         return;
-    const PointF centre = FindCentroid(nullptr);
-    PointF moved = centre;
-    if (!ReprojectAnchor(from, to, moved))
-        return;
     Matrix move;
-    move.Translate(moved.X - centre.X, moved.Y - centre.Y);
+    if (!ReprojectionMove(from, to, FindCentroid(nullptr), &move))
+        return;
     Transform(&move, false);
     RefreshBox();
 }

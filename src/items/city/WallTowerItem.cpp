@@ -227,12 +227,9 @@ RectF CWallTowerItem::Transform(Matrix* matrix, bool render)
 
 void CWallTowerItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
 {
-    PointF moved = position;
-    if (!ReprojectAnchor(from, to, moved))
-        return;
     Matrix move;
-    move.Translate(moved.X - position.X, moved.Y - position.Y);
-    Transform(&move, false);
+    if (ReprojectionMove(from, to, position, &move))
+        Transform(&move, false);
 }
 
 RectF CWallTowerItem::ProcessTransformTool(PointF from, PointF to, bool, bool, bool, CItem*)

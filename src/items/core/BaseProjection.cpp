@@ -18,6 +18,15 @@ bool ReprojectAnchor(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF
     return true;
 }
 
+bool ReprojectionMove(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF anchor, Gdiplus::Matrix* move)
+{
+    Gdiplus::PointF moved = anchor;
+    if (move == nullptr || !ReprojectAnchor(from, to, moved))
+        return false;
+    move->Translate(moved.X - anchor.X, moved.Y - anchor.Y);
+    return true;
+}
+
 void CBaseProjection::SetLatLongBounds(int, int, int, int) {}
 
 Gdiplus::PointF CBaseProjection::Forward(double, double)

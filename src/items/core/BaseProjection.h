@@ -13,6 +13,9 @@ class CBaseProjection;
 // Moves a point that places an item from one projection to the other; false, the point as it
 // was, when from's Reverse gives no latitude in [-90, 90] and longitude in [-180, 180] for it.
 bool ReprojectAnchor(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF& point);
+// The translation that takes an item placed at the anchor to where the projections put the
+// anchor; false, the matrix untouched, when the anchor has no place in them.
+bool ReprojectionMove(CBaseProjection* from, CBaseProjection* to, Gdiplus::PointF anchor, Gdiplus::Matrix* move);
 
 class CBaseProjection : public CUtilities
 {
