@@ -66,7 +66,7 @@ std::vector<std::uint8_t> StoredBytes(Record record)
 {
     std::vector<std::uint8_t> out;
     CXMLArchive ar(out, true);
-    record.Serialize(ar, 0, 27);
+    record.Serialize(ar, CVizOdirazaDoc::kFileMajor, CVizOdirazaDoc::kFileMinor);
     ar.Close();
     return out;
 }
