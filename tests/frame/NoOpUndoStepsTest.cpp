@@ -52,6 +52,30 @@ protected:
         return {item->GetItemLabelText().ToStdString(), item->IsEnabled()};
     }
     std::vector<std::uint8_t> Bytes() { return DocumentBytes(doc->DocVarsGetPointer()); }
+    // The Map menu command's dialog confirmed with its own OK button as it opened (a message box
+    // after it answered OK); how many windows came.
+    std::size_t ConfirmAsOpened(int command)
+    {
+        std::size_t opened = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (opened++ > 0)
+                return int(wxID_OK);
+            dialog->CallAfter([dialog] {
+                wxButton* ok = ButtonLabelled(dialog, "OK");
+                if (ok == nullptr) {
+                    ADD_FAILURE() << "no OK button";
+                    dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+                wxCommandEvent press(wxEVT_BUTTON, ok->GetId());
+                press.SetEventObject(ok);
+                ok->GetEventHandler()->ProcessEvent(press);
+            });
+            return int(wxID_NONE);
+        });
+        Menu(command);
+        return opened;
+    }
     // A rectangular room drawn with its tool: an ordinary undoable edit.
     void DrawRoom(PointF from, PointF to)
     {
@@ -166,31 +190,11 @@ TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedUnchangedIsNoStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // the dialog's look once it is shown; the first confirmation of it may show the overlay
-        int opened = 0;
-        DialogScript script([&](wxDialog* dialog) {
-            if (opened++ > 0)
-                return int(wxID_OK);   // a message box, should one come
-            dialog->CallAfter([dialog] {
-                wxButton* ok = ButtonLabelled(dialog, "OK");
-                if (ok == nullptr) {
-                    ADD_FAILURE() << "no OK button";
-                    dialog->EndModal(wxID_CANCEL);
-                    return;
-                }
-                wxCommandEvent press(wxEVT_BUTTON, ok->GetId());
-                press.SetEventObject(ok);
-                ok->GetEventHandler()->ProcessEvent(press);
-            });
-            return int(wxID_NONE);
-        });
-        Menu(c.command);
-        ASSERT_GE(opened, 1);
+        // the first confirmation may show the overlay
+        ASSERT_GE(ConfirmAsOpened(c.command), 1u);
         const std::vector<std::uint8_t> shown = Bytes();
         const MenuState before = Entry(8023);
-        opened = 0;
-        Menu(c.command);
-        EXPECT_EQ(script.messages.size(), 0u);
+        EXPECT_EQ(ConfirmAsOpened(c.command), 1u) << "a message box came";
         EXPECT_EQ(Entry(8023).label, before.label) << "after a second OK";
         EXPECT_TRUE(Bytes() == shown);
         // the Undo named takes back an edit made before, and its Redo gives it again
@@ -198,6 +202,30 @@ TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedUnchangedIsNoStep)
         EXPECT_FALSE(Bytes() == shown) << "an Undo after the second OK changed nothing";
         Menu(8024);
         EXPECT_TRUE(Bytes() == shown);
+    }
+}
+
+// On a new map, whose grid, graticule and border are hidden, each option dialog confirmed as it
+// opened shows its overlay in the window at once, though it records no step.
+TEST_F(NoOpUndoSteps, AnOptionDialogConfirmedAsItOpenedShowsItsOverlayAtOnce)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* what;
+        int command;
+    } cases[] = {{"Grid Options", 8073}, {"Projection Options", 8080}, {"Border Options", 8082}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxImage before = MapOnScreen();
+        ASSERT_GE(ConfirmAsOpened(c.command), 1u);
+        const wxImage shown = MapOnScreen();
+        EXPECT_GT(viewtest::DifferingPixels(shown, before), 0) << "the window shows no overlay";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+        EXPECT_EQ(viewtest::DifferingPixels(MapOnScreen(), shown), 0) << "the window changed on a full redraw";
     }
 }
 

@@ -489,8 +489,12 @@ void CVLTView::OnMenuBorderoptionsClick(wxCommandEvent&)
     dialog.SetImageLists(m_pBorderImages, GetViewHost().texturePreviews, m_pTextureImages);
     if (dialog.ShowModal() == wxID_OK) {
         const CBorderOptions chosen = dialog.GetBorderOptions();
-        // the border is shown either way; options confirmed as they opened are no step
-        SetBorderOptions(chosen, true, StoredBytes(chosen) != StoredBytes(m_pDocVars->m_borderOptions));
+        // the border is shown either way; options confirmed as they opened are no step, and
+        // the window is drawn again here, as a recorded step draws it
+        const bool changed = StoredBytes(chosen) != StoredBytes(m_pDocVars->m_borderOptions);
+        SetBorderOptions(chosen, true, changed);
+        if (!changed)
+            TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
         PostOverlayRow(4, _("Border"), m_bordersOverlay->GetVisible());
     }
 }
