@@ -456,6 +456,14 @@ void CNewMapDlg::OnOrientationComboSelected(wxCommandEvent&)
         return;
     m_lockRatio = m_lockRatio > 0.0 ? 1.0 / m_lockRatio : 0.0;
     m_mapProperties.m_orientation = static_cast<MapOrientation>(selection);
+    // Each text keeps the unit it was typed in: with the units left in place, a height of
+    // 500 pixels moved under a width shown in inches would read as 500 inches.
+    const int widthUnit = m_widthUnitChoice->GetSelection();
+    const int heightUnit = m_heightUnitChoice->GetSelection();
+    if (widthUnit >= 0 && heightUnit >= 0 && widthUnit != heightUnit) {
+        m_widthUnitChoice->SetSelection(heightUnit);
+        m_heightUnitChoice->SetSelection(widthUnit);
+    }
     const wxString widthText = m_widthText->GetValue();
     const wxString heightText = m_heightText->GetValue();
     m_widthText->SetValue(heightText);

@@ -185,6 +185,39 @@ TEST_F(NewMapDlgTest, LockedProportionsFollowTypingAndOrientationButNeverDivideB
     EXPECT_TRUE(boxes.texts[0].StartsWith("You are selecting"));
 }
 
+// Width and height shown in different units: turning the page exchanges the sides, each text
+// keeping the unit it was typed in, with and without locked proportions.
+TEST_F(NewMapDlgTest, TurningThePageWithTheSidesInDifferentUnitsExchangesTheSides)
+{
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
+        MessageBoxes boxes([](const wxString&) { return wxID_YES; });
+        const int result = RunModal(&dialog, [&] {
+            wxWindow* d = &dialog;
+            TypeInto(Text(d, WIDTH), "1200");
+            TypeInto(Text(d, HEIGHT), "1000");
+            if (locked)
+                ClickOn(d->FindWindow(LOCK));
+            TypeInto(Text(d, WIDTH), "600");
+            Choose(ChoiceOf(d, WIDTH_UNIT), SIZE_UNIT_INCHES);  // 600 px at 300 px/in
+            EXPECT_EQ(TextOf(d, WIDTH), "2.00");
+            EXPECT_EQ(TextOf(d, HEIGHT), locked ? "500.00" : "1000");
+
+            Choose(ChoiceOf(d, ORIENTATION), locked ? MAP_ORIENTATION_PORTRAIT : MAP_ORIENTATION_LANDSCAPE);
+            EXPECT_EQ(ChoiceOf(d, WIDTH_UNIT)->GetStringSelection(), "pixels");
+            EXPECT_EQ(ChoiceOf(d, HEIGHT_UNIT)->GetStringSelection(), "inches");
+            EXPECT_EQ(TextOf(d, WIDTH), locked ? "500.00" : "1000");
+            EXPECT_EQ(TextOf(d, HEIGHT), "2.00");
+            ClickOn(d->FindWindow(OK));
+        });
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(dialog.GetMapProperties().m_size, locked ? wxSize(500, 600) : wxSize(1000, 600));
+        EXPECT_EQ(dialog.GetMapProperties().m_widthUnit, SIZE_UNIT_PIXELS);
+        EXPECT_EQ(dialog.GetMapProperties().m_heightUnit, SIZE_UNIT_INCHES);
+    }
+}
+
 TEST_F(NewMapDlgTest, LeavingASizeOutOfRangeTellsTheBoundsInItsUnitAndTakesTheBound)
 {
     CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
