@@ -1,6 +1,7 @@
 #include "dialogs/art/ArtManagerDlg.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/accel.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -181,27 +182,36 @@ void CArtManagerDlg::CreateControls()
 
 void CArtManagerDlg::FitFourThumbnailColumns()
 {
-    // How far apart this toolkit's icon view sets two columns of thumbnails is known once it has
-    // laid out a listing of more than one column: the list is then made wide enough to show four
-    // (300 px show only three here), once.
+    // This toolkit's icon view fills columns top to bottom, each as wide as its widest name, so
+    // where the columns stand is known once it has laid out a listing of more than one column:
+    // the list is then made wide enough to show the first four whole (300 px show only three
+    // here), once. With fewer columns, the rest are taken as wide as the ones laid out.
     if (m_columnsFitted || m_fileList->GetItemCount() < 2)
         return;
     m_fileList->GetViewRect();   // lays the rows out now rather than when idle
-    wxRect first;
-    if (!m_fileList->GetItemRect(0, first))
-        return;
-    int next = -1;
-    for (long row = 1; row < m_fileList->GetItemCount(); ++row) {
+    std::map<int, int> rightEdges;   // each column's left edge and right edge
+    for (long row = 0; row < m_fileList->GetItemCount(); ++row) {
         wxRect rect;
-        if (m_fileList->GetItemRect(row, rect) && rect.x > first.x && (next < 0 || rect.x < next))
-            next = rect.x;
+        if (!m_fileList->GetItemRect(row, rect))
+            return;
+        int& right = rightEdges[rect.x];
+        right = std::max(right, rect.GetRight());
     }
-    if (next < 0)
+    if (rightEdges.size() < 2)
         return;
     m_columnsFitted = true;
+    constexpr std::size_t kColumns = 4;
+    const int left = rightEdges.begin()->first;
+    int right = 0;
+    if (rightEdges.size() >= kColumns) {
+        right = std::next(rightEdges.begin(), kColumns - 1)->second;
+    } else {
+        const int pitch = (rightEdges.rbegin()->first - left) / static_cast<int>(rightEdges.size() - 1);
+        right = rightEdges.rbegin()->second + pitch * static_cast<int>(kColumns - rightEdges.size());
+    }
     const wxSize size = m_fileList->GetSize();
     const int frame = size.x - m_fileList->GetClientSize().x;
-    const int width = first.x * 2 + 4 * (next - first.x) + frame;
+    const int width = right + 1 + left + frame;
     if (width > size.x) {
         m_fileList->SetMinSize(wxSize(width, size.y));
         FitToContents();

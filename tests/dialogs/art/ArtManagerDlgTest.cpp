@@ -214,28 +214,40 @@ TEST_F(ArtManagerTest, TheListShowsPictureFilesInCharacterCodeOrder)
     });
 }
 
-// Eight thumbnails stand in four columns of two, and the fourth is in view.
+// Eight thumbnails stand in four columns of two, and the fourth is in view, also when the
+// names are of different widths (the icon view makes each column as wide as its widest name).
 TEST_F(ArtManagerTest, TheThumbnailsShowFourColumns)
 {
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
-        WriteImage(wxString("Backgrounds/") + name + ".png");
-    TestArtManager dialog;
-    RunModal(&dialog, [&] {
-        ClickNode(dialog, {"Backgrounds"});
-        Pump(60);
-        wxListCtrl* list = dialog.GetFileList();
-        ASSERT_EQ(list->GetItemCount(), 8);
-        std::set<int> columns;
-        for (long row = 0; row < 8; ++row) {
-            wxRect rect;
-            ASSERT_TRUE(list->GetItemRect(row, rect));
-            columns.insert(rect.x);
-            EXPECT_LE(rect.GetRight(), list->GetClientSize().x) << row << " is in view";
-        }
-        EXPECT_EQ(columns.size(), 4u);
-        MaybeScreenshot("art-manager-thumbnails");
-        Press(dialog, CArtManagerDlg::ID_CLOSE);
-    });
+    const std::vector<std::vector<const char*>> listings = {
+        {"a", "b", "c", "d", "e", "f", "g", "h"},
+        {"Beach", "Bridge", "Fountain", "Gravestone", "Hot Springs", "Island", "Rainbow", "Shrine"},
+    };
+    for (std::size_t at = 0; at < listings.size(); ++at) {
+        SCOPED_TRACE(listings[at][0]);
+        const wxString folder = at == 0 ? "Backgrounds" : "Features/Set/Landmarks";
+        for (const char* name : listings[at])
+            WriteImage(folder + "/" + name + ".png");
+        TestArtManager dialog;
+        RunModal(&dialog, [&] {
+            if (at == 0)
+                ClickNode(dialog, {"Backgrounds"});
+            else
+                ClickNode(dialog, {"Features", "Set", "Landmarks"});
+            Pump(60);
+            wxListCtrl* list = dialog.GetFileList();
+            ASSERT_EQ(list->GetItemCount(), 8);
+            std::set<int> columns;
+            for (long row = 0; row < 8; ++row) {
+                wxRect rect;
+                ASSERT_TRUE(list->GetItemRect(row, rect));
+                columns.insert(rect.x);
+                EXPECT_LE(rect.GetRight(), list->GetClientSize().x) << list->GetItemText(row) << " is in view";
+            }
+            EXPECT_EQ(columns.size(), 4u);
+            MaybeScreenshot("art-manager-thumbnails");
+            Press(dialog, CArtManagerDlg::ID_CLOSE);
+        });
+    }
 }
 
 // Ctrl+A while a file's name is edited in place selects the name's text, not every file.
