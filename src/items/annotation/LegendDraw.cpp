@@ -57,6 +57,15 @@ RectF Scaled(const RectF& r, double s)
                  static_cast<REAL>(r.Height * s));
 }
 
+// The map area the combined bitmap covers for bounds g: from g's corner in whole units, g's size
+// rounded up (as the bitmap is made and placed).
+RectF CombinedArea(const RectF& g)
+{
+    return RectF(static_cast<REAL>(static_cast<int>(g.X)), static_cast<REAL>(static_cast<int>(g.Y)),
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Width))),
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Height))));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the box
@@ -166,10 +175,15 @@ bool CLegendItem::DrawChildren(Graphics* graphics, double scale, unsigned long l
         return false;
     Region kept;
     graphics->GetClip(&kept);
+    // The samples and texts are cut where the combined bitmap ends, as the window shows them: a
+    // sample moved or flipped past the box is not drawn outside it in a print or an export.
+    Region inside(Scaled(CombinedArea(GetBoundsWithDangle()), scale));
+    inside.Intersect(&kept);
+    graphics->SetClip(&inside, CombineModeReplace);
     bool drawn = false;
     for (ItemType kind : kDrawOrder) {
         if (kind == ITEM_LABEL)
-            graphics->SetClip(&kept, CombineModeReplace);
+            graphics->SetClip(&inside, CombineModeReplace);
         if ((layers & LayerBit(kind)) == 0)
             continue;
         for (CItem* sample : *GetItemArrayForItem(kind)) {
@@ -179,9 +193,10 @@ bool CLegendItem::DrawChildren(Graphics* graphics, double scale, unsigned long l
             drawn = true;
         }
     }
-    graphics->SetClip(&kept, CombineModeReplace);
+    graphics->SetClip(&inside, CombineModeReplace);
     if (properties.GetLabelShow())
         DrawAutoLegendLabels(graphics, scale);
+    graphics->SetClip(&kept, CombineModeReplace);
     return drawn;
 }
 
