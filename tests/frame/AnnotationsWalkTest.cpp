@@ -182,6 +182,29 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
 }
 
 
+// Labels typed into a legend as a user types them: the window shows each whole, the lowest row of
+// its descenders included, as a full re-render draws it. (The legend redrew the rectangle a new
+// label covers cut down to whole pixels from its corner by its size alone, and so left out the last
+// row or column when the rectangle began inside a pixel.)
+TEST_F(AnnotationsWalk, LabelsTypedInALegendShowWhole)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(250, 200), PointF(750, 560));
+    ASSERT_NE(Legend(), nullptr);
+    const struct {
+        PointF at;
+        const char* text;
+    } labels[] = {{PointF(560, 500), "Key"}, {PointF(300, 260), "Quarry gypsum"}, {PointF(420, 380), "jetty"}};
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.text);
+        const size_t before = Legend()->labelSamples.size();
+        TypeLabel(label.at, label.text);
+        ASSERT_EQ(Legend()->labelSamples.size(), before + 1) << "the label went into the legend";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    }
+}
+
+
 // A river and a region sample of a legend, both selected, turned by the transform tool's rotate
 // handle, flipped, aligned on each other and centred: after each step, its undo and its redo the
 // view shows what a full re-render draws. (Turns by the handle and flips left the samples' old

@@ -265,10 +265,14 @@ void CLegendItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     // first would redraw only those texts and leave a changed box stale.
     if (dirty.Width != 0.0f && dirty.Height != 0.0f)
         AddAllSelectedItemLabelBounds(&dirty);
+    // The whole pixels that hold the rectangle: its size alone, rounded up from a corner rounded
+    // down, would leave out the last row or column of one that starts inside a pixel.
     int x0 = static_cast<int>(std::floor(dirty.X));
     int y0 = static_cast<int>(std::floor(dirty.Y));
-    int w = static_cast<int>(std::ceil(dirty.Width));
-    int h = static_cast<int>(std::ceil(dirty.Height));
+    int w = static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
+    int h = static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
+    if (dirty.Width == 0.0f || dirty.Height == 0.0f)
+        w = h = 0;
     const RectF b = GetBounds(false);
     const RectF g = GetBoundsWithDangle();
     const double wd = std::ceil(static_cast<double>(g.Width));
