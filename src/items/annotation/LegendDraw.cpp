@@ -269,10 +269,11 @@ void CLegendItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     // down, would leave out the last row or column of one that starts inside a pixel.
     int x0 = static_cast<int>(std::floor(dirty.X));
     int y0 = static_cast<int>(std::floor(dirty.Y));
-    int w = static_cast<int>(std::ceil(static_cast<double>(dirty.X) + dirty.Width)) - x0;
-    int h = static_cast<int>(std::ceil(static_cast<double>(dirty.Y) + dirty.Height)) - y0;
-    if (dirty.Width == 0.0f || dirty.Height == 0.0f)
-        w = h = 0;
+    const auto span = [](REAL from, REAL size, int start) {
+        return size == 0.0f ? 0 : static_cast<int>(std::ceil(static_cast<double>(from) + size)) - start;
+    };
+    int w = span(dirty.X, dirty.Width, x0);
+    int h = span(dirty.Y, dirty.Height, y0);
     const RectF b = GetBounds(false);
     const RectF g = GetBoundsWithDangle();
     const double wd = std::ceil(static_cast<double>(g.Width));
