@@ -1,5 +1,6 @@
-// A legend whose samples were turned or flipped until part of one lies past the box: the window,
-// a full re-render and the exported map (File > Export Map) all show it cut at the box's edge.
+// A legend with part of a sample or of a sample's name past its box (a flipped sample, one drawn
+// near the edge): the window, a full re-render and the exported map (File > Export Map) all show
+// it cut at the box's edge.
 #include <cstdint>
 #include <vector>
 #include <wx/filedlg.h>
