@@ -4,13 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#include <wx/ffile.h>
 #include <wx/file.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "RecoveryDriving.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LegendItem.h"
 #include "items/annotation/LinkItem.h"
+#include "properties/annotation/LegendProperties.h"
+#include "windows/PropertiesWndWx.h"
 
 using Gdiplus::PointF;
 
@@ -182,6 +187,29 @@ TEST_F(AnnotationsWalk, ASampleTurnedOrMovedInALegendTakesItsNameAlong)
 }
 
 
+// Labels typed into a legend as a user types them: the window shows each whole, the lowest row of
+// its descenders included, as a full re-render draws it. (The legend redrew the rectangle a new
+// label covers cut down to whole pixels from its corner by its size alone, and so left out the last
+// row or column when the rectangle began inside a pixel.)
+TEST_F(AnnotationsWalk, LabelsTypedInALegendShowWhole)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(250, 200), PointF(750, 560));
+    ASSERT_NE(Legend(), nullptr);
+    const struct {
+        PointF at;
+        const char* text;
+    } labels[] = {{PointF(560, 500), "Key"}, {PointF(300, 260), "Quarry gypsum"}, {PointF(420, 380), "jetty"}};
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.text);
+        const size_t before = Legend()->labelSamples.size();
+        TypeLabel(label.at, label.text);
+        ASSERT_EQ(Legend()->labelSamples.size(), before + 1) << "the label went into the legend";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    }
+}
+
+
 // A river and a region sample of a legend, both selected, turned by the transform tool's rotate
 // handle, flipped, aligned on each other and centred: after each step, its undo and its redo the
 // view shows what a full re-render draws. (Turns by the handle and flips left the samples' old
@@ -346,5 +374,219 @@ TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the recovered map differs from the one auto-saved";
 }
+
+// A legend made on each shipped sample map as a user makes one: samples of several kinds drawn
+// into it, its box resized, its name and font set in the properties panel, moved, turned and
+// flipped. After each step, its undo and its redo the window shows what a full re-render draws,
+// and the undo gives back the map before the step; the map saved in both file forms and opened
+// again holds the legend as it was.
+class LegendOnASample : public AnnotationsWalk, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    CLegendItem* Newest()
+    {
+        return List(ITEM_LEGEND).empty() ? nullptr : dynamic_cast<CLegendItem*>(List(ITEM_LEGEND).back());
+    }
+    // The legend picked with the transform tool at a point of its box away from its samples.
+    void PickLegend(PointF at)
+    {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Click(at);
+        PumpFor(300);
+    }
+    // The step's effect, its undo and its redo, each against a full re-render; the undo against
+    // the map before the step.
+    void Steps(const char* what, const std::vector<std::uint8_t>& before)
+    {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> after = FileBytes(doc->DocVarsGetPointer());
+        ASSERT_FALSE(after == before) << "the step changed nothing";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the step";
+        Menu(8023);
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its undo";
+        Menu(8024);
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == after) << "the redone step";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its redo";
+    }
+    // The legend picked and its record shown in the properties panel.
+    void ShowLegendPanel(PointF at)
+    {
+        PickLegend(at);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+    }
+    // The shown panel's control of the id and class (ids of the panel's frame may repeat).
+    template <class T>
+    T* ShownPanelControl(int id, wxWindow* in = nullptr)
+    {
+        if (in == nullptr)
+            in = frame->m_propertiesWnd->GetShownPanel();
+        if (in == nullptr)
+            return nullptr;
+        for (wxWindow* child : in->GetChildren()) {
+            if (auto* found = dynamic_cast<T*>(child); found != nullptr && child->GetId() == id)
+                return found;
+            if (T* deeper = ShownPanelControl<T>(id, child))
+                return deeper;
+        }
+        return nullptr;
+    }
+    // A point of the legend's box that no sample or sample's name covers: where a click picks the
+    // legend itself.
+    PointF OpenPartOf(CLegendItem* legend)
+    {
+        const RectF b = legend->GetBounds(false);
+        std::vector<CItem*> samples;
+        legend->GetAllChildrenVector(&samples);
+        for (float v = 0.1f; v < 0.95f; v += 0.1f)
+            for (float u = 0.9f; u > 0.05f; u -= 0.1f) {
+                const PointF p(b.X + b.Width * u, b.Y + b.Height * v);
+                if (!legend->GetItemPath()->IsVisible(p))
+                    continue;
+                bool covered = false;
+                for (CItem* sample : samples) {
+                    RectF r = sample->GetRotatedBounds();
+                    r = legend->GetItemLabelBounds(sample->GetBounds(false), r);
+                    r.Inflate(12, 12);
+                    covered = covered || r.Contains(p);
+                }
+                if (!covered)
+                    return p;
+            }
+        return PointF(b.X + 8, b.Y + 8);
+    }
+};
+
+TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
+{
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t legends = List(ITEM_LEGEND).size();
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(250, 200), PointF(750, 560));
+    ASSERT_EQ(List(ITEM_LEGEND).size(), legends + 1);
+    CLegendItem* legend = Newest();
+    ASSERT_NE(legend, nullptr);
+
+    std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+    Draw(TOOL_ROAD, {PointF(290, 240), PointF(380, 250)});
+    EXPECT_EQ(legend->roadSamples.size(), 1u);
+    Steps("a road drawn", before);
+    before = FileBytes(doc->DocVarsGetPointer());
+    Draw(TOOL_RIVER, {PointF(290, 300), PointF(380, 320)});
+    EXPECT_EQ(legend->riverSamples.size(), 1u);
+    Steps("a river drawn", before);
+    before = FileBytes(doc->DocVarsGetPointer());
+    Draw(TOOL_REGION, {PointF(290, 360), PointF(370, 360), PointF(370, 410), PointF(290, 410)});
+    EXPECT_EQ(legend->regionSamples.size(), 1u);
+    Steps("a region drawn", before);
+    before = FileBytes(doc->DocVarsGetPointer());
+    Choose(TOOL_FEATURE, kDefaults);
+    Click(PointF(320, 460));
+    Settle();
+    EXPECT_EQ(legend->featureSamples.size(), 1u);
+    Steps("a feature placed", before);
+    before = FileBytes(doc->DocVarsGetPointer());
+    TypeLabel(PointF(560, 500), "Key");
+    EXPECT_EQ(legend->labelSamples.size(), 1u);
+    Steps("a label typed", before);
+
+    PickLegend(OpenPartOf(legend));
+    ASSERT_TRUE(legend->IsSelected());
+    before = FileBytes(doc->DocVarsGetPointer());
+    const PointF corner =
+        legend->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, legend->GetRotationAngle());
+    Drag(corner, PointF(corner.X + 60, corner.Y + 40));
+    Steps("the box resized by its corner", before);
+
+    ShowLegendPanel(OpenPartOf(legend));
+    ASSERT_TRUE(legend->IsSelected());
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
+    before = FileBytes(doc->DocVarsGetPointer());
+    auto* name = ShownPanelControl<wxTextCtrl>(17403);
+    ASSERT_NE(name, nullptr);
+    name->SetValue("Map Key");
+    PumpFor(800);
+    Settle();
+    EXPECT_EQ(legend->GetProperties()->m_name.GetName(), "Map Key");
+    Steps("named in the panel", before);
+    ShowLegendPanel(OpenPartOf(legend));
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
+    before = FileBytes(doc->DocVarsGetPointer());
+    auto* size = ShownPanelControl<wxComboBox>(17406);
+    ASSERT_NE(size, nullptr);
+    const int entry = size->FindString("24");
+    ASSERT_NE(entry, wxNOT_FOUND);
+    size->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, size->GetId());
+    chosen.SetEventObject(size);
+    chosen.SetInt(entry);
+    size->GetEventHandler()->ProcessEvent(chosen);
+    PumpFor(800);
+    Settle();
+    EXPECT_EQ(legend->properties.GetFontProperties().GetSize(), 24);
+    Steps("its font size chosen in the panel", before);
+
+    const struct {
+        const char* what;
+        int command;  // 0: a drag of the legend with the transform tool
+    } moves[] = {{"moved", 0}, {"rotated clockwise", 8037}, {"flipped horizontally", 8035}, {"flipped vertically", 8036}};
+    for (const auto& move : moves) {
+        const PointF at = OpenPartOf(legend);
+        PickLegend(at);
+        ASSERT_TRUE(legend->IsSelected()) << move.what;
+        before = FileBytes(doc->DocVarsGetPointer());
+        if (move.command == 0)
+            Drag(at, PointF(at.X - 40, at.Y + 30));
+        else
+            Menu(move.command);
+        Steps(move.what, before);
+    }
+
+    // The binary form keeps every number as it is; the XML form keeps ten digits (the samples'
+    // scaled sizes change in their last bits) and writes the same file again once read.
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+    int width = 0;
+    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
+    const auto fileText = [](const wxString& path) {
+        wxString text;
+        wxFFile(path, "rb").ReadAll(&text, wxConvISO8859_1);
+        return text;
+    };
+    for (const char* file : {"legend.vlt", "legend.vltx"}) {
+        SCOPED_TRACE(file);
+        const wxString path = m_folder + "/" + file;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        Reopen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(List(ITEM_LEGEND).size(), legends + 1) << "the legend was lost";
+        if (wxString(file).EndsWith(".vlt")) {
+            EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+        } else {
+            const wxString again = m_folder + "/again-" + file;
+            ASSERT_TRUE(doc->OnSaveDocument(again));
+            EXPECT_TRUE(fileText(again) == fileText(path)) << "the reopened map writes another file";
+        }
+        window->Update();
+        Settle();
+        const std::vector<std::uint32_t> reopened = stale::Pixels(view->GetViewBitmap(), &width);
+        EXPECT_EQ(stale::CompareNear(reopened, picture, width).Text(), "no pixel differs")
+            << "the reopened map against the picture before saving";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "the reopened map";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, LegendOnASample,
+                         ::testing::Values("Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find(' '));
+                         });
 
 } // namespace

@@ -297,18 +297,24 @@ CItem* CLegendItem::AddLabel(CItem* item, CAppData data, RectF*)
         return nullptr;
     WriteAppData() = data;
     const auto& given = *static_cast<CLabelItem*>(item);
+    // What a label's picture covers: its turned box, and the glyphs' overhang past it (a "j"
+    // hangs left of its box, descenders below it).
+    const auto covered = [](CItem* label) {
+        return UniteDirty(label->GetRotatedBounds(), label->GetBoundsWithDangle());
+    };
     RectF r = kEmpty;
     CItem* result = nullptr;
     auto chosen = std::find_if(labelSamples.begin(), labelSamples.end(), [](CItem* l) { return l->IsSelected(); });
     if (chosen != labelSamples.end()) {
         auto* label = static_cast<CLabelItem*>(*chosen);
+        const RectF was = covered(label);
         *label = given;
         label->FinishEditing();
         RemoveFromSelection(label);
-        r = label->GetRotatedBounds();
+        r = JoinRects(was, covered(label));
     } else {
         result = StoreCopy(item);
-        r = result->GetRotatedBounds();
+        r = covered(result);
     }
     PreRenderCombined(false, wxString(), r, false);
     return result;

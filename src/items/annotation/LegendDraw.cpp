@@ -57,6 +57,15 @@ RectF Scaled(const RectF& r, double s)
                  static_cast<REAL>(r.Height * s));
 }
 
+// The map area the combined bitmap covers for bounds g: from g's corner in whole units, g's size
+// rounded up (as the bitmap is made and placed).
+RectF CombinedArea(const RectF& g)
+{
+    return RectF(static_cast<REAL>(static_cast<int>(g.X)), static_cast<REAL>(static_cast<int>(g.Y)),
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Width))),
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Height))));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the box
@@ -166,10 +175,15 @@ bool CLegendItem::DrawChildren(Graphics* graphics, double scale, unsigned long l
         return false;
     Region kept;
     graphics->GetClip(&kept);
+    // The samples and texts are cut where the combined bitmap ends, as the window shows them: a
+    // sample moved or flipped past the box is not drawn outside it in a print or an export.
+    Region inside(Scaled(CombinedArea(GetBoundsWithDangle()), scale));
+    inside.Intersect(&kept);
+    graphics->SetClip(&inside, CombineModeReplace);
     bool drawn = false;
     for (ItemType kind : kDrawOrder) {
         if (kind == ITEM_LABEL)
-            graphics->SetClip(&kept, CombineModeReplace);
+            graphics->SetClip(&inside, CombineModeReplace);
         if ((layers & LayerBit(kind)) == 0)
             continue;
         for (CItem* sample : *GetItemArrayForItem(kind)) {
@@ -179,9 +193,10 @@ bool CLegendItem::DrawChildren(Graphics* graphics, double scale, unsigned long l
             drawn = true;
         }
     }
-    graphics->SetClip(&kept, CombineModeReplace);
+    graphics->SetClip(&inside, CombineModeReplace);
     if (properties.GetLabelShow())
         DrawAutoLegendLabels(graphics, scale);
+    graphics->SetClip(&kept, CombineModeReplace);
     return drawn;
 }
 
@@ -250,10 +265,15 @@ void CLegendItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     // first would redraw only those texts and leave a changed box stale.
     if (dirty.Width != 0.0f && dirty.Height != 0.0f)
         AddAllSelectedItemLabelBounds(&dirty);
+    // The whole pixels that hold the rectangle: its size alone, rounded up from a corner rounded
+    // down, would leave out the last row or column of one that starts inside a pixel.
     int x0 = static_cast<int>(std::floor(dirty.X));
     int y0 = static_cast<int>(std::floor(dirty.Y));
-    int w = static_cast<int>(std::ceil(dirty.Width));
-    int h = static_cast<int>(std::ceil(dirty.Height));
+    const auto span = [](REAL from, REAL size, int start) {
+        return size == 0.0f ? 0 : static_cast<int>(std::ceil(static_cast<double>(from) + size)) - start;
+    };
+    int w = span(dirty.X, dirty.Width, x0);
+    int h = span(dirty.Y, dirty.Height, y0);
     const RectF b = GetBounds(false);
     const RectF g = GetBoundsWithDangle();
     const double wd = std::ceil(static_cast<double>(g.Width));
