@@ -1,11 +1,13 @@
 // Items of the shipped sample maps moved with the transform tool at a zoom where a pointer move
-// lands on a fraction of a map pixel (none does at 50 %): after the release and its undo the view's
-// picture shows what drawing the whole document again shows.
+// lands on a fraction of a map pixel (none does at 50 %): after the release, its undo and its redo
+// the view's picture shows what drawing the whole document again shows, and the redo gives back
+// the map the move made.
 #include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
+#include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
 
 using Gdiplus::PointF;
@@ -15,20 +17,24 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kUndo = 8023;
+constexpr int kRedo = 8024;
+
+bool Any(CItem*) { return true; }
+bool HoldsChildren(CItem* item) { return item->GetChildrenCount() != 0; }
 
 struct Kind {
     const char* name;
     const char* file;  // a shipped sample map
     ItemType type;
-    bool withChildren;  // only an item holding children of its own
+    bool (*fits)(CItem*);  // which items of the kind count
 };
 
 const Kind kKinds[] = {
-    {"LandmassWithChildren", "Overland - The Saltmere Isle.vltx", ITEM_LANDMASS, true},
-    {"Label", "Overland - The Saltmere Isle.vltx", ITEM_LABEL, false},
-    {"Feature", "Overland - The Saltmere Isle.vltx", ITEM_FEATURE, false},
-    {"Road", "Overland - The Saltmere Isle.vltx", ITEM_ROAD, false},
-    {"Building", "City - Harrowford.vltx", ITEM_BUILDING, false},
+    {"LandmassWithChildren", "Overland - The Saltmere Isle.vltx", ITEM_LANDMASS, HoldsChildren},
+    {"Label", "Overland - The Saltmere Isle.vltx", ITEM_LABEL, Any},
+    {"Feature", "Overland - The Saltmere Isle.vltx", ITEM_FEATURE, Any},
+    {"Road", "Overland - The Saltmere Isle.vltx", ITEM_ROAD, Any},
+    {"Building", "City - Harrowford.vltx", ITEM_BUILDING, Any},
 };
 
 class FractionalMove : public stale::Synthesized, public ::testing::WithParamInterface<std::tuple<int, double>>
@@ -87,7 +93,7 @@ protected:
         Settle(200);
         int tries = 0;
         for (CItem* item : candidates) {
-            if (kind.withChildren && item->GetChildrenCount() == 0)
+            if (!kind.fits(item))
                 continue;
             if (++tries > 12)
                 break;
@@ -110,7 +116,7 @@ protected:
     }
 };
 
-TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseAndTheUndo)
+TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseTheUndoAndTheRedo)
 {
     const Kind& kind = kKinds[std::get<0>(GetParam())];
     const double zoom = std::get<1>(GetParam());
@@ -129,9 +135,13 @@ TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseAndTheUndo
     const RectF now = item->GetBounds(false);
     ASSERT_TRUE(now.X != was.X || now.Y != was.Y) << "the drag left the item where it was";
     Check("moved with the pointer");
-    // (the undo reads the items back: the pointer is not kept)
+    const std::vector<std::uint8_t> moved = DocumentBytes(doc->DocVarsGetPointer());
+    // (the undo and the redo read the items back: the pointer is not kept)
     Step(kUndo);
     Check("the move undone");
+    Step(kRedo);
+    Check("the move redone");
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == moved) << "the redo did not give back the moved map";
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleItems, FractionalMove,
