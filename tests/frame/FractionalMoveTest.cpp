@@ -1,5 +1,6 @@
-// Items of the shipped sample maps moved with the transform tool at a zoom where a pointer move
-// lands on a fraction of a map pixel (none does at 50 %): after the release, its undo and its redo
+// Items of the shipped sample maps, and a room with a door drawn on a blank map, moved with the
+// transform tool at a zoom where a pointer move lands on a fraction of a map pixel (none does at
+// 50 %): after the release, its undo and its redo
 // the view's picture shows what drawing the whole document again shows, and the redo gives back
 // the map the move made.
 #include <cmath>
@@ -21,10 +22,19 @@ constexpr int kRedo = 8024;
 
 bool Any(CItem*) { return true; }
 bool HoldsChildren(CItem* item) { return item->GetChildrenCount() != 0; }
+bool HoldsADoor(CItem* item)
+{
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (child->GetItemType() == ITEM_DOOR_WINDOW)
+            return true;
+    return false;
+}
 
 struct Kind {
     const char* name;
-    const char* file;  // a shipped sample map
+    const char* file;  // a shipped sample map; none: a blank map with a room and a door drawn
     ItemType type;
     bool (*fits)(CItem*);  // which items of the kind count
 };
@@ -35,18 +45,39 @@ const Kind kKinds[] = {
     {"Feature", "Overland - The Saltmere Isle.vltx", ITEM_FEATURE, Any},
     {"Road", "Overland - The Saltmere Isle.vltx", ITEM_ROAD, Any},
     {"Building", "City - Harrowford.vltx", ITEM_BUILDING, Any},
+    // (the sample dungeon's doors lie on walls of their own)
+    {"RoomWithDoor", nullptr, ITEM_CLOSED_AREA, HoldsADoor},
 };
 
 class FractionalMove : public stale::Synthesized, public ::testing::WithParamInterface<std::tuple<int, double>>
 {
 protected:
-    void OpenInMainFrame(const wxString& file)
+    void OpenInMainFrame(const char* file)
     {
         frame = MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         BecomeMainFrame(frame);
         PumpFor(100);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+        if (file != nullptr) {
+            ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+            return;
+        }
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        // a rectangle with the room tool, a door on its right wall with the opening tool
+        Choose(TOOL_ROOM, PEN_SHAPE)->ShapeKind = 0;
+        Drag(PointF(101, 103), PointF(403, 305));
+        ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u) << "no room drawn";
+        Choose(TOOL_DOOR_WINDOW, kDefaults);
+        MoveTo(PointF(404, 201));
+        Click(PointF(403, 200));
+        ASSERT_TRUE(HoldsADoor(List(ITEM_CLOSED_AREA)[0])) << "no door put on the room's wall";
     }
     // The map scrolled so that the point is in the middle of the window at the zoom.
     void ShowAt(PointF map, double zoom)
