@@ -1,11 +1,14 @@
-// Items of the shipped sample maps moved with the transform tool at a zoom where a pointer move
-// lands on a fraction of a map pixel (none does at 50 %): after the release and its undo the view's
-// picture shows what drawing the whole document again shows.
+// Items of the shipped sample maps, and a room with a door drawn on a blank map, moved with the
+// transform tool at a zoom where a pointer move lands on a fraction of a map pixel (none does at
+// 50 %): after the release, its undo and its redo
+// the view's picture shows what drawing the whole document again shows, and the redo gives back
+// the map the move made.
 #include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
+#include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
 
 using Gdiplus::PointF;
@@ -15,32 +18,66 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kUndo = 8023;
+constexpr int kRedo = 8024;
+
+bool Any(CItem*) { return true; }
+bool HoldsChildren(CItem* item) { return item->GetChildrenCount() != 0; }
+bool HoldsADoor(CItem* item)
+{
+    std::vector<CItem*> children;
+    item->GetAllChildrenVector(&children);
+    for (CItem* child : children)
+        if (child->GetItemType() == ITEM_DOOR_WINDOW)
+            return true;
+    return false;
+}
 
 struct Kind {
     const char* name;
-    const char* file;  // a shipped sample map
+    const char* file;  // a shipped sample map; none: a blank map with a room and a door drawn
     ItemType type;
-    bool withChildren;  // only an item holding children of its own
+    bool (*fits)(CItem*);  // which items of the kind count
 };
 
 const Kind kKinds[] = {
-    {"LandmassWithChildren", "Overland - The Saltmere Isle.vltx", ITEM_LANDMASS, true},
-    {"Label", "Overland - The Saltmere Isle.vltx", ITEM_LABEL, false},
-    {"Feature", "Overland - The Saltmere Isle.vltx", ITEM_FEATURE, false},
-    {"Road", "Overland - The Saltmere Isle.vltx", ITEM_ROAD, false},
-    {"Building", "City - Harrowford.vltx", ITEM_BUILDING, false},
+    {"LandmassWithChildren", "Overland - The Saltmere Isle.vltx", ITEM_LANDMASS, HoldsChildren},
+    {"Label", "Overland - The Saltmere Isle.vltx", ITEM_LABEL, Any},
+    {"Feature", "Overland - The Saltmere Isle.vltx", ITEM_FEATURE, Any},
+    {"Road", "Overland - The Saltmere Isle.vltx", ITEM_ROAD, Any},
+    {"Building", "City - Harrowford.vltx", ITEM_BUILDING, Any},
+    // (the sample dungeon's doors lie on walls of their own)
+    {"RoomWithDoor", nullptr, ITEM_CLOSED_AREA, HoldsADoor},
 };
 
 class FractionalMove : public stale::Synthesized, public ::testing::WithParamInterface<std::tuple<int, double>>
 {
 protected:
-    void OpenInMainFrame(const wxString& file)
+    void OpenInMainFrame(const char* file)
     {
         frame = MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         BecomeMainFrame(frame);
         PumpFor(100);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+        if (file != nullptr) {
+            ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+            return;
+        }
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        // a rectangle with the room tool, a door on its right wall with the opening tool
+        Choose(TOOL_ROOM, PEN_SHAPE)->ShapeKind = 0;
+        Drag(PointF(101, 103), PointF(403, 305));
+        ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 1u) << "no room drawn";
+        Choose(TOOL_DOOR_WINDOW, kDefaults);
+        MoveTo(PointF(404, 201));
+        Click(PointF(403, 200));
+        ASSERT_TRUE(HoldsADoor(List(ITEM_CLOSED_AREA)[0])) << "no door put on the room's wall";
     }
     // The map scrolled so that the point is in the middle of the window at the zoom.
     void ShowAt(PointF map, double zoom)
@@ -87,7 +124,7 @@ protected:
         Settle(200);
         int tries = 0;
         for (CItem* item : candidates) {
-            if (kind.withChildren && item->GetChildrenCount() == 0)
+            if (!kind.fits(item))
                 continue;
             if (++tries > 12)
                 break;
@@ -110,7 +147,7 @@ protected:
     }
 };
 
-TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseAndTheUndo)
+TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseTheUndoAndTheRedo)
 {
     const Kind& kind = kKinds[std::get<0>(GetParam())];
     const double zoom = std::get<1>(GetParam());
@@ -129,9 +166,13 @@ TEST_P(FractionalMove, TheMovedItemShowsAsAFullReRenderAfterTheReleaseAndTheUndo
     const RectF now = item->GetBounds(false);
     ASSERT_TRUE(now.X != was.X || now.Y != was.Y) << "the drag left the item where it was";
     Check("moved with the pointer");
-    // (the undo reads the items back: the pointer is not kept)
+    const std::vector<std::uint8_t> moved = DocumentBytes(doc->DocVarsGetPointer());
+    // (the undo and the redo read the items back: the pointer is not kept)
     Step(kUndo);
     Check("the move undone");
+    Step(kRedo);
+    Check("the move redone");
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == moved) << "the redo did not give back the moved map";
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleItems, FractionalMove,

@@ -540,8 +540,11 @@ public:
     void ClearOffScreenBitmaps();
     // The cached picture of an area, road or river cut to its inked part (items/core/TrimmedPicture.h).
     void TrimPicture();
-    // Whether the item's bounds moved by a fraction of a pixel since its picture was drawn.
+    // Whether the item moved by a fraction of a pixel since its picture was drawn.
     bool PictureOffByAFraction();
+    // A point that moves exactly as the item's drawing does: the last point of its path, or
+    // without one the inner corner of its box (the outline's own).
+    Gdiplus::PointF DrawingMark();
     // A render that ran out of memory: its bitmaps given back (the item is left out of the
     // picture until drawn again) and the user told, once while renders keep failing.
     void RenderRanOutOfMemory();
@@ -687,8 +690,8 @@ public:
     Gdiplus::RectF previewBounds;                // measured by the last preview drawing
     Gdiplus::Bitmap** renderBitmap;              // slot owned by the document
     Gdiplus::Bitmap** secondRenderBitmap;        // slot owned by the document
-    // The corner of the item's own box when its picture was last drawn (a picture drawn for one
-    // fraction of a pixel shows blurred at another); NaN before the first.
+    // The item's DrawingMark when its picture was last drawn (a picture drawn for one fraction of
+    // a pixel shows blurred at another); NaN before the first.
     Gdiplus::PointF pictureCorner{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
 
 private:

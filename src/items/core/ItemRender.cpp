@@ -166,20 +166,28 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         RenderRanOutOfMemory();
         return;
     }
-    const RectF box = boundingBox.GetBounds(0.0);
-    pictureCorner = PointF(box.X, box.Y);
+    pictureCorner = DrawingMark();
     TrimPicture();
+}
+
+PointF CItem::DrawingMark()
+{
+    // The box's outer corner will not do: made again from the item (as a read does) it is rounded
+    // out to whole pixels, and a door's box is whole pixels whatever its leaf.
+    PointF last;
+    if (GraphicsPath* path = GetItemPath(); path != nullptr && path->GetLastPoint(&last) == Ok)
+        return last;
+    return boundingBox.GetHandlePoint(CBoundingMagic::HANDLE_TOP_LEFT);
 }
 
 bool CItem::PictureOffByAFraction()
 {
     if (std::isnan(pictureCorner.X) || std::isnan(pictureCorner.Y))
         return false;
-    // (the bounds are whole pixels: the outline's own box tells where the drawing lies between)
-    const RectF box = boundingBox.GetBounds(0.0);
+    const PointF mark = DrawingMark();
     // (a thousandth of a pixel, what sums of floats leave over, shows nowhere)
     const auto fraction = [](double d) { return std::fabs(d - std::round(d)) > 1e-3; };
-    return fraction(double(box.X) - double(pictureCorner.X)) || fraction(double(box.Y) - double(pictureCorner.Y));
+    return fraction(double(mark.X) - double(pictureCorner.X)) || fraction(double(mark.Y) - double(pictureCorner.Y));
 }
 
 void CItem::TrimPicture()

@@ -157,7 +157,10 @@ void CVLTView::RedrawMovedByAFraction(float pad)
             if (item->GetLockStatus())
                 continue;
             DrawAgainWhereItIs(item);
-            const RectF r = Grown(item->GetRotatedBounds(), pad);
+            // (an area's picture reaches the doors and labels that stand out of its walls)
+            RectF r;
+            RectF::Union(r, item->GetRotatedBounds(), item->GetBoundsWithDangle());
+            r = Grown(r, pad);
             if (any)
                 RectF::Union(drawn, drawn, r);
             else

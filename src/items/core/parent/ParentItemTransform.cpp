@@ -146,6 +146,10 @@ RectF CParentItem::Transform(Matrix* matrix, bool withChildren, bool render, boo
         return kEmptyRect;
 
     RectF dirty = kEmptyRect;
+    // An area's picture reaches its doors, windows and labels that stand out of its walls: the
+    // move changes the pixels there too, where it stood and where it stands.
+    const bool reaches = selected && itemType != ITEM_LANDMASS;
+    const RectF reachBefore = reaches ? GetBoundsWithDangle() : kEmptyRect;
     if (selected)
         dirty = TransformOwn(matrix, render);
 
@@ -170,6 +174,10 @@ RectF CParentItem::Transform(Matrix* matrix, bool withChildren, bool render, boo
     }
 
     if (selected) {
+        if (reaches) {
+            dirty = UniteDirty(dirty, reachBefore);
+            dirty = UniteDirty(dirty, GetBoundsWithDangle());
+        }
         if (render) {
             PreRenderItem(false, wxString(), kEmptyRect);
             PreRenderCombined(false, wxString(), dirty, false);
