@@ -1,4 +1,6 @@
-// The layers tree on a shipped map: every row names the item at its place in the map's lists
+// The layers tree after the edits a user makes on a shipped map: copy and paste, cut, delete,
+// undo and redo, hiding and locking, Select All, rows dragged to a new place or into another
+// landmass, a rename. After each step every row names the item at its place in the map's lists
 // (its eye and lock as the item's), every item of the map has its row, and a click on a row
 // selects the item it names.
 #include <algorithm>
@@ -287,6 +289,89 @@ protected:
     std::vector<Shown> shown;
 };
 
+// The island and its features on the shipped overland map, edited from the tree and the keys;
+// after every step and its undo and redo the tree shows the map, and clicks on the rows touched
+// select their items.
+TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheOverlandMap)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(Landmasses().size(), 3u);
+    CLandmassItem* island = Landmasses()[1];
+    std::vector<CItem*>& features = island->lists[ITEM_FEATURE];
+    ASSERT_GE(features.size(), 6u);
+    auto check = [&](const std::string& what, const std::string& clicks = std::string()) {
+        EXPECT_EQ(Mismatches(), "") << what << "\n" << Dump();
+        if (!clicks.empty())
+            EXPECT_EQ(ClickRows(clicks), "") << what;
+    };
+    auto stepAndBack = [&](const std::string& what, const std::string& clicks = std::string()) {
+        check(what, clicks);
+        Key('z', wxMOD_CONTROL);
+        check(what + ", undone", clicks);
+        Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        check(what + ", redone", clicks);
+    };
+    check("opened");
+
+    ClickRow(RowOf(features[2]));
+    Key('c', wxMOD_CONTROL);
+    SendMenuCommand(frame, wxID_PASTE);
+    Settle();
+    stepAndBack("a feature copied and pasted", "Landmasses[0]/Features");
+
+    ClickRow(RowOf(island->lists[ITEM_LABEL].front()));
+    Button(frame->m_layersWnd->GetDeleteButton());
+    stepAndBack("a label deleted with the window's button", "Landmasses[0]/Labels");
+
+    ClickRow(RowOf(features[0]));
+    Key('x', wxMOD_CONTROL);
+    check("a feature cut");
+    Button(frame->m_layersWnd->GetPasteButton());
+    stepAndBack("the cut feature pasted with the window's button");
+
+    ClickScreen(OnEye(RowOf(features[3])));
+    stepAndBack("a feature hidden with its eye");
+
+    DragBetween(OnLabel(RowOf(features[0])), OnLabel(RowOf(features[3])));
+    stepAndBack("a feature dragged to another place", "Landmasses[0]/Features");
+
+    DragBetween(OnLabel(RowOf(features[1])), OnLabel(RowOf(Landmasses()[2])));
+    stepAndBack("a feature dragged onto the other island", "Landmasses[1]");
+
+    {
+        ClickRow(RowOf(features[2]));
+        DialogScript script([](wxDialog* dialog) {
+            if (auto* rename = dynamic_cast<CRenameDlg*>(dialog))
+                rename->SetName("Gull Point");
+            return int(wxID_OK);
+        });
+        SendMenuCommand(frame, 8067);
+        Settle();
+        EXPECT_EQ(Tree()->GetItemText(RowOf(features[2])), "Gull Point");
+    }
+    stepAndBack("a feature renamed");
+
+    ClickRow(RowOf(island));
+    Button(frame->m_layersWnd->GetCopyButton());
+    Button(frame->m_layersWnd->GetPasteButton());
+    ASSERT_EQ(Landmasses().size(), 4u);
+    stepAndBack("the island copied and pasted with the window's buttons", "Landmasses[");
+
+    ClickRow(RowOf(features[4]));
+    Key('2', wxMOD_CONTROL);
+    EXPECT_TRUE(features[4]->GetLockStatus());
+    stepAndBack("a feature locked in place");
+
+    window->SetFocus();
+    Key('a', wxMOD_CONTROL);
+    wxArrayTreeItemIds rows;
+    Tree()->GetSelections(rows);
+    EXPECT_EQ(rows.size(), Selected().size()) << "Select All: the rows shown selected";
+    check("all selected");
+}
+
 // The second press of a double click is a press on the row under the pointer: when the tree
 // scrolled between the two presses (the wheel turned), that row is another one, and it is picked
 // alone, in the tree and on the map, as a single press picks it. (The tree's own list kept the
@@ -333,6 +418,47 @@ TEST_F(LayersAfterEdits, ADoubleClickOverAScrolledTreePicksTheRowUnderThePointer
     EXPECT_EQ(Tree()->GetSelectionList(), std::vector<wxTreeItemId> {second}) << "the tree's selection list";
     EXPECT_EQ(Selected(), std::vector<int> {picked->GetItemID()}) << "the map's selection";
     EXPECT_FALSE(first->IsSelected());
+}
+
+// The rooms of the shipped dungeon, with what lies in them, edited from the tree and the keys.
+TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheDungeonMap)
+{
+    OpenMap("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    std::vector<CItem*>& rooms = Landmasses()[0]->lists[ITEM_CLOSED_AREA];
+    ASSERT_GE(rooms.size(), 3u);
+    auto check = [&](const std::string& what, bool clicks = false) {
+        EXPECT_EQ(Mismatches(), "") << what << "\n" << Dump();
+        if (clicks)
+            EXPECT_EQ(ClickRows("Closed Areas"), "") << what;
+    };
+    auto stepAndBack = [&](const std::string& what, bool clicks = false) {
+        check(what, clicks);
+        Key('z', wxMOD_CONTROL);
+        check(what + ", undone", clicks);
+        Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        check(what + ", redone", clicks);
+    };
+    check("opened");
+
+    ClickRow(RowOf(rooms[0]));
+    Button(frame->m_layersWnd->GetCopyButton());
+    Button(frame->m_layersWnd->GetPasteButton());
+    stepAndBack("a room with its contents copied and pasted", true);
+
+    ClickRow(RowOf(rooms[1]));
+    Key('x', wxMOD_CONTROL);
+    check("a room cut");
+    Button(frame->m_layersWnd->GetPasteButton());
+    stepAndBack("the cut room pasted");
+
+    DragBetween(OnLabel(RowOf(rooms[0])), OnLabel(RowOf(rooms[2])));
+    stepAndBack("a room dragged to another place", true);
+
+    ClickRow(RowOf(rooms[2]));
+    Key('2', wxMOD_CONTROL);
+    stepAndBack("a room locked in place");
 }
 
 } // namespace
