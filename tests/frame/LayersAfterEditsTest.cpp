@@ -461,4 +461,24 @@ TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheDungeonMap)
     stepAndBack("a room locked in place");
 }
 
+// A locked row dragged to a new place in its branch keeps the lock its item shows: the moved row
+// was made anew from the old one's label and eye only.
+TEST_F(LayersAfterEdits, ALockedRowDraggedToANewPlaceKeepsItsLock)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    std::vector<CItem*>& features = Landmasses()[1]->lists[ITEM_FEATURE];
+    ASSERT_GE(features.size(), 7u);
+    CItem* locked = features[3];
+    ClickRow(RowOf(locked));
+    Key('2', wxMOD_CONTROL);
+    ASSERT_TRUE(locked->GetLockStatus());
+    ASSERT_EQ(Tree()->GetItemImage(RowOf(locked)), 0) << "the locked row shows the lock";
+    DragBetween(OnLabel(RowOf(locked)), OnLabel(RowOf(features[6])));
+    ASSERT_EQ(features[6], locked) << "the feature was not moved";
+    EXPECT_EQ(Tree()->GetItemImage(RowOf(locked)), 0) << "the moved row shows no lock";
+    EXPECT_EQ(Mismatches(), "") << Dump();
+}
+
 } // namespace
