@@ -182,11 +182,6 @@ protected:
         ClickTreeAt(at, control);
     }
     wxPoint lastClick;
-    static void PastTheDoubleClickTime()
-    {
-        const int doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-        PumpFor((doubleClick > 0 ? doubleClick : 500) + 100);
-    }
     std::vector<int> Selected()
     {
         std::vector<int> ids = view->GetVectorSelectedIDs();
