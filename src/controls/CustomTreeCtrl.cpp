@@ -11,6 +11,7 @@ wxBEGIN_EVENT_TABLE(CCustomTreeCtrl, wxTreeCheckCtrl)
     EVT_TREE_KEY_DOWN(wxID_ANY, CCustomTreeCtrl::OnTreeKeyDown)
     EVT_TREE_DELETE_ITEM(wxID_ANY, CCustomTreeCtrl::OnDeleteItem)
     EVT_LEFT_DOWN(CCustomTreeCtrl::OnLMouseDown)
+    EVT_LEFT_DCLICK(CCustomTreeCtrl::OnLMouseDClick)
     EVT_LEFT_UP(CCustomTreeCtrl::OnLMouseUp)
     EVT_RIGHT_DOWN(CCustomTreeCtrl::OnRMouseDown)
     EVT_MOTION(CCustomTreeCtrl::OnMouseMove)
@@ -633,6 +634,18 @@ void CCustomTreeCtrl::OnLMouseDown(wxMouseEvent& event)
     // The toolkit's tree would act on the release of a press it never saw as on a plain click
     // on the item (selecting it alone): the release of a consumed press is consumed too.
     m_consumedLeftDown = !event.GetSkipped();
+}
+
+void CCustomTreeCtrl::OnLMouseDClick(wxMouseEvent& event)
+{
+    // The second press of a double click comes as this event, not as a press, and may hit
+    // another row than the first press did (the tree scrolled between them): a plain one is a
+    // press, so that the row it picks is picked alone, in the list as in the tree.
+    if (event.GetModifiers() == wxMOD_NONE) {
+        OnLMouseDown(event);
+        return;
+    }
+    event.Skip();
 }
 
 void CCustomTreeCtrl::OnLMouseUp(wxMouseEvent& event)

@@ -160,6 +160,7 @@ private:
     void OnTreeKeyDown(wxTreeEvent& event);
     void OnLMouseDown(wxMouseEvent& event);
     void OnLMouseUp(wxMouseEvent& event);
+    void OnLMouseDClick(wxMouseEvent& event);
     void HandleLeftDown(wxMouseEvent& event);
     void OnRMouseDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);

@@ -238,7 +238,8 @@ wxTreeItemId CLayersWnd::MoveTreeItem(wxTreeItemId moved, wxTreeItemId insertAft
     const wxTreeItemId parent = m_tree->GetItemParent(insertAfter);
     if (!parent.IsOk())
         return wxTreeItemId();
-    const wxTreeItemId made = m_tree->InsertItem(parent, insertAfter, m_tree->GetItemText(moved));
+    // With the moved node's lock (its item is as locked as before).
+    const wxTreeItemId made = m_tree->InsertItem(parent, insertAfter, m_tree->GetItemText(moved), m_tree->GetItemImage(moved));
     // Hidden, or the moved node's eye when it has one.
     SetEye(made, Eye(moved) == 1 ? 1 : 0);
     MoveChildren(made, moved);
@@ -261,7 +262,7 @@ void CLayersWnd::MoveChildren(wxTreeItemId newParent, wxTreeItemId oldNode)
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = m_tree->GetFirstChild(oldNode, cookie); child.IsOk();
          child = m_tree->GetNextSibling(child)) {
-        const wxTreeItemId copy = m_tree->AppendItem(newParent, m_tree->GetItemText(child));
+        const wxTreeItemId copy = m_tree->AppendItem(newParent, m_tree->GetItemText(child), m_tree->GetItemImage(child));
         SetEye(copy, Eye(child));
         if (m_tree->ItemHasChildren(child))
             MoveChildren(copy, child);

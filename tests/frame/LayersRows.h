@@ -48,6 +48,29 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // Waits out the double-click time, so that the next click is not the second of a double click.
+    static void PastTheDoubleClickTime()
+    {
+        const int doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+        PumpFor((doubleClick > 0 ? doubleClick : 500) + 100);
+    }
+    // A press at one point, moves to the other and a release there, as a user drags a row.
+    void DragBetween(const wxPoint& start, const wxPoint& end)
+    {
+        MovePointerUntilReceived(start);
+        wxUIActionSimulator sim;
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= 8; ++i) {
+            const wxPoint at(start.x + (end.x - start.x) * i / 8, start.y + (end.y - start.y) * i / 8);
+            sim.MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    }
 };
 
 // Three walls drawn with their tool in a new map, their rows clicked with the pointer; what the
@@ -85,29 +108,6 @@ protected:
         return tree->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
     }
     wxPoint OnRow(CItem* item) { return OnLabel({"Canvas", "Walls", Name(item)}); }
-    // A press at one point, moves to the other and a release there, as a user drags a row.
-    void DragBetween(const wxPoint& start, const wxPoint& end)
-    {
-        MovePointerUntilReceived(start);
-        wxUIActionSimulator sim;
-        sim.MouseDown();
-        PumpFor(60);
-        for (int i = 1; i <= 8; ++i) {
-            const wxPoint at(start.x + (end.x - start.x) * i / 8, start.y + (end.y - start.y) * i / 8);
-            sim.MouseMove(at);
-            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
-            PumpFor(30);
-        }
-        sim.MouseUp();
-        PumpFor(100);
-        Settle();
-    }
-    // Waits out the double-click time, so that the next click is not the second of a double click.
-    static void PastTheDoubleClickTime()
-    {
-        const int doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-        PumpFor((doubleClick > 0 ? doubleClick : 500) + 100);
-    }
     // The screen point in the middle of a part of the row reached by the labels (its eye, its
     // button: a hit-test flag).
     wxPoint OnRowPart(const std::vector<std::string>& labels, int part)
