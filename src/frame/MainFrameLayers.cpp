@@ -207,9 +207,15 @@ void CMainFrameWx::ResetLayersBranch(const CLayersItem& branch, ItemType kind)
         if (entries.empty())
             return;
         m_layersWnd->RepopulateSubBranch(entries.data(), int(entries.size()));
-        for (size_t i = 1; i < landmasses.size(); ++i)
+        bool locked = false;
+        for (size_t i = 1; i < landmasses.size(); ++i) {
             if (landmasses[i]->GetChildrenCount() > 0)
                 m_layersWnd->AddAllChildrenToParent(landmasses[i], entries[i - 1]);
+            locked = locked || CLayersWnd::HoldsALock(landmasses[i]);
+        }
+        // rows listed again show no lock of their own
+        if (locked)
+            m_layersWnd->ShowLocks(*doc->DocVarsGetPointer());
         SelectLayersItems();
         return;
     }
@@ -268,5 +274,8 @@ void CMainFrameWx::ResetLayersBranch(const CLayersItem& branch, ItemType kind)
             m_layersWnd->AddAllChildrenToParent(holder, entry);
         }
     }
+    // rows listed again show no lock of their own
+    if (std::any_of(children->begin(), children->end(), [](CItem* child) { return CLayersWnd::HoldsALock(child); }))
+        m_layersWnd->ShowLocks(*doc->DocVarsGetPointer());
     SelectLayersItems();
 }

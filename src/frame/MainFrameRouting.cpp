@@ -637,9 +637,15 @@ void CMainFrameWx::OnLayersTreeAddItem(wxCommandEvent& event)
 {
     const std::unique_ptr<CLayersItem> record = TakeLayersItem(event);
     CVizOdirazaDoc* doc = DocOf(GetCurrentView());
-    if (record && doc != nullptr && m_layersWnd != nullptr &&
-        ResolveLayersRecord(*record, *doc->DocVarsGetPointer()) != nullptr)
-        AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddSingleItemToTree(record.get(), true); });
+    if (!record || doc == nullptr || m_layersWnd == nullptr)
+        return;
+    CItem* item = ResolveLayersRecord(*record, *doc->DocVarsGetPointer());
+    if (item == nullptr)
+        return;
+    AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddSingleItemToTree(record.get(), true); });
+    // a new row shows no lock of its own (a locked item pasted)
+    if (CLayersWnd::HoldsALock(item))
+        m_layersWnd->ShowLocks(*doc->DocVarsGetPointer());
 }
 
 void CMainFrameWx::OnLayersTreeAddOverlayItem(wxCommandEvent& event)
@@ -667,11 +673,17 @@ void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
     if (doc == nullptr || m_layersWnd == nullptr)
         return;
     std::vector<CLayersItem> valid;
+    bool locked = false;
     for (const CLayersItem& record : records)
-        if (ResolveLayersRecord(record, *doc->DocVarsGetPointer()) != nullptr)
+        if (CItem* item = ResolveLayersRecord(record, *doc->DocVarsGetPointer()); item != nullptr) {
             valid.push_back(record);
-    if (!valid.empty())
-        AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddItemsToTree(&valid); });
+            locked = locked || CLayersWnd::HoldsALock(item);
+        }
+    if (valid.empty())
+        return;
+    AddUnfoldingCanvas(m_layersWnd, [&] { m_layersWnd->AddItemsToTree(&valid); });
+    if (locked)
+        m_layersWnd->ShowLocks(*doc->DocVarsGetPointer());
 }
 
 void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
@@ -687,6 +699,8 @@ void CMainFrameWx::OnLayersTreeAddAllChildrenToParent(wxCommandEvent& event)
         m_layersWnd->ClearChildren(record.get());
         m_layersWnd->AddAllChildrenToParent(parent, *record);
     });
+    if (CLayersWnd::HoldsALock(parent))
+        m_layersWnd->ShowLocks(*doc->DocVarsGetPointer());
 }
 
 void CMainFrameWx::OnLayersTreeResetBranch(wxCommandEvent& event)

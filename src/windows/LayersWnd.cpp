@@ -408,6 +408,11 @@ bool AnyLocked(CItem* item)
 
 } // namespace
 
+bool CLayersWnd::HoldsALock(CItem* item)
+{
+    return AnyLocked(item);
+}
+
 void CLayersWnd::ShowLocks(CDocVars& vars)
 {
     bool anyLocked = false;

@@ -110,6 +110,9 @@ public:
     std::vector<wxString> GetExpandedPaths() const;
     // Each item row shows a lock while its item is locked in place.
     void ShowLocks(CDocVars& vars);
+    // Whether the item or anything it holds, at any depth, is locked: rows made for it need the
+    // lock shown.
+    static bool HoldsALock(CItem* item);
     void ExpandPaths(const std::vector<wxString>& paths);
 
     // ---------------------------------------------------------------- moves and commands

@@ -477,3 +477,29 @@ TEST_F(LayersAfterEdits, ALockedRowDraggedToANewPlaceKeepsItsLock)
 }
 
 } // namespace
+
+// A locked feature copied and pasted, and a neighbour of a locked feature sent to the front of
+// their branch: each locked item's row shows the lock, as a tree listed afresh shows it.
+TEST_F(LayersAfterEdits, RowsAddedOrListedAgainShowTheLocksOfTheirItems)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    std::vector<CItem*>& features = Landmasses()[1]->lists[ITEM_FEATURE];
+    ASSERT_GE(features.size(), 7u);
+    CItem* locked = features[3];
+    ClickRow(RowOf(locked));
+    Key('2', wxMOD_CONTROL);
+    ASSERT_TRUE(locked->GetLockStatus());
+
+    Key('c', wxMOD_CONTROL);
+    SendMenuCommand(frame, wxID_PASTE);
+    Settle();
+    ASSERT_TRUE(features.back()->GetLockStatus()) << "the pasted copy is locked";
+    EXPECT_EQ(Mismatches(), "") << "a locked feature pasted\n" << Dump();
+
+    ClickRow(RowOf(features[5]));
+    SendMenuCommand(frame, 8058);   // Edit > Layer Order > Send to Front
+    Settle();
+    EXPECT_EQ(Mismatches(), "") << "a feature sent to the front\n" << Dump();
+}
