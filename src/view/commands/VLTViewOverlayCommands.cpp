@@ -293,7 +293,7 @@ void CVLTView::OnMenuShowgridUpdate(wxUpdateUIEvent& event)
 
 void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
 {
-    if (m_pDocVars == nullptr)
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
         return;
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
@@ -305,13 +305,28 @@ void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
     dialog.SetMapSize(GetMapSize());
     dialog.SetMapResolution(m_pDocVars->m_mapProperties.m_resolution);
     if (dialog.ShowModal() == wxID_OK) {
-        const std::vector<CGridOptions> chosen = dialog.GetGridOptions();
-        if (chosen.size() != m_pDocVars->m_gridOptions.size() ||
-            StoredBytes(chosen) != StoredBytes(m_pDocVars->m_gridOptions)) {
+        // OK shows every grid, and the map keeps them as they are drawn: a grid the document
+        // held hidden would be hidden again by the next change that takes the document's list
+        // (a narrower map), or given so to a new map made from this one.
+        std::vector<CGridOptions> chosen = dialog.GetGridOptions();
+        for (CGridOptions& grid : chosen)
+            grid.SetShow(true);
+        std::vector<CGridOptions> shownAsStored = m_pDocVars->m_gridOptions;
+        for (CGridOptions& grid : shownAsStored)
+            grid.SetShow(true);
+        if (chosen.size() != shownAsStored.size() || StoredBytes(chosen) != StoredBytes(shownAsStored)) {
             SetAllGridOptions(chosen, true, false);
         } else {
             // Confirmed as it opened: every grid is shown all the same, but as an undo shows
-            // every grid whatever its step holds, a step would give nothing back.
+            // every grid whatever its step holds, a step would give nothing back. Grids that
+            // were hidden are kept shown in the current step instead, and the map differs from
+            // its file.
+            if (StoredBytes(chosen) != StoredBytes(m_pDocVars->m_gridOptions)) {
+                for (CGridOptions& grid : m_pDocVars->m_gridOptions)
+                    grid.SetShow(true);
+                m_pDoc->DocVarsUpdateCurrent(GetMapSizeRect());
+                m_pDoc->Modify(true);
+            }
             m_gridOverlay->SetAllGridOverlayOptions(chosen);
             m_gridOverlay->SetAllVisible(true);
             m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
