@@ -1,19 +1,26 @@
 // Map menu overlays as the user leaves them: Map > Grid Options... > OK shows every grid, and the
 // map keeps them shown through a later Map > Setup... that narrows the map and through a save and
-// reopen.
+// reopen; Edit > Undo of Map > Projection Options... gives back the projection overlay hidden or
+// shown as it was before, the window showing what it showed then, and Edit > Redo shows it again.
 #include <wx/filename.h>
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
 
 using namespace Gdiplus;
 
 namespace {
 
+constexpr int kMenuUndo = 8023;
+constexpr int kMenuRedo = 8024;
 constexpr int kMenuSetup = 8070;
 constexpr int kMenuShowGrid = 8072;
 constexpr int kMenuGridOptions = 8073;
+constexpr int kMenuShowProjection = 8079;
+constexpr int kMenuProjectionOptions = 8080;
 
 class MapMenuFaults : public stale::Fixture
 {
@@ -34,6 +41,30 @@ protected:
             if (!grids->GetVisible(i))
                 return false;
         return !grids->GetAllGridOverlayOptions().empty();
+    }
+    // The map window's picture once the pending paint ran.
+    std::vector<std::uint32_t> Shown(int* width)
+    {
+        window->Refresh();
+        window->Update();
+        Settle();
+        SettleShoreline();
+        return stale::Pixels(view->GetViewBitmap(), width);
+    }
+    // Map > Projection Options..., the type changed, OK, and Yes to the question.
+    void Reproject(ProjectionType type)
+    {
+        DialogScript answer([&](wxDialog* dialog) {
+            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
+                CProjectionOptions edited = projection->GetProjectionOptions();
+                edited.projectionType = type;
+                projection->SetProjectionOptions(edited);
+                return int(wxID_OK);
+            }
+            return int(wxID_YES);
+        });
+        Menu(kMenuProjectionOptions);
+        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
     }
 };
 
@@ -80,6 +111,53 @@ TEST_F(MapMenuFaults, GridOptionsOkKeepsTheGridShownThroughASetupAndAReopen)
     EXPECT_TRUE(EveryGridShown()) << "the reopened map hides the grid it was saved with";
     EXPECT_TRUE(Ticked(kMenuShowGrid));
     wxRemoveFile(path);
+}
+
+// Undo of a reprojection: the overlay as it was before (hidden on a new map, shown once the user
+// showed it), and the window as it was; Redo shows the overlay again, as OK did.
+TEST_F(MapMenuFaults, UndoOfAReprojectionGivesBackTheOverlayAsItWasShown)
+{
+    Open(1500, 750);
+    if (HasFatalFailure())
+        return;
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(500, 250));
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+
+    struct Case {
+        const char* what;
+        bool shownBefore;
+        ProjectionType to;
+    };
+    for (const Case& c : {Case{"hidden", false, PROJECTION_TYPE_ROBINSON},
+                          Case{"shown", true, PROJECTION_TYPE_WINKEL_TRIPEL}}) {
+        SCOPED_TRACE(c.what);
+        if (view->GetProjectionOverlay()->GetVisible() != c.shownBefore)
+            Menu(kMenuShowProjection);
+        ASSERT_EQ(c.shownBefore, Ticked(kMenuShowProjection));
+        int width = 0;
+        const std::vector<std::uint32_t> before = Shown(&width);
+
+        Reproject(c.to);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(view->GetProjectionOverlay()->GetVisible()) << "OK shows the projection";
+
+        Menu(kMenuUndo);
+        EXPECT_EQ(c.shownBefore, view->GetProjectionOverlay()->GetVisible())
+            << "Undo leaves the projection overlay " << (c.shownBefore ? "hidden" : "shown");
+        EXPECT_EQ(c.shownBefore, Ticked(kMenuShowProjection));
+        const std::vector<std::uint32_t> after = Shown(&width);
+        const stale::Difference d = stale::CompareNear(after, before, width, 8);
+        EXPECT_EQ(0, d.pixels) << "after Undo the window shows another map: " << d.Text();
+
+        Menu(kMenuRedo);
+        EXPECT_EQ(c.to, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+        EXPECT_TRUE(view->GetProjectionOverlay()->GetVisible()) << "Redo shows the projection again";
+        Menu(kMenuUndo);
+        EXPECT_EQ(c.shownBefore, view->GetProjectionOverlay()->GetVisible()) << "the second Undo";
+    }
 }
 
 } // namespace

@@ -449,6 +449,7 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
                                           unchanged),
                          "Veltrana", wxOK | wxICON_WARNING);
     }
+    const bool shownBefore = m_projectionOverlay->GetVisible();
     SetProjectionOverlayOptions(chosen, true);
     // options confirmed as they opened are no step (an undo of it would change nothing)
     const bool changed = reprojected || StoredBytes(chosen) != StoredBytes(previous);
@@ -459,8 +460,10 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
     } else {
         ids = GetVectorSelectedIDs();
     }
-    if (changed)
+    if (changed) {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
+        m_projectionShownBeforeSteps.push_back(shownBefore);
+    }
     PostOverlayRow(2, _("Projection"), m_projectionOverlay->GetVisible());
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -469,6 +472,26 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
 void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent& event)
 {
     event.Skip();
+}
+
+// Steps are undone latest first and redone in the order they were undone, so the entry of the
+// step at hand is the last of its list. One left on the undone list after a new step dropped the
+// redo history is never reached: a later step's entry goes on top of it.
+void CVLTView::FollowProjectionStep(bool undo)
+{
+    std::vector<bool>& from = undo ? m_projectionShownBeforeSteps : m_projectionShownBeforeUndone;
+    std::vector<bool>& to = undo ? m_projectionShownBeforeUndone : m_projectionShownBeforeSteps;
+    if (from.empty())
+        return;
+    const bool shownBefore = from.back();
+    from.pop_back();
+    to.push_back(shownBefore);
+    const bool shown = undo ? shownBefore : true;
+    if (m_projectionOverlay->GetVisible() == shown)
+        return;
+    m_projectionOverlay->SetVisible(shown);
+    PostOverlayRow(2, _("Projection"), shown);
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
 }
 
 // ---------------------------------------------------------------- border
