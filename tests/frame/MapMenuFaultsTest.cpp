@@ -3,6 +3,7 @@
 // reopen; Edit > Undo of Map > Projection Options... gives back the projection overlay hidden or
 // shown as it was before, the window showing what it showed then, and Edit > Redo shows it again.
 #include <wx/filename.h>
+#include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
@@ -32,6 +33,16 @@ protected:
         update.SetEventObject(frame);
         frame->GetEventHandler()->ProcessEvent(update);
         return update.GetChecked();
+    }
+    // The eye of the grids' row in the layers window: 1 open, 0 shut.
+    int GridEye()
+    {
+        PumpFor(100);
+        Settle();
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        const wxTreeItemId row = layersrows::Row(tree, {"Grid"});
+        EXPECT_TRUE(row.IsOk()) << "the layers window has no row for the grids";
+        return row.IsOk() ? tree->GetCheck(row) : -1;
     }
     bool AnyGridShown() { return view->GetGridOverlay()->GetAnyVisible(); }
     bool EveryGridShown()
@@ -76,6 +87,7 @@ TEST_F(MapMenuFaults, GridOptionsOkKeepsTheGridShownThroughASetupAndAReopen)
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(AnyGridShown()) << "a new map starts with its grid hidden";
+    ASSERT_EQ(0, GridEye());
     {
         DialogScript ok([](wxDialog* dialog) {
             return int(dynamic_cast<CGridOptionsDlg*>(dialog) != nullptr ? wxID_OK : wxID_CANCEL);
@@ -85,6 +97,7 @@ TEST_F(MapMenuFaults, GridOptionsOkKeepsTheGridShownThroughASetupAndAReopen)
     }
     ASSERT_TRUE(EveryGridShown()) << "OK shows every grid";
     EXPECT_TRUE(Ticked(kMenuShowGrid));
+    EXPECT_EQ(1, GridEye()) << "the layers window shows the grids hidden";
 
     CMapProperties narrower = doc->DocVarsGetPointer()->m_mapProperties;
     narrower.m_size.x = 900;

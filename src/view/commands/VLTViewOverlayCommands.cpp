@@ -333,6 +333,8 @@ void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
             TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
         }
         PostOverlayBranchReset(1);
+        // the grids' row shows them shown, as Show Grid leaves it
+        PostOverlayRow(1, wxString(), true);
     }
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
