@@ -34,15 +34,15 @@ protected:
         frame->GetEventHandler()->ProcessEvent(update);
         return update.GetChecked();
     }
-    // The eye of the grids' row in the layers window: 1 open, 0 shut.
-    int GridEye()
+    // The eye of an overlay's row in the layers window: 1 open, 0 shut.
+    int Eye(const std::string& row)
     {
         PumpFor(100);
         Settle();
         CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
-        const wxTreeItemId row = layersrows::Row(tree, {"Grid"});
-        EXPECT_TRUE(row.IsOk()) << "the layers window has no row for the grids";
-        return row.IsOk() ? tree->GetCheck(row) : -1;
+        const wxTreeItemId found = layersrows::Row(tree, {row});
+        EXPECT_TRUE(found.IsOk()) << "the layers window has no row " << row;
+        return found.IsOk() ? tree->GetCheck(found) : -1;
     }
     bool AnyGridShown() { return view->GetGridOverlay()->GetAnyVisible(); }
     bool EveryGridShown()
@@ -87,7 +87,7 @@ TEST_F(MapMenuFaults, GridOptionsOkKeepsTheGridShownThroughASetupAndAReopen)
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(AnyGridShown()) << "a new map starts with its grid hidden";
-    ASSERT_EQ(0, GridEye());
+    ASSERT_EQ(0, Eye("Grid"));
     {
         DialogScript ok([](wxDialog* dialog) {
             return int(dynamic_cast<CGridOptionsDlg*>(dialog) != nullptr ? wxID_OK : wxID_CANCEL);
@@ -97,7 +97,7 @@ TEST_F(MapMenuFaults, GridOptionsOkKeepsTheGridShownThroughASetupAndAReopen)
     }
     ASSERT_TRUE(EveryGridShown()) << "OK shows every grid";
     EXPECT_TRUE(Ticked(kMenuShowGrid));
-    EXPECT_EQ(1, GridEye()) << "the layers window shows the grids hidden";
+    EXPECT_EQ(1, Eye("Grid")) << "the layers window shows the grids hidden";
 
     CMapProperties narrower = doc->DocVarsGetPointer()->m_mapProperties;
     narrower.m_size.x = 900;
@@ -161,6 +161,7 @@ TEST_F(MapMenuFaults, UndoOfAReprojectionGivesBackTheOverlayAsItWasShown)
         EXPECT_EQ(c.shownBefore, view->GetProjectionOverlay()->GetVisible())
             << "Undo leaves the projection overlay " << (c.shownBefore ? "hidden" : "shown");
         EXPECT_EQ(c.shownBefore, Ticked(kMenuShowProjection));
+        EXPECT_EQ(int(c.shownBefore), Eye("Projection"));
         const std::vector<std::uint32_t> after = Shown(&width);
         const stale::Difference d = stale::CompareNear(after, before, width, 8);
         EXPECT_EQ(0, d.pixels) << "after Undo the window shows another map: " << d.Text();
@@ -168,6 +169,7 @@ TEST_F(MapMenuFaults, UndoOfAReprojectionGivesBackTheOverlayAsItWasShown)
         Menu(kMenuRedo);
         EXPECT_EQ(c.to, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
         EXPECT_TRUE(view->GetProjectionOverlay()->GetVisible()) << "Redo shows the projection again";
+        EXPECT_EQ(1, Eye("Projection"));
         Menu(kMenuUndo);
         EXPECT_EQ(c.shownBefore, view->GetProjectionOverlay()->GetVisible()) << "the second Undo";
     }
