@@ -6,8 +6,10 @@
 #include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapDlg.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/ProjectionOverlay.h"
 
@@ -22,6 +24,8 @@ constexpr int kMenuShowGrid = 8072;
 constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuShowProjection = 8079;
 constexpr int kMenuProjectionOptions = 8080;
+constexpr int kMenuShowBorders = 8081;
+constexpr int kMenuBorderOptions = 8082;
 
 class MapMenuFaults : public stale::Fixture
 {
@@ -172,6 +176,51 @@ TEST_F(MapMenuFaults, UndoOfAReprojectionGivesBackTheOverlayAsItWasShown)
         EXPECT_EQ(1, Eye("Projection"));
         Menu(kMenuUndo);
         EXPECT_EQ(c.shownBefore, view->GetProjectionOverlay()->GetVisible()) << "the second Undo";
+    }
+}
+
+// The same of Map > Border Options...: OK shows the border, Undo gives it back as it was.
+TEST_F(MapMenuFaults, UndoOfBorderOptionsGivesBackTheBorderAsItWasShown)
+{
+    Open(1000, 800);
+    if (HasFatalFailure())
+        return;
+    for (bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "shown" : "hidden");
+        if (view->GetBordersOverlay()->GetVisible() != shownBefore)
+            Menu(kMenuShowBorders);
+        ASSERT_EQ(shownBefore, Ticked(kMenuShowBorders));
+        int width = 0;
+        const std::vector<std::uint32_t> before = Shown(&width);
+        const int size = doc->DocVarsGetPointer()->m_borderOptions.GetBorderLineSize();
+        {
+            DialogScript ok([&](wxDialog* dialog) {
+                if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog)) {
+                    CBorderOptions edited = border->GetBorderOptions();
+                    edited.SetBorderLineSize(size + 10);
+                    border->SetBorderOptions(edited);
+                    return int(wxID_OK);
+                }
+                return int(wxID_CANCEL);
+            });
+            Menu(kMenuBorderOptions);
+        }
+        ASSERT_EQ(size + 10, doc->DocVarsGetPointer()->m_borderOptions.GetBorderLineSize());
+        EXPECT_TRUE(view->GetBordersOverlay()->GetVisible()) << "OK shows the border";
+
+        Menu(kMenuUndo);
+        EXPECT_EQ(size, doc->DocVarsGetPointer()->m_borderOptions.GetBorderLineSize());
+        EXPECT_EQ(shownBefore, view->GetBordersOverlay()->GetVisible())
+            << "Undo leaves the border " << (shownBefore ? "hidden" : "shown");
+        EXPECT_EQ(int(shownBefore), Eye("Border"));
+        const std::vector<std::uint32_t> after = Shown(&width);
+        const stale::Difference d = stale::CompareNear(after, before, width, 8);
+        EXPECT_EQ(0, d.pixels) << "after Undo the window shows another map: " << d.Text();
+
+        Menu(kMenuRedo);
+        EXPECT_TRUE(view->GetBordersOverlay()->GetVisible()) << "Redo shows the border again";
+        EXPECT_EQ(1, Eye("Border"));
+        Menu(kMenuUndo);
     }
 }
 

@@ -464,7 +464,7 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
     }
     if (changed) {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
-        m_projectionShownBeforeSteps.push_back(shownBefore);
+        m_projectionStepsShown.steps.push_back(shownBefore);
     }
     PostOverlayRow(2, _("Projection"), m_projectionOverlay->GetVisible());
     if (m_pMapWindow != nullptr)
@@ -479,20 +479,32 @@ void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent& event)
 // Steps are undone latest first and redone in the order they were undone, so the entry of the
 // step at hand is the last of its list. One left on the undone list after a new step dropped the
 // redo history is never reached: a later step's entry goes on top of it.
-void CVLTView::FollowProjectionStep(bool undo)
+void CVLTView::FollowOverlayStep(UndoRedoTarget target, bool undo)
 {
-    std::vector<bool>& from = undo ? m_projectionShownBeforeSteps : m_projectionShownBeforeUndone;
-    std::vector<bool>& to = undo ? m_projectionShownBeforeUndone : m_projectionShownBeforeSteps;
+    if (m_pDocVars == nullptr || (target != UNDO_TARGET_PROJECTION && target != UNDO_TARGET_BORDER))
+        return;
+    const bool border = target == UNDO_TARGET_BORDER;
+    OverlayStepsShown& kept = border ? m_borderStepsShown : m_projectionStepsShown;
+    std::vector<bool>& from = undo ? kept.steps : kept.undone;
+    std::vector<bool>& to = undo ? kept.undone : kept.steps;
     if (from.empty())
         return;
     const bool shownBefore = from.back();
     from.pop_back();
     to.push_back(shownBefore);
     const bool shown = undo ? shownBefore : true;
-    if (m_projectionOverlay->GetVisible() == shown)
-        return;
-    m_projectionOverlay->SetVisible(shown);
-    PostOverlayRow(2, _("Projection"), shown);
+    if (border) {
+        if (m_bordersOverlay->GetVisible() == shown)
+            return;
+        m_bordersOverlay->SetVisible(shown);
+        PostOverlayRow(4, _("Border"), shown);
+        UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, shown);
+    } else {
+        if (m_projectionOverlay->GetVisible() == shown)
+            return;
+        m_projectionOverlay->SetVisible(shown);
+        PostOverlayRow(2, _("Projection"), shown);
+    }
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
 }
 
