@@ -330,6 +330,8 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
             projection->PreRenderProjectionOverlay(size, zoom, 1.0);
         }
     }
+    // the projection or border overlay as its step found it (Undo) or left it (Redo)
+    view->FollowOverlayStep(target, undo);
     if (!vars->m_landmasses.empty())
         vars->m_landmasses.front()->SetBaseLandmassSize(size);
     // the restored canvas, unless a creation tool's record is shown

@@ -292,6 +292,9 @@ public:
                                         Gdiplus::PointF from, Gdiplus::PointF to);
     void SetGridSnap(int snap) { m_nGridSnap = snap; }
     int GetGridSnap() const { return m_nGridSnap; }
+    // After Undo or Redo of a step of the target: for a projection or border step, Undo gives
+    // that overlay back hidden or shown as it was before the step, Redo shows it as the step did.
+    void FollowOverlayStep(UndoRedoTarget target, bool undo);
     // The document's tool item of the kind (the creation tools build the item being drawn in
     // it); null for a kind without one or while the view has no document.
     CItem* GetToolItem(ItemType kind) const;
@@ -1016,6 +1019,15 @@ private:
     CVizOdirazaDoc* m_pDoc = nullptr;
     CDocVars* m_pDocVars = nullptr;
     int m_nGridSnap = 2;
+    // Whether an overlay was shown before each step of its options recorded, the latest last;
+    // and the same of the steps undone, the latest undone last. Such a step shows the overlay,
+    // and the overlay's visibility is not part of the step.
+    struct OverlayStepsShown {
+        std::vector<bool> steps;
+        std::vector<bool> undone;
+    };
+    OverlayStepsShown m_projectionStepsShown;
+    OverlayStepsShown m_borderStepsShown;
     bool m_bZooming = false;
     bool m_bStatusShowsMeasure = false;  // the status bar's position field holds a segment's measure
     // The tab's title counted a drawing under way when last set.

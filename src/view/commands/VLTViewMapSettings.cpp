@@ -278,6 +278,7 @@ void CVLTView::SetBorderOptions(CBorderOptions options, bool show, bool record)
         return;
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
+    const bool shownBefore = m_bordersOverlay->GetVisible();
     m_bordersOverlay->SetBorderOverlayOptions(options);
     m_pDocVars->m_borderOptions = options;
     if (show) {
@@ -287,6 +288,7 @@ void CVLTView::SetBorderOptions(CBorderOptions options, bool show, bool record)
     UpdateWindroseOverall(m_pDocVars->m_mapProperties, options, m_bordersOverlay->GetVisible());
     if (record) {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_BORDER, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
+        m_borderStepsShown.steps.push_back(shownBefore);
         TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
     }
 }

@@ -293,7 +293,7 @@ void CVLTView::OnMenuShowgridUpdate(wxUpdateUIEvent& event)
 
 void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
 {
-    if (m_pDocVars == nullptr)
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
         return;
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_WAIT));
@@ -305,19 +305,36 @@ void CVLTView::OnMenuGridoptionsClick(wxCommandEvent& event)
     dialog.SetMapSize(GetMapSize());
     dialog.SetMapResolution(m_pDocVars->m_mapProperties.m_resolution);
     if (dialog.ShowModal() == wxID_OK) {
-        const std::vector<CGridOptions> chosen = dialog.GetGridOptions();
-        if (chosen.size() != m_pDocVars->m_gridOptions.size() ||
-            StoredBytes(chosen) != StoredBytes(m_pDocVars->m_gridOptions)) {
+        // OK shows every grid, and the map keeps them as they are drawn: a grid the document
+        // held hidden would be hidden again by the next change that takes the document's list
+        // (a narrower map), or given so to a new map made from this one.
+        std::vector<CGridOptions> chosen = dialog.GetGridOptions();
+        for (CGridOptions& grid : chosen)
+            grid.SetShow(true);
+        std::vector<CGridOptions> shownAsStored = m_pDocVars->m_gridOptions;
+        for (CGridOptions& grid : shownAsStored)
+            grid.SetShow(true);
+        if (chosen.size() != shownAsStored.size() || StoredBytes(chosen) != StoredBytes(shownAsStored)) {
             SetAllGridOptions(chosen, true, false);
         } else {
             // Confirmed as it opened: every grid is shown all the same, but as an undo shows
-            // every grid whatever its step holds, a step would give nothing back.
+            // every grid whatever its step holds, a step would give nothing back. Grids that
+            // were hidden are kept shown in the current step instead, and the map differs from
+            // its file.
+            if (StoredBytes(chosen) != StoredBytes(m_pDocVars->m_gridOptions)) {
+                for (CGridOptions& grid : m_pDocVars->m_gridOptions)
+                    grid.SetShow(true);
+                m_pDoc->DocVarsUpdateCurrent(GetMapSizeRect());
+                m_pDoc->Modify(true);
+            }
             m_gridOverlay->SetAllGridOverlayOptions(chosen);
             m_gridOverlay->SetAllVisible(true);
             m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
             TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
         }
         PostOverlayBranchReset(1);
+        // the grids' row shows them shown, as Show Grid leaves it
+        PostOverlayRow(1, wxString(), true);
     }
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -434,6 +451,7 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
                                           unchanged),
                          "Veltrana", wxOK | wxICON_WARNING);
     }
+    const bool shownBefore = m_projectionOverlay->GetVisible();
     SetProjectionOverlayOptions(chosen, true);
     // options confirmed as they opened are no step (an undo of it would change nothing)
     const bool changed = reprojected || StoredBytes(chosen) != StoredBytes(previous);
@@ -444,8 +462,10 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
     } else {
         ids = GetVectorSelectedIDs();
     }
-    if (changed)
+    if (changed) {
         m_pDoc->DocVarsUpdate(UNDO_TARGET_PROJECTION, UNDO_ACTION_CHANGE, GetMapSizeRect(), ids);
+        m_projectionStepsShown.steps.push_back(shownBefore);
+    }
     PostOverlayRow(2, _("Projection"), m_projectionOverlay->GetVisible());
     if (m_pMapWindow != nullptr)
         m_pMapWindow->SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -454,6 +474,38 @@ void CVLTView::OnMenuProjoptionsClick(wxCommandEvent&)
 void CVLTView::OnMenuProjoptionsUpdate(wxUpdateUIEvent& event)
 {
     event.Skip();
+}
+
+// Steps are undone latest first and redone in the order they were undone, so the entry of the
+// step at hand is the last of its list. One left on the undone list after a new step dropped the
+// redo history is never reached: a later step's entry goes on top of it.
+void CVLTView::FollowOverlayStep(UndoRedoTarget target, bool undo)
+{
+    if (m_pDocVars == nullptr || (target != UNDO_TARGET_PROJECTION && target != UNDO_TARGET_BORDER))
+        return;
+    const bool border = target == UNDO_TARGET_BORDER;
+    OverlayStepsShown& kept = border ? m_borderStepsShown : m_projectionStepsShown;
+    std::vector<bool>& from = undo ? kept.steps : kept.undone;
+    std::vector<bool>& to = undo ? kept.undone : kept.steps;
+    if (from.empty())
+        return;
+    const bool shownBefore = from.back();
+    from.pop_back();
+    to.push_back(shownBefore);
+    const bool shown = undo ? shownBefore : true;
+    if (border) {
+        if (m_bordersOverlay->GetVisible() == shown)
+            return;
+        m_bordersOverlay->SetVisible(shown);
+        PostOverlayRow(4, _("Border"), shown);
+        UpdateWindroseOverall(m_pDocVars->m_mapProperties, m_pDocVars->m_borderOptions, shown);
+    } else {
+        if (m_projectionOverlay->GetVisible() == shown)
+            return;
+        m_projectionOverlay->SetVisible(shown);
+        PostOverlayRow(2, _("Projection"), shown);
+    }
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
 }
 
 // ---------------------------------------------------------------- border
