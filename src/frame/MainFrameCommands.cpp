@@ -874,10 +874,20 @@ ExportResult ExportRasterWithProgress(wxWindow* parent, const RasterExportReques
     wxProgressDialog progress("Veltrana", _("Rendering map..."), 100, parent,
                               wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     // The renderers also answer false when there was nothing to draw: an empty map or area is
-    // still written as its background; only a cancel stops the export.
+    // still written as its background; only a cancel stops the export. Their last steps (grids,
+    // graticule, border) run on after a cancel, and the file's encoding looks at no button: a
+    // Cancel pressed then stops the export as well, before any file takes its name.
     return ExportRaster(
-        request, [&](Gdiplus::Graphics* graphics) { return render(graphics, &progress) || !progress.WasCancelled(); },
-        [&] { return progress.WasCancelled(); });
+        request,
+        [&](Gdiplus::Graphics* graphics) {
+            render(graphics, &progress);
+            return !progress.WasCancelled();
+        },
+        [&] {
+            // (a click the encoding left waiting is handled first)
+            progress.Update(progress.GetValue());
+            return progress.WasCancelled();
+        });
 }
 
 // Writes the request's file: SVG through the writer, any other type through the renderer.

@@ -1,0 +1,146 @@
+// A user's walk through File > Export on the shipped overland map: the export is cancelled from
+// its progress window once the landmasses are drawn.
+#include <algorithm>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/dir.h>
+#include "FrameDriving.h"
+#include "dialogs/io/ExportSettingsDlg.h"
+#include "gdiplus/Gdiplus.h"
+#include "gdiplus/GdiplusString.h"
+
+namespace {
+
+wxSize ImageSize(const wxString& path)
+{
+    Gdiplus::Bitmap bitmap(ToGdiplusString(path).c_str());
+    if (bitmap.GetLastStatus() != Gdiplus::Ok)
+        return wxSize(0, 0);
+    return wxSize(int(bitmap.GetWidth()), int(bitmap.GetHeight()));
+}
+
+wxString FileText(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path);
+    if (!file.IsOpened() || !file.ReadAll(&text))
+        return wxString();
+    return text;
+}
+
+// Clicks the Cancel button of the export's progress window once the window shows the given step:
+// the filter looks at the window whenever the program handles an event.
+class CancelAtStep : public wxEventFilter
+{
+public:
+    explicit CancelAtStep(const wxString& step) : m_step(step) { wxEvtHandler::AddFilter(this); }
+    ~CancelAtStep() override { wxEvtHandler::RemoveFilter(this); }
+    bool clicked = false;
+
+    int FilterEvent(wxEvent&) override
+    {
+        if (clicked || m_inside)
+            return Event_Skip;
+        m_inside = true;
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* progress = dynamic_cast<wxGenericProgressDialog*>(top);
+            wxWindow* cancel = progress != nullptr ? progress->FindWindow(wxID_CANCEL) : nullptr;
+            if (cancel == nullptr || !progress->IsShownOnScreen() || progress->GetMessage() != m_step)
+                continue;
+            // the click as the toolkit reports it: the rendering leaves no time to move a pointer
+            wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+            click.SetEventObject(cancel);
+            cancel->GetEventHandler()->ProcessEvent(click);
+            clicked = true;
+            break;
+        }
+        m_inside = false;
+        return Event_Skip;
+    }
+
+private:
+    wxString m_step;
+    bool m_inside = false;
+};
+
+class ExportPrintWalk : public MapFrameFixture
+{
+protected:
+    CVizOdirazaDoc* OpenOverland()
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        if (manager->CreateDocument(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx",
+                                    wxDOC_SILENT) == nullptr)
+            return nullptr;
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (view == nullptr)
+            return nullptr;
+        PumpUntil([view] { return view->IsInitialized(); });
+        Settle();
+        return dynamic_cast<CVizOdirazaDoc*>(view->GetDocument());
+    }
+
+    // File > Export > Map: the file dialog takes the path, the export settings dialog gets the
+    // scale typed and is confirmed, message boxes are answered with `answer`. The dialogs seen
+    // and the messages shown are kept.
+    void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK)
+    {
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, path);
+                return int(wxID_NONE);
+            }
+            if (dynamic_cast<CExportSettingsDlg*>(dialog) != nullptr) {
+                dialog->CallAfter([dialog, scale] {
+                    PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                    if (auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9001)))
+                        field->SetValue(scale);
+                    dialog->EndModal(wxID_OK);
+                });
+                return int(wxID_NONE);
+            }
+            return answer;
+        });
+        SendMenuCommand(frame, 8012);
+        Settle();
+        seen = script.seen;
+        messages = script.messages;
+    }
+
+    bool Saw(const wxString& className) const
+    {
+        return std::find(seen.begin(), seen.end(), className) != seen.end();
+    }
+
+    std::vector<wxString> seen;
+    std::vector<wxString> messages;
+};
+
+// The progress window keeps its Cancel button while the grid, the border and the file are done.
+// Pressed then, the export stops as it does earlier: no file is written, an older file of the
+// name stays as it was, and no failure is told.
+TEST_F(ExportPrintWalk, CancelPressedAfterTheLandmassesWritesNoFile)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(OpenOverland(), nullptr);
+    const wxString folder = m_folder + "/out";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString path = folder + "/saltmere.png";
+    ASSERT_TRUE(wxFFile(path, "w").Write("an earlier export"));
+
+    CancelAtStep cancel(_("Rendering grid..."));
+    ExportMap(frame, path, "300");
+    ASSERT_TRUE(cancel.clicked) << "the progress window never showed the grid step";
+    EXPECT_EQ(FileText(path), "an earlier export");
+    EXPECT_TRUE(messages.empty());
+    wxArrayString left;
+    wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(left.size(), 1u) << "a temporary file was left behind";
+    // the user exports again and lets it run: the file is written
+    ExportMap(frame, path, "50");
+    EXPECT_EQ(ImageSize(path), wxSize(700, 475));
+}
+
+} // namespace
