@@ -831,6 +831,12 @@ bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, F
         const int index = files.GetFilterIndex();
         *type = index >= FILE_TYPE_PNG && index <= FILE_TYPE_SVG ? FileType(index) : FILE_TYPE_PNG;
         *path += ExportExtension(*type);
+        // the chooser asked about the name as typed; the name with its extension is asked about here
+        if (wxFileExists(*path) &&
+            ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),
+                                            wxFileName(*path).GetFullName()),
+                           wxYES_NO | wxICON_WARNING) != wxYES)
+            return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 // A user's walk through File > Export on the shipped overland map: the export is cancelled from
-// its progress window once the landmasses are drawn.
-#include <algorithm>
+// its progress window once the landmasses are drawn, and a name typed without its extension names
+// a file that is already there.
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -83,16 +83,18 @@ protected:
     }
 
     // File > Export > Map: the file dialog takes the path, the export settings dialog gets the
-    // scale typed and is confirmed, message boxes are answered with `answer`. The dialogs seen
-    // and the messages shown are kept.
+    // scale typed and is confirmed, message boxes are answered with `answer`. Whether the
+    // settings were shown and the messages shown are kept.
     void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK)
     {
+        settingsShown = false;
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 AcceptFile(files, path);
                 return int(wxID_NONE);
             }
             if (dynamic_cast<CExportSettingsDlg*>(dialog) != nullptr) {
+                settingsShown = true;
                 dialog->CallAfter([dialog, scale] {
                     PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
                     if (auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9001)))
@@ -105,16 +107,10 @@ protected:
         });
         SendMenuCommand(frame, 8012);
         Settle();
-        seen = script.seen;
         messages = script.messages;
     }
 
-    bool Saw(const wxString& className) const
-    {
-        return std::find(seen.begin(), seen.end(), className) != seen.end();
-    }
-
-    std::vector<wxString> seen;
+    bool settingsShown = false;
     std::vector<wxString> messages;
 };
 
@@ -140,6 +136,28 @@ TEST_F(ExportPrintWalk, CancelPressedAfterTheLandmassesWritesNoFile)
     EXPECT_EQ(left.size(), 1u) << "a temporary file was left behind";
     // the user exports again and lets it run: the file is written
     ExportMap(frame, path, "50");
+    EXPECT_EQ(ImageSize(path), wxSize(700, 475));
+}
+
+// A name typed without an extension gets the chosen type's: when a file of that name is there,
+// the user is asked before it is replaced (the file dialog asked about the name as typed). "No"
+// keeps the file and ends the export before its settings; "Yes" writes it.
+TEST_F(ExportPrintWalk, ANameWithoutItsExtensionAsksBeforeReplacingTheFile)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(OpenOverland(), nullptr);
+    const wxString path = m_folder + "/saltmere.png";
+    ASSERT_TRUE(wxFFile(path, "w").Write("an earlier export"));
+
+    ExportMap(frame, m_folder + "/saltmere", "50", wxID_NO);
+    ASSERT_EQ(messages.size(), 1u) << "nothing asked before saltmere.png was replaced";
+    EXPECT_TRUE(messages[0].Contains("saltmere.png")) << messages[0];
+    EXPECT_FALSE(settingsShown);
+    EXPECT_EQ(FileText(path), "an earlier export");
+
+    ExportMap(frame, m_folder + "/saltmere", "50", wxID_YES);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(settingsShown);
     EXPECT_EQ(ImageSize(path), wxSize(700, 475));
 }
 
