@@ -7,7 +7,11 @@
 #include <wx/progdlg.h>
 #include <wx/dir.h>
 #include "FrameDriving.h"
+#include "LayersRows.h"
+#include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
+#include "io/MapExport.h"
+#include "io/SvgGraphics.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
 
@@ -65,7 +69,7 @@ private:
     bool m_inside = false;
 };
 
-class ExportPrintWalk : public MapFrameFixture
+class ExportPrintWalk : public layersrows::Walls
 {
 protected:
     CVizOdirazaDoc* OpenOverland()
@@ -85,7 +89,8 @@ protected:
     // File > Export > Map: the file dialog takes the path, the export settings dialog gets the
     // scale typed and is confirmed, message boxes are answered with `answer`. Whether the
     // settings were shown and the messages shown are kept.
-    void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK)
+    void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK,
+                   int command = 8012)
     {
         settingsShown = false;
         DialogScript script([&](wxDialog* dialog) {
@@ -103,9 +108,11 @@ protected:
                 });
                 return int(wxID_NONE);
             }
+            if (dynamic_cast<CExportAreaDlg*>(dialog) != nullptr)
+                return int(wxID_OK);
             return answer;
         });
-        SendMenuCommand(frame, 8012);
+        SendMenuCommand(frame, command);
         Settle();
         messages = script.messages;
     }
@@ -159,6 +166,46 @@ TEST_F(ExportPrintWalk, ANameWithoutItsExtensionAsksBeforeReplacingTheFile)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(settingsShown);
     EXPECT_EQ(ImageSize(path), wxSize(700, 475));
+}
+
+// A landmass hidden with its eye in the layers window leaves the window and the PNG export with
+// everything on it; the SVG export of the map and of an area leave it out as well (a group
+// without content in its place), as the map exported with the landmass layer unticked does.
+TEST_F(ExportPrintWalk, LandmassesHiddenInTheLayersWindowStayOutOfTheSvg)
+{
+    OpenSample("City - Harrowford.vltx");
+    const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    ASSERT_GT(landmasses.size(), 1u);
+    ClickTreeAt(OnRowPart({"Canvas", "Landmasses"}, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    for (std::size_t i = 1; i < landmasses.size(); ++i)
+        ASSERT_FALSE(landmasses[i]->GetVisibility()) << "landmass " << i << " not hidden by its eye";
+
+    const wxString svg = m_folder + "/harrowford.svg";
+    ExportMap(frame, svg, "100");
+    ASSERT_TRUE(messages.empty());
+    // what the map gives with the landmass layer unticked and without their children
+    const wxString unticked = m_folder + "/unticked.svg";
+    ASSERT_EQ(ExportSvg(unticked, view->GetMapSize(),
+                        [&](SvgGraphics* writer) {
+                            view->CreateVectorMap(writer, 1.0, ~kLayerLandmass, false);
+                        },
+                        frame->GetVersionInformation()),
+              ExportResult::Written);
+    EXPECT_TRUE(FileText(svg) == FileText(unticked)) << "hidden landmasses were written into the SVG";
+
+    const wxString area = m_folder + "/area.svg";
+    ExportMap(frame, area, "100", wxID_OK, 8014);
+    ASSERT_TRUE(messages.empty());
+    const wxString text = FileText(area);
+    ASSERT_FALSE(text.empty());
+    // the base landmass's group first, then one empty group per hidden landmass
+    const wxString empties = [&] {
+        wxString groups;
+        for (std::size_t i = 1; i < landmasses.size(); ++i)
+            groups += "<g>\n</g>\n";
+        return groups;
+    }();
+    EXPECT_TRUE(text.Contains("</g>\n" + empties + "</svg>")) << "hidden landmasses were written into the area";
 }
 
 } // namespace
