@@ -841,6 +841,28 @@ bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, F
     return true;
 }
 
+// The file dialog asked about the chosen name only, which tiles in files of their own do not
+// take: when tiles of their names are there, asks before they are replaced. False: keep them.
+bool MayReplaceTiles(const RasterExportRequest& request)
+{
+    if (!request.tiled || request.type == FILE_TYPE_SVG)
+        return true;
+    wxString existing;
+    int count = 0;
+    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles)) {
+        const wxString path = ExportTilePath(request.path, tile.row, tile.column);
+        if (wxFileExists(path) && count++ == 0)
+            existing = wxFileName(path).GetFullName();
+    }
+    if (count == 0)
+        return true;
+    const wxString text =
+        count == 1 ? wxString::Format(_("%s already exists.\nDo you want to replace it?"), existing)
+                   : wxString::Format(_("%s and %d more tiles already exist.\nDo you want to replace them?"),
+                                      existing, count - 1);
+    return ShowAppMessage(text, wxYES_NO | wxICON_WARNING) == wxYES;
+}
+
 // Tells the user what went wrong; a cancel is no failure.
 void TellExportResult(ExportResult result, const wxString& path)
 {
@@ -942,6 +964,8 @@ void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
     request.tiled = settings.GetShowTiling() && !settings.GetSingleFileSel();
     request.tileSize = wxSize(settings.GetTilingWidth(), settings.GetTilingHeight());
     request.automaticTiles = dialog.GetAutoLayout();
+    if (!MayReplaceTiles(request))
+        return;
     const ExportResult result = ExportToFile(
         this, request, GetVersionInformation(),
         [&](SvgGraphics* writer) {

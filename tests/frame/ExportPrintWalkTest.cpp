@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/progdlg.h>
+#include <wx/checkbox.h>
 #include <wx/dir.h>
 #include "FrameDriving.h"
 #include "LayersRows.h"
@@ -87,10 +88,11 @@ protected:
     }
 
     // File > Export > Map: the file dialog takes the path, the export settings dialog gets the
-    // scale typed and is confirmed, message boxes are answered with `answer`. Whether the
-    // settings were shown and the messages shown are kept.
+    // scale typed (and, with tiles, two-inch tiles in files of their own) and is confirmed,
+    // message boxes are answered with `answer`. Whether the settings were shown and the messages
+    // shown are kept.
     void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK,
-                   int command = 8012)
+                   int command = 8012, bool tiles = false)
     {
         settingsShown = false;
         DialogScript script([&](wxDialog* dialog) {
@@ -100,10 +102,30 @@ protected:
             }
             if (dynamic_cast<CExportSettingsDlg*>(dialog) != nullptr) {
                 settingsShown = true;
-                dialog->CallAfter([dialog, scale] {
+                dialog->CallAfter([dialog, scale, tiles] {
                     PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-                    if (auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(9001)))
-                        field->SetValue(scale);
+                    const auto type = [dialog](int id, const wxString& text) {
+                        if (auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id)))
+                            field->SetValue(text);
+                    };
+                    // a click on a check box as the toolkit reports it
+                    const auto check = [dialog](int id) {
+                        auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id));
+                        if (box == nullptr)
+                            return;
+                        box->SetValue(true);
+                        wxCommandEvent event(wxEVT_CHECKBOX, id);
+                        event.SetInt(1);
+                        event.SetEventObject(box);
+                        box->GetEventHandler()->ProcessEvent(event);
+                    };
+                    type(9001, scale);
+                    if (tiles) {
+                        check(9014);
+                        type(9016, "2");
+                        type(9019, "2");
+                        check(9013);
+                    }
                     dialog->EndModal(wxID_OK);
                 });
                 return int(wxID_NONE);
@@ -166,6 +188,35 @@ TEST_F(ExportPrintWalk, ANameWithoutItsExtensionAsksBeforeReplacingTheFile)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(settingsShown);
     EXPECT_EQ(ImageSize(path), wxSize(700, 475));
+}
+
+// A tiled export writes files named after the chosen one, which the file dialog asked nothing
+// about: when tiles of those names are there, the user is asked before they are replaced. "No"
+// keeps them all; "Yes" writes the new tiles.
+TEST_F(ExportPrintWalk, TilesOfAnEarlierExportAreReplacedOnlyWhenTheUserSaysSo)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(OpenOverland(), nullptr);
+    const wxString folder = m_folder + "/tiles";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    // the 1400 x 950 map in tiles of 600 pixels: three columns and two rows
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_OK, 8012, true);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(ImageSize(folder + "/saltmere_r2_c3.png"), wxSize(200, 350));
+    const wxString first = folder + "/saltmere_r1_c1.png";
+    ASSERT_TRUE(wxFFile(first, "w").Write("an earlier tile"));
+
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_NO, 8012, true);
+    ASSERT_EQ(messages.size(), 1u) << "the tiles were replaced unasked";
+    EXPECT_TRUE(messages[0].Contains("saltmere_r1_c1.png")) << messages[0];
+    EXPECT_EQ(FileText(first), "an earlier tile");
+
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_YES, 8012, true);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ImageSize(first), wxSize(600, 600));
+    wxArrayString written;
+    wxDir::GetAllFiles(folder, &written, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(written.size(), 6u);
 }
 
 // A landmass hidden with its eye in the layers window leaves the window and the PNG export with
