@@ -831,8 +831,36 @@ bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, F
         const int index = files.GetFilterIndex();
         *type = index >= FILE_TYPE_PNG && index <= FILE_TYPE_SVG ? FileType(index) : FILE_TYPE_PNG;
         *path += ExportExtension(*type);
+        // the chooser asked about the name as typed; the name with its extension is asked about here
+        if (wxFileExists(*path) &&
+            ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),
+                                            wxFileName(*path).GetFullName()),
+                           wxYES_NO | wxICON_WARNING) != wxYES)
+            return false;
     }
     return true;
+}
+
+// The file dialog asked about the chosen name only, which tiles in files of their own do not
+// take: when tiles of their names are there, asks before they are replaced. False: keep them.
+bool MayReplaceTiles(const RasterExportRequest& request)
+{
+    if (!request.tiled || request.type == FILE_TYPE_SVG)
+        return true;
+    wxString existing;
+    int count = 0;
+    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles)) {
+        const wxString path = ExportTilePath(request.path, tile.row, tile.column);
+        if (wxFileExists(path) && count++ == 0)
+            existing = wxFileName(path).GetFullName();
+    }
+    if (count == 0)
+        return true;
+    const wxString text =
+        count == 1 ? wxString::Format(_("%s already exists.\nDo you want to replace it?"), existing)
+                   : wxString::Format(_("%s and %d more tiles already exist.\nDo you want to replace them?"),
+                                      existing, count - 1);
+    return ShowAppMessage(text, wxYES_NO | wxICON_WARNING) == wxYES;
 }
 
 // Tells the user what went wrong; a cancel is no failure.
@@ -874,10 +902,20 @@ ExportResult ExportRasterWithProgress(wxWindow* parent, const RasterExportReques
     wxProgressDialog progress("Veltrana", _("Rendering map..."), 100, parent,
                               wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     // The renderers also answer false when there was nothing to draw: an empty map or area is
-    // still written as its background; only a cancel stops the export.
+    // still written as its background; only a cancel stops the export. Their last steps (grids,
+    // graticule, border) run on after a cancel, and the file's encoding looks at no button: a
+    // Cancel pressed then stops the export as well, before any file takes its name.
     return ExportRaster(
-        request, [&](Gdiplus::Graphics* graphics) { return render(graphics, &progress) || !progress.WasCancelled(); },
-        [&] { return progress.WasCancelled(); });
+        request,
+        [&](Gdiplus::Graphics* graphics) {
+            render(graphics, &progress);
+            return !progress.WasCancelled();
+        },
+        [&] {
+            // (a click the encoding left waiting is handled first)
+            progress.Update(progress.GetValue());
+            return progress.WasCancelled();
+        });
 }
 
 // Writes the request's file: SVG through the writer, any other type through the renderer.
@@ -926,6 +964,8 @@ void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
     request.tiled = settings.GetShowTiling() && !settings.GetSingleFileSel();
     request.tileSize = wxSize(settings.GetTilingWidth(), settings.GetTilingHeight());
     request.automaticTiles = dialog.GetAutoLayout();
+    if (!MayReplaceTiles(request))
+        return;
     const ExportResult result = ExportToFile(
         this, request, GetVersionInformation(),
         [&](SvgGraphics* writer) {

@@ -628,6 +628,11 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
         }
         written.push_back(file);
     }
+    // A cancel that came while the last file was encoded still keeps every name as it was.
+    if (cancelled && cancelled()) {
+        DiscardFiles(written);
+        return ExportResult::Cancelled;
+    }
     return CommitFiles(written) ? ExportResult::Written : ExportResult::NotWritten;
 }
 

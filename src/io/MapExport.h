@@ -82,7 +82,8 @@ const ExportPixels* ExportPixelsOnThisThread();
 
 // Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own
 // size (the drawing's origin moved to the tile) and written as its own file; a failure or a
-// cancel removes the tiles written before it. cancelled() is asked after a drawing fails.
+// cancel removes the tiles written before it. cancelled() is asked after a drawing fails, and
+// once more when every file is written, before any takes its name.
 ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& draw,
                           const std::function<bool()>& cancelled = nullptr);
 

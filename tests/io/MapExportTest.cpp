@@ -230,6 +230,12 @@ TEST(MapExport, FailuresAndCancelsLeaveNoFile)
     calls = 0;
     EXPECT_EQ(ExportRaster(request, cancelSecond), ExportResult::NotRendered);
     EXPECT_TRUE(folder.Names().empty());
+    // a cancel told only once every tile is drawn and encoded (pressed while the last one was)
+    // still writes no tile
+    int asked = 0;
+    EXPECT_EQ(ExportRaster(request, DrawItem, [&] { return ++asked > 0; }), ExportResult::Cancelled);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(folder.Names().empty());
 
     // an empty output, or one beyond what the library can draw into, has no bitmap; tiles of a
     // large output each get one
