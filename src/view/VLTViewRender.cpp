@@ -1080,23 +1080,18 @@ bool CVLTView::CreateVectorMap(SvgGraphics* writer, double s, unsigned long long
     writer->EndGroup();
     if (landmasses.size() == 1)
         return c;
-    // A landmass hidden in the layers window is left out with its children, as the raster
-    // renderers leave it out: its group stays, empty.
     if ((mask & kLayerLandmass) != 0) {
         for (size_t i = 1; i < landmasses.size(); ++i) {
             writer->StartGroup();
-            if (landmasses[i]->GetVisibility()) {
-                static_cast<CItem*>(landmasses[i])->Draw(writer, s);
-                landmasses[i]->DrawLandmassChildren(writer, s, mask, children, false);
-            }
+            static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+            landmasses[i]->DrawLandmassChildren(writer, s, mask, children, false);
             writer->EndGroup();
         }
         return true;
     }
     for (size_t i = 1; i < landmasses.size(); ++i) {
         writer->StartGroup();
-        if (children && landmasses[i]->GetVisibility() &&
-            landmasses[i]->DrawLandmassChildren(writer, s, mask, true, false))
+        if (children && landmasses[i]->DrawLandmassChildren(writer, s, mask, true, false))
             c = true;
         writer->EndGroup();
     }
@@ -1153,11 +1148,8 @@ void CVLTView::CreateVectorArea(SvgGraphics* writer, RectF area, double s)
     writer->EndGroup();
     for (size_t i = 1; i < landmasses.size(); ++i) {
         writer->StartGroup();
-        // (a hidden landmass as in CreateVectorMap)
-        if (landmasses[i]->GetVisibility()) {
-            static_cast<CItem*>(landmasses[i])->Draw(writer, s);
-            landmasses[i]->DrawLandmassChildren(writer, s, ~0ULL, true, false);
-        }
+        static_cast<CItem*>(landmasses[i])->Draw(writer, s);
+        landmasses[i]->DrawLandmassChildren(writer, s, ~0ULL, true, false);
         writer->EndGroup();
     }
 }

@@ -8,11 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/dir.h>
 #include "FrameDriving.h"
-#include "LayersRows.h"
-#include "dialogs/io/ExportAreaDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
-#include "io/MapExport.h"
-#include "io/SvgGraphics.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusString.h"
 
@@ -70,7 +66,7 @@ private:
     bool m_inside = false;
 };
 
-class ExportPrintWalk : public layersrows::Walls
+class ExportPrintWalk : public MapFrameFixture
 {
 protected:
     CVizOdirazaDoc* OpenOverland()
@@ -92,7 +88,7 @@ protected:
     // message boxes are answered with `answer`. Whether the settings were shown and the messages
     // shown are kept.
     void ExportMap(CMainFrameWx* frame, const wxString& path, const wxString& scale, int answer = wxID_OK,
-                   int command = 8012, bool tiles = false)
+                   bool tiles = false)
     {
         settingsShown = false;
         DialogScript script([&](wxDialog* dialog) {
@@ -130,11 +126,9 @@ protected:
                 });
                 return int(wxID_NONE);
             }
-            if (dynamic_cast<CExportAreaDlg*>(dialog) != nullptr)
-                return int(wxID_OK);
             return answer;
         });
-        SendMenuCommand(frame, command);
+        SendMenuCommand(frame, 8012);
         Settle();
         messages = script.messages;
     }
@@ -200,63 +194,23 @@ TEST_F(ExportPrintWalk, TilesOfAnEarlierExportAreReplacedOnlyWhenTheUserSaysSo)
     const wxString folder = m_folder + "/tiles";
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     // the 1400 x 950 map in tiles of 600 pixels: three columns and two rows
-    ExportMap(frame, folder + "/saltmere.png", "100", wxID_OK, 8012, true);
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_OK, true);
     ASSERT_TRUE(messages.empty());
     ASSERT_EQ(ImageSize(folder + "/saltmere_r2_c3.png"), wxSize(200, 350));
     const wxString first = folder + "/saltmere_r1_c1.png";
     ASSERT_TRUE(wxFFile(first, "w").Write("an earlier tile"));
 
-    ExportMap(frame, folder + "/saltmere.png", "100", wxID_NO, 8012, true);
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_NO, true);
     ASSERT_EQ(messages.size(), 1u) << "the tiles were replaced unasked";
     EXPECT_TRUE(messages[0].Contains("saltmere_r1_c1.png")) << messages[0];
     EXPECT_EQ(FileText(first), "an earlier tile");
 
-    ExportMap(frame, folder + "/saltmere.png", "100", wxID_YES, 8012, true);
+    ExportMap(frame, folder + "/saltmere.png", "100", wxID_YES, true);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(ImageSize(first), wxSize(600, 600));
     wxArrayString written;
     wxDir::GetAllFiles(folder, &written, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(written.size(), 6u);
-}
-
-// A landmass hidden with its eye in the layers window leaves the window and the PNG export with
-// everything on it; the SVG export of the map and of an area leave it out as well (a group
-// without content in its place), as the map exported with the landmass layer unticked does.
-TEST_F(ExportPrintWalk, LandmassesHiddenInTheLayersWindowStayOutOfTheSvg)
-{
-    OpenSample("City - Harrowford.vltx");
-    const auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
-    ASSERT_GT(landmasses.size(), 1u);
-    ClickTreeAt(OnRowPart({"Canvas", "Landmasses"}, wxTREE_HITTEST_ONITEMSTATEICON), false);
-    for (std::size_t i = 1; i < landmasses.size(); ++i)
-        ASSERT_FALSE(landmasses[i]->GetVisibility()) << "landmass " << i << " not hidden by its eye";
-
-    const wxString svg = m_folder + "/harrowford.svg";
-    ExportMap(frame, svg, "100");
-    ASSERT_TRUE(messages.empty());
-    // what the map gives with the landmass layer unticked and without their children
-    const wxString unticked = m_folder + "/unticked.svg";
-    ASSERT_EQ(ExportSvg(unticked, view->GetMapSize(),
-                        [&](SvgGraphics* writer) {
-                            view->CreateVectorMap(writer, 1.0, ~kLayerLandmass, false);
-                        },
-                        frame->GetVersionInformation()),
-              ExportResult::Written);
-    EXPECT_TRUE(FileText(svg) == FileText(unticked)) << "hidden landmasses were written into the SVG";
-
-    const wxString area = m_folder + "/area.svg";
-    ExportMap(frame, area, "100", wxID_OK, 8014);
-    ASSERT_TRUE(messages.empty());
-    const wxString text = FileText(area);
-    ASSERT_FALSE(text.empty());
-    // the base landmass's group first, then one empty group per hidden landmass
-    const wxString empties = [&] {
-        wxString groups;
-        for (std::size_t i = 1; i < landmasses.size(); ++i)
-            groups += "<g>\n</g>\n";
-        return groups;
-    }();
-    EXPECT_TRUE(text.Contains("</g>\n" + empties + "</svg>")) << "hidden landmasses were written into the area";
 }
 
 } // namespace
