@@ -1,10 +1,10 @@
 // Three items of one kind whose records differ in nearly every value, selected together: each
 // control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
 // an entry chosen, a font face or size picked from its list, a box, a section header or the light
-// toggle clicked, a texture picked) must
-// change the same fields of every item and leave every other field of every item as it was; undo
-// gives the map back byte for byte and redo gives the edit back. Besides the base's own children:
-// landmasses, legends (selected by clicks), doors in a room and towers on a city wall.
+// toggle clicked, a texture picked) must change the same fields of every item and leave every
+// other field of every item as it was; undo gives the map back byte for byte and redo gives the
+// edit back. Besides the base's own children: landmasses, legends (selected by clicks), doors in a
+// room and towers on a city wall.
 #include <random>
 #include <regex>
 #include <set>
