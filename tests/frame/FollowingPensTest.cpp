@@ -1,0 +1,350 @@
+// The overland tools drawn with as a user draws on a shown frame, at 100 % and at 150 %: with
+// "Following" on, two clicks on the same coast or outline take that outline between them (the
+// short way, round its corner) instead of a straight segment; the shape pens (rectangle, ellipse,
+// polygon) and the freehand pen make their item from one drag. Each drawing shows what drawing the
+// whole map again shows, undo gives the map back byte for byte and redo gives the drawing back.
+#include <cmath>
+#include <string>
+#include <vector>
+#include "DocumentBytes.h"
+#include "ScreenStaleSupport.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// The island every case draws on, and a region inside it drawn without following.
+const RectF kIsland(150, 150, 400, 300);
+const RectF kInner(250, 200, 200, 200);
+
+double Distance(PointF a, PointF b) { return std::hypot(double(a.X - b.X), double(a.Y - b.Y)); }
+
+// How near the path passes the point: its nearest point (the followed stretches are straight
+// runs of an outline's points).
+double Nearest(Gdiplus::GraphicsPath* path, PointF p)
+{
+    double best = 1e9;
+    if (path == nullptr)
+        return best;
+    const INT count = path->GetPointCount();
+    std::vector<PointF> points(size_t(std::max(count, 0)));
+    if (count > 0)
+        path->GetPathPoints(points.data(), count);
+    for (const PointF& q : points)
+        best = std::min(best, Distance(p, q));
+    return best;
+}
+
+class FollowingPens : public stale::Fixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(1000, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+        // the island, drawn with the landmass tool's line pen and closed on its first corner
+        Choose(TOOL_LANDMASS);
+        const PointF corners[] = {PointF(kIsland.X, kIsland.Y), PointF(kIsland.GetRight(), kIsland.Y),
+                                  PointF(kIsland.GetRight(), kIsland.GetBottom()), PointF(kIsland.X, kIsland.GetBottom())};
+        for (const PointF& p : corners)
+            Click(p);
+        Click(corners[0]);
+        Settle();
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u) << "the island is drawn";
+        island = doc->DocVarsGetPointer()->m_landmasses.back();
+        Zoom(GetParam());
+    }
+
+    void Zoom(double zoom)
+    {
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
+
+    // The items of the kind on every landmass.
+    std::vector<CItem*> OfKind(ItemType kind)
+    {
+        std::vector<CItem*> found;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == kind)
+                found.push_back(item);
+        return found;
+    }
+    std::vector<CItem*> AllItems()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        return all;
+    }
+
+    // The region inside the island, drawn with the line pen and nothing followed.
+    void DrawInnerRegion()
+    {
+        Choose(TOOL_REGION);
+        const PointF corners[] = {PointF(kInner.X, kInner.Y), PointF(kInner.GetRight(), kInner.Y),
+                                  PointF(kInner.GetRight(), kInner.GetBottom()), PointF(kInner.X, kInner.GetBottom())};
+        for (const PointF& p : corners)
+            Click(p);
+        Click(corners[0]);
+        Settle();
+        ASSERT_EQ(OfKind(ITEM_REGION).size(), 1u) << "the inner region is drawn";
+    }
+
+    // The drawing shows what a full re-render shows; undo gives the map as it was before, redo the
+    // map as it was after, each shown as a full re-render shows it.
+    void ExpectShownAndUndone(const std::vector<std::uint8_t>& before, const char* what)
+    {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        ASSERT_FALSE(after == before) << "the drawing changed the map";
+        stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "drawn: " << d.Text();
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undo gives the map back";
+        d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "undone: " << d.Text();
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "redo gives the drawing back";
+        d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "redone: " << d.Text();
+    }
+
+    CLandmassItem* island = nullptr;
+};
+
+// One open path tool following the island's coast from its left side to its bottom: the path
+// runs round the bottom-left corner and not round the three others.
+struct OpenFollow {
+    const char* name;
+    ToolSubType tool;
+    ItemType kind;
+    int pen;
+};
+const OpenFollow kOpenFollows[] = {
+    {"road, line pen", TOOL_ROAD, ITEM_ROAD, PEN_LINE},
+    {"road, fractal pen", TOOL_ROAD, ITEM_ROAD, PEN_FRACTAL},
+    {"road, Bezier fractal pen", TOOL_ROAD, ITEM_ROAD, PEN_BEZIER_FRACTAL},
+    {"road, freehand pen", TOOL_ROAD, ITEM_ROAD, PEN_FREEHAND},
+    {"railroad, line pen", TOOL_RAILROAD, ITEM_RAILROAD, PEN_LINE},
+    {"railroad, Bezier pen", TOOL_RAILROAD, ITEM_RAILROAD, PEN_BEZIER},
+    {"travel route, line pen", TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, PEN_LINE},
+    {"travel route, Bezier pen", TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, PEN_BEZIER},
+};
+
+TEST_P(FollowingPens, AnOpenPathFollowsTheCoastRoundItsCorner)
+{
+    const PointF side(kIsland.X, kIsland.Y + 150), bottom(kIsland.X + 200, kIsland.GetBottom());
+    const PointF corner(kIsland.X, kIsland.GetBottom());
+    for (const OpenFollow& c : kOpenFollows) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Choose(c.tool, c.pen)->Following = true;
+        Click(side);
+        Click(bottom);
+        Click(bottom, wxMOUSE_BTN_RIGHT);
+        Settle();
+        const std::vector<CItem*> made = OfKind(c.kind);
+        ASSERT_EQ(made.size(), 1u) << "the path is made";
+        Gdiplus::GraphicsPath* path = made.front()->GetItemPath();
+        EXPECT_LT(Nearest(path, corner), 1.5) << "the path runs round the coast's corner";
+        for (const PointF far : {PointF(kIsland.X, kIsland.Y), PointF(kIsland.GetRight(), kIsland.Y),
+                                 PointF(kIsland.GetRight(), kIsland.GetBottom())})
+            EXPECT_GT(Nearest(path, far), 20.0) << "the path takes the short way (" << far.X << ", " << far.Y << ")";
+        ExpectShownAndUndone(before, c.name);
+        Menu(8023);
+        ASSERT_TRUE(OfKind(c.kind).empty());
+    }
+}
+
+// A region drawn from the island's left side: along the coast round the bottom-left corner to the
+// bottom, or in from the side and back to it along the coast round the same corner (the click on
+// the start closes the outline); with the pens that place points by clicks.
+TEST_P(FollowingPens, ARegionFollowsTheCoastAndClosesOnItsStart)
+{
+    const PointF side(kIsland.X, kIsland.Y + 150), bottom(kIsland.X + 200, kIsland.GetBottom());
+    const PointF inland(kIsland.X + 200, kIsland.Y + 150);
+    struct Case {
+        const char* name;
+        int pen;
+        std::vector<PointF> clicks;
+    };
+    const Case cases[] = {
+        {"line pen, followed first", PEN_LINE, {side, bottom, inland, side}},
+        {"line pen, followed back to the start", PEN_LINE, {side, inland, bottom, side}},
+        {"fractal pen, followed first", PEN_FRACTAL, {side, bottom, inland, side}},
+        {"fractal pen, followed back to the start", PEN_FRACTAL, {side, inland, bottom, side}},
+        {"Bezier pen, followed first", PEN_BEZIER, {side, bottom, inland}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        CToolSettings* region = Choose(TOOL_REGION, c.pen);
+        region->Following = true;
+        for (const PointF& p : c.clicks)
+            Click(p);
+        if (OfKind(ITEM_REGION).empty())
+            Click(c.clicks.back(), wxMOUSE_BTN_RIGHT);
+        Settle();
+        const std::vector<CItem*> made = OfKind(ITEM_REGION);
+        ASSERT_EQ(made.size(), 1u) << "the region is made";
+        EXPECT_LT(Nearest(made.front()->GetItemPath(), PointF(kIsland.X, kIsland.GetBottom())), 1.5)
+            << "the region's outline runs round the coast's corner";
+        EXPECT_GT(Nearest(made.front()->GetItemPath(), PointF(kIsland.GetRight(), kIsland.Y)), 20.0);
+        ExpectShownAndUndone(before, c.name);
+        Menu(8023);
+        ASSERT_TRUE(OfKind(ITEM_REGION).empty());
+    }
+}
+
+TEST_P(FollowingPens, ALandmassFollowsAnotherCoastRoundItsCorner)
+{
+    // from the island's top side round its top-right corner down its right side, then out to sea
+    // and back to the start
+    const PointF top(kIsland.X + 200, kIsland.Y), right(kIsland.GetRight(), kIsland.Y + 150);
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Choose(TOOL_LANDMASS)->Following = true;
+    for (const PointF& p : {top, right, PointF(kIsland.GetRight() + 100, kIsland.Y + 150),
+                            PointF(kIsland.GetRight() + 100, kIsland.Y - 60), PointF(kIsland.X + 200, kIsland.Y - 60)})
+        Click(p);
+    Click(top);
+    Settle();
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 3u) << "the landmass is made";
+    CLandmassItem* made = doc->DocVarsGetPointer()->m_landmasses.back();
+    EXPECT_LT(Nearest(made->GetItemPath(), PointF(kIsland.GetRight(), kIsland.Y)), 1.5)
+        << "the coast runs round the island's corner";
+    EXPECT_GT(Nearest(made->GetItemPath(), PointF(kIsland.X, kIsland.GetBottom())), 20.0);
+    ExpectShownAndUndone(before, "landmass");
+}
+
+TEST_P(FollowingPens, ARiverFollowsARegionsOutlineRoundItsCorner)
+{
+    DrawInnerRegion();
+    ASSERT_FALSE(HasFatalFailure());
+    const PointF side(kInner.X, kInner.Y + 100), bottom(kInner.X + 100, kInner.GetBottom());
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Choose(TOOL_RIVER)->Following = true;
+    Click(side);
+    Click(bottom);
+    Click(bottom, wxMOUSE_BTN_RIGHT);
+    Settle();
+    const std::vector<CItem*> made = OfKind(ITEM_RIVER);
+    ASSERT_EQ(made.size(), 1u) << "the river is made";
+    EXPECT_LT(Nearest(made.front()->GetItemClickPath(), PointF(kInner.X, kInner.GetBottom())), 1.5)
+        << "the river runs round the region's corner";
+    EXPECT_GT(Nearest(made.front()->GetItemClickPath(), PointF(kInner.GetRight(), kInner.Y)), 20.0);
+    ExpectShownAndUndone(before, "river");
+}
+
+// The shape pens of the road, river and railroad bars and the freehand pen of every pen panel,
+// each drawn with one drag inside the island.
+struct PenCase {
+    const char* name;
+    ToolSubType tool;
+    ItemType kind;
+    int pen;
+    int shape;   // the shape kind with pen 6
+};
+const PenCase kPens[] = {
+    {"road rectangle", TOOL_ROAD, ITEM_ROAD, PEN_SHAPE, 0},
+    {"road ellipse", TOOL_ROAD, ITEM_ROAD, PEN_SHAPE, 1},
+    {"road polygon", TOOL_ROAD, ITEM_ROAD, PEN_SHAPE, 2},
+    {"river rectangle", TOOL_RIVER, ITEM_RIVER, PEN_SHAPE, 0},
+    {"river ellipse", TOOL_RIVER, ITEM_RIVER, PEN_SHAPE, 1},
+    {"river polygon", TOOL_RIVER, ITEM_RIVER, PEN_SHAPE, 2},
+    {"railroad rectangle", TOOL_RAILROAD, ITEM_RAILROAD, PEN_SHAPE, 0},
+    {"railroad ellipse", TOOL_RAILROAD, ITEM_RAILROAD, PEN_SHAPE, 1},
+    {"railroad polygon", TOOL_RAILROAD, ITEM_RAILROAD, PEN_SHAPE, 2},
+    {"road freehand", TOOL_ROAD, ITEM_ROAD, PEN_FREEHAND, 3},
+    {"river freehand", TOOL_RIVER, ITEM_RIVER, PEN_FREEHAND, 3},
+    {"railroad freehand", TOOL_RAILROAD, ITEM_RAILROAD, PEN_FREEHAND, 3},
+    {"travel route freehand", TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, PEN_FREEHAND, 3},
+    {"line freehand", TOOL_LINE, ITEM_LINE, PEN_FREEHAND, 3},
+};
+
+TEST_P(FollowingPens, EachShapeAndFreehandPenMakesItsItemFromOneDrag)
+{
+    const PointF from(kInner.X, kInner.Y), to(kInner.GetRight(), kInner.GetBottom());
+    for (const PenCase& c : kPens) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        CToolSettings* settings = Choose(c.tool, c.pen);
+        settings->ShapeKind = c.shape;
+        Drag(from, to, 10);
+        if (c.pen == PEN_FREEHAND)
+            Click(to, wxMOUSE_BTN_RIGHT);
+        Settle();
+        const std::vector<CItem*> made = OfKind(c.kind);
+        ASSERT_EQ(made.size(), 1u) << "the drag makes the item";
+        const RectF bounds = made.front()->GetBounds(false);
+        EXPECT_GT(bounds.Width, 50) << "the item spans the drag";
+        EXPECT_TRUE(RectF(kInner.X - 30, kInner.Y - 30, kInner.Width + 60, kInner.Height + 60).Contains(bounds))
+            << "the item lies where it was dragged: " << bounds.X << ", " << bounds.Y << ", " << bounds.Width
+            << " x " << bounds.Height;
+        ExpectShownAndUndone(before, c.name);
+        Menu(8023);
+        ASSERT_TRUE(OfKind(c.kind).empty());
+    }
+}
+
+// With "Fixed Size" on, one click places the shape at the set size in map pixels, whatever the
+// zoom: its corner at the click, or its centre with "From Center" (a polygon on the circle whose
+// diameter is the set height).
+TEST_P(FollowingPens, AFixedSizeShapeIsPlacedByOneClickAtItsSetSize)
+{
+    const PointF at(kInner.X + 20, kInner.Y + 20);
+    for (const PenCase& c : kPens) {
+        if (c.pen != PEN_SHAPE)
+            continue;
+        for (const bool centred : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (centred ? ", from the centre" : ", from the corner"));
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            CToolSettings* settings = Choose(c.tool, c.pen);
+            settings->ShapeKind = c.shape;
+            settings->FixedSize = true;
+            settings->FixedWidth = 120;
+            settings->FixedHeight = 80;
+            settings->FromCenter = centred;
+            MoveTo(PointF(at.X + 10, at.Y + 10));
+            Click(at);
+            Settle();
+            const std::vector<CItem*> made = OfKind(c.kind);
+            ASSERT_EQ(made.size(), 1u) << "the click places the item";
+            // the shape's line, without its stroke's width
+            RectF bounds;
+            made.front()->GetItemPath()->GetBounds(&bounds);
+            if (c.shape == 2) {
+                // a regular polygon on the circle whose diameter is the set height, centred on the
+                // click or with the circle's box cornered there
+                const PointF centre = centred ? at : PointF(at.X + 40, at.Y + 40);
+                Gdiplus::GraphicsPath* path = made.front()->GetItemPath();
+                std::vector<PointF> points(size_t(path->GetPointCount()));
+                path->GetPathPoints(points.data(), INT(points.size()));
+                ASSERT_FALSE(points.empty());
+                for (const PointF& p : points)
+                    EXPECT_NEAR(Distance(p, centre), 40, 1.5) << "a vertex on the circle: " << p.X << ", " << p.Y;
+            } else {
+                EXPECT_NEAR(bounds.Width, 120, 3) << "the set width";
+                EXPECT_NEAR(bounds.Height, 80, 3) << "the set height";
+                const PointF corner = centred ? PointF(at.X - 60, at.Y - 40) : at;
+                EXPECT_LT(Distance(PointF(bounds.X, bounds.Y), corner), 3.0)
+                    << "its corner: " << bounds.X << ", " << bounds.Y;
+            }
+            ExpectShownAndUndone(before, c.name);
+            Menu(8023);
+            ASSERT_TRUE(OfKind(c.kind).empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, FollowingPens, ::testing::Values(1.0, 1.5),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param == 1.0 ? std::string("At100") : std::string("At150");
+                         });
+
+} // namespace
