@@ -165,6 +165,33 @@ TEST_P(FollowingPens, AnOpenPathFollowsTheCoastRoundItsCorner)
 // A region drawn from the island's left side: along the coast round the bottom-left corner to the
 // bottom, or in from the side and back to it along the coast round the same corner (the click on
 // the start closes the outline); with the pens that place points by clicks.
+// The island's outline begins at its top-left corner: a stretch from its top side to its left
+// side runs through the outline's first point, the short way round.
+TEST_P(FollowingPens, AFollowedStretchRunsThroughTheOutlinesFirstPoint)
+{
+    const PointF top(kIsland.X + 150, kIsland.Y), side(kIsland.X, kIsland.Y + 150);
+    const PointF first(kIsland.X, kIsland.Y);
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "from the side to the top" : "from the top to the side");
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Choose(TOOL_ROAD, PEN_LINE)->Following = true;
+        Click(backwards ? side : top);
+        Click(backwards ? top : side);
+        Click(backwards ? top : side, wxMOUSE_BTN_RIGHT);
+        Settle();
+        const std::vector<CItem*> made = OfKind(ITEM_ROAD);
+        ASSERT_EQ(made.size(), 1u) << "the road is made";
+        Gdiplus::GraphicsPath* path = made.front()->GetItemPath();
+        EXPECT_LT(Nearest(path, first), 1.5) << "the road runs round the corner the outline begins at";
+        for (const PointF far : {PointF(kIsland.GetRight(), kIsland.Y), PointF(kIsland.GetRight(), kIsland.GetBottom()),
+                                 PointF(kIsland.X, kIsland.GetBottom())})
+            EXPECT_GT(Nearest(path, far), 20.0) << "the road takes the short way (" << far.X << ", " << far.Y << ")";
+        ExpectShownAndUndone(before, "road");
+        Menu(8023);
+        ASSERT_TRUE(OfKind(ITEM_ROAD).empty());
+    }
+}
+
 TEST_P(FollowingPens, ARegionFollowsTheCoastAndClosesOnItsStart)
 {
     const PointF side(kIsland.X, kIsland.Y + 150), bottom(kIsland.X + 200, kIsland.GetBottom());
@@ -289,6 +316,51 @@ TEST_P(FollowingPens, EachShapeAndFreehandPenMakesItsItemFromOneDrag)
         ExpectShownAndUndone(before, c.name);
         Menu(8023);
         ASSERT_TRUE(OfKind(c.kind).empty());
+    }
+}
+
+// The fractal pens with the pen panel's settings moved from their defaults: a region and a road
+// drawn by clicks show what a full re-render shows, and undo and redo keep to the bytes.
+TEST_P(FollowingPens, EachPenPanelSettingDrawsWhatAFullRenderDraws)
+{
+    struct Case {
+        const char* name;
+        int pen, factor;
+        double tension;
+        bool autoAmplitude;
+        int amplitude;
+        bool autoSegment;
+    };
+    const Case cases[] = {
+        {"fractal, factor 1", PEN_FRACTAL, 1, 0.5, true, 10, false},
+        {"fractal, factor 8, tension 0", PEN_FRACTAL, 8, 0.0, true, 10, false},
+        {"fractal, tension 1, amplitude 40", PEN_FRACTAL, 5, 1.0, false, 40, false},
+        {"fractal, auto segment", PEN_FRACTAL, 5, 0.5, true, 10, true},
+        {"Bezier fractal, amplitude 25, auto segment", PEN_BEZIER_FRACTAL, 4, 0.3, false, 25, true},
+    };
+    const std::vector<PointF> outline = {PointF(kInner.X, kInner.Y), PointF(kInner.GetRight(), kInner.Y + 30),
+                                         PointF(kInner.X + 120, kInner.GetBottom()), PointF(kInner.X, kInner.Y)};
+    for (const Case& c : cases) {
+        for (const ToolSubType tool : {TOOL_REGION, TOOL_ROAD}) {
+            SCOPED_TRACE(std::string(c.name) + (tool == TOOL_REGION ? ", region" : ", road"));
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            CToolSettings* settings = Choose(tool, c.pen);
+            settings->FractalFactor = c.factor;
+            settings->FractalTension = c.tension;
+            settings->AutoAmplitude = c.autoAmplitude;
+            settings->FractalAmplitude = c.amplitude;
+            settings->AutoSegment = c.autoSegment;
+            const size_t points = tool == TOOL_REGION ? outline.size() : outline.size() - 1;
+            for (size_t i = 0; i < points; ++i)
+                Click(outline[i]);
+            if (OfKind(tool == TOOL_REGION ? ITEM_REGION : ITEM_ROAD).empty())
+                Click(outline[points - 1], wxMOUSE_BTN_RIGHT);
+            Settle();
+            ASSERT_EQ(OfKind(tool == TOOL_REGION ? ITEM_REGION : ITEM_ROAD).size(), 1u) << "the item is made";
+            ExpectShownAndUndone(before, c.name);
+            Menu(8023);
+            ASSERT_TRUE(OfKind(tool == TOOL_REGION ? ITEM_REGION : ITEM_ROAD).empty());
+        }
     }
 }
 
