@@ -103,8 +103,26 @@ protected:
         SCOPED_TRACE(what);
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         ASSERT_FALSE(after == before) << "the drawing changed the map";
+        // the window holds no trace of the previews drawn on the way
+        const wxImage screen = MapOnScreen();
+        ASSERT_TRUE(screen.IsOk());
         stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << "drawn: " << d.Text();
+        window->Refresh(false);
+        const wxImage repainted = MapOnScreen();
+        // (the scroll bars' overlay indicators, shown while the pointer moves, left out)
+        const wxRect inside(0, 0, std::max(1, screen.GetWidth() - 10), std::max(1, screen.GetHeight() - 10));
+        const long differing = repainted.IsOk() ? viewtest::DifferingPixels(screen.GetSubImage(inside), repainted.GetSubImage(inside)) : -1;
+        EXPECT_EQ(differing, 0) << "the map window against a full repaint";
+        wxString folder;
+        if (differing != 0 && wxGetEnv("VLT_SHOT_DIR", &folder)) {
+            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+                wxImage::AddHandler(new wxPNGHandler);
+            static int shot = 0;
+            ++shot;
+            screen.SaveFile(wxString::Format("%s/screen-%d-%s.png", folder, shot, what), wxBITMAP_TYPE_PNG);
+            repainted.SaveFile(wxString::Format("%s/repaint-%d-%s.png", folder, shot, what), wxBITMAP_TYPE_PNG);
+        }
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undo gives the map back";
         d = AgainstFullRender(true);
@@ -146,6 +164,10 @@ TEST_P(FollowingPens, AnOpenPathFollowsTheCoastRoundItsCorner)
         const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
         Choose(c.tool, c.pen)->Following = true;
         Click(side);
+        // along the coast to the bottom, then away inland and back
+        MoveTo(PointF(kIsland.X, kIsland.GetBottom() - 40));
+        MoveTo(bottom);
+        MoveTo(PointF(kIsland.X + 300, kIsland.Y + 60));
         Click(bottom);
         Click(bottom, wxMOUSE_BTN_RIGHT);
         Settle();
