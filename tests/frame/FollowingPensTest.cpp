@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <wx/uiaction.h>
 #include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
 
@@ -338,6 +339,58 @@ TEST_P(FollowingPens, EachShapeAndFreehandPenMakesItsItemFromOneDrag)
         ExpectShownAndUndone(before, c.name);
         Menu(8023);
         ASSERT_TRUE(OfKind(c.kind).empty());
+    }
+}
+
+// The landmass tool's own drags: the Fill mode's ellipse scatters islands inside it; a freehand
+// loop brought back over its start closes the new landmass.
+TEST_P(FollowingPens, ALandmassFromAFillEllipseOrAFreehandLoop)
+{
+    // beside the island, in the window at either zoom
+    const RectF sea(590, 170, 150, 260);
+    for (const bool fill : {true, false}) {
+        SCOPED_TRACE(fill ? "fill ellipse" : "freehand loop");
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        const size_t lands = doc->DocVarsGetPointer()->m_landmasses.size();
+        CToolSettings* settings = Choose(TOOL_LANDMASS, fill ? PEN_FRACTAL : PEN_FREEHAND);
+        if (fill) {
+            settings->DrawMode = 3;
+            settings->ShapeKind = 1;
+            settings->FillMinSize = 20;
+            settings->FillDensity = 50;
+            Drag(PointF(sea.X, sea.Y), PointF(sea.GetRight(), sea.GetBottom()), 10);
+        } else {
+            settings->ShapeKind = 3;
+            const PointF loop[] = {PointF(sea.X, sea.Y), PointF(sea.GetRight(), sea.Y),
+                                   PointF(sea.GetRight(), sea.GetBottom()), PointF(sea.X, sea.GetBottom()),
+                                   PointF(sea.X, sea.Y)};
+            MoveTo(loop[0]);
+            wxUIActionSimulator sim;
+            sim.MouseDown();
+            PumpFor(60);
+            for (size_t leg = 1; leg < 5; ++leg)
+                for (int i = 1; i <= 8; ++i) {
+                    const float t = float(i) / 8;
+                    const wxPoint screen = OnScreen(PointF(loop[leg - 1].X + (loop[leg].X - loop[leg - 1].X) * t,
+                                                           loop[leg - 1].Y + (loop[leg].Y - loop[leg - 1].Y) * t));
+                    sim.MouseMove(screen);
+                    PumpUntil([&] { return wxGetMousePosition() == screen; }, 2000);
+                    PumpFor(20);
+                }
+            sim.MouseUp();
+            PumpFor(100);
+        }
+        Settle();
+        ASSERT_GT(doc->DocVarsGetPointer()->m_landmasses.size(), lands) << "the drag makes land";
+        for (size_t i = lands; i < doc->DocVarsGetPointer()->m_landmasses.size(); ++i) {
+            const RectF bounds = doc->DocVarsGetPointer()->m_landmasses[i]->GetBounds(false);
+            EXPECT_TRUE(RectF(sea.X - 30, sea.Y - 30, sea.Width + 60, sea.Height + 60).Contains(bounds))
+                << "land where it was drawn: " << bounds.X << ", " << bounds.Y << ", " << bounds.Width << " x "
+                << bounds.Height;
+        }
+        ExpectShownAndUndone(before, fill ? "fill" : "freehand");
+        Menu(8023);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), lands);
     }
 }
 
