@@ -1,7 +1,7 @@
 // Three items of one kind whose records differ in nearly every value, selected together: each
 // control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
 // an entry chosen, a font face or size picked from its list, a box, a section header or the light
-// toggle clicked, a texture picked) must change the same fields of every item and leave every
+// toggle clicked, a texture or a background picture picked) must change the same fields of every item and leave every
 // other field of every item as it was; undo gives the map back byte for byte and redo gives the
 // edit back. Besides the base's own children: landmasses, legends (selected by clicks), doors in a
 // room and towers on a city wall.
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <wx/filename.h>
+#include <wx/filepicker.h>
 #include <wx/ffile.h>
 #include <wx/odcombo.h>
 #include <wx/tglbtn.h>
@@ -420,6 +421,33 @@ protected:
                                  FireTimerIfWaiting(p);
                                  return true;
                              }});
+        // a background picture picked (a shipped one, taken in place without a question)
+        std::vector<int> pickers;
+        std::function<void(wxWindow*)> findPickers = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                if (dynamic_cast<wxFilePickerCtrl*>(child) != nullptr)
+                    pickers.push_back(child->GetId());
+                else
+                    findPickers(child);
+            }
+        };
+        findPickers(panel.window);
+        for (const int id : pickers)
+            edits.push_back({"picture " + std::to_string(id), [this, id](const ShownPanel& p) {
+                                 auto* picker = dynamic_cast<wxFilePickerCtrl*>(p.window->FindWindow(id));
+                                 if (picker == nullptr)
+                                     return false;
+                                 Open(picker);
+                                 if (!Reachable(picker))
+                                     return false;
+                                 const wxString path = wxString(VLT_RESOURCES_DIR) + "/Backgrounds/Old Paper.png";
+                                 picker->SetPath(path);
+                                 wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, picker, id, path);
+                                 picker->GetEventHandler()->ProcessEvent(chosen);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }, true});
         // the panel's own toggle buttons and choices, outside the shared machinery (a label's
         // font styles and alignment, a kind's own pickers)
         std::vector<wxWindow*> own;
