@@ -1,10 +1,10 @@
 // Three items of one kind whose records differ in nearly every value, selected together: each
 // control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
-// an entry chosen, a font face or size picked from its list, a box, a section header or the light
-// toggle clicked, a texture or a background picture picked) must change the same fields of every item and leave every
-// other field of every item as it was; undo gives the map back byte for byte and redo gives the
-// edit back. Besides the base's own children: landmasses, legends (selected by clicks), doors in a
-// room and towers on a city wall.
+// an entry chosen, a font face or size picked from its list or a size typed into it, a box, a
+// section header or the light toggle clicked, a texture or a background picture picked) must
+// change the same fields of every item and leave every other field of every item as it was; undo
+// gives the map back byte for byte and redo gives the edit back. Besides the base's own children:
+// landmasses, legends (selected by clicks), doors in a room and towers on a city wall.
 #include <random>
 #include <regex>
 #include <set>
@@ -507,6 +507,24 @@ protected:
                                  return true;
                              }});
         }
+        // a size typed into a list that takes typing (a font size not in the list)
+        for (wxWindow* window : own)
+            if (auto* combo = dynamic_cast<wxComboBox*>(window); combo != nullptr && !(combo->GetWindowStyle() & wxCB_READONLY)) {
+                const int id = window->GetId();
+                edits.push_back({"typed " + std::to_string(id), [this, id](const ShownPanel& p) {
+                                     auto* field = dynamic_cast<wxComboBox*>(p.window->FindWindow(id));
+                                     if (field == nullptr)
+                                         return false;
+                                     Open(field);
+                                     if (!Reachable(field))
+                                         return false;
+                                     TypeInto(field, "17");
+                                     user::Tab();
+                                     PumpQueued();
+                                     FireTimerIfWaiting(p);
+                                     return true;
+                                 }, true});
+            }
         return edits;
     }
 };
