@@ -3,6 +3,7 @@
 // short way, round its corner) instead of a straight segment; the shape pens (rectangle, ellipse,
 // polygon) and the freehand pen make their item from one drag. Each drawing shows what drawing the
 // whole map again shows, undo gives the map back byte for byte and redo gives the drawing back.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -212,6 +213,77 @@ TEST_P(FollowingPens, AFollowedStretchRunsThroughTheOutlinesFirstPoint)
         ExpectShownAndUndone(before, "road");
         Menu(8023);
         ASSERT_TRUE(OfKind(ITEM_ROAD).empty());
+    }
+}
+
+// The points of a path flattened to lines.
+std::vector<PointF> Flattened(Gdiplus::GraphicsPath* path)
+{
+    Gdiplus::GraphicsPath copy;
+    copy.AddPath(path, FALSE);
+    copy.Flatten(nullptr, 0.1f);
+    std::vector<PointF> points(size_t(std::max(copy.GetPointCount(), 0)));
+    if (!points.empty())
+        copy.GetPathPoints(points.data(), INT(points.size()));
+    return points;
+}
+// How far the point lies from the polyline through the points (closed).
+double FromOutline(const std::vector<PointF>& outline, PointF p)
+{
+    double best = 1e9;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, length = dx * dx + dy * dy;
+        double t = length > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        best = std::min(best, Distance(p, PointF(float(a.X + t * dx), float(a.Y + t * dy))));
+    }
+    return best;
+}
+
+// A coast drawn with the fractal, Bezier and freehand-smoothed pens is no straight line: a road
+// following it between two points of it lies on that coast all the way, through the coast's
+// points between the clicks.
+TEST_P(FollowingPens, AStretchOfAFractalOrCurvedCoastLiesOnThatCoast)
+{
+    for (const int pen : {PEN_FRACTAL, PEN_BEZIER_FRACTAL}) {
+        SCOPED_TRACE(pen == PEN_FRACTAL ? "fractal coast" : "Bezier fractal coast");
+        const RectF box(590, 170, 150, 260);
+        Choose(TOOL_LANDMASS, pen);
+        const PointF corners[] = {PointF(box.X, box.Y), PointF(box.GetRight(), box.Y), PointF(box.GetRight(), box.GetBottom()),
+                                  PointF(box.X, box.GetBottom())};
+        for (const PointF& p : corners)
+            Click(p);
+        Click(corners[0]);
+        Settle();
+        if (doc->DocVarsGetPointer()->m_landmasses.size() < 3)
+            Click(corners[0], wxMOUSE_BTN_RIGHT);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 3u) << "the second island is drawn";
+        CLandmassItem* coast = doc->DocVarsGetPointer()->m_landmasses.back();
+        const std::vector<PointF> outline = Flattened(coast->GetItemPath());
+        ASSERT_GT(outline.size(), 40u) << "a coast of many points";
+        // two points of the coast a little way apart, and one between them
+        const size_t n = outline.size();
+        const PointF from = outline[n / 10], to = outline[n / 10 + n / 8], between = outline[n / 10 + n / 16];
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Choose(TOOL_ROAD, PEN_LINE)->Following = true;
+        Click(from);
+        Click(to);
+        Click(to, wxMOUSE_BTN_RIGHT);
+        Settle();
+        const std::vector<CItem*> made = OfKind(ITEM_ROAD);
+        ASSERT_EQ(made.size(), 1u) << "the road is made";
+        const std::vector<PointF> road = Flattened(made.front()->GetItemPath());
+        ASSERT_FALSE(road.empty());
+        double worst = 0;
+        for (const PointF& p : road)
+            worst = std::max(worst, FromOutline(outline, p));
+        EXPECT_LT(worst, 1.5) << "every point of the road lies on the coast";
+        EXPECT_LT(Nearest(made.front()->GetItemPath(), between), 2.0) << "the road passes the coast between the clicks";
+        ExpectShownAndUndone(before, "road along the coast");
+        Menu(8023);
+        Menu(8023);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
     }
 }
 
