@@ -38,6 +38,31 @@ double Nearest(Gdiplus::GraphicsPath* path, PointF p)
     return best;
 }
 
+// The points of a path flattened to lines.
+std::vector<PointF> Flattened(Gdiplus::GraphicsPath* path)
+{
+    Gdiplus::GraphicsPath copy;
+    copy.AddPath(path, FALSE);
+    copy.Flatten(nullptr, 0.1f);
+    std::vector<PointF> points(size_t(std::max(copy.GetPointCount(), 0)));
+    if (!points.empty())
+        copy.GetPathPoints(points.data(), INT(points.size()));
+    return points;
+}
+// How far the point lies from the polyline through the points (closed).
+double FromOutline(const std::vector<PointF>& outline, PointF p)
+{
+    double best = 1e9;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, length = dx * dx + dy * dy;
+        double t = length > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        best = std::min(best, Distance(p, PointF(float(a.X + t * dx), float(a.Y + t * dy))));
+    }
+    return best;
+}
+
 class FollowingPens : public stale::Fixture, public ::testing::WithParamInterface<double>
 {
 protected:
@@ -186,9 +211,32 @@ TEST_P(FollowingPens, AnOpenPathFollowsTheCoastRoundItsCorner)
     }
 }
 
-// A region drawn from the island's left side: along the coast round the bottom-left corner to the
-// bottom, or in from the side and back to it along the coast round the same corner (the click on
-// the start closes the outline); with the pens that place points by clicks.
+// Clicks two screen pixels inland of the coast, as a hand places them, still follow it (an outline
+// holds a point within half its 5-pixel reach beside a line): the first point is taken onto the
+// coast, the stretch ends at the coast's point nearest the second click, and the whole road lies
+// on the coast.
+TEST_P(FollowingPens, ClicksALittleInlandStillFollowTheCoast)
+{
+    const float off = float(2 / GetParam());
+    const PointF side(kIsland.X + off, kIsland.Y + 150), bottom(kIsland.X + 200, kIsland.GetBottom() - off);
+    const std::vector<PointF> outline = Flattened(island->GetItemPath());
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Choose(TOOL_ROAD, PEN_LINE)->Following = true;
+    Click(side);
+    Click(bottom);
+    Click(bottom, wxMOUSE_BTN_RIGHT);
+    Settle();
+    const std::vector<CItem*> made = OfKind(ITEM_ROAD);
+    ASSERT_EQ(made.size(), 1u) << "the road is made";
+    double worst = 0;
+    for (const PointF& p : Flattened(made.front()->GetItemPath()))
+        worst = std::max(worst, FromOutline(outline, p));
+    EXPECT_LT(worst, 0.5) << "every point of the road lies on the coast";
+    EXPECT_LT(Nearest(made.front()->GetItemPath(), PointF(kIsland.X, kIsland.GetBottom())), 1.5)
+        << "the road runs round the coast's corner";
+    ExpectShownAndUndone(before, "road");
+}
+
 // The island's outline begins at its top-left corner: a stretch from its top side to its left
 // side runs through the outline's first point, the short way round.
 TEST_P(FollowingPens, AFollowedStretchRunsThroughTheOutlinesFirstPoint)
@@ -214,31 +262,6 @@ TEST_P(FollowingPens, AFollowedStretchRunsThroughTheOutlinesFirstPoint)
         Menu(8023);
         ASSERT_TRUE(OfKind(ITEM_ROAD).empty());
     }
-}
-
-// The points of a path flattened to lines.
-std::vector<PointF> Flattened(Gdiplus::GraphicsPath* path)
-{
-    Gdiplus::GraphicsPath copy;
-    copy.AddPath(path, FALSE);
-    copy.Flatten(nullptr, 0.1f);
-    std::vector<PointF> points(size_t(std::max(copy.GetPointCount(), 0)));
-    if (!points.empty())
-        copy.GetPathPoints(points.data(), INT(points.size()));
-    return points;
-}
-// How far the point lies from the polyline through the points (closed).
-double FromOutline(const std::vector<PointF>& outline, PointF p)
-{
-    double best = 1e9;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const PointF a = outline[i], b = outline[(i + 1) % outline.size()];
-        const double dx = b.X - a.X, dy = b.Y - a.Y, length = dx * dx + dy * dy;
-        double t = length > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length : 0;
-        t = std::clamp(t, 0.0, 1.0);
-        best = std::min(best, Distance(p, PointF(float(a.X + t * dx), float(a.Y + t * dy))));
-    }
-    return best;
 }
 
 // A coast drawn with the fractal, Bezier and freehand-smoothed pens is no straight line: a road
@@ -287,6 +310,9 @@ TEST_P(FollowingPens, AStretchOfAFractalOrCurvedCoastLiesOnThatCoast)
     }
 }
 
+// A region drawn from the island's left side: along the coast round the bottom-left corner to the
+// bottom, or in from the side and back to it along the coast round the same corner (the click on
+// the start closes the outline); with the pens that place points by clicks.
 TEST_P(FollowingPens, ARegionFollowsTheCoastAndClosesOnItsStart)
 {
     const PointF side(kIsland.X, kIsland.Y + 150), bottom(kIsland.X + 200, kIsland.GetBottom());
