@@ -160,6 +160,50 @@ protected:
         EXPECT_EQ(d.pixels, 0) << "redone: " << d.Text();
     }
 
+    // The window while a drawing is under way against the window painted whole in the same state,
+    // away from the rubber band from the last point to the pointer (which the next move of the
+    // pointer draws again): what the previews drew on the way has gone.
+    void ExpectNoTrail(PointF last, PointF pointer, const char* when)
+    {
+        const wxImage shown = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk());
+        window->Refresh(false);
+        const wxImage whole = MapOnScreen();
+        ASSERT_TRUE(whole.IsOk());
+        const wxPoint corner = window->GetScreenPosition();
+        const wxPoint a = OnScreen(last) - corner, b = OnScreen(pointer) - corner;
+        const auto nearBand = [&](int x, int y) {
+            const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+            double t = length > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy)) < 10;
+        };
+        long trail = 0;
+        wxPoint first(-1, -1);
+        // (the scroll bars' overlay indicators, shown while the pointer moves, left out)
+        for (int y = 0; y + 10 < shown.GetHeight() && y < whole.GetHeight(); ++y)
+            for (int x = 0; x + 10 < shown.GetWidth() && x < whole.GetWidth(); ++x) {
+                const int differs = std::abs(shown.GetRed(x, y) - whole.GetRed(x, y)) +
+                                    std::abs(shown.GetGreen(x, y) - whole.GetGreen(x, y)) +
+                                    std::abs(shown.GetBlue(x, y) - whole.GetBlue(x, y));
+                if (differs > 30 && !nearBand(x, y)) {
+                    if (trail++ == 0)
+                        first = wxPoint(x, y);
+                }
+            }
+        EXPECT_EQ(trail, 0) << when << ": pixels left beside the rubber band, the first at (" << first.x << ", "
+                            << first.y << ") of the window";
+        wxString folder;
+        if (trail != 0 && wxGetEnv("VLT_SHOT_DIR", &folder)) {
+            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+                wxImage::AddHandler(new wxPNGHandler);
+            static int shot = 0;
+            ++shot;
+            shown.SaveFile(wxString::Format("%s/trail-%d-shown.png", folder, shot), wxBITMAP_TYPE_PNG);
+            whole.SaveFile(wxString::Format("%s/trail-%d-whole.png", folder, shot), wxBITMAP_TYPE_PNG);
+        }
+    }
+
     CLandmassItem* island = nullptr;
 };
 
@@ -195,6 +239,8 @@ TEST_P(FollowingPens, AnOpenPathFollowsTheCoastRoundItsCorner)
         MoveTo(PointF(kIsland.X, kIsland.GetBottom() - 40));
         MoveTo(bottom);
         MoveTo(PointF(kIsland.X + 300, kIsland.Y + 60));
+        if (c.pen == PEN_LINE)
+            ExpectNoTrail(side, PointF(kIsland.X + 300, kIsland.Y + 60), "the followed preview left for a straight one");
         Click(bottom);
         Click(bottom, wxMOUSE_BTN_RIGHT);
         Settle();
