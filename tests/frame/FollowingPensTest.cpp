@@ -5,6 +5,7 @@
 // whole map again shows, undo gives the map back byte for byte and redo gives the drawing back.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/uiaction.h>
@@ -137,19 +138,10 @@ protected:
         EXPECT_EQ(d.pixels, 0) << "drawn: " << d.Text();
         window->Refresh(false);
         const wxImage repainted = MapOnScreen();
-        // (the scroll bars' overlay indicators, shown while the pointer moves, left out)
-        const wxRect inside(0, 0, std::max(1, screen.GetWidth() - 10), std::max(1, screen.GetHeight() - 10));
-        const long differing = repainted.IsOk() ? viewtest::DifferingPixels(screen.GetSubImage(inside), repainted.GetSubImage(inside)) : -1;
-        EXPECT_EQ(differing, 0) << "the map window against a full repaint";
-        wxString folder;
-        if (differing != 0 && wxGetEnv("VLT_SHOT_DIR", &folder)) {
-            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-                wxImage::AddHandler(new wxPNGHandler);
-            static int shot = 0;
-            ++shot;
-            screen.SaveFile(wxString::Format("%s/screen-%d-%s.png", folder, shot, what), wxBITMAP_TYPE_PNG);
-            repainted.SaveFile(wxString::Format("%s/repaint-%d-%s.png", folder, shot, what), wxBITMAP_TYPE_PNG);
-        }
+        ASSERT_TRUE(repainted.IsOk());
+        wxPoint first;
+        EXPECT_EQ(Differing(screen, repainted, {}, &first, "repaint"), 0)
+            << "the map window against a full repaint, the first pixel at (" << first.x << ", " << first.y << ")";
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undo gives the map back";
         d = AgainstFullRender(true);
@@ -178,30 +170,38 @@ protected:
             t = std::clamp(t, 0.0, 1.0);
             return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy)) < 10;
         };
-        long trail = 0;
-        wxPoint first(-1, -1);
-        // (the scroll bars' overlay indicators, shown while the pointer moves, left out)
-        for (int y = 0; y + 10 < shown.GetHeight() && y < whole.GetHeight(); ++y)
-            for (int x = 0; x + 10 < shown.GetWidth() && x < whole.GetWidth(); ++x) {
-                const int differs = std::abs(shown.GetRed(x, y) - whole.GetRed(x, y)) +
-                                    std::abs(shown.GetGreen(x, y) - whole.GetGreen(x, y)) +
-                                    std::abs(shown.GetBlue(x, y) - whole.GetBlue(x, y));
-                if (differs > 30 && !nearBand(x, y)) {
-                    if (trail++ == 0)
-                        first = wxPoint(x, y);
-                }
+        wxPoint first;
+        EXPECT_EQ(Differing(shown, whole, nearBand, &first, "trail"), 0)
+            << when << ": pixels left beside the rubber band, the first at (" << first.x << ", " << first.y
+            << ") of the window";
+    }
+
+    // The pixels that differ between two pictures of the window, passing over those that skip
+    // names and the scroll bars' overlay indicators (shown while the pointer moves) at the right
+    // and bottom edges. The pictures are written under $VLT_SHOT_DIR when it is set and they differ.
+    static long Differing(const wxImage& a, const wxImage& b, const std::function<bool(int, int)>& skip,
+                          wxPoint* first, const char* name)
+    {
+        long count = 0;
+        *first = wxPoint(-1, -1);
+        for (int y = 0; y + 10 < a.GetHeight() && y < b.GetHeight(); ++y)
+            for (int x = 0; x + 10 < a.GetWidth() && x < b.GetWidth(); ++x) {
+                const int differs = std::abs(a.GetRed(x, y) - b.GetRed(x, y)) +
+                                    std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) +
+                                    std::abs(a.GetBlue(x, y) - b.GetBlue(x, y));
+                if (differs > 30 && !(skip && skip(x, y)) && count++ == 0)
+                    *first = wxPoint(x, y);
             }
-        EXPECT_EQ(trail, 0) << when << ": pixels left beside the rubber band, the first at (" << first.x << ", "
-                            << first.y << ") of the window";
         wxString folder;
-        if (trail != 0 && wxGetEnv("VLT_SHOT_DIR", &folder)) {
+        if (count != 0 && wxGetEnv("VLT_SHOT_DIR", &folder) && !folder.empty()) {
             if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
                 wxImage::AddHandler(new wxPNGHandler);
             static int shot = 0;
             ++shot;
-            shown.SaveFile(wxString::Format("%s/trail-%d-shown.png", folder, shot), wxBITMAP_TYPE_PNG);
-            whole.SaveFile(wxString::Format("%s/trail-%d-whole.png", folder, shot), wxBITMAP_TYPE_PNG);
+            a.SaveFile(wxString::Format("%s/%s-%d-shown.png", folder, name, shot), wxBITMAP_TYPE_PNG);
+            b.SaveFile(wxString::Format("%s/%s-%d-whole.png", folder, name, shot), wxBITMAP_TYPE_PNG);
         }
+        return count;
     }
 
     CLandmassItem* island = nullptr;
