@@ -1,15 +1,19 @@
 // Three items of one kind whose records differ in nearly every value, selected together: each
 // control of the kind's panel changed once as a user changes it (a colour picked, a number typed,
-// an entry chosen, a box, a section header or the light toggle clicked, a texture picked) must
+// an entry chosen, a font face or size picked from its list or a size typed into it, a box, a
+// section header or the light toggle clicked, a texture or a background picture picked) must
 // change the same fields of every item and leave every other field of every item as it was; undo
-// gives the map back byte for byte and redo gives the edit back.
+// gives the map back byte for byte and redo gives the edit back. Besides the base's own children:
+// landmasses, legends (selected by clicks), doors in a room and towers on a city wall.
 #include <random>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <wx/filename.h>
+#include <wx/filepicker.h>
 #include <wx/ffile.h>
+#include <wx/odcombo.h>
 #include <wx/tglbtn.h>
 
 #include "PanelDriving.h"
@@ -23,6 +27,7 @@
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/ShapeItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "items/landmass/LandmassItem.h"
 #include "items/city/BridgeItem.h"
 #include "items/city/BuildingItem.h"
 #include "items/city/CityWallItem.h"
@@ -86,6 +91,12 @@ struct KindCase {
     // Makes an item of the kind in the rectangle and adds it to the base's list, where the plain
     // child of the kind is no item a selection takes (null: the plain child).
     std::function<CItem*(CVizOdirazaDoc*, CLandmassItem*, RectF)> make = nullptr;
+    // For the kinds that do not live in the base's own list (null: its list of the kind): the
+    // items of the kind in the map, the selection of them as the user's clicks make it, and the
+    // item whose record the selection's record starts from.
+    std::function<std::vector<CItem*>(CVizOdirazaDoc*)> items = nullptr;
+    std::function<void(CVizOdirazaDoc*, CVLTView*, const std::vector<CItem*>&)> select = nullptr;
+    std::function<CItem*(CVizOdirazaDoc*)> first = nullptr;
 };
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
@@ -242,6 +253,8 @@ protected:
 
     std::vector<CItem*> Items()
     {
+        if (GetParam().items)
+            return GetParam().items(doc);
         std::vector<CItem*> items;
         for (CItem* item : Base()->lists[GetParam().kind])
             items.push_back(item);
@@ -254,6 +267,23 @@ protected:
             records.push_back(Values(GetParam().record(item)));
         return records;
     }
+    void SelectAll()
+    {
+        if (!GetParam().select) {
+            Select(Items());
+            return;
+        }
+        view->DeselectAllItems(false, false, nullptr);
+        doc->SetCummulativeUpdateItemType(ITEM_NONE);
+        GetParam().select(doc, view, Items());
+        for (CItem* item : Items())
+            ASSERT_TRUE(item->IsSelected());
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        selection.SetInt(1);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        AwaitShownPanel();
+    }
+    CItem* FirstSelected() { return GetParam().first ? GetParam().first(doc) : Base()->GetFirstSelectedChild(); }
     void Menu(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -391,6 +421,33 @@ protected:
                                  FireTimerIfWaiting(p);
                                  return true;
                              }});
+        // a background picture picked (a shipped one, taken in place without a question)
+        std::vector<int> pickers;
+        std::function<void(wxWindow*)> findPickers = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                if (dynamic_cast<wxFilePickerCtrl*>(child) != nullptr)
+                    pickers.push_back(child->GetId());
+                else
+                    findPickers(child);
+            }
+        };
+        findPickers(panel.window);
+        for (const int id : pickers)
+            edits.push_back({"picture " + std::to_string(id), [this, id](const ShownPanel& p) {
+                                 auto* picker = dynamic_cast<wxFilePickerCtrl*>(p.window->FindWindow(id));
+                                 if (picker == nullptr)
+                                     return false;
+                                 Open(picker);
+                                 if (!Reachable(picker))
+                                     return false;
+                                 const wxString path = wxString(VLT_RESOURCES_DIR) + "/Backgrounds/Old Paper.png";
+                                 picker->SetPath(path);
+                                 wxFileDirPickerEvent chosen(wxEVT_FILEPICKER_CHANGED, picker, id, path);
+                                 picker->GetEventHandler()->ProcessEvent(chosen);
+                                 PumpQueued();
+                                 FireTimerIfWaiting(p);
+                                 return true;
+                             }, true});
         // the panel's own toggle buttons and choices, outside the shared machinery (a label's
         // font styles and alignment, a kind's own pickers)
         std::vector<wxWindow*> own;
@@ -400,8 +457,9 @@ protected:
                     child == core.light.control
                     || std::any_of(core.choices.begin(), core.choices.end(),
                                    [child](const PanelChoiceField& c) { return c.window == child; });
-                if (!shared && (dynamic_cast<wxBitmapToggleButton*>(child) != nullptr
-                                || (dynamic_cast<wxChoice*>(child) != nullptr && child->GetId() >= 0)))
+                const bool list = dynamic_cast<wxChoice*>(child) != nullptr || dynamic_cast<wxComboBox*>(child) != nullptr
+                                  || dynamic_cast<wxOwnerDrawnComboBox*>(child) != nullptr;
+                if (!shared && (dynamic_cast<wxBitmapToggleButton*>(child) != nullptr || (list && child->GetId() >= 0)))
                     own.push_back(child);
                 walk(child);
             }
@@ -416,7 +474,11 @@ protected:
                                  Open(control);
                                  if (!Reachable(control))
                                      return false;
-                                 if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                                 // (a combo box is a choice to the toolkit here, but it tells its pick as a
+                                 // combo box does)
+                                 const bool combo = dynamic_cast<wxComboBox*>(control) != nullptr
+                                                    || dynamic_cast<wxOwnerDrawnComboBox*>(control) != nullptr;
+                                 if (auto* choice = dynamic_cast<wxChoice*>(control); choice != nullptr && !combo) {
                                      if (choice->GetCount() < 2)
                                          return false;
                                      const int entry = (std::max(0, choice->GetSelection()) + 1) % int(choice->GetCount());
@@ -425,6 +487,18 @@ protected:
                                      event.SetEventObject(choice);
                                      event.SetInt(entry);
                                      choice->GetEventHandler()->ProcessEvent(event);
+                                 } else if (auto* items = dynamic_cast<wxItemContainer*>(control);
+                                            items != nullptr && dynamic_cast<wxBitmapToggleButton*>(control) == nullptr) {
+                                     // a font face or size picked from its list
+                                     if (items->GetCount() < 2)
+                                         return false;
+                                     const int entry = (std::max(0, items->GetSelection()) + 1) % int(items->GetCount());
+                                     items->SetSelection(entry);
+                                     wxCommandEvent event(wxEVT_COMBOBOX, id);
+                                     event.SetEventObject(control);
+                                     event.SetInt(entry);
+                                     event.SetString(items->GetString(unsigned(entry)));
+                                     control->GetEventHandler()->ProcessEvent(event);
                                  } else {
                                      ClickOn(control);
                                  }
@@ -433,6 +507,24 @@ protected:
                                  return true;
                              }});
         }
+        // a size typed into a list that takes typing (a font size not in the list)
+        for (wxWindow* window : own)
+            if (auto* combo = dynamic_cast<wxComboBox*>(window); combo != nullptr && !(combo->GetWindowStyle() & wxCB_READONLY)) {
+                const int id = window->GetId();
+                edits.push_back({"typed " + std::to_string(id), [this, id](const ShownPanel& p) {
+                                     auto* field = dynamic_cast<wxComboBox*>(p.window->FindWindow(id));
+                                     if (field == nullptr)
+                                         return false;
+                                     Open(field);
+                                     if (!Reachable(field))
+                                         return false;
+                                     TypeInto(field, "17");
+                                     user::Tab();
+                                     PumpQueued();
+                                     FireTimerIfWaiting(p);
+                                     return true;
+                                 }, true});
+            }
         return edits;
     }
 };
@@ -453,19 +545,18 @@ TEST_P(MultiSelectionEditTest, EachControlChangesTheSameFieldsOfEveryItemAndNoOt
     for (int n = 1; n < kItems; ++n)
         ASSERT_FALSE(Changed(start[0], start[size_t(n)]).empty()) << "the items' records differ";
 
-    Select(Items());
+    SelectAll();
     ShownPanel panel = kind.panel(properties);
     ASSERT_EQ(properties->GetShownPanel(), panel.window);
     const std::vector<NamedEdit> edits = Edits(panel);
     int tried = 0;
     for (const NamedEdit& edit : edits) {
         SCOPED_TRACE(edit.name);
-        Select(Items());
+        SelectAll();
         panel = kind.panel(properties);
         // the item whose record the selection's record starts from
         const std::vector<CItem*> items = Items();
-        const size_t shownItem =
-            size_t(std::find(items.begin(), items.end(), Base()->GetFirstSelectedChild()) - items.begin());
+        const size_t shownItem = size_t(std::find(items.begin(), items.end(), FirstSelected()) - items.begin());
         ASSERT_LT(shownItem, items.size());
         sent.clear();
         if (!edit.edit(panel)) {
@@ -585,6 +676,131 @@ CItem* MakeLink(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
     return link;
 }
 
+// Further landmasses beside the base one, selected as clicks on them select them.
+CItem* MakeLand(CVizOdirazaDoc* doc, CLandmassItem*, RectF rect)
+{
+    auto* land = new CLandmassItem();
+    landtest::SetRectCoast(*land, rect);
+    land->AssignRenderBitmap(doc->NewBitmapHolder());
+    land->SetItemID(CItem::GetNewUniqueID());
+    doc->DocVarsGetPointer()->m_landmasses.push_back(land);
+    return land;
+}
+std::vector<CItem*> Lands(CVizOdirazaDoc* doc)
+{
+    const std::vector<CLandmassItem*>& lands = doc->DocVarsGetPointer()->m_landmasses;
+    return std::vector<CItem*>(lands.begin() + 1, lands.end());
+}
+void SelectLands(CVizOdirazaDoc*, CVLTView* view, const std::vector<CItem*>& lands)
+{
+    for (CItem* land : lands)
+        static_cast<CLandmassItem*>(land)->SetSelected(true, PointF(0, 0), *view->GetAppData());
+}
+CItem* FirstLand(CVizOdirazaDoc* doc)
+{
+    for (CItem* land : Lands(doc))
+        if (land->IsSelected())
+            return land;
+    return nullptr;
+}
+
+// Legends with a box, selected as clicks of the selection tool on their boxes do (a box
+// selection passes over legends).
+CItem* MakeLegend(CVizOdirazaDoc* doc, CLandmassItem* base, RectF rect)
+{
+    auto* legend = static_cast<CLegendItem*>(landtest::MakeChild(ITEM_LEGEND, rect));
+    legend->AssignRenderBitmap(doc->NewBitmapHolder());
+    legend->boxPath->AddRectangle(rect);
+    base->lists[ITEM_LEGEND].push_back(legend);
+    return legend;
+}
+void SelectLegends(CVizOdirazaDoc* doc, CVLTView*, const std::vector<CItem*>& legends)
+{
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    for (CItem* legend : legends) {
+        const RectF box = legend->GetBounds(false);
+        const PointF inside(box.X + box.Width / 2, box.Y + box.Height / 2);
+        CAppData data = base->appData;
+        data.m_nToolSubType = TOOL_SELECT;
+        data.m_ptDown = inside;
+        base->AddItemToSelection(legend, inside, data, false);
+    }
+}
+
+RectF Around(const std::vector<CItem*>& items)
+{
+    RectF box = items.front()->GetBounds(false);
+    for (CItem* item : items) {
+        RectF both;
+        RectF::Union(both, box, item->GetBounds(false));
+        box = both;
+    }
+    box.Inflate(2, 2);
+    return box;
+}
+
+// Doors in one room, selected by a drag over them inside the room.
+CParentItem* Room(CVizOdirazaDoc* doc)
+{
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    if (base->lists[ITEM_CLOSED_AREA].empty()) {
+        CItem* room = landtest::MakeChild(ITEM_CLOSED_AREA, RectF(50, 20, 600, 560));
+        room->AssignRenderBitmap(doc->NewBitmapHolder());
+        base->lists[ITEM_CLOSED_AREA].push_back(room);
+    }
+    return static_cast<CParentItem*>(base->lists[ITEM_CLOSED_AREA].front());
+}
+CItem* MakeDoor(CVizOdirazaDoc* doc, CLandmassItem*, RectF rect)
+{
+    auto* door = static_cast<CDoorWinItem*>(landtest::MakeChild(ITEM_DOOR_WINDOW, RectF(rect.X + 20, rect.Y, 60, 20)));
+    door->AssignRenderBitmap(doc->NewBitmapHolder());
+    door->SetRotationAngle(0);   // its selection box
+    Room(doc)->GetItemArrayForItem(ITEM_DOOR_WINDOW)->push_back(door);
+    return door;
+}
+std::vector<CItem*> Doors(CVizOdirazaDoc* doc) { return *Room(doc)->GetItemArrayForItem(ITEM_DOOR_WINDOW); }
+void SelectDoors(CVizOdirazaDoc* doc, CVLTView*, const std::vector<CItem*>& doors)
+{
+    doc->DocVarsGetPointer()->m_landmasses.front()->SelectChildren(Around(doors), PointF(60, 60), false);
+}
+CItem* FirstDoor(CVizOdirazaDoc* doc) { return Room(doc)->GetFirstSelectedChild(); }
+
+// Towers on one city wall, selected by clicks on them after the wall.
+CCityWallItem* TowerWall(CVizOdirazaDoc* doc)
+{
+    CLandmassItem* base = doc->DocVarsGetPointer()->m_landmasses.front();
+    if (base->lists[ITEM_CITY_WALL].empty()) {
+        auto* wall = static_cast<CCityWallItem*>(landtest::MakeChild(ITEM_CITY_WALL, RectF(100, 200, 560, 0)));
+        wall->AssignRenderBitmap(doc->NewBitmapHolder());
+        wall->properties.m_size = 20;
+        wall->SetPathStartWidths({20});
+        base->lists[ITEM_CITY_WALL].push_back(wall);
+    }
+    return static_cast<CCityWallItem*>(base->lists[ITEM_CITY_WALL].front());
+}
+CItem* MakeTower(CVizOdirazaDoc* doc, CLandmassItem*, RectF rect)
+{
+    CCityWallItem* wall = TowerWall(doc);
+    CWallTowerItem tower;
+    tower.SetTowerType(TOWER_SHAPE_RECTANGLE);
+    tower.properties.m_size = 30;
+    tower.SetPreviewParent(wall);
+    tower.GetItemPath()->Reset();
+    // the n-th tower of the table's rectangles along the wall
+    tower.SetFromParent(tower.GetItemPath(), PointF(150 + (rect.Y - 40), 200));
+    return wall->AddWallTower(&tower, CAppData(), nullptr);
+}
+std::vector<CItem*> Towers(CVizOdirazaDoc* doc) { return *TowerWall(doc)->GetItemArrayForItem(ITEM_WALL_TOWER); }
+void SelectTowers(CVizOdirazaDoc* doc, CVLTView*, const std::vector<CItem*>& towers)
+{
+    CCityWallItem* wall = TowerWall(doc);
+    RectF wallBox = wall->GetBounds(false);
+    wallBox.Inflate(2, 2);
+    doc->DocVarsGetPointer()->m_landmasses.front()->SelectChildren(wallBox, PointF(-1, -1), true);
+    wall->SelectChildren(Around(towers), PointF(-1, -1), true);
+}
+CItem* FirstTower(CVizOdirazaDoc* doc) { return TowerWall(doc)->GetFirstSelectedChild(); }
+
 #define KIND(label, type, Item, getter)                                                                         \
     KindCase { label, type, [](CPropertiesWndWx* w) { return Shown(w->getter()); }, Own<Item>,                 \
                Apply<Item, std::remove_pointer_t<decltype(std::declval<CPropertiesWndWx&>().getter())>::Record> }
@@ -630,9 +846,29 @@ const KindCase kMadeKinds[] = {
     Made(KIND("Link", ITEM_LINK, CLinkItem, GetLinkPanel), MakeLink),
 };
 
+// The kinds that live outside the base's own lists, or that only clicks select.
+KindCase Placed(KindCase kind, std::function<CItem*(CVizOdirazaDoc*, CLandmassItem*, RectF)> make,
+                std::function<std::vector<CItem*>(CVizOdirazaDoc*)> items,
+                std::function<void(CVizOdirazaDoc*, CVLTView*, const std::vector<CItem*>&)> select,
+                std::function<CItem*(CVizOdirazaDoc*)> first)
+{
+    kind.make = std::move(make);
+    kind.items = std::move(items);
+    kind.select = std::move(select);
+    kind.first = std::move(first);
+    return kind;
+}
+const KindCase kPlacedKinds[] = {
+    Placed(KIND("Landmass", ITEM_LANDMASS, CLandmassItem, GetLandmassPanel), MakeLand, Lands, SelectLands, FirstLand),
+    Placed(KIND("Legend", ITEM_LEGEND, CLegendItem, GetLegendPanel), MakeLegend, nullptr, SelectLegends, nullptr),
+    Placed(KIND("DoorWindow", ITEM_DOOR_WINDOW, CDoorWinItem, GetDoorWinPanel), MakeDoor, Doors, SelectDoors, FirstDoor),
+    Placed(KIND("WallTower", ITEM_WALL_TOWER, CWallTowerItem, GetWallTowerPanel), MakeTower, Towers, SelectTowers, FirstTower),
+};
+
 std::string KindName(const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MultiSelectionEditTest, ::testing::ValuesIn(kKinds), KindName);
 INSTANTIATE_TEST_SUITE_P(Made, MultiSelectionEditTest, ::testing::ValuesIn(kMadeKinds), KindName);
+INSTANTIATE_TEST_SUITE_P(Placed, MultiSelectionEditTest, ::testing::ValuesIn(kPlacedKinds), KindName);
 
 } // namespace
