@@ -158,6 +158,11 @@ void CVLTView::RedrawMovedByAFraction(float pad)
                 continue;
             DrawAgainWhereItIs(item);
             const RectF r = Grown(item->GetRotatedBounds(), pad);
+            // An item inside another (stairs in a room, a door on a wall in a room) is shown
+            // through the composed pictures of the items that hold it: each composed again.
+            for (CItem* holder = GetItemParent(item); holder != nullptr && holder != landmass;
+                 holder = GetItemParent(holder))
+                holder->PreRenderCombined(false, wxString(), r, false);
             if (any)
                 RectF::Union(drawn, drawn, r);
             else
