@@ -5,6 +5,7 @@
 // selected together and one field changed in the properties panel; the map saved in either form,
 // closed and opened again. After each step the window shows what drawing the whole document again
 // shows, an undo gives back the document the map had and a redo the document after the step.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,7 +13,6 @@
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/textctrl.h>
-#include "DocumentBytes.h"
 #include "UserTyping.h"
 #include "ScreenStaleSupport.h"
 #include "frame/SettingsChangeEvent.h"
@@ -66,7 +66,15 @@ protected:
         PumpFor(100);
         Settle();
     }
-    std::vector<std::uint8_t> Bytes() { return DocumentBytes(doc->DocVarsGetPointer()); }
+    // The map as its binary file holds it (what an undo must give back; the snapshots' own caches,
+    // made again on use, are left out).
+    std::vector<std::uint8_t> Bytes()
+    {
+        const wxString path = m_folder + "/now.vlt";
+        const std::string text = doc->DoSaveDocument(path) ? FileText(path) : std::string();
+        EXPECT_FALSE(text.empty()) << "the map is not written";
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    }
     void Check(const std::string& step)
     {
         const stale::Difference d = AgainstFullRender(true);
@@ -158,6 +166,20 @@ protected:
         }
         DragThrough(around);
     }
+    // Whether the map holds the bytes; when not, both written under $VLT_SHOT_DIR (to look at).
+    bool Holds(const std::vector<std::uint8_t>& bytes, std::string name)
+    {
+        const std::vector<std::uint8_t> now = Bytes();
+        if (now == bytes)
+            return true;
+        wxString folder;
+        if (wxGetEnv("VLT_SHOT_DIR", &folder) && !folder.empty()) {
+            std::replace(name.begin(), name.end(), ' ', '-');
+            wxFFile(folder + "/" + name + "-expected.xml", "wb").Write(bytes.data(), bytes.size());
+            wxFFile(folder + "/" + name + "-now.xml", "wb").Write(now.data(), now.size());
+        }
+        return false;
+    }
     // The step, then its undo and redo: each shows as a full re-render, the undo gives the map
     // back as before the step and the redo as the step left it.
     void StepUndoRedo(const std::string& name, const std::function<void()>& step, const char* undoName)
@@ -171,10 +193,10 @@ protected:
         }
         Check(name);
         Step(kUndo);
-        EXPECT_TRUE(Bytes() == before) << name << ", undone: the map is not as before the step";
+        EXPECT_TRUE(Holds(before, name + "-undone")) << name << ", undone: the map is not as before the step";
         Check(name + ", undone");
         Step(kRedo);
-        EXPECT_TRUE(Bytes() == made) << name << ", redone: the map is not as the step left it";
+        EXPECT_TRUE(Holds(made, name + "-redone")) << name << ", redone: the map is not as the step left it";
         Check(name + ", redone");
     }
 
@@ -532,5 +554,137 @@ TEST_F(DungeonWalk, TheMapSavedInEitherFormOpensAgainAsItWasSaved)
         return;
     reopen("the dungeon sample");
 }
+
+constexpr int kToolsOwnPen = -1;  // (the fixture's kDefaults)
+
+struct Kind {
+    const char* name;
+    ToolSubType tool;
+    ItemType type;
+    int pen;                     // the pen, or kDefaults for the tool's own (a shape dragged out)
+    std::vector<PointF> points;  // clicked in turn (a closed one ends on its first), or the drag's ends
+};
+
+void PrintTo(const Kind& k, std::ostream* out) { *out << k.name; }
+
+const Kind kKinds[] = {
+    {"Corridor", TOOL_CORRIDOR, ITEM_CORRIDOR, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
+    {"Cave", TOOL_CAVE, ITEM_CAVE, PEN_LINE,
+     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+    {"Pool", TOOL_POOL, ITEM_POOL, PEN_LINE,
+     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+    {"Wall", TOOL_WALL, ITEM_WALL, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
+    {"Structure", TOOL_STRUCTURE, ITEM_STRUCTURE, kToolsOwnPen, {PointF(250, 200), PointF(550, 450)}},
+    {"Zone", TOOL_ZONE, ITEM_ZONE, PEN_LINE,
+     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+    {"Path", TOOL_PATH, ITEM_PATH, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
+    {"Stream", TOOL_STREAM, ITEM_STREAM, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
+};
+
+class DungeonKinds : public DungeonWalk, public ::testing::WithParamInterface<Kind>
+{
+protected:
+    void DrawIt(const Kind& k)
+    {
+        Use(k.tool, k.pen);
+        if (k.pen == kToolsOwnPen) {
+            Pull(k.points.front(), k.points.back());
+            return;
+        }
+        for (size_t i = 0; i < k.points.size(); ++i) {
+            if (i > 0)
+                Mouse(wxEVT_MOTION, k.points[i], false);
+            Tap(k.points[i]);
+        }
+        if (!(k.points.size() > 3 && k.points.front().Equals(k.points.back())))
+            Finish(k.points.back());
+    }
+};
+
+// Each kind drawn with its tool on a new map, then moved with the pointer, nudged with the arrow
+// keys, scaled by its corner handle, turned by its rotate handle, copied and pasted, deleted: each
+// step undone and redone.
+TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
+{
+    const Kind& k = GetParam();
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    DrawIt(k);
+    ASSERT_EQ(OfKind(k.type).size(), 1u) << k.name << " drawn";
+    Check("drawn");
+    // a point on the item: the middle of its first stretch for a line, its box's middle otherwise
+    // a point on the item: the middle of its first stretch for a line, its box's middle otherwise
+    const auto on = [&]() {
+        CItem* item = OfKind(k.type).front();
+        GraphicsPath* path = item->GetItemPath();
+        const INT count = path != nullptr ? path->GetPointCount() : 0;
+        if (k.points.size() != 3 || count < 2)
+            return Centre(item->GetBounds(false));
+        std::vector<PointF> points(static_cast<size_t>(count));
+        path->GetPathPoints(points.data(), count);
+        return PointF(std::round((points[0].X + points[1].X) / 2), std::round((points[0].Y + points[1].Y) / 2));
+    };
+    const auto pick = [&]() {
+        SelectAt(on());
+        ASSERT_TRUE(OfKind(k.type).front()->IsSelected()) << k.name << " picked; selected: " << Picked();
+    };
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("moved with the pointer", [&] {
+        const PointF at = on();
+        Pull(at, PointF(at.X + 41, at.Y + 27));
+    }, nullptr);
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("nudged", [&] {
+        window->SetFocus();
+        for (int i = 0; i < 3; ++i) {
+            wxKeyEvent key(wxEVT_KEY_DOWN);
+            key.m_keyCode = WXK_RIGHT;
+            key.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(key);
+        }
+        wxKeyEvent up(wxEVT_KEY_UP);
+        up.m_keyCode = WXK_RIGHT;
+        up.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(up);
+        Settle(300);
+    }, nullptr);
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("scaled by the corner handle", [&] {
+        CItem* item = OfKind(k.type).front();
+        const PointF corner =
+            item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 24, corner.Y + 16)});
+    }, nullptr);
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("turned by the rotate handle", [&] { TurnByHandle(OfKind(k.type).front(), 30); }, nullptr);
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("copied and pasted", [&] {
+        Step(wxID_COPY);
+        Step(wxID_PASTE);
+        EXPECT_EQ(OfKind(k.type).size(), 2u) << "pasted";
+    }, nullptr);
+    Step(kUndo);
+    pick();
+    if (HasFatalFailure())
+        return;
+    StepUndoRedo("deleted", [&] {
+        Step(kDelete);
+        EXPECT_TRUE(OfKind(k.type).empty()) << "deleted";
+    }, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(DungeonTools, DungeonKinds, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 } // namespace
