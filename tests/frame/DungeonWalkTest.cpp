@@ -24,6 +24,7 @@
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "windows/PropertiesWndWx.h"
 #include "controls/ComboSlider.h"
+#include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
 #include "properties/dungeon/StairsProperties.h"
@@ -79,6 +80,15 @@ protected:
     {
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+        // the pictures kept under the step's name (to look at)
+        wxString folder;
+        if (d.pixels != 0 && wxGetEnv("VLT_SHOT_DIR", &folder) && !folder.empty()) {
+            wxString test = ::testing::UnitTest::GetInstance()->current_test_info()->name(), name(step);
+            test.Replace("/", "-");
+            name.Replace(" ", "-");
+            for (const char* which : {"-shown", "-fresh"})
+                wxRenameFile(folder + "/" + test + which + ".png", folder + "/" + name + which + ".png");
+        }
     }
     // The items of the kind on the map, inside the items that hold them as well.
     std::vector<CItem*> OfKind(ItemType kind)
@@ -285,6 +295,32 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
     SelectAt(OnRoom());
     ASSERT_TRUE(room->IsSelected());
     StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(room, 30); }, nullptr);
+    Step(kUndo);
+
+    // the Flip and Rotate commands of the Edit menu on the room with its fixtures, on the stairs
+    // and on the light source (an opening only follows its wall: the commands are off for it)
+    const struct {
+        int id;
+        const char* name;
+    } commands[] = {{8035, "flipped across"}, {8036, "flipped up and down"}, {8037, "turned clockwise"},
+                    {8038, "turned counter-clockwise"}};
+    const struct {
+        const char* name;
+        ItemType kind;
+    } targets[] = {{"the room", ITEM_CLOSED_AREA}, {"the stairs", ITEM_STAIRS}, {"the light source", ITEM_LIGHT_SOURCE}};
+    for (const auto& target : targets)
+        for (const auto& command : commands) {
+            CItem* item = OfKind(target.kind).front();
+            const PointF at = target.kind == ITEM_CLOSED_AREA ? OnRoom() : Centre(item->GetBounds(false));
+            SelectAt(at);
+            ASSERT_TRUE(item->IsSelected()) << target.name << "; selected: " << Picked();
+            wxUpdateUIEvent enabled(command.id);
+            enabled.SetEventObject(frame);
+            frame->GetEventHandler()->ProcessEvent(enabled);
+            ASSERT_TRUE(enabled.GetEnabled()) << command.name << " is off for " << target.name;
+            StepUndoRedo(std::string(target.name) + " " + command.name, [&] { Step(command.id); }, nullptr);
+            Step(kUndo);
+        }
 }
 
 // At 150 % a move with the pointer takes an item by a fraction of a map pixel (41 map pixels are
@@ -350,6 +386,60 @@ TEST_F(DungeonWalk, DISABLED_AMoveByAFractionOfAPixelUndoneAndRedoneShowsWhereTh
     SelectAt(at);
     ASSERT_TRUE(stairs->IsSelected());
     StepUndoRedo("the stairs moved with the pointer", [&] { Pull(at, PointF(at.X + 41, at.Y + 27)); }, nullptr);
+}
+
+// The furnished room and a free wall beside it selected together with the transform tool and
+// flipped and turned from the Edit menu about their common centre.
+TEST_F(DungeonWalk, ARoomAndAWallSelectedTogetherFlippedAndTurnedShowAsAFullReRender)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    FurnishedRoom();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_WALL, PEN_LINE);
+    Tap(PointF(700, 200));
+    Mouse(wxEVT_MOTION, PointF(700, 300), false);
+    Tap(PointF(700, 450));
+    Finish(PointF(700, 450));
+    ASSERT_EQ(OfKind(ITEM_WALL).size(), 1u);
+    for (int id : {8035, 8036, 8037, 8038}) {
+        Tool(TOOL_TRANSFORM);
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Tap(OnRoom());
+        Tap(PointF(700, 350), true);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << Picked();
+        StepUndoRedo("the room and the wall flipped or turned by command " + std::to_string(id), [&] { Step(id); },
+                     nullptr);
+        Step(kUndo);
+    }
+}
+
+// A corridor with a door on its wall and a light near it flipped and turned from the Edit menu:
+// the door, hanging over the corridor's wall, is drawn where it is and nowhere else.
+TEST_F(DungeonWalk, ACorridorWithADoorFlippedAndTurnedShowsAsAFullReRender)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_CORRIDOR, PEN_LINE);
+    Tap(PointF(200, 300));
+    Mouse(wxEVT_MOTION, PointF(400, 300), false);
+    Tap(PointF(600, 300));
+    Finish(PointF(600, 300));
+    ASSERT_EQ(OfKind(ITEM_CORRIDOR).size(), 1u);
+    const float half = float(static_cast<CCorridorProperties*>(OfKind(ITEM_CORRIDOR).front()->GetProperties())->m_size) / 2;
+    PlaceOpening(PointF(300, 300 - half));
+    ASSERT_EQ(OfKind(ITEM_DOOR_WINDOW).size(), 1u) << "the door is on the corridor's wall";
+    Check("the door placed");
+    for (int id : {8035, 8036, 8037, 8038}) {
+        SelectAt(PointF(500, 300));
+        ASSERT_TRUE(OfKind(ITEM_CORRIDOR).front()->IsSelected()) << Picked();
+        StepUndoRedo("the corridor flipped or turned by command " + std::to_string(id), [&] { Step(id); }, nullptr);
+        Step(kUndo);
+    }
 }
 
 // A free wall with a door on it, the wall deleted: the door goes with it, the undo gives both
