@@ -152,6 +152,26 @@ protected:
         frame->GetEventHandler()->ProcessEvent(selection);
         Settle();
     }
+    // Whether the menu command is on, as the menu shows it.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    // Presses of the arrow key, as the map window receives them, and its release.
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i <= presses; ++i) {
+            wxKeyEvent key(i < presses ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
+            key.m_keyCode = code;
+            key.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(key);
+        }
+        Settle(300);
+    }
     void DragThrough(const std::vector<PointF>& points)
     {
         Mouse(wxEVT_MOTION, points.front(), false);
@@ -283,6 +303,45 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
             EXPECT_GT(now->GetBounds(false).X, from.X + 20) << move.name << " slid along the wall";
     }
 
+    // each nudged with the arrow keys, copied and pasted, deleted
+    for (const Move& move : moves) {
+        const auto pick = [&] {
+            CItem* item = OfKind(move.kind).front();
+            SelectAt(move.kind == ITEM_CLOSED_AREA ? OnRoom() : Centre(item->GetBounds(false)));
+            ASSERT_TRUE(item->IsSelected()) << move.name << "; selected: " << Picked();
+        };
+        pick();
+        if (HasFatalFailure())
+            return;
+        // (the arrow keys and Copy leave an opening alone: it moves only along its wall, with the
+        // pointer, and is copied only with what holds it)
+        if (move.kind != ITEM_DOOR_WINDOW)
+            StepUndoRedo(std::string(move.name) + " nudged", [&] { Nudge(WXK_DOWN, 2); }, nullptr);
+        pick();
+        if (HasFatalFailure())
+            return;
+        const size_t count = OfKind(move.kind).size();
+        if (move.kind == ITEM_DOOR_WINDOW) {
+            EXPECT_FALSE(Enabled(wxID_COPY)) << "Copy is on for an opening";
+        } else {
+            StepUndoRedo(std::string(move.name) + " copied and pasted", [&] {
+                Step(wxID_COPY);
+                Step(wxID_PASTE);
+                EXPECT_EQ(OfKind(move.kind).size(), count + 1) << move.name << " pasted";
+            }, nullptr);
+            Step(kUndo);
+        }
+        pick();
+        if (HasFatalFailure())
+            return;
+        StepUndoRedo(std::string(move.name) + " deleted", [&] {
+            Step(kDelete);
+            EXPECT_EQ(OfKind(move.kind).size(), count - 1) << move.name << " deleted";
+        }, nullptr);
+        Step(kUndo);
+        EXPECT_EQ(OfKind(move.kind).size(), count) << move.name << " back";
+    }
+
     CItem* room = Room();
     SelectAt(OnRoom());
     ASSERT_TRUE(room->IsSelected());
@@ -314,10 +373,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
             const PointF at = target.kind == ITEM_CLOSED_AREA ? OnRoom() : Centre(item->GetBounds(false));
             SelectAt(at);
             ASSERT_TRUE(item->IsSelected()) << target.name << "; selected: " << Picked();
-            wxUpdateUIEvent enabled(command.id);
-            enabled.SetEventObject(frame);
-            frame->GetEventHandler()->ProcessEvent(enabled);
-            ASSERT_TRUE(enabled.GetEnabled()) << command.name << " is off for " << target.name;
+            ASSERT_TRUE(Enabled(command.id)) << command.name << " is off for " << target.name;
             StepUndoRedo(std::string(target.name) + " " + command.name, [&] { Step(command.id); }, nullptr);
             Step(kUndo);
         }
@@ -729,20 +785,7 @@ TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
     pick();
     if (HasFatalFailure())
         return;
-    StepUndoRedo("nudged", [&] {
-        window->SetFocus();
-        for (int i = 0; i < 3; ++i) {
-            wxKeyEvent key(wxEVT_KEY_DOWN);
-            key.m_keyCode = WXK_RIGHT;
-            key.SetEventObject(window);
-            window->GetEventHandler()->ProcessEvent(key);
-        }
-        wxKeyEvent up(wxEVT_KEY_UP);
-        up.m_keyCode = WXK_RIGHT;
-        up.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(up);
-        Settle(300);
-    }, nullptr);
+    StepUndoRedo("nudged", [&] { Nudge(WXK_RIGHT, 3); }, nullptr);
     pick();
     if (HasFatalFailure())
         return;
