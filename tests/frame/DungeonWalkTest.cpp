@@ -382,7 +382,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
 // At 150 % a move with the pointer takes an item by a fraction of a map pixel (41 map pixels are
 // 61.5 screen pixels): the stairs and the light in a room, and a door on a wall inside the room,
 // each moved so, are drawn again where they are, in their own pictures and in the pictures of the
-// items that hold them.
+// items that hold them. The room is then scaled and turned by its handles at this zoom.
 TEST_F(DungeonWalk, FixturesInARoomMovedByAFractionOfAPixelShowWhereTheyAre)
 {
     OpenMap(1.5);
@@ -422,6 +422,18 @@ TEST_F(DungeonWalk, FixturesInARoomMovedByAFractionOfAPixelShowWhereTheyAre)
         EXPECT_GT(std::abs(move.item->GetBounds(false).X - from.X), 20) << move.name << " not moved";
         Check(std::string(move.name) + " moved with the pointer");
     }
+    // the room scaled by its corner handle and turned by its rotate handle at this zoom
+    SelectAt(OnRoom());
+    ASSERT_TRUE(Room()->IsSelected()) << Picked();
+    StepUndoRedo("the room scaled by its corner handle", [&] {
+        CItem* room = Room();
+        const PointF corner =
+            room->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, room->GetRotationAngle());
+        DragThrough({corner, PointF(corner.X + 20, corner.Y + 10), PointF(corner.X + 60, corner.Y + 30)});
+    }, nullptr);
+    SelectAt(OnRoom());
+    ASSERT_TRUE(Room()->IsSelected()) << Picked();
+    StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(Room(), 30); }, nullptr);
 }
 
 // Open fault, outside the dungeon items: an undo or redo of a move by a fraction of a map pixel
