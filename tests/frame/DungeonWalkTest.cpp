@@ -212,13 +212,13 @@ protected:
     }
     // The step, then its undo and redo: each shows as a full re-render, the undo gives the map
     // back as before the step and the redo as the step left it.
-    void StepUndoRedo(const std::string& name, const std::function<void()>& step, const char* undoName)
+    void StepUndoRedo(const std::string& name, const std::function<void()>& step, const std::string& undoName)
     {
         const std::vector<std::uint8_t> before = Bytes();
         step();
         const std::vector<std::uint8_t> made = Bytes();
         EXPECT_TRUE(made != before) << name << " changed nothing";
-        if (undoName != nullptr) {
+        if (!undoName.empty()) {
             EXPECT_EQ(doc->GetUndoString(), wxString(undoName)) << name;
         }
         Check(name);
@@ -281,12 +281,12 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
         const char* name;
         ItemType kind;
         PointF by;
-        const char* undo;
+        std::string shown;  // the kind's name in the undo steps
     };
-    const Move moves[] = {{"the door", ITEM_DOOR_WINDOW, PointF(41, 3), "Undo Move Opening"},
-                          {"the stairs", ITEM_STAIRS, PointF(41, 27), nullptr},
-                          {"the light source", ITEM_LIGHT_SOURCE, PointF(-41, -27), nullptr},
-                          {"the room", ITEM_CLOSED_AREA, PointF(41, 27), nullptr}};
+    const Move moves[] = {{"the door", ITEM_DOOR_WINDOW, PointF(41, 3), "Opening"},
+                          {"the stairs", ITEM_STAIRS, PointF(41, 27), "Stairs"},
+                          {"the light source", ITEM_LIGHT_SOURCE, PointF(-41, -27), "Light Source"},
+                          {"the room", ITEM_CLOSED_AREA, PointF(41, 27), "Closed Area"}};
     for (const Move& move : moves) {
         CItem* item = OfKind(move.kind).front();
         const PointF at = move.kind == ITEM_CLOSED_AREA ? OnRoom() : Centre(item->GetBounds(false));
@@ -295,7 +295,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
         Check(std::string(move.name) + " selected");
         const RectF from = item->GetBounds(false);
         StepUndoRedo(std::string(move.name) + " moved with the pointer",
-                     [&] { Pull(at, PointF(at.X + move.by.X, at.Y + move.by.Y)); }, move.undo);
+                     [&] { Pull(at, PointF(at.X + move.by.X, at.Y + move.by.Y)); }, "Undo Move " + move.shown);
         CItem* now = OfKind(move.kind).front();
         if (move.kind != ITEM_DOOR_WINDOW)
             EXPECT_NEAR(now->GetBounds(false).X, from.X + move.by.X, 2.0) << move.name;
@@ -316,7 +316,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
         // (the arrow keys and Copy leave an opening alone: it moves only along its wall, with the
         // pointer, and is copied only with what holds it)
         if (move.kind != ITEM_DOOR_WINDOW)
-            StepUndoRedo(std::string(move.name) + " nudged", [&] { Nudge(WXK_DOWN, 2); }, nullptr);
+            StepUndoRedo(std::string(move.name) + " nudged", [&] { Nudge(WXK_DOWN, 2); }, "Undo Move " + move.shown);
         pick();
         if (HasFatalFailure())
             return;
@@ -328,7 +328,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
                 Step(wxID_COPY);
                 Step(wxID_PASTE);
                 EXPECT_EQ(OfKind(move.kind).size(), count + 1) << move.name << " pasted";
-            }, nullptr);
+            }, "Undo Paste " + move.shown);
             Step(kUndo);
         }
         pick();
@@ -337,7 +337,7 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
         StepUndoRedo(std::string(move.name) + " deleted", [&] {
             Step(kDelete);
             EXPECT_EQ(OfKind(move.kind).size(), count - 1) << move.name << " deleted";
-        }, nullptr);
+        }, "Undo Delete " + move.shown);
         Step(kUndo);
         EXPECT_EQ(OfKind(move.kind).size(), count) << move.name << " back";
     }
@@ -349,11 +349,11 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
         const PointF corner =
             room->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, room->GetRotationAngle());
         DragThrough({corner, PointF(corner.X + 20, corner.Y + 10), PointF(corner.X + 60, corner.Y + 30)});
-    }, nullptr);
+    }, "Undo Scale Closed Area");
     room = Room();
     SelectAt(OnRoom());
     ASSERT_TRUE(room->IsSelected());
-    StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(room, 30); }, nullptr);
+    StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(room, 30); }, "Undo Rotate Closed Area");
     Step(kUndo);
 
     // the Flip and Rotate commands of the Edit menu on the room with its fixtures, on the stairs
@@ -361,12 +361,18 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
     const struct {
         int id;
         const char* name;
-    } commands[] = {{8035, "flipped across"}, {8036, "flipped up and down"}, {8037, "turned clockwise"},
-                    {8038, "turned counter-clockwise"}};
+        const char* undo;
+    } commands[] = {{8035, "flipped across", "Undo Horizontal Flip "},
+                    {8036, "flipped up and down", "Undo Vertical Flip "},
+                    {8037, "turned clockwise", "Undo Rotate Clock-Wise "},
+                    {8038, "turned counter-clockwise", "Undo Rotate Counter Clock-Wise "}};
     const struct {
         const char* name;
         ItemType kind;
-    } targets[] = {{"the room", ITEM_CLOSED_AREA}, {"the stairs", ITEM_STAIRS}, {"the light source", ITEM_LIGHT_SOURCE}};
+        const char* shown;
+    } targets[] = {{"the room", ITEM_CLOSED_AREA, "Closed Area"},
+                   {"the stairs", ITEM_STAIRS, "Stairs"},
+                   {"the light source", ITEM_LIGHT_SOURCE, "Light Source"}};
     for (const auto& target : targets)
         for (const auto& command : commands) {
             CItem* item = OfKind(target.kind).front();
@@ -374,7 +380,8 @@ TEST_F(DungeonWalk, EachFixtureAndTheRoomMovedScaledAndTurnedUndoesAndRedoes)
             SelectAt(at);
             ASSERT_TRUE(item->IsSelected()) << target.name << "; selected: " << Picked();
             ASSERT_TRUE(Enabled(command.id)) << command.name << " is off for " << target.name;
-            StepUndoRedo(std::string(target.name) + " " + command.name, [&] { Step(command.id); }, nullptr);
+            StepUndoRedo(std::string(target.name) + " " + command.name, [&] { Step(command.id); },
+                         std::string(command.undo) + target.shown);
             Step(kUndo);
         }
 }
@@ -430,10 +437,10 @@ TEST_F(DungeonWalk, FixturesInARoomMovedByAFractionOfAPixelShowWhereTheyAre)
         const PointF corner =
             room->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, room->GetRotationAngle());
         DragThrough({corner, PointF(corner.X + 20, corner.Y + 10), PointF(corner.X + 60, corner.Y + 30)});
-    }, nullptr);
+    }, "Undo Scale Closed Area");
     SelectAt(OnRoom());
     ASSERT_TRUE(Room()->IsSelected()) << Picked();
-    StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(Room(), 30); }, nullptr);
+    StepUndoRedo("the room turned by its rotate handle", [&] { TurnByHandle(Room(), 30); }, "Undo Rotate Closed Area");
 }
 
 // Open fault, outside the dungeon items: an undo or redo of a move by a fraction of a map pixel
@@ -453,7 +460,7 @@ TEST_F(DungeonWalk, DISABLED_AMoveByAFractionOfAPixelUndoneAndRedoneShowsWhereTh
     const PointF at = Centre(stairs->GetBounds(false));
     SelectAt(at);
     ASSERT_TRUE(stairs->IsSelected());
-    StepUndoRedo("the stairs moved with the pointer", [&] { Pull(at, PointF(at.X + 41, at.Y + 27)); }, nullptr);
+    StepUndoRedo("the stairs moved with the pointer", [&] { Pull(at, PointF(at.X + 41, at.Y + 27)); }, "");
 }
 
 // The furnished room and a free wall beside it selected together with the transform tool and
@@ -479,8 +486,7 @@ TEST_F(DungeonWalk, ARoomAndAWallSelectedTogetherFlippedAndTurnedShowAsAFullReRe
         Tap(OnRoom());
         Tap(PointF(700, 350), true);
         ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << Picked();
-        StepUndoRedo("the room and the wall flipped or turned by command " + std::to_string(id), [&] { Step(id); },
-                     nullptr);
+        StepUndoRedo("the room and the wall flipped or turned by command " + std::to_string(id), [&] { Step(id); }, "");
         Step(kUndo);
     }
 }
@@ -505,7 +511,7 @@ TEST_F(DungeonWalk, ACorridorWithADoorFlippedAndTurnedShowsAsAFullReRender)
     for (int id : {8035, 8036, 8037, 8038}) {
         SelectAt(PointF(500, 300));
         ASSERT_TRUE(OfKind(ITEM_CORRIDOR).front()->IsSelected()) << Picked();
-        StepUndoRedo("the corridor flipped or turned by command " + std::to_string(id), [&] { Step(id); }, nullptr);
+        StepUndoRedo("the corridor flipped or turned by command " + std::to_string(id), [&] { Step(id); }, "");
         Step(kUndo);
     }
 }
@@ -607,7 +613,7 @@ TEST_F(DungeonWalk, SeveralFixturesSelectedTakeOneFieldAndKeepTheirOthers)
     ASSERT_EQ(door(doors[1]).m_doorStyle, DoorWinStyle(4));
     SelectTogether({on(doors[0]), on(doors[1])});
     ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
-    StepUndoRedo("two openings given one width", [&] { type(10407, "40"); }, nullptr);
+    StepUndoRedo("two openings given one width", [&] { type(10407, "40"); }, "Undo Change Opening");
     doors = OfKind(ITEM_DOOR_WINDOW);
     for (CItem* d : doors)
         EXPECT_EQ(door(d).m_size, 40) << "opening " << d->GetItemID();
@@ -624,7 +630,7 @@ TEST_F(DungeonWalk, SeveralFixturesSelectedTakeOneFieldAndKeepTheirOthers)
     const double intensity1 = light(lights[1]).GetIntensity();
     SelectTogether({PointF(600, 260), PointF(600, 460)});
     ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
-    StepUndoRedo("two light sources given one radius", [&] { type(16505, "90"); }, nullptr);
+    StepUndoRedo("two light sources given one radius", [&] { type(16505, "90"); }, "Undo Change Light Source");
     lights = OfKind(ITEM_LIGHT_SOURCE);
     for (CItem* l : lights)
         EXPECT_EQ(light(l).GetSpread(), 90) << "light " << l->GetItemID();
@@ -645,7 +651,7 @@ TEST_F(DungeonWalk, SeveralFixturesSelectedTakeOneFieldAndKeepTheirOthers)
     ASSERT_NE(stair(stairs[1]).m_landing, stair0.m_landing);
     SelectTogether({on(stairs[0]), on(stairs[1])});
     ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
-    StepUndoRedo("two stairs given one width", [&] { type(14604, "70"); }, nullptr);
+    StepUndoRedo("two stairs given one width", [&] { type(14604, "70"); }, "Undo Change Stairs");
     stairs = OfKind(ITEM_STAIRS);
     for (CItem* s : stairs)
         EXPECT_EQ(stair(s).m_size, 70) << "stairs " << s->GetItemID();
@@ -720,7 +726,9 @@ struct Kind {
     ToolSubType tool;
     ItemType type;
     int pen;                     // the pen, or kDefaults for the tool's own (a shape dragged out)
-    std::vector<PointF> points;  // clicked in turn (a closed one ends on its first), or the drag's ends
+    // clicked in turn (a closed one ends on its first; no corner lies on its box's, where a press
+    // of the transform tool would take the point), or the drag's ends
+    std::vector<PointF> points;
 };
 
 void PrintTo(const Kind& k, std::ostream* out) { *out << k.name; }
@@ -728,13 +736,13 @@ void PrintTo(const Kind& k, std::ostream* out) { *out << k.name; }
 const Kind kKinds[] = {
     {"Corridor", TOOL_CORRIDOR, ITEM_CORRIDOR, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
     {"Cave", TOOL_CAVE, ITEM_CAVE, PEN_LINE,
-     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+     {PointF(400, 200), PointF(560, 320), PointF(400, 450), PointF(240, 320), PointF(400, 200)}},
     {"Pool", TOOL_POOL, ITEM_POOL, PEN_LINE,
-     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+     {PointF(400, 200), PointF(560, 320), PointF(400, 450), PointF(240, 320), PointF(400, 200)}},
     {"Wall", TOOL_WALL, ITEM_WALL, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
     {"Structure", TOOL_STRUCTURE, ITEM_STRUCTURE, kToolsOwnPen, {PointF(250, 200), PointF(550, 450)}},
     {"Zone", TOOL_ZONE, ITEM_ZONE, PEN_LINE,
-     {PointF(250, 200), PointF(550, 220), PointF(560, 450), PointF(240, 430), PointF(250, 200)}},
+     {PointF(400, 200), PointF(560, 320), PointF(400, 450), PointF(240, 320), PointF(400, 200)}},
     {"Path", TOOL_PATH, ITEM_PATH, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
     {"Stream", TOOL_STREAM, ITEM_STREAM, PEN_LINE, {PointF(200, 300), PointF(400, 320), PointF(600, 300)}},
 };
@@ -790,14 +798,15 @@ TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
     pick();
     if (HasFatalFailure())
         return;
+    const std::string kind = k.name;
     StepUndoRedo("moved with the pointer", [&] {
         const PointF at = on();
         Pull(at, PointF(at.X + 41, at.Y + 27));
-    }, nullptr);
+    }, "Undo Move " + kind);
     pick();
     if (HasFatalFailure())
         return;
-    StepUndoRedo("nudged", [&] { Nudge(WXK_RIGHT, 3); }, nullptr);
+    StepUndoRedo("nudged", [&] { Nudge(WXK_RIGHT, 3); }, "Undo Move " + kind);
     pick();
     if (HasFatalFailure())
         return;
@@ -806,11 +815,12 @@ TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
         const PointF corner =
             item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
         DragThrough({corner, PointF(corner.X + 10, corner.Y + 8), PointF(corner.X + 24, corner.Y + 16)});
-    }, nullptr);
+    }, "Undo Scale " + kind);
     pick();
     if (HasFatalFailure())
         return;
-    StepUndoRedo("turned by the rotate handle", [&] { TurnByHandle(OfKind(k.type).front(), 30); }, nullptr);
+    StepUndoRedo("turned by the rotate handle", [&] { TurnByHandle(OfKind(k.type).front(), 30); },
+                 "Undo Rotate " + kind);
     pick();
     if (HasFatalFailure())
         return;
@@ -818,7 +828,7 @@ TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
         Step(wxID_COPY);
         Step(wxID_PASTE);
         EXPECT_EQ(OfKind(k.type).size(), 2u) << "pasted";
-    }, nullptr);
+    }, "Undo Paste " + kind);
     Step(kUndo);
     pick();
     if (HasFatalFailure())
@@ -826,7 +836,7 @@ TEST_P(DungeonKinds, EachStepShowsAsAFullReRenderAndUndoesAndRedoes)
     StepUndoRedo("deleted", [&] {
         Step(kDelete);
         EXPECT_TRUE(OfKind(k.type).empty()) << "deleted";
-    }, nullptr);
+    }, "Undo Delete " + kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(DungeonTools, DungeonKinds, ::testing::ValuesIn(kKinds),
