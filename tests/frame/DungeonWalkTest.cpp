@@ -1,9 +1,10 @@
 // A new user's walk with the dungeon tools on a blank map: a room drawn, openings put on its wall,
 // stairs and a light source inside it, a free wall with a door; each moved with the pointer (also
 // at 150 %), the room scaled by its corner handle and turned by its rotate handle, the wall that
-// holds a door deleted, every step undone and redone; several openings, light sources and stairs
-// selected together and one field changed in the properties panel; the map saved in either form,
-// closed and opened again. After each step the window shows what drawing the whole document again
+// holds a door deleted, the Flip and Rotate commands, every step undone and redone; several
+// openings, light sources and stairs selected together and one field changed in the properties
+// panel; each other dungeon kind drawn with its tool and edited the same way; the map saved in
+// either form, closed and opened again. After each step the window shows what drawing the whole document again
 // shows, an undo gives back the document the map had and a redo the document after the step.
 #include <algorithm>
 #include <cmath>
