@@ -211,6 +211,29 @@ inline Gdiplus::RectF WithDangle(const Gdiplus::RectF& bounds, const Gdiplus::Re
     return both;
 }
 
+// What a flip or a turn of a selected area changed: the rectangle it reports, joined with the
+// area's bounds with dangle before and after, so that the openings and light hanging over the
+// outline are composed again where they were and where they are (the area's own bounds leave
+// them out). A flip or turn of the area's selected children reports their own rectangles.
+template <class Area, class Step>
+Gdiplus::RectF ChangedWithDangle(Area& area, Step step)
+{
+    const bool whole = area.IsSelected();
+    const Gdiplus::RectF before = whole ? area.GetBoundsWithDangle() : Gdiplus::RectF();
+    Gdiplus::RectF changed = step();
+    if (!whole)
+        return changed;
+    for (const Gdiplus::RectF& r : {before, area.GetBoundsWithDangle()}) {
+        if (r.Width <= 0.0f || r.Height <= 0.0f)
+            continue;
+        if (changed.Width <= 0.0f || changed.Height <= 0.0f)
+            changed = r;
+        else
+            Gdiplus::RectF::Union(changed, changed, r);
+    }
+    return changed;
+}
+
 // An undo or redo step of the item's points (the item listed in ids) reshapes the wall its doors
 // and windows sit on: they are listed to be drawn again with it. Read back in place, each would
 // keep the picture of the other shape. (A move or a change of the item lists them already.)

@@ -163,6 +163,22 @@ RectF CRoomItem::GetBoundsWithDangle()
     return dungeonarea::WithDangle(GetBounds(false), GetDangle());
 }
 
+RectF CRoomItem::Rotate(double degrees, PointF centre, bool dragging, bool aboutCentre)
+{
+    return dungeonarea::ChangedWithDangle(*this,
+                                          [&] { return CParentItem::Rotate(degrees, centre, dragging, aboutCentre); });
+}
+
+RectF CRoomItem::Flip(bool horizontal, bool vertical)
+{
+    return dungeonarea::ChangedWithDangle(*this, [&] { return CParentItem::Flip(horizontal, vertical); });
+}
+
+RectF CRoomItem::Flip(bool horizontal, bool vertical, PointF axis)
+{
+    return dungeonarea::ChangedWithDangle(*this, [&] { return CParentItem::Flip(horizontal, vertical, axis); });
+}
+
 bool CRoomItem::ContainsPoint(CAppData data)
 {
     if (CItem::ContainsPoint(data))

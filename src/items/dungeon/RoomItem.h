@@ -48,6 +48,11 @@ public:
     // The outline; a pure translation moves the perimeters, anything else has them rebuilt.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
     using CParentItem::Transform;
+    // Flips and turns by a given angle, reporting the openings and light over the wall as well.
+    Gdiplus::RectF Rotate(double degrees, Gdiplus::PointF centre, bool dragging, bool aboutCentre) override;
+    using CParentItem::Rotate;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical) override;
+    Gdiplus::RectF Flip(bool horizontal, bool vertical, Gdiplus::PointF axis) override;
     // The outline as drawn with its wall (cached while nothing it depends on changes).
     Gdiplus::RectF GetBounds(bool unrotated) override;
     Gdiplus::RectF GetBoundsWithDangle() override;

@@ -2,6 +2,8 @@
 // the modifier clicks settled on release, groups, and the completion of a drag with its undo
 // step.
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 #include "app/VizOdirazaDoc.h"
 #include "archive/settings/AppTheme.h"
 #include "archive/InterfaceGlobals.h"
@@ -144,6 +146,26 @@ void CVLTView::ProcessSelectEditLDown(PointF point)
 
 void CVLTView::RedrawMovedByAFraction(float pad)
 {
+    // What holds each item below a landmass's own children, found in one walk of the map (a
+    // search per moved item would cost the whole map each).
+    std::unordered_map<CItem*, CItem*> holders;
+    const std::function<void(CItem*)> note = [&](CItem* holder) {
+        std::vector<CItem*> inner;
+        holder->GetAllChildrenVector(&inner);
+        for (CItem* child : inner) {
+            holders.emplace(child, holder);
+            note(child);
+        }
+    };
+    std::vector<CItem*> children;
+    for (CLandmassItem* landmass : *Landmasses()) {
+        if (landmass->IsSelected())
+            continue;
+        children.clear();
+        landmass->GetAllChildrenVector(&children);
+        for (CItem* child : children)
+            note(child);
+    }
     for (CLandmassItem* landmass : *Landmasses()) {
         if (landmass->IsSelected() && !landmass->GetLockStatus()) {
             DrawAgainWhereItIs(landmass);
@@ -161,6 +183,10 @@ void CVLTView::RedrawMovedByAFraction(float pad)
             RectF r;
             RectF::Union(r, item->GetRotatedBounds(), item->GetBoundsWithDangle());
             r = Grown(r, pad);
+            // An item inside another (stairs in a room, a door on a wall in a room) is shown
+            // through the composed pictures of the items that hold it: each composed again.
+            for (auto up = holders.find(item); up != holders.end(); up = holders.find(up->second))
+                up->second->PreRenderCombined(false, wxString(), r, false);
             if (any)
                 RectF::Union(drawn, drawn, r);
             else
