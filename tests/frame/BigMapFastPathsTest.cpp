@@ -12,6 +12,7 @@
 #include "archive/files/XMLArchive.h"
 #include "geometry/Utilities.h"
 #include "items/core/TrimmedPicture.h"
+#include "items/landmass/LandmassTestSupport.h"
 #include "items/overland/RiverItem.h"
 #include "properties/annotation/NotesProperties.h"
 #include "controls/CustomTreeCtrl.h"
@@ -478,41 +479,82 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle();
     BuildMixedMap(21, 200);
+    // two islands on the base, each with regions and roads of its own
+    CDocVars* vars = doc->DocVarsGetPointer();
+    for (const RectF coast : {RectF(60, 80, 300, 260), RectF(520, 360, 380, 300)}) {
+        auto* island = new CLandmassItem();
+        landtest::SetRectCoast(*island, coast);
+        island->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
+        island->SetItemID(CItem::GetNewUniqueID());
+        vars->m_landmasses.push_back(island);
+        for (int i = 0; i < 8; ++i) {
+            const PointF at(coast.X + 20 + Rand(int(coast.Width) - 60), coast.Y + 20 + Rand(int(coast.Height) - 60));
+            for (const ItemType kind : {ITEM_REGION, ITEM_ROAD}) {
+                CItem* child = landtest::MakeChild(kind, RectF(at.X, at.Y, 18 + Rand(20), 14 + Rand(20)));
+                child->SetItemID(CItem::GetNewUniqueID());
+                child->AssignRenderBitmap(doc->NewBitmapHolder());
+                island->lists[kind].push_back(child);
+            }
+        }
+    }
+    ShowDrawnAfresh();
     // the built map is where the history starts, as for a map just opened
     CUpdateMgr* undo = doc->GetUpdateMgr();
-    undo->DocVarsReset(doc->DocVarsGetPointer(), CUpdateMgr::kDefaultDepth);
+    undo->DocVarsReset(vars, CUpdateMgr::kDefaultDepth);
     std::size_t records = 0;
-    for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
-        records += List(ItemType(kind)).size();
-    // what of a road changes outside any step before the undo
+    for (CLandmassItem* landmass : vars->m_landmasses)
+        for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
+            records += landmass->lists[kind].size();
+    // what changes outside any step before the undo: a road of the base or of an island
+    // (its path, or its lock)
     enum Apart { kNothing, kPath, kLock };
     const struct {
         const char* what;
         int command;   // a menu command on the selection, else an arrow nudge
         Apart apart;
+        int on;        // the landmass whose items the step and the change outside it take
     } steps[] = {
-        {"nudge", 0, kNothing}, {"rotation", 8037, kNothing}, {"delete", 8030, kNothing},
-        {"nudge, a road moved apart", 0, kPath}, {"nudge, a road locked apart", 0, kLock},
+        {"nudge", 0, kNothing, 0},
+        {"rotation", 8037, kNothing, 0},
+        {"delete", 8030, kNothing, 0},
+        {"nudge, a road moved apart", 0, kPath, 0},
+        {"nudge, a road locked apart", 0, kLock, 0},
+        {"nudge on an island, its road moved apart", 0, kPath, 1},
+        {"nudge on an island, its road locked apart", 0, kLock, 2},
+        {"delete on an island, its road moved apart", 8030, kPath, 2},
     };
     for (unsigned seed : {4u, 9u}) {
         random.seed(seed);
         for (const auto& step : steps) {
             SCOPED_TRACE(std::string(step.what) + ", seed " + std::to_string(seed));
+            CLandmassItem* on = vars->m_landmasses[std::size_t(step.on)];
             // the bytes the undo gives back (the selection below is not a step of its own)
-            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
-            // the items in a small box round a random region
-            std::vector<CItem*>& regions = List(ITEM_REGION);
-            RectF around = regions[random() % regions.size()]->GetBounds(false);
-            around.Inflate(2, 2);
-            SelectIn(around);
+            const std::vector<std::uint8_t> before = DocumentBytes(vars);
+            // the items in a small box round a random region, the box on no other island (a
+            // box over an island's coast takes the island, which moves all its children)
+            std::vector<RectF> boxes;
+            for (CItem* region : on->lists[ITEM_REGION]) {
+                RectF box = region->GetBounds(false);
+                box.Inflate(2, 2);
+                bool clear = true;
+                for (std::size_t l = 1; l < vars->m_landmasses.size(); ++l) {
+                    const RectF coast = vars->m_landmasses[l]->GetBounds(false);
+                    clear = clear && (vars->m_landmasses[l] == on ? coast.Contains(box) : !coast.IntersectsWith(box));
+                }
+                if (clear)
+                    boxes.push_back(box);
+            }
+            ASSERT_FALSE(boxes.empty());
+            SelectIn(boxes[random() % boxes.size()]);
             const std::size_t selected = view->GetVectorSelectedIDs().size();
             ASSERT_GT(selected, 0u);
             if (step.command != 0)
                 Menu(step.command);
             else
                 Nudge(WXK_RIGHT, 2);
-            ASSERT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-            std::vector<CItem*>& roads = List(ITEM_ROAD);
+            ASSERT_FALSE(DocumentBytes(vars) == before);
+            std::vector<CItem*>& roads = on->lists[ITEM_ROAD];
+            ASSERT_FALSE(roads.empty());
             CItem* road = step.apart != kNothing ? roads[random() % roads.size()] : nullptr;
             if (step.apart == kPath) {
                 Matrix shift;
@@ -522,7 +564,7 @@ TEST_F(BigMapFastPaths, AnUndoReadsBackOnlyWhatItsStepChanged)
                 road->SetLockStatus(!road->GetLockStatus());
             }
             Menu(8023);
-            EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+            EXPECT_TRUE(DocumentBytes(vars) == before);
             // the selected items' records and the road's are read back, no others
             EXPECT_GE(undo->GetPassedOverRecords() + selected + (step.apart != kNothing ? 1 : 0), records);
             if (step.apart == kPath)

@@ -224,8 +224,10 @@ void CChildBoxes::Query(ItemType kind, const std::vector<CItem*>& list, const Re
             }
             if (f == found.size() || bareScratch[d] < found[f]) {
                 id = bareScratch[d++];
-                if (shownOnly && !entry.items[static_cast<size_t>(id)]->GetVisibility() &&
-                    SameBox(entry.index.Box(id), RectF(0.0f, 0.0f, 0.0f, 0.0f)))
+                // (the filed box first: it lies in the index, the child apart on the heap, and
+                // most children filed without area are shown ones with an empty size)
+                if (shownOnly && SameBox(entry.index.Box(id), RectF(0.0f, 0.0f, 0.0f, 0.0f)) &&
+                    !entry.items[static_cast<size_t>(id)]->GetVisibility())
                     continue;
             } else {
                 id = found[f++];

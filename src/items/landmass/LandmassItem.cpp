@@ -115,6 +115,13 @@ void CLandmassItem::GetAllChildrenVector(std::vector<CItem*>* children)
 {
     if (children == nullptr)
         return;
+    // sized once: grown list by list, a big map's vector was copied over again a few times
+    // (still doubling where the caller gathers several parents' children into it)
+    std::size_t count = children->size();
+    for (ItemType kind : kAllChildrenOrder)
+        count += lists[kind].size();
+    if (children->capacity() < count)
+        children->reserve(std::max(count, 2 * children->capacity()));
     for (ItemType kind : kAllChildrenOrder)
         children->insert(children->end(), lists[kind].begin(), lists[kind].end());
 }
