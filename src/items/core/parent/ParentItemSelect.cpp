@@ -137,18 +137,12 @@ void CParentItem::UpdateSelectionList()
     std::vector<CItem*> children;
     GetAllChildrenVector(&children);
     std::vector<CItem*> selection;
-    // The children a few places ahead are fetched first: the start of each (what the call
-    // reads) and its selection flag, which lies past that first line.
-    const auto self = reinterpret_cast<const char*>(static_cast<const CItem*>(this));
-    const std::size_t selectedAt = static_cast<std::size_t>(reinterpret_cast<const char*>(&selected) - self);
     walkinorder::Gather(children.size(), deselectsAskedApart, selection,
-                        [&children, selectedAt](std::size_t begin, std::size_t end, std::vector<CItem*>& out) {
+                        [&children](std::size_t begin, std::size_t end, std::vector<CItem*>& out) {
         constexpr std::size_t ahead = 8;
         for (std::size_t i = begin; i < end; ++i) {
-            if (i + ahead < end && children[i + ahead] != nullptr) {
+            if (i + ahead < end && children[i + ahead] != nullptr)
                 PrefetchBytes(children[i + ahead], 64);
-                PrefetchBytes(reinterpret_cast<const char*>(children[i + ahead]) + selectedAt, 1);
-            }
             CItem* child = children[i];
             if (child != nullptr && child->IsSelected())
                 out.push_back(child);
