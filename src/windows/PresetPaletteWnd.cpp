@@ -609,6 +609,8 @@ void CPresetPaletteWnd::SetDlgState(bool enabled)
         m_presetList->DeleteAllItems();
         m_recentList->DeleteAllItems();
         m_bookmarkListCtrl->DeleteAllItems();
+        // emptying a list sends no deselection: the buttons lose the entry they acted on here
+        EnablePresetButtons(false);
     }
 }
 
