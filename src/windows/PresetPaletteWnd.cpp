@@ -609,6 +609,8 @@ void CPresetPaletteWnd::SetDlgState(bool enabled)
         m_presetList->DeleteAllItems();
         m_recentList->DeleteAllItems();
         m_bookmarkListCtrl->DeleteAllItems();
+        // emptying a list sends no deselection: the buttons lose the entry they acted on here
+        EnablePresetButtons(false);
     }
 }
 
@@ -787,7 +789,9 @@ int CPresetPaletteWnd::FirstSelected(wxListCtrl* list) const
 
 int CPresetPaletteWnd::ThemeIndexInChoice(const wxString& name) const
 {
-    return m_themeChoice->FindString(name, false);
+    // "My Theme" and "my theme" are two folders here: the very name first, then letter case aside
+    const int exact = m_themeChoice->FindString(name, true);
+    return exact != wxNOT_FOUND ? exact : m_themeChoice->FindString(name, false);
 }
 
 wxString CPresetPaletteWnd::ThemeFolder(const wxString& theme) const

@@ -96,7 +96,7 @@ void CSavePresetDlg::OnNewThemeButtonClick(wxCommandEvent&)
         return;
     m_themeName = dialog.GetNewThemeName();
     m_themeChoice->Append(m_themeName);
-    SelectThemeIgnoringCase(m_themeChoice, m_themeName);
+    SelectThemeByName(m_themeChoice, m_themeName);
 }
 
 void CSavePresetDlg::OnOkButtonClick(wxCommandEvent&)

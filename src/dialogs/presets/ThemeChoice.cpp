@@ -14,18 +14,18 @@ wxString FillThemeChoice(wxChoice* choice, const wxString& preferred)
     }
     for (const wxString& name : names)
         choice->Append(name);
-    if (!SelectThemeIgnoringCase(choice, preferred) && choice->GetCount() > 0)
+    if (!SelectThemeByName(choice, preferred) && choice->GetCount() > 0)
         choice->SetSelection(0);
     return choice->GetStringSelection();
 }
 
-bool SelectThemeIgnoringCase(wxChoice* choice, const wxString& name)
+bool SelectThemeByName(wxChoice* choice, const wxString& name)
 {
-    for (unsigned int i = 0; i < choice->GetCount(); ++i) {
-        if (choice->GetString(i).CmpNoCase(name) == 0) {
-            choice->SetSelection(int(i));
-            return true;
-        }
-    }
-    return false;
+    int found = choice->FindString(name, true);
+    if (found == wxNOT_FOUND)
+        found = choice->FindString(name, false);
+    if (found == wxNOT_FOUND)
+        return false;
+    choice->SetSelection(found);
+    return true;
 }
