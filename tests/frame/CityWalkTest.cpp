@@ -153,21 +153,6 @@ protected:
         Settle();
         Tap(at);
     }
-    // The one selected item turned by its rotate handle by the degrees.
-    void TurnByHandle(CItem* item, double degrees)
-    {
-        const double csf = window->GetContentScaleFactor();
-        const PointF handle = item->boundingBox.GetRotateHandleCenter(1.0, csf / view->GetZoom());
-        const PointF c = item->FindCentroid(nullptr);
-        const double radius = std::hypot(handle.X - c.X, handle.Y - c.Y);
-        const double start = std::atan2(handle.Y - c.Y, handle.X - c.X);
-        std::vector<PointF> around;
-        for (int i = 0; i <= 3; ++i) {
-            const double a = start + degrees * i / 3 / 57.29577951308232;
-            around.emplace_back(float(c.X + radius * std::cos(a)), float(c.Y + radius * std::sin(a)));
-        }
-        DragThrough(around);
-    }
     // How far the middle of the tower's outline lies from its wall's centre line.
     static double OffTheWall(CItem* tower, CItem* wall)
     {
@@ -185,16 +170,6 @@ protected:
             best = std::min(best, std::hypot(q[i].X + t * dx - c.X, q[i].Y + t * dy - c.Y));
         }
         return best;
-    }
-    // A drag of the pointer through the points, the button held.
-    void DragThrough(const std::vector<PointF>& points)
-    {
-        Mouse(wxEVT_MOTION, points.front(), false);
-        Mouse(wxEVT_LEFT_DOWN, points.front(), true);
-        for (size_t i = 1; i < points.size(); ++i)
-            Mouse(wxEVT_MOTION, points[i], true);
-        Mouse(wxEVT_LEFT_UP, points.back(), false);
-        Settle(300);
     }
 };
 

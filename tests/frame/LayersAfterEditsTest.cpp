@@ -241,26 +241,7 @@ protected:
         PumpFor(100);
         Settle();
     }
-    wxPoint OnEye(wxTreeItemId row)
-    {
-        CCustomTreeCtrl* tree = Tree();
-        tree->EnsureVisible(row);
-        Settle();
-        wxRect rect;
-        tree->GetBoundingRect(row, rect, false);
-        const int y = rect.y + rect.height / 2;
-        int first = -1, last = -1;
-        for (int x = 0; x < tree->GetClientSize().x; ++x) {
-            int flags = 0;
-            if (tree->HitTest(wxPoint(x, y), flags) == row && (flags & wxTREE_HITTEST_ONITEMSTATEICON)) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        EXPECT_GE(first, 0) << "no eye on the row";
-        return tree->ClientToScreen(wxPoint((first + last) / 2, y));
-    }
+    wxPoint OnEye(wxTreeItemId row) { return OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON); }
     void ClickScreen(const wxPoint& at) { ClickTreeAt(at, false); }
     void Button(wxWindow* button)
     {
@@ -298,8 +279,9 @@ TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheOverlandMap)
     ASSERT_GE(features.size(), 6u);
     auto check = [&](const std::string& what, const std::string& clicks = std::string()) {
         EXPECT_EQ(Mismatches(), "") << what << "\n" << Dump();
-        if (!clicks.empty())
+        if (!clicks.empty()) {
             EXPECT_EQ(ClickRows(clicks), "") << what;
+        }
     };
     auto stepAndBack = [&](const std::string& what, const std::string& clicks = std::string()) {
         check(what, clicks);
@@ -425,8 +407,9 @@ TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheDungeonMap)
     ASSERT_GE(rooms.size(), 3u);
     auto check = [&](const std::string& what, bool clicks = false) {
         EXPECT_EQ(Mismatches(), "") << what << "\n" << Dump();
-        if (clicks)
+        if (clicks) {
             EXPECT_EQ(ClickRows("Closed Areas"), "") << what;
+        }
     };
     auto stepAndBack = [&](const std::string& what, bool clicks = false) {
         check(what, clicks);

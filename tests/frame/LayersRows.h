@@ -71,6 +71,27 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // The screen point in the middle of a part of the row (its eye, its button: a hit-test flag).
+    wxPoint OnPartOfRow(wxTreeItemId row, int part)
+    {
+        CCustomTreeCtrl* tree = Tree();
+        tree->EnsureVisible(row);
+        Settle();
+        wxRect rect;
+        tree->GetBoundingRect(row, rect, false);
+        const int y = rect.y + rect.height / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < tree->GetClientSize().x; ++x) {
+            int flags = 0;
+            if (tree->HitTest(wxPoint(x, y), flags) == row && (flags & part)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        EXPECT_GE(first, 0) << tree->GetItemText(row) << " shows no such part";
+        return tree->ClientToScreen(wxPoint((first + last) / 2, y));
+    }
 };
 
 // Three walls drawn with their tool in a new map, their rows clicked with the pointer; what the
@@ -114,23 +135,7 @@ protected:
     {
         const wxTreeItemId row = Row(Tree(), labels);
         EXPECT_TRUE(row.IsOk()) << labels.back() << " has no row";
-        CCustomTreeCtrl* tree = Tree();
-        tree->EnsureVisible(row);
-        Settle();
-        wxRect rect;
-        tree->GetBoundingRect(row, rect, false);
-        const int y = rect.y + rect.height / 2;
-        int first = -1, last = -1;
-        for (int x = 0; x < tree->GetClientSize().x; ++x) {
-            int flags = 0;
-            if (tree->HitTest(wxPoint(x, y), flags) == row && (flags & part)) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        EXPECT_GE(first, 0) << labels.back() << " shows no such part";
-        return tree->ClientToScreen(wxPoint((first + last) / 2, y));
+        return OnPartOfRow(row, part);
     }
     wxPoint EyeOf(CItem* item) { return OnRowPart({"Canvas", "Walls", Name(item)}, wxTREE_HITTEST_ONITEMSTATEICON); }
     void ClickRow(CItem* item, bool control = false) { ClickTreeAt(OnRow(item), control); }

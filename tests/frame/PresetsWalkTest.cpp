@@ -98,8 +98,9 @@ TEST_F(MapFrameFixture, PresetButtonsAreDisabledWhenThePaletteLosesItsKind)
         EXPECT_EQ(list->GetItemCount(), 0);
         for (int id : buttonIds)
             EXPECT_FALSE(palette->FindWindow(id)->IsEnabled()) << id << " with no kind";
-        if (!c.closeMap)
+        if (!c.closeMap) {
             ASSERT_TRUE(manager->CloseDocuments(true));
+        }
         Settle();
     }
 }
