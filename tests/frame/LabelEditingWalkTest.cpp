@@ -1,0 +1,298 @@
+// Labels edited as a user edits them on a new map: typed with the label tool, the caret moved with
+// the keys, letters taken away with Delete and Backspace, and the look changed in the properties
+// panel while the label is typed. Once the label is finished the window shows what drawing the
+// whole map again shows, the stroke and outline around the letters included.
+#include <wx/uiaction.h>
+#include "ScreenStaleSupport.h"
+#include "items/annotation/LabelItem.h"
+#include "archive/files/XMLArchive.h"
+#include "properties/annotation/LabelProperties.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "toolbars/TransformToolbar.h"
+#include "controls/ComboSlider.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// The map as its file holds it (no ids of a session).
+std::vector<std::uint8_t> FileBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
+    ar.Close();
+    return out;
+}
+
+class LabelEditingWalk : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(800, 600);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+    // The label tool's record with a wide stroke (or none) around the letters, as the panel sends
+    // it while nothing is selected: the labels typed next take it.
+    void StrokeOfNewLabels(int spread)
+    {
+        CLabelProperties record = doc->m_defaultRecords.m_label;
+        record.m_stroke.SetShow(spread > 0);
+        if (spread > 0) {
+            record.m_stroke.SetSize(spread);
+            record.m_stroke.SetOpacity(100);
+            record.m_stroke.SetColor(Color(255, 200, 30, 30));
+        }
+        SendRecord(record);
+        PumpFor(100);
+        Settle();
+    }
+    // A label started with the label tool at the point and the text typed into it (still open).
+    void StartLabel(PointF at, const char* text)
+    {
+        Choose(TOOL_LABEL);
+        Click(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(150);
+    }
+    // A letter the simulator has no key for (an accented one, as a keyboard layout types it),
+    // sent to the map window as the character event its key makes.
+    void TypeLetter(wchar_t letter)
+    {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_uniChar = letter;
+        event.m_keyCode = letter < 128 ? int(letter) : WXK_NONE;
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+        PumpFor(30);
+    }
+    // The right button pressed and released at the point, as it ends a guide path (without the
+    // Escape that the fixture's right click sends after it to close a context menu).
+    void EndGuide(PointF map)
+    {
+        const wxPoint at = window->ScreenToClient(OnScreen(map));
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetRightDown(type == wxEVT_RIGHT_DOWN);
+            event.SetEventObject(window);
+            event.SetId(window->GetId());
+            window->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle(300);
+    }
+    // A click on the empty map finishes the label: the label made, or null.
+    CLabelItem* FinishLabel(size_t before)
+    {
+        Click(PointF(700, 560));
+        Settle();
+        if (List(ITEM_LABEL).size() != before + 1)
+            return nullptr;
+        return static_cast<CLabelItem*>(List(ITEM_LABEL).back());
+    }
+};
+
+// Letters taken from the end of a label with a wide stroke, by Delete and Backspace: the stroke
+// of the letters gone goes from the window too.
+TEST_F(LabelEditingWalk, LettersTakenAwayLeaveNoStrokeBehind)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> keys;  // pressed after the text is typed
+        const char* left;       // the text once the label is finished
+    };
+    const Case cases[] = {
+        {"Left, Delete", {WXK_LEFT, WXK_DELETE}, "Dragon gyps"},
+        {"Shift+Left thrice, Delete", {-WXK_LEFT, -WXK_LEFT, -WXK_LEFT, WXK_DELETE}, "Dragon gy"},
+        {"Home, Shift+End, Delete then one letter", {WXK_HOME, -WXK_END, WXK_DELETE, 'x'}, "x"},
+        {"Backspace twice", {WXK_BACK, WXK_BACK}, "Dragon gyp"},
+    };
+    StrokeOfNewLabels(14);
+    float y = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = List(ITEM_LABEL).size();
+        StartLabel(PointF(120, y), "Dragon gypsy");
+        wxUIActionSimulator sim;
+        for (int key : c.keys) {
+            if (key < 0)
+                sim.Char(-key, wxMOD_SHIFT);
+            else
+                sim.Char(key);
+            PumpFor(80);
+        }
+        CLabelItem* made = FinishLabel(before);
+        ASSERT_NE(made, nullptr) << "the label was made";
+        EXPECT_EQ(made->GetText().ToStdString(), c.left);
+        const stale::Difference fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+        y += 120;
+    }
+}
+
+// The stroke and outline of the letters changed in the panel while a label is typed, and while an
+// existing label is edited: finished, the label shows its new look and nothing of the old one.
+TEST_F(LabelEditingWalk, TheLookChangedWhileTypingShowsWhole)
+{
+    const auto change = [this](int stroke, int outline, double size) {
+        CLabelProperties record = *static_cast<CLabelProperties*>(view->GetLabelToolItem()->GetProperties());
+        record.m_stroke.SetShow(stroke > 0);
+        record.m_stroke.SetSize(std::max(stroke, 1));
+        record.m_stroke.SetOpacity(100);
+        record.m_stroke.SetColor(Color(255, 30, 30, 200));
+        record.m_textOutline.SetShow(outline > 0);
+        record.m_textOutline.SetSize(std::max(outline, 1));
+        record.m_font.SetSize(size);
+        SendRecord(record);
+        PumpFor(100);
+        Settle();
+    };
+    StartLabel(PointF(150, 150), "Harbour");
+    change(16, 4, 30);
+    wxUIActionSimulator().Text("s");
+    PumpFor(80);
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetText(), "Harbours");
+    stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "typed: " << fresh.Text();
+
+    // opened again with the tool, its stroke taken away and its letters made smaller
+    const RectF box = made->GetRotatedBounds();
+    Choose(TOOL_LABEL);
+    Click(PointF(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f));
+    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing());
+    change(0, 0, 12);
+    Click(PointF(700, 560));
+    Settle();
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "edited: " << fresh.Text();
+    Menu(8023);
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "undone: " << fresh.Text();
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    EXPECT_TRUE(static_cast<CLabelItem*>(List(ITEM_LABEL).back())->GetLabelProperties().m_stroke.GetShow()) << "undone";
+    Menu(8024);
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "redone: " << fresh.Text();
+}
+
+// Typed at 50 %, 150 % and 200 %: the label is where it was clicked, and the window shows what a
+// full re-render shows.
+TEST_F(LabelEditingWalk, TypedAtOtherZoomsShowsAsAFullRenderDoes)
+{
+    size_t count = 0;
+    for (double zoom : {0.5, 1.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+        StartLabel(PointF(60, 40 + 100 * float(count)), "Mill ford");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        sim.Text("e");
+        PumpFor(60);
+        TypeLetter(0xE9);  // é
+        sim.Char(WXK_LEFT);
+        sim.Char(WXK_BACK);
+        PumpFor(100);
+        Click(PointF(300, 240));
+        Settle();
+        ASSERT_EQ(List(ITEM_LABEL).size(), ++count);
+        CLabelItem* made = static_cast<CLabelItem*>(List(ITEM_LABEL).back());
+        EXPECT_EQ(made->GetText().utf8_string(), "Mill ford\n\xC3\xA9");
+        const stale::Difference fresh = AgainstFullRender(true);
+        EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+    }
+}
+
+// Labels made and shaped as a user makes them (typed with accents and several lines, a bold italic
+// face with a stroke, turned with the transform bar, one along a path), saved as .vlt and .vltx,
+// closed and opened again: the file holds the same labels and the window shows the same picture.
+TEST_F(LabelEditingWalk, LabelsComeBackExactlyAfterSavingAndReopening)
+{
+    CLabelProperties look = doc->m_defaultRecords.m_label;
+    look.m_font.SetBold(true);
+    look.m_font.SetItalic(true);
+    look.m_font.SetSize(26);
+    look.m_font.SetColor(Color(255, 20, 90, 160));
+    look.m_stroke.SetShow(true);
+    look.m_stroke.SetSize(6);
+    look.m_textOutline.SetShow(true);
+    look.m_textOutline.SetSize(2);
+    SendRecord(look);
+    Settle();
+
+    StartLabel(PointF(120, 120), "Caf");
+    TypeLetter(0xE9);
+    wxUIActionSimulator().Char(WXK_RETURN);
+    PumpFor(60);
+    TypeLetter(0xC6);
+    TypeLetter(0x72);
+    TypeLetter(0xF8);
+    CLabelItem* point = FinishLabel(0);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->GetText().utf8_string(), "Caf\xC3\xA9\n\xC3\x86r\xC3\xB8");
+
+    // turned by 30 degrees in the transform bar
+    Choose(TOOL_TRANSFORM);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    const RectF box = point->GetRotatedBounds();
+    Click(PointF(box.X + box.Width * 0.3f, box.Y + box.Height * 0.3f));
+    ASSERT_TRUE(point->IsSelected());
+    auto* bar = frame->m_toolOptionsWnd->GetBarAs<CTransformToolbar>(CToolOptionsWndWx::BAR_TRANSFORM);
+    wxWindow* field = bar->GetRotationCombo()->GetTextCtrl();
+    MovePointerUntilReceived(field->ClientToScreen(wxPoint(12, field->GetClientSize().y / 2)));
+    LeftClickAndSettle();
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_CONTROL);
+    PumpFor(50);
+    sim.Text("30");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return std::fabs(point->GetRotationAngle() - 30.0) < 0.01; }, 3000))
+        << "the label turned to " << point->GetRotationAngle();
+    Menu(8029);  // Deselect
+
+    // a label along a guide of three clicks
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+    Choose(TOOL_LABEL);
+    for (PointF p : {PointF(200, 420), PointF(380, 360), PointF(560, 430)})
+        Click(p);
+    EndGuide(PointF(560, 430));
+    wxUIActionSimulator().Text("River Road");
+    PumpFor(150);
+    CLabelItem* path = FinishLabel(1);
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->GetText(), "River Road");
+    EXPECT_EQ(path->GetLabelType(), LABEL_TYPE_PATH);
+
+    ASSERT_EQ(AgainstFullRender().pixels, 0);
+    int width = 0;
+    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
+    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+    for (const char* name : {"labels.vlt", "labels.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString file = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(file));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(file);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+        int w = 0;
+        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
+        ASSERT_EQ(w, width);
+        const stale::Difference d = stale::Compare(again, picture, width);
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+        const stale::Difference fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+    }
+}
+
+} // namespace
