@@ -2,6 +2,8 @@
 // the keys, letters taken away with Delete and Backspace, and the look changed in the properties
 // panel while the label is typed. Once the label is finished the window shows what drawing the
 // whole map again shows, the stroke and outline around the letters included.
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/uiaction.h>
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LabelItem.h"
@@ -208,6 +210,52 @@ TEST_F(LabelEditingWalk, TypedAtOtherZoomsShowsAsAFullRenderDoes)
         const stale::Difference fresh = AgainstFullRender(true);
         EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
     }
+}
+
+// Letters selected in a label being typed are cut and copied with the keys, and pasted back
+// elsewhere in it: the clipboard holds exactly the selection, and a cut leaves nothing in its place.
+TEST_F(LabelEditingWalk, TextSelectedInANewLabelIsCutCopiedAndPasted)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("zz"));
+    wxTheClipboard->Close();
+    const auto clipboard = [] {
+        wxString text;
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject data;
+            if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+                text = data.GetText();
+            wxTheClipboard->Close();
+        }
+        return text;
+    };
+    StartLabel(PointF(150, 150), "Harbour");
+    CLabelItem* label = view->GetLabelToolItem();
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 4; ++i)
+        sim.Char(WXK_LEFT, wxMOD_SHIFT);
+    PumpFor(100);
+    ASSERT_EQ(label->GetSelectedText(), "bour");
+    sim.Char('x', wxMOD_CONTROL);  // cut
+    PumpFor(150);
+    EXPECT_EQ(label->GetText().utf8_string(), "Har") << "Ctrl+X with \"bour\" selected";
+    EXPECT_EQ(clipboard().utf8_string(), "bour");
+    sim.Char(WXK_HOME);
+    sim.Char('v', wxMOD_CONTROL);  // paste
+    PumpFor(150);
+    EXPECT_EQ(label->GetText().utf8_string(), "bourHar");
+    sim.Char(WXK_END);
+    sim.Char(WXK_LEFT, wxMOD_SHIFT);
+    sim.Char(WXK_LEFT, wxMOD_SHIFT);
+    sim.Char('c', wxMOD_CONTROL);  // copy
+    PumpFor(150);
+    EXPECT_EQ(clipboard().utf8_string(), "ar") << "Ctrl+C with \"ar\" selected";
+    EXPECT_EQ(label->GetText().utf8_string(), "bourHar");
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetText().utf8_string(), "bourHar");
+    const stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
 }
 
 // Labels made and shaped as a user makes them (typed with accents and several lines, a bold italic
