@@ -258,6 +258,160 @@ TEST_F(LabelEditingWalk, TextSelectedInANewLabelIsCutCopiedAndPasted)
     EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
 }
 
+// An existing label opened with the label tool: letters selected with a drag of the mouse are
+// typed over, Ctrl+A and a letter replace the whole text; Undo while typing takes back the last
+// change only, and once finished one Undo gives the label its old text, Redo the new one.
+TEST_F(LabelEditingWalk, EditsOfAnExistingLabelUndoAsOneStep)
+{
+    StartLabel(PointF(150, 150), "Windward");
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    Bitmap one(1, 1, PixelFormat32bppARGB);
+    Graphics surface(&one);
+    const wxString text = made->GetText();
+    // a drag from the left half of the first "d" to the right half of the second "d"
+    const RectF first = made->GetCharBounds(&surface, text, 4), last = made->GetCharBounds(&surface, text, 8);
+    Choose(TOOL_LABEL);
+    const PointF from(first.X + first.Width * 0.2f, first.Y + first.Height * 0.5f);
+    Click(from);
+    CLabelItem* label = view->GetLabelToolItem();
+    ASSERT_TRUE(label->IsEditing());
+    Drag(from, PointF(last.X + last.Width * 0.8f, last.Y + last.Height * 0.5f));
+    EXPECT_EQ(label->GetSelectedText().utf8_string(), "dward");
+    wxUIActionSimulator sim;
+    sim.Text("s");
+    PumpFor(100);
+    EXPECT_EQ(label->GetText().utf8_string(), "Wins");
+    Menu(8023);  // Undo Text Input
+    EXPECT_EQ(label->GetText().utf8_string(), "Windward");
+    Menu(8023);  // undone again: the swap back
+    EXPECT_EQ(label->GetText().utf8_string(), "Wins");
+    sim.Char('a', wxMOD_CONTROL);
+    PumpFor(100);
+    EXPECT_EQ(label->GetSelectedText().utf8_string(), "Wins");
+    sim.Text("q");
+    PumpFor(100);
+    EXPECT_EQ(label->GetText().utf8_string(), "q");
+    Click(PointF(700, 560));
+    Settle();
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    EXPECT_EQ(made->GetText().utf8_string(), "q");
+    stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "edited: " << fresh.Text();
+    Menu(8023);
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    EXPECT_EQ(static_cast<CLabelItem*>(List(ITEM_LABEL).front())->GetText().utf8_string(), "Windward");
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "undone: " << fresh.Text();
+    Menu(8024);
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    EXPECT_EQ(static_cast<CLabelItem*>(List(ITEM_LABEL).front())->GetText().utf8_string(), "q");
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "redone: " << fresh.Text();
+    Menu(8023);
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_LABEL).empty()) << "the second Undo takes the label away";
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "all undone: " << fresh.Text();
+}
+
+// A label along a path with a stroke: its text edited with the label tool (the guide shows only
+// while it is edited), moved along its path and to the other side of it in the panel, scaled with
+// the transform bar, each step undone: the window shows what a full re-render shows.
+TEST_F(LabelEditingWalk, APathLabelEditedMovedAndScaledShowsAsAFullRenderDoes)
+{
+    StrokeOfNewLabels(8);
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+    Choose(TOOL_LABEL);
+    for (PointF p : {PointF(150, 300), PointF(330, 230), PointF(520, 310)})
+        Click(p);
+    EndGuide(PointF(520, 310));
+    wxUIActionSimulator().Text("Long River");
+    PumpFor(150);
+    CLabelItem* made = FinishLabel(0);
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+    ASSERT_NE(made, nullptr);
+    stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "made: " << fresh.Text();
+
+    // opened on its text, a letter typed at the end
+    Bitmap one(1, 1, PixelFormat32bppARGB);
+    Graphics surface(&one);
+    const RectF bounds = made->GetRotatedBounds();
+    Choose(TOOL_LABEL);
+    bool opened = false;
+    for (float x = bounds.X + 4; x < bounds.GetRight() && !opened; x += 6)
+        for (float y = bounds.Y + 2; y < bounds.GetBottom() && !opened; y += 4)
+            if (CAppData at = *view->GetAppData(); (at.m_ptDown = at.m_ptMouse = PointF(x, y), made->ContainsPoint(at))) {
+                Click(PointF(x, y));
+                opened = view->GetLabelToolItem()->IsEditing();
+            }
+    ASSERT_TRUE(opened) << "a click on the label opened it";
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    sim.Text("s");
+    PumpFor(100);
+    Click(PointF(700, 560));
+    Settle();
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "edited: " << fresh.Text();
+
+    // selected, then moved along its path and below it in the panel
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    Menu(wxID_SELECTALL);
+    ASSERT_TRUE(made->IsSelected());
+    const CLabelProperties original = made->GetLabelProperties();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+        made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+        CLabelProperties record = made->GetLabelProperties();
+        record.SetAlignment(step == 0 ? ALIGN_H_RIGHT : ALIGN_H_CENTER);
+        record.SetPathPosition(step == 2 ? ALIGN_V_BELOW : ALIGN_V_ABOVE);
+        SendRecord(record);
+        Settle();
+        fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << "changed: " << fresh.Text();
+    }
+    // a run of changes on one selection undoes as one step
+    Menu(8023);
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    EXPECT_EQ(made->GetText().utf8_string(), "Long Rivers");
+    EXPECT_EQ(made->GetLabelProperties().GetPathPosition(), original.GetPathPosition());
+    EXPECT_EQ(made->GetLabelProperties().GetAlignment(), original.GetAlignment());
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "undone: " << fresh.Text();
+
+    // scaled to twice its width with the transform bar, then undone
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    Menu(wxID_SELECTALL);
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    auto* bar = frame->m_toolOptionsWnd->GetBarAs<CTransformToolbar>(CToolOptionsWndWx::BAR_TRANSFORM);
+    const RectF before = made->GetBounds(false);
+    wxWindow* field = bar->GetWidthField();
+    MovePointerUntilReceived(field->ClientToScreen(wxPoint(12, field->GetClientSize().y / 2)));
+    LeftClickAndSettle();
+    sim.Char('a', wxMOD_CONTROL);
+    PumpFor(50);
+    sim.Text("200");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return made->GetBounds(false).Width > before.Width * 1.5f; }, 3000))
+        << "the label was scaled: " << made->GetBounds(false).Width << " against " << before.Width;
+    Settle();
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "scaled: " << fresh.Text();
+    Menu(8023);
+    fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << "scale undone: " << fresh.Text();
+}
+
 // Labels made and shaped as a user makes them (typed with accents and several lines, a bold italic
 // face with a stroke, turned with the transform bar, one along a path), saved as .vlt and .vltx,
 // closed and opened again: the file holds the same labels and the window shows the same picture.
