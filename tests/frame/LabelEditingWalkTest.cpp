@@ -86,6 +86,21 @@ protected:
         }
         Settle(300);
     }
+    // A point of the map inside the label, found by its own hit test over its box.
+    bool PointOn(CLabelItem* label, PointF* at)
+    {
+        const RectF box = label->GetRotatedBounds();
+        for (float y = box.Y + 2; y < box.GetBottom(); y += 3)
+            for (float x = box.X + 2; x < box.GetRight(); x += 3) {
+                CAppData data = *view->GetAppData();
+                data.m_ptDown = data.m_ptMouse = PointF(x, y);
+                if (label->ContainsPoint(data)) {
+                    *at = PointF(x, y);
+                    return true;
+                }
+            }
+        return false;
+    }
     // A click on the empty map finishes the label: the label made, or null.
     CLabelItem* FinishLabel(size_t before)
     {
@@ -340,14 +355,10 @@ TEST_F(LabelEditingWalk, APathLabelEditedMovedAndScaledShowsAsAFullRenderDoes)
     Graphics surface(&one);
     const RectF bounds = made->GetRotatedBounds();
     Choose(TOOL_LABEL);
-    bool opened = false;
-    for (float x = bounds.X + 4; x < bounds.GetRight() && !opened; x += 6)
-        for (float y = bounds.Y + 2; y < bounds.GetBottom() && !opened; y += 4)
-            if (CAppData at = *view->GetAppData(); (at.m_ptDown = at.m_ptMouse = PointF(x, y), made->ContainsPoint(at))) {
-                Click(PointF(x, y));
-                opened = view->GetLabelToolItem()->IsEditing();
-            }
-    ASSERT_TRUE(opened) << "a click on the label opened it";
+    PointF on;
+    ASSERT_TRUE(PointOn(made, &on));
+    Click(on);
+    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
     wxUIActionSimulator sim;
     sim.Char(WXK_END);
     sim.Text("s");
@@ -496,5 +507,80 @@ TEST_F(LabelEditingWalk, LabelsComeBackExactlyAfterSavingAndReopening)
         EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
     }
 }
+
+// The labels of the shipped samples, each opened with the label tool, a letter typed at its end and
+// finished: the label keeps its place with the new text, the window shows what a full re-render
+// shows, and one Undo gives back the map as it was.
+class SampleLabelEditing : public LabelEditingWalk, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        OpenSample(GetParam());
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+};
+
+TEST_P(SampleLabelEditing, ALetterTypedAtTheEndOfEachLabelUndoesInOneStep)
+{
+    std::vector<CItem*> all;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        land->GetAllChildrenVector(&all);
+    std::vector<int> ids;
+    for (CItem* item : all)
+        if (item->GetItemType() == ITEM_LABEL && item->GetVisibility())
+            ids.push_back(item->GetItemID());
+    ASSERT_FALSE(ids.empty());
+    const wxSize size = view->GetMapSize();
+    int edited = 0;
+    for (int id : ids) {
+        auto* label = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
+        ASSERT_NE(label, nullptr);
+        PointF on;
+        if (!PointOn(label, &on) || on.X > 800 || on.Y > 700 || on.X >= size.GetWidth() || on.Y >= size.GetHeight())
+            continue;
+        SCOPED_TRACE(label->GetText().utf8_string());
+        const std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+        const wxString text = label->GetText();
+        const RectF box = label->GetBounds(false);
+        Choose(TOOL_LABEL);
+        Click(on);
+        ASSERT_TRUE(view->GetLabelToolItem()->IsEditing());
+        wxUIActionSimulator sim;
+        for (int line = 0; line < 8; ++line) {
+            sim.Char(WXK_END);
+            sim.Char(WXK_RIGHT);
+        }
+        PumpFor(60);
+        TypeLetter(L'!');
+        sim.Char(WXK_RETURN);
+        sim.Char(WXK_BACK);
+        PumpFor(60);
+        // switching the tool finishes the editing
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Settle();
+        label = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText().utf8_string(), (text + "!").utf8_string());
+        const RectF now = label->GetBounds(false);
+        EXPECT_NEAR(now.X, box.X, 0.5f) << "the label moved";
+        EXPECT_NEAR(now.Y, box.Y, 0.5f) << "the label moved";
+        const stale::Difference fresh = AgainstFullRender(true);
+        EXPECT_EQ(fresh.pixels, 0) << "edited: " << fresh.Text();
+        Menu(8023);
+        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "one Undo gives back the map";
+        const stale::Difference undone = AgainstFullRender(true);
+        EXPECT_EQ(undone.pixels, 0) << "undone: " << undone.Text();
+        if (++edited == 3)
+            break;
+    }
+    EXPECT_GT(edited, 0) << "no label of the sample was within reach";
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleLabelEditing,
+                         ::testing::Values("Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx"));
 
 } // namespace
