@@ -423,6 +423,42 @@ TEST_F(LabelEditingWalk, APathLabelEditedMovedAndScaledShowsAsAFullRenderDoes)
     EXPECT_EQ(fresh.pixels, 0) << "scale undone: " << fresh.Text();
 }
 
+// A label opened with the label tool and left without a change (Escape, or a click on the empty
+// map) adds no undo step and leaves the map unmodified: the next Undo takes back the step before.
+TEST_F(LabelEditingWalk, ALabelOpenedAndLeftUnchangedAddsNoUndoStep)
+{
+    StartLabel(PointF(150, 150), "Gull Rock");
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    PointF on;
+    ASSERT_TRUE(PointOn(made, &on));
+    for (const char* how : {"Escape", "a click on the empty map"}) {
+        SCOPED_TRACE(how);
+        doc->Modify(false);
+        Choose(TOOL_LABEL);
+        Click(on);
+        ASSERT_TRUE(view->GetLabelToolItem()->IsEditing());
+        if (how[0] == 'E') {
+            wxUIActionSimulator sim;
+            sim.Text("zz");
+            sim.Char(WXK_ESCAPE);
+            PumpFor(150);
+            Settle();
+        } else {
+            Click(PointF(700, 560));
+            Settle();
+        }
+        ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+        EXPECT_EQ(static_cast<CLabelItem*>(List(ITEM_LABEL).front())->GetText().utf8_string(), "Gull Rock");
+        EXPECT_FALSE(doc->IsModified()) << "the map counts as changed";
+        EXPECT_EQ(doc->GetUndoString().utf8_string(), "Undo Add Label");
+    }
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_LABEL).empty()) << "the first Undo did not take back the label's addition";
+    const stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+}
+
 // Labels made and shaped as a user makes them (typed with accents and several lines, a bold italic
 // face with a stroke, turned with the transform bar, one along a path), saved as .vlt and .vltx,
 // closed and opened again: the file holds the same labels and the window shows the same picture.
