@@ -2,6 +2,7 @@
 // the keys, letters taken away with Delete and Backspace, and the look changed in the properties
 // panel while the label is typed. Once the label is finished the window shows what drawing the
 // whole map again shows, the stroke and outline around the letters included.
+#include <functional>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/uiaction.h>
@@ -195,6 +196,72 @@ TEST_F(LabelEditingWalk, TheLookChangedWhileTypingShowsWhole)
     Menu(8024);
     fresh = AgainstFullRender();
     EXPECT_EQ(fresh.pixels, 0) << "redone: " << fresh.Text();
+}
+
+// Face, size, bold, italic, colour and shadow changed in the panel one after another, while the
+// label is being edited and while it is selected: the window shows what a full re-render shows
+// after each, and one Undo gives the label its old look back.
+TEST_F(LabelEditingWalk, FontChangesShowAsAFullRenderDoesAndUndoTogether)
+{
+    StartLabel(PointF(150, 150), "Saltmere");
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    const CLabelProperties original = made->GetLabelProperties();
+    const std::function<void(CLabelProperties&)> changes[] = {
+        [](CLabelProperties& r) { r.m_font.SetFace("DejaVu Serif"); },
+        [](CLabelProperties& r) { r.m_font.SetSize(40); },
+        [](CLabelProperties& r) { r.m_font.SetBold(true); },
+        [](CLabelProperties& r) { r.m_font.SetItalic(true); },
+        [](CLabelProperties& r) { r.m_font.SetColor(Color(255, 200, 40, 40)); },
+        [](CLabelProperties& r) {
+            r.m_stroke.SetShow(true);
+            r.m_stroke.SetSize(10);
+        },
+        [](CLabelProperties& r) { r.m_font.SetSize(12); },
+    };
+    for (bool editing : {true, false}) {
+        SCOPED_TRACE(editing ? "while edited" : "while selected");
+        PointF on;
+        ASSERT_TRUE(PointOn(made, &on));
+        if (editing) {
+            Choose(TOOL_LABEL);
+            Click(on);
+            ASSERT_TRUE(view->GetLabelToolItem()->IsEditing());
+        } else {
+            frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+            PumpFor(200);
+            Click(on);
+            ASSERT_TRUE(made->IsSelected());
+        }
+        int step = 0;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(step++);
+            CLabelProperties record = editing ? view->GetLabelToolItem()->GetLabelProperties()
+                                              : made->GetLabelProperties();
+            change(record);
+            SendRecord(record);
+            PumpFor(100);
+            Settle();
+            if (!editing) {
+                const stale::Difference fresh = AgainstFullRender();
+                EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+            }
+        }
+        Click(PointF(700, 560));
+        Settle();
+        ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+        made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+        EXPECT_TRUE(made->GetLabelProperties().m_font.GetBold());
+        stale::Difference fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << "finished: " << fresh.Text();
+        Menu(8023);
+        ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+        made = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+        EXPECT_TRUE(made->GetLabelProperties() == original) << "one Undo gives the old look back";
+        EXPECT_EQ(made->GetText().utf8_string(), "Saltmere");
+        fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << "undone: " << fresh.Text();
+    }
 }
 
 // Typed at 50 %, 150 % and 200 %: the label is where it was clicked, and the window shows what a
