@@ -151,6 +151,51 @@ TEST_F(LabelEditingWalk, LettersTakenAwayLeaveNoStrokeBehind)
     }
 }
 
+// The caret keys over two lines as a user presses them: Home and End stay on the caret's line, Up
+// and Down go to the same place on the line above and below, Shift with an arrow selects.
+TEST_F(LabelEditingWalk, TheCaretKeysMoveOverLines)
+{
+    StartLabel(PointF(150, 150), "ab");
+    CLabelItem* label = view->GetLabelToolItem();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    sim.Text("cd");
+    PumpFor(100);
+    ASSERT_EQ(label->GetText().utf8_string(), "ab\ncd");
+    struct Step {
+        int key;
+        int modifiers;
+        int caret;  // where the caret is afterwards
+        const char* typed;  // then typed, or null
+        const char* text;   // the text afterwards
+    };
+    const Step steps[] = {
+        {WXK_HOME, 0, 3, "X", "ab\nXcd"},
+        {WXK_UP, 0, 1, "Y", "aYb\nXcd"},
+        {WXK_END, 0, 3, "!", "aYb!\nXcd"},
+        {WXK_DOWN, 0, 8, "?", "aYb!\nXcd?"},
+        {WXK_HOME, 0, 5, nullptr, "aYb!\nXcd?"},
+        {WXK_RIGHT, wxMOD_SHIFT, 6, nullptr, "aYb!\nXcd?"},
+        {WXK_RIGHT, wxMOD_SHIFT, 7, "Z", "aYb!\nZd?"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(label->GetText().utf8_string() + " key " + std::to_string(step.key));
+        sim.Char(step.key, step.modifiers);
+        PumpFor(80);
+        EXPECT_EQ(label->GetSelectionPosition(), step.caret);
+        if (step.typed != nullptr) {
+            sim.Text(step.typed);
+            PumpFor(80);
+        }
+        EXPECT_EQ(label->GetText().utf8_string(), step.text);
+    }
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetText().utf8_string(), "aYb!\nZd?");
+    const stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+}
+
 // The stroke and outline of the letters changed in the panel while a label is typed, and while an
 // existing label is edited: finished, the label shows its new look and nothing of the old one.
 TEST_F(LabelEditingWalk, TheLookChangedWhileTypingShowsWhole)
