@@ -102,10 +102,36 @@ protected:
             }
         return false;
     }
-    // A click on the empty map finishes the label: the label made, or null.
-    CLabelItem* FinishLabel(size_t before)
+    // While a label is typed: what the view shows against drawing the whole map again, leaving out
+    // the label's own reach (where its caret blinks), so what counts is what it left behind.
+    stale::Difference LeftBehind()
     {
-        Click(PointF(700, 560));
+        window->Update();
+        Settle();
+        int width = 0;
+        std::vector<std::uint32_t> shown = stale::Pixels(view->GetViewBitmap(), &width);
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            landmass->PreRenderCombined(false, wxString(), RectF(0, 0, 0, 0), false);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Settle();
+        std::vector<std::uint32_t> fresh = stale::Pixels(view->GetViewBitmap());
+        if (width <= 0 || shown.size() != fresh.size())
+            return stale::Difference{-1};
+        // the reach in the buffer's pixels (the view's corner at the map's, at its zoom)
+        const RectF reach = view->GetLabelToolItem()->GetDrawnReach();
+        const double z = view->GetZoom();
+        const int left = int(std::floor(reach.X * z)) - 3, top = int(std::floor(reach.Y * z)) - 3;
+        const int right = int(std::ceil(reach.GetRight() * z)) + 3, bottom = int(std::ceil(reach.GetBottom() * z)) + 3;
+        for (int y = std::max(top, 0); y < bottom && size_t(y) * size_t(width) < shown.size(); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, width); ++x)
+                shown[size_t(y) * size_t(width) + size_t(x)] = fresh[size_t(y) * size_t(width) + size_t(x)];
+        return stale::Compare(shown, fresh, width);
+    }
+    // A click on the empty map finishes the label: the label made, or null.
+    CLabelItem* FinishLabel(size_t before, PointF empty = PointF(700, 560))
+    {
+        Click(empty);
         Settle();
         if (List(ITEM_LABEL).size() != before + 1)
             return nullptr;
@@ -148,6 +174,61 @@ TEST_F(LabelEditingWalk, LettersTakenAwayLeaveNoStrokeBehind)
         const stale::Difference fresh = AgainstFullRender();
         EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
         y += 120;
+    }
+}
+
+// An existing label with a wide stroke and outline, opened with the label tool at zoom 1 and 2:
+// letters taken away with Delete, Backspace, Ctrl+X, the text selected and deleted, the letters
+// made smaller in the panel. While it is typed the window keeps nothing of what was taken away.
+TEST_F(LabelEditingWalk, WhileTypedTheLabelLeavesNothingBehind)
+{
+    StrokeOfNewLabels(12);
+    for (double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+        const size_t before = List(ITEM_LABEL).size();
+        StartLabel(PointF(60, 40 + 120 * float(before)), "Windward Coast");
+        const PointF empty(350, 280);
+        CLabelItem* made = FinishLabel(before, empty);
+        ASSERT_NE(made, nullptr);
+        PointF on;
+        ASSERT_TRUE(PointOn(made, &on));
+        Choose(TOOL_LABEL);
+        Click(on);
+        CLabelItem* label = view->GetLabelToolItem();
+        ASSERT_TRUE(label->IsEditing());
+        wxUIActionSimulator sim;
+        struct Step {
+            const char* name;
+            std::function<void()> run;
+        };
+        const Step steps[] = {
+            {"End, Left, Delete", [&] { sim.Char(WXK_END); sim.Char(WXK_LEFT); sim.Char(WXK_DELETE); }},
+            {"Backspace", [&] { sim.Char(WXK_BACK); }},
+            {"Shift+Left twice, Ctrl+X", [&] { sim.Char(WXK_LEFT, wxMOD_SHIFT); sim.Char(WXK_LEFT, wxMOD_SHIFT); sim.Char('x', wxMOD_CONTROL); }},
+            {"Shift+Home, Delete, a letter", [&] { sim.Char(WXK_HOME, wxMOD_SHIFT); sim.Char(WXK_DELETE); sim.Text("w"); }},
+            {"smaller letters", [&] {
+                 CLabelProperties smaller = label->GetLabelProperties();
+                 smaller.m_font.SetSize(10);
+                 smaller.m_textOutline.SetShow(false);
+                 SendRecord(smaller);
+             }},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.run();
+            PumpFor(150);
+            Settle();
+            const stale::Difference left = LeftBehind();
+            EXPECT_EQ(left.pixels, 0) << left.Text();
+        }
+        Click(empty);
+        Settle();
+        const stale::Difference fresh = AgainstFullRender();
+        EXPECT_EQ(fresh.pixels, 0) << "finished: " << fresh.Text();
     }
 }
 
