@@ -652,6 +652,37 @@ TEST_F(LabelEditingWalk, ALabelOpenedAndLeftUnchangedAddsNoUndoStep)
     EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
 }
 
+// Lines copied from another program may end in a carriage return and a line feed, or a carriage
+// return alone: pasted with Ctrl+V into a label, each ending is one line break, as Return types
+// it, with no unseen character that the caret has to step over.
+TEST_F(LabelEditingWalk, PastedLineEndingsAreOneLineBreakEach)
+{
+    float y = 100;
+    for (const char* pasted : {"North\r\nCape", "North\rCape", "North\nCape"}) {
+        SCOPED_TRACE(pasted);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(pasted));
+        wxTheClipboard->Close();
+        const size_t before = List(ITEM_LABEL).size();
+        StartLabel(PointF(150, y), "");
+        CLabelItem* label = view->GetLabelToolItem();
+        wxUIActionSimulator sim;
+        sim.Char('v', wxMOD_CONTROL);
+        PumpFor(150);
+        EXPECT_EQ(label->GetText().utf8_string(), "North\nCape");
+        sim.Char(WXK_HOME);
+        sim.Char(WXK_LEFT);
+        PumpFor(80);
+        EXPECT_EQ(label->GetSelectionPosition(), 5) << "Home and Left put the caret after the first line";
+        CLabelItem* made = FinishLabel(before);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetText().utf8_string(), "North\nCape");
+        y += 120;
+    }
+    const stale::Difference fresh = AgainstFullRender();
+    EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
+}
+
 // Labels made and shaped as a user makes them (typed with accents and several lines, a bold italic
 // face with a stroke, turned with the transform bar, one along a path), saved as .vlt and .vltx,
 // closed and opened again: the file holds the same labels and the window shows the same picture.

@@ -415,6 +415,9 @@ void CVLTView::ProcessTextPaste()
         }
         wxTheClipboard->Close();
     }
+    // lines copied elsewhere may end in CR LF or a lone CR: each is one line break, as Return types
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
     const RectF before = label->GetDrawnReach();
     label->AddText(text);
     ShowLabelCaret(true);
