@@ -362,14 +362,15 @@ TEST_F(LabelTool, EditingMovesTheCaretExtendsCutsAndPastesThroughTheSystemClipbo
     EXPECT_EQ(island->lists[ITEM_LABEL].size(), 2u);
     EXPECT_EQ(doc->GetUndoString(), undo) << "editing records no step";
 
-    // Escape puts the text back and writes it back with one Edit Text step
+    // Escape puts the text back and ends the editing; with nothing changed there is no step to
+    // undo
     Key(WXK_ESCAPE);
     ASSERT_EQ(island->lists[ITEM_LABEL].size(), 2u);
     EXPECT_EQ(island->lists[ITEM_LABEL][0], north);
     EXPECT_EQ(north->GetText(), "Northwood");
     EXPECT_FALSE(north->IsEditing());
     EXPECT_FALSE(north->IsSelected());
-    EXPECT_EQ(doc->GetUndoString(), "Undo Edit Text Label");
+    EXPECT_EQ(doc->GetUndoString(), undo);
     EXPECT_FALSE(IsStarted());
 }
 

@@ -243,7 +243,9 @@ bool IsCopyable(CItem* item)
 void CVLTView::OnMenuCutUpdate(wxUpdateUIEvent& event)
 {
     const bool baseSelected = Landmasses() != nullptr && !Landmasses()->empty() && Landmasses()->front()->IsSelected();
-    event.Enable(IsItemSelected() && !baseSelected && IsCopyable(GetFirstSelectedItem()));
+    // letters selected in a label being typed are cut as text, with no item selected
+    const bool letters = IsLabelTextMode() && !m_labelToolItem->GetSelectedText().empty();
+    event.Enable((IsItemSelected() && !baseSelected && IsCopyable(GetFirstSelectedItem())) || letters);
 }
 
 void CVLTView::OnMenuCopyUpdate(wxUpdateUIEvent& event)
@@ -252,7 +254,7 @@ void CVLTView::OnMenuCopyUpdate(wxUpdateUIEvent& event)
     if (IsItemSelected() && !baseSelected)
         event.Enable(IsCopyable(GetFirstSelectedItem()));
     else if (IsLabelTextMode())
-        event.Enable(IsCopyable(GetFirstSelectedItem()));
+        event.Enable(IsCopyable(GetFirstSelectedItem()) || !m_labelToolItem->GetSelectedText().empty());
     else
         event.Enable(false);
 }

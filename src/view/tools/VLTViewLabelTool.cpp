@@ -264,12 +264,23 @@ bool CVLTView::FinishLabel()
             entry.SetItemPosition(parent->GetIndexFromList(mapLabel));
         }
         if (landmass != nullptr) {
+            // opened and left as it was (Escape, or nothing typed): written back to end its
+            // editing, with no undo step that would take back nothing
+            auto* before = dynamic_cast<CLabelItem*>(mapLabel);
+            const bool unchanged = before != nullptr && before->GetText() == label->GetText() &&
+                                   before->GetLabelProperties() == label->GetLabelProperties();
             entry.SetLandmassPosition(LandmassIndexOf(landmass));
             RectF changed = mapLabel->GetRotatedBounds();
             mapLabel->AddAutoLabelRect(&changed);
             AddToDirtyRegion(changed);
             landmass->AddLabel(label, data, &changed);
             AddToDirtyRegion(changed);
+            if (unchanged) {
+                label->Reset();
+                ForgetMapLabel(label);
+                HideLabelCaret();
+                return false;
+            }
             m_pDoc->DocVarsUpdate(UNDO_TARGET_LABEL, UNDO_ACTION_EDIT_TEXT, changed,
                                   std::vector<int>{label->GetItemID()});
             entry.SetItemType(ITEM_LABEL);
@@ -404,6 +415,9 @@ void CVLTView::ProcessTextPaste()
         }
         wxTheClipboard->Close();
     }
+    // lines copied elsewhere may end in CR LF or a lone CR: each is one line break, as Return types
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
     const RectF before = label->GetDrawnReach();
     label->AddText(text);
     ShowLabelCaret(true);
