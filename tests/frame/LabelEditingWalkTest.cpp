@@ -544,9 +544,6 @@ TEST_F(LabelEditingWalk, APathLabelEditedMovedAndScaledShowsAsAFullRenderDoes)
     EXPECT_EQ(fresh.pixels, 0) << "made: " << fresh.Text();
 
     // opened on its text, a letter typed at the end
-    Bitmap one(1, 1, PixelFormat32bppARGB);
-    Graphics surface(&one);
-    const RectF bounds = made->GetRotatedBounds();
     Choose(TOOL_LABEL);
     PointF on;
     ASSERT_TRUE(PointOn(made, &on));
