@@ -829,9 +829,18 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
         return std::find(ids->begin(), ids->end(), item->GetItemID()) != ids->end();
     };
     bool riverNamed = false;
-    if (ids != nullptr && !named(this) && target != UNDO_TARGET_RIVER && target != UNDO_TARGET_NONE)
+    if (ids != nullptr && !lists[ITEM_RIVER].empty() && !named(this) && target != UNDO_TARGET_RIVER &&
+        target != UNDO_TARGET_NONE) {
+        // one pass over the step's ids against the rivers' (a step of a whole map lists them all)
+        std::vector<int> rivers;
+        rivers.reserve(lists[ITEM_RIVER].size());
         for (CItem* river : lists[ITEM_RIVER])
-            riverNamed = riverNamed || (river != nullptr && named(river));
+            if (river != nullptr)
+                rivers.push_back(river->GetItemID());
+        std::sort(rivers.begin(), rivers.end());
+        riverNamed = std::any_of(ids->begin(), ids->end(),
+                                 [&](int id) { return std::binary_search(rivers.begin(), rivers.end(), id); });
+    }
     CParentItem::ReRenderAll(rect, ids, action, target);
     if (!riverNamed)
         return;

@@ -150,6 +150,8 @@ void CVLTView::RedrawMovedByAFraction(float pad)
     // search per moved item would cost the whole map each).
     std::unordered_map<CItem*, CItem*> holders;
     const std::function<void(CItem*)> note = [&](CItem* holder) {
+        if (holder == nullptr || holder->GetChildrenCount() == 0)
+            return;
         std::vector<CItem*> inner;
         holder->GetAllChildrenVector(&inner);
         for (CItem* child : inner) {
@@ -159,7 +161,8 @@ void CVLTView::RedrawMovedByAFraction(float pad)
     };
     std::vector<CItem*> children;
     for (CLandmassItem* landmass : *Landmasses()) {
-        if (landmass->IsSelected())
+        // (only a landmass whose children are moved apart from it has any to look up)
+        if (landmass->IsSelected() || !landmass->IsChildSelected())
             continue;
         children.clear();
         landmass->GetAllChildrenVector(&children);
