@@ -14,3 +14,14 @@ inline std::vector<std::uint8_t> DocumentBytes(CDocVars* vars)
     ar.Close();
     return out;
 }
+
+// The map as its file holds it (no ids or bitmap slots of a session): what a saved, reopened,
+// pasted or recovered map is compared by.
+inline std::vector<std::uint8_t> FileFormBytes(CDocVars* vars)
+{
+    std::vector<std::uint8_t> out;
+    CXMLArchive ar(out, true);
+    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
+    ar.Close();
+    return out;
+}

@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "RecoveryDriving.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LegendItem.h"
@@ -20,17 +21,6 @@
 using Gdiplus::PointF;
 
 namespace {
-
-// The map as its file holds it (no ids of a session): what a saved, reopened, pasted or
-// recovered map is compared by.
-std::vector<std::uint8_t> FileBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
-    ar.Close();
-    return out;
-}
 
 class AnnotationsWalk : public stale::Fixture
 {
@@ -247,7 +237,7 @@ TEST_F(AnnotationsWalk, LegendSamplesTurnedFlippedOrAlignedLeaveNothingBehind)
         Click(middle(river), wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
         PumpFor(700);
         ASSERT_TRUE(river->IsSelected() && region->IsSelected());
-        const std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+        const std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
         if (step.command == kHandle) {
             const double csf = window->GetContentScaleFactor();
             const PointF handle = view->GetSelectionBox().GetRotateHandleCenter(1.0, csf / view->GetZoom());
@@ -271,10 +261,10 @@ TEST_F(AnnotationsWalk, LegendSamplesTurnedFlippedOrAlignedLeaveNothingBehind)
         } else {
             Menu(step.command);
         }
-        ASSERT_FALSE(FileBytes(doc->DocVarsGetPointer()) == before) << "the step changed nothing";
+        ASSERT_FALSE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "the step changed nothing";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the step";
         Menu(8023);
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its undo";
         Menu(8024);
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its redo";
@@ -302,7 +292,7 @@ TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
     note.m_text = "<b>told</b>";
     Legend()->regionSamples.front()->AddNote(note);
     doc->DocVarsGetPointer()->m_metadata.SetTitle("Saltmarsh");
-    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+    const std::vector<std::uint8_t> made = FileFormBytes(doc->DocVarsGetPointer());
 
     for (const char* name : {"legend.vlt", "legend.vltx"}) {
         SCOPED_TRACE(name);
@@ -310,7 +300,7 @@ TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
         ASSERT_TRUE(doc->OnSaveDocument(path));
         Reopen(path);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
     }
 
     // the legend removed, the removal undone and redone, undone again
@@ -323,11 +313,11 @@ TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
     Menu(8030);
     EXPECT_EQ(Legend(), nullptr);
     Menu(8023);
-    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the undone removal";
+    EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the undone removal";
     Menu(8024);
     EXPECT_EQ(Legend(), nullptr);
     Menu(8023);
-    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the removal undone again";
+    EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the removal undone again";
 
     // pasted into a new map
     CVizOdirazaDoc* source = doc;
@@ -372,7 +362,7 @@ TEST_F(AnnotationsWalk, ALegendItsSamplesNotesAndTheTitleSurviveEveryRoad)
     ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; }));
     doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().front());
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the recovered map differs from the one auto-saved";
+    EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the recovered map differs from the one auto-saved";
 }
 
 // A legend made on each shipped sample map as a user makes one: samples of several kinds drawn
@@ -402,14 +392,14 @@ protected:
     void Steps(const char* what, const std::vector<std::uint8_t>& before)
     {
         SCOPED_TRACE(what);
-        const std::vector<std::uint8_t> after = FileBytes(doc->DocVarsGetPointer());
+        const std::vector<std::uint8_t> after = FileFormBytes(doc->DocVarsGetPointer());
         ASSERT_FALSE(after == before) << "the step changed nothing";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the step";
         Menu(8023);
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its undo";
         Menu(8024);
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == after) << "the redone step";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == after) << "the redone step";
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after its redo";
     }
     // The legend picked and its record shown in the properties panel.
@@ -473,32 +463,32 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
     CLegendItem* legend = Newest();
     ASSERT_NE(legend, nullptr);
 
-    std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+    std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
     Draw(TOOL_ROAD, {PointF(290, 240), PointF(380, 250)});
     EXPECT_EQ(legend->roadSamples.size(), 1u);
     Steps("a road drawn", before);
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     Draw(TOOL_RIVER, {PointF(290, 300), PointF(380, 320)});
     EXPECT_EQ(legend->riverSamples.size(), 1u);
     Steps("a river drawn", before);
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     Draw(TOOL_REGION, {PointF(290, 360), PointF(370, 360), PointF(370, 410), PointF(290, 410)});
     EXPECT_EQ(legend->regionSamples.size(), 1u);
     Steps("a region drawn", before);
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     Choose(TOOL_FEATURE, kDefaults);
     Click(PointF(320, 460));
     Settle();
     EXPECT_EQ(legend->featureSamples.size(), 1u);
     Steps("a feature placed", before);
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     TypeLabel(PointF(560, 500), "Key");
     EXPECT_EQ(legend->labelSamples.size(), 1u);
     Steps("a label typed", before);
 
     PickLegend(OpenPartOf(legend));
     ASSERT_TRUE(legend->IsSelected());
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     const PointF corner =
         legend->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, legend->GetRotationAngle());
     Drag(corner, PointF(corner.X + 60, corner.Y + 40));
@@ -507,7 +497,7 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
     ShowLegendPanel(OpenPartOf(legend));
     ASSERT_TRUE(legend->IsSelected());
     ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     auto* name = ShownPanelControl<wxTextCtrl>(17403);
     ASSERT_NE(name, nullptr);
     name->SetValue("Map Key");
@@ -517,7 +507,7 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
     Steps("named in the panel", before);
     ShowLegendPanel(OpenPartOf(legend));
     ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
-    before = FileBytes(doc->DocVarsGetPointer());
+    before = FileFormBytes(doc->DocVarsGetPointer());
     auto* size = ShownPanelControl<wxComboBox>(17406);
     ASSERT_NE(size, nullptr);
     const int entry = size->FindString("24");
@@ -540,7 +530,7 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
         const PointF at = OpenPartOf(legend);
         PickLegend(at);
         ASSERT_TRUE(legend->IsSelected()) << move.what;
-        before = FileBytes(doc->DocVarsGetPointer());
+        before = FileFormBytes(doc->DocVarsGetPointer());
         if (move.command == 0)
             Drag(at, PointF(at.X - 40, at.Y + 30));
         else
@@ -552,7 +542,7 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
     // scaled sizes change in their last bits) and writes the same file again once read.
     view->ForcedDeselectAllItems(true);
     Settle();
-    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+    const std::vector<std::uint8_t> made = FileFormBytes(doc->DocVarsGetPointer());
     int width = 0;
     const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
     const auto fileText = [](const wxString& path) {
@@ -568,7 +558,7 @@ TEST_P(LegendOnASample, ComesBackFromEveryStepAndBothFileForms)
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(List(ITEM_LEGEND).size(), legends + 1) << "the legend was lost";
         if (wxString(file).EndsWith(".vlt")) {
-            EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+            EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
         } else {
             const wxString again = m_folder + "/again-" + file;
             ASSERT_TRUE(doc->OnSaveDocument(again));

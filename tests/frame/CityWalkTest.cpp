@@ -745,10 +745,7 @@ TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
     OpenMap();
     if (HasFatalFailure())
         return;
-    struct Target {
-        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
-        ~Target() { SetMainFrameTargetForTesting(nullptr); }
-    } target(frame);
+    const MainFrameTarget target(frame);
     Use(TOOL_BUILDING, kDefaults);
     Pull(PointF(100, 80), PointF(220, 160));
     Use(TOOL_CITY_WALL, PEN_LINE);

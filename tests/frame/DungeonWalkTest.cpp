@@ -526,10 +526,7 @@ TEST_F(DungeonWalk, SeveralFixturesSelectedTakeOneFieldAndKeepTheirOthers)
     OpenMap();
     if (HasFatalFailure())
         return;
-    struct Target {
-        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
-        ~Target() { SetMainFrameTargetForTesting(nullptr); }
-    } target(frame);
+    const MainFrameTarget target(frame);
     Use(TOOL_ROOM, kDefaults);
     Pull(PointF(150, 150), PointF(750, 600));
     ASSERT_NE(Room(), nullptr);

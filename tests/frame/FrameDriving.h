@@ -22,6 +22,7 @@
 #include "app/WxMyApp.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "frame/MainFrameEvents.h"
+#include "frame/SettingsChangeEvent.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
 
@@ -240,6 +241,15 @@ inline void FillNewMapDialog(wxDialog* dialog, int width, int height)
 // Saves a screenshot of the whole screen as <name>.png under $VLT_SHOT_DIR when it is set.
 // A menu command sent to the frame, as its menu, a shortcut or a tool bar button sends it, and
 // handled at once.
+// The frame made the target of the settings and properties events that panels and bars send,
+// for as long as the object lives.
+struct MainFrameTarget {
+    explicit MainFrameTarget(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
+    ~MainFrameTarget() { SetMainFrameTargetForTesting(nullptr); }
+    MainFrameTarget(const MainFrameTarget&) = delete;
+    MainFrameTarget& operator=(const MainFrameTarget&) = delete;
+};
+
 inline void SendMenuCommand(CMainFrameWx* frame, int id)
 {
     wxCommandEvent event(wxEVT_MENU, id);

@@ -6,6 +6,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LabelItem.h"
 #include "archive/files/XMLArchive.h"
@@ -17,16 +18,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-// The map as its file holds it (no ids of a session).
-std::vector<std::uint8_t> FileBytes(CDocVars* vars)
-{
-    std::vector<std::uint8_t> out;
-    CXMLArchive ar(out, true);
-    vars->Serialize(ar, 0, 27, nullptr, nullptr, false);
-    ar.Close();
-    return out;
-}
 
 class LabelEditingWalk : public stale::Fixture
 {
@@ -745,7 +736,7 @@ TEST_F(LabelEditingWalk, LabelsComeBackExactlyAfterSavingAndReopening)
     ASSERT_EQ(AgainstFullRender().pixels, 0);
     int width = 0;
     const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
-    const std::vector<std::uint8_t> made = FileBytes(doc->DocVarsGetPointer());
+    const std::vector<std::uint8_t> made = FileFormBytes(doc->DocVarsGetPointer());
     for (const char* name : {"labels.vlt", "labels.vltx"}) {
         SCOPED_TRACE(name);
         const wxString file = m_folder + "/" + name;
@@ -754,7 +745,7 @@ TEST_F(LabelEditingWalk, LabelsComeBackExactlyAfterSavingAndReopening)
         Settle();
         ShowOpened(file);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
         int w = 0;
         const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
         ASSERT_EQ(w, width);
@@ -799,7 +790,7 @@ TEST_P(SampleLabelEditing, ALetterTypedAtTheEndOfEachLabelUndoesInOneStep)
         if (!PointOn(label, &on) || on.X > 800 || on.Y > 700 || on.X >= size.GetWidth() || on.Y >= size.GetHeight())
             continue;
         SCOPED_TRACE(label->GetText().utf8_string());
-        const std::vector<std::uint8_t> before = FileBytes(doc->DocVarsGetPointer());
+        const std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
         const wxString text = label->GetText();
         const RectF box = label->GetBounds(false);
         Choose(TOOL_LABEL);
@@ -828,7 +819,7 @@ TEST_P(SampleLabelEditing, ALetterTypedAtTheEndOfEachLabelUndoesInOneStep)
         const stale::Difference fresh = AgainstFullRender(true);
         EXPECT_EQ(fresh.pixels, 0) << "edited: " << fresh.Text();
         Menu(8023);
-        EXPECT_TRUE(FileBytes(doc->DocVarsGetPointer()) == before) << "one Undo gives back the map";
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "one Undo gives back the map";
         const stale::Difference undone = AgainstFullRender(true);
         EXPECT_EQ(undone.pixels, 0) << "undone: " << undone.Text();
         if (++edited == 3)

@@ -51,10 +51,7 @@ TEST_F(MapFrameFixture, TheLandmassBarsFillSettingsReachTheToolAndFillTheOutline
     CVLTView* view = frame->GetCurrentView();
     ASSERT_NE(view, nullptr);
     // the bars post to the application's main frame: this frame here
-    struct Target {
-        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
-        ~Target() { SetMainFrameTargetForTesting(nullptr); }
-    } target(frame);
+    const MainFrameTarget target(frame);
 
     frame->ToolSelection(TOOL_LANDMASS, TOOL_TYPE_CREATE, true, false);
     PumpFor(200);

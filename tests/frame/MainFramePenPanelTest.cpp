@@ -35,10 +35,7 @@ TEST_F(MapFrameFixture, AFactorTypedInThePartitionBarsPenPanelReachesTheViewsPar
     PumpFor(300);
     ASSERT_NE(frame->GetCurrentView(), nullptr);
     // the bars post to the application's main frame: this frame here
-    struct Target {
-        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
-        ~Target() { SetMainFrameTargetForTesting(nullptr); }
-    } target(frame);
+    const MainFrameTarget target(frame);
 
     frame->ToolSelection(TOOL_PARTITION, TOOL_TYPE_EDIT, true, false);
     PumpFor(200);

@@ -335,10 +335,7 @@ TEST_F(ScreenStale, ARoofStyleChosenInThePanelIsDrawnAtOnce)
     CBuildingPropPanel* panel = frame->m_propertiesWnd->GetBuildingPanel();
     ASSERT_NE(panel, nullptr);
     // the panels send to this frame, and it hears of the selection as the program's own frame does
-    struct Target {
-        explicit Target(wxEvtHandler* frame) { SetMainFrameTargetForTesting(frame); }
-        ~Target() { SetMainFrameTargetForTesting(nullptr); }
-    } target(frame);
+    const MainFrameTarget target(frame);
     wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
     frame->GetEventHandler()->ProcessEvent(selection);
     Settle();

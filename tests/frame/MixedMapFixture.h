@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
 #include "../../bench/MixedMap.h"
 #include "archive/files/XMLArchive.h"
@@ -262,9 +263,7 @@ protected:
         StepOutcome out;
         out.what = what;
         // the map file's form: the snapshot form holds what each open gives anew (bitmap slots)
-        CXMLArchive ar(out.bytes, true);
-        doc->DocVarsGetPointer()->Serialize(ar, 0, 27, nullptr, nullptr, false);
-        ar.Close();
+        out.bytes = FileFormBytes(doc->DocVarsGetPointer());
         const CAppData shown = *view->GetAppData();
         for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
             for (int kind = 0; kind < CLandmassItem::kKindCount; ++kind)
