@@ -191,20 +191,14 @@ public:
         Use(TOOL_CITY_WALL, PEN_LINE);
         Tap(PointF(250, 200));
         Mouse(wxEVT_MOTION, PointF(350, 230), false);
-        Tap(PointF(450, 260));
-        Mouse(wxEVT_MOTION, PointF(480, 320), false);
-        Tap(PointF(500, 380));
-        Finish(PointF(500, 380));
+        ClickPath(PointF(450, 260), PointF(480, 320), PointF(500, 380));
         Use(TOOL_WALL_TOWER, kDefaults);
         Tap(PointF(450, 260));
     }
     void DrawBridge()
     {
         Use(TOOL_BRIDGE, kDefaults);
-        Tap(PointF(260, 300));
-        Mouse(wxEVT_MOTION, PointF(340, 300), false);
-        Tap(PointF(420, 300));
-        Finish(PointF(420, 300));
+        ClickPath(PointF(260, 300), PointF(340, 300), PointF(420, 300));
     }
     void DrawPlot()
     {
@@ -476,10 +470,7 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
     Use(TOOL_CITY_WALL, PEN_LINE);
     Tap(PointF(250, 200));
     Mouse(wxEVT_MOTION, PointF(350, 230), false);
-    Tap(PointF(450, 260));
-    Mouse(wxEVT_MOTION, PointF(480, 320), false);
-    Tap(PointF(500, 380));
-    Finish(PointF(500, 380));
+    ClickPath(PointF(450, 260), PointF(480, 320), PointF(500, 380));
     Use(TOOL_WALL_TOWER, kDefaults);
     Tap(PointF(350, 230));
     ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
@@ -749,17 +740,11 @@ TEST_F(CityWalk, EveryChoiceAndBoxOfTheCityPanelsUndoesToTheFileBefore)
     Use(TOOL_BUILDING, kDefaults);
     Pull(PointF(100, 80), PointF(220, 160));
     Use(TOOL_CITY_WALL, PEN_LINE);
-    Tap(PointF(250, 250));
-    Mouse(wxEVT_MOTION, PointF(350, 260), false);
-    Tap(PointF(450, 270));
-    Finish(PointF(450, 270));
+    ClickPath(PointF(250, 250), PointF(350, 260), PointF(450, 270));
     Use(TOOL_WALL_TOWER, kDefaults);
     Tap(PointF(400, 265));
     Use(TOOL_BRIDGE, kDefaults);
-    Tap(PointF(600, 200));
-    Mouse(wxEVT_MOTION, PointF(650, 200), false);
-    Tap(PointF(700, 200));
-    Finish(PointF(700, 200));
+    ClickPath(PointF(600, 200), PointF(650, 200), PointF(700, 200));
     Use(TOOL_PLOT, PEN_LINE);
     for (PointF p : {PointF(560, 400), PointF(700, 410), PointF(690, 520), PointF(570, 510)}) {
         Mouse(wxEVT_MOTION, p, false);
@@ -1034,10 +1019,7 @@ TEST_F(CityWalk, LooksPastedBetweenACityWallAndItsTower)
     if (HasFatalFailure())
         return;
     Use(TOOL_CITY_WALL, PEN_LINE);
-    Tap(PointF(250, 250));
-    Mouse(wxEVT_MOTION, PointF(400, 260), false);
-    Tap(PointF(550, 270));
-    Finish(PointF(550, 270));
+    ClickPath(PointF(250, 250), PointF(400, 260), PointF(550, 270));
     Use(TOOL_WALL_TOWER, kDefaults);
     Tap(PointF(400, 260));
     ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);

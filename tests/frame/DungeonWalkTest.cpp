@@ -233,10 +233,7 @@ protected:
         ASSERT_EQ(OfKind(ITEM_DOOR_WINDOW).size(), 2u) << "the openings are on the room's wall";
         Check("the openings placed");
         Use(TOOL_STAIRS, PEN_LINE);
-        Tap(PointF(280, 260));
-        Mouse(wxEVT_MOTION, PointF(330, 260), false);
-        Tap(PointF(380, 260));
-        Finish(PointF(380, 260));
+        ClickPath(PointF(280, 260), PointF(330, 260), PointF(380, 260));
         ASSERT_EQ(OfKind(ITEM_STAIRS).size(), 1u) << "the stairs are drawn";
         Check("the stairs drawn");
         Use(TOOL_LIGHT, kDefaults);
@@ -376,10 +373,7 @@ TEST_F(DungeonWalk, FixturesInARoomMovedByAFractionOfAPixelShowWhereTheyAre)
     if (HasFatalFailure())
         return;
     Use(TOOL_WALL, PEN_LINE);
-    Tap(PointF(250, 400));
-    Mouse(wxEVT_MOTION, PointF(350, 400), false);
-    Tap(PointF(450, 400));
-    Finish(PointF(450, 400));
+    ClickPath(PointF(250, 400), PointF(350, 400), PointF(450, 400));
     ASSERT_EQ(OfKind(ITEM_WALL).size(), 1u);
     PlaceOpening(PointF(350, 400));
     ASSERT_EQ(OfKind(ITEM_DOOR_WINDOW).size(), 3u) << "the door is on the wall in the room";
@@ -449,10 +443,7 @@ TEST_F(DungeonWalk, ARoomAndAWallSelectedTogetherFlippedAndTurnedShowAsAFullReRe
     if (HasFatalFailure())
         return;
     Use(TOOL_WALL, PEN_LINE);
-    Tap(PointF(700, 200));
-    Mouse(wxEVT_MOTION, PointF(700, 300), false);
-    Tap(PointF(700, 450));
-    Finish(PointF(700, 450));
+    ClickPath(PointF(700, 200), PointF(700, 300), PointF(700, 450));
     ASSERT_EQ(OfKind(ITEM_WALL).size(), 1u);
     for (int id : {8035, 8036, 8037, 8038}) {
         Tool(TOOL_TRANSFORM);
@@ -474,10 +465,7 @@ TEST_F(DungeonWalk, ACorridorWithADoorFlippedAndTurnedShowsAsAFullReRender)
     if (HasFatalFailure())
         return;
     Use(TOOL_CORRIDOR, PEN_LINE);
-    Tap(PointF(200, 300));
-    Mouse(wxEVT_MOTION, PointF(400, 300), false);
-    Tap(PointF(600, 300));
-    Finish(PointF(600, 300));
+    ClickPath(PointF(200, 300), PointF(400, 300), PointF(600, 300));
     ASSERT_EQ(OfKind(ITEM_CORRIDOR).size(), 1u);
     const float half = float(static_cast<CCorridorProperties*>(OfKind(ITEM_CORRIDOR).front()->GetProperties())->m_size) / 2;
     PlaceOpening(PointF(300, 300 - half));
@@ -499,10 +487,7 @@ TEST_F(DungeonWalk, AWallThatHoldsADoorDeletedUndoesAndRedoes)
     if (HasFatalFailure())
         return;
     Use(TOOL_WALL, PEN_LINE);
-    Tap(PointF(150, 300));
-    Mouse(wxEVT_MOTION, PointF(300, 300), false);
-    Tap(PointF(450, 300));
-    Finish(PointF(450, 300));
+    ClickPath(PointF(150, 300), PointF(300, 300), PointF(450, 300));
     ASSERT_EQ(OfKind(ITEM_WALL).size(), 1u);
     PlaceOpening(PointF(300, 300));
     ASSERT_EQ(OfKind(ITEM_DOOR_WINDOW).size(), 1u) << "the door is on the wall";
@@ -534,10 +519,7 @@ TEST_F(DungeonWalk, SeveralFixturesSelectedTakeOneFieldAndKeepTheirOthers)
     PlaceOpening(PointF(500, 150));
     for (float y : {260.0f, 420.0f}) {
         Use(TOOL_STAIRS, PEN_LINE);
-        Tap(PointF(250, y));
-        Mouse(wxEVT_MOTION, PointF(300, y), false);
-        Tap(PointF(350, y));
-        Finish(PointF(350, y));
+        ClickPath(PointF(250, y), PointF(300, y), PointF(350, y));
     }
     for (float y : {260.0f, 460.0f}) {
         Use(TOOL_LIGHT, kDefaults);
@@ -642,10 +624,7 @@ TEST_F(DungeonWalk, TheMapSavedInEitherFormOpensAgainAsItWasSaved)
     if (HasFatalFailure())
         return;
     Use(TOOL_WALL, PEN_LINE);
-    Tap(PointF(700, 200));
-    Mouse(wxEVT_MOTION, PointF(800, 300), false);
-    Tap(PointF(850, 500));
-    Finish(PointF(850, 500));
+    ClickPath(PointF(700, 200), PointF(800, 300), PointF(850, 500));
     PlaceOpening(PointF(775, 350));
     ASSERT_EQ(OfKind(ITEM_DOOR_WINDOW).size(), 3u);
     const auto reopen = [this](const wxString& label) {

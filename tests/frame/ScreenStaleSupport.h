@@ -477,6 +477,15 @@ protected:
         Mouse(wxEVT_RIGHT_UP, p, false);
         Settle(500);
     }
+    // An open path of two clicks (the pointer passing the middle point between them), finished
+    // with a right click on the last.
+    void ClickPath(Gdiplus::PointF from, Gdiplus::PointF via, Gdiplus::PointF to)
+    {
+        Tap(from);
+        Mouse(wxEVT_MOTION, via, false);
+        Tap(to);
+        Finish(to);
+    }
     // A drag of the pointer through the points, the button held.
     void DragThrough(const std::vector<Gdiplus::PointF>& points)
     {
