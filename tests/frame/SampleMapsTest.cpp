@@ -164,6 +164,11 @@ void Feature(const wxString& set, const wxString& category, const wxString& file
     g_map.doc->m_defaultFeature.m_scale = scale;
     GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_SINGLE;
     auto* item = static_cast<CFeatureItem*>(Tool(TOOL_FEATURE));
+    PumpFor(5);
+    // the map's first feature: named as the frame names the tool's next feature when the user
+    // chooses the tool, which this builder never does before its first click
+    if (item->properties.m_name.GetName().IsEmpty())
+        item->SetName(wxString::Format("Feature %d", g_map.view->GetTotalNumberOfItem(ITEM_FEATURE)));
     g_map.view->ProcessFeatureToolLDown(at, item, &GetViewHost().tools.feature);
     PumpFor(5);
 }
@@ -661,7 +666,12 @@ TEST_F(MapFrameFixture, SampleMapsOpenFromTheMenuDrawAndSaveThroughSaveAs)
         EXPECT_TRUE(vars->m_canvas.GetProperties().m_texture.GetShow());
         // every feature's picture is in the shipped art, and the map shows both art sets
         std::set<wxString> sets;
+        // and its own name, as the feature tool numbers them (the layers list tells them apart)
+        std::set<wxString> names;
         for (CItem* item : AllOf(doc, ITEM_FEATURE)) {
+            const wxString name = static_cast<CFeatureItem*>(item)->properties.m_name.GetName();
+            EXPECT_FALSE(name.IsEmpty()) << "a feature without a name";
+            EXPECT_TRUE(names.insert(name).second) << "two features named " << name.utf8_str();
             const CFeatureListEntry& art = static_cast<CFeatureItem*>(item)->properties.m_image;
             CTileImage* image = nullptr;
             EXPECT_TRUE(frame->GetFeatureImageList()->LoadTileImage(art.fileName, art.category, art.artSet, &image))
