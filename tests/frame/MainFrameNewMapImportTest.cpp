@@ -1022,6 +1022,29 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                      "<g style=\"text-transform:uppercase;transform-origin:0 0\"><path d=\"M0 20 L5 20 L5 25 Z\"/></g>"
                      "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
                      "<path d=\"M20 0 L30 0 L30 10 Z\"/></g></svg>");
+    // transforms taken otherwise than written, as drawings from other editors write them: after
+    // the path data (the first path goes untransformed, the others take the one before theirs),
+    // a scale before a translation, a scale an earlier path carries on to a translated one
+    const wxString late = m_folder + "/late.svg";
+    WriteText(late, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                    "<path d=\"M0 0 L10 0 L10 10 Z\" transform=\"translate(-200 -300)\"/>"
+                    "<path d=\"M20 0 L30 0 L30 10 Z\" transform=\"translate(-200 -300)\"/>"
+                    "<path d=\"M40 0 L50 0 L50 10 Z\" style=\"transform: translate(-200px, -300px)\"/></svg>");
+    const wxString order = m_folder + "/order.svg";
+    WriteText(order, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                     "<path transform=\"translate(5,5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                     "<path transform=\"translate(5,5)\" d=\"M0 20 L10 20 L10 30 Z\"/>"
+                     "<path transform=\"scale(2) translate(10,0)\" d=\"M20 0 L30 0 L30 10 Z\"/>"
+                     "<path transform=\"translate(5,5)\" d=\"M60 0 L70 0 L70 10 Z\"/></svg>");
+    // one path whose transform follows its data, or every path with the same transform after its
+    // data but the first: the drawing is only moved as a whole, which the import does anyway
+    const wxString moved = m_folder + "/moved.svg";
+    WriteText(moved, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                     "<path d=\"M0 0 L10 0 L10 10 Z\" transform=\"translate(50 50) scale(1)\"/></svg>");
+    // ... unless it is mirrored or stretched: a y axis turned upwards after the data
+    const wxString flipped = m_folder + "/flipped.svg";
+    WriteText(flipped, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                       "<path d=\"M0 0 L10 0 L0 10 Z\" transform=\"scale(1,-1)\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1047,6 +1070,10 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
          true},
         {relative, {"1 translation of a path that begins with a relative move"}, true},
         {layer, {}, true},
+        {late, {"1 transform of a path not applied as written"}, true},
+        {order, {"2 transforms of paths not applied as written"}, true},
+        {moved, {}, true},
+        {flipped, {"1 transform of a path not applied as written"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

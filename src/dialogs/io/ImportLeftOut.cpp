@@ -204,6 +204,8 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "paths without a transform of their own (they take the transform of an earlier path)");
     add(leftOut.untranslatedPaths, "translation of a path that begins with a relative move (it is placed untranslated)",
         "translations of paths that begin with a relative move (they are placed untranslated)");
+    add(leftOut.unwrittenTransforms, "transform of a path not applied as written (the path stands elsewhere than drawn)",
+        "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())

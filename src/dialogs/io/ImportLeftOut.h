@@ -1,8 +1,8 @@
 #pragma once
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
 // an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
-// not take as drawn (of groups, rotations and skews, those carried on to later paths), and the shape types of a
-// shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
+// not take as drawn (of groups, rotations and skews, those carried on to later paths, those
+// taken otherwise than written), and the shape types of a shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -16,11 +16,12 @@ struct CImportLeftOut
     int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
     int carriedTransforms = 0;   // paths without a transform that take an earlier path's
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
+    int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written
 
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0 && untranslatedPaths == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0;
     }
 };
 
