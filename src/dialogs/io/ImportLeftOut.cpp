@@ -1,5 +1,6 @@
 #include "dialogs/io/ImportLeftOut.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <expat.h>
@@ -43,7 +44,59 @@ struct Scan
     std::set<std::vector<int>> chains;   // the transforms above each path
     std::set<int> aboveSomePath;
     bool pathTransformInForce = false;
+    // per open element: whether it clips or masks what it holds, and whether SVG draws what it
+    // holds only where it is referenced (or as a clipping, mask, marker or fill)
+    std::vector<bool> clips;
+    std::vector<bool> hides;
+    std::set<size_t> clippingsAboveSomePath;   // by their depth in open: ancestors of one path
+    int clippingElements = 0;   // clipping elements already closed that held a path
 };
+
+// Elements whose content SVG does not draw where it stands.
+bool HidesContent(const std::string& element)
+{
+    return element == "clipPath" || element == "mask" || element == "defs" || element == "symbol" ||
+           element == "marker" || element == "pattern";
+}
+
+// The element is clipped or masked: a "clip-path" or "mask" attribute or style declaration
+// other than "none".
+bool Clips(const char** attributes)
+{
+    const auto set = [](std::string value) {
+        const size_t begin = value.find_first_not_of(" \t\r\n");
+        value = begin == std::string::npos ? std::string() : value.substr(begin);
+        return !value.empty() && value.rfind("none", 0) != 0;
+    };
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
+        if (a[1] == nullptr)
+            continue;
+        const std::string name(a[0]);
+        if (name == "clip-path" || name == "mask") {
+            if (set(a[1]))
+                return true;
+        } else if (name == "style") {
+            const std::string style(a[1]);
+            size_t begin = 0;
+            while (begin < style.size()) {
+                size_t end = style.find(';', begin);
+                if (end == std::string::npos)
+                    end = style.size();
+                const std::string declaration = style.substr(begin, end - begin);
+                begin = end + 1;
+                const size_t colon = declaration.find(':');
+                if (colon == std::string::npos)
+                    continue;
+                std::string property = declaration.substr(0, colon);
+                property.erase(0, std::min(property.size(), property.find_first_not_of(" \t\r\n")));
+                property.erase(property.find_last_not_of(" \t\r\n") + 1);
+                if ((property == "clip-path" || property == "mask") && set(declaration.substr(colon + 1)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
 
 // The element's transform, as attribute or style declaration; empty without one.
 std::string TransformOf(const char** attributes)
@@ -102,7 +155,15 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
     CImportLeftOut* leftOut = scan->leftOut;
     const std::string local = LocalName(name);
     const std::string transform = TransformOf(attributes);
+    const bool hidden = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
+    scan->clips.push_back(Clips(attributes));
+    scan->hides.push_back(HidesContent(local));
     if (local == "path") {
+        if (hidden)
+            ++leftOut->hiddenPaths;
+        for (size_t depth = 0; depth < scan->clips.size(); ++depth)
+            if (scan->clips[depth])
+                scan->clippingsAboveSomePath.insert(depth);
         scan->open.push_back(-1);
         std::vector<int> chain;
         for (int index : scan->open)
@@ -142,6 +203,14 @@ void XMLCALL EndElement(void* data, const char*)
     auto* scan = static_cast<Scan*>(data);
     if (!scan->open.empty())
         scan->open.pop_back();
+    if (!scan->clips.empty()) {
+        // a clipping element closes: counted once when it held a path
+        const size_t depth = scan->clips.size() - 1;
+        if (scan->clippingsAboveSomePath.erase(depth) != 0)
+            ++scan->clippingElements;
+        scan->clips.pop_back();
+        scan->hides.pop_back();
+    }
 }
 
 // The transforms above paths that place them otherwise than the import does: none when every
@@ -179,6 +248,8 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
             break;
     }
     leftOut.groupTransforms = GroupTransforms(scan);
+    // clipping elements still open where the file broke off
+    leftOut.clippings = scan.clippingElements + int(scan.clippingsAboveSomePath.size());
     return leftOut;
 }
 
@@ -206,12 +277,27 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "translations of paths that begin with a relative move (they are placed untranslated)");
     add(leftOut.unwrittenTransforms, "transform of a path not applied as written (the path stands elsewhere than drawn)",
         "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
+    add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
+        "clippings or masks (the paths they cut are imported whole)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())
             add(it->second, kind.one, kind.many);
     }
-    return _("Only the paths of the drawing are imported. Not imported: ") + parts + ".";
+    wxString message;
+    if (!parts.empty())
+        message = _("Only the paths of the drawing are imported. Not imported: ") + parts + ".";
+    if (leftOut.hiddenPaths > 0) {
+        if (!message.empty())
+            message += " ";
+        message += leftOut.hiddenPaths == 1
+                       ? _("Imported although the drawing does not show it as a shape of its own: 1 path of a clip "
+                           "path, mask, marker, pattern, symbol or definitions.")
+                       : wxString::Format(_("Imported although the drawing does not show them as shapes of their own: "
+                                            "%d paths of clip paths, masks, markers, patterns, symbols or definitions."),
+                                          leftOut.hiddenPaths);
+    }
+    return message;
 }
 
 wxString ShapeTypeLeftOut(SHPType type)

@@ -2,7 +2,8 @@
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
 // an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
 // not take as drawn (of groups, rotations and skews, those carried on to later paths, those
-// taken otherwise than written), and the shape types of a shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
+// taken otherwise than written), the clippings and masks (and the paths that make them, which are
+// imported though the drawing shows them as no shape of their own), and the shape types of a shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -17,11 +18,13 @@ struct CImportLeftOut
     int carriedTransforms = 0;   // paths without a transform that take an earlier path's
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
     int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written
+    int clippings = 0;   // clip paths and masks set on paths or on elements holding them
+    int hiddenPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
 
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 && hiddenPaths == 0;
     }
 };
 
