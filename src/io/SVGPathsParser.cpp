@@ -93,21 +93,10 @@ PointF Derived(double x, double y)
 
 CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
 {
-    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<char> text;
+    if (!ReadSvgFile(utf8Path, text))
         return;
     m_opened = true;
-    // The whole file at once: expat scans a token that a chunk cuts again from its start with
-    // every further chunk, so a long attribute fed in small chunks costs its length squared.
-    std::vector<char> text;
-    char buffer[65536];
-    for (;;) {
-        const size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        text.insert(text.end(), buffer, buffer + read);
-        if (read < sizeof buffer)
-            break;
-    }
-    std::fclose(file);
     // a gzip-compressed drawing (.svgz) is no XML text: told as such, not as an XML error
     if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F && static_cast<unsigned char>(text[1]) == 0x8B) {
         m_compressed = true;
@@ -120,15 +109,7 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     XML_SetCharacterDataHandler(parser, &CSVGPathsParser::Content);
     std::string encoding;
     AcceptSingleByteEncodings(parser, &encoding);
-    constexpr size_t kLargestChunk = size_t(1) << 30;   // XML_Parse takes an int length
-    size_t at = 0;
-    do {
-        const size_t chunk = std::min(text.size() - at, kLargestChunk);
-        const bool last = at + chunk == text.size();
-        if (XML_Parse(parser, text.data() + at, int(chunk), last ? 1 : 0) != XML_STATUS_OK)
-            break;
-        at += chunk;
-    } while (at < text.size());
+    ParseSvgText(parser, text);
     m_parser = nullptr;
     // An encoding that cannot be read leaves the whole file unread: told, not passed off as a
     // drawing without paths.

@@ -229,8 +229,8 @@ int GroupTransforms(const Scan& scan)
 CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
 {
     CImportLeftOut leftOut;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!file)
+    std::vector<char> text;
+    if (!ReadSvgFile(fileName, text))
         return leftOut;
     std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
     if (!parser)
@@ -240,13 +240,7 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     XML_SetUserData(parser.get(), &scan);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
     AcceptSingleByteEncodings(parser.get(), nullptr);
-    char buffer[8192];
-    for (;;) {
-        const size_t read = std::fread(buffer, 1, sizeof buffer, file.get());
-        const bool last = read < sizeof buffer;
-        if (XML_Parse(parser.get(), buffer, int(read), last ? 1 : 0) == XML_STATUS_ERROR || last)
-            break;
-    }
+    ParseSvgText(parser.get(), text);
     leftOut.groupTransforms = GroupTransforms(scan);
     // clipping elements still open where the file broke off
     leftOut.clippings = scan.clippingElements + int(scan.clippingsAboveSomePath.size());
