@@ -1045,15 +1045,17 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     const wxString flipped = m_folder + "/flipped.svg";
     WriteText(flipped, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
                        "<path d=\"M0 0 L10 0 L0 10 Z\" transform=\"scale(1,-1)\"/></svg>");
-    // clippings and masks, and the paths that make them, which the drawing shows as no shape
-    // of their own (icon themes write a clip path of the whole page in front of each group)
+    // clippings and masks, the paths that make them and hidden ones, which the drawing shows as
+    // no shape of their own (icon themes write a clip path of the whole page in front of each group)
     const wxString clipped = m_folder + "/clipped.svg";
     WriteText(clipped, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
                        "<defs><clipPath id=\"c\"><path d=\"M0 0 H50 V50 H0 Z\"/></clipPath></defs>"
                        "<mask id=\"m\"><path d=\"M0 0 H5 V5 Z\" fill=\"white\"/></mask>"
                        "<g clip-path=\"url(#c)\"><path d=\"M10 10 L100 10 L100 100 Z\"/></g>"
                        "<path style=\"mask:url(#m)\" d=\"M0 60 L10 60 L10 70 Z\"/>"
-                       "<path style=\"mask: none\" clip-path=\"none\" d=\"M20 60 L30 60 L30 70 Z\"/></svg>");
+                       "<path style=\"mask: none\" clip-path=\"none\" d=\"M20 60 L30 60 L30 70 Z\"/>"
+                       "<g style=\"display:none\"><path d=\"M40 60 L50 60 L50 70 Z\"/></g>"
+                       "<path display=\"none\" style=\"display: inline\" d=\"M60 60 L70 60 L70 70 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1083,7 +1085,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {order, {"2 transforms of paths not applied as written"}, true},
         {moved, {}, true},
         {flipped, {"1 transform of a path not applied as written"}, true},
-        {clipped, {"2 clippings or masks", "2 paths of clip paths, masks"}, true},
+        {clipped, {"2 clippings or masks", "2 paths of clip paths, masks", "1 hidden path"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

@@ -48,6 +48,7 @@ struct Scan
     // holds only where it is referenced (or as a clipping, mask, marker or fill)
     std::vector<bool> clips;
     std::vector<bool> hides;
+    std::vector<bool> undisplayed;
     std::set<size_t> clippingsAboveSomePath;   // by their depth in open: ancestors of one path
     int clippingElements = 0;   // clipping elements already closed that held a path
 };
@@ -59,22 +60,26 @@ bool HidesContent(const std::string& element)
            element == "marker" || element == "pattern";
 }
 
-// The element is clipped or masked: a "clip-path" or "mask" attribute or style declaration
-// other than "none".
-bool Clips(const char** attributes)
+std::string Trimmed(const std::string& text)
 {
-    const auto set = [](std::string value) {
-        const size_t begin = value.find_first_not_of(" \t\r\n");
-        value = begin == std::string::npos ? std::string() : value.substr(begin);
-        return !value.empty() && value.rfind("none", 0) != 0;
-    };
+    const size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
+}
+
+// The value of a presentation property, as a style declaration gives it (which wins) or an
+// attribute does; empty without either.
+std::string PropertyOf(const char** attributes, const std::string& property)
+{
+    std::string attribute;
+    std::string declared;
     for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
         if (a[1] == nullptr)
             continue;
         const std::string name(a[0]);
-        if (name == "clip-path" || name == "mask") {
-            if (set(a[1]))
-                return true;
+        if (name == property) {
+            attribute = Trimmed(a[1]);
         } else if (name == "style") {
             const std::string style(a[1]);
             size_t begin = 0;
@@ -85,17 +90,29 @@ bool Clips(const char** attributes)
                 const std::string declaration = style.substr(begin, end - begin);
                 begin = end + 1;
                 const size_t colon = declaration.find(':');
-                if (colon == std::string::npos)
-                    continue;
-                std::string property = declaration.substr(0, colon);
-                property.erase(0, std::min(property.size(), property.find_first_not_of(" \t\r\n")));
-                property.erase(property.find_last_not_of(" \t\r\n") + 1);
-                if ((property == "clip-path" || property == "mask") && set(declaration.substr(colon + 1)))
-                    return true;
+                if (colon != std::string::npos && Trimmed(declaration.substr(0, colon)) == property)
+                    declared = Trimmed(declaration.substr(colon + 1));
             }
         }
     }
+    return declared.empty() ? attribute : declared;
+}
+
+// The element is clipped or masked: a "clip-path" or "mask" other than "none".
+bool Clips(const char** attributes)
+{
+    for (const char* property : {"clip-path", "mask"}) {
+        const std::string value = PropertyOf(attributes, property);
+        if (!value.empty() && value.rfind("none", 0) != 0)
+            return true;
+    }
     return false;
+}
+
+// The element and what it holds are not drawn: "display" is "none".
+bool Undisplayed(const char** attributes)
+{
+    return PropertyOf(attributes, "display").rfind("none", 0) == 0;
 }
 
 // The element's transform, as attribute or style declaration; empty without one.
@@ -155,12 +172,15 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
     CImportLeftOut* leftOut = scan->leftOut;
     const std::string local = LocalName(name);
     const std::string transform = TransformOf(attributes);
-    const bool hidden = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
+    const bool referenced = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
     scan->clips.push_back(Clips(attributes));
     scan->hides.push_back(HidesContent(local));
+    scan->undisplayed.push_back(Undisplayed(attributes));
     if (local == "path") {
-        if (hidden)
-            ++leftOut->hiddenPaths;
+        if (referenced)
+            ++leftOut->referencedPaths;
+        else if (std::find(scan->undisplayed.begin(), scan->undisplayed.end(), true) != scan->undisplayed.end())
+            ++leftOut->undisplayedPaths;
         for (size_t depth = 0; depth < scan->clips.size(); ++depth)
             if (scan->clips[depth])
                 scan->clippingsAboveSomePath.insert(depth);
@@ -210,6 +230,7 @@ void XMLCALL EndElement(void* data, const char*)
             ++scan->clippingElements;
         scan->clips.pop_back();
         scan->hides.pop_back();
+        scan->undisplayed.pop_back();
     }
 }
 
@@ -281,16 +302,21 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
     wxString message;
     if (!parts.empty())
         message = _("Only the paths of the drawing are imported. Not imported: ") + parts + ".";
-    if (leftOut.hiddenPaths > 0) {
-        if (!message.empty())
-            message += " ";
-        message += leftOut.hiddenPaths == 1
-                       ? _("Imported although the drawing does not show it as a shape of its own: 1 path of a clip "
-                           "path, mask, marker, pattern, symbol or definitions.")
-                       : wxString::Format(_("Imported although the drawing does not show them as shapes of their own: "
-                                            "%d paths of clip paths, masks, markers, patterns, symbols or definitions."),
-                                          leftOut.hiddenPaths);
-    }
+    // what comes in although the drawing does not show it where it stands
+    wxString shown;
+    const auto addShown = [&shown](int count, const char* one, const char* many) {
+        if (count <= 0)
+            return;
+        if (!shown.empty())
+            shown += ", ";
+        shown += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
+    };
+    addShown(leftOut.referencedPaths, "path of a clip path, mask, marker, pattern, symbol or definitions",
+             "paths of clip paths, masks, markers, patterns, symbols or definitions");
+    addShown(leftOut.undisplayedPaths, "hidden path (display: none)", "hidden paths (display: none)");
+    if (!shown.empty())
+        message += (message.empty() ? wxString() : wxString(" ")) +
+                   _("Imported although the drawing does not show them as shapes of their own: ") + shown + ".";
     return message;
 }
 

@@ -19,12 +19,14 @@ struct CImportLeftOut
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
     int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written
     int clippings = 0;   // clip paths and masks set on paths or on elements holding them
-    int hiddenPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
+    int referencedPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
+    int undisplayedPaths = 0;   // paths not displayed (display: none on them or on an element holding them)
 
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 && hiddenPaths == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 &&
+               referencedPaths == 0 && undisplayedPaths == 0;
     }
 };
 
