@@ -469,6 +469,7 @@ void CMainFrameWx::NewMapSVGImport()
         CImportLeftOut notTaken = ScanSvgLeftOut(fileName);
         notTaken.untranslatedPaths = parser.GetUntranslatedPaths();
         notTaken.unwrittenTransforms = parser.GetUnwrittenTransforms();
+        notTaken.carriedTransforms = parser.GetCarriedTransforms();
         wxString leftOut = ImportLeftOutMessage(notTaken);
         if (!AnyPathHoldsPoints(*paths)) {
             wxString message = wxString::Format(_("The file %s holds no paths that can be imported"), path);

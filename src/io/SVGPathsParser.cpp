@@ -121,7 +121,7 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     }
     XML_ParserFree(parser);
     if (!m_refused && !unreadable)
-        m_unwrittenTransforms = CountUnwrittenTransforms();
+        CountMisplacedPaths();
     if (unreadable) {
         m_refused = true;
         ReportImportEncoding(m_file, encoding);
@@ -269,7 +269,7 @@ void CSVGPathsParser::NotePlacement()
     m_placements.push_back(placement);
 }
 
-int CSVGPathsParser::CountUnwrittenTransforms() const
+void CSVGPathsParser::CountMisplacedPaths()
 {
     // The drawing's placement: as drawn when any path stands as drawn, else the one most paths
     // share (the first of equals), the drawing moved or scaled as a whole.
@@ -285,16 +285,14 @@ int CSVGPathsParser::CountUnwrittenTransforms() const
         }
     }
     if (common == nullptr)
-        return 0;
+        return;
     if (shared.count(asWritten) != 0)
         common = &asWritten;
     // scaled alike along both axes, not mirrored: the drawing as drawn, at another size
     const bool asDrawn = (*common)[0] == (*common)[1] && (*common)[0] > 0;
-    int unwritten = 0;
     for (const Placement& placement : m_placements)
-        if (placement.own && (placement.key != *common || !asDrawn))
-            ++unwritten;
-    return unwritten;
+        if (placement.key != *common || !asDrawn)
+            ++(placement.own ? m_unwrittenTransforms : m_carriedTransforms);
 }
 
 void CSVGPathsParser::ReadPathData(const char* data)

@@ -59,6 +59,10 @@ public:
     // translations, a scale an earlier path carries on. Told only where the paths' placements
     // differ among themselves: a drawing moved or scaled as a whole imports as drawn.
     int GetUnwrittenTransforms() const { return m_unwrittenTransforms; }
+    // Paths without a transform of their own whose data is read with the translate or scale an
+    // earlier path's transform left in force, so that they stand elsewhere than drawn (a
+    // rotation or matrix, which the reader does not apply, leaves none in force).
+    int GetCarriedTransforms() const { return m_carriedTransforms; }
     // The union of the bounds of the outlines that hold points (an outline without points, such
     // as a path of arcs only, has no place and is left out); empty when no outline holds any.
     Gdiplus::RectF GetDrawingBounds() const;
@@ -76,7 +80,8 @@ private:
     void ParseTransform(const char* text);
     // Notes how the path just read is placed against how its own transform places it.
     void NotePlacement();
-    int CountUnwrittenTransforms() const;
+    // The paths placed elsewhere than drawn, with a transform of their own or without one.
+    void CountMisplacedPaths();
     void FlushAnchors(bool startFigure);
     // The point of a pair of mapped coordinates; a coordinate out of range refuses the file.
     Gdiplus::PointF At(double x, double y);
@@ -110,6 +115,7 @@ private:
     };
     std::vector<Placement> m_placements;
     int m_unwrittenTransforms = 0;
+    int m_carriedTransforms = 0;
     void* m_parser = nullptr;   // the expat parser while the file is read
     bool m_opened = false;
     bool m_refused = false;

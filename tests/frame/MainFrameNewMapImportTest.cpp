@@ -1056,6 +1056,11 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                        "<path style=\"mask: none\" clip-path=\"none\" d=\"M20 60 L30 60 L30 70 Z\"/>"
                        "<g style=\"display:none\"><path d=\"M40 60 L50 60 L50 70 Z\"/></g>"
                        "<path display=\"none\" style=\"display: inline\" d=\"M60 60 L70 60 L70 70 Z\"/></svg>");
+    // a matrix, which the import does not apply, leaves the paths after it as drawn
+    const wxString matrix = m_folder + "/matrix.svg";
+    WriteText(matrix, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                      "<path transform=\"matrix(1 0 0 1 5 5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                      "<path d=\"M20 0 L30 0 L30 10 Z\"/><path d=\"M40 0 L50 0 L50 10 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1070,6 +1075,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         wxString file;
         std::vector<const char*> named;
         bool imports;
+        std::vector<const char*> unnamed = {};
     };
     const Told cases[] = {
         {mixed, {"2 elliptical arcs", "2 circles", "1 rectangle", "1 ellipse"}, true},
@@ -1086,6 +1092,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {moved, {}, true},
         {flipped, {"1 transform of a path not applied as written"}, true},
         {clipped, {"2 clippings or masks", "2 paths of clip paths, masks", "1 hidden path"}, true},
+        {matrix, {"1 rotation, skew or matrix"}, true, {"without a transform of", "not applied as written"}},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
@@ -1115,6 +1122,8 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         ASSERT_EQ(script.messages.size(), 1u);
         for (const char* name : c.named)
             EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
+        for (const char* name : c.unnamed)
+            EXPECT_FALSE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
     }
 }
 

@@ -43,7 +43,6 @@ struct Scan
     std::vector<bool> translates;   // per transform of an element other than a path: translate only
     std::set<std::vector<int>> chains;   // the transforms above each path
     std::set<int> aboveSomePath;
-    bool pathTransformInForce = false;
     // per open element: whether it clips or masks what it holds, and whether SVG draws what it
     // holds only where it is referenced (or as a clipping, mask, marker or fill)
     std::vector<bool> clips;
@@ -193,10 +192,6 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
         scan->aboveSomePath.insert(chain.begin(), chain.end());
         if (Turns(transform))
             ++leftOut->turningTransforms;
-        if (!transform.empty())
-            scan->pathTransformInForce = true;
-        else if (scan->pathTransformInForce)
-            ++leftOut->carriedTransforms;
         for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
             if (std::string(a[0]) != "d" || a[1] == nullptr)
                 continue;

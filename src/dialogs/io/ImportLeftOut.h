@@ -15,7 +15,7 @@ struct CImportLeftOut
     int arcs = 0;                          // arc commands (A, a) in the paths' data
     int groupTransforms = 0;   // transforms of elements holding paths, which the paths do not take
     int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
-    int carriedTransforms = 0;   // paths without a transform that take an earlier path's
+    int carriedTransforms = 0;   // paths without a transform that take an earlier path's (the reader counts them)
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
     int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written
     int clippings = 0;   // clip paths and masks set on paths or on elements holding them
