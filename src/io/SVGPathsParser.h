@@ -106,8 +106,8 @@ private:
     bool m_dataRead = false;
     double m_usedTx = 0.0, m_usedTy = 0.0, m_usedSx = 1.0, m_usedSy = 1.0;
     // Per path with data and a transform of translations and scales (or none): how the import
-    // places it against SVG, scale and offset per axis in thousandths (equal keys, equal
-    // placement), and whether the transform is its own.
+    // places it against SVG (scale per axis in millionths, offset per axis in thousandths of a
+    // unit: equal keys, equal placement), and whether the transform is its own.
     struct Placement
     {
         std::array<long long, 4> key;
