@@ -1078,7 +1078,11 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         std::vector<const char*> unnamed = {};
     };
     const Told cases[] = {
-        {mixed, {"2 elliptical arcs", "2 circles", "1 rectangle", "1 ellipse"}, true},
+        // an arc is dropped and its path goes on from where the arc began: its end is joined to nothing
+        {mixed,
+         {"2 elliptical arcs", "goes on from where", "2 circles", "1 rectangle", "1 ellipse"},
+         true,
+         {"joined by"}},
         {towns + ".shp", {"points"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", {}, true},

@@ -275,8 +275,9 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
             parts += ", ";
         parts += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
     };
-    add(leftOut.arcs, "elliptical arc in a path (its end is joined by a straight line)",
-        "elliptical arcs in paths (their ends are joined by straight lines)");
+    // the reader skips an arc: the path goes on from the arc's start point, not its end
+    add(leftOut.arcs, "elliptical arc in a path (the path goes on from where the arc begins, so what follows it is moved)",
+        "elliptical arcs in paths (each path goes on from where its arc begins, so what follows an arc is moved)");
     add(leftOut.groupTransforms, "transform of a group (the paths in it are placed untransformed)",
         "transforms of groups (the paths in them are placed untransformed)");
     add(leftOut.turningTransforms, "rotation, skew or matrix of a path's transform",
