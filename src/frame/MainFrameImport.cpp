@@ -468,6 +468,8 @@ void CMainFrameWx::NewMapSVGImport()
         const wxString malformed = parser.GetMalformation();
         CImportLeftOut notTaken = ScanSvgLeftOut(fileName);
         notTaken.untranslatedPaths = parser.GetUntranslatedPaths();
+        notTaken.unwrittenTransforms = parser.GetUnwrittenTransforms();
+        notTaken.carriedTransforms = parser.GetCarriedTransforms();
         wxString leftOut = ImportLeftOutMessage(notTaken);
         if (!AnyPathHoldsPoints(*paths)) {
             wxString message = wxString::Format(_("The file %s holds no paths that can be imported"), path);

@@ -1,6 +1,8 @@
 #include "io/SVGEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
@@ -49,6 +51,38 @@ int XMLCALL SingleByteEncoding(void* data, const XML_Char* name, XML_Encoding* i
 }
 
 } // namespace
+
+bool ReadSvgFile(const std::string& fileName, std::vector<char>& text)
+{
+    text.clear();
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const size_t read = std::fread(buffer, 1, sizeof buffer, file);
+        text.insert(text.end(), buffer, buffer + read);
+        if (read < sizeof buffer)
+            break;
+    }
+    std::fclose(file);
+    return true;
+}
+
+XML_Status ParseSvgText(XML_Parser parser, const std::vector<char>& text)
+{
+    constexpr size_t kLargestPiece = size_t(1) << 30;
+    size_t at = 0;
+    do {
+        const size_t piece = std::min(text.size() - at, kLargestPiece);
+        const bool last = at + piece == text.size();
+        const XML_Status status = XML_Parse(parser, text.data() + at, int(piece), last ? 1 : 0);
+        if (status != XML_STATUS_OK)
+            return status;
+        at += piece;
+    } while (at < text.size());
+    return XML_STATUS_OK;
+}
 
 void AcceptSingleByteEncodings(XML_Parser parser, std::string* declared)
 {

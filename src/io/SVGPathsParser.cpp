@@ -1,10 +1,12 @@
 #include "io/SVGPathsParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <expat.h>
+#include <map>
 #include <vector>
 #include <wx/intl.h>
 #include "gdiplus/Gdiplus.h"
@@ -25,6 +27,60 @@ bool StartsWith(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// The translations and scales of a transform composed as SVG composes them, p' = s p + t;
+// false when it holds any other function (rotations and the like are told apart) or cannot be
+// read. Numbers may carry the unit "px", as a style declaration writes them.
+bool TranslateAndScaleOf(const std::string& text, double& sx, double& sy, double& tx, double& ty)
+{
+    sx = sy = 1.0;
+    tx = ty = 0.0;
+    const char* c = text.c_str();
+    for (;;) {
+        while (IsSpace(*c) || *c == ',')
+            ++c;
+        if (*c == 0)
+            return true;
+        const char* name = c;
+        while (std::isalpha(static_cast<unsigned char>(*c)))
+            ++c;
+        const std::string function(name, c);
+        while (IsSpace(*c))
+            ++c;
+        if (*c++ != '(')
+            return false;
+        double n[2] = {};
+        int count = 0;
+        for (;;) {
+            while (IsSpace(*c) || *c == ',')
+                ++c;
+            if (*c == ')') {
+                ++c;
+                break;
+            }
+            double value = 0.0;
+            const int length = agg::svg::path_tokenizer::read_number(c, value);
+            if (length == 0 || count == 2)
+                return false;
+            n[count++] = value;
+            c += length;
+            if (c[0] == 'p' && c[1] == 'x')
+                c += 2;
+        }
+        if (count == 0 || (function != "translate" && function != "scale"))
+            return false;
+        const bool translate = function == "translate";
+        const double fsx = translate ? 1.0 : n[0];
+        const double fsy = translate ? 1.0 : count > 1 ? n[1] : n[0];
+        const double ftx = translate ? n[0] : 0.0;
+        const double fty = translate && count > 1 ? n[1] : 0.0;
+        // this function applied first, then what stood before it
+        tx += sx * ftx;
+        ty += sy * fty;
+        sx *= fsx;
+        sy *= fsy;
+    }
+}
+
 // A control point made of points already read (a reflection, a third of the way): each step of
 // a chain of reflections reaches at most twice the coordinate limit further, so it stays far
 // inside a float.
@@ -37,21 +93,10 @@ PointF Derived(double x, double y)
 
 CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
 {
-    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<char> text;
+    if (!ReadSvgFile(utf8Path, text))
         return;
     m_opened = true;
-    // The whole file at once: expat scans a token that a chunk cuts again from its start with
-    // every further chunk, so a long attribute fed in small chunks costs its length squared.
-    std::vector<char> text;
-    char buffer[65536];
-    for (;;) {
-        const size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        text.insert(text.end(), buffer, buffer + read);
-        if (read < sizeof buffer)
-            break;
-    }
-    std::fclose(file);
     // a gzip-compressed drawing (.svgz) is no XML text: told as such, not as an XML error
     if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F && static_cast<unsigned char>(text[1]) == 0x8B) {
         m_compressed = true;
@@ -64,15 +109,7 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     XML_SetCharacterDataHandler(parser, &CSVGPathsParser::Content);
     std::string encoding;
     AcceptSingleByteEncodings(parser, &encoding);
-    constexpr size_t kLargestChunk = size_t(1) << 30;   // XML_Parse takes an int length
-    size_t at = 0;
-    do {
-        const size_t chunk = std::min(text.size() - at, kLargestChunk);
-        const bool last = at + chunk == text.size();
-        if (XML_Parse(parser, text.data() + at, int(chunk), last ? 1 : 0) != XML_STATUS_OK)
-            break;
-        at += chunk;
-    } while (at < text.size());
+    ParseSvgText(parser, text);
     m_parser = nullptr;
     // An encoding that cannot be read leaves the whole file unread: told, not passed off as a
     // drawing without paths.
@@ -83,6 +120,8 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
         m_xmlErrorLine = static_cast<unsigned long>(XML_GetCurrentLineNumber(parser));
     }
     XML_ParserFree(parser);
+    if (!m_refused && !unreadable)
+        CountMisplacedPaths();
     if (unreadable) {
         m_refused = true;
         ReportImportEncoding(m_file, encoding);
@@ -191,15 +230,69 @@ void CSVGPathsParser::ReadPath(const char** attributes)
     m_attributes.emplace_back();
     m_paths.push_back(new GraphicsPath(FillModeAlternate));
     m_controlPaths.push_back(new GraphicsPath(FillModeAlternate));
+    m_ownTransform.clear();
+    m_dataRead = false;
     for (const char** at = attributes; at[0] != nullptr && !m_refused; at += 2) {
-        if (std::strcmp(at[0], "d") == 0)
+        if (std::strcmp(at[0], "d") == 0) {
+            m_dataRead = true;
+            m_usedTx = m_tx;
+            m_usedTy = m_ty;
+            m_usedSx = m_sx;
+            m_usedSy = m_sy;
             ReadPathData(at[1]);
-        else if (std::strcmp(at[0], "style") == 0)
+        } else if (std::strcmp(at[0], "style") == 0) {
             ParseStyle(at[1]);
-        else
+        } else {
             ParseAttr(at[0], at[1]);
+        }
     }
     FlushAnchors(false);
+    NotePlacement();
+}
+
+void CSVGPathsParser::NotePlacement()
+{
+    double sx = 1.0, sy = 1.0, tx = 0.0, ty = 0.0;
+    if (!m_dataRead || m_refused || !TranslateAndScaleOf(m_ownTransform, sx, sy, tx, ty) || sx == 0.0 || sy == 0.0)
+        return;
+    // where the import puts a point SVG draws at q: used(own⁻¹(q)) = k q + d
+    const double kx = m_usedSx / sx;
+    const double ky = m_usedSy / sy;
+    const double values[4] = {kx, ky, m_usedTx - kx * tx, m_usedTy - ky * ty};
+    Placement placement{{}, !m_ownTransform.empty()};
+    for (int i = 0; i < 4; ++i) {
+        const double scaled = values[i] * (i < 2 ? 1.0e6 : 1.0e3);
+        if (!std::isfinite(scaled) || std::fabs(scaled) > 1.0e18)
+            return;
+        placement.key[size_t(i)] = std::llround(scaled);
+    }
+    m_placements.push_back(placement);
+}
+
+void CSVGPathsParser::CountMisplacedPaths()
+{
+    // The drawing's placement: as drawn when any path stands as drawn, else the one most paths
+    // share (the first of equals), the drawing moved or scaled as a whole.
+    const std::array<long long, 4> asWritten = {1000000, 1000000, 0, 0};
+    std::map<std::array<long long, 4>, int> shared;
+    const std::array<long long, 4>* common = nullptr;
+    int most = 0;
+    for (const Placement& placement : m_placements) {
+        const int count = ++shared[placement.key];
+        if (count > most) {
+            most = count;
+            common = &placement.key;
+        }
+    }
+    if (common == nullptr)
+        return;
+    if (shared.count(asWritten) != 0)
+        common = &asWritten;
+    // scaled alike along both axes, not mirrored: the drawing as drawn, at another size
+    const bool asDrawn = (*common)[0] == (*common)[1] && (*common)[0] > 0;
+    for (const Placement& placement : m_placements)
+        if (placement.key != *common || !asDrawn)
+            ++(placement.own ? m_unwrittenTransforms : m_carriedTransforms);
 }
 
 void CSVGPathsParser::ReadPathData(const char* data)
@@ -385,6 +478,8 @@ void CSVGPathsParser::ParseStyle(const char* text)
 
 void CSVGPathsParser::ParseTransform(const char* text)
 {
+    // SVG takes the last transform an element is given (a style declaration's or the attribute)
+    m_ownTransform = text;
     const char* at = text;
     while (*at != 0) {
         const bool translate = StartsWith(at, "translate");

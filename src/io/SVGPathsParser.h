@@ -8,6 +8,7 @@
 // refuses the whole file, and so does an encoding that cannot be read (single-byte ones such as
 // windows-1252 are read): the user is told through the model's message box, the lists are
 // emptied and IsOk() is false.
+#include <array>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -52,6 +53,16 @@ public:
     // Paths whose data begins with a relative move while a translation is in force: the move is
     // taken from the origin, so the translation does not reach the path as SVG draws it.
     int GetUntranslatedPaths() const { return m_untranslatedPaths; }
+    // Paths with a "translate" or "scale" of their own that their data is not read with, so that
+    // they stand elsewhere in the drawing than SVG draws them: a transform after the data (it
+    // moves the paths that follow, not its own), a scale written before a translation, two
+    // translations, a scale an earlier path carries on. Told only where the paths' placements
+    // differ among themselves: a drawing moved or scaled as a whole imports as drawn.
+    int GetUnwrittenTransforms() const { return m_unwrittenTransforms; }
+    // Paths without a transform of their own whose data is read with the translate or scale an
+    // earlier path's transform left in force, so that they stand elsewhere than drawn (a
+    // rotation or matrix, which the reader does not apply, leaves none in force).
+    int GetCarriedTransforms() const { return m_carriedTransforms; }
     // The union of the bounds of the outlines that hold points (an outline without points, such
     // as a path of arcs only, has no place and is left out); empty when no outline holds any.
     Gdiplus::RectF GetDrawingBounds() const;
@@ -67,6 +78,10 @@ private:
     void ReadPath(const char** attributes);
     void ReadPathData(const char* data);
     void ParseTransform(const char* text);
+    // Notes how the path just read is placed against how its own transform places it.
+    void NotePlacement();
+    // The paths placed elsewhere than drawn, with a transform of their own or without one.
+    void CountMisplacedPaths();
     void FlushAnchors(bool startFigure);
     // The point of a pair of mapped coordinates; a coordinate out of range refuses the file.
     Gdiplus::PointF At(double x, double y);
@@ -86,6 +101,21 @@ private:
     std::string m_xmlError;   // expat's text of the error that ended the reading
     unsigned long m_xmlErrorLine = 0;
     int m_untranslatedPaths = 0;
+    // The path being read: its own transform text and the translate and scale its data took.
+    std::string m_ownTransform;
+    bool m_dataRead = false;
+    double m_usedTx = 0.0, m_usedTy = 0.0, m_usedSx = 1.0, m_usedSy = 1.0;
+    // Per path with data and a transform of translations and scales (or none): how the import
+    // places it against SVG (scale per axis in millionths, offset per axis in thousandths of a
+    // unit: equal keys, equal placement), and whether the transform is its own.
+    struct Placement
+    {
+        std::array<long long, 4> key;
+        bool own;
+    };
+    std::vector<Placement> m_placements;
+    int m_unwrittenTransforms = 0;
+    int m_carriedTransforms = 0;
     void* m_parser = nullptr;   // the expat parser while the file is read
     bool m_opened = false;
     bool m_refused = false;

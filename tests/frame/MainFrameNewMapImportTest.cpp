@@ -1022,6 +1022,45 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
                      "<g style=\"text-transform:uppercase;transform-origin:0 0\"><path d=\"M0 20 L5 20 L5 25 Z\"/></g>"
                      "<path d=\"M0 0 L10 0 L10 10 Z\"/><g transform=\"translate(0 0)\"></g>"
                      "<path d=\"M20 0 L30 0 L30 10 Z\"/></g></svg>");
+    // transforms taken otherwise than written, as drawings from other editors write them: after
+    // the path data (the first path goes untransformed, the others take the one before theirs),
+    // a scale before a translation, a scale an earlier path carries on to a translated one
+    const wxString late = m_folder + "/late.svg";
+    WriteText(late, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                    "<path d=\"M0 0 L10 0 L10 10 Z\" transform=\"translate(-200 -300)\"/>"
+                    "<path d=\"M20 0 L30 0 L30 10 Z\" transform=\"translate(-200 -300)\"/>"
+                    "<path d=\"M40 0 L50 0 L50 10 Z\" style=\"transform: translate(-200px, -300px)\"/></svg>");
+    const wxString order = m_folder + "/order.svg";
+    WriteText(order, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                     "<path transform=\"translate(5,5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                     "<path transform=\"translate(5,5)\" d=\"M0 20 L10 20 L10 30 Z\"/>"
+                     "<path transform=\"scale(2) translate(10,0)\" d=\"M20 0 L30 0 L30 10 Z\"/>"
+                     "<path transform=\"translate(5,5)\" d=\"M60 0 L70 0 L70 10 Z\"/></svg>");
+    // one path whose transform follows its data, or every path with the same transform after its
+    // data but the first: the drawing is only moved as a whole, which the import does anyway
+    const wxString moved = m_folder + "/moved.svg";
+    WriteText(moved, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                     "<path d=\"M0 0 L10 0 L10 10 Z\" transform=\"translate(50 50) scale(1)\"/></svg>");
+    // ... unless it is mirrored or stretched: a y axis turned upwards after the data
+    const wxString flipped = m_folder + "/flipped.svg";
+    WriteText(flipped, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                       "<path d=\"M0 0 L10 0 L0 10 Z\" transform=\"scale(1,-1)\"/></svg>");
+    // clippings and masks, the paths that make them and hidden ones, which the drawing shows as
+    // no shape of their own (icon themes write a clip path of the whole page in front of each group)
+    const wxString clipped = m_folder + "/clipped.svg";
+    WriteText(clipped, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                       "<defs><clipPath id=\"c\"><path d=\"M0 0 H50 V50 H0 Z\"/></clipPath></defs>"
+                       "<mask id=\"m\"><path d=\"M0 0 H5 V5 Z\" fill=\"white\"/></mask>"
+                       "<g clip-path=\"url(#c)\"><path d=\"M10 10 L100 10 L100 100 Z\"/></g>"
+                       "<path style=\"mask:url(#m)\" d=\"M0 60 L10 60 L10 70 Z\"/>"
+                       "<path style=\"mask: none\" clip-path=\"none\" d=\"M20 60 L30 60 L30 70 Z\"/>"
+                       "<g style=\"display:none\"><path d=\"M40 60 L50 60 L50 70 Z\"/></g>"
+                       "<path display=\"none\" style=\"display: inline\" d=\"M60 60 L70 60 L70 70 Z\"/></svg>");
+    // a matrix, which the import does not apply, leaves the paths after it as drawn
+    const wxString matrix = m_folder + "/matrix.svg";
+    WriteText(matrix, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                      "<path transform=\"matrix(1 0 0 1 5 5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                      "<path d=\"M20 0 L30 0 L30 10 Z\"/><path d=\"M40 0 L50 0 L50 10 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1036,9 +1075,14 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         wxString file;
         std::vector<const char*> named;
         bool imports;
+        std::vector<const char*> unnamed = {};
     };
     const Told cases[] = {
-        {mixed, {"2 elliptical arcs", "2 circles", "1 rectangle", "1 ellipse"}, true},
+        // an arc is dropped and its path goes on from where the arc began: its end is joined to nothing
+        {mixed,
+         {"2 elliptical arcs", "goes on from where", "2 circles", "1 rectangle", "1 ellipse"},
+         true,
+         {"joined by"}},
         {towns + ".shp", {"points"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg", {}, true},
@@ -1047,6 +1091,12 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
          true},
         {relative, {"1 translation of a path that begins with a relative move"}, true},
         {layer, {}, true},
+        {late, {"1 transform of a path not applied as written"}, true},
+        {order, {"2 transforms of paths not applied as written"}, true},
+        {moved, {}, true},
+        {flipped, {"1 transform of a path not applied as written"}, true},
+        {clipped, {"2 clippings or masks", "2 paths of clip paths, masks", "1 hidden path"}, true},
+        {matrix, {"1 rotation, skew or matrix"}, true, {"without a transform of", "not applied as written"}},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
@@ -1076,6 +1126,8 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         ASSERT_EQ(script.messages.size(), 1u);
         for (const char* name : c.named)
             EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
+        for (const char* name : c.unnamed)
+            EXPECT_FALSE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/io/ImportLeftOut.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <expat.h>
@@ -42,8 +43,76 @@ struct Scan
     std::vector<bool> translates;   // per transform of an element other than a path: translate only
     std::set<std::vector<int>> chains;   // the transforms above each path
     std::set<int> aboveSomePath;
-    bool pathTransformInForce = false;
+    // per open element: whether it clips or masks what it holds, and whether SVG draws what it
+    // holds only where it is referenced (or as a clipping, mask, marker or fill)
+    std::vector<bool> clips;
+    std::vector<bool> hides;
+    std::vector<bool> undisplayed;
+    std::set<size_t> clippingsAboveSomePath;   // by their depth in open: ancestors of one path
+    int clippingElements = 0;   // clipping elements already closed that held a path
 };
+
+// Elements whose content SVG does not draw where it stands.
+bool HidesContent(const std::string& element)
+{
+    return element == "clipPath" || element == "mask" || element == "defs" || element == "symbol" ||
+           element == "marker" || element == "pattern";
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
+}
+
+// The value of a presentation property, as a style declaration gives it (which wins) or an
+// attribute does; empty without either.
+std::string PropertyOf(const char** attributes, const std::string& property)
+{
+    std::string attribute;
+    std::string declared;
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
+        if (a[1] == nullptr)
+            continue;
+        const std::string name(a[0]);
+        if (name == property) {
+            attribute = Trimmed(a[1]);
+        } else if (name == "style") {
+            const std::string style(a[1]);
+            size_t begin = 0;
+            while (begin < style.size()) {
+                size_t end = style.find(';', begin);
+                if (end == std::string::npos)
+                    end = style.size();
+                const std::string declaration = style.substr(begin, end - begin);
+                begin = end + 1;
+                const size_t colon = declaration.find(':');
+                if (colon != std::string::npos && Trimmed(declaration.substr(0, colon)) == property)
+                    declared = Trimmed(declaration.substr(colon + 1));
+            }
+        }
+    }
+    return declared.empty() ? attribute : declared;
+}
+
+// The element is clipped or masked: a "clip-path" or "mask" other than "none".
+bool Clips(const char** attributes)
+{
+    for (const char* property : {"clip-path", "mask"}) {
+        const std::string value = PropertyOf(attributes, property);
+        if (!value.empty() && value.rfind("none", 0) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The element and what it holds are not drawn: "display" is "none".
+bool Undisplayed(const char** attributes)
+{
+    return PropertyOf(attributes, "display").rfind("none", 0) == 0;
+}
 
 // The element's transform, as attribute or style declaration; empty without one.
 std::string TransformOf(const char** attributes)
@@ -102,7 +171,18 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
     CImportLeftOut* leftOut = scan->leftOut;
     const std::string local = LocalName(name);
     const std::string transform = TransformOf(attributes);
+    const bool referenced = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
+    scan->clips.push_back(Clips(attributes));
+    scan->hides.push_back(HidesContent(local));
+    scan->undisplayed.push_back(Undisplayed(attributes));
     if (local == "path") {
+        if (referenced)
+            ++leftOut->referencedPaths;
+        else if (std::find(scan->undisplayed.begin(), scan->undisplayed.end(), true) != scan->undisplayed.end())
+            ++leftOut->undisplayedPaths;
+        for (size_t depth = 0; depth < scan->clips.size(); ++depth)
+            if (scan->clips[depth])
+                scan->clippingsAboveSomePath.insert(depth);
         scan->open.push_back(-1);
         std::vector<int> chain;
         for (int index : scan->open)
@@ -112,10 +192,6 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
         scan->aboveSomePath.insert(chain.begin(), chain.end());
         if (Turns(transform))
             ++leftOut->turningTransforms;
-        if (!transform.empty())
-            scan->pathTransformInForce = true;
-        else if (scan->pathTransformInForce)
-            ++leftOut->carriedTransforms;
         for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
             if (std::string(a[0]) != "d" || a[1] == nullptr)
                 continue;
@@ -142,6 +218,15 @@ void XMLCALL EndElement(void* data, const char*)
     auto* scan = static_cast<Scan*>(data);
     if (!scan->open.empty())
         scan->open.pop_back();
+    if (!scan->clips.empty()) {
+        // a clipping element closes: counted once when it held a path
+        const size_t depth = scan->clips.size() - 1;
+        if (scan->clippingsAboveSomePath.erase(depth) != 0)
+            ++scan->clippingElements;
+        scan->clips.pop_back();
+        scan->hides.pop_back();
+        scan->undisplayed.pop_back();
+    }
 }
 
 // The transforms above paths that place them otherwise than the import does: none when every
@@ -160,8 +245,8 @@ int GroupTransforms(const Scan& scan)
 CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
 {
     CImportLeftOut leftOut;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!file)
+    std::vector<char> text;
+    if (!ReadSvgFile(fileName, text))
         return leftOut;
     std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
     if (!parser)
@@ -171,14 +256,10 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     XML_SetUserData(parser.get(), &scan);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
     AcceptSingleByteEncodings(parser.get(), nullptr);
-    char buffer[8192];
-    for (;;) {
-        const size_t read = std::fread(buffer, 1, sizeof buffer, file.get());
-        const bool last = read < sizeof buffer;
-        if (XML_Parse(parser.get(), buffer, int(read), last ? 1 : 0) == XML_STATUS_ERROR || last)
-            break;
-    }
+    ParseSvgText(parser.get(), text);
     leftOut.groupTransforms = GroupTransforms(scan);
+    // clipping elements still open where the file broke off
+    leftOut.clippings = scan.clippingElements + int(scan.clippingsAboveSomePath.size());
     return leftOut;
 }
 
@@ -194,8 +275,9 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
             parts += ", ";
         parts += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
     };
-    add(leftOut.arcs, "elliptical arc in a path (its end is joined by a straight line)",
-        "elliptical arcs in paths (their ends are joined by straight lines)");
+    // the reader skips an arc: the path goes on from the arc's start point, not its end
+    add(leftOut.arcs, "elliptical arc in a path (the path goes on from where the arc begins, so what follows it is moved)",
+        "elliptical arcs in paths (each path goes on from where its arc begins, so what follows an arc is moved)");
     add(leftOut.groupTransforms, "transform of a group (the paths in it are placed untransformed)",
         "transforms of groups (the paths in them are placed untransformed)");
     add(leftOut.turningTransforms, "rotation, skew or matrix of a path's transform",
@@ -204,12 +286,34 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "paths without a transform of their own (they take the transform of an earlier path)");
     add(leftOut.untranslatedPaths, "translation of a path that begins with a relative move (it is placed untranslated)",
         "translations of paths that begin with a relative move (they are placed untranslated)");
+    add(leftOut.unwrittenTransforms, "transform of a path not applied as written (the path stands elsewhere than drawn)",
+        "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
+    add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
+        "clippings or masks (the paths they cut are imported whole)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())
             add(it->second, kind.one, kind.many);
     }
-    return _("Only the paths of the drawing are imported. Not imported: ") + parts + ".";
+    wxString message;
+    if (!parts.empty())
+        message = _("Only the paths of the drawing are imported. Not imported: ") + parts + ".";
+    // what comes in although the drawing does not show it where it stands
+    wxString shown;
+    const auto addShown = [&shown](int count, const char* one, const char* many) {
+        if (count <= 0)
+            return;
+        if (!shown.empty())
+            shown += ", ";
+        shown += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
+    };
+    addShown(leftOut.referencedPaths, "path of a clip path, mask, marker, pattern, symbol or definitions",
+             "paths of clip paths, masks, markers, patterns, symbols or definitions");
+    addShown(leftOut.undisplayedPaths, "hidden path (display: none)", "hidden paths (display: none)");
+    if (!shown.empty())
+        message += (message.empty() ? wxString() : wxString(" ")) +
+                   _("Imported although the drawing does not show them as shapes of their own: ") + shown + ".";
+    return message;
 }
 
 wxString ShapeTypeLeftOut(SHPType type)

@@ -1,8 +1,11 @@
 #pragma once
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
 // an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
-// not take as drawn (of groups, rotations and skews, those carried on to later paths), and the shape types of a
-// shapefile that make no items (points, multipoints, multipatches, the Z and M variants).
+// not take as drawn (of groups, rotations and skews, those carried on to later paths, those
+// taken otherwise than written), the clippings and masks; the paths it brings in although the
+// drawing shows them as no shape of their own (those of clip paths, masks and definitions, hidden
+// ones); and the shape types of a shapefile that make no items (points, multipoints,
+// multipatches, the Z and M variants).
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -14,13 +17,18 @@ struct CImportLeftOut
     int arcs = 0;                          // arc commands (A, a) in the paths' data
     int groupTransforms = 0;   // transforms of elements holding paths, which the paths do not take
     int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
-    int carriedTransforms = 0;   // paths without a transform that take an earlier path's
-    int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves
+    int carriedTransforms = 0;   // paths without a transform placed by an earlier path's (from the reader)
+    int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves (from the reader)
+    int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written (from the reader)
+    int clippings = 0;   // clip paths and masks set on paths or on elements holding them
+    int referencedPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
+    int undisplayedPaths = 0;   // paths not displayed (display: none on them or on an element holding them)
 
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0 && untranslatedPaths == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 &&
+               referencedPaths == 0 && undisplayedPaths == 0;
     }
 };
 
