@@ -1,6 +1,7 @@
 // A user's walk through File > Print: the print layout dialog set up as a user sets it (tiles typed
 // in inches, centred on the page), printed through the toolkit's print dialog into a file, and the
 // file's pages read back against the map drawn whole at the print scale.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 #include <wx/checkbox.h>
@@ -120,6 +121,65 @@ TEST_F(PrintWalk, CentredTilesPrintWholeOnAPostScriptSheet)
         EXPECT_EQ(0, misplaced) << "page " << p + 1 << ": dots printed outside its tile";
     }
     whole.UnlockBits(&bits);
+}
+
+// Fit to Page on a map of 4380 x 2920 pixels at 72 pixels per inch, printed at 300 dots per inch:
+// the page the printer keeps of Letter is 610.8 map pixels across, which the map fits at 13.945 %.
+// The scale the dialog shows and prints by is a number of two decimals; shown rounded to the
+// nearest (13.95 %) it would print the map 611 pixels wide, a pixel more than the page's 610 whole
+// ones, and the last column would take a page of its own. The fitted map prints whole on one page.
+TEST_F(PrintWalk, FitToPagePrintsALargeMapOnOnePage)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 4380, 2920);
+    ASSERT_NE(doc, nullptr);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 72.0;
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+
+    const wxString before = wxGetCwd();
+    const wxString work = m_folder + "/fit-large";
+    wxFileName::Mkdir(work);
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const wxString pdf = work + "/output.pdf";
+    PrintThroughLayout(frame, "na_letter", false, pdf, [](CPrintLayoutDlg* layout) {
+        Tick(layout, 9013);  // Fit to page
+        return true;
+    });
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(wxFileExists(pdf));
+    const double scale = view->GetPrintSettings().GetPrintScale();
+    const int sw = int(4380 * scale), sh = int(2920 * scale);
+    EXPECT_LE(sw, 610) << "the fitted map is wider than the page at " << scale * 100 << " %";
+
+    const std::vector<wxImage> pages = RenderedPages(pdf, work);
+    EXPECT_EQ(1u, pages.size()) << "the fitted map is not on one page";
+    ASSERT_FALSE(pages.empty());
+    // Where the map prints: the box of the page's dots that are not white.
+    const wxImage& page = pages[0];
+    int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            if (At(page, x, y) != kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "nothing printed";
+    // a map pixel is 300 / 72 dots; its edges fall within a dot
+    EXPECT_NEAR(sw * 300.0 / 72.0, right - left + 1, 1.5) << "map columns printed";
+    EXPECT_NEAR(sh * 300.0 / 72.0, bottom - top + 1, 1.5) << "map rows printed";
 }
 
 } // namespace
