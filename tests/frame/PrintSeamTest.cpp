@@ -86,6 +86,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         // past a whole point, the first ones begin so with the offsets.
         {"PostScript, Letter, 300 %", "na_letter", Portrait, 3.0, 0, 0, true},
         {"PostScript, Letter, 300 %, left 7, top 3", "na_letter", Portrait, 3.0, 7, 3, true},
+        {"PostScript, Letter reversed, 300 %, left 7, top 3", "na_letter", ReversePortrait, 3.0, 7, 3, true},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
@@ -165,9 +166,12 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
                 break;
             pages.emplace_back(name);
             ASSERT_TRUE(pages.back().IsOk()) << name;
-            // A PostScript sheet stays upright with the page turned on it: turned back to read.
+            // A PostScript sheet stays upright with the page turned on it (a quarter across, a half
+            // reversed): turned back to read.
             if (c.postScript) {
-                if (c.turn != Portrait)
+                if (c.turn == ReversePortrait)
+                    pages.back() = pages.back().Rotate180();
+                else if (c.turn != Portrait)
                     pages.back() = pages.back().Rotate90(c.turn == Landscape);
                 continue;
             }
@@ -194,8 +198,8 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         // whole points only: there the map begins at the first whole dot a point from the corner
         // (5 dots at 300 dots per inch on these sheets of whole points).
         // On a PostScript sheet so only the side of the page that runs toward the sheet's origin:
-        // across when turned to landscape, down when turned the other way.
-        const bool upsideDown = !c.postScript && (c.turn == ReverseLandscape || c.turn == ReversePortrait);
+        // across when turned to landscape, down when turned the other way, both when reversed.
+        const bool upsideDown = (!c.postScript && c.turn == ReverseLandscape) || c.turn == ReversePortrait;
         const int cornerX = upsideDown || (c.postScript && c.turn == Landscape) ? 5 : 0;
         const int cornerY = upsideDown || (c.postScript && c.turn == ReverseLandscape) ? 5 : 0;
         std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);
