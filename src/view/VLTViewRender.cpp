@@ -988,34 +988,39 @@ Margins MarginsKeepingEdges(wxDC* dc, bool across, int at, int length, const std
     return Margins();
 }
 
-// A PostScript sheet stays upright under a page turned a quarter onto it, and its writer draws an
-// image only within the image's extents rounded to the nearest whole points of the sheet: an edge
-// more than half a point past a whole point loses a strip of the page's part of the map. The
-// bitmap to draw in its place, from where: the part with the fewest blank margins that bring its
-// edges within the rounded extents (the bitmap itself where they are already; on other contexts
-// and sheets the bitmap is drawn as it is).
-wxBitmap KeepEdgesOnTurnedSheet(wxDC* dc, const wxBitmap& bitmap, wxPoint* at)
+// The PostScript writer draws an image only within the image's extents rounded to the nearest
+// whole points of the sheet: an edge more than half a point past a whole point loses a strip of
+// the page's part of the map. That is so on an upright sheet (a tile or an offset that begins or
+// ends a fraction of a point past a whole point) and on a PostScript sheet that stays upright
+// under a page turned a quarter onto it. The bitmap to draw in its place, from where: the part
+// with the fewest blank margins that bring its edges within the rounded extents (the bitmap itself
+// where they are already; on other contexts and on PDF sheets the bitmap is drawn as it is).
+wxBitmap KeepEdgesOnPostScriptSheet(wxDC* dc, const wxBitmap& bitmap, wxPoint* at)
 {
     auto* cr = dynamic_cast<wxPrinterDC*>(dc) != nullptr ? static_cast<cairo_t*>(dc->GetHandle()) : nullptr;
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         return bitmap;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xx != 0.0 || m.yy != 0.0 || m.xy == 0.0 || m.yx == 0.0)
-        return bitmap;
     // Turned a quarter: the page's x runs along the sheet's y, its y along the sheet's x.
-    const auto alongY = [cr](double x) {
+    const bool turned = m.xx == 0.0 && m.yy == 0.0 && m.xy != 0.0 && m.yx != 0.0;
+    const bool upright = m.xy == 0.0 && m.yx == 0.0 && m.xx != 0.0 && m.yy != 0.0;
+    if (!turned && !(upright && cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PS))
+        return bitmap;
+    // Where a device pixel along the page's x (or y) lies on the sheet, in points along the side
+    // of the sheet that it runs along.
+    const auto alongX = [cr, turned](double x) {
         double u = x, v = 0.0;
         cairo_user_to_device(cr, &u, &v);
-        return v;
+        return turned ? v : u;
     };
-    const auto alongX = [cr](double y) {
+    const auto alongY = [cr, turned](double y) {
         double u = 0.0, v = y;
         cairo_user_to_device(cr, &u, &v);
-        return u;
+        return turned ? u : v;
     };
-    const Margins across = MarginsKeepingEdges(dc, true, at->x, bitmap.GetWidth(), alongY);
-    const Margins down = MarginsKeepingEdges(dc, false, at->y, bitmap.GetHeight(), alongX);
+    const Margins across = MarginsKeepingEdges(dc, true, at->x, bitmap.GetWidth(), alongX);
+    const Margins down = MarginsKeepingEdges(dc, false, at->y, bitmap.GetHeight(), alongY);
     if (across.before + across.after + down.before + down.after == 0)
         return bitmap;
     // White margins on an opaque page, clear ones on a translucent page.
@@ -1046,7 +1051,7 @@ wxBitmap KeepEdgesOnTurnedSheet(wxDC* dc, const wxBitmap& bitmap, wxPoint* at)
     return out;
 }
 #else
-wxBitmap KeepEdgesOnTurnedSheet(wxDC*, const wxBitmap& bitmap, wxPoint*) { return bitmap; }
+wxBitmap KeepEdgesOnPostScriptSheet(wxDC*, const wxBitmap& bitmap, wxPoint*) { return bitmap; }
 #endif
 
 } // namespace
@@ -1059,7 +1064,7 @@ void CVLTView::DrawPrintPageBitmap(wxDC* dc, const wxBitmap& bitmap, int page, w
     dc->SetUserScale(ppi.GetWidth() / R, ppi.GetHeight() / R);
     // The offset only where the page's part begins the map's first row or column of pages.
     wxPoint at = PrintPagePieceOf(page, pageSize, ppi).position;
-    const wxBitmap drawn = KeepEdgesOnTurnedSheet(dc, bitmap, &at);
+    const wxBitmap drawn = KeepEdgesOnPostScriptSheet(dc, bitmap, &at);
     dc->DrawBitmap(drawn, at.x, at.y, false);
     dc->SetUserScale(1.0, 1.0);
 }

@@ -22,6 +22,7 @@
 #include "FrameDriving.h"
 #include "LayersPreview.h"
 #include "PrintDialogAnswer.h"
+#include "PrintedPages.h"
 #include "PrintToFileOnly.h"
 #include "app/UndoRedo.h"
 #include "controls/previews/PrintPreviewStatic.h"
@@ -31,8 +32,6 @@
 #include "items/landmass/LandmassTestSupport.h"
 #include "view/MapPrintout.h"
 
-extern "C" void gtk_print_settings_set(GtkPrintSettings* settings, const char* key, const char* value);
-
 namespace viewtest {
 // tests/view/ScreenPixels.cpp
 wxImage ReadScreen(const wxRect& rect);
@@ -41,167 +40,11 @@ void FocusTopLevel(wxWindow* topLevel);
 
 namespace {
 
-// The view prints to a file at scale from the offsets, untiled, with every layer, at low
-// quality; on the paper and orientation given (the print data's own for wxPAPER_NONE), the
-// settings marked as saved when asked.
-void PrintToFileAt(CVLTView* view, double scale, int left, int top, wxPaperSize paper = wxPAPER_NONE,
-                   bool landscape = false, bool saved = false)
+using namespace printpages;
+
+class PrintSeam : public PrintPagesFixture
 {
-    CPrintSettings settings = view->GetPrintSettings();
-    settings.SetPrintScale(scale);
-    settings.SetXOffset(left);
-    settings.SetYOffset(top);
-    settings.SetShowTiling(false);
-    settings.SetPrintLayers(~0ULL);
-    wxPrintData data;
-    data.SetPrinterName("Print to File");
-    if (paper != wxPAPER_NONE) {
-        data.SetPaperId(paper);
-        data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
-    }
-    data.SetQuality(wxPRINT_QUALITY_LOW);
-    settings.SetPrintData(data);
-    if (saved)
-        settings.SetSettingsSaved(true);
-    view->SetPrintSettings(settings);
-}
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-bool Near(std::uint32_t a, std::uint32_t b)
-{
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6)
-            return false;
-    return true;
-}
-
-// File > Print through the layout dialog: once the dialog shows, inLayout sets it up and, when it
-// returns true, the dialog's Print is pressed; the print dialog is answered with the paper and
-// orientation. Waits for the PDF the print writes.
-// Other dialogs (message boxes, dialogs the layout opens) are answered by other, else OK.
-void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn turn, const wxString& pdf,
-                        const std::function<bool(CPrintLayoutDlg*)>& inLayout,
-                        const std::function<int(wxDialog*)>& other = nullptr)
-{
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
-            layout->CallAfter([layout, inLayout] {
-                PumpUntil([layout] { return layout->IsShownOnScreen(); });
-                if (!inLayout(layout))
-                    return;
-                wxCommandEvent print(wxEVT_BUTTON, 9027);
-                print.SetEventObject(layout->FindWindow(9027));
-                layout->GetEventHandler()->ProcessEvent(print);
-            });
-            return int(wxID_NONE);
-        }
-        if (dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr)
-            return int(wxID_NONE);
-        return other ? other(dialog) : int(wxID_OK);
-    });
-    PrintDialogAnswer answer(paper, turn, PrintDialogAnswer::kPrint);
-    wxCommandEvent print(wxEVT_MENU, 8020);
-    print.SetEventObject(frame);
-    frame->GetEventHandler()->AddPendingEvent(print);
-    EXPECT_TRUE(PumpUntil([&] { return wxFileExists(pdf); }, 60000));
-    EXPECT_TRUE(answer.answered);
-}
-
-void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, const wxString& pdf,
-                        const std::function<bool(CPrintLayoutDlg*)>& inLayout,
-                        const std::function<int(wxDialog*)>& other = nullptr)
-{
-    PrintThroughLayout(frame, paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, pdf, inLayout, other);
-}
-
-std::uint32_t At(const wxImage& page, int x, int y);
-
-class PrintSeam : public MapFrameFixture
-{
-protected:
-    void AddLandmass(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
-    {
-        CLandmassItem* land = landtest::NewFilledRectLandmass(rect, color);
-        land->AssignRenderBitmap(doc->NewBitmapHolder(), doc->NewBitmapHolder());
-        doc->DocVarsGetPointer()->m_landmasses.push_back(land);
-    }
-    // The map printed as it is laid out, through the layout dialog on the paper, into a folder of
-    // the given name: its rendered pages (none when nothing was printed), and in printed the dots
-    // that are not white (the seeded maps have no white, so these are the map's printed dots).
-    std::vector<wxImage> PrintedDots(CMainFrameWx* frame, const char* paper, const wxString& folder,
-                                     long long& printed)
-    {
-        printed = 0;
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        const wxString before = wxGetCwd();
-        const wxString work = m_folder + "/" + folder;
-        wxFileName::Mkdir(work);
-        if (!wxSetWorkingDirectory(work)) {
-            ADD_FAILURE() << "cannot work in " << work;
-            return {};
-        }
-        const wxString pdf = work + "/output.pdf";
-        PrintThroughLayout(frame, paper, false, pdf, [](CPrintLayoutDlg*) { return true; });
-        wxSetWorkingDirectory(before);
-        if (!wxFileExists(pdf)) {
-            ADD_FAILURE() << "nothing printed";
-            return {};
-        }
-        std::vector<wxImage> pages = RenderedPages(pdf, work);
-        for (const wxImage& page : pages)
-            for (int y = 0; y < page.GetHeight(); ++y)
-                for (int x = 0; x < page.GetWidth(); ++x)
-                    printed += At(page, x, y) != kWhite ? 1 : 0;
-        return pages;
-    }
-    // A new 1500 x 1000 map at 300 pixels per inch: a canvas of one colour under the given number
-    // of thin seeded landmasses of their own colours (each printed column and row told apart).
-    CVizOdirazaDoc* SeededMap(CMainFrameWx* frame, unsigned seed, int count)
-    {
-        CVizOdirazaDoc* doc = NewBlankMap(frame, 1500, 1000);
-        if (doc == nullptr)
-            return nullptr;
-        CDocVars* vars = doc->DocVarsGetPointer();
-        vars->m_mapProperties.m_resolution = 300.0;
-        CCanvasProperties canvas = vars->m_canvas.GetProperties();
-        canvas.m_fill.SetShow(true);
-        canvas.m_fill.SetOpacity(100);
-        canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
-        vars->m_canvas.SetProperties(canvas);
-        std::mt19937 random(seed);
-        for (int i = 0; i < count; ++i)
-            AddLandmass(doc, Gdiplus::RectF(float(random() % 1500), float(random() % 1000), float(1 + random() % 6),
-                                            float(1 + random() % 400)),
-                        0xFF000000u | (std::uint32_t(random()) & 0x7F7F7F));
-        return doc;
-    }
-
-    // Renders the PDF's pages back at 300 dots per inch through the graphics library that wrote
-    // them (poppler's own renderer spreads an image's far edge over one more column and row).
-    std::vector<wxImage> RenderedPages(const wxString& pdf, const wxString& work)
-    {
-        std::vector<wxImage> pages;
-        if (wxExecute("pdftocairo -r 300 -png \"" + pdf + "\" \"" + work + "/page\"", wxEXEC_SYNC) != 0)
-            return pages;
-        for (int p = 1;; ++p) {
-            wxString name = wxString::Format("%s/page-%d.png", work, p);
-            if (!wxFileExists(name))
-                name = wxString::Format("%s/page-%02d.png", work, p);
-            if (!wxFileExists(name))
-                break;
-            pages.emplace_back(name);
-        }
-        return pages;
-    }
 };
-
-std::uint32_t At(const wxImage& page, int x, int y)
-{
-    const unsigned char* q = page.GetData() + 3 * (std::ptrdiff_t(y) * page.GetWidth() + x);
-    return std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
-}
 
 // A 1500 x 1000 map at 300 pixels per inch, printed at 300 dots per inch (one scaled map pixel a
 // printer dot): a canvas of one colour under thin seeded landmasses of their own, so that each
@@ -214,7 +57,7 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         SheetTurn turn;
         double scale;
         double left, top;
-        bool postScript = false;  // written as PostScript, its sheet turned by a quarter
+        bool postScript = false;  // written as PostScript, its sheet upright (the page turned on it across)
     };
     using enum SheetTurn;
     const Case cases[] = {
@@ -239,6 +82,11 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         {"PostScript, Letter across, 300 %, left 7, top 3", "na_letter", Landscape, 3.0, 7, 3, true},
         {"PostScript, Letter across reversed, 254.8 %, left 103, top 11", "na_letter", ReverseLandscape, 2.548, 103, 11,
          true},
+        // An upright PostScript sheet: the last column and row of pages end a fraction of a point
+        // past a whole point, the first ones begin so with the offsets.
+        {"PostScript, Letter, 300 %", "na_letter", Portrait, 3.0, 0, 0, true},
+        {"PostScript, Letter, 300 %, left 7, top 3", "na_letter", Portrait, 3.0, 7, 3, true},
+        {"PostScript, Letter reversed, 300 %, left 7, top 3", "na_letter", ReversePortrait, 3.0, 7, 3, true},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
@@ -318,9 +166,13 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
                 break;
             pages.emplace_back(name);
             ASSERT_TRUE(pages.back().IsOk()) << name;
-            // A PostScript sheet stays upright with the page turned on it: turned back to read.
+            // A PostScript sheet stays upright with the page turned on it (a quarter across, a half
+            // reversed): turned back to read.
             if (c.postScript) {
-                pages.back() = pages.back().Rotate90(c.turn == Landscape);
+                if (c.turn == ReversePortrait)
+                    pages.back() = pages.back().Rotate180();
+                else if (c.turn != Portrait)
+                    pages.back() = pages.back().Rotate90(c.turn == Landscape);
                 continue;
             }
             // A sheet turned the other way holds its page upside down. Its page can be a hair over
@@ -346,8 +198,8 @@ TEST_F(PrintSeam, PagesThatJoinPrintEveryMapPixelOnce)
         // whole points only: there the map begins at the first whole dot a point from the corner
         // (5 dots at 300 dots per inch on these sheets of whole points).
         // On a PostScript sheet so only the side of the page that runs toward the sheet's origin:
-        // across when turned to landscape, down when turned the other way.
-        const bool upsideDown = !c.postScript && (c.turn == ReverseLandscape || c.turn == ReversePortrait);
+        // across when turned to landscape, down when turned the other way, both when reversed.
+        const bool upsideDown = (!c.postScript && c.turn == ReverseLandscape) || c.turn == ReversePortrait;
         const int cornerX = upsideDown || (c.postScript && c.turn == Landscape) ? 5 : 0;
         const int cornerY = upsideDown || (c.postScript && c.turn == ReverseLandscape) ? 5 : 0;
         std::vector<std::uint8_t> seen(std::size_t(sw) * sh, 0);

@@ -607,7 +607,9 @@ void CPrintLayoutDlg::UpdateUI(bool leaveOffsets)
             w->Disable();
         const double widthFit = 100.0 * PageMapWidth() / m_mapProperties.m_size.GetWidth();
         const double heightFit = 100.0 * PageMapHeight() / m_mapProperties.m_size.GetHeight();
-        m_scaleText->SetValue(Fixed2(std::min(widthFit, heightFit)));
+        // Two decimals rounded down: the map printed at the scale shown still fits the page (rounded
+        // to the nearest, a large map could come out a pixel wider than the page and take a second).
+        m_scaleText->SetValue(Fixed2(std::floor(std::min(widthFit, heightFit) * 100.0 + 1e-7) / 100.0));
     } else {
         m_scaleText->SetValue(m_lastScale);
         m_fitBox->SetValue(false);

@@ -1,0 +1,185 @@
+// A user's walk through File > Print: the print layout dialog set up as a user sets it (tiles typed
+// in inches, centred on the page), printed through the toolkit's print dialog into a file, and the
+// file's pages read back against the map drawn whole at the print scale.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+#include <wx/checkbox.h>
+#include <wx/ffile.h>
+#include <wx/textctrl.h>
+#include "PrintedPages.h"
+#include "PrintToFileOnly.h"
+
+namespace {
+
+using namespace printpages;
+
+class PrintWalk : public PrintPagesFixture
+{
+protected:
+    // A click on the layout's check box as the toolkit reports it.
+    static void Tick(CPrintLayoutDlg* layout, int id)
+    {
+        auto* box = dynamic_cast<wxCheckBox*>(layout->FindWindow(id));
+        ASSERT_NE(box, nullptr);
+        box->SetValue(true);
+        wxCommandEvent click(wxEVT_CHECKBOX, id);
+        click.SetInt(1);
+        click.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(click);
+    }
+    static void Type(CPrintLayoutDlg* layout, int id, const wxString& text)
+    {
+        auto* field = dynamic_cast<wxTextCtrl*>(layout->FindWindow(id));
+        ASSERT_NE(field, nullptr);
+        field->SetValue(text);
+    }
+};
+
+// Tiles of 2 by 1.5 inches (600 x 450 map pixels at 300 pixels per inch), centred on a Letter page
+// and written as PostScript: the centred tile begins a fraction of a point past a whole point
+// (972 map pixels is 233.28 points), where the PostScript writer keeps only whole points of what
+// a page draws. Every tile prints whole on its page at the centred place, with nothing else on
+// the page: no column or row of the map is on no page.
+TEST_F(PrintWalk, CentredTilesPrintWholeOnAPostScriptSheet)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 21, 60);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true, true);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+
+    const wxString before = wxGetCwd();
+    const wxString work = m_folder + "/tiles-ps";
+    wxFileName::Mkdir(work);
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const wxString ps = work + "/output.ps";
+    PrintThroughLayout(frame, "na_letter", false, ps, [](CPrintLayoutDlg* layout) {
+        Tick(layout, 9019);          // Print in tiles
+        Type(layout, 9021, "2");     // Tile Width, inches
+        Type(layout, 9024, "1.5");   // Tile Height, inches
+        Tick(layout, 9009);          // Center on page
+        return true;
+    });
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(wxFileExists(ps));
+    {
+        char head[5] = {};
+        wxFFile written(ps, "rb");
+        ASSERT_EQ(4u, written.Read(head, 4));
+        ASSERT_STREQ("%!PS", head) << "not written as PostScript";
+    }
+    const CPrintSettings settings = view->GetPrintSettings();
+    ASSERT_TRUE(settings.GetShowTiling());
+    ASSERT_EQ(600, settings.GetTilingWidth());
+    ASSERT_EQ(450, settings.GetTilingHeight());
+    const int left = int(settings.GetXOffset()), top = int(settings.GetYOffset());
+    ASSERT_GT(left, 0);
+    ASSERT_GT(top, 0);
+
+    // The oracle: the whole map in one render (one map pixel a printer dot).
+    Gdiplus::Bitmap whole(1500, 1000, PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics graphics(&whole);
+        view->RenderMap(&graphics, 1.0, ~0ULL, true, ".png", nullptr, false);
+    }
+    Gdiplus::BitmapData bits;
+    Gdiplus::Rect all(0, 0, 1500, 1000);
+    ASSERT_EQ(Gdiplus::Ok, whole.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bits));
+    const auto mapPixel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(bits.Scan0)[std::ptrdiff_t(y) * bits.Stride / 4 + x] & 0xFFFFFFu;
+    };
+
+    const std::vector<wxImage> pages = RenderedPages(ps, work);
+    ASSERT_EQ(9u, pages.size()) << "3 columns and 3 rows of tiles";
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const wxImage& page = pages[p];
+        ASSERT_TRUE(page.IsOk());
+        const int tx = int(p % 3) * 600, ty = int(p / 3) * 450;
+        const int w = std::min(600, 1500 - tx), h = std::min(450, 1000 - ty);
+        long long missing = 0, misplaced = 0;
+        int lastMissingX = -1, lastMissingY = -1;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x) {
+                const int mx = x - left, my = y - top;
+                const bool inTile = mx >= 0 && my >= 0 && mx < w && my < h;
+                const std::uint32_t colour = At(page, x, y);
+                if (!inTile) {
+                    misplaced += colour != kWhite;
+                } else if (!Near(colour, mapPixel(tx + mx, ty + my))) {
+                    ++missing;
+                    lastMissingX = tx + mx;
+                    lastMissingY = ty + my;
+                }
+            }
+        EXPECT_EQ(0, missing) << "page " << p + 1 << ": map pixels of its tile not printed, the last at " << lastMissingX
+                              << "," << lastMissingY;
+        EXPECT_EQ(0, misplaced) << "page " << p + 1 << ": dots printed outside its tile";
+    }
+    whole.UnlockBits(&bits);
+}
+
+// Fit to Page on a map of 4380 x 2920 pixels at 72 pixels per inch, printed at 300 dots per inch:
+// the page the printer keeps of Letter is 610.8 map pixels across, which the map fits at 13.945 %.
+// The scale the dialog shows and prints by is a number of two decimals; shown rounded to the
+// nearest (13.95 %) it would print the map 611 pixels wide, a pixel more than the page's 610 whole
+// ones, and the last column would take a page of its own. The fitted map prints whole on one page.
+TEST_F(PrintWalk, FitToPagePrintsALargeMapOnOnePage)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = NewBlankMap(frame, 4380, 2920);
+    ASSERT_NE(doc, nullptr);
+    CDocVars* vars = doc->DocVarsGetPointer();
+    vars->m_mapProperties.m_resolution = 72.0;
+    CCanvasProperties canvas = vars->m_canvas.GetProperties();
+    canvas.m_fill.SetShow(true);
+    canvas.m_fill.SetOpacity(100);
+    canvas.m_fill.SetColor(Gdiplus::Color(0xFF336699));
+    vars->m_canvas.SetProperties(canvas);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+
+    const wxString before = wxGetCwd();
+    const wxString work = m_folder + "/fit-large";
+    wxFileName::Mkdir(work);
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const wxString pdf = work + "/output.pdf";
+    PrintThroughLayout(frame, "na_letter", false, pdf, [](CPrintLayoutDlg* layout) {
+        Tick(layout, 9013);  // Fit to page
+        return true;
+    });
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(wxFileExists(pdf));
+    const double scale = view->GetPrintSettings().GetPrintScale();
+    const int sw = int(4380 * scale), sh = int(2920 * scale);
+    EXPECT_LE(sw, 610) << "the fitted map is wider than the page at " << scale * 100 << " %";
+
+    const std::vector<wxImage> pages = RenderedPages(pdf, work);
+    EXPECT_EQ(1u, pages.size()) << "the fitted map is not on one page";
+    ASSERT_FALSE(pages.empty());
+    // Where the map prints: the box of the page's dots that are not white.
+    const wxImage& page = pages[0];
+    int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            if (At(page, x, y) != kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "nothing printed";
+    // a map pixel is 300 / 72 dots; its edges fall within a dot
+    EXPECT_NEAR(sw * 300.0 / 72.0, right - left + 1, 1.5) << "map columns printed";
+    EXPECT_NEAR(sh * 300.0 / 72.0, bottom - top + 1, 1.5) << "map rows printed";
+}
+
+} // namespace
