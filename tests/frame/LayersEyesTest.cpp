@@ -137,4 +137,101 @@ TEST_F(LayersEyes, AGroupedIslandsEyeShowsAndHidesTheOtherIslandsRows)
     HideAndShowAbove([this, second] { return RowOf(second); }, first, first->lists[ITEM_FEATURE][3]);
 }
 
+// A new label typed with the label tool after another label of the map was opened or picked:
+// the tree shows no row selected while the new label, which has no row yet, takes the text.
+// (The row of the label opened or picked before stayed highlighted.)
+class LayersWhileTyping : public layersrows::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        layersrows::Fixture::SetUp();
+        Open(800, 600);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+    // The tool chosen as the tools palette chooses it.
+    void PickTool(ToolType type, ToolSubType tool)
+    {
+        wxCommandEvent event(UWM_TOOL_SELECTION, 0);
+        event.SetInt(tool);
+        event.SetExtraLong(type);
+        frame->GetEventHandler()->ProcessEvent(event);
+        Settle();
+        window->SetFocus();
+    }
+    void Type(const char* text)
+    {
+        wxUIActionSimulator().Text(text);
+        PumpFor(150);
+        Settle();
+    }
+    std::string SelectedRows()
+    {
+        wxArrayTreeItemIds rows;
+        Tree()->GetSelections(rows);
+        std::string out;
+        for (const wxTreeItemId& row : rows)
+            out += "\"" + Tree()->GetItemText(row).utf8_string() + "\" ";
+        return out;
+    }
+    void ExpectNoRowWhileTyping(const std::string& what)
+    {
+        ASSERT_NE(view->GetLabelToolItem(), nullptr);
+        EXPECT_FALSE(view->GetLabelToolItem()->GetText().empty()) << what << ": nothing typed";
+        EXPECT_EQ(SelectedRows(), "") << what;
+        EXPECT_TRUE(Tree()->GetSelectionList().empty()) << what << ": the tree's selection list";
+        EXPECT_TRUE(view->GetVectorSelectedIDs().empty()) << what << ": the map's selection";
+    }
+};
+
+TEST_F(LayersWhileTyping, ALabelOpenedBeforeIsNotShownSelected)
+{
+    Choose(TOOL_LABEL);
+    Click(PointF(200, 200));
+    Type("First");
+    Click(PointF(500, 450));   // ends the label
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    Click(PointF(210, 200));   // opens it again
+    Type("x");
+    Click(PointF(500, 450));   // ends it
+    Click(PointF(300, 400));   // starts a new one
+    Type("Second");
+    ExpectNoRowWhileTyping("a label opened before");
+}
+
+TEST_F(LayersWhileTyping, ALabelPickedBeforeIsNotShownSelected)
+{
+    Choose(TOOL_LABEL);
+    Click(PointF(200, 200));
+    Type("First");
+    Click(PointF(500, 450));
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    PickTool(TOOL_TYPE_EDIT, TOOL_TRANSFORM);
+    const wxTreeItemId row = layersrows::Row(Tree(), {"Canvas", "Labels", "First"});
+    ASSERT_TRUE(row.IsOk());
+    ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL), false);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+    ASSERT_EQ(SelectedRows(), "\"First\" ");
+    PickTool(TOOL_TYPE_CREATE, TOOL_LABEL);
+    Click(PointF(300, 400));
+    Type("Second");
+    ExpectNoRowWhileTyping("a label picked before");
+}
+
+TEST_F(LayersWhileTyping, ALabelOpenedAndLeftAsItWasIsNotShownSelected)
+{
+    Choose(TOOL_LABEL);
+    Click(PointF(200, 200));
+    Type("First");
+    Click(PointF(500, 450));
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    Click(PointF(210, 200));   // opened, nothing typed
+    ASSERT_EQ(SelectedRows(), "\"First\" ");
+    Click(PointF(500, 450));
+    Click(PointF(300, 400));
+    Type("Second");
+    ExpectNoRowWhileTyping("a label opened and left as it was");
+}
+
 } // namespace
