@@ -137,6 +137,29 @@ TEST_F(LayersEyes, AGroupedIslandsEyeShowsAndHidesTheOtherIslandsRows)
     HideAndShowAbove([this, second] { return RowOf(second); }, first, first->lists[ITEM_FEATURE][3]);
 }
 
+// A row's eye clicked far down the tree, then the click undone and redone: the tree, listed again
+// from the map, still shows the rows the user was looking at. (It showed its first rows.)
+TEST_F(LayersEyes, UndoAndRedoKeepTheRowsInView)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    Tree()->ExpandAll();
+    Settle();
+    CItem* label = Landmasses()[1]->lists[ITEM_LABEL].back();
+    Tree()->ScrollTo(RowOf(label));   // the wheel turned until the row shows
+    Settle();
+    const wxPoint start = Tree()->GetViewStart();
+    ASSERT_GT(start.y, 0) << "the tree has no rows out of view";
+    ClickEye(RowOf(label));
+    ASSERT_FALSE(label->GetVisibility());
+    for (const char* step : {"undone", "redone"}) {
+        Key('z', std::string(step) == "undone" ? wxMOD_CONTROL : wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_EQ(Tree()->GetViewStart().y, start.y) << step << ": the first row in view";
+        EXPECT_TRUE(Tree()->IsVisible(RowOf(label))) << step;
+    }
+}
+
 // A new label typed with the label tool after another label of the map was opened or picked:
 // the tree shows no row selected while the new label, which has no row yet, takes the text.
 // (The row of the label opened or picked before stayed highlighted.)
