@@ -30,7 +30,9 @@ protected:
     // The map saved and opened again in the same frame.
     void SaveAndReopen()
     {
-        const wxString path = wxFileName::CreateTempFileName("vlt-eyes") + ".vltx";
+        const wxString base = wxFileName::CreateTempFileName("vlt-eyes");
+        wxRemoveFile(base);
+        const wxString path = base + ".vltx";
         ASSERT_TRUE(doc->DoSaveDocument(path));
         doc->Modify(false);
         wxDocManager::GetDocumentManager()->CloseDocuments(true);
