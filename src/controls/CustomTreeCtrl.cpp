@@ -606,6 +606,12 @@ void CCustomTreeCtrl::ApplyExpandedState(const wxTreeItemId& item, const std::ve
     }
 }
 
+void CCustomTreeCtrl::ScrollToViewStart(const wxPoint& start)
+{
+    DoDirtyProcessing();
+    Scroll(start.x, start.y);
+}
+
 void CCustomTreeCtrl::SetExpandedState(const std::vector<bool>& state)
 {
     if (state.empty())

@@ -54,6 +54,10 @@ public:
     // without it the item is unselected silently.
     void SelectItem(const wxTreeItemId& item, bool select, bool flag);
 
+    // Scrolls to the view start given (scroll units), the rows laid out first: right after the
+    // tree is filled anew its scroll range is not known yet.
+    void ScrollToViewStart(const wxPoint& start);
+
     // Lists the item, keeping siblings in tree order, and unlists its parent.
     void AddToSelectionList(wxTreeItemId item);
     // While one is open, many items are selected and listed in a row: the selected children of

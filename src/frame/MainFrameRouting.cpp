@@ -571,6 +571,8 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     // The whole tree is listed again from the map, its items and its overlays, and what was open
     // stays open.
     const std::vector<wxString> open = m_layersWnd->GetExpandedPaths();
+    // the rows in view stay in view (a rebuild after an undo would show the first rows)
+    const wxPoint viewStart = m_layersWnd->GetTreeCtrl()->GetViewStart();
     CVLTView* view = GetCurrentView();
     CVizOdirazaDoc* doc = DocOf(view);
     // The Canvas shows unfolded on a map listed anew and once it holds items; only a Canvas the
@@ -578,6 +580,7 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     CCustomTreeCtrl* tree = m_layersWnd->GetTreeCtrl();
     const wxTreeItemId listed = FilledCanvas(m_layersWnd);
     const bool canvasFolded = doc != nullptr && doc == m_layersListedDoc && listed.IsOk() && !tree->IsExpanded(listed);
+    const bool sameMap = doc != nullptr && doc == m_layersListedDoc;
     m_layersWnd->ClearTree(false);
     m_layersListedDoc = doc;
     if (doc == nullptr)
@@ -609,6 +612,8 @@ void CMainFrameWx::OnUpdateLayers(wxCommandEvent& event)
     if (const wxTreeItemId canvas = FilledCanvas(m_layersWnd); !canvasFolded && canvas.IsOk() && !tree->IsExpanded(canvas))
         tree->Expand(canvas);
     m_layersWnd->ShowLocks(*vars);
+    if (sameMap && viewStart.y > 0)
+        tree->ScrollToViewStart(viewStart);
 }
 
 void CMainFrameWx::OnUpdateLayersExpansion(wxCommandEvent&)

@@ -43,6 +43,37 @@ int MoveAfter(std::vector<T>& list, int from, int position)
     return place;
 }
 
+// Every item below the item, at every depth, takes the visibility: the layers tree sets the eyes
+// of every row below a row whose eye turns, so the map draws and the file keeps what the rows
+// show. An item holding others that are shown again composes them anew (the caller composes the
+// item itself). Whether any of them changed.
+bool SetVisibleBelow(CItem* item, bool visible)
+{
+    auto* parent = dynamic_cast<CParentItem*>(item);
+    if (parent == nullptr)
+        return false;
+    bool changed = false;
+    for (int kind = ITEM_CANVAS; kind <= ITEM_PARTITION; ++kind) {
+        std::vector<CItem*>* list = parent->GetItemArrayForItem(ItemType(kind));
+        if (list == nullptr)
+            continue;
+        for (CItem* child : *list) {
+            if (child == nullptr)
+                continue;
+            if (child->GetVisibility() != visible) {
+                child->SetVisibility(visible);
+                changed = true;
+            }
+            if (SetVisibleBelow(child, visible)) {
+                changed = true;
+                if (visible)
+                    child->PreRenderCombined(false, wxString(), RectF(), false);
+            }
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record)
@@ -160,7 +191,8 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
     int group = -1;
     auto setLandmass = [&](CLandmassItem* landmass) {
         landmass->SetVisibility(visible);
-        if (visible && landmassLabels)
+        const bool below = SetVisibleBelow(landmass, visible);
+        if (visible && (landmassLabels || below))
             landmass->PreRenderCombined(false, wxString(), RectF(), false);
         if (!visible)
             landmass->SetSelected(false, kNoPoint, *GetAppData());
@@ -176,10 +208,15 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
         // a stale entry is ignored
         if (at < 0 || at >= int(list->size()))
             return;
-        if (entry.GetItemType() == ITEM_LANDMASS)
+        if (entry.GetItemType() == ITEM_LANDMASS) {
             setLandmass((*list)[size_t(at)]);
-        else
+        } else {
+            // the items below first, so that the item is drawn again with them
+            CItem* item = index >= 0 ? ResolveLayersRecord(entry, *m_pDocVars) : nullptr;
+            if (SetVisibleBelow(item, visible) && visible)
+                item->PreRenderCombined(false, wxString(), RectF(), false);
             AccumulateDirty(GrowByUpdateMargin((*list)[size_t(at)]->SetChildVisibility(entry, &group)));
+        }
     }
 
     if (group != -1) {
@@ -197,6 +234,8 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
             CLandmassItem* landmass = (*list)[i];
             if (landmass->GetGroupNumber() == group) {
                 landmass->SetVisibility(visible);
+                if (SetVisibleBelow(landmass, visible) && visible)
+                    landmass->PreRenderCombined(false, wxString(), RectF(), false);
                 if (!visible)
                     landmass->SetSelected(false, kNoPoint, *GetAppData());
                 CLayersItem item;
@@ -215,6 +254,17 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
         CLayersItem pattern;
         pattern.SetLandmassPosition(0);
         unite((*list)[0]->ChangeChildGroupVisibility(group, visible, pattern, changed.get()));
+        // the tree sets the eyes below each changed row too
+        for (const CLayersItem& member : *changed) {
+            if (member.GetItemType() == ITEM_LANDMASS || member.GetItemPosition() < 0)
+                continue;
+            CItem* item = ResolveLayersRecord(member, *m_pDocVars);
+            if (SetVisibleBelow(item, visible) && visible) {
+                item->PreRenderCombined(false, wxString(), RectF(), false);
+                (*list)[size_t(member.GetLandmassPosition())]->PreRenderCombined(false, wxString(),
+                                                                                 item->GetRotatedBounds(), false);
+            }
+        }
         if (rect.Width > 0.0f && rect.Height > 0.0f) {
             PostToFrame(UWM_UPDATE_LAYERS_VISIBLE, 0, new TEventRecord<std::vector<CLayersItem>>(std::move(*changed)));
             AccumulateDirty(GrowByUpdateMargin(rect));

@@ -275,6 +275,8 @@ bool CVLTView::FinishLabel()
             AddToDirtyRegion(changed);
             landmass->AddLabel(label, data, &changed);
             AddToDirtyRegion(changed);
+            // the write-back ends the label's selection: the layers tree and the panels follow
+            PostSelectionChangeEvent(false);
             if (unchanged) {
                 label->Reset();
                 ForgetMapLabel(label);
