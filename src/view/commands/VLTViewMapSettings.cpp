@@ -208,7 +208,10 @@ void CVLTView::SetAllGridOptions(std::vector<CGridOptions> options, bool show, b
     for (size_t i = common; i < options.size(); ++i)
         stored.push_back(options[i]);
     if (show) {
+        // kept as drawn, or the next change that takes the map's list would hide them again
         m_gridOverlay->SetAllVisible(true);
+        for (CGridOptions& grid : stored)
+            grid.SetShow(true);
     }
     m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
