@@ -863,6 +863,10 @@ public:
     void SetShorelineOptions(CShorelineOptions options, int index, bool refresh);
     void SetAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force);
     void SetAllGridOptions(std::vector<CGridOptions> options, bool show, bool unused);
+    // The two above without their undo step, for a caller that records its own (a reorder in the
+    // layers window); the shoreline one answers whether a style changed.
+    void ApplyAllGridOptions(std::vector<CGridOptions> options, bool show);
+    bool ApplyAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force);
     std::vector<CGridOptions> GetAllGridOptions() const;
     void SetGridOptions(CGridOptions options, int index, bool unusedA, bool unusedB);
     bool IsGridOptionsChanged(std::vector<CGridOptions> a, std::vector<CGridOptions> b) const;

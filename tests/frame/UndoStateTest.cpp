@@ -1,10 +1,12 @@
-// Undo and redo of the map's grids as the user leaves them: a grid step undone shows every grid,
-// and the map keeps them so: a later Map > Setup... that narrows the map does not hide them
-// again, and the map saved then opens with the grids the user saw.
+// Undo and redo of the map's grids and shoreline sets as the user leaves them: a grid step undone
+// shows every grid, and the map keeps them so: a later Map > Setup... that narrows the map does
+// not hide them again, and the map saved then opens with the grids the user saw. A grid or a
+// shoreline set dragged to another place in the layers window is one undo step.
 #include <wx/filename.h>
 #include "LayersRows.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "view/overlays/GridOverlay.h"
 
 using namespace Gdiplus;
@@ -15,6 +17,7 @@ constexpr int kMenuUndo = 8023;
 constexpr int kMenuSetup = 8070;
 constexpr int kMenuShowGrid = 8072;
 constexpr int kMenuGridOptions = 8073;
+constexpr int kMenuShorelineOptions = 8084;
 
 class UndoState : public layersrows::Fixture
 {
@@ -77,6 +80,8 @@ protected:
             EXPECT_TRUE(drawn[i]) << "grid " << i + 1 << " is not drawn";
         EXPECT_EQ(drawn, Kept()) << "the map keeps other grids shown than the window draws";
         EXPECT_TRUE(Ticked(kMenuShowGrid));
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
     }
     // Map > Setup... with the map made 100 pixels narrower: the grids narrow with it.
     void Narrower()
@@ -127,6 +132,84 @@ TEST_F(UndoState, GridOptionsUndoneKeepTheGridShownThroughASetupAndAReopen)
     Menu(kMenuUndo);
     ASSERT_EQ(spacing, view->GetGridOverlay()->GetGridOverlayOptions(0).horSpace) << "Undo kept the new spacing";
     ExpectTheUndoneGridsKeptShown();
+}
+
+// Two grids hidden with Map > Show Grid, the first shown again by its row's eye (a hidden row is
+// not dragged) and dragged below the second in the layers window: both are drawn, and Undo gives
+// the order back with both still drawn.
+TEST_F(UndoState, GridsReorderedInTheLayersWindowAndUndoneKeepShownThroughASetupAndAReopen)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    GridOptionsOk([](std::vector<CGridOptions>& grids) {
+        CGridOptions second = grids.front();
+        second.horSpace = second.vertSpace = 60;
+        grids.push_back(second);
+    });
+    if (HasFatalFailure())
+        return;
+    Menu(kMenuShowGrid);
+    ASSERT_EQ((std::vector<bool>{false, false}), Drawn()) << "Map > Show Grid did not hide the grids";
+    const wxTreeItemId first = layersrows::Row(Tree(), {"Grid", "Grid 1"});
+    ASSERT_TRUE(first.IsOk()) << "the layers window lists no grid";
+    ClickTreeAt(OnPartOfRow(first, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    ASSERT_EQ((std::vector<bool>{true, false}), Drawn()) << "the eye did not show the first grid";
+
+    const wxTreeItemId second = layersrows::Row(Tree(), {"Grid", "Grid 2"});
+    ASSERT_TRUE(second.IsOk()) << "the layers window lists no second grid";
+    DragBetween(OnPartOfRow(first, wxTREE_HITTEST_ONITEMLABEL), OnPartOfRow(second, wxTREE_HITTEST_ONITEMLABEL));
+    ASSERT_EQ(60, view->GetGridOverlay()->GetGridOverlayOptions(0).horSpace) << "the drag moved no grid";
+    ExpectEveryGridShown("after the drag");
+
+    Menu(kMenuUndo);
+    ASSERT_EQ(100, view->GetGridOverlay()->GetGridOverlayOptions(0).horSpace)
+        << "Undo kept the new order; Edit shows " << doc->GetUndoString() << " and " << doc->GetRedoString();
+    ExpectTheUndoneGridsKeptShown();
+}
+
+// The same of two shoreline sets (the second added in Map > Shoreline Options...): one drag is
+// one step, which one Undo takes back whole.
+TEST_F(UndoState, ShorelinesReorderedInTheLayersWindowComeBackInOrderWithOneUndo)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    {
+        // Map > Shoreline Options... with a second set, wider than the first
+        DialogScript ok([](wxDialog* dialog) {
+            auto* shorelines = dynamic_cast<CShorelineOptionsDlg*>(dialog);
+            if (shorelines == nullptr)
+                return int(wxID_CANCEL);
+            std::vector<CShorelineOptions> sets = shorelines->GetShorelineOptions();
+            CShorelineOptions wider = sets.front();
+            wider.m_edge.SetReach(sets.front().m_edge.GetReach() + 20);
+            sets.push_back(wider);
+            shorelines->SetShorelineOptions(sets);
+            return int(wxID_OK);
+        });
+        Menu(kMenuShorelineOptions);
+        ASSERT_EQ(1u, ok.seen.size());
+    }
+    const std::vector<CShorelineOptions> before = view->GetAllShorelineOptions();
+    ASSERT_GE(before.size(), 2u) << "a new map has fewer than two shoreline sets";
+    ASSERT_TRUE(before[0] != before[1]);
+    const wxTreeItemId first = layersrows::Row(Tree(), {"Shorelines", "Shoreline 1"});
+    const wxTreeItemId second = layersrows::Row(Tree(), {"Shorelines", "Shoreline 2"});
+    ASSERT_TRUE(first.IsOk() && second.IsOk()) << "the layers window lists no two shoreline sets";
+    DragBetween(OnPartOfRow(first, wxTREE_HITTEST_ONITEMLABEL), OnPartOfRow(second, wxTREE_HITTEST_ONITEMLABEL));
+    ASSERT_TRUE(view->GetAllShorelineOptions()[0] == before[1]) << "the drag moved no shoreline set";
+    EXPECT_EQ("Undo Layer Order ", doc->GetUndoString());
+
+    Menu(kMenuUndo);
+    const std::vector<CShorelineOptions> after = view->GetAllShorelineOptions();
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(after[i] == before[i]) << "set " << i + 1 << " is not back in its place after Undo ("
+                                           << doc->GetUndoString() << " is left to undo)";
+    SettleShoreline();
+    const stale::Difference d = AgainstFullRender();
+    EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
 }
 
 } // namespace
