@@ -5,15 +5,21 @@
 #include <wx/filename.h>
 #include "LayersRows.h"
 #include "dialogs/newmap/NewMapDlg.h"
+#include "DocumentBytes.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
+#include "view/overlays/ProjectionOverlay.h"
 
 using namespace Gdiplus;
 
 namespace {
 
 constexpr int kMenuUndo = 8023;
+constexpr int kMenuRedo = 8024;
 constexpr int kMenuSetup = 8070;
 constexpr int kMenuShowGrid = 8072;
 constexpr int kMenuGridOptions = 8073;
@@ -211,5 +217,164 @@ TEST_F(UndoState, ShorelinesReorderedInTheLayersWindowComeBackInOrderWithOneUndo
     const stale::Difference d = AgainstFullRender();
     EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
 }
+
+// ---------------------------------------------------------------- the Map menu, undone and redone
+
+// What the user has of the map: its items and settings as the file holds them, its grids (with
+// whether each is drawn), border and projection as the map keeps them and as the window draws
+// them.
+struct MapState {
+    std::vector<std::uint8_t> file;
+    std::vector<CGridOptions> grids;
+    std::vector<bool> gridsShown;
+    CBorderOptions border;
+    CProjectionOptions projection;
+    bool borderShown = false;
+    bool projectionShown = false;
+};
+
+struct MapCommand {
+    const char* name;
+    int menu;
+    // edits the command's dialog and answers it (message boxes are answered Yes); none for a
+    // command without a dialog
+    std::function<int(wxDialog*)> answer;
+};
+
+int Answer(wxDialog* dialog)
+{
+    if (auto* map = dynamic_cast<CNewMapDlg*>(dialog)) {
+        CMapProperties narrower = map->GetMapProperties();
+        narrower.m_size.x -= 100;
+        map->SetMapProperties(narrower);
+    } else if (auto* grids = dynamic_cast<CGridOptionsDlg*>(dialog)) {
+        std::vector<CGridOptions> edited = grids->GetGridOptions();
+        edited.front().horSpace = 70;
+        grids->SetGridOptions(edited);
+    } else if (auto* border = dynamic_cast<CBorderOptionsDlg*>(dialog)) {
+        CBorderOptions edited = border->GetBorderOptions();
+        edited.SetBorderLineSize(edited.GetBorderLineSize() + 10);
+        border->SetBorderOptions(edited);
+    } else if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
+        CProjectionOptions edited = projection->GetProjectionOptions();
+        edited.projectionType = PROJECTION_TYPE_ROBINSON;
+        projection->SetProjectionOptions(edited);
+    } else if (auto* shorelines = dynamic_cast<CShorelineOptionsDlg*>(dialog)) {
+        std::vector<CShorelineOptions> sets = shorelines->GetShorelineOptions();
+        sets.front().m_edge.SetReach(sets.front().m_edge.GetReach() + 20);
+        shorelines->SetShorelineOptions(sets);
+    } else {
+        return int(wxID_YES);
+    }
+    return int(wxID_OK);
+}
+
+class MapMenuUndone : public UndoState, public ::testing::WithParamInterface<int>
+{
+protected:
+    MapState State()
+    {
+        MapState state;
+        CDocVars* vars = doc->DocVarsGetPointer();
+        state.file = FileFormBytes(vars);
+        state.grids = vars->m_gridOptions;
+        for (const CGridOptions& grid : vars->m_gridOptions)
+            state.gridsShown.push_back(grid.GetShow());
+        state.border = vars->m_borderOptions;
+        state.projection = vars->m_projectionOptions;
+        state.borderShown = view->GetBordersOverlay()->GetVisible();
+        state.projectionShown = view->GetProjectionOverlay()->GetVisible();
+        return state;
+    }
+    // The window draws what the map keeps, and what drawing the map afresh draws.
+    void ExpectShownAsKept(const char* when)
+    {
+        SCOPED_TRACE(when);
+        CDocVars* vars = doc->DocVarsGetPointer();
+        EXPECT_EQ(Drawn(), Kept()) << "the map keeps other grids shown than the window draws";
+        EXPECT_TRUE(view->GetGridOverlay()->GetAllGridOverlayOptions() == vars->m_gridOptions)
+            << "the window draws other grids than the map keeps";
+        EXPECT_TRUE(view->GetBordersOverlay()->GetBorderOverlayOptions() == vars->m_borderOptions)
+            << "the window draws another border than the map keeps";
+        EXPECT_TRUE(view->GetProjectionOverlay()->GetProjectionOverlayOptions() == vars->m_projectionOptions)
+            << "the window draws another projection than the map keeps";
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
+    }
+    // The map as it was, the grids' drawn flags aside (an undone grid step draws every grid).
+    void ExpectSame(const MapState& was, const MapState& is, const char* when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(was.file == is.file) << "the items or settings differ";
+        EXPECT_TRUE(was.grids == is.grids) << "the grids differ";
+        EXPECT_TRUE(was.border == is.border) << "the border differs";
+        EXPECT_TRUE(was.projection == is.projection) << "the projection differs";
+    }
+};
+
+const MapCommand kMapCommands[] = {
+    {"Setup", 8070, Answer},
+    {"GridOptions", 8073, Answer},
+    {"BorderOptions", 8082, Answer},
+    {"ProjectionOptions", 8080, Answer},
+    {"ShorelineOptions", 8084, Answer},
+    {"ShowGrid", kMenuShowGrid, nullptr},
+    {"ShowShorelines", 8083, nullptr},
+};
+
+// A Map menu command on an island, undone and redone: after each step the window shows the map
+// as the map keeps it, Undo gives the map before the command back and Redo the map after it, and
+// the map saved then opens as it was shown.
+TEST_P(MapMenuUndone, UndoAndRedoAgreeOnScreenInTheMapAndInTheFile)
+{
+    const MapCommand& command = kMapCommands[GetParam()];
+    SCOPED_TRACE(command.name);
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    Draw(TOOL_LANDMASS, {PointF(150, 150), PointF(600, 140), PointF(620, 500), PointF(170, 520), PointF(150, 150)});
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    ASSERT_EQ(2u, doc->DocVarsGetPointer()->m_landmasses.size()) << "no island drawn";
+    const MapState before = State();
+    if (command.answer) {
+        DialogScript script(command.answer);
+        SendMenuCommand(frame, command.menu);
+        Settle();
+        ASSERT_FALSE(script.seen.empty()) << "no dialog opened";
+    } else {
+        Menu(command.menu);
+    }
+    ExpectShownAsKept("after the command");
+    const MapState after = State();
+    ASSERT_FALSE(before.file == after.file && before.grids == after.grids && before.border == after.border &&
+                 before.projection == after.projection && before.gridsShown == after.gridsShown)
+        << "the command changed nothing";
+
+    Menu(kMenuUndo);
+    ExpectShownAsKept("after Undo");
+    ExpectSame(before, State(), "after Undo");
+    Menu(kMenuRedo);
+    ExpectShownAsKept("after Redo");
+    ExpectSame(after, State(), "after Redo");
+
+    const MapState shown = State();
+    const wxString path = wxFileName::CreateTempFileName("vlt-undo-map") + ".vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ShowOpened(path);
+    if (HasFatalFailure())
+        return;
+    const MapState reopened = State();
+    ExpectSame(shown, reopened, "the map saved and opened again");
+    EXPECT_EQ(shown.gridsShown, reopened.gridsShown) << "the reopened map draws other grids";
+    EXPECT_EQ(shown.borderShown, reopened.borderShown) << "the reopened map shows the border otherwise";
+    EXPECT_EQ(shown.projectionShown, reopened.projectionShown) << "the reopened map shows the projection otherwise";
+    wxRemoveFile(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapMenu, MapMenuUndone, ::testing::Range(0, int(std::size(kMapCommands))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kMapCommands[info.param].name);
+                         });
 
 } // namespace
