@@ -218,6 +218,39 @@ TEST_F(UndoState, ShorelinesReorderedInTheLayersWindowComeBackInOrderWithOneUndo
     EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
 }
 
+// Map > Show Grid hides the grids the user showed; Undo shows them again and Redo hides them.
+TEST_F(UndoState, ShowGridUndoneAndRedoneShowsTheGridsAsTheyWere)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    GridOptionsOk([](std::vector<CGridOptions>& grids) { grids.push_back(grids.front()); });
+    if (HasFatalFailure())
+        return;
+    ExpectEveryGridShown("after Grid Options > OK");
+    Menu(kMenuShowGrid);
+    ASSERT_EQ((std::vector<bool>{false, false}), Drawn()) << "Map > Show Grid did not hide the grids";
+
+    const auto eye = [this] {
+        PumpFor(100);
+        Settle();
+        const wxTreeItemId row = layersrows::Row(Tree(), {"Grid"});
+        return row.IsOk() ? Tree()->GetCheck(row) : -1;
+    };
+    ASSERT_EQ(0, eye());
+
+    Menu(kMenuUndo);
+    ExpectEveryGridShown("after Undo of Show Grid");
+    EXPECT_EQ(1, eye()) << "the grids' row shows them hidden";
+    Menu(kMenuRedo);
+    EXPECT_EQ(0, eye()) << "the grids' row shows them drawn";
+    EXPECT_EQ((std::vector<bool>{false, false}), Drawn()) << "Redo of Show Grid leaves the grids drawn";
+    EXPECT_EQ(Drawn(), Kept()) << "the map keeps other grids shown than the window draws";
+    EXPECT_FALSE(Ticked(kMenuShowGrid));
+    const stale::Difference d = AgainstFullRender();
+    EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
+}
+
 // ---------------------------------------------------------------- the Map menu, undone and redone
 
 // What the user has of the map: its items and settings as the file holds them, its grids (with
