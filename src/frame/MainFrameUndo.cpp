@@ -311,7 +311,16 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
             grids->SetAllGridOverlayOptions(vars->m_gridOptions);
             grids->SetAllVisible(true);
             grids->PreRenderGrid(size, zoom, 1.0);
+        } else if (target == UNDO_TARGET_GRID) {
+            // a step that changed no grid but whether they are drawn (Map > Show Grid)
+            view->ShowGridsAsStored();
         }
+        // The map keeps its grids as they are drawn, whatever the snapshot held: the next change
+        // that takes the map's list (a narrower map, a new map made from it) would hide a grid
+        // shown here.
+        const int count = std::min(grids->GetNumberofGrids(), int(vars->m_gridOptions.size()));
+        for (int i = 0; i < count; ++i)
+            vars->m_gridOptions[size_t(i)].SetShow(grids->GetVisible(i));
     }
     if (CBordersOverlay* borders = view->GetBordersOverlay()) {
         if (resized || !(borders->GetBorderOverlayOptions() == vars->m_borderOptions)) {

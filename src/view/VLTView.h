@@ -295,6 +295,9 @@ public:
     // After Undo or Redo of a step of the target: for a projection or border step, Undo gives
     // that overlay back hidden or shown as it was before the step, Redo shows it as the step did.
     void FollowOverlayStep(UndoRedoTarget target, bool undo);
+    // After Undo or Redo of a step that only showed or hid grids: each grid drawn or hidden as
+    // the map's restored list holds it, its row in the layers window too.
+    void ShowGridsAsStored();
     // The document's tool item of the kind (the creation tools build the item being drawn in
     // it); null for a kind without one or while the view has no document.
     CItem* GetToolItem(ItemType kind) const;
@@ -863,6 +866,10 @@ public:
     void SetShorelineOptions(CShorelineOptions options, int index, bool refresh);
     void SetAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force);
     void SetAllGridOptions(std::vector<CGridOptions> options, bool show, bool unused);
+    // The two above without their undo step, for a caller that records its own (a reorder in the
+    // layers window); the shoreline one answers whether a style changed.
+    void ApplyAllGridOptions(std::vector<CGridOptions> options, bool show);
+    bool ApplyAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force);
     std::vector<CGridOptions> GetAllGridOptions() const;
     void SetGridOptions(CGridOptions options, int index, bool unusedA, bool unusedB);
     bool IsGridOptionsChanged(std::vector<CGridOptions> a, std::vector<CGridOptions> b) const;

@@ -99,12 +99,15 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
         std::vector<CGridOptions> grids = m_gridOverlay->GetAllGridOverlayOptions();
         if (MoveAfter(grids, entry.GetItemPosition(), position) < 0)
             return;
-        SetAllGridOptions(grids, true, false);
+        // one undo step for the move, the one below: Undo gives the order back at once
+        ApplyAllGridOptions(grids, true);
+        area = GetMapSizeRect();
     } else if (entry.GetRootType() == LAYER_ROOT_SHORELINES) {
         std::vector<CShorelineOptions> styles = GetAllShorelineOptions();
         if (MoveAfter(styles, entry.GetItemPosition(), position) < 0)
             return;
-        SetAllShorelineOptions(styles, true, false);
+        ApplyAllShorelineOptions(styles, true, false);
+        area = GetMapSizeRect();
     } else if (entry.GetRootType() == LAYER_ROOT_NONE) {
         if (landmassAt < 0 || landmassAt >= int(list->size()))
             return;

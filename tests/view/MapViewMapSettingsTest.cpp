@@ -102,7 +102,7 @@ TEST_F(MapViewMapSettings, GridSettersKeepBothCopiesAndAlwaysRecord)
     EXPECT_TRUE(view->GetGridOverlay()->GetVisible(0));
     EXPECT_TRUE(view->GetGridOverlay()->GetVisible(1)) << "show makes every grid shown";
     EXPECT_TRUE(doc->m_gridOverlay.GetVisible(1));
-    EXPECT_FALSE(view->GetAllGridOptions()[1].GetShow()) << "the stored list keeps its flags";
+    EXPECT_TRUE(view->GetAllGridOptions()[1].GetShow()) << "the stored list keeps the grids as they are drawn";
     EXPECT_EQ("Undo Change Grid", doc->GetUndoString());
     view->SetGridOptions(Grid(30, true), 1, false, false);
     EXPECT_EQ(30, view->GetAllGridOptions()[1].width);

@@ -171,8 +171,14 @@ void CVLTView::SetShorelineOptions(CShorelineOptions options, int index, bool re
 
 void CVLTView::SetAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force)
 {
+    if (ApplyAllShorelineOptions(std::move(options), refresh, force) && m_pDoc != nullptr)
+        m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
+}
+
+bool CVLTView::ApplyAllShorelineOptions(std::vector<CShorelineOptions> options, bool refresh, bool force)
+{
     if (m_pDocVars == nullptr || !m_pDocVars->m_shoreline)
-        return;
+        return false;
     CShoreline& shoreline = *m_pDocVars->m_shoreline;
     const std::vector<CShorelineOptions> old = shoreline.GetAllShorelineOptions();
     // only the positions both lists hold are compared
@@ -189,11 +195,18 @@ void CVLTView::SetAllShorelineOptions(std::vector<CShorelineOptions> options, bo
             ReCalculateShoreline(RectF());
         TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
     }
-    if (changed && m_pDoc != nullptr)
-        m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
+    return changed;
 }
 
 void CVLTView::SetAllGridOptions(std::vector<CGridOptions> options, bool show, bool)
+{
+    if (m_pDocVars == nullptr || m_pDoc == nullptr)
+        return;
+    ApplyAllGridOptions(std::move(options), show);
+    m_pDoc->DocVarsUpdate(UNDO_TARGET_GRID, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
+}
+
+void CVLTView::ApplyAllGridOptions(std::vector<CGridOptions> options, bool show)
 {
     if (m_pDocVars == nullptr || m_pDoc == nullptr)
         return;
@@ -208,11 +221,13 @@ void CVLTView::SetAllGridOptions(std::vector<CGridOptions> options, bool show, b
     for (size_t i = common; i < options.size(); ++i)
         stored.push_back(options[i]);
     if (show) {
+        // kept as drawn, or the next change that takes the map's list would hide them again
         m_gridOverlay->SetAllVisible(true);
+        for (CGridOptions& grid : stored)
+            grid.SetShow(true);
     }
     m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
-    m_pDoc->DocVarsUpdate(UNDO_TARGET_GRID, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
 }
 
 std::vector<CGridOptions> CVLTView::GetAllGridOptions() const

@@ -508,6 +508,24 @@ void CVLTView::FollowOverlayStep(UndoRedoTarget target, bool undo)
     TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
 }
 
+void CVLTView::ShowGridsAsStored()
+{
+    if (m_pDocVars == nullptr || !m_gridOverlay)
+        return;
+    const std::vector<CGridOptions>& stored = m_pDocVars->m_gridOptions;
+    bool changed = false;
+    for (int i = 0; i < m_gridOverlay->GetNumberofGrids() && i < int(stored.size()); ++i)
+        if (m_gridOverlay->GetVisible(i) != stored[size_t(i)].GetShow()) {
+            m_gridOverlay->SetVisible(stored[size_t(i)].GetShow(), i);
+            changed = true;
+        }
+    if (!changed)
+        return;
+    m_gridOverlay->PreRenderGrid(GetMapSize(), m_zoomToolSettings.ZoomFactor, 1.0);
+    PostOverlayRow(1, wxString(), m_gridOverlay->GetAnyVisible());
+    TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNone);
+}
+
 // ---------------------------------------------------------------- border
 
 void CVLTView::OnMenuShowborderClick(wxCommandEvent&)
