@@ -153,6 +153,15 @@ void CVLTView::SetLandmassVisible(CLayersItem entry, bool record)
             m_gridOverlay->SetVisible(visible, index);
         else
             return;
+        // The map keeps its grids as they are drawn: a save writes them so, and the next change
+        // that takes the map's list (a narrower map) would show a grid hidden here again.
+        if (m_pDocVars != nullptr) {
+            std::vector<CGridOptions>& kept = m_pDocVars->m_gridOptions;
+            for (size_t i = 0; i < kept.size() && int(i) < m_gridOverlay->GetNumberofGrids(); ++i)
+                kept[i].SetShow(m_gridOverlay->GetVisible(int(i)));
+            if (m_pDoc != nullptr)
+                m_pDoc->Modify(true);
+        }
         m_gridOverlay->PreRenderGrid(GetMapSize(), GetZoom(), GetZoom());
         TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, kNoPoint);
         return;

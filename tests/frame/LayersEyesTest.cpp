@@ -196,8 +196,8 @@ protected:
         wxArrayTreeItemIds rows;
         Tree()->GetSelections(rows);
         std::string out;
-        for (const wxTreeItemId& row : rows)
-            out += "\"" + Tree()->GetItemText(row).utf8_string() + "\" ";
+        for (size_t i = 0; i < rows.size(); ++i)
+            out += "\"" + Tree()->GetItemText(rows[i]).utf8_string() + "\" ";
         return out;
     }
     void ExpectNoRowWhileTyping(const std::string& what)

@@ -174,6 +174,41 @@ TEST_F(UndoState, GridsReorderedInTheLayersWindowAndUndoneKeepShownThroughASetup
     ExpectTheUndoneGridsKeptShown();
 }
 
+// Of two grids, the first hidden by its row's eye: the map keeps it hidden through a narrower
+// Map > Setup... and a save and reopen, and asks to be saved.
+TEST_F(UndoState, AGridHiddenByItsEyeStaysHiddenThroughASetupAndAReopen)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    GridOptionsOk([](std::vector<CGridOptions>& grids) {
+        CGridOptions second = grids.front();
+        second.horSpace = second.vertSpace = 60;
+        grids.push_back(second);
+    });
+    if (HasFatalFailure())
+        return;
+    doc->Modify(false);
+    const wxTreeItemId first = layersrows::Row(Tree(), {"Grid", "Grid 1"});
+    ASSERT_TRUE(first.IsOk()) << "the layers window lists no grid";
+    ClickTreeAt(OnPartOfRow(first, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    const std::vector<bool> hidden = {false, true};
+    ASSERT_EQ(hidden, Drawn()) << "the eye did not hide the first grid";
+    EXPECT_EQ(hidden, Kept()) << "the map keeps other grids shown than the window draws";
+    EXPECT_TRUE(doc->IsModified()) << "the map does not ask to be saved";
+    Narrower();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(hidden, Drawn()) << "after Map > Setup... narrowed the map";
+    const wxString path = wxFileName::CreateTempFileName("vlt-grid-eye") + ".vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ShowOpened(path);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(hidden, Drawn()) << "the map saved then and opened again";
+    wxRemoveFile(path);
+}
+
 // The same of two shoreline sets (the second added in Map > Shoreline Options...): one drag is
 // one step, which one Undo takes back whole.
 TEST_F(UndoState, ShorelinesReorderedInTheLayersWindowComeBackInOrderWithOneUndo)
