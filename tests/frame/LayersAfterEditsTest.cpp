@@ -19,6 +19,10 @@
 #include "windows/LayersTreeEvents.h"
 #include "frame/DeselectAllEvent.h"
 
+namespace viewtest {
+int SetDoubleClickTime(int milliseconds);   // tests/view/ScreenPixels.cpp
+} // namespace viewtest
+
 namespace {
 
 using Gdiplus::PointF;
@@ -111,6 +115,20 @@ TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheOverlandMap)
     check("all selected");
 }
 
+// While it lives, two clicks on one spot up to ten seconds apart make a double click (the
+// toolkit's setting, given back after).
+class LongDoubleClickTime
+{
+public:
+    LongDoubleClickTime() : m_was(viewtest::SetDoubleClickTime(10000)) {}
+    ~LongDoubleClickTime() { viewtest::SetDoubleClickTime(m_was); }
+    LongDoubleClickTime(const LongDoubleClickTime&) = delete;
+    LongDoubleClickTime& operator=(const LongDoubleClickTime&) = delete;
+
+private:
+    int m_was;
+};
+
 // The second press of a double click is a press on the row under the pointer: when the tree
 // scrolled between the two presses (the wheel turned), that row is another one, and it is picked
 // alone, in the tree and on the map, as a single press picks it. (The tree's own list kept the
@@ -128,6 +146,9 @@ TEST_F(LayersAfterEdits, ADoubleClickOverAScrolledTreePicksTheRowUnderThePointer
     const wxPoint client = Tree()->ScreenToClient(at);
     PastTheDoubleClickTime();
     MovePointerUntilReceived(at);
+    // the scroll between the two clicks takes its time on a loaded machine: the two stay one
+    // double click however long it takes
+    LongDoubleClickTime longer;
     SeenEvents doubles(wxEVT_LEFT_DCLICK);
     SeenEvents releases(wxEVT_LEFT_UP);
     wxUIActionSimulator sim;

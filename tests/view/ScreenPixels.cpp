@@ -239,6 +239,19 @@ void SyncToolkitDisplay()
         gdk_display_sync(display);
 }
 
+// The toolkit's longest time between two clicks of a double click, set to the milliseconds given;
+// the time it had.
+int SetDoubleClickTime(int milliseconds)
+{
+    gint was = 400;
+    GtkSettings* settings = gtk_settings_get_default();
+    if (settings == nullptr)
+        return was;
+    g_object_get(settings, "gtk-double-click-time", &was, nullptr);
+    g_object_set(settings, "gtk-double-click-time", gint(milliseconds), nullptr);
+    return was;
+}
+
 // The window's opacity as the toolkit paints it (1 opaque), -1 for a window not yet made.
 double WindowOpacity(wxWindow* window)
 {
