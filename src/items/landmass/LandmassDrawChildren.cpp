@@ -535,8 +535,16 @@ size_t CLandmassItem::DrawingsSideBySide()
 std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
                                                                                       unsigned long long mask)
 {
-    if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask & kLayerBits) == 1 || !(scale > 0.0))
+    if (!baseLandmass || !g_leaveOutUnmet || !(scale > 0.0))
         return nullptr;
+    // One layer alone reaches into the nested parents, hidden ones too, which this drawing leaves to
+    // the drawing on one thread.
+    if (std::popcount(mask & kLayerBits) == 1) {
+        std::vector<CParentItem*> parents;
+        GetAllParentsVector(&parents);
+        if (!parents.empty())
+            return nullptr;
+    }
     for (const DrawStep& step : kDrawSteps)
         if (!DrawnSideBySide(step.kind))
             for (const CItem* child : lists[step.kind])
