@@ -864,8 +864,9 @@ bool MayReplaceTiles(const RasterExportRequest& request)
 }
 
 // Tells the user what went wrong; a cancel is no failure.
-void TellExportResult(ExportResult result, const wxString& path)
+void TellExportResult(ExportResult result, const RasterExportRequest& request)
 {
+    const wxString& path = request.path;
     wxString text;
     switch (result) {
     case ExportResult::NoBitmap:
@@ -880,6 +881,11 @@ void TellExportResult(ExportResult result, const wxString& path)
         break;
     case ExportResult::NotWritten:
         text = wxString::Format(_("The file %s could not be written."), path);
+        break;
+    case ExportResult::UnusableName:
+        text = ExportNameProblem(request);
+        if (text.empty())
+            text = wxString::Format(_("The file %s could not be written."), path);
         break;
     default:
         return;
@@ -923,6 +929,9 @@ ExportResult ExportToFile(wxWindow* parent, const RasterExportRequest& request, 
                           const std::function<void(SvgGraphics*)>& vector,
                           const std::function<bool(Gdiplus::Graphics*, wxProgressDialog*)>& raster)
 {
+    // (a name that cannot be written is told before anything is drawn)
+    if (!ExportNameProblem(request).empty())
+        return ExportResult::UnusableName;
     if (request.type == FILE_TYPE_SVG)
         return ExportSvg(request.path, request.output, vector, version);
     return ExportRasterWithProgress(parent, request, raster);
@@ -975,7 +984,7 @@ void CMainFrameWx::OnMenuExportmapClick(wxCommandEvent&)
             return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(),
                                    ExportFormatName(type), progress, true);
         });
-    TellExportResult(result, path);
+    TellExportResult(result, request);
 }
 
 void CMainFrameWx::OnMenuExportselClick(wxCommandEvent&)
@@ -1000,7 +1009,7 @@ void CMainFrameWx::OnMenuExportselClick(wxCommandEvent&)
         [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
             return view->RenderSelection(graphics, 1.0, ExportFormatName(type), progress, true);
         });
-    TellExportResult(result, path);
+    TellExportResult(result, request);
 }
 
 void CMainFrameWx::OnMenuExportareaClick(wxCommandEvent&)
@@ -1040,7 +1049,7 @@ void CMainFrameWx::OnMenuExportareaClick(wxCommandEvent&)
         [&](Gdiplus::Graphics* graphics, wxProgressDialog* progress) {
             return view->RenderArea(graphics, rect, scale, ExportFormatName(type), progress, true);
         });
-    TellExportResult(result, path);
+    TellExportResult(result, request);
 }
 
 void CMainFrameWx::OnMenuExportmapUpdate(wxUpdateUIEvent& event)

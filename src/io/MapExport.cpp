@@ -9,11 +9,13 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
 #include <vector>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
@@ -390,6 +392,48 @@ bool WriteTemporary(const wxString& path, const Bytes& bytes, wxString* temporar
     return !temporary->empty();
 }
 
+// What a file name of the export stands for.
+enum class NameKind {
+    File,      // a file, or no file yet: written at the path given back
+    Folder,    // a folder, or a link to one
+    Dangling,  // a link to nothing (or round in a loop)
+};
+
+// The file that an export at the path writes: the path itself, or the file a link there leads to
+// (through every link on the way; the link itself is kept). link receives what the link names.
+NameKind ResolveName(const wxString& path, wxString* file, wxString* link = nullptr)
+{
+    *file = path;
+    struct stat st;
+    if (::lstat(path.fn_str(), &st) != 0)
+        return NameKind::File;   // a new file (where the folder is missing, it fails to be made)
+    if (!S_ISLNK(st.st_mode))
+        return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::File;
+    if (link != nullptr) {
+        char named[4096];
+        const ssize_t n = ::readlink(path.fn_str(), named, sizeof named - 1);
+        *link = n > 0 ? wxString(named, *wxConvFileName, std::size_t(n)) : wxString();
+    }
+    char* real = ::realpath(path.fn_str(), nullptr);
+    if (real == nullptr)
+        return NameKind::Dangling;
+    *file = wxString(real, *wxConvFileName);
+    const bool folder = ::stat(real, &st) == 0 && S_ISDIR(st.st_mode);
+    std::free(real);
+    return folder ? NameKind::Folder : NameKind::File;
+}
+
+// The names the export's files take: the chosen one, or one per tile after it.
+std::vector<wxString> ExportNames(const RasterExportRequest& request)
+{
+    if (!request.tiled || request.type == FILE_TYPE_SVG)
+        return {request.path};
+    std::vector<wxString> names;
+    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles))
+        names.push_back(ExportTilePath(request.path, tile.row, tile.column));
+    return names;
+}
+
 // A written file waiting for its name.
 struct PendingFile {
     wxString temporary;
@@ -606,6 +650,26 @@ wxString ExportTilePath(const wxString& path, int row, int column)
     return name.GetFullPath();
 }
 
+wxString ExportNameProblem(const RasterExportRequest& request)
+{
+    for (const wxString& name : ExportNames(request)) {
+        wxString file, link;
+        switch (ResolveName(name, &file, &link)) {
+        case NameKind::File: continue;
+        case NameKind::Folder:
+            return link.empty()
+                       ? wxString::Format(_("The file %s could not be written: it is a folder."), name)
+                       : wxString::Format(_("The file %s could not be written: it is a link to the folder %s."),
+                                          name, file);
+        case NameKind::Dangling:
+            return wxString::Format(_("The file %s could not be written: it is a link to %s, which does not "
+                                      "exist."),
+                                    name, link);
+        }
+    }
+    return wxString();
+}
+
 ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& draw,
                           const std::function<bool()>& cancelled)
 {
@@ -617,10 +681,20 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
     }
     // Every file is written under a temporary name first and named only when all are complete:
     // a failure part-way (a full disc, a cancel) leaves the older files at those names as they were.
-    std::vector<PendingFile> written;
+    // A name that is a link writes the file it leads to, beside that file; one that cannot be
+    // written at all is refused before anything is drawn.
+    std::vector<wxString> files;
     for (const ExportTile& tile : tiles) {
+        const wxString name = request.tiled ? ExportTilePath(request.path, tile.row, tile.column) : request.path;
+        files.emplace_back();
+        if (ResolveName(name, &files.back()) != NameKind::File)
+            return ExportResult::UnusableName;
+    }
+    std::vector<PendingFile> written;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const ExportTile& tile = tiles[i];
         PendingFile file;
-        file.path = request.tiled ? ExportTilePath(request.path, tile.row, tile.column) : request.path;
+        file.path = files[i];
         const ExportResult result = RenderAndWrite(tile.rect, request, draw, cancelled, file.path, &file.temporary);
         if (result != ExportResult::Written) {
             DiscardFiles(written);
@@ -640,8 +714,9 @@ ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<
                        const CVersionInformation& version)
 {
     PendingFile file;
-    file.path = path;
-    const int fd = CreateTemporary(path, &file.temporary);
+    if (ResolveName(path, &file.path) != NameKind::File)
+        return ExportResult::UnusableName;
+    const int fd = CreateTemporary(file.path, &file.temporary);
     if (fd < 0)
         return ExportResult::NotWritten;
     // Written through the new file's own descriptor as the drawing goes: opened once, never

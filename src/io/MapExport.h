@@ -3,8 +3,8 @@
 // file per tile) with the resolution in every format that has a field for it, and SVG files
 // through the SVG writer. The caller draws; these functions own the bitmaps and the files, and
 // never leave a partial file behind: each file is written under a short temporary name beside
-// it, and all are renamed only when every one is complete, so an older file at one of the names
-// survives any failure.
+// it (beside the file a link at the name leads to), and all are renamed only when every one is
+// complete, so an older file at one of the names survives any failure.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -23,7 +23,9 @@ enum class ExportResult {
                   // (kMaxBitmapSide pixels a side, 2 GB); tiles in several files are not
     NotRendered,  // the drawing failed
     NotWritten,   // a file could not be encoded, written or renamed into place
-    Cancelled     // the drawing was cancelled; nothing was written
+    Cancelled,    // the drawing was cancelled; nothing was written
+    UnusableName  // a file's name is a folder, or a link to a folder or to nothing; nothing was
+                  // drawn or written (ExportNameProblem says which)
 };
 
 // The lower-case name of a raster type as the view's renderers take it ("png", "jpeg", "tiff",
@@ -79,6 +81,12 @@ struct ExportPixels {
 };
 // Null when no PNG export is drawing on this thread.
 const ExportPixels* ExportPixelsOnThisThread();
+
+// Why the export's files cannot be written at their names: the first of the chosen name and the
+// tiles' names (as ExportRaster names them) that is a folder, or a link to a folder or to nothing,
+// told for the user; empty when none is. A name that is a link to a file is written through: the
+// file it leads to is replaced and the link kept.
+wxString ExportNameProblem(const RasterExportRequest& request);
 
 // Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own
 // size (the drawing's origin moved to the tile) and written as its own file; a failure or a

@@ -1,6 +1,7 @@
 // Files: sniffing their kind, choosing the form, the life cycle of a stored file and its failures.
 #include "ArchiveTestSupport.h"
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -145,6 +146,42 @@ TEST(ArchiveFile, SymbolicLinkTargetIsReplacedThroughTheLink)
     ASSERT_EQ(0, ::lstat(dir.Path("link.vltx").c_str(), &st));
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_NE(std::string::npos, ArchiveReadText(dir.Path("real.vltx")).find("<Level>1</Level>"));
+}
+
+// A save onto a link to nothing or to a folder fails and says so, in both forms: the link stays as
+// it was and nothing is made. (A link to nothing was replaced by a file of its own.)
+TEST(ArchiveFile, SaveOntoALinkToNothingOrToAFolderFailsAndKeepsTheLink)
+{
+    ArchiveTempDir dir;
+    ASSERT_EQ(0, ::mkdir(dir.Path("folder").c_str(), 0755));
+    struct Case {
+        const char* link;
+        std::string to;
+        const char* told;
+    };
+    for (const char* form : { ".vlt", ".vltx" })
+        for (const Case& c : { Case { "gone", dir.Path("nothing"), "which does not exist" },
+                               Case { "dir", dir.Path("folder"), "a link to the folder" } }) {
+            const std::string link = dir.Path(c.link + std::string(form));
+            SCOPED_TRACE(link);
+            ASSERT_EQ(0, ::symlink(c.to.c_str(), link.c_str()));
+            ArchiveRecordingServices services;
+            {
+                CXMLArchive ar(wxString::FromUTF8(link), VLT_FILE_XML, true);
+                ar.AddAttribute(A::Level, 1);
+                EXPECT_FALSE(ar.Close());
+            }
+            ASSERT_EQ(1u, services.messages.size());
+            EXPECT_NE(wxString::npos, services.messages[0].find(wxString::FromUTF8(c.to))) << services.messages[0];
+            EXPECT_NE(wxString::npos, services.messages[0].find(c.told)) << services.messages[0];
+            struct stat st;
+            ASSERT_EQ(0, ::lstat(link.c_str(), &st));
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is kept";
+            EXPECT_FALSE(ArchiveFileExists(dir.Path("nothing")));
+            EXPECT_TRUE(std::filesystem::is_empty(dir.Path("folder")));
+            ::unlink(link.c_str());
+        }
+    EXPECT_EQ((std::vector<std::string> { "folder" }), dir.Entries());   // no leftovers
 }
 
 TEST(ArchiveFile, SaveThatCannotCreateOrReplaceItsFileFailsAndSaysSo)

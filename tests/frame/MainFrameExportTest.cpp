@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cmath>
 #include <memory>
+#include <unistd.h>
 #include <wx/checkbox.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/filename.h>
@@ -404,6 +406,55 @@ TEST_F(ExportFrameTest, FileDialogsStartInTheMapsFolderOrTheLastUsedOne)
     EXPECT_EQ(startFolder(8017), exports) << "Import > SVG";
     EXPECT_EQ(startFolder(8018), exports) << "Import > Shape Files";
     EXPECT_EQ(notesFolder(9005), exports) << "the notes' Export All";
+}
+
+// File > Export Map with a name typed without its extension, whose PNG file name is a symbolic
+// link: to a picture elsewhere, it is asked about and that picture replaced, the link kept; to
+// nothing or to a folder, the user is told so and nothing there changes. (The new file took the
+// link's place and the picture it led to kept the old content; a link to nothing went the same
+// way.)
+TEST_F(ExportFrameTest, AFileNameThatIsALinkIsWrittenThroughOrToldAbout)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 700), nullptr);
+    const wxString elsewhere = m_folder + "/elsewhere";
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere));
+    const wxString picture = elsewhere + "/picture.png";
+    ASSERT_TRUE(wxFile(picture, wxFile::write).Write("old picture"));
+    ASSERT_EQ(::symlink(picture.fn_str(), (m_folder + "/link.png").fn_str()), 0);
+    ASSERT_EQ(::symlink((elsewhere + "/missing.png").fn_str(), (m_folder + "/gone.png").fn_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.fn_str(), (m_folder + "/dir.png").fn_str()), 0);
+    const auto linkText = [](const wxString& path) {
+        char text[4096];
+        const ssize_t n = ::readlink(path.fn_str(), text, sizeof text - 1);
+        return n > 0 ? wxString(text, *wxConvFileName, size_t(n)) : wxString();
+    };
+    const auto replace = [](wxDialog*) { return int(wxID_YES); };
+
+    auto messages = Export(frame, 8012, m_folder + "/link", nullptr, replace);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Contains("link.png already exists")) << messages[0];
+    EXPECT_EQ(linkText(m_folder + "/link.png"), picture) << "the link is kept";
+    EXPECT_EQ(ImageSize(picture), wxSize(1000, 700)) << "the picture the link leads to is the export";
+
+    struct Unusable {
+        const char* typed;
+        wxString told;
+    };
+    for (const Unusable& u : {Unusable{"gone", "it is a link to " + elsewhere + "/missing.png, which does not exist"},
+                              Unusable{"dir", "it is a link to the folder " + elsewhere}}) {
+        SCOPED_TRACE(u.typed);
+        const wxString name = m_folder + "/" + u.typed + ".png";
+        const wxString before = linkText(name);
+        messages = Export(frame, 8012, m_folder + "/" + u.typed, nullptr, replace);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].Contains(name) && messages[0].Contains(u.told)) << messages[0];
+        EXPECT_EQ(linkText(name), before) << "the link is kept";
+        wxArrayString files;
+        wxDir::GetAllFiles(elsewhere, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(files, wxArrayString(1, &picture)) << "nothing is written where the link leads";
+    }
+    EXPECT_EQ(ImageSize(picture), wxSize(1000, 700));
 }
 
 // The overland sample's road, a tinted texture from an RGB file drawn at half opacity, has the same

@@ -260,12 +260,12 @@ TEST(MapExport, FailuresAndCancelsLeaveNoFile)
     for (const wxString& name : folder.Names())
         wxRemoveFile(folder.File(name));
 
-    // a complete image that cannot take its name (a folder holds it) is removed
+    // a name a folder holds is refused, and nothing is written
     ASSERT_TRUE(wxFileName::Mkdir(folder.File("taken.png")));
     request.path = folder.File("taken.png");
     request.tiled = false;
     request.output = wxSize(40, 30);
-    EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::NotWritten);
+    EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::UnusableName);
     ASSERT_EQ(folder.Names().size(), 1u);
     EXPECT_EQ(folder.Names()[0], "taken.png");
     wxFileName::Rmdir(folder.File("taken.png"));
@@ -544,6 +544,121 @@ TEST(MapExport, NamesAsLongAsTheFileSystemAllowsAreWritten)
         EXPECT_EQ(ExportSvg(svg, wxSize(10, 10), [](SvgGraphics*) {}, CVersionInformation()), ExportResult::Written);
     }
     EXPECT_EQ(folder.Names().size(), 4u);
+}
+
+// What a symbolic link names, or empty when the path is none.
+wxString LinkText(const wxString& path)
+{
+    char text[4096];
+    const ssize_t n = readlink(path.fn_str(), text, sizeof text - 1);
+    return n > 0 ? wxString(text, *wxConvFileName, size_t(n)) : wxString();
+}
+
+// Every file in a folder, hidden ones too.
+wxArrayString FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    return files;
+}
+
+wxString ReadAll(const wxString& path)
+{
+    wxFile file(path);
+    wxString text;
+    return file.IsOpened() && file.ReadAll(&text) ? text : wxString();
+}
+
+// A chosen name, or a tile's, that is a link to a file elsewhere: the file it leads to gets the
+// new picture and the link stays, with nothing left beside either. (The new file took the link's
+// place, and the file it led to kept the old picture.)
+TEST(MapExport, ANameThatIsALinkWritesTheFileItLeadsToAndKeepsTheLink)
+{
+    struct Case {
+        const char* name;     // the link the export is given (a tile's, where tiled)
+        FileType type;
+        bool tiled;
+    };
+    for (const Case& c : {Case{"map.png", FILE_TYPE_PNG, false}, Case{"map.jpg", FILE_TYPE_JPEG, false},
+                          Case{"map.svg", FILE_TYPE_SVG, false}, Case{"map_r1_c2.png", FILE_TYPE_PNG, true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(wxFileName::Mkdir(folder.File("elsewhere")));
+        const wxString target = folder.File("elsewhere/picture") + ExportExtension(c.type);
+        ASSERT_TRUE(wxFile(target, wxFile::write).Write("old picture"));
+        ASSERT_EQ(symlink(target.fn_str(), folder.File(c.name).fn_str()), 0);
+        ExportResult result;
+        if (c.type == FILE_TYPE_SVG) {
+            result = ExportSvg(folder.File(c.name), wxSize(40, 30), [](SvgGraphics*) {}, CVersionInformation());
+        } else {
+            RasterExportRequest request;
+            request.path = folder.File("map.png");
+            if (!c.tiled)
+                request.path = folder.File(c.name);
+            request.type = c.type;
+            request.output = wxSize(40, 30);
+            request.tiled = c.tiled;
+            request.tileSize = wxSize(25, 30);
+            EXPECT_TRUE(ExportNameProblem(request).empty()) << ExportNameProblem(request);
+            result = ExportRaster(request, DrawItem);
+        }
+        ASSERT_EQ(result, ExportResult::Written);
+        EXPECT_EQ(LinkText(folder.File(c.name)), target) << "the link is kept";
+        if (c.type == FILE_TYPE_SVG) {
+            EXPECT_TRUE(ReadAll(target).StartsWith("<?xml ")) << "the file the link leads to is the new picture";
+        } else {
+            auto picture = Load(target);
+            ASSERT_TRUE(picture) << "the file the link leads to is the new picture";
+            EXPECT_EQ(picture->GetWidth(), c.tiled ? 15u : 40u);
+        }
+        wxArrayString expected;
+        expected.push_back("elsewhere");
+        if (c.tiled)
+            expected.push_back("map_r1_c1.png");
+        expected.push_back(c.name);
+        expected.Sort();
+        EXPECT_EQ(folder.Names(), expected);
+        EXPECT_EQ(FilesIn(folder.File("elsewhere")), wxArrayString(1, &target))
+            << "nothing beside the file the link leads to";
+    }
+}
+
+// A name that is a link to nothing, a link to a folder or a folder: refused before anything is
+// drawn, told as such, and nothing there changes. (A link to nothing was replaced by the new file.)
+TEST(MapExport, ANameThatIsALinkToNothingOrAFolderIsRefusedAndTold)
+{
+    TempFolder folder;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("elsewhere")));
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("plain.png")));
+    ASSERT_EQ(symlink(folder.File("elsewhere/missing.png").fn_str(), folder.File("gone.png").fn_str()), 0);
+    ASSERT_EQ(symlink(folder.File("elsewhere").fn_str(), folder.File("dir.png").fn_str()), 0);
+    struct Case {
+        const char* name;
+        const char* told;
+    };
+    for (const Case& c : {Case{"gone.png", "which does not exist"}, Case{"dir.png", "a link to the folder"},
+                          Case{"plain.png", "it is a folder"}})
+        for (const bool svg : {false, true}) {
+            SCOPED_TRACE(wxString(c.name) + (svg ? " as SVG" : ""));
+            const wxArrayString before = folder.Names();
+            const wxString link = LinkText(folder.File(c.name));
+            RasterExportRequest request;
+            request.path = folder.File(c.name);
+            request.type = svg ? FILE_TYPE_SVG : FILE_TYPE_PNG;
+            request.output = wxSize(40, 30);
+            const wxString problem = ExportNameProblem(request);
+            EXPECT_TRUE(problem.Contains(folder.File(c.name)) && problem.Contains(c.told)) << problem;
+            int drawn = 0;
+            const ExportResult result =
+                svg ? ExportSvg(request.path, request.output, [&](SvgGraphics*) { ++drawn; }, CVersionInformation())
+                    : ExportRaster(request, [&](Graphics* g) { ++drawn; return DrawItem(g); });
+            EXPECT_EQ(result, ExportResult::UnusableName);
+            EXPECT_EQ(drawn, 0);
+            EXPECT_EQ(folder.Names(), before);
+            EXPECT_EQ(LinkText(folder.File(c.name)), link);
+            EXPECT_FALSE(wxFileExists(folder.File("elsewhere/missing.png")));
+            EXPECT_TRUE(FilesIn(folder.File("elsewhere")).empty());
+        }
 }
 
 // A small file system of its own: a full disc on demand. Needs the right to mount (the tests

@@ -472,9 +472,23 @@ bool CArchiveFileWriter::Open(const std::string& target)
     m_target = target;
     struct stat st;
     if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(target.c_str(), nullptr)) {
-            m_target = real;
-            std::free(real);
+        // a link: the file it leads to is written and the link kept; a link to nothing is not
+        // replaced by a file of its own
+        char* real = ::realpath(target.c_str(), nullptr);
+        if (real == nullptr) {
+            if (errno != ENOENT)
+                return SetError("cannot follow the link");
+            char named[4096];
+            const ssize_t n = ::readlink(target.c_str(), named, sizeof named - 1);
+            m_error = "the file is a link to \"" + std::string(named, n > 0 ? std::size_t(n) : 0) +
+                      "\", which does not exist";
+            return false;
+        }
+        m_target = real;
+        std::free(real);
+        if (::stat(m_target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            m_error = "the file is a link to the folder \"" + m_target + "\"";
+            return false;
         }
     }
     m_folder = Folder(m_target);

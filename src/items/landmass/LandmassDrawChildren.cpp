@@ -86,10 +86,14 @@ bool HasBit(unsigned long long mask, ItemType kind)
     return IsItemTypeSelectable(true, mask, kind);
 }
 
-// The mask is exactly the kind's bit.
+// The bits of the mask that name a layer (kinds Landmass to Legend); the layer dialogs leave the
+// others set.
+constexpr unsigned long long kLayerBits = (1ULL << 37) - 1;
+
+// The mask selects no layer but the kind's.
 bool IsOnlyBit(unsigned long long mask, ItemType kind)
 {
-    return std::popcount(mask) == 1 && HasBit(mask, kind);
+    return std::popcount(mask & kLayerBits) == 1 && HasBit(mask, kind);
 }
 
 // Whether a plain child of those bounds may touch the part of the graphics that can still be
@@ -281,23 +285,66 @@ bool DrawAreaStep(const std::vector<CItem*>& list, Target* target, double scale,
     return drawn;
 }
 
-// Every shown item of the kind that the nested parents hold, whatever the parents' own flags.
-template <class Target>
-bool DrawChildrenOfParents(const std::vector<CParentItem*>& parents, ItemType kind, Target* target, double scale)
+// The part of the graphics a legend's samples are drawn in, as its own drawing of them cuts them
+// (where its combined bitmap ends): its bounds with their dangle from the corner's whole units,
+// the size rounded up, scaled.
+RectF LegendSampleArea(CItem* legend, double scale)
+{
+    const RectF g = legend->GetBoundsWithDangle();
+    const auto s = static_cast<REAL>(scale);
+    return RectF(static_cast<REAL>(static_cast<int>(g.X)) * s, static_cast<REAL>(static_cast<int>(g.Y)) * s,
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Width))) * s,
+                 static_cast<REAL>(std::ceil(static_cast<double>(g.Height))) * s);
+}
+
+// Every shown item of the kind that the nested parents hold, whatever the parents' own flags,
+// but for the parents whose children their own step has drawn already (drawnByStep); a legend's
+// samples cut where its own drawing cuts them.
+template <class Target, class DrawnByStep>
+bool DrawChildrenOfParents(const std::vector<CParentItem*>& parents, ItemType kind, Target* target, double scale,
+                           const DrawnByStep& drawnByStep)
 {
     bool drawn = false;
-    for (CParentItem* parent : parents) {
-        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
-        if (list == nullptr)
-            continue;
-        for (CItem* child : *list) {
+    const auto drawShown = [&](const std::vector<CItem*>& list) {
+        for (CItem* child : list) {
             if (!child->GetVisibility())
                 continue;
             DrawItem(child, target, scale);
             drawn = true;
         }
+    };
+    for (CParentItem* parent : parents) {
+        std::vector<CItem*>* list = parent->GetItemArrayForItem(kind);
+        if (list == nullptr || drawnByStep(parent))
+            continue;
+        if constexpr (std::is_same_v<Target, Graphics>) {
+            if (parent->GetItemType() == ITEM_LEGEND) {
+                Region kept;
+                target->GetClip(&kept);
+                Region inside(LegendSampleArea(parent, scale));
+                inside.Intersect(&kept);
+                target->SetClip(&inside, CombineModeReplace);
+                drawShown(*list);
+                target->SetClip(&kept, CombineModeReplace);
+                continue;
+            }
+        }
+        drawShown(*list);
     }
     return drawn;
+}
+
+// Whether the walk's step of the parent's kind has drawn the parent's children that pass the mask
+// (Way::Parent): a shown parent that holds any, its kind in the mask or the children of unselected
+// parents asked for. Legends have a step on a graphics only.
+bool ChildrenDrawnByStep(CItem* parent, unsigned long long mask, bool exportChildren, bool selectedOnly,
+                         bool legendStep)
+{
+    if (selectedOnly || !parent->GetVisibility() || parent->GetChildrenCount() <= 0)
+        return false;
+    if (parent->GetItemType() == ITEM_LEGEND && !legendStep)
+        return false;
+    return exportChildren || HasBit(mask, parent->GetItemType());
 }
 
 // The soft edges' layer pieces of the regions from first on that are drawn, made on the worker
@@ -488,8 +535,16 @@ size_t CLandmassItem::DrawingsSideBySide()
 std::unique_ptr<CLandmassItem::SideBySideChildren> CLandmassItem::MeasureForSideBySide(double scale,
                                                                                       unsigned long long mask)
 {
-    if (!baseLandmass || !g_leaveOutUnmet || std::popcount(mask) == 1 || !(scale > 0.0))
+    if (!baseLandmass || !g_leaveOutUnmet || !(scale > 0.0))
         return nullptr;
+    // One layer alone reaches into the nested parents, hidden ones too, which this drawing leaves to
+    // the drawing on one thread.
+    if (std::popcount(mask & kLayerBits) == 1) {
+        std::vector<CParentItem*> parents;
+        GetAllParentsVector(&parents);
+        if (!parents.empty())
+            return nullptr;
+    }
     for (const DrawStep& step : kDrawSteps)
         if (!DrawnSideBySide(step.kind))
             for (const CItem* child : lists[step.kind])
@@ -789,14 +844,14 @@ bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, Graphics* grap
 {
     std::vector<CParentItem*> parents;
     GetAllParentsVector(&parents);
-    return DrawChildrenOfParents(parents, kind, graphics, scale);
+    return DrawChildrenOfParents(parents, kind, graphics, scale, [](CItem*) { return false; });
 }
 
 bool CLandmassItem::DrawLandmassChildrenOfChildren(ItemType kind, SvgGraphics* svg, double scale)
 {
     std::vector<CParentItem*> parents;
     GetAllParentsVector(&parents);
-    return DrawChildrenOfParents(parents, kind, svg, scale);
+    return DrawChildrenOfParents(parents, kind, svg, scale, [](CItem*) { return false; });
 }
 
 bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsigned long long mask,
@@ -928,8 +983,14 @@ bool CLandmassItem::DrawLandmassChildren(Graphics* graphics, double scale, unsig
             graphics->SetClip(&kept, CombineModeReplace);
         if (step.kind == ITEM_STAIRS)
             graphics->SetClip(&entryClip, CombineModeReplace);
-        if (step.nestedPass && IsOnlyBit(mask, step.kind))
-            drawn |= DrawLandmassChildrenOfChildren(step.kind, graphics, scale);
+        if (step.nestedPass && IsOnlyBit(mask, step.kind)) {
+            // (the parents whose step drew their children already are passed over)
+            std::vector<CParentItem*> parents;
+            GetAllParentsVector(&parents);
+            drawn |= DrawChildrenOfParents(parents, step.kind, graphics, scale, [&](CItem* parent) {
+                return ChildrenDrawnByStep(parent, mask, exportChildren, selectedOnly, true);
+            });
+        }
     }
     graphics->SetClip(&entryClip, CombineModeReplace);
     delete scaledOutline;
@@ -971,8 +1032,14 @@ bool CLandmassItem::DrawLandmassChildren(SvgGraphics* svg, double scale, unsigne
                 drawn = true;
             }
         }
-        if (step.nestedPass && IsOnlyBit(mask, step.kind))
-            drawn |= DrawLandmassChildrenOfChildren(step.kind, svg, scale);
+        if (step.nestedPass && IsOnlyBit(mask, step.kind)) {
+            // (the parents whose step drew their children already are passed over)
+            std::vector<CParentItem*> parents;
+            GetAllParentsVector(&parents);
+            drawn |= DrawChildrenOfParents(parents, step.kind, svg, scale, [&](CItem* parent) {
+                return ChildrenDrawnByStep(parent, mask, exportChildren, selectedOnly, false);
+            });
+        }
     }
     return drawn;
 }

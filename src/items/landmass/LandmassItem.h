@@ -309,7 +309,8 @@ public:
     // draw on.
     void EndDrawingSideBySide(Gdiplus::Graphics* graphics, const SideBySideChildren& measured, double scale,
                            unsigned long long mask);
-    // Every shown item of the kind held by the nested parents (the one-layer exports).
+    // Every shown item of the kind held by the nested parents (the one-layer exports), a legend's
+    // samples cut at its box.
     bool DrawLandmassChildrenOfChildren(ItemType kind, Gdiplus::Graphics* graphics, double scale);
     // The same layer order written to the SVG writer, without clips and without wind roses and
     // legends.

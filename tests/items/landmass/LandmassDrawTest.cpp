@@ -246,3 +246,33 @@ TEST(LandmassDraw, AnOpacityFarBeyondAHundredDrawsAsAHundred)
         EXPECT_EQ(differing, 0) << "opacity " << opacity;
     }
 }
+
+// A mask of the walls alone, as the layer dialogs give it (the bits past the layers' set) or bare:
+// a shown room's wall is drawn once, by the room's step with the children of unselected parents
+// or by the nested pass without them, never by both (its anti-aliased edge would darken).
+TEST(LandmassDraw, AOneLayerMaskDrawsANestedChildOnce)
+{
+    Island island;
+    auto* room = static_cast<CParentItem*>(island.Add(ITEM_CLOSED_AREA, RectF(60, 60, 100, 100)));
+    std::unique_ptr<CItem> wall(MakeChild(ITEM_WALL, RectF(70, 70, 50, 30)));
+    CItem* stored = room->AddWall(wall.get(), CAppData(), nullptr, 0, 0);
+    ASSERT_NE(stored, nullptr);
+    // (edges smoothed, which a second draw darkens)
+    Canvas alone;
+    alone.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    stored->Draw(&alone.graphics, false, false, 1.0);
+    const unsigned long long dialogBits = ~((1ULL << 37) - 1);
+    for (const unsigned long long mask : {kWallBit, kWallBit | dialogBits})
+        for (const bool children : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::hex << mask << (children ? " with" : " without") << " children");
+            Canvas canvas;
+            canvas.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+            EXPECT_TRUE(island.land.DrawLandmassChildren(&canvas.graphics, 1.0, mask, children, false));
+            int differ = 0;
+            for (int y = 60; y < 110; ++y)
+                for (int x = 60; x < 130; ++x)
+                    differ += canvas.At(x, y).GetValue() != alone.At(x, y).GetValue();
+            EXPECT_EQ(differ, 0) << "pixels unlike the wall drawn once";
+            EXPECT_TRUE(canvas.Painted(95, 85)) << "the wall is drawn";
+        }
+}
