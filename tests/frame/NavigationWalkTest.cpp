@@ -1,0 +1,84 @@
+// Moving about a map as a user does (the rulers, guidelines, zoom and scrolling, the keys that
+// go with them): what the map window shows after each step is what painting it whole shows.
+#include "ScreenStaleSupport.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+void FocusTopLevel(wxWindow* topLevel);
+} // namespace viewtest
+
+using namespace Gdiplus;
+
+namespace {
+
+class NavigationWalk : public stale::Fixture
+{
+protected:
+    // A blank map larger than its window with its rulers shown and the map window holding the keyboard focus.
+    void OpenWithRulers()
+    {
+        Open(2400, 1600);
+        Menu(8086);
+        Settle();
+        ASSERT_TRUE(view->GetRulerOverlay()->GetVisible());
+        viewtest::FocusTopLevel(frame);
+        window->SetFocus();
+        Settle();
+    }
+    // A press on the top ruler above the map point's column, dragged down to the point: a
+    // horizontal guideline there.
+    void GuidelineFromTopRuler(PointF to)
+    {
+        const wxPoint onRuler = OnScreen(PointF(to.X, 0)) - wxPoint(0, RulerWidth() / 2);
+        MovePointerUntilReceived(onRuler);
+        wxUIActionSimulator sim;
+        sim.MouseDown();
+        PumpFor(60);
+        for (int i = 1; i <= 5; ++i) {
+            const wxPoint at(onRuler.x, onRuler.y + (OnScreen(to).y - onRuler.y) * i / 5);
+            sim.MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; }, 2000);
+            PumpFor(30);
+        }
+        sim.MouseUp();
+        PumpFor(100);
+        Settle();
+    }
+    int RulerWidth() const { return int(window->GetContentScaleFactor() * 20.0); }
+    // What the map window shows against the same window painted whole again, the ruler strips
+    // left out (their red ticks follow the pointer, which a whole paint does not draw).
+    long ShownAgainstFullPaint()
+    {
+        const wxImage shown = MapOnScreen();
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        const wxImage fresh = MapOnScreen();
+        if (!shown.IsOk() || !fresh.IsOk())
+            return -1;
+        const wxPoint corner = window->ScreenToClient(OnScreen(PointF(0, 0)));
+        const wxRect map = wxRect(corner, wxSize(shown.GetWidth(), shown.GetHeight())) *
+                           wxRect(0, 0, shown.GetWidth(), shown.GetHeight());
+        return viewtest::DifferingPixels(shown.GetSubImage(map), fresh.GetSubImage(map));
+    }
+};
+
+// A guideline stays drawn where the rubber band of a creation tool is painted across it: the band's
+// paint covers a rectangle of the map with the map's picture, which holds no guidelines.
+TEST_F(NavigationWalk, GuidelineStaysShownUnderARubberBand)
+{
+    OpenWithRulers();
+    GuidelineFromTopRuler(PointF(300, 200));
+    ASSERT_EQ(doc->m_guidelines.size(), 1u);
+    // a stretch of the guideline and the rows beside it, left of where the band will cross it
+    const wxPoint from = window->ScreenToClient(OnScreen(PointF(120, 190)));
+    const wxRect stretch(from, wxSize(60, 21));
+    const wxImage before = MapOnScreen().GetSubImage(stretch);
+    Choose(TOOL_LINE);
+    Click(PointF(100, 100));
+    MoveTo(PointF(300, 300));
+    PumpFor(100);
+    Settle();
+    ASSERT_TRUE(view->IsAddingItems());
+    EXPECT_EQ(viewtest::DifferingPixels(before, MapOnScreen().GetSubImage(stretch)), 0);
+}
+
+} // namespace
