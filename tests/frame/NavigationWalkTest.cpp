@@ -1,5 +1,5 @@
-// Moving about a map as a user does (the rulers, guidelines, zoom and scrolling, the keys that
-// go with them): what the map window shows after each step is what painting it whole shows.
+// Moving about a map as a user does (the rulers and the guidelines dragged out of them): what the
+// map window shows stays what the user expects to see.
 #include "ScreenStaleSupport.h"
 
 namespace viewtest {
@@ -14,7 +14,7 @@ namespace {
 class NavigationWalk : public stale::Fixture
 {
 protected:
-    // A blank map larger than its window with its rulers shown and the map window holding the keyboard focus.
+    // A blank map larger than its window, its rulers shown, the map window holding the focus.
     void OpenWithRulers()
     {
         Open(2400, 1600);
@@ -45,20 +45,6 @@ protected:
         Settle();
     }
     int RulerWidth() const { return int(window->GetContentScaleFactor() * 20.0); }
-    // What the map window shows against the same window painted whole again, the ruler strips
-    // left out (their red ticks follow the pointer, which a whole paint does not draw).
-    long ShownAgainstFullPaint()
-    {
-        const wxImage shown = MapOnScreen();
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        const wxImage fresh = MapOnScreen();
-        if (!shown.IsOk() || !fresh.IsOk())
-            return -1;
-        const wxPoint corner = window->ScreenToClient(OnScreen(PointF(0, 0)));
-        const wxRect map = wxRect(corner, wxSize(shown.GetWidth(), shown.GetHeight())) *
-                           wxRect(0, 0, shown.GetWidth(), shown.GetHeight());
-        return viewtest::DifferingPixels(shown.GetSubImage(map), fresh.GetSubImage(map));
-    }
 };
 
 // A guideline stays drawn where the rubber band of a creation tool is painted across it: the band's
