@@ -67,4 +67,44 @@ TEST_F(NavigationWalk, GuidelineStaysShownUnderARubberBand)
     EXPECT_EQ(viewtest::DifferingPixels(before, MapOnScreen().GetSubImage(stretch)), 0);
 }
 
+// At a whole zoom factor the map window shows the picture of zoom 1 with each pixel made a block
+// of that many pixels: the shipped sample from its corner, the rulers shown and hidden.
+TEST_F(NavigationWalk, ZoomedViewIsTheZoomOnePictureScaled)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    for (bool rulers : {true, false}) {
+        SCOPED_TRACE(rulers ? "rulers shown" : "rulers hidden");
+        if (view->GetRulerOverlay()->GetVisible() != rulers)
+            Menu(8086);
+        // the map's corner at the window's, one pixel past the ruler strip's outline
+        const int r = rulers ? RulerWidth() : 0;
+        const int edge = rulers ? 1 : 0;
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        const wxImage one = MapOnScreen();
+        ASSERT_TRUE(one.IsOk());
+        for (int z : {2, 3, 5}) {
+            SCOPED_TRACE(z);
+            view->ZoomTo(PointF(0, 0), z);
+            view->SetScrollPosition(wxPoint(0, 0));
+            const wxImage zoomed = MapOnScreen();
+            ASSERT_TRUE(zoomed.IsOk());
+            long wrong = 0;
+            wxPoint first(-1, -1);
+            for (int y = r + edge * z; y < zoomed.GetHeight(); ++y)
+                for (int x = r + edge * z; x < zoomed.GetWidth(); ++x) {
+                    const int sx = r + (x - r) / z, sy = r + (y - r) / z;
+                    if (sx >= one.GetWidth() || sy >= one.GetHeight())
+                        continue;
+                    const bool same = zoomed.GetRed(x, y) == one.GetRed(sx, sy) &&
+                                      zoomed.GetGreen(x, y) == one.GetGreen(sx, sy) &&
+                                      zoomed.GetBlue(x, y) == one.GetBlue(sx, sy);
+                    if (!same && wrong++ == 0)
+                        first = wxPoint(x, y);
+                }
+            EXPECT_EQ(wrong, 0) << "first at window (" << first.x << ", " << first.y << ")";
+        }
+    }
+}
+
 } // namespace
