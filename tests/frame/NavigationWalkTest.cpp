@@ -107,4 +107,26 @@ TEST_F(NavigationWalk, ZoomedViewIsTheZoomOnePictureScaled)
     }
 }
 
+// The red ticks that show the pointer's place on the rulers go with the pointer when it leaves the
+// map window: the strips are then as a whole paint draws them, without ticks.
+TEST_F(NavigationWalk, RulerTicksGoWhenThePointerLeavesTheMap)
+{
+    OpenWithRulers();
+    const wxRect strips[] = {wxRect(0, 0, window->GetClientSize().x, RulerWidth()),
+                             wxRect(0, 0, RulerWidth(), window->GetClientSize().y)};
+    const wxImage fresh = MapOnScreen();
+    MoveTo(PointF(300, 200));
+    Settle();
+    const wxImage over = MapOnScreen();
+    ASSERT_GT(viewtest::DifferingPixels(over.GetSubImage(strips[0]), fresh.GetSubImage(strips[0])), 0)
+        << "no tick on the top ruler while the pointer is over the map";
+    const wxSize screen = wxGetDisplaySize();
+    MovePointerUntilReceived(wxPoint(screen.x - 1, screen.y - 1));
+    Settle();
+    const wxImage left = MapOnScreen();
+    for (const wxRect& strip : strips)
+        EXPECT_EQ(viewtest::DifferingPixels(left.GetSubImage(strip), fresh.GetSubImage(strip)), 0)
+            << "strip at (" << strip.width << " x " << strip.height << ")";
+}
+
 } // namespace
