@@ -981,8 +981,11 @@ private:
     void FinishToolFromRelease(bool repost);
     void FillMargins(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
     void DrawBackBuffer(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip);
+    // The guidelines, then (with rulers) the rulers over them. The previews' paints, which
+    // cover only their area with the back buffer (where no guideline is), draw the guidelines
+    // every time and the rulers only where the area meets the window's edge.
     void DrawGuidelinesAndRulers(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
-                                 bool cursorTicks);
+                                 bool cursorTicks, bool rulers = true);
     // Opens a graphics on the map window's paint rectangle (set in clip) with the back buffer,
     // and the margins when the rectangle touches the window's edge; null when nothing is painted.
     std::unique_ptr<Gdiplus::WindowGraphics> BeginPreview(wxDC* dc, const ScreenGeometry& g, wxRect* clip, bool* edge);

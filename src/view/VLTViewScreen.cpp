@@ -809,7 +809,7 @@ void CVLTView::DrawBackBuffer(Graphics* graphics, const ScreenGeometry& g, const
 }
 
 void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
-                                       bool cursorTicks)
+                                       bool cursorTicks, bool rulers)
 {
     // The document's guidelines across the map, in the document's look, at the window's scale.
     if (m_pDoc != nullptr && !m_pDoc->m_guidelines.empty()) {
@@ -821,7 +821,7 @@ void CVLTView::DrawGuidelinesAndRulers(Graphics* graphics, const ScreenGeometry&
             guideline.Draw(graphics, true, false, g.z);
         }
     }
-    if (!m_rulerOverlay->GetVisible())
+    if (!rulers || !m_rulerOverlay->GetVisible())
         return;
     graphics->TranslateTransform(-g.R, -g.R);
     graphics->SetSmoothingMode(SmoothingModeNone);
@@ -870,8 +870,7 @@ std::unique_ptr<WindowGraphics> CVLTView::BeginPreview(wxDC* dc, const ScreenGeo
 void CVLTView::EndPreview(WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge)
 {
     graphics->TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
-    if (edge)
-        DrawGuidelinesAndRulers(graphics, g, clip, true);
+    DrawGuidelinesAndRulers(graphics, g, clip, true, edge);
     graphics->FlushClip(clip.x, clip.y, clip.width, clip.height);
 }
 
@@ -1019,8 +1018,7 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
         m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)),
                                     HintArea(g.sx, g.sy, g.xo, g.yo, g.R, g.w, g.h, g.Ws, g.Hs), g.s);
     graphics.ResetClip();
-    if (edge)
-        DrawGuidelinesAndRulers(&graphics, g, clip, true);
+    DrawGuidelinesAndRulers(&graphics, g, clip, true, edge);
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
 
     m_dirtyRegion.MakeEmpty();

@@ -124,6 +124,12 @@ void CVLTView::OnMouseLeave(wxMouseEvent& event)
         m_dirtyRegion.MakeInfinite();
         TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, kNone);
     }
+    // The rulers' cursor ticks go with the pointer, as its place in the status bar does: each
+    // strip is drawn again for where the pointer is now, off the map, which shows no tick.
+    if (m_rulerOverlay->GetVisible()) {
+        TriggerScreenUpdate(SCREEN_UPDATE_RULER_TOP, nullptr, kNone);
+        TriggerScreenUpdate(SCREEN_UPDATE_RULER_LEFT, nullptr, kNone);
+    }
     if (wxEvtHandler* frame = GetViewHost().frame) {
         wxCommandEvent position(UWM_UPDATE_POSITION_INFO, 2);
         position.SetString(wxString());
