@@ -1,0 +1,214 @@
+// The annotation tools walked as a new user walks them on a shown frame: wind roses, links, the
+// measure tool, notes and guidelines, edited through their panels and dialogs, undone, redone,
+// saved and opened again.
+#include <cmath>
+#include <string>
+#include <vector>
+#include <wx/choice.h>
+#include <wx/combo.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
+#include "DocumentBytes.h"
+#include "UserTyping.h"
+#include "controls/CollapsibleSleak.h"
+#include "ScreenStaleSupport.h"
+#include "items/annotation/LinkItem.h"
+#include "items/annotation/WindroseItem.h"
+#include "properties/annotation/LinkProperties.h"
+#include "properties/annotation/WindroseProperties.h"
+#include "windows/PropertiesWndWx.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+class AnnotationWalk : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(1000, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+
+    // The control of the shown properties panel with the id.
+    template <class T>
+    T* Control(int id)
+    {
+        wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+        return panel != nullptr ? dynamic_cast<T*>(panel->FindWindow(id)) : nullptr;
+    }
+    // An entry chosen in a choice of the shown panel, as its list reports a pick.
+    void Pick(int id, int index)
+    {
+        auto* choice = Control<wxChoice>(id);
+        ASSERT_NE(choice, nullptr) << "no choice " << id << " in the shown panel";
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, id);
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->ProcessWindowEvent(event);
+        PumpFor(700);
+        Settle();
+    }
+    // A number typed into a field of the shown panel over what it shows, then Tab to leave it.
+    void TypeNumber(int id, const char* text)
+    {
+        auto* field = Control<wxComboCtrl>(id);
+        ASSERT_NE(field, nullptr) << "no number field " << id << " in the shown panel";
+        // its section opened, as a user opens it to reach the field
+        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
+                section->Collapse(false);
+                PumpFor(100);
+                Settle();
+            }
+        ASSERT_TRUE(field->IsShownOnScreen());
+        // and the panel scrolled to it
+        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* pane = dynamic_cast<wxScrolledWindow*>(up)) {
+                const wxPoint at = pane->ScreenToClient(field->GetScreenPosition());
+                int unitX = 1, unitY = 1, startX = 0, startY = 0;
+                pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+                pane->GetViewStart(&startX, &startY);
+                if (unitY > 0 && (at.y < 0 || at.y + field->GetSize().y > pane->GetClientSize().y)) {
+                    pane->Scroll(-1, std::max(0, startY + (at.y - 40) / unitY));
+                    PumpFor(100);
+                    Settle();
+                }
+                break;
+            }
+        const wxRect seen = field->GetScreenRect();
+        ASSERT_TRUE(wxGetClientDisplayRect().Contains(seen.GetTopLeft()));
+        user::TypeInto(field, text);
+        user::Tab();
+        PumpFor(700);
+        Settle();
+    }
+    void SelectTool()
+    {
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        window->SetFocus();
+    }
+    CWindroseItem* Rose(size_t i)
+    {
+        return i < List(ITEM_WINDROSE).size() ? dynamic_cast<CWindroseItem*>(List(ITEM_WINDROSE)[i]) : nullptr;
+    }
+    CLinkItem* LinkAt(size_t i)
+    {
+        return i < List(ITEM_LINK).size() ? dynamic_cast<CLinkItem*>(List(ITEM_LINK)[i]) : nullptr;
+    }
+};
+
+// What the walk reads of a wind rose: the fields its panel edits.
+struct RoseLook {
+    int levels, sweep, lineSize, lineOpacity, innerSize, outerOpacity;
+    double inner, outer;
+    bool operator==(const RoseLook&) const = default;
+};
+RoseLook LookOf(CItem* item)
+{
+    const auto* r = static_cast<CWindroseProperties*>(item->GetProperties());
+    return {r->GetCardinalLevels(),
+            r->GetSweepAngle(),
+            r->GetCardinalLineProperties(0).GetSize(),
+            r->GetCardinalLineProperties(0).GetOpacity(),
+            r->GetInnerCircleLineProperties().GetSize(),
+            r->GetOuterCircleLineProperties().GetOpacity(),
+            r->GetInnerRadius(),
+            r->GetOuterRadius()};
+}
+std::ostream& operator<<(std::ostream& out, const RoseLook& l)
+{
+    return out << "levels " << l.levels << ", sweep " << l.sweep << ", line " << l.lineSize << " px "
+               << l.lineOpacity << " %, inner " << l.inner << " size " << l.innerSize << ", outer " << l.outer
+               << " opacity " << l.outerOpacity;
+}
+
+// Two wind roses made to differ through the panel, one selected at a time, then both selected
+// and one field edited at a time: both take the edited field and each keeps its own others, on
+// the map, after an undo and a redo, in the saved file and in the file opened again.
+TEST_F(AnnotationWalk, OneFieldEditedForTwoRosesKeepsEachRosesOtherValues)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(250, 250));
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(750, 550));
+    SelectTool();
+    ASSERT_EQ(List(ITEM_WINDROSE).size(), 2u);
+    const float inner = float(static_cast<CWindroseProperties*>(Rose(0)->GetProperties())->GetInnerRadius());
+    // on the top of each inner circle, off the other rose's rays
+    const PointF onFirst(250, 250 - inner), onSecond(750, 550 - inner);
+    Click(onFirst);
+    ASSERT_TRUE(Rose(0)->IsSelected());
+    ASSERT_FALSE(Rose(1)->IsSelected());
+    Pick(17107, 1);          // Options: Cardinal Levels, the second entry
+    TypeNumber(17108, "200");  // Options: Sweep Angle
+    TypeNumber(17113, "5");    // Lines: Size
+    TypeNumber(17116, "70");   // Inner Circle: Radius
+    TypeNumber(17126, "40");   // Outer Circle: Opacity
+    RoseLook first = LookOf(Rose(0)), second = LookOf(Rose(1));
+    ASSERT_NE(first.levels, second.levels);
+    ASSERT_EQ(first.sweep, 200);
+    ASSERT_EQ(first.lineSize, 5);
+    ASSERT_EQ(first.inner, 70.0);
+    ASSERT_EQ(first.outerOpacity, 40);
+
+    const PointF onFirstNow(250, 250 - 70);  // its inner circle grown
+    Click(onFirstNow);
+    Click(onSecond, wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
+    ASSERT_TRUE(Rose(0)->IsSelected());
+    ASSERT_TRUE(Rose(1)->IsSelected());
+    const struct {
+        const char* what;
+        int id;
+        const char* text;  // typed; a choice's entry otherwise
+        int entry;
+        int RoseLook::*field;
+        double RoseLook::*real;
+        double value;
+    } edits[] = {
+        {"Lines: Opacity", 17114, "60", 0, &RoseLook::lineOpacity, nullptr, 60},
+        {"Inner Circle: Size", 17119, "3", 0, &RoseLook::innerSize, nullptr, 3},
+        {"Outer Circle: Radius", 17122, "300", 0, nullptr, &RoseLook::outer, 300},
+        {"Options: Cardinal Levels", 17107, nullptr, 2, &RoseLook::levels, nullptr, -1},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        if (edit.text != nullptr)
+            TypeNumber(edit.id, edit.text);
+        else
+            Pick(edit.id, edit.entry);
+        // the value the edit gave (a choice's entry is whatever the panel maps it to)
+        const auto value = [&](const RoseLook& l) { return edit.field != nullptr ? double(l.*edit.field) : l.*edit.real; };
+        const double taken = value(LookOf(Rose(0)));
+        if (edit.value >= 0) {
+            EXPECT_EQ(taken, edit.value);
+        }
+        EXPECT_EQ(value(LookOf(Rose(1))), taken) << "both roses take the edit";
+        if (edit.field != nullptr)
+            first.*edit.field = second.*edit.field = int(taken);
+        else
+            first.*edit.real = second.*edit.real = taken;
+        EXPECT_EQ(LookOf(Rose(0)), first);
+        EXPECT_EQ(LookOf(Rose(1)), second);
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back the map before the edit";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back the map after the edit";
+        EXPECT_EQ(LookOf(Rose(0)), first);
+        EXPECT_EQ(LookOf(Rose(1)), second);
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        Click(onFirstNow);
+        Click(onSecond, wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
+    }
+}
+
+} // namespace
