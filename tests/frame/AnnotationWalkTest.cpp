@@ -7,10 +7,20 @@
 #include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/scrolwin.h>
+#include <wx/sstream.h>
 #include <wx/uiaction.h>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/radiobut.h>
+#include <wx/richtext/richtextctrl.h>
 #include "DocumentBytes.h"
+#include "dialogs/notes/NotesEditDlg.h"
+#include "dialogs/notes/NotesListDlg.h"
+#include "dialogs/overlays/AddGuidelineDlg.h"
+#include "items/annotation/GuidelineItem.h"
 #include "UserTyping.h"
 #include "controls/CollapsibleSleak.h"
+#include "controls/ComboSlider.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/WindroseItem.h"
@@ -86,6 +96,104 @@ protected:
         user::Tab();
         PumpFor(700);
         Settle();
+    }
+    // A click with the link tool, the file chosen in the dialog that follows: the link placed.
+    CLinkItem* PlaceLink(PointF at, const wxString& file)
+    {
+        const wxString target = m_folder + "/" + file;
+        wxFile(target, wxFile::write).Write("linked");
+        const size_t before = List(ITEM_LINK).size();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, target);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Choose(TOOL_LINK, kDefaults);
+        Click(at);
+        PumpUntil([&] { return List(ITEM_LINK).size() > before; });
+        Settle();
+        return List(ITEM_LINK).size() > before ? dynamic_cast<CLinkItem*>(List(ITEM_LINK).back()) : nullptr;
+    }
+    // View > Add Guideline...: the position typed, the orientation chosen, then OK.
+    void AddGuideline(const char* position, bool vertical)
+    {
+        bool asked = false;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* add = dynamic_cast<CAddGuidelineDlg*>(dialog)) {
+                asked = true;
+                add->CallAfter([add, position, vertical] {
+                    user::TypeInto(add->GetPositionField(), position);
+                    wxRadioButton* button = vertical ? add->GetVerticalButton() : add->GetHorizontalButton();
+                    user::ClickAt(button, wxPoint(8, button->GetClientSize().y / 2));
+                    PumpFor(100);
+                    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                    if (wxWindow* button = add->FindWindow(wxID_OK))
+                        button->ProcessWindowEvent(ok);
+                });
+                return int(wxID_NONE);
+            }
+            return int(wxID_CANCEL);
+        });
+        Menu(8094);
+        ASSERT_TRUE(asked) << "the add-guideline dialog did not open";
+        ASSERT_EQ(script.seen.size(), 1u);
+    }
+    // Edit > Item Notes... on the selected item, New, the title and the text typed (the words
+    // after the first space in bold, switched on with the editor's Bold button), OK; the list
+    // that opens again closed.
+    void WriteNote(const wxString& title, const char* plain, const char* bold)
+    {
+        int lists = 0;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
+                if (++lists > 1)
+                    return int(wxID_CANCEL);
+                list->CallAfter([list] {
+                    wxCommandEvent press(wxEVT_BUTTON, 9001);
+                    list->ButtonById(9001)->ProcessWindowEvent(press);
+                });
+                return int(wxID_NONE);
+            }
+            if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
+                editor->CallAfter([editor, title, plain, bold] {
+                    PumpUntil([editor] { return editor->IsShownOnScreen(); });
+                    user::TypeInto(editor->TitleBox(), title);
+                    user::ClickAt(editor->Editor(), wxPoint(40, 20));
+                    wxUIActionSimulator sim;
+                    sim.Text(plain);
+                    PumpFor(100);
+                    wxWindow* boldButton = editor->FindWindow(9008);
+                    user::ClickAt(boldButton, wxPoint(boldButton->GetClientSize().x / 2, boldButton->GetClientSize().y / 2));
+                    PumpFor(100);
+                    sim.Text(bold);
+                    PumpFor(200);
+                    wxCommandEvent ok(wxEVT_BUTTON, 9021);
+                    editor->FindWindow(9021)->ProcessWindowEvent(ok);
+                });
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Menu(8068);
+        ASSERT_TRUE(PumpUntil([&] { return lists == 2; })) << "the notes list did not open again";
+        Settle();
+    }
+    // The map closed, and the file opened again as the one the test works on.
+    void Reopen(const wxString& path)
+    {
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+    }
+    // The guidelines of the map: orientation and position.
+    std::vector<std::pair<bool, double>> Guidelines()
+    {
+        std::vector<std::pair<bool, double>> all;
+        for (CGuidelineItem& g : doc->m_guidelines)
+            all.emplace_back(g.IsLineVertical(), g.GetPosition());
+        return all;
     }
     void SelectTool()
     {
@@ -208,6 +316,68 @@ TEST_F(AnnotationWalk, OneFieldEditedForTwoRosesKeepsEachRosesOtherValues)
         Click(onFirstNow);
         Click(onSecond, wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
         ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
+    }
+}
+
+// A wind rose, a link with a note written in the note editor, and two guidelines added through
+// their dialog, shown at 150 %: the window shows what a full re-render draws; saved in both file
+// forms and opened again, the map, its note, its guidelines and the picture come back as they were.
+TEST_F(AnnotationWalk, RoseLinkNoteAndGuidelinesComeBackFromBothFileForms)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(300, 300));
+    CLinkItem* link = PlaceLink(PointF(700, 600), "Harbour.pdf");
+    ASSERT_NE(link, nullptr);
+    SelectTool();
+    Click(PointF(700, 600));
+    ASSERT_TRUE(link->IsSelected());
+    WriteNote("Harbour", "Ships ", "at dawn");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(link->GetNotesArray().size(), 1u);
+    const CNotesProperties note = link->GetNotesArray().front();
+    EXPECT_EQ(note.m_title, "Harbour");
+    {
+        wxRichTextBuffer text;
+        wxStringInputStream in(note.m_text);
+        ASSERT_TRUE(text.LoadFile(in, wxRICHTEXT_TYPE_XML)) << note.m_text;
+        EXPECT_EQ(text.GetText(), "Ships at dawn");
+    }
+    AddGuideline("150", false);
+    ASSERT_FALSE(HasFatalFailure());
+    AddGuideline("420", true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::pair<bool, double>> lines{{false, 150.0}, {true, 420.0}};
+    ASSERT_EQ(Guidelines(), lines);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+
+    view->ZoomTo(PointF(0, 0), 1.5);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "at 150 %";
+    view->ZoomTo(PointF(0, 0), 1.0);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "at 100 %";
+    int width = 0;
+    const std::vector<std::uint32_t> shown = stale::Pixels(view->GetViewBitmap(), &width);
+    const std::vector<std::uint8_t> made = FileFormBytes(doc->DocVarsGetPointer());
+
+    for (const char* name : {"walk.vlt", "walk.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        Reopen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
+        EXPECT_EQ(Guidelines(), lines);
+        ASSERT_EQ(List(ITEM_LINK).size(), 1u);
+        ASSERT_EQ(List(ITEM_LINK).front()->GetNotesArray().size(), 1u);
+        EXPECT_EQ(List(ITEM_LINK).front()->GetNotesArray().front().m_text, note.m_text);
+        window->Update();
+        Settle();
+        const stale::Difference d = stale::Compare(stale::Pixels(view->GetViewBitmap()), shown, width, 0);
+        EXPECT_EQ(d.pixels, 0) << "the reopened map against the picture before: " << d.Text();
     }
 }
 
