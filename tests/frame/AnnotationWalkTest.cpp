@@ -381,4 +381,44 @@ TEST_F(AnnotationWalk, RoseLinkNoteAndGuidelinesComeBackFromBothFileForms)
     }
 }
 
+// The measure tool's line clicked and the pointer moved on, at 50 %, 100 % and 150 %: the label
+// that follows the pointer leaves nothing behind where it was, on the window as a full re-render
+// of the map and the measure shows it.
+TEST_F(AnnotationWalk, TheMeasuresLabelsLeaveNothingBehindAtEveryZoom)
+{
+    for (double zoom : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        frame->ToolSelection(TOOL_MEASURE, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        window->SetFocus();
+        Click(PointF(100, 100));
+        Click(PointF(300, 120));
+        for (PointF p : {PointF(320, 200), PointF(260, 320), PointF(150, 330), PointF(120, 180)}) {
+            MoveTo(p);
+            PumpFor(100);
+            Settle();
+        }
+        // the window as the moves left it, against the window painted whole again
+        const wxImage moved = MapOnScreen();
+        ASSERT_TRUE(moved.IsOk());
+        const wxPoint line = window->ScreenToClient(OnScreen(PointF(200, 110))) ;
+        EXPECT_EQ(wxColour(moved.GetRed(line.x, line.y), moved.GetGreen(line.x, line.y), moved.GetBlue(line.x, line.y)),
+                  *wxWHITE)
+            << "the measured line is not on the window";
+        // (a paint of the whole window draws the map alone; the measure is then drawn over all of it)
+        window->Refresh();
+        window->Update();
+        Settle();
+        view->AddToDirtyRegion(Gdiplus::RectF(-10000, -10000, 100000, 100000));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+        const wxImage whole = MapOnScreen();
+        EXPECT_EQ(viewtest::DifferingPixels(moved, whole), 0) << "pixels the moves left behind";
+        SelectTool();
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "the tool left";
+    }
+}
+
 } // namespace
