@@ -421,4 +421,78 @@ TEST_F(AnnotationWalk, TheMeasuresLabelsLeaveNothingBehindAtEveryZoom)
     }
 }
 
+// The wind rose of the Overland sample map picked on its inner circle and edited in its panel as
+// a user edits it, one field at a time, at 150 %: after each edit, its undo and its redo the
+// window shows what a full re-render draws, and the undo and redo give back the map before and
+// after the edit.
+TEST_F(AnnotationWalk, TheSampleMapsRoseComesBackFromEveryPanelEdit)
+{
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    CWindroseItem* rose = nullptr;
+    const auto find = [&] {
+        rose = nullptr;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* item : landmass->lists[ITEM_WINDROSE])
+                rose = dynamic_cast<CWindroseItem*>(item);
+        return rose;
+    };
+    ASSERT_NE(find(), nullptr);
+    const auto* record = static_cast<CWindroseProperties*>(rose->GetProperties());
+    const PointF centre = rose->FindCentroid(rose->GetItemPath());
+    const PointF onCircle(centre.X, centre.Y - float(record->GetInnerRadius()));
+    view->ZoomTo(PointF(0, 0), 1.5);
+    view->SetScrollPosition(wxPoint(std::max(0, int(centre.X * 1.5) - 400), std::max(0, int(centre.Y * 1.5) - 300)));
+    Settle();
+    SelectTool();
+    const auto pick = [&] {
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Click(onCircle);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+    };
+    pick();
+    ASSERT_TRUE(find()->IsSelected());
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_WINDROSE));
+
+    const struct {
+        const char* what;
+        int id;
+        const char* text;  // typed; else the choice's entry
+        int entry;
+    } edits[] = {
+        {"Line Reach: Border", 17105, nullptr, 1},
+        {"Line Reach: Custom", 17105, nullptr, 2},
+        {"Line Length", 17106, "600", 0},
+        {"Cardinal Levels: 2", 17107, nullptr, 1},
+        {"Sweep Angle", 17108, "180", 0},
+        {"Lines: Size", 17113, "6", 0},
+        {"Outer Circle: Radius", 17122, "180", 0},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        if (edit.text != nullptr)
+            TypeNumber(edit.id, edit.text);
+        else
+            Pick(edit.id, edit.entry);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the edit changed nothing";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the edit";
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back the map before";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the undo";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back the map after";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the redo";
+        pick();
+        ASSERT_TRUE(find() != nullptr && rose->IsSelected());
+    }
+}
+
 } // namespace
