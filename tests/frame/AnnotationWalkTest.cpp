@@ -24,6 +24,7 @@
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LinkItem.h"
 #include "items/annotation/WindroseItem.h"
+#include "properties/annotation/LegendProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/annotation/WindroseProperties.h"
 #include "windows/PropertiesWndWx.h"
@@ -492,6 +493,115 @@ TEST_F(AnnotationWalk, TheSampleMapsRoseComesBackFromEveryPanelEdit)
         EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the redo";
         pick();
         ASSERT_TRUE(find() != nullptr && rose->IsSelected());
+    }
+}
+
+// What the walk reads of a legend: the fields of its panel it edits.
+struct LegendLook {
+    double fontSize;
+    bool bold;
+    int alignment, borderSize, borderOpacity, fillOpacity;
+    bool operator==(const LegendLook&) const = default;
+};
+LegendLook LookOfLegend(CItem* item)
+{
+    const auto* r = static_cast<CLegendProperties*>(item->GetProperties());
+    return {r->GetFontProperties().GetSize(),       r->GetFontProperties().GetBold(),
+            int(r->GetFontAlignment()),             r->GetBorderProperties().GetSize(),
+            r->GetBorderProperties().GetOpacity(),  r->GetFillProperties().GetOpacity()};
+}
+std::ostream& operator<<(std::ostream& out, const LegendLook& l)
+{
+    return out << "font " << l.fontSize << (l.bold ? " bold" : "") << ", alignment " << l.alignment << ", border "
+               << l.borderSize << " px " << l.borderOpacity << " %, fill " << l.fillOpacity << " %";
+}
+
+// Two legends made to differ through their panel, then both selected and one field edited at a
+// time: both take it, each keeps its own others, through the undo and the redo.
+TEST_F(AnnotationWalk, OneFieldEditedForTwoLegendsKeepsEachLegendsOtherValues)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(100, 100), PointF(400, 350));
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(550, 400), PointF(900, 700));
+    ASSERT_EQ(List(ITEM_LEGEND).size(), 2u);
+    CItem* first = List(ITEM_LEGEND)[0];
+    CItem* second = List(ITEM_LEGEND)[1];
+    const auto pickOnly = [&](PointF at, bool add) {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        if (!add)
+            view->ForcedDeselectAllItems(true);
+        Settle();
+        Click(at, wxMOUSE_BTN_LEFT, add ? wxMOD_CONTROL : 0);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+    };
+    const PointF inFirst(250, 220), inSecond(720, 550);
+    pickOnly(inFirst, false);
+    ASSERT_TRUE(first->IsSelected());
+    ASSERT_FALSE(second->IsSelected());
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
+    TypeNumber(17416, "9");    // Border: Size
+    TypeNumber(17436, "50");   // Solid Fill: Opacity
+    LegendLook a = LookOfLegend(first), b = LookOfLegend(second);
+    ASSERT_EQ(a.borderSize, 9);
+    ASSERT_EQ(a.fillOpacity, 50);
+    ASSERT_NE(b.borderSize, 9);
+
+    pickOnly(inFirst, false);
+    pickOnly(inSecond, true);
+    ASSERT_TRUE(first->IsSelected());
+    ASSERT_TRUE(second->IsSelected());
+    const struct {
+        const char* what;
+        int id;
+        const char* text;  // typed; else the toggle is pressed
+        int LegendLook::*field;
+        int value;
+    } edits[] = {
+        {"Border: Opacity", 17417, "40", &LegendLook::borderOpacity, 40},
+        {"Font: Align Center", 17412, nullptr, &LegendLook::alignment, int(ALIGN_H_CENTER)},
+        {"Font: Bold", 17408, nullptr, nullptr, 0},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        if (edit.text != nullptr) {
+            TypeNumber(edit.id, edit.text);
+        } else {
+            wxWindow* toggle = Control<wxWindow>(edit.id);
+            ASSERT_NE(toggle, nullptr);
+            for (wxWindow* up = toggle->GetParent(); up != nullptr; up = up->GetParent())
+                if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
+                    section->Collapse(false);
+            PumpFor(100);
+            Settle();
+            user::ClickAt(toggle, wxPoint(toggle->GetClientSize().x / 2, toggle->GetClientSize().y / 2));
+            PumpFor(700);
+            Settle();
+        }
+        if (edit.field != nullptr) {
+            a.*edit.field = b.*edit.field = edit.value;
+        } else {
+            a.bold = b.bold = true;
+        }
+        EXPECT_EQ(LookOfLegend(first), a);
+        EXPECT_EQ(LookOfLegend(second), b);
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back the map before";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back the map after";
+        first = List(ITEM_LEGEND)[0];
+        second = List(ITEM_LEGEND)[1];
+        EXPECT_EQ(LookOfLegend(first), a);
+        EXPECT_EQ(LookOfLegend(second), b);
+        pickOnly(inFirst, false);
+        pickOnly(inSecond, true);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
     }
 }
 
