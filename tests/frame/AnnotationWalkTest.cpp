@@ -605,4 +605,62 @@ TEST_F(AnnotationWalk, OneFieldEditedForTwoLegendsKeepsEachLegendsOtherValues)
     }
 }
 
+// Two links to different files, one made a triangle in its panel, then both selected: the opacity
+// typed and another shape picked reach both, and each keeps its own file and, for the opacity,
+// its own shape; the file row is hidden while the two files differ.
+TEST_F(AnnotationWalk, TwoLinksEditedTogetherKeepTheirOwnFiles)
+{
+    CLinkItem* first = PlaceLink(PointF(300, 300), "North.pdf");
+    CLinkItem* second = PlaceLink(PointF(600, 500), "South.png");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    SelectTool();
+    const auto select = [&](bool both) {
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Click(PointF(300, 300));
+        if (both)
+            Click(PointF(600, 500), wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+    };
+    select(false);
+    ASSERT_TRUE(LinkAt(0)->IsSelected());
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LINK));
+    Pick(11803, 0);  // Shape: Triangle
+    ASSERT_EQ(LinkAt(0)->GetLinkProperties().GetShape(), LinkType(0));
+    const wxString northPath = LinkAt(0)->GetLinkProperties().GetFilePath();
+    const wxString southPath = LinkAt(1)->GetLinkProperties().GetFilePath();
+    const LinkType southShape = LinkAt(1)->GetLinkProperties().GetShape();
+
+    select(true);
+    ASSERT_TRUE(LinkAt(0)->IsSelected());
+    ASSERT_TRUE(LinkAt(1)->IsSelected());
+    wxWindow* fileName = Control<wxWindow>(11809);
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_FALSE(fileName->IsShown()) << "the file row shows for two links to different files";
+    TypeNumber(11807, "50");  // Opacity
+    for (size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetOpacity(), 50);
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetFilePath(), i == 0 ? northPath : southPath);
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetShape(), i == 0 ? LinkType(0) : southShape);
+    }
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    select(true);
+    Pick(11803, 1);  // Shape: Square
+    for (size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetShape(), LinkType(1));
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetOpacity(), 50);
+        EXPECT_EQ(LinkAt(i)->GetLinkProperties().GetFilePath(), i == 0 ? northPath : southPath);
+    }
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    Menu(8023);
+    EXPECT_EQ(LinkAt(0)->GetLinkProperties().GetShape(), LinkType(0));
+    EXPECT_EQ(LinkAt(1)->GetLinkProperties().GetShape(), southShape);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the undo";
+}
+
 } // namespace
