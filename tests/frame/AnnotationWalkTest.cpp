@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextctrl.h>
 #include "DocumentBytes.h"
@@ -141,37 +142,45 @@ protected:
         ASSERT_TRUE(asked) << "the add-guideline dialog did not open";
         ASSERT_EQ(script.seen.size(), 1u);
     }
-    // Edit > Item Notes... on the selected item, New, the title and the text typed (the words
-    // after the first space in bold, switched on with the editor's Bold button), OK; the list
-    // that opens again closed.
-    void WriteNote(const wxString& title, const char* plain, const char* bold)
+    // Edit > Item Notes... on the selected item, New (row < 0) or Open on the row; the title
+    // typed when one is given, the plain words typed, the bold ones after the editor's Bold button
+    // (none: nothing typed); then OK, or Cancel; the list that opens again closed.
+    void WriteNote(const wxString& title, const char* plain, const char* bold, int row = -1, int answer = 9021)
     {
         int lists = 0;
         DialogScript script([&](wxDialog* dialog) {
             if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
                 if (++lists > 1)
                     return int(wxID_CANCEL);
-                list->CallAfter([list] {
-                    wxCommandEvent press(wxEVT_BUTTON, 9001);
-                    list->ButtonById(9001)->ProcessWindowEvent(press);
+                list->CallAfter([list, row] {
+                    if (row >= 0)
+                        list->List()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    const int button = row >= 0 ? 9003 : 9001;  // Open, New
+                    wxCommandEvent press(wxEVT_BUTTON, button);
+                    list->ButtonById(button)->ProcessWindowEvent(press);
                 });
                 return int(wxID_NONE);
             }
             if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
-                editor->CallAfter([editor, title, plain, bold] {
+                editor->CallAfter([editor, title, plain, bold, answer] {
                     PumpUntil([editor] { return editor->IsShownOnScreen(); });
-                    user::TypeInto(editor->TitleBox(), title);
-                    user::ClickAt(editor->Editor(), wxPoint(40, 20));
-                    wxUIActionSimulator sim;
-                    sim.Text(plain);
                     PumpFor(100);
-                    wxWindow* boldButton = editor->FindWindow(9008);
-                    user::ClickAt(boldButton, wxPoint(boldButton->GetClientSize().x / 2, boldButton->GetClientSize().y / 2));
-                    PumpFor(100);
-                    sim.Text(bold);
-                    PumpFor(200);
-                    wxCommandEvent ok(wxEVT_BUTTON, 9021);
-                    editor->FindWindow(9021)->ProcessWindowEvent(ok);
+                    if (!title.empty())
+                        user::TypeInto(editor->TitleBox(), title);
+                    if (plain != nullptr) {
+                        user::ClickAt(editor->Editor(), wxPoint(40, 20));
+                        wxUIActionSimulator sim;
+                        sim.Text(plain);
+                        PumpFor(100);
+                        wxWindow* boldButton = editor->FindWindow(9008);
+                        user::ClickAt(boldButton,
+                                      wxPoint(boldButton->GetClientSize().x / 2, boldButton->GetClientSize().y / 2));
+                        PumpFor(100);
+                        sim.Text(bold);
+                        PumpFor(200);
+                    }
+                    wxCommandEvent press(wxEVT_BUTTON, answer);
+                    editor->FindWindow(answer)->ProcessWindowEvent(press);
                 });
                 return int(wxID_NONE);
             }
@@ -661,6 +670,48 @@ TEST_F(AnnotationWalk, TwoLinksEditedTogetherKeepTheirOwnFiles)
     EXPECT_EQ(LinkAt(0)->GetLinkProperties().GetShape(), LinkType(0));
     EXPECT_EQ(LinkAt(1)->GetLinkProperties().GetShape(), southShape);
     EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the undo";
+}
+
+// A note written with a bold part, saved with the map; opened again in the editor, it shows the
+// bold part bold, and closing it with OK or Cancel without an edit leaves the map unchanged: no
+// undo step, nothing to save.
+TEST_F(AnnotationWalk, ANoteOpenedAndClosedUnchangedLeavesTheMapUnchanged)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(400, 400));
+    SelectTool();
+    Click(PointF(400, 350));
+    ASSERT_TRUE(Rose(0) != nullptr && Rose(0)->IsSelected());
+    WriteNote("Compass", "North ", "true");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Rose(0)->GetNotesArray().size(), 1u);
+    const wxString written = Rose(0)->GetNotesArray().front().m_text;
+    {
+        wxRichTextBuffer text;
+        wxStringInputStream in(written);
+        ASSERT_TRUE(text.LoadFile(in, wxRICHTEXT_TYPE_XML));
+        EXPECT_EQ(text.GetText(), "North true");
+        wxRichTextAttr plainStyle, boldStyle;
+        text.GetStyle(1, plainStyle);
+        text.GetStyle(8, boldStyle);
+        EXPECT_NE(plainStyle.GetFontWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(boldStyle.GetFontWeight(), wxFONTWEIGHT_BOLD) << written;
+    }
+    const wxString path = m_folder + "/note.vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_FALSE(doc->IsModified());
+    const std::vector<std::uint8_t> saved = DocumentBytes(doc->DocVarsGetPointer());
+    for (int answer : {9021, 9022}) {
+        SCOPED_TRACE(answer == 9021 ? "OK" : "Cancel");
+        Click(PointF(400, 350));
+        ASSERT_TRUE(Rose(0)->IsSelected());
+        WriteNote(wxString(), nullptr, nullptr, 0, answer);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(doc->IsModified()) << "the map shows itself changed";
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == saved);
+        ASSERT_EQ(Rose(0)->GetNotesArray().size(), 1u);
+        EXPECT_EQ(Rose(0)->GetNotesArray().front().m_text, written);
+    }
 }
 
 } // namespace
