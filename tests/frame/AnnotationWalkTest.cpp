@@ -205,6 +205,12 @@ protected:
             all.emplace_back(g.IsLineVertical(), g.GetPosition());
         return all;
     }
+    // The picture of the map window without the strips along its right and bottom edges, where
+    // the toolkit's overlay scroll bars fade in and out.
+    static wxImage Inner(const wxImage& shown)
+    {
+        return shown.GetSubImage(wxRect(0, 0, shown.GetWidth() - 16, shown.GetHeight() - 16));
+    }
     void SelectTool()
     {
         frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
@@ -425,7 +431,7 @@ TEST_F(AnnotationWalk, TheMeasuresLabelsLeaveNothingBehindAtEveryZoom)
         view->AddToDirtyRegion(Gdiplus::RectF(-10000, -10000, 100000, 100000));
         view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
         const wxImage whole = MapOnScreen();
-        EXPECT_EQ(viewtest::DifferingPixels(moved, whole), 0) << "pixels the moves left behind";
+        EXPECT_EQ(viewtest::DifferingPixels(Inner(moved), Inner(whole)), 0) << "pixels the moves left behind";
         SelectTool();
         EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "the tool left";
     }
@@ -711,6 +717,57 @@ TEST_F(AnnotationWalk, ANoteOpenedAndClosedUnchangedLeavesTheMapUnchanged)
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == saved);
         ASSERT_EQ(Rose(0)->GetNotesArray().size(), 1u);
         EXPECT_EQ(Rose(0)->GetNotesArray().front().m_text, written);
+    }
+}
+
+// Guidelines dragged with the select tool at 100 % and 150 %: each lands where it is let go, the
+// window shows what painting it whole shows (nothing left where the line was), a map item under
+// the old place is drawn again, and the line is kept in both file forms.
+TEST_F(AnnotationWalk, AGuidelineDraggedLandsWhereItIsLetGoAtEveryZoom)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(500, 400));
+    AddGuideline("150", false);
+    ASSERT_FALSE(HasFatalFailure());
+    AddGuideline("300", true);
+    ASSERT_FALSE(HasFatalFailure());
+    SelectTool();
+    struct Move {
+        double zoom;
+        PointF from, to;
+        std::vector<std::pair<bool, double>> after;
+    };
+    const Move moves[] = {
+        {1.0, PointF(600, 150), PointF(600, 260), {{false, 260.0}, {true, 300.0}}},
+        {1.5, PointF(300, 500), PointF(380, 500), {{false, 260.0}, {true, 380.0}}},
+        {1.5, PointF(450, 260), PointF(450, 200), {{false, 200.0}, {true, 380.0}}},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.zoom);
+        view->ZoomTo(PointF(0, 0), m.zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        Drag(m.from, m.to);
+        const std::vector<std::pair<bool, double>> now = Guidelines();
+        ASSERT_EQ(now.size(), m.after.size());
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].first, m.after[i].first);
+            EXPECT_NEAR(now[i].second, m.after[i].second, 1.0) << "guideline " << i;
+        }
+        const wxImage moved = MapOnScreen();
+        ASSERT_TRUE(moved.IsOk());
+        window->Refresh();
+        const wxImage whole = MapOnScreen();
+        EXPECT_EQ(viewtest::DifferingPixels(Inner(moved), Inner(whole)), 0) << "pixels the drag left behind";
+    }
+    const std::vector<std::pair<bool, double>> kept = Guidelines();
+    for (const char* name : {"lines.vlt", "lines.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        Reopen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Guidelines(), kept);
     }
 }
 
