@@ -771,4 +771,35 @@ TEST_F(AnnotationWalk, AGuidelineDraggedLandsWhereItIsLetGoAtEveryZoom)
     }
 }
 
+// The link tool chosen and the pointer moved over the map at 100 % and 150 %: the marker follows
+// the pointer and leaves nothing behind where it was.
+TEST_F(AnnotationWalk, TheLinkToolsMarkerFollowsThePointer)
+{
+    for (double zoom : {1.0, 1.5}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        Choose(TOOL_LINK, kDefaults);
+        for (PointF p : {PointF(200, 200), PointF(230, 240), PointF(300, 180), PointF(320, 330)}) {
+            MoveTo(p);
+            PumpFor(100);
+            Settle();
+        }
+        const wxImage moved = MapOnScreen();
+        ASSERT_TRUE(moved.IsOk());
+        const wxPoint at = window->ScreenToClient(OnScreen(PointF(320, 330)));
+        EXPECT_EQ(wxColour(moved.GetRed(at.x, at.y), moved.GetGreen(at.x, at.y), moved.GetBlue(at.x, at.y)), *wxBLACK)
+            << "no marker under the pointer";
+        window->Refresh();
+        window->Update();
+        Settle();
+        view->AddToDirtyRegion(Gdiplus::RectF(-10000, -10000, 100000, 100000));
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, PointF(-1, -1));
+        const wxImage whole = MapOnScreen();
+        EXPECT_EQ(viewtest::DifferingPixels(Inner(moved), Inner(whole)), 0) << "pixels the moves left behind";
+        SelectTool();
+    }
+}
+
 } // namespace
