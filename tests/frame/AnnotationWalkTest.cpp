@@ -34,12 +34,12 @@ using Gdiplus::PointF;
 
 namespace {
 
-class AnnotationWalk : public stale::Fixture
+class AnnotationWalk : public stale::Synthesized
 {
 protected:
     void SetUp() override
     {
-        stale::Fixture::SetUp();
+        stale::Synthesized::SetUp();
         Open(1000, 800);
         ASSERT_FALSE(HasFatalFailure());
         BecomeMainFrame(frame);
@@ -800,6 +800,67 @@ TEST_F(AnnotationWalk, TheLinkToolsMarkerFollowsThePointer)
         EXPECT_EQ(viewtest::DifferingPixels(Inner(moved), Inner(whole)), 0) << "pixels the moves left behind";
         SelectTool();
     }
+}
+
+// A wind rose and a link picked with the transform tool, turned by the rotate handle, moved by a
+// drag and with an arrow key, at 150 %: after each step, its undo and its redo the window shows
+// what a full re-render draws, and the undo gives back the map before the step.
+TEST_F(AnnotationWalk, ARoseAndALinkTurnedAndMovedComeBackFromEachStep)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(300, 300));
+    CLinkItem* link = PlaceLink(PointF(250, 520), "Ford.pdf");
+    ASSERT_NE(link, nullptr);
+    view->ZoomTo(PointF(0, 0), 1.5);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    const auto steps = [&](const char* what, const std::vector<std::uint8_t>& before) {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the step changed nothing";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the step";
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after its undo";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redone step";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after its redo";
+    };
+    const auto pick = [&](PointF at) {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Tap(at);
+        Settle();
+    };
+    // the rose: turned, then dragged by its inner circle
+    pick(PointF(300, 250));
+    ASSERT_TRUE(Rose(0) != nullptr && Rose(0)->IsSelected());
+    std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    TurnByHandle(Rose(0), 30);
+    steps("the rose turned", before);
+    pick(PointF(300, 250));
+    ASSERT_TRUE(Rose(0)->IsSelected());
+    before = DocumentBytes(doc->DocVarsGetPointer());
+    Pull(PointF(300, 250), PointF(420, 330));
+    steps("the rose dragged", before);
+    // the link: dragged, then nudged with the right arrow key
+    pick(PointF(250, 520));
+    ASSERT_TRUE(LinkAt(0)->IsSelected());
+    before = DocumentBytes(doc->DocVarsGetPointer());
+    Pull(PointF(250, 520), PointF(330, 470));
+    steps("the link dragged", before);
+    EXPECT_NEAR(LinkAt(0)->GetPosition().X, 330.0f, 1.0f);
+    EXPECT_NEAR(LinkAt(0)->GetPosition().Y, 470.0f, 1.0f);
+    pick(PointF(330, 470));
+    ASSERT_TRUE(LinkAt(0)->IsSelected());
+    before = DocumentBytes(doc->DocVarsGetPointer());
+    window->SetFocus();
+    wxUIActionSimulator().Char(WXK_RIGHT);  // a press and its release: one step
+    PumpFor(300);
+    Settle();
+    steps("the link nudged", before);
 }
 
 } // namespace
