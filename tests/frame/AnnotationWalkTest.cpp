@@ -28,6 +28,9 @@
 #include "properties/annotation/LegendProperties.h"
 #include "properties/annotation/LinkProperties.h"
 #include "properties/annotation/WindroseProperties.h"
+#include "toolbars/LegendToolbar.h"
+#include "toolbars/MapShapePanel.h"
+#include "toolbars/ToolOptionsWndWx.h"
 #include "windows/PropertiesWndWx.h"
 
 using Gdiplus::PointF;
@@ -861,6 +864,61 @@ TEST_F(AnnotationWalk, ARoseAndALinkTurnedAndMovedComeBackFromEachStep)
     PumpFor(300);
     Settle();
     steps("the link nudged", before);
+}
+
+// The legend tool with a fixed size typed into its bar, in centimetres on a map of 300 pixels per
+// inch: a click makes a legend of that size; undone and redone.
+TEST_F(AnnotationWalk, ALegendOfAFixedSizeTypedInItsBar)
+{
+    const MainFrameTarget target(frame);
+    Choose(TOOL_LEGEND, kDefaults);
+    Settle();
+    auto* bar = frame->m_toolOptionsWnd->GetBarAs<CLegendToolbar>(CToolOptionsWndWx::BAR_LEGEND);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShownOnScreen());
+    CMapShapePanel* panel = bar->GetShapePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShownOnScreen());
+    wxWindow* check = panel->GetControl(CMapShapePanel::SIZE_CHECK);
+    user::ClickAt(check, wxPoint(8, check->GetClientSize().y / 2));
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_legendToolSettings.FixedSize; }, 3000));
+    for (auto [unitId, fieldId, text] : {std::tuple{CMapShapePanel::WIDTH_UNIT, CMapShapePanel::FIXED_WIDTH, "5.08"},
+                                         std::tuple{CMapShapePanel::HEIGHT_UNIT, CMapShapePanel::FIXED_HEIGHT, "2.54"}}) {
+        auto* unit = static_cast<wxChoice*>(panel->GetControl(unitId));
+        unit->SetSelection(MapShape::UNIT_CM);
+        wxCommandEvent chosen(wxEVT_CHOICE, unit->GetId());
+        chosen.SetEventObject(unit);
+        chosen.SetInt(MapShape::UNIT_CM);
+        unit->GetEventHandler()->ProcessEvent(chosen);
+        Settle();
+        user::TypeInto(panel->GetControl(fieldId), text);
+        PumpFor(600);
+        Settle();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_legendToolSettings.FixedWidth == 600; }, 3000))
+        << frame->m_legendToolSettings.FixedWidth;
+    ASSERT_TRUE(PumpUntil([&] { return frame->m_legendToolSettings.FixedHeight == 300; }, 3000))
+        << frame->m_legendToolSettings.FixedHeight;
+
+    window->SetFocus();
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Click(PointF(200, 150));
+    ASSERT_TRUE(PumpUntil([&] { return List(ITEM_LEGEND).size() == 1; }, 3000)) << "no legend was made";
+    Choose(TOOL_LEGEND, kDefaults);
+    // the box itself, without its border's width
+    Gdiplus::RectF box;
+    List(ITEM_LEGEND).front()->GetItemPath()->GetBounds(&box);
+    EXPECT_NEAR(box.Width, 600.0, 2.0);
+    EXPECT_NEAR(box.Height, 300.0, 2.0);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_LEGEND).empty());
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the undo";
+    Menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the redo";
 }
 
 } // namespace
