@@ -921,4 +921,70 @@ TEST_F(AnnotationWalk, ALegendOfAFixedSizeTypedInItsBar)
     EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs") << "after the redo";
 }
 
+// A note still in RTF, as older maps hold them, opened in the note editor: the editor shows its
+// words with their bold, italic and paragraphs; OK stores the text in the editor's form with the
+// same words and styles.
+TEST_F(AnnotationWalk, AnRtfNoteOpensWithItsWordsAndStyles)
+{
+    Choose(TOOL_WINDROSE, kDefaults);
+    Click(PointF(400, 400));
+    SelectTool();
+    Click(PointF(400, 350));
+    ASSERT_TRUE(Rose(0) != nullptr && Rose(0)->IsSelected());
+    CNotesProperties note;
+    note.m_title = "Old";
+    note.m_text = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Sail {\\b north} and {\\i west}\\par "
+                  "Caf\\'e9 at dusk\\par}";
+    Rose(0)->AddNote(note);
+    const auto check = [](wxRichTextBuffer& text, const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(text.GetText().ToStdWstring(), L"Sail north and west\nCaf\u00e9 at dusk");
+        wxRichTextAttr plain, bold, italic;
+        text.GetStyle(1, plain);
+        text.GetStyle(6, bold);
+        text.GetStyle(16, italic);
+        EXPECT_NE(plain.GetFontWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(bold.GetFontWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(italic.GetFontStyle(), wxFONTSTYLE_ITALIC);
+        EXPECT_NE(bold.GetFontStyle(), wxFONTSTYLE_ITALIC);
+    };
+    bool shown = false;
+    int lists = 0;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
+            if (++lists > 1)
+                return int(wxID_CANCEL);
+            list->CallAfter([list] {
+                list->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxCommandEvent press(wxEVT_BUTTON, 9003);
+                list->ButtonById(9003)->ProcessWindowEvent(press);
+            });
+            return int(wxID_NONE);
+        }
+        if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
+            editor->CallAfter([editor, &shown, &check] {
+                PumpUntil([editor] { return editor->IsShownOnScreen(); });
+                PumpFor(100);
+                shown = true;
+                check(editor->Editor()->GetBuffer(), "in the editor");
+                wxCommandEvent ok(wxEVT_BUTTON, 9021);
+                editor->FindWindow(9021)->ProcessWindowEvent(ok);
+            });
+            return int(wxID_NONE);
+        }
+        return int(wxID_CANCEL);
+    });
+    Menu(8068);
+    ASSERT_TRUE(PumpUntil([&] { return lists == 2; }));
+    Settle();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(Rose(0)->GetNotesArray().size(), 1u);
+    const wxString stored = Rose(0)->GetNotesArray().front().m_text;
+    EXPECT_FALSE(stored.StartsWith("{\\rtf1"));
+    wxRichTextBuffer text;
+    wxStringInputStream in(stored);
+    ASSERT_TRUE(text.LoadFile(in, wxRICHTEXT_TYPE_XML)) << stored;
+    check(text, "stored");
+}
+
 } // namespace
