@@ -24,6 +24,7 @@
 #include "controls/ComboSlider.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LinkItem.h"
+#include "items/annotation/MeasureToolItem.h"
 #include "items/annotation/WindroseItem.h"
 #include "properties/annotation/LegendProperties.h"
 #include "properties/annotation/LinkProperties.h"
@@ -985,6 +986,49 @@ TEST_F(AnnotationWalk, AnRtfNoteOpensWithItsWordsAndStyles)
     wxStringInputStream in(stored);
     ASSERT_TRUE(text.LoadFile(in, wxRICHTEXT_TYPE_XML)) << stored;
     check(text, "stored");
+}
+
+// The measure tool following an outline, in pixels, at 100 %, 150 % and 50 %: a click on the left
+// side of a square shape and one on its right side measure the way round its outline, not the
+// straight line across; the label at the second click says so.
+TEST_F(AnnotationWalk, TheMeasureFollowsAShapesOutline)
+{
+    Choose(TOOL_SHAPE, PEN_SHAPE)->ShapeKind = 0;  // a rectangle
+    Drag(PointF(200, 200), PointF(300, 300));
+    Choose(TOOL_SHAPE, PEN_SHAPE);
+    ASSERT_EQ(List(ITEM_SHAPE).size(), 1u);
+    Gdiplus::RectF square;
+    List(ITEM_SHAPE).front()->GetItemPath()->GetBounds(&square);
+    ASSERT_NEAR(square.Width, 100.0f, 1.0f);
+    ASSERT_NEAR(square.Height, 100.0f, 1.0f);
+
+    for (double zoom : {1.0, 1.5, 0.5}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        SelectTool();  // the last measure ends with its tool
+        frame->m_measureToolSettings.Following = true;
+        frame->m_measureToolSettings.SelectMode = false;
+        frame->m_measureToolSettings.Unit = MEASURE_UNIT_PIXELS;
+        frame->ToolSelection(TOOL_MEASURE, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        window->SetFocus();
+        const float middle = square.Y + square.Height / 2;
+        Click(PointF(square.X, middle));
+        MoveTo(PointF(square.X + 30, square.Y));
+        MoveTo(PointF(square.GetRight(), middle));
+        Click(PointF(square.GetRight(), middle));
+        MoveTo(PointF(square.GetRight() + 60, middle));
+        window->Update();
+        Settle();
+        auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL));
+        ASSERT_NE(measure, nullptr);
+        const std::vector<wxString>& labels = measure->GetLastLabels();
+        ASSERT_FALSE(labels.empty());
+        // the leg round the square: half of one side, a whole side, half of another
+        EXPECT_EQ(labels.front(), "200.00 / 200.00 px");
+    }
 }
 
 } // namespace
