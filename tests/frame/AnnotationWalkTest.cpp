@@ -1,6 +1,7 @@
 // The annotation tools walked as a new user walks them on a shown frame: wind roses, links, the
 // measure tool, notes and guidelines, edited through their panels and dialogs, undone, redone,
 // saved and opened again.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -1029,6 +1030,40 @@ TEST_F(AnnotationWalk, TheMeasureFollowsAShapesOutline)
         // the leg round the square: half of one side, a whole side, half of another
         EXPECT_EQ(labels.front(), "200.00 / 200.00 px");
     }
+}
+
+// The measure tool in select mode, in pixels, on a shape with a square hole cut by Edit > Merge
+// Paths > Difference: the outer outline is labelled with its length and its area less the hole's,
+// the hole with its length alone.
+TEST_F(AnnotationWalk, TheMeasuredAreaOfAShapeLeavesOutItsHole)
+{
+    Choose(TOOL_SHAPE, PEN_SHAPE)->ShapeKind = 0;
+    Drag(PointF(200, 200), PointF(400, 400));
+    Choose(TOOL_SHAPE, PEN_SHAPE)->ShapeKind = 0;
+    Drag(PointF(250, 250), PointF(300, 300));
+    Choose(TOOL_SHAPE, PEN_SHAPE);
+    ASSERT_EQ(List(ITEM_SHAPE).size(), 2u);
+    SelectTool();
+    Click(PointF(350, 350));
+    Click(PointF(275, 275), wxMOUSE_BTN_LEFT, wxMOD_CONTROL);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
+    Menu(8054);  // Edit > Merge Paths > Difference
+    ASSERT_EQ(List(ITEM_SHAPE).size(), 1u) << "the hole was not cut";
+
+    frame->m_measureToolSettings.SelectMode = true;
+    frame->m_measureToolSettings.Unit = MEASURE_UNIT_PIXELS;
+    frame->ToolSelection(TOOL_MEASURE, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    Click(PointF(350, 380));
+    window->Update();
+    Settle();
+    auto* measure = dynamic_cast<CMeasureToolItem*>(view->GetToolItem(ITEM_MEASURE_TOOL));
+    ASSERT_NE(measure, nullptr);
+    std::vector<wxString> labels = measure->GetLastLabels();
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<wxString>{wxString::FromUTF8("200.00 px"),
+                                             wxString::FromUTF8("800.00 px\n37500.00 px\u00B2")}));
 }
 
 } // namespace
