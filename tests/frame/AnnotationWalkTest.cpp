@@ -13,6 +13,7 @@
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextctrl.h>
 #include "DocumentBytes.h"
@@ -1064,6 +1065,86 @@ TEST_F(AnnotationWalk, TheMeasuredAreaOfAShapeLeavesOutItsHole)
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (std::vector<wxString>{wxString::FromUTF8("200.00 px"),
                                              wxString::FromUTF8("800.00 px\n37500.00 px\u00B2")}));
+}
+
+// Two notes on a link; in the notes list the first exported with Export under the name the file
+// dialog proposes (the note's title) over an older export, replaced when asked, then deleted
+// (Delete, Yes) and the list closed: the file is named as an HTML file and holds the note's words;
+// the deletion is one undo step, undone and redone, and the map shows itself changed.
+TEST_F(AnnotationWalk, ANoteExportedThenDeletedFromTheList)
+{
+    CLinkItem* link = PlaceLink(PointF(500, 400), "Keep.pdf");
+    ASSERT_NE(link, nullptr);
+    SelectTool();
+    Click(PointF(500, 400));
+    ASSERT_TRUE(LinkAt(0)->IsSelected());
+    WriteNote("Gate", "Iron ", "bars");
+    ASSERT_FALSE(HasFatalFailure());
+    Click(PointF(500, 400));
+    WriteNote("Well", "Deep ", "water");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(LinkAt(0)->GetNotesArray().size(), 2u);
+    const wxString proposed = m_folder + "/Gate", path = m_folder + "/Gate.html";
+    ASSERT_TRUE(doc->OnSaveDocument(m_folder + "/notes.vltx"));
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    wxFile(path, wxFile::write).Write("an older export");
+
+    Click(PointF(500, 400));
+    std::vector<wxString> asked;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
+            list->CallAfter([list] {
+                list->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                PumpFor(100);
+                wxCommandEvent exportOne(wxEVT_BUTTON, 9004);
+                list->ButtonById(9004)->ProcessWindowEvent(exportOne);
+                PumpFor(100);
+                list->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxCommandEvent remove(wxEVT_BUTTON, 9002);
+                list->ButtonById(9002)->ProcessWindowEvent(remove);
+                PumpFor(100);
+                wxCommandEvent close(wxEVT_BUTTON, wxID_CANCEL);
+                list->ButtonById(wxID_CANCEL)->ProcessWindowEvent(close);
+            });
+            return int(wxID_NONE);
+        }
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            // (a file dialog passes the hook twice as it opens)
+            if (asked.empty() || asked.back() != "file " + files->GetFilename()) {
+                asked.push_back("file " + files->GetFilename());
+                AcceptFile(files, proposed);
+            }
+            return int(wxID_NONE);
+        }
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            asked.push_back(box->GetMessage());
+            return int(wxID_YES);
+        }
+        return int(wxID_CANCEL);
+    });
+    Menu(8068);
+    ASSERT_TRUE(PumpUntil([&] { return LinkAt(0)->GetNotesArray().size() == 1; }));
+    Settle();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], "file Gate");
+    EXPECT_EQ(asked[1], "Gate.html already exists.\nDo you want to replace it?");
+    EXPECT_EQ(asked[2], "Do you want to permanently delete this note?");
+    EXPECT_FALSE(wxFileExists(proposed)) << "the note was written to a file without the .html extension";
+    wxString html;
+    ASSERT_TRUE(wxFileExists(path)) << "no Gate.html written";
+    ASSERT_TRUE(wxFile(path).ReadAll(&html));
+    EXPECT_NE(html.Find("Iron"), wxNOT_FOUND) << html;
+    EXPECT_NE(html.Find("bars"), wxNOT_FOUND) << html;
+    EXPECT_EQ(html.Find("Deep"), wxNOT_FOUND) << html;
+    EXPECT_EQ(LinkAt(0)->GetNotesArray().front().m_title, "Well");
+    EXPECT_TRUE(doc->IsModified());
+    const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+    Menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives the note back";
+    ASSERT_EQ(LinkAt(0)->GetNotesArray().size(), 2u);
+    Menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
+    EXPECT_EQ(LinkAt(0)->GetNotesArray().size(), 1u);
 }
 
 } // namespace
