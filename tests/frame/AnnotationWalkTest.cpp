@@ -1147,4 +1147,59 @@ TEST_F(AnnotationWalk, ANoteExportedThenDeletedFromTheList)
     EXPECT_EQ(LinkAt(0)->GetNotesArray().size(), 1u);
 }
 
+// The legend of the Overland sample map dragged with the transform tool and turned by its rotate
+// handle at 150 %: after each step, its undo and its redo the window shows what a full re-render
+// draws, and the undo gives back the map before the step.
+TEST_F(AnnotationWalk, TheSampleMapsLegendMovedAndTurnedAt150)
+{
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto legend = [&]() -> CItem* {
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            if (!landmass->lists[ITEM_LEGEND].empty())
+                return landmass->lists[ITEM_LEGEND].front();
+        return nullptr;
+    };
+    ASSERT_NE(legend(), nullptr);
+    view->ZoomTo(PointF(0, 0), 1.5);
+    const Gdiplus::RectF box = legend()->GetBounds(false);
+    view->SetScrollPosition(wxPoint(std::max(0, int(box.X * 1.5) - 200), std::max(0, int(box.Y * 1.5) - 200)));
+    Settle();
+    // a point inside the box near its bottom right corner, clear of the samples
+    const PointF grip(box.GetRight() - 6, box.GetBottom() - 6);
+    const auto pick = [&] {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        Tap(grip);
+        Settle();
+    };
+    const auto steps = [&](const char* what, const std::vector<std::uint8_t>& before) {
+        SCOPED_TRACE(what);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the step changed nothing";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after the step";
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undone step";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after its undo";
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redone step";
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "after its redo";
+    };
+    pick();
+    ASSERT_TRUE(legend()->IsSelected()) << "the legend was not picked";
+    std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Pull(grip, PointF(grip.X + 60, grip.Y - 40));
+    steps("the legend dragged", before);
+    Menu(8023);  // back where it was, for the turn
+    pick();
+    ASSERT_TRUE(legend()->IsSelected());
+    before = DocumentBytes(doc->DocVarsGetPointer());
+    TurnByHandle(legend(), 20);
+    steps("the legend turned", before);
+}
+
 } // namespace
