@@ -1202,4 +1202,39 @@ TEST_F(AnnotationWalk, TheSampleMapsLegendMovedAndTurnedAt150)
     steps("the legend turned", before);
 }
 
+// The Overland sample's wind rose set to reach the border, then the map's border hidden and shown
+// again with Map > Show Borders: the window shows each time what a full re-render draws.
+TEST_F(AnnotationWalk, ARoseReachingTheBorderFollowsTheBordersShowing)
+{
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Settle();
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    CWindroseItem* rose = nullptr;
+    for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+        for (CItem* item : landmass->lists[ITEM_WINDROSE])
+            rose = dynamic_cast<CWindroseItem*>(item);
+    ASSERT_NE(rose, nullptr);
+    const auto* record = static_cast<CWindroseProperties*>(rose->GetProperties());
+    const PointF centre = rose->FindCentroid(rose->GetItemPath());
+    view->SetScrollPosition(wxPoint(std::max(0, int(centre.X) - 400), std::max(0, int(centre.Y) - 300)));
+    Settle();
+    SelectTool();
+    Click(PointF(centre.X, centre.Y - float(record->GetInnerRadius())));
+    wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+    frame->GetEventHandler()->ProcessEvent(selection);
+    Settle();
+    ASSERT_TRUE(rose->IsSelected());
+    Pick(17105, 1);  // Line Reach: Border
+    ASSERT_EQ(int(record->GetLineReach()), 1);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs") << "reaching the border";
+    for (const char* step : {"the border hidden", "the border shown again"}) {
+        SCOPED_TRACE(step);
+        Menu(8081);  // Map > Show Borders
+        EXPECT_EQ(AgainstFullRender(true).Text(), "no pixel differs");
+    }
+}
+
 } // namespace
