@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -176,7 +177,17 @@ wxString CNotesListDlg::AskForFile(const wxString& name)
     if (files.ShowModal() != wxID_OK)
         return wxString();
     NoteFileDialogFolder(files.GetPath());
-    return files.GetPath();
+    // The chooser writes the name as typed or proposed (the note's title): an HTML file is named
+    // as one, and the name with its extension is asked about when that file exists.
+    const wxString typed = files.GetPath();
+    if (typed.Lower().EndsWith(".html"))
+        return typed;
+    const wxString path = typed + ".html";
+    if (wxFileExists(path) &&
+        wxMessageBox(wxString::Format(_("%s already exists.\nDo you want to replace it?"), wxFileName(path).GetFullName()),
+                     "Veltrana", wxYES_NO | wxICON_WARNING, this) != wxYES)
+        return wxString();
+    return path;
 }
 
 void CNotesListDlg::WriteHtml(const wxString& richXml, const wxString& path, const wxString& title)
