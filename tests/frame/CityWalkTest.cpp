@@ -26,6 +26,7 @@
 #include "frame/SettingsChangeEvent.h"
 #include "windows/PropertiesWndWx.h"
 #include "controls/CollapsibleSleak.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
@@ -1082,6 +1083,111 @@ TEST_F(CityWalk, LooksPastedBetweenACityWallAndItsTower)
     Step(kUndo);
     Check("undone on the tower");
     EXPECT_TRUE(Bytes() == before) << "the file after the undo on the tower";
+}
+
+} // namespace
+
+namespace {
+
+// Map > Shoreline Options... on the shipped overland map, the dialog worked with the pointer.
+class ShorelineWalk : public CityWalk
+{
+protected:
+    void OpenOverland()
+    {
+        OpenSample("Overland - The Saltmere Isle.vltx");
+        if (doc != nullptr)
+            doc->Modify(false);
+    }
+    std::vector<CShorelineOptions> Rings() { return doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions(); }
+    // Whether the menu command is on, as the menu shows it.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    static void ClickOn(wxWindow* control)
+    {
+        const wxSize size = control->GetClientSize();
+        MovePointerAndSettle(control->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+        LeftClickAndSettle();
+    }
+    // The dialog opened from the Map menu; work is done on it once it shows, then OK is clicked.
+    void Options(const std::function<void(CShorelineOptionsDlg&)>& work)
+    {
+        bool opened = false;
+        DialogScript script([&](wxDialog* dialog) {
+            auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog);
+            if (shore == nullptr)
+                return int(wxID_OK);
+            opened = true;
+            shore->CallAfter([shore, &work] {
+                PumpUntil([shore] { return shore->IsShownOnScreen(); });
+                Settle();
+                work(*shore);
+                ClickOn(shore->FindWindow(wxID_OK));
+                PumpUntil([shore] { return !shore->IsModal(); }, 2000);
+                if (shore->IsModal()) {
+                    ADD_FAILURE() << "the click on OK did not end the dialog";
+                    shore->EndModal(wxID_CANCEL);
+                }
+            });
+            return int(wxID_NONE);
+        });
+        Menu(8084);
+        EXPECT_TRUE(opened) << "Map > Shoreline Options... showed no dialog";
+    }
+};
+
+// A ring added in the dialog and one deleted are edits of the map as any other: the map counts
+// as changed (closing it asks to save), the undo gives back the file the map had, the redo the
+// rings after the edit, and the window shows what a full re-render shows at each step.
+TEST_F(ShorelineWalk, ARingAddedOrDeletedIsAnUndoStepAndChangesTheMap)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const size_t rings = Rings().size();
+    ASSERT_LT(rings, CShoreline::kMaxStyles);
+    const std::string opened = Bytes();
+
+    Options([](CShorelineOptionsDlg& dialog) { ClickOn(dialog.GetControls().add); });
+    ASSERT_EQ(Rings().size(), rings + 1) << "the ring added";
+    EXPECT_TRUE(doc->IsModified()) << "the map with a ring added counts as unchanged";
+    EXPECT_TRUE(Enabled(kUndo)) << "no undo step for the ring added";
+    Check("a ring added");
+    const std::string added = Bytes();
+    Step(kUndo);
+    EXPECT_EQ(Rings().size(), rings) << "the undo of the ring added";
+    EXPECT_TRUE(Bytes() == opened) << "the file after the undo of the ring added";
+    Check("the ring added undone");
+    Step(kRedo);
+    EXPECT_EQ(Rings().size(), rings + 1) << "the redo of the ring added";
+    EXPECT_TRUE(Bytes() == added) << "the file after the redo of the ring added";
+    Check("the ring added done again");
+
+    // the ring added, the last, deleted again
+    doc->Modify(false);
+    Options([](CShorelineOptionsDlg& dialog) {
+        wxChoice* choice = dialog.GetControls().ringChoice;
+        choice->SetSelection(int(choice->GetCount()) - 1);
+        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+        chosen.SetEventObject(choice);
+        chosen.SetInt(choice->GetSelection());
+        choice->GetEventHandler()->ProcessEvent(chosen);
+        Settle();
+        ClickOn(dialog.GetControls().remove);
+    });
+    ASSERT_EQ(Rings().size(), rings) << "the ring deleted";
+    EXPECT_TRUE(doc->IsModified()) << "the map with a ring deleted counts as unchanged";
+    EXPECT_TRUE(Bytes() == opened) << "the file with the ring deleted";
+    Check("a ring deleted");
+    Step(kUndo);
+    EXPECT_EQ(Rings().size(), rings + 1) << "the undo of the ring deleted";
+    EXPECT_TRUE(Bytes() == added) << "the file after the undo of the ring deleted";
+    Check("the ring deleted undone");
 }
 
 } // namespace
