@@ -1191,3 +1191,73 @@ TEST_F(ShorelineWalk, ARingAddedOrDeletedIsAnUndoStepAndChangesTheMap)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped city map shown at 150 % and at 50 %: items of each city kind and the trees and
+// other features on it moved with the pointer, one at a time and two together, each move against
+// a full re-render; its undo gives back the file the map had, its redo the file after the move.
+class CitySampleMoves : public CityWalk, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(CitySampleMoves, ItemsDraggedAndUndoneShowAsAFullReRender)
+{
+    OpenCitySample();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), GetParam());
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    const std::string opened = Bytes();
+    const RectF shown = [&] {
+        const PointF a = view->ViewToMapCoordinates(PointF(0, 0));
+        const wxSize size = window->GetClientSize();
+        const PointF b = view->ViewToMapCoordinates(PointF(float(size.x), float(size.y)));
+        return RectF(a.X + 20, a.Y + 20, b.X - a.X - 80, b.Y - a.Y - 80);
+    }();
+    const auto move = [&](const std::vector<CItem*>& items, const std::string& what) {
+        SCOPED_TRACE(what);
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        for (size_t i = 0; i < items.size(); ++i)
+            Tap(On(items[i]), i > 0);
+        for (CItem* item : items)
+            if (!item->IsSelected())
+                return false;  // another item lies on top there
+        const PointF from = On(items.front());
+        Pull(from, PointF(from.X + 37, from.Y + 23));
+        Check(what + " moved");
+        const std::string after = Bytes();
+        EXPECT_FALSE(after == opened) << "the move changed nothing";
+        Step(kUndo);
+        Check(what + " undone");
+        EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+        Step(kRedo);
+        Check(what + " done again");
+        EXPECT_TRUE(Bytes() == after) << "the file after the redo";
+        Step(kUndo);
+        Settle();
+        return true;
+    };
+    int moved = 0;
+    for (ItemType kind : {ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_PLOT, ITEM_FEATURE}) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == kind && shown.Contains(On(item)))
+                items.push_back(item);
+        for (size_t i = 0; i < items.size() && i < 2; ++i)
+            moved += move({items[i]}, "kind " + std::to_string(int(kind)) + " #" + std::to_string(i)) ? 1 : 0;
+        if (items.size() >= 2)
+            moved += move({items[0], items[1]}, "two of kind " + std::to_string(int(kind))) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, CitySampleMoves, ::testing::Values(1.5, 0.5),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param > 1 ? std::string("At150") : std::string("At50");
+                         });
+
+} // namespace
