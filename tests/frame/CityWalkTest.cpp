@@ -27,6 +27,8 @@
 #include "windows/PropertiesWndWx.h"
 #include "controls/CollapsibleSleak.h"
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
+#include "controls/ComboSlider.h"
+#include "controls/LineStyleCombo.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
@@ -1100,6 +1102,25 @@ protected:
             doc->Modify(false);
     }
     std::vector<CShorelineOptions> Rings() { return doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions(); }
+    // The window against the rings computed afresh around every landmass and the whole map
+    // drawn again.
+    void CheckRings(const std::string& step)
+    {
+        int width = 0;
+        SettleShoreline();
+        const std::vector<std::uint32_t> shown = Shown(&width);
+        view->ReCalculateShoreline(RectF());
+        SettleShoreline();
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ", the rings computed afresh: " << d.Text();
+        const std::vector<std::uint32_t> fresh = Shown(&width);
+        const stale::Difference before = stale::CompareNear(shown, fresh, width);
+        if (before.pixels != 0) {
+            stale::MaybeSave(shown, width, "rings-shown");
+            stale::MaybeSave(fresh, width, "rings-fresh");
+        }
+        EXPECT_EQ(before.pixels, 0) << step << ", the window before the rings were computed afresh: " << before.Text();
+    }
     // Whether the menu command is on, as the menu shows it.
     bool Enabled(int id)
     {
@@ -1114,8 +1135,9 @@ protected:
         MovePointerAndSettle(control->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
         LeftClickAndSettle();
     }
-    // The dialog opened from the Map menu; work is done on it once it shows, then OK is clicked.
-    void Options(const std::function<void(CShorelineOptionsDlg&)>& work)
+    // The dialog opened from the Map menu; work is done on it once it shows, then the button
+    // (OK or Cancel) is clicked.
+    void Options(const std::function<void(CShorelineOptionsDlg&)>& work, int button = wxID_OK)
     {
         bool opened = false;
         DialogScript script([&](wxDialog* dialog) {
@@ -1123,14 +1145,14 @@ protected:
             if (shore == nullptr)
                 return int(wxID_OK);
             opened = true;
-            shore->CallAfter([shore, &work] {
+            shore->CallAfter([shore, &work, button] {
                 PumpUntil([shore] { return shore->IsShownOnScreen(); });
                 Settle();
                 work(*shore);
-                ClickOn(shore->FindWindow(wxID_OK));
+                ClickOn(shore->FindWindow(button));
                 PumpUntil([shore] { return !shore->IsModal(); }, 2000);
                 if (shore->IsModal()) {
-                    ADD_FAILURE() << "the click on OK did not end the dialog";
+                    ADD_FAILURE() << "the click on the button did not end the dialog";
                     shore->EndModal(wxID_CANCEL);
                 }
             });
@@ -1259,5 +1281,96 @@ INSTANTIATE_TEST_SUITE_P(Zooms, CitySampleMoves, ::testing::Values(1.5, 0.5),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return info.param > 1 ? std::string("At150") : std::string("At50");
                          });
+
+} // namespace
+
+namespace {
+
+// What a control sends when the user picks an entry or ticks a box.
+void Pick(wxWindow* control, wxEventType type, int value)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(control))
+        box->SetValue(value != 0);
+    else if (auto* entries = dynamic_cast<wxItemContainer*>(control))
+        entries->SetSelection(value);
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+    Settle();
+}
+
+struct RingEdit {
+    const char* name;
+    std::function<void(const CShorelineOptionsDlg::Controls&)> edit;
+};
+
+// Every option of the dialog changed once on the shipped overland map and confirmed: the window
+// shows what a full re-render and a direct drawing of the map show, and the undo gives back the
+// file the map had. All the edits made and cancelled change nothing.
+TEST_F(ShorelineWalk, EveryOptionConfirmedShowsAsAFullReRenderAndUndoes)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const std::string opened = Bytes();
+    const auto type = [](int t) {
+        return [t](const CShorelineOptionsDlg::Controls& c) { Pick(c.type, wxEVT_CHOICE, t); };
+    };
+    const auto typed = [](wxComboSlider* CShorelineOptionsDlg::Controls::*field, const char* text) {
+        return [field, text](const CShorelineOptionsDlg::Controls& c) {
+            (c.*field)->SetValue(text);
+            Settle();
+        };
+    };
+    const RingEdit edits[] = {
+        {"Shade", type(1)},
+        {"Shadeline", type(2)},
+        {"Sketch", type(3)},
+        {"Stroke", type(4)},
+        {"Reach", typed(&CShorelineOptionsDlg::Controls::reach, "90 px")},
+        {"Offset", typed(&CShorelineOptionsDlg::Controls::offset, "25 px")},
+        {"Opacity", typed(&CShorelineOptionsDlg::Controls::opacity, "40%")},
+        {"Levels", typed(&CShorelineOptionsDlg::Controls::levels, "6")},
+        {"Size", typed(&CShorelineOptionsDlg::Controls::size, "5 px")},
+        {"Sketch scale", [&](const CShorelineOptionsDlg::Controls& c) {
+             Pick(c.type, wxEVT_CHOICE, 3);
+             c.scale->SetValue("200%");
+             Settle();
+         }},
+        {"Style", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.style, wxEVT_COMBOBOX, 1); }},
+        {"Progressive Fade", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.fade, wxEVT_CHECKBOX, 1); }},
+        {"Progressive Dash", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.dash, wxEVT_CHECKBOX, 1); }},
+        {"Select All off", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.selectAll, wxEVT_CHECKBOX, 0); }},
+        {"A ring added as Shade", [](const CShorelineOptionsDlg::Controls& c) {
+             ClickOn(c.add);
+             Pick(c.type, wxEVT_CHOICE, 1);
+         }},
+    };
+    for (const RingEdit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Options([&](CShorelineOptionsDlg& dialog) { e.edit(dialog.GetControls()); });
+        EXPECT_FALSE(Bytes() == opened) << "the option changed nothing";
+        EXPECT_TRUE(doc->IsModified());
+        Check(std::string(e.name) + " confirmed");
+        CheckRings(std::string(e.name) + " confirmed");
+        Step(kUndo);
+        EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+        CheckRings(std::string(e.name) + " undone");
+        doc->Modify(false);
+    }
+    // every edit made, then Cancel
+    const bool undoable = Enabled(kUndo);
+    Options(
+        [&](CShorelineOptionsDlg& dialog) {
+            for (const RingEdit& e : edits)
+                e.edit(dialog.GetControls());
+        },
+        wxID_CANCEL);
+    EXPECT_TRUE(Bytes() == opened) << "the file after Cancel";
+    EXPECT_FALSE(doc->IsModified()) << "the map counts as changed after Cancel";
+    EXPECT_EQ(Enabled(kUndo), undoable);
+    CheckRings("cancelled");
+}
 
 } // namespace
