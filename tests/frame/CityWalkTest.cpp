@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1372,5 +1373,122 @@ TEST_F(ShorelineWalk, EveryOptionConfirmedShowsAsAFullReRenderAndUndoes)
     EXPECT_EQ(Enabled(kUndo), undoable);
     CheckRings("cancelled");
 }
+
+} // namespace
+
+namespace {
+
+// Seeded walks on a new map holding one item of each city tool, shown at 100 %, 150 % or 50 %:
+// items picked by clicks (one, or more with Ctrl), dragged, nudged with the arrows, scaled and
+// turned by their handles, and the steps undone and done again in a random order. After every
+// step the window shows what a full re-render shows; the undos back to the start give the file
+// the map had.
+class CityRandomWalk : public CityWalks
+{
+};
+
+TEST_P(CityRandomWalk, SeededEditsShowAsAFullReRender)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const double zoom = std::get<1>(GetParam());
+    view->ZoomTo(PointF(0, 0), zoom);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    DrawBuilding();
+    DrawCityWall();
+    DrawBridge();
+    Use(TOOL_PLOT, PEN_LINE);
+    for (PointF p : {PointF(560, 480), PointF(700, 470), PointF(720, 600), PointF(570, 610)}) {
+        Mouse(wxEVT_MOTION, p, false);
+        Tap(p);
+    }
+    Finish(PointF(570, 610));
+    Transforming();
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    Check("drawn");
+    const std::string start = Bytes();
+
+    std::mt19937 random(unsigned(std::get<0>(GetParam())));
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    // the edits on the undo list since the start, and those undone that a redo gives back
+    int depth = 0, undone = 0;
+    for (int i = 0; i < 14; ++i) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() != ITEM_LANDMASS)
+                items.push_back(item);
+        ASSERT_FALSE(items.empty());
+        std::string step = "step " + std::to_string(i) + ": ";
+        const int what = pick(8);
+        const std::string before = what <= 4 ? Bytes() : std::string();
+        if (what <= 1) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            if (what == 1 && items.size() > 1)
+                Tap(On(items[size_t(pick(int(items.size())))]), true);
+            const PointF from = On(item);
+            Pull(from, PointF(from.X + float(pick(30) - 40), from.Y + float(pick(20) + 5)));
+            step += "a drag of kind " + std::to_string(int(item->GetItemType()));
+        } else if (what == 2) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            const int keys[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            Nudge(keys[pick(4)], 1 + pick(3));
+            step += "a nudge of kind " + std::to_string(int(item->GetItemType()));
+        } else if (what == 3 || what == 4) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            if (!item->IsSelected())
+                continue;
+            if (what == 3) {
+                const PointF corner = item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT,
+                                                                          item->GetRotationAngle());
+                const float dx = float(pick(25) + 6), dy = float(pick(20) - 10);
+                DragThrough({corner, PointF(corner.X + dx / 2, corner.Y + dy / 2), PointF(corner.X + dx, corner.Y + dy)});
+                step += "a scale of kind " + std::to_string(int(item->GetItemType()));
+            } else {
+                TurnByHandle(item, double(pick(81) - 40));
+                step += "a turn of kind " + std::to_string(int(item->GetItemType()));
+            }
+        } else if (what <= 6) {
+            if (depth == 0)
+                continue;  // (an undo now would take back the drawing)
+            Step(kUndo);
+            step += "an undo";
+            --depth;
+            ++undone;
+        } else {
+            if (undone == 0)
+                continue;
+            Step(kRedo);
+            step += "a redo";
+            ++depth;
+            --undone;
+        }
+        if (what <= 4 && Bytes() != before) {
+            ++depth;
+            undone = 0;
+        }
+        Check(step);
+    }
+    // every edit left taken back: the map as it was drawn
+    for (int i = 0; i < depth; ++i)
+        Step(kUndo);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    EXPECT_TRUE(Bytes() == start) << "the file after every step undone";
+    Check("every step undone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CityRandomWalk,
+                         ::testing::Combine(::testing::Range(1, 4), ::testing::Values(1.0, 1.5, 0.5)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+                             const double z = std::get<1>(info.param);
+                             return "Seed" + std::to_string(std::get<0>(info.param)) + "AtZoom" +
+                                    std::to_string(int(std::lround(z * 100)));
+                         });
 
 } // namespace
