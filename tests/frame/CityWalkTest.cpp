@@ -30,6 +30,12 @@
 #include "dialogs/overlays/ShorelineOptionsDlg.h"
 #include "controls/ComboSlider.h"
 #include "controls/LineStyleCombo.h"
+#include "dialogs/edit/TexturePickerDlg.h"
+#include <wx/listctrl.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include "items/art/TileImageList.h"
+#include "controls/TextureSample.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
@@ -1096,11 +1102,35 @@ namespace {
 class ShorelineWalk : public CityWalk
 {
 protected:
+    // (in a frame that is the program's main frame, whose textures the dialog's picker shows)
     void OpenOverland()
     {
-        OpenSample("Overland - The Saltmere Isle.vltx");
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        UseShippedTextures();
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
         if (doc != nullptr)
             doc->Modify(false);
+    }
+    // The shipped texture sets as the frame's texture library and thumbnails.
+    void UseShippedTextures()
+    {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxInitAllImageHandlers();
+        const wxString sets = m_folder + "/textures";
+        CTileImageList library;
+        for (const char* category : {"Cartography", "Floors", "Terrain"}) {
+            wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            wxDir dir(wxString(VLT_RESOURCES_DIR) + "/Textures/" + category);
+            wxString file;
+            for (bool more = dir.GetFirst(&file, "*.png"); more; more = dir.GetNext(&file))
+                ASSERT_TRUE(wxCopyFile(dir.GetName() + "/" + file, sets + "/" + category + "/" + file));
+            library.AddTileFolder(sets + "/" + category);
+        }
+        frame->GetTextureImageList()->Swap(library);
+        CMainFrameWx::LoadTexturePreviewsInto(*frame->GetTexturePreviewImageList(), sets, {});
     }
     std::vector<CShorelineOptions> Rings() { return doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions(); }
     // The window against the rings computed afresh around every landmass and the whole map
@@ -1490,5 +1520,54 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CityRandomWalk,
                              return "Seed" + std::to_string(std::get<0>(info.param)) + "AtZoom" +
                                     std::to_string(int(std::lround(z * 100)));
                          });
+
+} // namespace
+
+namespace {
+
+// A ring of the Sketch type given another texture as a user gives it: a click on the Sketch
+// sample opens the texture picker beside it, a click on a thumbnail there takes that texture into
+// the ring and the sample, and OK brings it to the map.
+TEST_F(ShorelineWalk, ASketchTextureIsPickedWithThePointer)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const wxString had = Rings().front().m_edge.GetImageName();
+    wxString picked, shown;
+    Options([&](CShorelineOptionsDlg& dialog) {
+        const CShorelineOptionsDlg::Controls& c = dialog.GetControls();
+        Pick(c.type, wxEVT_CHOICE, 3);
+        ClickOn(c.sketch);
+        CTexturePickerDlg* picker = dialog.GetTexturePicker();
+        ASSERT_NE(picker, nullptr);
+        PumpUntil([picker] { return picker->IsShownOnScreen(); });
+        Settle();
+        ASSERT_TRUE(picker->IsShown()) << "a click on the sample showed no picker";
+        auto* list = dynamic_cast<wxListCtrl*>(picker->FindWindow(CTexturePickerDlg::ID_TEXTURE_LIST));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->GetItemCount(), 2);
+        // the thumbnail of a texture the ring does not have
+        long other = -1;
+        for (long i = 0; i < list->GetItemCount() && other < 0; ++i)
+            if (list->GetItemText(i) + ".png" != had && list->GetItemText(i) != had)
+                other = i;
+        ASSERT_GE(other, 0);
+        picked = list->GetItemText(other);
+        wxRect icon;
+        ASSERT_TRUE(list->GetItemRect(other, icon, wxLIST_RECT_ICON));
+        MovePointerAndSettle(list->ClientToScreen(icon.GetPosition() + wxPoint(icon.width / 2, icon.height / 2)));
+        LeftClickAndSettle();
+        PumpUntil([picker] { return !picker->IsShown(); }, 2000);
+        Settle();
+        EXPECT_FALSE(picker->IsShown()) << "the picker stays open after a click on a thumbnail";
+        shown = dialog.GetShorelineOptions().front().m_edge.GetImageName();
+    });
+    EXPECT_NE(shown, had) << "the click on the thumbnail of " << picked.utf8_str() << " gave the ring no texture";
+    EXPECT_TRUE(Rings().front().m_edge.GetImageName().StartsWith(picked))
+        << "the ring on the map has " << Rings().front().m_edge.GetImageName().utf8_str() << ", not "
+        << picked.utf8_str();
+    CheckRings("a sketch texture picked");
+}
 
 } // namespace
