@@ -1133,6 +1133,24 @@ protected:
         CMainFrameWx::LoadTexturePreviewsInto(*frame->GetTexturePreviewImageList(), sets, {});
     }
     std::vector<CShorelineOptions> Rings() { return doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions(); }
+    // Waits until the rings' worker has drawn once more since it had drawn `before` times and
+    // has nothing left handed over (drawing under load takes longer than a poll of the worker).
+    void AwaitRings(int before)
+    {
+        CShoreline* shore = doc->DocVarsGetPointer()->m_shoreline.get();
+        PumpUntil([&] { return !shore->IsPending() && shore->GetRenderCount() > before; }, 10000);
+        Settle();
+        PumpFor(2 * CShoreline::kPollMilliseconds);
+        Settle();
+    }
+    int RenderCount() { return doc->DocVarsGetPointer()->m_shoreline->GetRenderCount(); }
+    // An undo or a redo, and the rings drawn again after it.
+    void StepWithRings(int id)
+    {
+        const int before = RenderCount();
+        Step(id);
+        AwaitRings(before);
+    }
     // The window against the rings computed afresh around every landmass and the whole map
     // drawn again.
     void CheckRings(const std::string& step)
@@ -1140,8 +1158,9 @@ protected:
         int width = 0;
         SettleShoreline();
         const std::vector<std::uint32_t> shown = Shown(&width);
+        const int renders = RenderCount();
         view->ReCalculateShoreline(RectF());
-        SettleShoreline();
+        AwaitRings(renders);
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << step << ", the rings computed afresh: " << d.Text();
         const std::vector<std::uint32_t> fresh = Shown(&width);
@@ -1189,8 +1208,11 @@ protected:
             });
             return int(wxID_NONE);
         });
+        const int before = RenderCount();
         Menu(8084);
         EXPECT_TRUE(opened) << "Map > Shoreline Options... showed no dialog";
+        if (button == wxID_OK)
+            AwaitRings(before);
     }
 };
 
@@ -1212,11 +1234,11 @@ TEST_F(ShorelineWalk, ARingAddedOrDeletedIsAnUndoStepAndChangesTheMap)
     EXPECT_TRUE(Enabled(kUndo)) << "no undo step for the ring added";
     Check("a ring added");
     const std::string added = Bytes();
-    Step(kUndo);
+    StepWithRings(kUndo);
     EXPECT_EQ(Rings().size(), rings) << "the undo of the ring added";
     EXPECT_TRUE(Bytes() == opened) << "the file after the undo of the ring added";
     Check("the ring added undone");
-    Step(kRedo);
+    StepWithRings(kRedo);
     EXPECT_EQ(Rings().size(), rings + 1) << "the redo of the ring added";
     EXPECT_TRUE(Bytes() == added) << "the file after the redo of the ring added";
     Check("the ring added done again");
@@ -1237,7 +1259,7 @@ TEST_F(ShorelineWalk, ARingAddedOrDeletedIsAnUndoStepAndChangesTheMap)
     EXPECT_TRUE(doc->IsModified()) << "the map with a ring deleted counts as unchanged";
     EXPECT_TRUE(Bytes() == opened) << "the file with the ring deleted";
     Check("a ring deleted");
-    Step(kUndo);
+    StepWithRings(kUndo);
     EXPECT_EQ(Rings().size(), rings + 1) << "the undo of the ring deleted";
     EXPECT_TRUE(Bytes() == added) << "the file after the undo of the ring deleted";
     Check("the ring deleted undone");
@@ -1385,7 +1407,7 @@ TEST_F(ShorelineWalk, EveryOptionConfirmedShowsAsAFullReRenderAndUndoes)
         EXPECT_TRUE(doc->IsModified());
         Check(std::string(e.name) + " confirmed");
         CheckRings(std::string(e.name) + " confirmed");
-        Step(kUndo);
+        StepWithRings(kUndo);
         EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
         CheckRings(std::string(e.name) + " undone");
         doc->Modify(false);
