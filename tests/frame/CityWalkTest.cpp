@@ -1593,3 +1593,94 @@ TEST_F(ShorelineWalk, ASketchTextureIsPickedWithThePointer)
 }
 
 } // namespace
+
+namespace {
+
+// Towers of each outline the tower tool offers (rectangle, ellipse, a polygon of six sides) on
+// one city wall at 150 %: each dragged along the wall and the drag undone, the wall dragged with
+// its towers and the drag undone, each step against a full re-render and the undos against the
+// file before; the map saved in both forms and opened again writes the same file and shows the
+// same picture.
+TEST_F(CityWalk, TowersOfEachOutlineFollowTheirWallAndComeBackFromTheFiles)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), 1.5);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    ClickPath(PointF(120, 200), PointF(300, 205), PointF(520, 210));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    const float along[] = {180, 320, 450};
+    for (int shape = 0; shape < 3; ++shape) {
+        CToolSettings* tower = Use(TOOL_WALL_TOWER, kDefaults);
+        ASSERT_NE(tower, nullptr);
+        tower->ShapeKind = shape;
+        tower->PenType = PEN_SHAPE;
+        tower->PolygonSides = 6;
+        Tap(PointF(along[shape], 200 + (along[shape] - 120) / 80));
+    }
+    std::vector<CItem*>* towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+    ASSERT_TRUE(towers != nullptr && towers->size() == 3u);
+    Check("three towers placed");
+
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string what = "tower " + std::to_string(i);
+        CItem* t = (*towers)[i];
+        SelectAt(Centre(t->GetBounds(false)));
+        if (!t->IsSelected()) {
+            ADD_FAILURE() << what << " not picked by a click on it";
+            continue;
+        }
+        const std::string before = Bytes();
+        const PointF from = Centre(t->GetBounds(false));
+        Pull(from, PointF(from.X + 30, from.Y + 12));
+        EXPECT_FALSE(Bytes() == before) << what << " stayed where it was";
+        Check(what + " dragged along the wall");
+        EXPECT_LT(OffTheWall((*towers)[i], wall), 2.0) << what << " left its wall";
+        Step(kUndo);
+        towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+        ASSERT_TRUE(towers != nullptr);
+        EXPECT_EQ(towers->size(), 3u) << what << ": the towers on the wall after the undo of its drag";
+        Check(what + " drag undone");
+        EXPECT_TRUE(Bytes() == before) << what << ": the file after the undo";
+
+    }
+    SelectAt(PointF(140, 200));
+    ASSERT_TRUE(wall->IsSelected());
+    const std::string before = Bytes();
+    Pull(PointF(140, 200), PointF(170, 240));
+    Check("the wall dragged with its towers");
+    for (size_t i = 0; i < towers->size(); ++i)
+        EXPECT_LT(OffTheWall((*towers)[i], wall), 2.0) << "tower " << i << " after the wall's drag";
+    Step(kUndo);
+    Check("the wall's drag undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the wall's drag";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"towers.vlt", "towers.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        view->ZoomTo(PointF(0, 0), 1.5);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        Check("reopened");
+    }
+}
+
+} // namespace
