@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +27,15 @@
 #include "frame/SettingsChangeEvent.h"
 #include "windows/PropertiesWndWx.h"
 #include "controls/CollapsibleSleak.h"
+#include "dialogs/overlays/ShorelineOptionsDlg.h"
+#include "controls/ComboSlider.h"
+#include "controls/LineStyleCombo.h"
+#include "dialogs/edit/TexturePickerDlg.h"
+#include <wx/listctrl.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include "items/art/TileImageList.h"
+#include "controls/TextureSample.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
@@ -1082,6 +1092,595 @@ TEST_F(CityWalk, LooksPastedBetweenACityWallAndItsTower)
     Step(kUndo);
     Check("undone on the tower");
     EXPECT_TRUE(Bytes() == before) << "the file after the undo on the tower";
+}
+
+} // namespace
+
+namespace {
+
+// Map > Shoreline Options... on the shipped overland map, the dialog worked with the pointer.
+class ShorelineWalk : public CityWalk
+{
+protected:
+    // (in a frame that is the program's main frame, whose textures the dialog's picker shows)
+    void OpenOverland()
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        UseShippedTextures();
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx");
+        if (doc != nullptr)
+            doc->Modify(false);
+    }
+    // The shipped texture sets as the frame's texture library and thumbnails.
+    void UseShippedTextures()
+    {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxInitAllImageHandlers();
+        const wxString sets = m_folder + "/textures";
+        CTileImageList library;
+        for (const char* category : {"Cartography", "Floors", "Terrain"}) {
+            wxFileName::Mkdir(sets + "/" + category, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            wxDir dir(wxString(VLT_RESOURCES_DIR) + "/Textures/" + category);
+            wxString file;
+            for (bool more = dir.GetFirst(&file, "*.png"); more; more = dir.GetNext(&file))
+                ASSERT_TRUE(wxCopyFile(dir.GetName() + "/" + file, sets + "/" + category + "/" + file));
+            library.AddTileFolder(sets + "/" + category);
+        }
+        frame->GetTextureImageList()->Swap(library);
+        CMainFrameWx::LoadTexturePreviewsInto(*frame->GetTexturePreviewImageList(), sets, {});
+    }
+    std::vector<CShorelineOptions> Rings() { return doc->DocVarsGetPointer()->m_shoreline->GetAllShorelineOptions(); }
+    // Waits until the rings' worker has drawn once more since it had drawn `before` times and
+    // has nothing left handed over (drawing under load takes longer than a poll of the worker).
+    void AwaitRings(int before)
+    {
+        CShoreline* shore = doc->DocVarsGetPointer()->m_shoreline.get();
+        PumpUntil([&] { return !shore->IsPending() && shore->GetRenderCount() > before; }, 10000);
+        Settle();
+        PumpFor(2 * CShoreline::kPollMilliseconds);
+        Settle();
+    }
+    int RenderCount() { return doc->DocVarsGetPointer()->m_shoreline->GetRenderCount(); }
+    // An undo or a redo, and the rings drawn again after it.
+    void StepWithRings(int id)
+    {
+        const int before = RenderCount();
+        Step(id);
+        AwaitRings(before);
+    }
+    // The window against the rings computed afresh around every landmass and the whole map
+    // drawn again.
+    void CheckRings(const std::string& step)
+    {
+        int width = 0;
+        SettleShoreline();
+        const std::vector<std::uint32_t> shown = Shown(&width);
+        const int renders = RenderCount();
+        view->ReCalculateShoreline(RectF());
+        AwaitRings(renders);
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ", the rings computed afresh: " << d.Text();
+        const std::vector<std::uint32_t> fresh = Shown(&width);
+        const stale::Difference before = stale::CompareNear(shown, fresh, width);
+        if (before.pixels != 0) {
+            stale::MaybeSave(shown, width, "rings-shown");
+            stale::MaybeSave(fresh, width, "rings-fresh");
+        }
+        EXPECT_EQ(before.pixels, 0) << step << ", the window before the rings were computed afresh: " << before.Text();
+    }
+    // Whether the menu command is on, as the menu shows it.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    static void ClickOn(wxWindow* control)
+    {
+        const wxSize size = control->GetClientSize();
+        MovePointerAndSettle(control->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+        LeftClickAndSettle();
+    }
+    // The dialog opened from the Map menu; work is done on it once it shows, then the button
+    // (OK or Cancel) is clicked.
+    void Options(const std::function<void(CShorelineOptionsDlg&)>& work, int button = wxID_OK)
+    {
+        bool opened = false;
+        DialogScript script([&](wxDialog* dialog) {
+            auto* shore = dynamic_cast<CShorelineOptionsDlg*>(dialog);
+            if (shore == nullptr)
+                return int(wxID_OK);
+            opened = true;
+            shore->CallAfter([shore, &work, button] {
+                PumpUntil([shore] { return shore->IsShownOnScreen(); });
+                Settle();
+                work(*shore);
+                ClickOn(shore->FindWindow(button));
+                PumpUntil([shore] { return !shore->IsModal(); }, 2000);
+                if (shore->IsModal()) {
+                    ADD_FAILURE() << "the click on the button did not end the dialog";
+                    shore->EndModal(wxID_CANCEL);
+                }
+            });
+            return int(wxID_NONE);
+        });
+        const int before = RenderCount();
+        Menu(8084);
+        EXPECT_TRUE(opened) << "Map > Shoreline Options... showed no dialog";
+        if (button == wxID_OK)
+            AwaitRings(before);
+    }
+};
+
+// A ring added in the dialog and one deleted are edits of the map as any other: the map counts
+// as changed (closing it asks to save), the undo gives back the file the map had, the redo the
+// rings after the edit, and the window shows what a full re-render shows at each step.
+TEST_F(ShorelineWalk, ARingAddedOrDeletedIsAnUndoStepAndChangesTheMap)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const size_t rings = Rings().size();
+    ASSERT_LT(rings, CShoreline::kMaxStyles);
+    const std::string opened = Bytes();
+
+    Options([](CShorelineOptionsDlg& dialog) { ClickOn(dialog.GetControls().add); });
+    ASSERT_EQ(Rings().size(), rings + 1) << "the ring added";
+    EXPECT_TRUE(doc->IsModified()) << "the map with a ring added counts as unchanged";
+    EXPECT_TRUE(Enabled(kUndo)) << "no undo step for the ring added";
+    Check("a ring added");
+    const std::string added = Bytes();
+    StepWithRings(kUndo);
+    EXPECT_EQ(Rings().size(), rings) << "the undo of the ring added";
+    EXPECT_TRUE(Bytes() == opened) << "the file after the undo of the ring added";
+    Check("the ring added undone");
+    StepWithRings(kRedo);
+    EXPECT_EQ(Rings().size(), rings + 1) << "the redo of the ring added";
+    EXPECT_TRUE(Bytes() == added) << "the file after the redo of the ring added";
+    Check("the ring added done again");
+
+    // the ring added, the last, deleted again
+    doc->Modify(false);
+    Options([](CShorelineOptionsDlg& dialog) {
+        wxChoice* choice = dialog.GetControls().ringChoice;
+        choice->SetSelection(int(choice->GetCount()) - 1);
+        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+        chosen.SetEventObject(choice);
+        chosen.SetInt(choice->GetSelection());
+        choice->GetEventHandler()->ProcessEvent(chosen);
+        Settle();
+        ClickOn(dialog.GetControls().remove);
+    });
+    ASSERT_EQ(Rings().size(), rings) << "the ring deleted";
+    EXPECT_TRUE(doc->IsModified()) << "the map with a ring deleted counts as unchanged";
+    EXPECT_TRUE(Bytes() == opened) << "the file with the ring deleted";
+    Check("a ring deleted");
+    StepWithRings(kUndo);
+    EXPECT_EQ(Rings().size(), rings + 1) << "the undo of the ring deleted";
+    EXPECT_TRUE(Bytes() == added) << "the file after the undo of the ring deleted";
+    Check("the ring deleted undone");
+}
+
+} // namespace
+
+namespace {
+
+// The shipped city map shown at 150 % and at 50 %: items of each city kind and the trees and
+// other features on it moved with the pointer, one at a time and two together, each move against
+// a full re-render; its undo gives back the file the map had, its redo the file after the move.
+class CitySampleMoves : public CityWalk, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(CitySampleMoves, ItemsDraggedAndUndoneShowAsAFullReRender)
+{
+    OpenCitySample();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), GetParam());
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    const std::string opened = Bytes();
+    const RectF shown = [&] {
+        const PointF a = view->ViewToMapCoordinates(PointF(0, 0));
+        const wxSize size = window->GetClientSize();
+        const PointF b = view->ViewToMapCoordinates(PointF(float(size.x), float(size.y)));
+        return RectF(a.X + 20, a.Y + 20, b.X - a.X - 80, b.Y - a.Y - 80);
+    }();
+    const auto move = [&](const std::vector<CItem*>& items, const std::string& what) {
+        SCOPED_TRACE(what);
+        Transforming();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        for (size_t i = 0; i < items.size(); ++i)
+            Tap(On(items[i]), i > 0);
+        for (CItem* item : items)
+            if (!item->IsSelected())
+                return false;  // another item lies on top there
+        const PointF from = On(items.front());
+        Pull(from, PointF(from.X + 37, from.Y + 23));
+        Check(what + " moved");
+        const std::string after = Bytes();
+        EXPECT_FALSE(after == opened) << "the move changed nothing";
+        Step(kUndo);
+        Check(what + " undone");
+        EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+        Step(kRedo);
+        Check(what + " done again");
+        EXPECT_TRUE(Bytes() == after) << "the file after the redo";
+        Step(kUndo);
+        Settle();
+        return true;
+    };
+    int moved = 0;
+    for (ItemType kind : {ITEM_BUILDING, ITEM_CITY_WALL, ITEM_BRIDGE, ITEM_PLOT, ITEM_FEATURE}) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == kind && shown.Contains(On(item)))
+                items.push_back(item);
+        for (size_t i = 0; i < items.size() && i < 2; ++i)
+            moved += move({items[i]}, "kind " + std::to_string(int(kind)) + " #" + std::to_string(i)) ? 1 : 0;
+        if (items.size() >= 2)
+            moved += move({items[0], items[1]}, "two of kind " + std::to_string(int(kind))) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, CitySampleMoves, ::testing::Values(1.5, 0.5),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param > 1 ? std::string("At150") : std::string("At50");
+                         });
+
+} // namespace
+
+namespace {
+
+// What a control sends when the user picks an entry or ticks a box.
+void Pick(wxWindow* control, wxEventType type, int value)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(control))
+        box->SetValue(value != 0);
+    else if (auto* entries = dynamic_cast<wxItemContainer*>(control))
+        entries->SetSelection(value);
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+    Settle();
+}
+
+struct RingEdit {
+    const char* name;
+    std::function<void(const CShorelineOptionsDlg::Controls&)> edit;
+};
+
+// Every option of the dialog changed once on the shipped overland map and confirmed: the window
+// shows what a full re-render and a direct drawing of the map show, and the undo gives back the
+// file the map had. All the edits made and cancelled change nothing.
+TEST_F(ShorelineWalk, EveryOptionConfirmedShowsAsAFullReRenderAndUndoes)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const std::string opened = Bytes();
+    const auto type = [](int t) {
+        return [t](const CShorelineOptionsDlg::Controls& c) { Pick(c.type, wxEVT_CHOICE, t); };
+    };
+    const auto typed = [](wxComboSlider* CShorelineOptionsDlg::Controls::*field, const char* text) {
+        return [field, text](const CShorelineOptionsDlg::Controls& c) {
+            (c.*field)->SetValue(text);
+            Settle();
+        };
+    };
+    const RingEdit edits[] = {
+        {"Shade", type(1)},
+        {"Shadeline", type(2)},
+        {"Sketch", type(3)},
+        {"Stroke", type(4)},
+        {"Reach", typed(&CShorelineOptionsDlg::Controls::reach, "90 px")},
+        {"Offset", typed(&CShorelineOptionsDlg::Controls::offset, "25 px")},
+        {"Opacity", typed(&CShorelineOptionsDlg::Controls::opacity, "40%")},
+        {"Levels", typed(&CShorelineOptionsDlg::Controls::levels, "6")},
+        {"Size", typed(&CShorelineOptionsDlg::Controls::size, "5 px")},
+        {"Sketch scale", [&](const CShorelineOptionsDlg::Controls& c) {
+             Pick(c.type, wxEVT_CHOICE, 3);
+             c.scale->SetValue("200%");
+             Settle();
+         }},
+        {"Style", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.style, wxEVT_COMBOBOX, 1); }},
+        {"Progressive Fade", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.fade, wxEVT_CHECKBOX, 1); }},
+        {"Progressive Dash", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.dash, wxEVT_CHECKBOX, 1); }},
+        {"Select All off", [](const CShorelineOptionsDlg::Controls& c) { Pick(c.selectAll, wxEVT_CHECKBOX, 0); }},
+        {"A ring added as Shade", [](const CShorelineOptionsDlg::Controls& c) {
+             ClickOn(c.add);
+             Pick(c.type, wxEVT_CHOICE, 1);
+         }},
+    };
+    for (const RingEdit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Options([&](CShorelineOptionsDlg& dialog) { e.edit(dialog.GetControls()); });
+        EXPECT_FALSE(Bytes() == opened) << "the option changed nothing";
+        EXPECT_TRUE(doc->IsModified());
+        Check(std::string(e.name) + " confirmed");
+        CheckRings(std::string(e.name) + " confirmed");
+        StepWithRings(kUndo);
+        EXPECT_TRUE(Bytes() == opened) << "the file after the undo";
+        CheckRings(std::string(e.name) + " undone");
+        doc->Modify(false);
+    }
+    // every edit made, then Cancel
+    const bool undoable = Enabled(kUndo);
+    Options(
+        [&](CShorelineOptionsDlg& dialog) {
+            for (const RingEdit& e : edits)
+                e.edit(dialog.GetControls());
+        },
+        wxID_CANCEL);
+    EXPECT_TRUE(Bytes() == opened) << "the file after Cancel";
+    EXPECT_FALSE(doc->IsModified()) << "the map counts as changed after Cancel";
+    EXPECT_EQ(Enabled(kUndo), undoable);
+    CheckRings("cancelled");
+}
+
+} // namespace
+
+namespace {
+
+// Seeded walks on a new map holding one item of each city tool, shown at 100 %, 150 % or 50 %:
+// items picked by clicks (one, or more with Ctrl), dragged, nudged with the arrows, scaled and
+// turned by their handles, and the steps undone and done again in a random order. After every
+// step the window shows what a full re-render shows; the undos back to the start give the file
+// the map had.
+class CityRandomWalk : public CityWalks
+{
+};
+
+TEST_P(CityRandomWalk, SeededEditsShowAsAFullReRender)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    const double zoom = std::get<1>(GetParam());
+    view->ZoomTo(PointF(0, 0), zoom);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    DrawBuilding();
+    DrawCityWall();
+    DrawBridge();
+    Use(TOOL_PLOT, PEN_LINE);
+    for (PointF p : {PointF(560, 480), PointF(700, 470), PointF(720, 600), PointF(570, 610)}) {
+        Mouse(wxEVT_MOTION, p, false);
+        Tap(p);
+    }
+    Finish(PointF(570, 610));
+    Transforming();
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    Check("drawn");
+    const std::string start = Bytes();
+
+    std::mt19937 random(unsigned(std::get<0>(GetParam())));
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    // the edits on the undo list since the start, and those undone that a redo gives back
+    int depth = 0, undone = 0;
+    for (int i = 0; i < 14; ++i) {
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() != ITEM_LANDMASS)
+                items.push_back(item);
+        ASSERT_FALSE(items.empty());
+        std::string step = "step " + std::to_string(i) + ": ";
+        const int what = pick(8);
+        const std::string before = what <= 4 ? Bytes() : std::string();
+        if (what <= 1) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            if (what == 1 && items.size() > 1)
+                Tap(On(items[size_t(pick(int(items.size())))]), true);
+            const PointF from = On(item);
+            Pull(from, PointF(from.X + float(pick(30) - 40), from.Y + float(pick(20) + 5)));
+            step += "a drag of kind " + std::to_string(int(item->GetItemType()));
+        } else if (what == 2) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            const int keys[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            Nudge(keys[pick(4)], 1 + pick(3));
+            step += "a nudge of kind " + std::to_string(int(item->GetItemType()));
+        } else if (what == 3 || what == 4) {
+            CItem* item = items[size_t(pick(int(items.size())))];
+            SelectAt(On(item));
+            if (!item->IsSelected())
+                continue;
+            if (what == 3) {
+                const PointF corner = item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT,
+                                                                          item->GetRotationAngle());
+                const float dx = float(pick(25) + 6), dy = float(pick(20) - 10);
+                DragThrough({corner, PointF(corner.X + dx / 2, corner.Y + dy / 2), PointF(corner.X + dx, corner.Y + dy)});
+                step += "a scale of kind " + std::to_string(int(item->GetItemType()));
+            } else {
+                TurnByHandle(item, double(pick(81) - 40));
+                step += "a turn of kind " + std::to_string(int(item->GetItemType()));
+            }
+        } else if (what <= 6) {
+            if (depth == 0)
+                continue;  // (an undo now would take back the drawing)
+            Step(kUndo);
+            step += "an undo";
+            --depth;
+            ++undone;
+        } else {
+            if (undone == 0)
+                continue;
+            Step(kRedo);
+            step += "a redo";
+            ++depth;
+            --undone;
+        }
+        if (what <= 4 && Bytes() != before) {
+            ++depth;
+            undone = 0;
+        }
+        Check(step);
+    }
+    // every edit left taken back: the map as it was drawn
+    for (int i = 0; i < depth; ++i)
+        Step(kUndo);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    EXPECT_TRUE(Bytes() == start) << "the file after every step undone";
+    Check("every step undone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CityRandomWalk,
+                         ::testing::Combine(::testing::Range(1, 4), ::testing::Values(1.0, 1.5, 0.5)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+                             const double z = std::get<1>(info.param);
+                             return "Seed" + std::to_string(std::get<0>(info.param)) + "AtZoom" +
+                                    std::to_string(int(std::lround(z * 100)));
+                         });
+
+} // namespace
+
+namespace {
+
+// A ring of the Sketch type given another texture as a user gives it: a click on the Sketch
+// sample opens the texture picker beside it, a click on a thumbnail there takes that texture into
+// the ring and the sample, and OK brings it to the map.
+TEST_F(ShorelineWalk, ASketchTextureIsPickedWithThePointer)
+{
+    OpenOverland();
+    if (HasFatalFailure())
+        return;
+    const wxString had = Rings().front().m_edge.GetImageName();
+    wxString picked, shown;
+    Options([&](CShorelineOptionsDlg& dialog) {
+        const CShorelineOptionsDlg::Controls& c = dialog.GetControls();
+        Pick(c.type, wxEVT_CHOICE, 3);
+        ClickOn(c.sketch);
+        CTexturePickerDlg* picker = dialog.GetTexturePicker();
+        ASSERT_NE(picker, nullptr);
+        PumpUntil([picker] { return picker->IsShownOnScreen(); });
+        Settle();
+        ASSERT_TRUE(picker->IsShown()) << "a click on the sample showed no picker";
+        auto* list = dynamic_cast<wxListCtrl*>(picker->FindWindow(CTexturePickerDlg::ID_TEXTURE_LIST));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->GetItemCount(), 2);
+        // the thumbnail of a texture the ring does not have
+        long other = -1;
+        for (long i = 0; i < list->GetItemCount() && other < 0; ++i)
+            if (list->GetItemText(i) + ".png" != had && list->GetItemText(i) != had)
+                other = i;
+        ASSERT_GE(other, 0);
+        picked = list->GetItemText(other);
+        wxRect icon;
+        ASSERT_TRUE(list->GetItemRect(other, icon, wxLIST_RECT_ICON));
+        MovePointerAndSettle(list->ClientToScreen(icon.GetPosition() + wxPoint(icon.width / 2, icon.height / 2)));
+        LeftClickAndSettle();
+        PumpUntil([picker] { return !picker->IsShown(); }, 2000);
+        Settle();
+        EXPECT_FALSE(picker->IsShown()) << "the picker stays open after a click on a thumbnail";
+        shown = dialog.GetShorelineOptions().front().m_edge.GetImageName();
+    });
+    EXPECT_NE(shown, had) << "the click on the thumbnail of " << picked.utf8_str() << " gave the ring no texture";
+    EXPECT_TRUE(Rings().front().m_edge.GetImageName().StartsWith(picked))
+        << "the ring on the map has " << Rings().front().m_edge.GetImageName().utf8_str() << ", not "
+        << picked.utf8_str();
+    CheckRings("a sketch texture picked");
+}
+
+} // namespace
+
+namespace {
+
+// Towers of each outline the tower tool offers (rectangle, ellipse, a polygon of six sides) on
+// one city wall at 150 %: each dragged along the wall and the drag undone, the wall dragged with
+// its towers and the drag undone, each step against a full re-render and the undos against the
+// file before; the map saved in both forms and opened again writes the same file and shows the
+// same picture.
+TEST_F(CityWalk, TowersOfEachOutlineFollowTheirWallAndComeBackFromTheFiles)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), 1.5);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    ClickPath(PointF(120, 200), PointF(300, 205), PointF(520, 210));
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    const float along[] = {180, 320, 450};
+    for (int shape = 0; shape < 3; ++shape) {
+        CToolSettings* tower = Use(TOOL_WALL_TOWER, kDefaults);
+        ASSERT_NE(tower, nullptr);
+        tower->ShapeKind = shape;
+        tower->PenType = PEN_SHAPE;
+        tower->PolygonSides = 6;
+        Tap(PointF(along[shape], 200 + (along[shape] - 120) / 80));
+    }
+    std::vector<CItem*>* towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+    ASSERT_TRUE(towers != nullptr && towers->size() == 3u);
+    Check("three towers placed");
+
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string what = "tower " + std::to_string(i);
+        CItem* t = (*towers)[i];
+        SelectAt(Centre(t->GetBounds(false)));
+        if (!t->IsSelected()) {
+            ADD_FAILURE() << what << " not picked by a click on it";
+            continue;
+        }
+        const std::string before = Bytes();
+        const PointF from = Centre(t->GetBounds(false));
+        Pull(from, PointF(from.X + 30, from.Y + 12));
+        EXPECT_FALSE(Bytes() == before) << what << " stayed where it was";
+        Check(what + " dragged along the wall");
+        EXPECT_LT(OffTheWall((*towers)[i], wall), 2.0) << what << " left its wall";
+        Step(kUndo);
+        towers = dynamic_cast<CParentItem*>(wall)->GetItemArrayForItem(ITEM_WALL_TOWER);
+        ASSERT_TRUE(towers != nullptr);
+        EXPECT_EQ(towers->size(), 3u) << what << ": the towers on the wall after the undo of its drag";
+        Check(what + " drag undone");
+        EXPECT_TRUE(Bytes() == before) << what << ": the file after the undo";
+
+    }
+    SelectAt(PointF(140, 200));
+    ASSERT_TRUE(wall->IsSelected());
+    const std::string before = Bytes();
+    Pull(PointF(140, 200), PointF(170, 240));
+    Check("the wall dragged with its towers");
+    for (size_t i = 0; i < towers->size(); ++i)
+        EXPECT_LT(OffTheWall((*towers)[i], wall), 2.0) << "tower " << i << " after the wall's drag";
+    Step(kUndo);
+    Check("the wall's drag undone");
+    EXPECT_TRUE(Bytes() == before) << "the file after the undo of the wall's drag";
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    int width = 0;
+    const std::vector<std::uint32_t> shown = Shown(&width);
+    for (const char* name : {"towers.vlt", "towers.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString path = m_folder + "/" + name;
+        const std::string saved = Saved(path);
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        view->ZoomTo(PointF(0, 0), 1.5);
+        view->SetScrollPosition(wxPoint(0, 0));
+        Settle();
+        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
+        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+        Check("reopened");
+    }
 }
 
 } // namespace

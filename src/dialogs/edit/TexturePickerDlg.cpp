@@ -10,8 +10,9 @@
 #include "windows/PreviewImageList.h"
 
 #ifdef __WXGTK__
-// The one toolkit property read here, declared as GLib declares it.
+// The toolkit calls made here, declared as GLib and GTK declare them.
 extern "C" void g_object_get(void* object, const char* firstProperty, ...);
+extern "C" void gtk_window_set_modal(void* window, int modal);
 #endif
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTexturePickerDlg, wxDialog);
@@ -307,6 +308,14 @@ bool CTexturePickerDlg::Show(const wxRect& anchor, bool modal)
         Move(at);
     if (modal)
         return ShowModal() != 0;
+#ifdef __WXGTK__
+    // Over a modal dialog the toolkit gives the pointer and the keys to that dialog's window
+    // alone: the picker, opened from it without blocking, takes the input while it is shown (the
+    // toolkit gives it back to the dialog when the picker hides).
+    const auto* owner = dynamic_cast<const wxDialog*>(wxGetTopLevelParent(GetParent()));
+    if (GetHandle() != nullptr)
+        gtk_window_set_modal(GetHandle(), owner != nullptr && owner->IsModal() ? 1 : 0);
+#endif
     const bool shown = wxDialog::Show(true);
     // A window manager maps a window shown again where it last was, whatever position was
     // asked for while it was hidden: the picker is moved once it is on the screen.

@@ -632,9 +632,12 @@ void CVLTView::OnMenuShoreoptionsClick(wxCommandEvent& event)
     bool ringsChanged = false;
     for (size_t i = 0; i < std::min(before.size(), styles.size()); ++i)
         ringsChanged = ringsChanged || before[i] != styles[i];
+    const bool countChanged = before.size() != styles.size();
     SetAllShorelineOptions(styles, true, dialog.GetIndividualLandShoreShowChange() || switched);
-    // a change of switches alone is a step of its own; a ring change records the step itself
-    if (switched && !ringsChanged && m_pDoc != nullptr)
+    // a change of switches alone, or rings added or deleted after those kept as they were, is a
+    // step of its own (the setter compares only the rings both lists hold); a changed ring
+    // records the step itself
+    if ((switched || countChanged) && !ringsChanged && m_pDoc != nullptr)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, GetMapSizeRect(), GetVectorSelectedIDs());
     PostOverlayBranchReset(3);
 }
