@@ -355,7 +355,7 @@ protected:
             return;
         const wxLongLong end = wxGetLocalTimeMillis() + 5000;
         int count = -1;
-        while (wxGetLocalTimeMillis() < end && (shore->IsPending() || count != shore->GetRenderCount())) {
+        while (wxGetLocalTimeMillis() < end && (shore->IsBusy() || count != shore->GetRenderCount())) {
             count = shore->GetRenderCount();
             PumpFor(3 * CShoreline::kPollMilliseconds);
             Settle();

@@ -93,6 +93,8 @@ public:
     bool HasWorker() const { return worker.joinable(); }
     // Whether a hand-over waits for the worker.
     bool IsPending() const { return pending.load(); }
+    // Whether a hand-over waits or the worker draws one (its drawing is not in the bitmap yet).
+    bool IsBusy() const { return pending.load() || drawing.load(); }
     // The number of renders so far (tests wait for one).
     int GetRenderCount() const { return renderCount.load(); }
     // A copy of the ring bitmap, taken under the bitmap lock; null when there is none.
@@ -155,6 +157,7 @@ private:
     std::mutex sleepLock;
     std::condition_variable sleepEnds;
     std::atomic<bool> pending{false};
+    std::atomic<bool> drawing{false};   // set with the hand-over taken, cleared once it is drawn
     std::atomic<int> renderCount{0};
     std::mutex keptLock;
     std::vector<KeptRings> kept;   // under keptLock, the latest last

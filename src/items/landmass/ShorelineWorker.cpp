@@ -77,6 +77,7 @@ void CShoreline::ShorelineWorkerThread()
             try {
                 {
                     std::lock_guard<std::recursive_mutex> guard(handOverLock);
+                    drawing = true;
                     pending = false;
                     workingZoom = pendingZoom;
                     workingQuality = pendingQuality;
@@ -91,6 +92,7 @@ void CShoreline::ShorelineWorkerThread()
             } catch (const std::bad_alloc&) {
                 RanOutOfMemory();
             }
+            drawing = false;
         }
         // The poll's sleep; a stop ends it at once, so that closing a map does not wait for it.
         std::unique_lock<std::mutex> sleeping(sleepLock);
