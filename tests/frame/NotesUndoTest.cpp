@@ -14,6 +14,7 @@
 #include "ScreenStaleSupport.h"
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/notes/NotesEditDlg.h"
+#include "NotesListDriving.h"
 #include "dialogs/notes/NotesListDlg.h"
 
 using Gdiplus::PointF;
@@ -34,18 +35,8 @@ protected:
     {
         int lists = 0;
         DialogScript script([&](wxDialog* dialog) {
-            if (auto* list = dynamic_cast<CNotesListDlg*>(dialog)) {
-                if (++lists > 1)
-                    return int(wxID_CANCEL);
-                list->CallAfter([list, row] {
-                    if (row >= 0)
-                        list->List()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-                    const int button = row >= 0 ? 9003 : 9001;   // Open, New
-                    wxCommandEvent press(wxEVT_BUTTON, button);
-                    list->ButtonById(button)->ProcessWindowEvent(press);
-                });
-                return int(wxID_NONE);
-            }
+            if (const auto answer = notesdriving::AnswerList(dialog, row, &lists))
+                return *answer;
             if (auto* editor = dynamic_cast<CNotesEditDlg*>(dialog)) {
                 editor->CallAfter([editor, title] {
                     editor->TitleBox()->SetValue(title);
