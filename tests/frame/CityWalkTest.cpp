@@ -149,6 +149,42 @@ protected:
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
     }
+    // The map deselected, saved as stem.vlt and stem.vltx, closed and opened again from each: the
+    // reopened map writes the file it was read from and shows the picture shown before (and, with
+    // check, a full re-render's). opened runs once the map is open again (a zoom to set, the items
+    // to count).
+    void ExpectReopenedInBothForms(const std::string& stem, bool check, const std::function<void()>& opened = {})
+    {
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        int width = 0;
+        const std::vector<std::uint32_t> shown = Shown(&width);
+        for (const std::string& name : {stem + ".vlt", stem + ".vltx"}) {
+            SCOPED_TRACE(name);
+            const wxString path = m_folder + "/" + name;
+            const std::string saved = Saved(path);
+            doc->Modify(false);
+            wxDocManager::GetDocumentManager()->CloseDocuments(true);
+            Settle();
+            ShowOpened(path);
+            if (HasFatalFailure())
+                return;
+            if (opened)
+                opened();
+            if (HasFatalFailure())
+                return;
+            EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
+            const std::vector<std::uint32_t> reopened = Shown(&width);
+            const stale::Difference d = stale::CompareNear(reopened, shown, width);
+            EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
+            if (d.pixels != 0) {
+                stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
+                stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
+            }
+            if (check)
+                Check("reopened");
+        }
+    }
     void Transforming()
     {
         frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
@@ -357,32 +393,7 @@ TEST_P(CityWalks, EachStepShowsAsAFullReRenderAndTheFilesComeBack)
     Check("the delete undone");
     EXPECT_TRUE(Bytes() == kept) << "the file after the undo of the delete";
 
-    view->ForcedDeselectAllItems(true);
-    Settle();
-    int width = 0;
-    const std::vector<std::uint32_t> shown = Shown(&width);
-    for (const char* name : {"walk.vlt", "walk.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString path = m_folder + "/" + name;
-        const std::string saved = Saved(path);
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        doc->Modify(false);
-        manager->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(Count(kind.type), 1u);
-        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const std::vector<std::uint32_t> reopened = Shown(&width);
-        const stale::Difference d = stale::CompareNear(reopened, shown, width);
-        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
-        if (d.pixels != 0) {
-            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
-            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
-        }
-        Check("reopened");
-    }
+    ExpectReopenedInBothForms("walk", true, [&] { ASSERT_EQ(Count(kind.type), 1u); });
 }
 
 INSTANTIATE_TEST_SUITE_P(CityTools, CityWalks, ::testing::Combine(::testing::Range(0, 4), ::testing::Values(1.0, 1.5, 0.5)),
@@ -583,31 +594,7 @@ TEST_F(CityWalk, ATowerOnACityWallKeepsItsLookThroughItsEditsAndFiles)
     Check("the delete undone");
     EXPECT_TRUE(Bytes() == edited) << "the file after the undo of the delete";
 
-    view->ForcedDeselectAllItems(true);
-    Settle();
-    int width = 0;
-    const std::vector<std::uint32_t> shown = Shown(&width);
-    for (const char* name : {"tower.vlt", "tower.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString path = m_folder + "/" + name;
-        const std::string saved = Saved(path);
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(towers().size(), 1u);
-        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const std::vector<std::uint32_t> reopened = Shown(&width);
-        const stale::Difference d = stale::CompareNear(reopened, shown, width);
-        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
-        if (d.pixels != 0) {
-            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
-            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
-        }
-        Check("reopened");
-    }
+    ExpectReopenedInBothForms("tower", true, [&] { ASSERT_EQ(towers().size(), 1u); });
     (void)wall;
 }
 
@@ -696,29 +683,7 @@ TEST_F(CityWalk, TheCitySamplesItemsNudgedAndUndoneAndTheMapReopened)
         }
     }
     EXPECT_GT(nudged, 4);
-    view->ForcedDeselectAllItems(true);
-    Settle();
-    int width = 0;
-    const std::vector<std::uint32_t> shown = Shown(&width);
-    for (const char* name : {"city.vlt", "city.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString path = m_folder + "/" + name;
-        const std::string saved = Saved(path);
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const std::vector<std::uint32_t> reopened = Shown(&width);
-        const stale::Difference d = stale::CompareNear(reopened, shown, width);
-        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
-        if (d.pixels != 0) {
-            stale::MaybeSave(shown, width, wxString("reopen-before-") + name);
-            stale::MaybeSave(reopened, width, wxString("reopen-after-") + name);
-        }
-    }
+    ExpectReopenedInBothForms("city", false);
 }
 
 } // namespace
@@ -1659,28 +1624,11 @@ TEST_F(CityWalk, TowersOfEachOutlineFollowTheirWallAndComeBackFromTheFiles)
     Check("the wall's drag undone");
     EXPECT_TRUE(Bytes() == before) << "the file after the undo of the wall's drag";
 
-    view->ForcedDeselectAllItems(true);
-    Settle();
-    int width = 0;
-    const std::vector<std::uint32_t> shown = Shown(&width);
-    for (const char* name : {"towers.vlt", "towers.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString path = m_folder + "/" + name;
-        const std::string saved = Saved(path);
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
+    ExpectReopenedInBothForms("towers", true, [&] {
         view->ZoomTo(PointF(0, 0), 1.5);
         view->SetScrollPosition(wxPoint(0, 0));
         Settle();
-        EXPECT_TRUE(Saved(m_folder + "/again-" + name) == saved) << "the reopened map writes another file";
-        const stale::Difference d = stale::CompareNear(Shown(&width), shown, width);
-        EXPECT_EQ(d.pixels, 0) << "reopened against the picture before: " << d.Text();
-        Check("reopened");
-    }
+    });
 }
 
 } // namespace
