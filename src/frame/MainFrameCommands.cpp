@@ -849,8 +849,7 @@ bool MayReplaceTiles(const RasterExportRequest& request)
         return true;
     wxString existing;
     int count = 0;
-    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles)) {
-        const wxString path = ExportTilePath(request.path, tile.row, tile.column);
+    for (const wxString& path : ExportNames(request)) {
         if (wxFileExists(path) && count++ == 0)
             existing = wxFileName(path).GetFullName();
     }

@@ -423,17 +423,6 @@ NameKind ResolveName(const wxString& path, wxString* file, wxString* link = null
     return folder ? NameKind::Folder : NameKind::File;
 }
 
-// The names the export's files take: the chosen one, or one per tile after it.
-std::vector<wxString> ExportNames(const RasterExportRequest& request)
-{
-    if (!request.tiled || request.type == FILE_TYPE_SVG)
-        return {request.path};
-    std::vector<wxString> names;
-    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles))
-        names.push_back(ExportTilePath(request.path, tile.row, tile.column));
-    return names;
-}
-
 // A written file waiting for its name.
 struct PendingFile {
     wxString temporary;
@@ -648,6 +637,16 @@ wxString ExportTilePath(const wxString& path, int row, int column)
     wxFileName name(path);
     name.SetName(wxString::Format("%s_r%d_c%d", name.GetName(), row + 1, column + 1));
     return name.GetFullPath();
+}
+
+std::vector<wxString> ExportNames(const RasterExportRequest& request)
+{
+    if (!request.tiled || request.type == FILE_TYPE_SVG)
+        return {request.path};
+    std::vector<wxString> names;
+    for (const ExportTile& tile : ExportTiles(request.output, request.tileSize, request.automaticTiles))
+        names.push_back(ExportTilePath(request.path, tile.row, tile.column));
+    return names;
 }
 
 wxString ExportNameProblem(const RasterExportRequest& request)

@@ -82,6 +82,9 @@ struct ExportPixels {
 // Null when no PNG export is drawing on this thread.
 const ExportPixels* ExportPixelsOnThisThread();
 
+// The names the export's files take: the chosen one, or one per tile after it (SVG is one file).
+std::vector<wxString> ExportNames(const RasterExportRequest& request);
+
 // Why the export's files cannot be written at their names: the first of the chosen name and the
 // tiles' names (as ExportRaster names them) that is a folder, or a link to a folder or to nothing,
 // told for the user; empty when none is. A name that is a link to a file is written through: the
