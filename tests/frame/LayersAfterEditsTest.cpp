@@ -29,6 +29,25 @@ using Gdiplus::PointF;
 
 class LayersAfterEdits : public layersrows::AgainstMap
 {
+protected:
+    // The fourth feature of the Overland sample's island locked from its row with Ctrl+2; null
+    // (with a failure) when the sample does not open or the lock does not take.
+    CItem* LockedFeatureOfTheOverlandSample()
+    {
+        OpenMap("Overland - The Saltmere Isle.vltx");
+        if (HasFatalFailure())
+            return nullptr;
+        std::vector<CItem*>& features = Landmasses()[1]->lists[ITEM_FEATURE];
+        if (features.size() < 7u) {
+            ADD_FAILURE() << "the island holds " << features.size() << " features";
+            return nullptr;
+        }
+        CItem* locked = features[3];
+        ClickRow(RowOf(locked));
+        Key('2', wxMOD_CONTROL);
+        EXPECT_TRUE(locked->GetLockStatus());
+        return locked->GetLockStatus() ? locked : nullptr;
+    }
 };
 
 // The island and its features on the shipped overland map, edited from the tree and the keys;
@@ -226,15 +245,10 @@ TEST_F(LayersAfterEdits, EveryRowShowsItsItemAfterEditsOnTheDungeonMap)
 // was made anew from the old one's label and eye only.
 TEST_F(LayersAfterEdits, ALockedRowDraggedToANewPlaceKeepsItsLock)
 {
-    OpenMap("Overland - The Saltmere Isle.vltx");
-    if (HasFatalFailure())
+    CItem* locked = LockedFeatureOfTheOverlandSample();
+    if (locked == nullptr)
         return;
     std::vector<CItem*>& features = Landmasses()[1]->lists[ITEM_FEATURE];
-    ASSERT_GE(features.size(), 7u);
-    CItem* locked = features[3];
-    ClickRow(RowOf(locked));
-    Key('2', wxMOD_CONTROL);
-    ASSERT_TRUE(locked->GetLockStatus());
     ASSERT_EQ(Tree()->GetItemImage(RowOf(locked)), 0) << "the locked row shows the lock";
     DragBetween(OnLabel(RowOf(locked)), OnLabel(RowOf(features[6])));
     ASSERT_EQ(features[6], locked) << "the feature was not moved";
@@ -248,15 +262,10 @@ TEST_F(LayersAfterEdits, ALockedRowDraggedToANewPlaceKeepsItsLock)
 // their branch: each locked item's row shows the lock, as a tree listed afresh shows it.
 TEST_F(LayersAfterEdits, RowsAddedOrListedAgainShowTheLocksOfTheirItems)
 {
-    OpenMap("Overland - The Saltmere Isle.vltx");
-    if (HasFatalFailure())
+    CItem* locked = LockedFeatureOfTheOverlandSample();
+    if (locked == nullptr)
         return;
     std::vector<CItem*>& features = Landmasses()[1]->lists[ITEM_FEATURE];
-    ASSERT_GE(features.size(), 7u);
-    CItem* locked = features[3];
-    ClickRow(RowOf(locked));
-    Key('2', wxMOD_CONTROL);
-    ASSERT_TRUE(locked->GetLockStatus());
 
     Key('c', wxMOD_CONTROL);
     SendMenuCommand(frame, wxID_PASTE);
