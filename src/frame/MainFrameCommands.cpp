@@ -812,7 +812,8 @@ void CMainFrameWx::OnMenuColorTempWarmUpdate(wxUpdateUIEvent& event)
 namespace {
 
 // Asks for the file of an export; its type comes from the typed extension, else from the chosen
-// filter (whose order is that of FileType), whose extension is then added.
+// filter (whose order is that of FileType), whose extension is then added. False, the user told
+// why, when the name is a folder or a link to one or to nothing.
 bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, FileType* type)
 {
     wxFileDialog files(parent, _("Export"), parent->FileDialogFolder(), name,
@@ -837,6 +838,15 @@ bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, F
                                             wxFileName(*path).GetFullName()),
                            wxYES_NO | wxICON_WARNING) != wxYES)
             return false;
+    }
+    // A name that cannot take the file is told now, before the export's own dialogs are gone through.
+    RasterExportRequest chosen;
+    chosen.path = *path;
+    chosen.type = *type;
+    const wxString problem = ExportNameProblem(chosen);
+    if (!problem.empty()) {
+        wxMessageBox(problem, "Veltrana", wxOK | wxICON_ERROR | wxCENTRE, nullptr);
+        return false;
     }
     return true;
 }
