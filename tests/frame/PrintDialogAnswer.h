@@ -42,7 +42,8 @@ void g_object_unref(void* object);
 enum class SheetTurn { Portrait = 0, Landscape = 1, ReversePortrait = 2, ReverseLandscape = 3 };
 
 // While it lives, the print dialog, once shown with its printer chosen, gets the paper (a GTK
-// paper name such as "iso_a5" or "na_letter") and orientation and is answered with the response.
+// paper name such as "iso_a5" or "na_letter"; null keeps the paper it shows) and orientation and
+// is answered with the response.
 class PrintDialogAnswer
 {
 public:
@@ -92,9 +93,11 @@ private:
             g_object_unref(settings);
         }
         void* setup = gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog));
-        void* size = gtk_paper_size_new(m_paper);
-        gtk_page_setup_set_paper_size(setup, size);
-        gtk_paper_size_free(size);
+        if (m_paper != nullptr) {
+            void* size = gtk_paper_size_new(m_paper);
+            gtk_page_setup_set_paper_size(setup, size);
+            gtk_paper_size_free(size);
+        }
         gtk_page_setup_set_orientation(setup, int(m_turn));
         gtk_print_unix_dialog_set_page_setup(dialog, setup);
         g_object_unref(setup);

@@ -182,4 +182,61 @@ TEST_F(PrintWalk, FitToPagePrintsALargeMapOnOnePage)
     EXPECT_NEAR(sh * 300.0 / 72.0, bottom - top + 1, 1.5) << "map rows printed";
 }
 
+
+// Printed to a file on Legal and on Letter, as PostScript and as PDF, the paper chosen in the
+// print dialog or kept from the layout's printer set-up: the file declares the sheet the paper
+// measures, 612 x 1008 points for Legal (8.5 x 14 inches), 612 x 792 for Letter, so that a
+// printer takes the right paper.
+TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
+{
+    struct Case {
+        const char* paper;  // chosen in the print dialog; null keeps the layout's
+        wxPaperSize id;
+        bool postScript;
+        double width, height;  // points
+    };
+    const Case cases[] = {
+        {"na_legal", wxPAPER_LEGAL, true, 612, 1008},
+        {nullptr, wxPAPER_LEGAL, true, 612, 1008},
+        {nullptr, wxPAPER_LEGAL, false, 612, 1008},
+        {nullptr, wxPAPER_A4, true, 595.28, 841.89},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 7, 10);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("paper %d from %s, %s", int(c.id), c.paper ? "the print dialog" : "the layout",
+                                      c.postScript ? "PostScript" : "PDF")
+                         .ToStdString());
+        PrintToFileAt(view, 0.5, 0, 0, c.id, false, true, c.postScript);
+        const wxString work = wxString::Format("%s/paper%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString file = work + (c.postScript ? "/output.ps" : "/output.pdf");
+        PrintThroughLayout(frame, c.paper, SheetTurn::Portrait, file, [](CPrintLayoutDlg*) { return true; });
+        wxSetWorkingDirectory(before);
+        ASSERT_TRUE(wxFileExists(file));
+        wxString text;
+        ASSERT_TRUE(wxFFile(file, "rb").ReadAll(&text, wxConvISO8859_1));
+        // PostScript: "%%DocumentMedia: name width height ..."; PDF: "/MediaBox [ 0 0 width height ]".
+        const bool ps = c.postScript;
+        const int at = text.Find(ps ? "%%DocumentMedia:" : "/MediaBox");
+        ASSERT_NE(at, wxNOT_FOUND) << "no sheet declared";
+        const wxString declared = text.Mid(at).BeforeFirst(ps ? '\n' : ']');
+        wxArrayString words = wxSplit(declared.AfterFirst(ps ? ':' : '['), ' ');
+        words.erase(std::remove(words.begin(), words.end(), wxString()), words.end());
+        double width = 0, height = 0;
+        const std::size_t first = ps ? 1 : 2;
+        ASSERT_GT(words.size(), first + 1) << declared;
+        ASSERT_TRUE(words[first].ToCDouble(&width) && words[first + 1].ToCDouble(&height)) << declared;
+        EXPECT_NEAR(c.width, width, 0.5) << declared;
+        EXPECT_NEAR(c.height, height, 0.5) << declared;
+    }
+}
+
 } // namespace
