@@ -2,6 +2,7 @@
 // in inches, centred on the page), printed through the toolkit's print dialog into a file, and the
 // file's pages read back against the map drawn whole at the print scale.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 #include <wx/checkbox.h>
@@ -186,7 +187,8 @@ TEST_F(PrintWalk, FitToPagePrintsALargeMapOnOnePage)
 // Printed to a file on Legal and on Letter, as PostScript and as PDF, the paper chosen in the
 // print dialog or kept from the layout's printer set-up: the file declares the sheet the paper
 // measures, 612 x 1008 points for Legal (8.5 x 14 inches), 612 x 792 for Letter, so that a
-// printer takes the right paper.
+// printer takes the right paper. (A Legal PostScript page set its sheet 612 x 1009 points, the
+// toolkit's Legal being a hair over 1008 points, and drew its map a point up on it.)
 TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
 {
     struct Case {
@@ -207,6 +209,8 @@ TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
     ASSERT_NE(doc, nullptr);
     auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
     const wxString before = wxGetCwd();
     int k = 0;
     for (const Case& c : cases) {
@@ -236,6 +240,20 @@ TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
         ASSERT_TRUE(words[first].ToCDouble(&width) && words[first + 1].ToCDouble(&height)) << declared;
         EXPECT_NEAR(c.width, width, 0.5) << declared;
         EXPECT_NEAR(c.height, height, 0.5) << declared;
+        // The sheet a reader of PostScript takes, the page's own size: a paper of whole points is
+        // rendered at 300 dots per inch on exactly its dots.
+        if (ps && c.width == std::floor(c.width) && c.height == std::floor(c.height)) {
+            const std::vector<wxImage> pages = RenderedPages(file, work);
+            ASSERT_EQ(1u, pages.size());
+            EXPECT_EQ(int(c.width * 300 / 72), pages[0].GetWidth()) << "dots across the sheet the page sets";
+            EXPECT_EQ(int(c.height * 300 / 72), pages[0].GetHeight()) << "dots down the sheet the page sets";
+            // The map at half its size, 750 x 500 dots, from the sheet's corner.
+            const wxImage& page = pages[0];
+            ASSERT_GT(page.GetHeight(), 510);
+            EXPECT_NE(kWhite, At(page, 2, 1)) << "the map's first rows are not at the sheet's top";
+            EXPECT_NE(kWhite, At(page, 2, 497)) << "the map's last rows";
+            EXPECT_EQ(kWhite, At(page, 2, 503)) << "below the map";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <cairo-ps.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -171,6 +172,38 @@ gboolean WatchDialogPreview(GSignalInvocationHint*, guint, const GValue* params,
     return TRUE;  // stay hooked
 }
 
+// A PostScript page sets its sheet in whole points rounded up from the paper's size, which the
+// toolkit holds a hair over some whole numbers (Legal's 1008 points as 1008.000017): the sheet was
+// set a point taller than the paper, and the page drawn a point up on it. Each page, as it is
+// about to be drawn (the toolkit has set its sheet; the printout draws after this), gets the
+// sheet at the paper's own whole points instead. Several pages on one sheet keep the toolkit's.
+gboolean SheetAtWholePoints(GSignalInvocationHint*, guint, const GValue* params, gpointer)
+{
+    GObject* operation = G_OBJECT(g_value_get_object(&params[0]));
+    auto* context = static_cast<GtkPrintContext*>(g_value_get_object(&params[1]));
+    if (!GTK_IS_PRINT_OPERATION(operation) || !GTK_IS_PRINT_CONTEXT(context))
+        return TRUE;
+    GtkPrintSettings* settings = gtk_print_operation_get_print_settings(GTK_PRINT_OPERATION(operation));
+    GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
+    cairo_t* cr = gtk_print_context_get_cairo_context(context);
+    if (settings == nullptr || setup == nullptr || cr == nullptr || gtk_print_settings_get_number_up(settings) > 1)
+        return TRUE;
+    cairo_surface_t* surface = cairo_get_target(cr);
+    if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_PS)
+        return TRUE;
+    // The sheet as the toolkit sets it: the paper upright, in points.
+    GtkPaperSize* paper = gtk_page_setup_get_paper_size(setup);
+    const double w = gtk_paper_size_get_width(paper, GTK_UNIT_POINTS);
+    const double h = gtk_paper_size_get_height(paper, GTK_UNIT_POINTS);
+    const auto whole = [](double points) {
+        const double nearest = std::round(points);
+        return std::abs(points - nearest) < 0.001 ? nearest : points;
+    };
+    if (whole(w) != w || whole(h) != h)
+        cairo_ps_surface_set_size(surface, whole(w), whole(h));
+    return TRUE;  // stay hooked
+}
+
 } // namespace
 
 CPrintDialogPreview::CPrintDialogPreview(wxPrintout* printout)
@@ -181,6 +214,10 @@ CPrintDialogPreview::CPrintDialogPreview(wxPrintout* printout)
     m_signal = g_signal_lookup("create-custom-widget", GTK_TYPE_PRINT_OPERATION);
     if (m_signal != 0)
         m_hook = g_signal_add_emission_hook(m_signal, 0, WatchDialogPreview, &m_chosen, nullptr);
+    // (a hook runs before the handlers, the toolkit printer's drawing of the page among them)
+    m_pageSignal = g_signal_lookup("draw-page", GTK_TYPE_PRINT_OPERATION);
+    if (m_pageSignal != 0)
+        m_pageHook = g_signal_add_emission_hook(m_pageSignal, 0, SheetAtWholePoints, nullptr, nullptr);
     g_type_class_unref(printClass);
 }
 
@@ -188,6 +225,8 @@ CPrintDialogPreview::~CPrintDialogPreview()
 {
     if (m_hook != 0)
         g_signal_remove_emission_hook(m_signal, m_hook);
+    if (m_pageHook != 0)
+        g_signal_remove_emission_hook(m_pageSignal, m_pageHook);
     if (m_chosen.settings != nullptr)
         g_object_unref(m_chosen.settings);
 }

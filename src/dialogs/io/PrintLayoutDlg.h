@@ -160,7 +160,8 @@ private:
 // It also keeps the set-up the dialog ended with, for the preview and for the next print: the
 // paper and orientation of the dialog's Page Setup tab reach the run but not the print data the
 // toolkit's printer hands back. A run of the printout given (not owned; it must outlive this)
-// prints every page of the page ranges typed into the dialog.
+// prints every page of the page ranges typed into the dialog, and its PostScript pages set the
+// sheet of a paper of whole points at those points.
 class CPrintDialogPreview
 {
 public:
@@ -183,5 +184,8 @@ public:
 private:
     unsigned m_signal = 0;
     unsigned long m_hook = 0;
+    unsigned m_pageSignal = 0;
+    unsigned long m_pageHook = 0;
     Chosen m_chosen;
 };
+
