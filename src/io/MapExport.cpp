@@ -16,6 +16,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include "archive/files/VersionInformation.h"
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/GdiplusAdditions.h"
@@ -651,10 +652,27 @@ std::vector<wxString> ExportNames(const RasterExportRequest& request)
 
 wxString ExportNameProblem(const RasterExportRequest& request)
 {
+    std::vector<wxString> tried;  // the folders a file could be made in
     for (const wxString& name : ExportNames(request)) {
         wxString file, link;
         switch (ResolveName(name, &file, &link)) {
-        case NameKind::File: continue;
+        case NameKind::File: {
+            // The files are written under a temporary name beside them first: one is made and
+            // removed again in each folder, so that a folder that takes no file is told before
+            // anything is drawn.
+            const wxString folder = wxFileName(file).GetPath();
+            if (std::find(tried.begin(), tried.end(), folder) != tried.end())
+                continue;
+            wxString temporary;
+            const int fd = CreateTemporary(file, &temporary);
+            const int error = errno;
+            if (fd < 0)
+                return wxString::Format(_("The file %s could not be written: %s."), name, wxSysErrorMsgStr(error));
+            ::close(fd);
+            RemoveQuietly(temporary);
+            tried.push_back(folder);
+            continue;
+        }
         case NameKind::Folder:
             return link.empty()
                        ? wxString::Format(_("The file %s could not be written: it is a folder."), name)

@@ -87,8 +87,9 @@ std::vector<wxString> ExportNames(const RasterExportRequest& request);
 
 // Why the export's files cannot be written at their names: the first of the chosen name and the
 // tiles' names (as ExportRaster names them) that is a folder, or a link to a folder or to nothing,
-// told for the user; empty when none is. A name that is a link to a file is written through: the
-// file it leads to is replaced and the link kept.
+// or whose folder takes no new file (tried with a temporary file, removed again), told for the
+// user; empty when none is. A name that is a link to a file is written through: the file it leads
+// to is replaced and the link kept.
 wxString ExportNameProblem(const RasterExportRequest& request);
 
 // Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own

@@ -491,9 +491,10 @@ TEST_F(ExportFrameTest, ATintedTextureHasOneColourAtEveryExportScale)
                                          << one[2] << "; at 200 %: " << two[0] << ", " << two[1] << ", " << two[2];
 }
 
-// A chosen name that cannot take the file (a folder, a link to a folder or to nothing) is told as
-// soon as it is chosen, by Export Map before its settings and by Export Area before its area, and
-// nothing is written there. (It was told only after the user had gone through those dialogs.)
+// A chosen name that cannot take the file (a folder, a link to a folder or to nothing, a name in a
+// folder nobody can write into) is told as soon as it is chosen, by Export Map before its
+// settings and by Export Area before its area, and nothing is written there. (It was told only
+// after the user had gone through those dialogs, and the folder only after the map was drawn.)
 TEST_F(ExportFrameTest, AnUnusableNameIsToldBeforeTheExportDialogs)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -504,28 +505,31 @@ TEST_F(ExportFrameTest, AnUnusableNameIsToldBeforeTheExportDialogs)
     ASSERT_EQ(::symlink((elsewhere + "/missing.png").fn_str(), (m_folder + "/gone.png").fn_str()), 0);
     ASSERT_EQ(::symlink(elsewhere.fn_str(), (m_folder + "/dir.png").fn_str()), 0);
     struct Case {
-        const char* typed;
+        wxString typed;
         wxString told;
     };
     const Case cases[] = {
-        {"folder", "it is a folder"},
-        {"gone", "it is a link to " + elsewhere + "/missing.png, which does not exist"},
-        {"dir", "it is a link to the folder " + elsewhere},
+        {m_folder + "/folder", "it is a folder"},
+        {m_folder + "/gone", "it is a link to " + elsewhere + "/missing.png, which does not exist"},
+        {m_folder + "/dir", "it is a link to the folder " + elsewhere},
+        // a folder nobody can write into, the super-user included
+        {"/proc/vlt-map", "could not be written"},
     };
     for (const int command : {8012, 8014}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(wxString::Format("%d %s", command, c.typed).ToStdString());
             bool reached = false;
-            const auto messages =
-                Export(frame, command, m_folder + "/" + c.typed, [&reached](wxDialog*) { reached = true; });
+            const auto messages = Export(frame, command, c.typed, [&reached](wxDialog*) { reached = true; });
             EXPECT_FALSE(reached) << "the export's own dialog came before the name was told";
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_TRUE(messages[0].Contains(m_folder + "/" + c.typed + ".png") && messages[0].Contains(c.told))
-                << messages[0];
+            EXPECT_TRUE(messages[0].Contains(c.typed + ".png") && messages[0].Contains(c.told)) << messages[0];
             wxArrayString files;
             wxDir::GetAllFiles(elsewhere, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
             EXPECT_TRUE(files.empty()) << "written where the link leads";
-            EXPECT_FALSE(wxFileExists(m_folder + "/" + c.typed + ".png"));
+            EXPECT_FALSE(wxFileExists(c.typed + ".png"));
         }
     }
+    wxArrayString left;
+    wxDir::GetAllFiles(m_folder, &left, ".vlt*", wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(left.empty()) << "a temporary file is left: " << left[0];
 }
