@@ -813,7 +813,7 @@ namespace {
 
 // Asks for the file of an export; its type comes from the typed extension, else from the chosen
 // filter (whose order is that of FileType), whose extension is then added. False, the user told
-// why, when the name is a folder or a link to one or to nothing.
+// why, when the name is a folder, a link to one or to nothing, or in a folder that takes no file.
 bool AskExportPath(CMainFrameWx* parent, const wxString& name, wxString* path, FileType* type)
 {
     wxFileDialog files(parent, _("Export"), parent->FileDialogFolder(), name,

@@ -188,4 +188,3 @@ private:
     unsigned long m_pageHook = 0;
     Chosen m_chosen;
 };
-
