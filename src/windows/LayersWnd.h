@@ -99,7 +99,7 @@ public:
 
     // ---------------------------------------------------------------- eyes and selection
     void UpdateAllChildrenVisibility(wxTreeItemId node, TreeState state);
-    void SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry);
+    void SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry, bool endsClick = true);
     void UpdateItemLayersVisibility(std::vector<CLayersItem>* entries);
     void UpdateSelection();
     void SetSelectedItems(std::vector<CLayersItem>* entries);

@@ -1,0 +1,138 @@
+// The Canvas row's eye and the eyes below a hidden row, read against what the map draws after
+// every step, undo, redo and the map saved and opened again.
+#include <functional>
+#include <string>
+#include <vector>
+#include <wx/filename.h>
+#include "LayersAgainstMap.h"
+#include "items/core/Item.h"
+#include "items/core/parent/ParentItem.h"
+#include "items/landmass/LandmassItem.h"
+
+namespace {
+
+class LayersCanvasEye : public layersrows::AgainstMap
+{
+protected:
+    wxTreeItemId Canvas() { return layersrows::Row(Tree(), {"Canvas"}); }
+    void ClickEye(wxTreeItemId row)
+    {
+        ASSERT_TRUE(row.IsOk());
+        ClickScreen(OnEye(row));
+        PumpFor(50);
+        Settle();
+    }
+    void SaveAndReopen()
+    {
+        const wxString base = wxFileName::CreateTempFileName("vlt-canvas-eye");
+        wxRemoveFile(base);
+        const wxString path = base + ".vltx";
+        ASSERT_TRUE(doc->DoSaveDocument(path));
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        BecomeMainFrame(frame);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        Settle();
+        wxRemoveFile(path);
+    }
+    // Whether the map draws the row's item: it is shown and so is the landmass holding it (a
+    // hidden item holding others leaves them drawn; the base landmass draws nothing of its own
+    // and holds its items whatever its flag).
+    bool Drawn(const Shown& s)
+    {
+        if (!s.item->GetVisibility())
+            return false;
+        for (wxTreeItemId at = s.row; at.IsOk(); at = Tree()->GetItemParent(at))
+            for (const Shown& other : shown)
+                if (other.row == at && other.item->GetItemType() == ITEM_LANDMASS && !other.item->GetVisibility())
+                    return false;
+        return true;
+    }
+    // Every row whose eye differs from what the map draws of its item, the Canvas row's eye
+    // against whether the map draws anything of what it lists, then the rows against the items.
+    std::string Differences()
+    {
+        std::string out;
+        Mismatches();
+        bool any = false;
+        for (const Shown& s : shown) {
+            const bool drawn = Drawn(s);
+            any = any || drawn;
+            if ((Tree()->GetItemState(s.row) == 1) != drawn)
+                out += s.path + ": the eye shows " + std::to_string(Tree()->GetItemState(s.row)) + ", the map draws it " +
+                       std::to_string(drawn) + "\n";
+        }
+        if ((Tree()->GetItemState(Canvas()) == 1) != any)
+            out += "Canvas: the eye shows " + std::to_string(Tree()->GetItemState(Canvas())) +
+                   ", the map draws a row's item " + std::to_string(any) + "\n";
+        return out + Mismatches();
+    }
+    // The tree against the map now, after undo, after redo and in the map saved and opened again.
+    void ExpectAgreeingThroughUndoRedoAndReopen(const std::string& step)
+    {
+        EXPECT_EQ(Differences(), "") << step << "\n" << Dump();
+        Key('z', wxMOD_CONTROL);
+        EXPECT_EQ(Differences(), "") << step << ", undone\n" << Dump();
+        Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_EQ(Differences(), "") << step << ", redone\n" << Dump();
+        SaveAndReopen();
+        if (HasFatalFailure())
+            return;
+        Tree()->ExpandAll();
+        Settle();
+        EXPECT_EQ(Differences(), "") << step << ", saved and opened again\n" << Dump();
+    }
+};
+
+// (The Canvas eye came back open after undo, redo or a reopen while every row below it stayed
+// closed and the map drew nothing.)
+TEST_F(LayersCanvasEye, TheCanvasEyeHidesEverythingAndStaysClosedThroughUndoRedoAndReopen)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    Tree()->ExpandAll();
+    Settle();
+    ASSERT_EQ(Differences(), "") << Dump();
+    ClickEye(Canvas());
+    ASSERT_EQ(Tree()->GetItemState(Canvas()), 0);
+    Mismatches();
+    for (const Shown& s : shown)
+        EXPECT_FALSE(Drawn(s)) << s.path << " still drawn";
+    ExpectAgreeingThroughUndoRedoAndReopen("the Canvas eye closed");
+    if (HasFatalFailure())
+        return;
+    ClickEye(Canvas());
+    EXPECT_EQ(Tree()->GetItemState(Canvas()), 1);
+    ExpectAgreeingThroughUndoRedoAndReopen("the Canvas eye opened again");
+}
+
+// One click on the Canvas eye is one step of Edit > Undo: undone, the map draws all it drew.
+TEST_F(LayersCanvasEye, OneUndoGivesBackWhatTheCanvasEyeHid)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    Tree()->ExpandAll();
+    Settle();
+    Mismatches();
+    std::vector<int> before;
+    for (const Shown& s : shown)
+        before.push_back(Drawn(s));
+    ASSERT_FALSE(before.empty());
+    ClickEye(Canvas());
+    Key('z', wxMOD_CONTROL);
+    Mismatches();
+    std::vector<int> after;
+    for (const Shown& s : shown)
+        after.push_back(Drawn(s));
+    EXPECT_EQ(after, before) << "what the map draws after one undo\n" << Dump();
+    EXPECT_EQ(Tree()->GetItemState(Canvas()), 1);
+}
+
+} // namespace
