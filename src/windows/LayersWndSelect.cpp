@@ -119,6 +119,16 @@ void CLayersWnd::OnTreeLeftUp(wxMouseEvent& event)
     }
 }
 
+bool CLayersWnd::UnderClosedLandmass(wxTreeItemId node) const
+{
+    for (wxTreeItemId above = m_tree->GetItemParent(node); above.IsOk(); above = m_tree->GetItemParent(above)) {
+        const wxTreeItemId branch = m_tree->GetItemParent(above);
+        if (branch.IsOk() && BranchKindOf(branch) == ITEM_LANDMASS)
+            return Eye(above) != 1;
+    }
+    return false;
+}
+
 void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
 {
     event.Skip();
@@ -127,6 +137,11 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
         return;
     LabelScope scope(this);
     const int state = Eye(node) == 1 ? 1 : 0;
+    // The map draws nothing of a hidden landmass: a row below its closed eye stays closed.
+    if (state == 1 && UnderClosedLandmass(node)) {
+        SetEye(node, 0);
+        return;
+    }
     CLayersItem entry;
     GetItemParentage(node, &entry);
     entry.SetVisible(state == 1);

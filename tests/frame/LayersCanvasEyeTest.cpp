@@ -135,4 +135,60 @@ TEST_F(LayersCanvasEye, OneUndoGivesBackWhatTheCanvasEyeHid)
     EXPECT_EQ(Tree()->GetItemState(Canvas()), 1);
 }
 
+// A row's eye opened below a closed island row: the closed eye above still hides it, on the map
+// and in the tree. (The row's eye opened while the map drew nothing of it.) Below a closed room
+// row, whose items the map draws, and below the closed Canvas eye the row's item shows, and so
+// does the Canvas eye.
+TEST_F(LayersCanvasEye, ARowOpenedBelowAClosedRowShowsWhatTheMapDraws)
+{
+    struct Case {
+        const char* map;
+        std::function<CItem*(std::vector<CLandmassItem*>&)> holder;   // null: the Canvas
+        std::function<CItem*(CItem*, std::vector<CLandmassItem*>&)> inside;
+    };
+    const auto firstHeld = [](CItem* holder, std::vector<CLandmassItem*>&) -> CItem* {
+        std::vector<CItem*> in;
+        holder->GetAllChildrenVector(&in);
+        return in.empty() ? nullptr : in.back();
+    };
+    const std::vector<Case> cases = {
+        {"Overland - The Saltmere Isle.vltx", [](std::vector<CLandmassItem*>& l) -> CItem* { return l[1]; }, firstHeld},
+        {"Dungeon - The Drowned Crypt.vltx",
+         [](std::vector<CLandmassItem*>& l) -> CItem* {
+             for (CItem* room : l[0]->lists[ITEM_CLOSED_AREA]) {
+                 std::vector<CItem*> in;
+                 room->GetAllChildrenVector(&in);
+                 if (!in.empty())
+                     return room;
+             }
+             return nullptr;
+         },
+         firstHeld},
+        {"Overland - The Saltmere Isle.vltx", nullptr,
+         [](CItem*, std::vector<CLandmassItem*>& l) -> CItem* { return l[0]->lists[ITEM_LABEL].front(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + (c.holder ? "" : ", below the Canvas"));
+        OpenMap(c.map);
+        if (HasFatalFailure())
+            return;
+        Tree()->ExpandAll();
+        Settle();
+        CItem* holder = c.holder ? c.holder(Landmasses()) : nullptr;
+        ASSERT_TRUE(!c.holder || holder != nullptr);
+        CItem* inside = c.inside(holder, Landmasses());
+        ASSERT_NE(inside, nullptr);
+        ClickEye(holder != nullptr ? RowOf(holder) : Canvas());
+        ASSERT_FALSE(inside->GetVisibility());
+        ClickEye(RowOf(inside));
+        EXPECT_EQ(inside->GetVisibility(), holder == nullptr || holder->GetItemType() != ITEM_LANDMASS);
+        ExpectAgreeingThroughUndoRedoAndReopen("a row opened below a closed row");
+        if (HasFatalFailure())
+            return;
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
 } // namespace
+
