@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 #include <wx/filename.h>
+#include <wx/uiaction.h>
 #include "LayersAgainstMap.h"
 #include "items/core/Item.h"
 #include "items/core/parent/ParentItem.h"
+#include "frame/MainFrameWx.h"
 #include "items/landmass/LandmassItem.h"
+#include "view/MapWindow.h"
 
 namespace {
 
@@ -192,3 +195,92 @@ TEST_F(LayersCanvasEye, ARowOpenedBelowAClosedRowShowsWhatTheMapDraws)
 
 } // namespace
 
+namespace {
+
+// The Edit menu's keys pressed while the layers window has the focus and the pointer, after a row
+// was clicked: each is the Edit menu's command on the map's selection, or nothing; no item is
+// lost and no text field opens.
+class LayersWindowKeys : public layersrows::AgainstMap
+{
+protected:
+    size_t Count()
+    {
+        size_t n = 0;
+        std::function<void(CItem*)> walk = [&](CItem* item) {
+            std::vector<CItem*> in;
+            item->GetAllChildrenVector(&in);
+            n += in.size();
+            for (CItem* c : in)
+                walk(c);
+        };
+        for (CLandmassItem* l : Landmasses())
+            walk(l);
+        return n + Landmasses().size();
+    }
+    void Press(int key, int modifiers)
+    {
+        wxUIActionSimulator sim;
+        if (modifiers & wxMOD_CONTROL) {
+            sim.KeyDown(WXK_CONTROL);
+            PumpFor(30);
+        }
+        sim.Char(key);
+        PumpFor(100);
+        if (modifiers & wxMOD_CONTROL) {
+            sim.KeyUp(WXK_CONTROL);
+            PumpFor(30);
+        }
+        Settle();
+        PumpFor(100);
+        Settle();
+    }
+};
+
+// (With the map scrolled, Ctrl+V over the layers window pasted the copy at a place of the map
+// left of what the map window shows: the user saw nothing pasted.)
+TEST_F(LayersWindowKeys, TheEditKeysOverTheLayersWindowActOnTheMapsSelectionOrDoNothing)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    // the map scrolled to its right edge, so that points left of the map window lie on the map
+    CMapWindow* map = view->GetScrolledWindow();
+    map->Scroll(map->GetVirtualSize().x, 0);
+    Settle();
+    ASSERT_GT(map->GetViewStart().x, 0) << "the map window shows the whole map's width";
+    Tree()->ExpandAll();
+    Settle();
+    CItem* label = Landmasses()[1]->lists[ITEM_LABEL].front();
+    ClickRow(RowOf(label));
+    ASSERT_EQ(Selected(), std::vector<int> {label->GetItemID()});
+    wxPoint at;
+    ASSERT_EQ(wxFindWindowAtPointer(at), Tree()) << "the pointer rests on the layers window";
+    for (bool treeFocused : {false, true}) {
+        SCOPED_TRACE(treeFocused ? "the tree focused" : "the map focused");
+        if (treeFocused)
+            Tree()->SetFocus();
+        PumpFor(50);
+        const size_t items = Count();
+        const wxString undo = doc->GetUndoString();
+        Press('c', wxMOD_CONTROL);
+        EXPECT_EQ(frame->m_clipboardItems.size(), 1u) << "Ctrl+C copied the map's selection";
+        Press('v', wxMOD_CONTROL);
+        EXPECT_EQ(Count(), items) << "Ctrl+V pasted where the pointer is not over the map";
+        EXPECT_EQ(doc->GetUndoString(), undo);
+        EXPECT_EQ(Mismatches(), "") << Dump();
+        EXPECT_EQ(Tree()->GetEditControl(), nullptr) << "a text field opened in the tree";
+    }
+    // Ctrl+X takes the selection to the clipboard, Ctrl+V over the map brings it back
+    const size_t items = Count();
+    Press('x', wxMOD_CONTROL);
+    EXPECT_EQ(Count(), items - 1);
+    const wxPoint inside = window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
+    wxUIActionSimulator().MouseMove(inside);
+    PumpUntil([&] { return wxGetMousePosition() == inside; }, 2000);
+    window->SetFocus();
+    Press('v', wxMOD_CONTROL);
+    EXPECT_EQ(Count(), items);
+    EXPECT_EQ(Mismatches(), "") << Dump();
+}
+
+} // namespace
