@@ -303,12 +303,14 @@ int CLayersWnd::Eye(wxTreeItemId node) const
 // The eye of a branch depends only on its entries, and so does the Canvas row's (the base landmass
 // draws nothing of its own, and a click on the Canvas eye turns the rows below it, not the base
 // landmass's flag), so a tree rebuilt after an undo, a redo or an open reads as the one built
-// step by step. A Canvas with no rows below keeps its eye.
+// step by step. A Canvas with no rows below, or with no eye, keeps its eye.
 void CLayersWnd::UpdateBranchEye(wxTreeItemId branch)
 {
     if (!branch.IsOk() || branch == m_tree->GetRootItem() || !m_tree->ItemHasChildren(branch))
         return;
     const wxTreeItemId canvas = FindCanvasRoot();
+    if (branch == canvas && Eye(canvas) != 0 && Eye(canvas) != 1)
+        return;
     if (branch != canvas) {
         CLayersItem above;
         GetItemParentage(branch, &above);

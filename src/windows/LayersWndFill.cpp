@@ -219,7 +219,8 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         SetEye(node, visible);
         if (visible) {
             SetEye(branch, 1);
-            SetEye(canvas, 1);
+            if (Eye(canvas) == 0)
+                SetEye(canvas, 1);
         }
         return node;
     }
@@ -243,7 +244,7 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
     // Canvas row's while any row below it shows).
     if (visible) {
         SetEye(branch, 1);
-        if (m_tree->GetItemParent(container) == m_tree->GetRootItem())
+        if (Eye(container) == 0 && m_tree->GetItemParent(container) == m_tree->GetRootItem())
             SetEye(container, 1);
     }
     wxTreeItemId node;
@@ -388,7 +389,8 @@ void CLayersWnd::AddLandmasstoTree(CLandmassItem* landmass)
             SetEye(node, landmass->GetVisibility() ? 1 : 0);
             if (landmass->GetVisibility()) {
                 SetEye(branch, 1);
-                SetEye(canvas, 1);
+                if (Eye(canvas) == 0)
+                    SetEye(canvas, 1);
             }
             position = int(m_tree->GetChildrenCount(branch, false));
         }
