@@ -300,21 +300,30 @@ int CLayersWnd::Eye(wxTreeItemId node) const
     return node.IsOk() ? m_tree->GetItemState(node) : wxTREE_ITEMSTATE_NONE;
 }
 
-// The eye of a branch depends only on its entries, so a tree rebuilt after an undo, a redo or an
-// open reads as the one built step by step.
+// The eye of a branch depends only on its entries, and so does the Canvas row's (the base landmass
+// draws nothing of its own, and a click on the Canvas eye turns the rows below it, not the base
+// landmass's flag), so a tree rebuilt after an undo, a redo or an open reads as the one built
+// step by step. A Canvas with no rows below, or with no eye, keeps its eye.
 void CLayersWnd::UpdateBranchEye(wxTreeItemId branch)
 {
-    if (!branch.IsOk() || branch == m_tree->GetRootItem() || branch == FindCanvasRoot() || !m_tree->ItemHasChildren(branch))
+    if (!branch.IsOk() || branch == m_tree->GetRootItem() || !m_tree->ItemHasChildren(branch))
         return;
-    CLayersItem above;
-    GetItemParentage(branch, &above);
-    if (above.GetItemPosition() != -1 || above.GetRootType() != LAYER_ROOT_NONE)
+    const wxTreeItemId canvas = FindCanvasRoot();
+    if (branch == canvas && Eye(canvas) != 0 && Eye(canvas) != 1)
         return;
+    if (branch != canvas) {
+        CLayersItem above;
+        GetItemParentage(branch, &above);
+        if (above.GetItemPosition() != -1 || above.GetRootType() != LAYER_ROOT_NONE)
+            return;
+    }
     bool shown = false;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId c = m_tree->GetFirstChild(branch, cookie); c.IsOk() && !shown; c = m_tree->GetNextSibling(c))
         shown = Eye(c) == 1;
     SetEye(branch, shown ? 1 : 0);
+    if (branch != canvas && m_tree->GetItemParent(branch) == canvas)
+        UpdateBranchEye(canvas);
 }
 
 void CLayersWnd::GetChildren(wxTreeItemId node, std::vector<wxTreeItemId>* out)

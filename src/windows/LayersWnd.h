@@ -99,7 +99,7 @@ public:
 
     // ---------------------------------------------------------------- eyes and selection
     void UpdateAllChildrenVisibility(wxTreeItemId node, TreeState state);
-    void SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry);
+    void SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry, bool endsClick = true);
     void UpdateItemLayersVisibility(std::vector<CLayersItem>* entries);
     void UpdateSelection();
     void SetSelectedItems(std::vector<CLayersItem>* entries);
@@ -200,6 +200,8 @@ private:
     int Eye(wxTreeItemId node) const;
     // A kind's branch shows its eye while any of its entries shows (nothing for other nodes).
     void UpdateBranchEye(wxTreeItemId branch);
+    // Whether the node lies below the row of a landmass whose eye is closed.
+    bool UnderClosedLandmass(wxTreeItemId node) const;
     bool HasKids(wxTreeItemId node) const;
     wxTreeItemId SearchTopLevelByName(const wxString& name) const;
 

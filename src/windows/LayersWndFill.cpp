@@ -217,8 +217,11 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         // eye is set once to where it ends (a state change costs the toolkit a text measurement).
         const wxTreeItemId node = m_tree->AppendItem(branch, label);
         SetEye(node, visible);
-        if (visible)
+        if (visible) {
             SetEye(branch, 1);
+            if (Eye(canvas) == 0)
+                SetEye(canvas, 1);
+        }
         return node;
     }
 
@@ -237,9 +240,13 @@ wxTreeItemId CLayersWnd::AddEntry(const CLayersItem& entry, wxTreeItemId knownCo
         m_branchCache.kind = kind;
         m_branchCache.branch = branch;
     }
-    // A hidden entry leaves the branch's eye: it shows while any of its entries shows.
-    if (visible)
+    // A hidden entry leaves the branch's eye: it shows while any of its entries shows (and the
+    // Canvas row's while any row below it shows).
+    if (visible) {
         SetEye(branch, 1);
+        if (Eye(container) == 0 && m_tree->GetItemParent(container) == m_tree->GetRootItem())
+            SetEye(container, 1);
+    }
     wxTreeItemId node;
     const int position = entry.GetItemPosition();
     if (kind == ITEM_FEATURE && position == 0) {
@@ -380,8 +387,11 @@ void CLayersWnd::AddLandmasstoTree(CLandmassItem* landmass)
                 branch = MakeBranch(ITEM_LANDMASS, canvas);
             node = m_tree->AppendItem(branch, CutName(entry));
             SetEye(node, landmass->GetVisibility() ? 1 : 0);
-            if (landmass->GetVisibility())
+            if (landmass->GetVisibility()) {
                 SetEye(branch, 1);
+                if (Eye(canvas) == 0)
+                    SetEye(canvas, 1);
+            }
             position = int(m_tree->GetChildrenCount(branch, false));
         }
     }
@@ -391,6 +401,8 @@ void CLayersWnd::AddLandmasstoTree(CLandmassItem* landmass)
         m_branchCache = BranchCache {true, wxTreeItemId(), ITEM_NONE, wxTreeItemId()};
         AddChildren(landmass, address, node);
         m_branchCache = BranchCache {};
+        // the Canvas row's eye follows the rows below it once it has any
+        UpdateBranchEye(FindCanvasRoot());
     }
     if (!frozen) {
         m_tree->Thaw();
@@ -478,10 +490,14 @@ void CLayersWnd::DeleteNodeAndEmptyParent(wxTreeItemId node)
 {
     const wxTreeItemId parent = m_tree->GetItemParent(node);
     m_tree->Delete(node);
-    if (parent.IsOk() && parent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(parent))
+    if (parent.IsOk() && parent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(parent)) {
+        const wxTreeItemId above = m_tree->GetItemParent(parent);
         m_tree->Delete(parent);
-    else
+        if (above == FindCanvasRoot())
+            UpdateBranchEye(above);
+    } else {
         UpdateBranchEye(parent);
+    }
 }
 
 void CLayersWnd::RemoveEntry(const CLayersItem& entry)

@@ -246,10 +246,14 @@ wxTreeItemId CLayersWnd::MoveTreeItem(wxTreeItemId moved, wxTreeItemId insertAft
     if (keep == 0) {
         const wxTreeItemId oldParent = m_tree->GetItemParent(moved);
         m_tree->Delete(moved);
-        if (oldParent.IsOk() && oldParent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(oldParent))
+        if (oldParent.IsOk() && oldParent != m_tree->GetRootItem() && !m_tree->ItemHasChildren(oldParent)) {
+            const wxTreeItemId above = m_tree->GetItemParent(oldParent);
             m_tree->Delete(oldParent);
-        else
+            if (above == FindCanvasRoot())
+                UpdateBranchEye(above);
+        } else {
             UpdateBranchEye(oldParent);
+        }
     }
     UpdateBranchEye(parent);
     return made;

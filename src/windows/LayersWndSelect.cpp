@@ -1,7 +1,10 @@
 // The layers window: eyes (visibility both ways) and selection (both ways).
 #include "windows/LayersWnd.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 
@@ -47,7 +50,8 @@ void CLayersWnd::UpdateAllChildrenVisibility(wxTreeItemId node, TreeState state)
         SetEyesBelow(node, state);
 }
 
-void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry)
+// endsClick: the branch's last event ends the click (the view records the undo step on it).
+void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem entry, bool endsClick)
 {
     if (!HasKids(branch))
         return;
@@ -57,7 +61,7 @@ void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem 
         event->SetItemPosition(-1);
         event->SetItemType(ITEM_LANDMASS);
         event->SetVisible(entry.GetVisible() != 0);
-        Post(UWM_LAYERS_VISIBLE_CHANGE, 1, event);
+        Post(UWM_LAYERS_VISIBLE_CHANGE, endsClick ? 1 : 0, event);
         return;
     }
     std::vector<wxTreeItemId> children;
@@ -72,7 +76,7 @@ void CLayersWnd::SendVisibilityUpdateForBranch(wxTreeItemId branch, CLayersItem 
         event->SetItemType(entry.GetItemType());
         event->SetVisible(entry.GetVisible() != 0);
         event->SetItemPosition(int(i));
-        Post(UWM_LAYERS_VISIBLE_CHANGE, i + 1 == children.size() ? 1 : 0, event);
+        Post(UWM_LAYERS_VISIBLE_CHANGE, endsClick && i + 1 == children.size() ? 1 : 0, event);
     }
 }
 
@@ -115,6 +119,16 @@ void CLayersWnd::OnTreeLeftUp(wxMouseEvent& event)
     }
 }
 
+bool CLayersWnd::UnderClosedLandmass(wxTreeItemId node) const
+{
+    for (wxTreeItemId above = m_tree->GetItemParent(node); above.IsOk(); above = m_tree->GetItemParent(above)) {
+        const wxTreeItemId branch = m_tree->GetItemParent(above);
+        if (branch.IsOk() && BranchKindOf(branch) == ITEM_LANDMASS)
+            return Eye(above) != 1;
+    }
+    return false;
+}
+
 void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
 {
     event.Skip();
@@ -123,6 +137,11 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
         return;
     LabelScope scope(this);
     const int state = Eye(node) == 1 ? 1 : 0;
+    // The map draws nothing of a hidden landmass: a row below its closed eye stays closed.
+    if (state == 1 && UnderClosedLandmass(node)) {
+        SetEye(node, 0);
+        return;
+    }
     CLayersItem entry;
     GetItemParentage(node, &entry);
     entry.SetVisible(state == 1);
@@ -130,18 +149,27 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
         UpdateAllChildrenVisibility(node, TreeState(state));
     const bool branchEntry = entry.GetItemPosition() == -1 && entry.GetRootType() == LAYER_ROOT_NONE;
     if (node == FindCanvasRoot()) {
+        // One click, one undo step: only the last event records. The Landmasses branch's event,
+        // which addresses the Canvas (landmass position 0, item position -1, the map's step),
+        // goes last.
+        std::vector<std::pair<wxTreeItemId, ItemType>> branches;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId branch = m_tree->GetFirstChild(node, cookie); branch.IsOk();
              branch = m_tree->GetNextSibling(branch)) {
             const ItemType kind = BranchKindOf(branch);
-            if (kind == ITEM_NONE)
-                continue;
+            if (kind != ITEM_NONE && HasKids(branch))
+                branches.emplace_back(branch, kind);
+        }
+        if (!branches.empty() && branches.front().second == ITEM_LANDMASS)
+            std::rotate(branches.begin(), branches.begin() + 1, branches.end());
+        for (size_t i = 0; i < branches.size(); ++i) {
             CLayersItem perBranch = entry;
-            perBranch.SetItemType(kind);
-            SendVisibilityUpdateForBranch(branch, perBranch);
+            perBranch.SetItemType(branches[i].second);
+            SendVisibilityUpdateForBranch(branches[i].first, perBranch, i + 1 == branches.size());
         }
     } else if (branchEntry) {
         SendVisibilityUpdateForBranch(node, entry);
+        UpdateBranchEye(m_tree->GetItemParent(node));
     } else {
         Post(UWM_LAYERS_VISIBLE_CHANGE, 1, new CLayersItem(entry));
         UpdateBranchEye(m_tree->GetItemParent(node));

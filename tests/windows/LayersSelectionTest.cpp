@@ -36,15 +36,15 @@ TEST_F(LayersSelection, HidingTheCanvasGoesBranchByBranch)
     m_recorder.events.clear();
     ClickEye(Node({"Canvas"}));
     const std::vector<PostedEvent> events = m_recorder.Of(UWM_LAYERS_VISIBLE_CHANGE);
-    ASSERT_EQ(events.size(), 1u + 1u + 5u + 3u) << m_recorder.Summary();   // Landmasses, Closed Areas, Roads, Labels
-    EXPECT_EQ(Address(events[0].entry), "0/-1:0/-1:0/-1:2/r5/v0");
-    EXPECT_EQ(events[0].integer, 1);
-    EXPECT_EQ(Address(events[1].entry), "0/-1:0/-1:0/0:10/r5/v0");
-    EXPECT_EQ(events[1].integer, 1);
+    // Closed Areas, Roads, Labels, then the Landmasses event, which addresses the map: one click
+    // is one undo step, recorded on the last event only
+    ASSERT_EQ(events.size(), 1u + 5u + 3u + 1u) << m_recorder.Summary();
+    EXPECT_EQ(Address(events[0].entry), "0/-1:0/-1:0/0:10/r5/v0");
+    EXPECT_EQ(Address(events.back().entry), "0/-1:0/-1:0/-1:2/r5/v0");
     std::string integers;
     for (const PostedEvent& e : events)
         integers += std::to_string(e.integer);
-    EXPECT_EQ(integers, "11000010" "01");
+    EXPECT_EQ(integers, "0" "00000" "000" "1");
     // Every eye below the canvas root is off.
     const std::string dump = Dump(Node({"Canvas"}));
     EXPECT_EQ(dump.find("(1)"), std::string::npos) << dump;

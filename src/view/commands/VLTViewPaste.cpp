@@ -11,6 +11,7 @@
 #include <vector>
 #include <wx/event.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 #include "app/VizOdirazaDoc.h"
 #include "frame/EventRecord.h"
 #include "gdiplus/Gdiplus.h"
@@ -614,8 +615,13 @@ void CVLTView::OnMenuPasteClick(wxCommandEvent&)
         ProcessPaste(PASTE_MENU, true, 1.0, true);
         return;
     }
-    // with the command key: at the pointer, when it is over the map
+    // with the command key: at the pointer, when it is over the map; a pointer over a pane
+    // beside or above the map window (the layers window) is not, whatever map point lies under
+    // it beyond what the window shows
     const wxPoint at = GetPointerPosition();
+    if (m_pMapWindow == nullptr || !wxRect(m_pMapWindow->GetClientSize()).Contains(at) ||
+        wxFindWindowAtPoint(m_pMapWindow->ClientToScreen(at)) != m_pMapWindow)
+        return;
     const PointF point = ViewToMapCoordinates(PointF(float(at.x), float(at.y)));
     const wxSize map = GetMapSize();
     if (point.X < 0.0f || point.Y < 0.0f || point.X >= float(map.x) || point.Y >= float(map.y))
