@@ -12,6 +12,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "io/ImportLimits.h"
 #include "io/SVGEncoding.h"
+#include "io/SVGNames.h"
 
 using namespace Gdiplus;
 
@@ -171,13 +172,12 @@ void CSVGPathsParser::StartElement(void* userData, const char* name, const char*
     auto* reader = static_cast<CSVGPathsParser*>(userData);
     if (reader->m_refused)
         return;
-    if (StartsWith(name, "svg:"))
-        name += 4;
+    const std::string element = reader->m_names.Open(name, attributes);
     if (!reader->m_sawRoot) {
         reader->m_sawRoot = true;
-        reader->m_rootElement = name;
+        reader->m_rootElement = element;
     }
-    if (std::strcmp(name, "path") == 0)
+    if (element == "path")
         reader->ReadPath(attributes);
 }
 
@@ -221,7 +221,10 @@ void CSVGPathsParser::Refuse()
         XML_StopParser(static_cast<XML_Parser>(m_parser), XML_FALSE);
 }
 
-void CSVGPathsParser::EndElement(void*, const char*) {}
+void CSVGPathsParser::EndElement(void* userData, const char*)
+{
+    static_cast<CSVGPathsParser*>(userData)->m_names.Close();
+}
 
 void CSVGPathsParser::Content(void*, const char*, int) {}
 

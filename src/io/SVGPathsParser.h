@@ -13,6 +13,7 @@
 #include <vector>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
+#include "io/SVGNames.h"
 #include "io/SVGPathTokenizer.h"
 
 namespace Gdiplus {
@@ -121,5 +122,6 @@ private:
     bool m_refused = false;
     bool m_compressed = false;   // gzip bytes, not read
     bool m_sawRoot = false;
-    std::string m_rootElement;   // the outermost element's name, without an "svg:" prefix
+    CSvgElementNames m_names;
+    std::string m_rootElement;   // the outermost element's name as read (an SVG element's local name)
 };

@@ -243,3 +243,48 @@ TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
         EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
     }
 }
+
+// Programs write the SVG namespace under prefixes of their own (Python's ElementTree writes ns0:)
+// or bind it again further down: elements are SVG by the namespace their prefix is bound to, so
+// their paths are imported and what is not imported is told; a prefix bound to another
+// namespace is not SVG, and "svg:" is read as SVG as before.
+TEST_F(OutsideSvgImport, ElementsAreReadByTheirNamespaceWhateverTheirPrefix)
+{
+    struct Case {
+        const char* name;
+        std::string body;   // the document after the XML declaration
+    };
+    const std::string ns = "\"http://www.w3.org/2000/svg\"";
+    const std::vector<Case> cases{
+        {"ElementTree", "<ns0:svg xmlns:ns0=" + ns + " width=\"200\" height=\"100\"><ns0:g><ns0:path id=\"Isle\" "
+                        "d=\"M 0 0 L 200 0 L 200 100 Z\" /></ns0:g><ns0:circle cx=\"5\" cy=\"5\" r=\"3\" /></ns0:svg>"},
+        {"BoundBelow", "<doc><s:svg xmlns:s=" + ns + "><s:path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>"
+                       "<o:path xmlns:o=\"urn:x-other\" d=\"M 0 0 L 900 900 Z\"/><s:circle r=\"3\"/></s:svg>"
+                       "<s:path xmlns:s=\"urn:x-other\" d=\"M 0 0 L 900 900 Z\"/></doc>"},
+        {"Rebound", "<svg xmlns=" + ns + " xmlns:a=\"urn:x-other\"><path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>"
+                    "<a:path d=\"M 0 0 L 900 900 Z\"/><g xmlns:a=" + ns + "><a:circle r=\"3\"/></g></svg>"},
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string("Prefixed-") + c.name + ".svg");
+        WriteFile(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + c.body + "\n");
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("Not imported: 1 circle.")) << script.messages[0];
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), "Isle");
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 200.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}

@@ -9,6 +9,7 @@
 #include <vector>
 #include <wx/intl.h>
 #include "io/SVGEncoding.h"
+#include "io/SVGNames.h"
 
 namespace {
 
@@ -26,19 +27,12 @@ const struct
     {"use", "reference (use)", "references (use)"},
 };
 
-std::string LocalName(const char* name)
-{
-    std::string text(name != nullptr ? name : "");
-    if (text.rfind("svg:", 0) == 0)
-        text.erase(0, 4);
-    return text;
-}
-
 // The reading of a file: the open elements, each with the transform it bears (or none), and
 // the chains of transforming elements above the paths.
 struct Scan
 {
     CImportLeftOut* leftOut = nullptr;
+    CSvgElementNames names;
     std::vector<int> open;   // per open element: the index of its transform, -1 without
     std::vector<bool> translates;   // per transform of an element other than a path: translate only
     std::set<std::vector<int>> chains;   // the transforms above each path
@@ -169,7 +163,7 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
 {
     auto* scan = static_cast<Scan*>(data);
     CImportLeftOut* leftOut = scan->leftOut;
-    const std::string local = LocalName(name);
+    const std::string local = scan->names.Open(name, attributes);
     const std::string transform = TransformOf(attributes);
     const bool referenced = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
     scan->clips.push_back(Clips(attributes));
@@ -216,6 +210,7 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
 void XMLCALL EndElement(void* data, const char*)
 {
     auto* scan = static_cast<Scan*>(data);
+    scan->names.Close();
     if (!scan->open.empty())
         scan->open.pop_back();
     if (!scan->clips.empty()) {
