@@ -1061,6 +1061,19 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     WriteText(matrix, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
                       "<path transform=\"matrix(1 0 0 1 5 5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
                       "<path d=\"M20 0 L30 0 L30 10 Z\"/><path d=\"M40 0 L50 0 L50 10 Z\"/></svg>");
+    // an svg within the drawing places what it holds by its x and y and its viewBox, as a group's
+    // transform does: told when its paths stand apart from the others, not when it holds them
+    // all or places them where they are
+    const wxString nested = m_folder + "/nested.svg";
+    WriteText(nested, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">"
+                      "<path d=\"M0 0 L100 0 L100 100 Z\"/>"
+                      "<svg x=\"150\" y=\"50\"><path d=\"M0 0 L100 0 L100 100 Z\"/></svg>"
+                      "<svg width=\"50\" height=\"50\" viewBox=\"0 0 100 100\"><path d=\"M0 0 L9 9 Z\"/></svg>"
+                      "<svg x=\"0\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+                      "<path d=\"M0 0 L9 0 L9 9 Z\"/></svg></svg>");
+    const wxString inset = m_folder + "/inset.svg";
+    WriteText(inset, "<svg xmlns=\"http://www.w3.org/2000/svg\"><svg x=\"20\" y=\"30\">"
+                     "<path d=\"M0 0 L100 0 L100 100 Z\"/><path d=\"M0 200 L100 200 L100 300 Z\"/></svg></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1097,6 +1110,8 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {flipped, {"1 transform of a path not applied as written"}, true},
         {clipped, {"2 clippings or masks", "2 paths of clip paths, masks", "1 hidden path"}, true},
         {matrix, {"1 rotation, skew or matrix"}, true, {"without a transform of", "not applied as written"}},
+        {nested, {"2 placements of svg elements within the drawing"}, true, {"transform"}},
+        {inset, {}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
