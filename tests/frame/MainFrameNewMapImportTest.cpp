@@ -1074,6 +1074,10 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     const wxString inset = m_folder + "/inset.svg";
     WriteText(inset, "<svg xmlns=\"http://www.w3.org/2000/svg\"><svg x=\"20\" y=\"30\">"
                      "<path d=\"M0 0 L100 0 L100 100 Z\"/><path d=\"M0 200 L100 200 L100 300 Z\"/></svg></svg>");
+    // an icon's face drawn as a circle of two arcs, its eyes holes in it: what is left are the eyes
+    const wxString face = m_folder + "/face.svg";
+    WriteText(face, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                    "<path d=\"M8 1a7 7 0 100 14A7 7 0 008 1zM5 5h2v3H5zM9 5h2v3H9z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1112,6 +1116,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {matrix, {"1 rotation, skew or matrix"}, true, {"without a transform of", "not applied as written"}},
         {nested, {"2 placements of svg elements within the drawing"}, true, {"transform"}},
         {inset, {}, true},
+        {face, {"2 elliptical arcs", "round parts drawn with arcs, such as circles", "are missing"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

@@ -339,9 +339,13 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
             parts += ", ";
         parts += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
     };
-    // the reader skips an arc: the path goes on from the arc's start point, not its end
-    add(leftOut.arcs, "elliptical arc in a path (the path goes on from where the arc begins, so what follows it is moved)",
-        "elliptical arcs in paths (each path goes on from where its arc begins, so what follows an arc is moved)");
+    // the reader skips an arc: the path goes on from the arc's start point, not its end; icons
+    // draw their circles and rounded corners so, which is what the user misses
+    add(leftOut.arcs,
+        "elliptical arc in a path (a round part drawn with it, such as a circle or a rounded corner, is missing or cut "
+        "straight, and the path goes on from where the arc began)",
+        "elliptical arcs in paths (round parts drawn with arcs, such as circles and rounded corners, are missing or cut "
+        "straight, and each path goes on from where its arc began)");
     add(leftOut.groupTransforms, "transform of a group (the paths in it are placed untransformed)",
         "transforms of groups (the paths in them are placed untransformed)");
     add(leftOut.nestedPlacements,
