@@ -116,6 +116,13 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     // drawing without paths.
     const bool unreadable = !m_refused && XML_GetErrorCode(parser) == XML_ERROR_UNKNOWN_ENCODING;
     const XML_Error error = XML_GetErrorCode(parser);
+    // Entities that expand without end are refused whole, not read up to where the parser
+    // stopped them: the file is made to harm, not broken off.
+    const bool exploding = !m_refused && error == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
+    if (exploding) {
+        m_refused = true;
+        ReportImportEntityExpansion(m_file);
+    }
     if (!m_refused && !unreadable && error != XML_ERROR_NONE) {
         m_xmlError = XML_ErrorString(error) != nullptr ? XML_ErrorString(error) : "";
         m_xmlErrorLine = static_cast<unsigned long>(XML_GetCurrentLineNumber(parser));

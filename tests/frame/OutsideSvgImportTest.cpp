@@ -288,3 +288,62 @@ TEST_F(OutsideSvgImport, ElementsAreReadByTheirNamespaceWhateverTheirPrefix)
         EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
     }
 }
+
+// A document type of its own, as drawings saved with the SVG 1.1 DOCTYPE and editors' entities
+// carry: its internal entities are expanded and the public one is not fetched. Entities that
+// nest to a billion copies ("billion laughs") refuse the file with a message saying why, before
+// any dialog, and nothing is imported.
+TEST_F(OutsideSvgImport, EntitiesAreExpandedAndOnesThatExplodeRefuseTheFile)
+{
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY lol0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i) {
+        laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
+        for (int copy = 0; copy < 10; ++copy)
+            laughs += "&lol" + std::to_string(i - 1) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path id=\"Box\" d=\"M 0 0 L 100 0 L 100 100 Z\"/>"
+              "<path id=\"&lol9;\" d=\"M 0 0 L 10 0 L 10 10 Z\"/></svg>\n";
+    const std::string declared =
+        "<?xml version=\"1.0\" standalone=\"no\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n"
+        "<!ENTITY sides \"L 100 0 L 100 100\">\n]>\n<svg xmlns=\"&ns_svg;\"><path id=\"Box\" d=\"M 0 0 &sides; Z\"/></svg>\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool refused;
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : {Case{"Laughs", laughs, true}, Case{"Declared", declared, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string("Entities-") + c.name + ".svg");
+        WriteFile(file, c.bytes);
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        if (c.refused) {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_TRUE(script.messages[0].Contains("cannot be imported")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("entities")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
+            EXPECT_FALSE(script.messages[0].Contains("well-formed")) << script.messages[0];
+            EXPECT_EQ(DocumentCount(), before);
+            for (const wxString& seen : script.seen)
+                EXPECT_NE(seen, "CSVGImportDlg") << "nothing is offered";
+            continue;
+        }
+        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), "Box");
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 100.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}
