@@ -1078,6 +1078,12 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     const wxString face = m_folder + "/face.svg";
     WriteText(face, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
                     "<path d=\"M8 1a7 7 0 100 14A7 7 0 008 1zM5 5h2v3H5zM9 5h2v3H9z\"/></svg>");
+    // a circle as editors write it, four arcs after one letter, and two arcs with their flags
+    // written together: every arc is counted
+    const wxString circle = m_folder + "/circle.svg";
+    WriteText(circle, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M 0 0 H 50 V 50 Z\"/>"
+                      "<path d=\"m 120,900 a 20,20 0 0 1 -20,20 20,20 0 0 1 -20,-20 20,20 0 0 1 20,-20 "
+                      "20,20 0 0 1 20,20 z\"/><path d=\"M 0 0 a1 1 0 01 2 2 1 1 0 10 3 3 L 0 5 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1117,6 +1123,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {nested, {"2 placements of svg elements within the drawing"}, true, {"transform"}},
         {inset, {}, true},
         {face, {"2 elliptical arcs", "round parts drawn with arcs, such as circles", "are missing"}, true},
+        {circle, {"6 elliptical arcs"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

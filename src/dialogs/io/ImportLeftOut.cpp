@@ -200,6 +200,45 @@ int NestedPlacement(const char** attributes)
     return x != 0.0 || y != 0.0 ? 1 : 0;
 }
 
+// The arcs of path data: an A or a letter draws one for every set of seven numbers after it
+// (editors write a circle as four arcs after one letter), at least one per letter. The two flags
+// of a set are one character each, so "0 01 2 2" holds both flags and the end point.
+int ArcsIn(const char* data)
+{
+    const auto skipSeparators = [](const char*& c) {
+        while (*c == ',' || std::isspace(static_cast<unsigned char>(*c)))
+            ++c;
+    };
+    int arcs = 0;
+    // No other letter of path data is an a: numbers hold only digits, signs, points and e.
+    for (const char* c = data; *c != '\0';) {
+        if (*c != 'A' && *c != 'a') {
+            ++c;
+            continue;
+        }
+        ++c;
+        int sets = 0;
+        for (bool complete = true; complete;) {
+            const char* at = c;
+            // radii, rotation, large-arc and sweep flags, end point
+            for (int i = 0; i < 7 && complete; ++i) {
+                skipSeparators(at);
+                double value = 0.0;
+                const int length = i == 3 || i == 4 ? (*at == '0' || *at == '1' ? 1 : 0)
+                                                    : agg::svg::path_tokenizer::read_number(at, value);
+                complete = length > 0;
+                at += length;
+            }
+            if (complete) {
+                ++sets;
+                c = at;
+            }
+        }
+        arcs += std::max(1, sets);
+    }
+    return arcs;
+}
+
 bool Turns(const std::string& transform)
 {
     return transform.find("matrix") != std::string::npos || transform.find("rotate") != std::string::npos ||
@@ -249,14 +288,9 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
         scan->aboveSomePath.insert(chain.begin(), chain.end());
         if (Turns(transform))
             ++leftOut->turningTransforms;
-        for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
-            if (std::string(a[0]) != "d" || a[1] == nullptr)
-                continue;
-            // No other letter of path data is an a: numbers hold only digits, signs, points and e.
-            for (const char* c = a[1]; *c != '\0'; ++c)
-                if (*c == 'A' || *c == 'a')
-                    ++leftOut->arcs;
-        }
+        for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2)
+            if (std::string(a[0]) == "d" && a[1] != nullptr)
+                leftOut->arcs += ArcsIn(a[1]);
         return;
     }
     const int placement = local == "svg" && scan->sawRoot ? NestedPlacement(attributes) : 0;
