@@ -4,23 +4,32 @@
 
 namespace {
 const char kSvgNamespace[] = "http://www.w3.org/2000/svg";
+// A web page's drawing written without a namespace of its own stands in the page's namespace.
+const char kXhtmlNamespace[] = "http://www.w3.org/1999/xhtml";
 }
 
 std::string CSvgElementNames::Open(const char* name, const char** attributes)
 {
     m_bindings.emplace_back();
-    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2)
-        if (std::strncmp(a[0], "xmlns:", 6) == 0 && a[1] != nullptr)
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
+        if (a[1] == nullptr)
+            continue;
+        if (std::strncmp(a[0], "xmlns:", 6) == 0)
             m_bindings.back().emplace_back(a[0] + 6, a[1]);
+        else if (std::strcmp(a[0], "xmlns") == 0)
+            m_bindings.back().emplace_back(std::string(), a[1]);
+    }
     const std::string written(name != nullptr ? name : "");
     const size_t colon = written.find(':');
-    if (colon == std::string::npos)
-        return written;
-    const std::string prefix = written.substr(0, colon);
+    const std::string prefix = colon == std::string::npos ? std::string() : written.substr(0, colon);
     const std::string* bound = Bound(prefix);
-    if ((bound == nullptr && prefix == "svg") || (bound != nullptr && *bound == kSvgNamespace))
-        return written.substr(colon + 1);
-    return written;
+    // unbound: no namespace at all for an unprefixed name; for "svg:" the prefix SVG is written with
+    const bool svg = bound != nullptr ? *bound == kSvgNamespace ||
+                                            (prefix.empty() && (bound->empty() || *bound == kXhtmlNamespace))
+                                      : prefix.empty() || prefix == "svg";
+    if (!svg)
+        return std::string();
+    return colon == std::string::npos ? written : written.substr(colon + 1);
 }
 
 void CSvgElementNames::Close()

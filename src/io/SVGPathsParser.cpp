@@ -153,9 +153,15 @@ wxString CSVGPathsParser::GetMalformation() const
                  "with gunzip) and import the unpacked file");
     // well-formed XML of another kind, of which nothing was read (an XHTML page that holds a
     // drawing gives its paths)
-    if (m_xmlError.empty() && m_sawRoot && m_rootElement != "svg" && m_paths.empty())
+    if (m_xmlError.empty() && m_sawRoot && !m_rootIsSvg && m_paths.empty()) {
+        const std::string& root = m_rootElement;
+        if (root == "svg" || (root.size() > 4 && root.compare(root.size() - 4, 4, ":svg") == 0))
+            return wxString::Format(_("it is XML but no SVG drawing: its outermost element <%s> is not of the SVG "
+                                      "namespace (http://www.w3.org/2000/svg)"),
+                                    wxString::FromUTF8(root));
         return wxString::Format(_("it is XML but no SVG drawing: its outermost element is <%s>, not <svg>"),
-                                wxString::FromUTF8(m_rootElement));
+                                wxString::FromUTF8(root));
+    }
     if (m_xmlError.empty())
         return wxString();
     return wxString::Format(_("the file is not well-formed XML from line %lu on (%s)"), m_xmlErrorLine,
@@ -182,7 +188,8 @@ void CSVGPathsParser::StartElement(void* userData, const char* name, const char*
     const std::string element = reader->m_names.Open(name, attributes);
     if (!reader->m_sawRoot) {
         reader->m_sawRoot = true;
-        reader->m_rootElement = element;
+        reader->m_rootIsSvg = element == "svg";
+        reader->m_rootElement = name;
     }
     if (element == "path")
         reader->ReadPath(attributes);

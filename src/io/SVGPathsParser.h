@@ -123,5 +123,6 @@ private:
     bool m_compressed = false;   // gzip bytes, not read
     bool m_sawRoot = false;
     CSvgElementNames m_names;
-    std::string m_rootElement;   // the outermost element's name as read (an SVG element's local name)
+    std::string m_rootElement;   // the outermost element's name as written
+    bool m_rootIsSvg = false;    // it is the svg element of the SVG namespace
 };

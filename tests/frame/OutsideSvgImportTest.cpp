@@ -246,8 +246,9 @@ TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
 
 // Programs write the SVG namespace under prefixes of their own (Python's ElementTree writes ns0:)
 // or bind it again further down: elements are SVG by the namespace their prefix is bound to, so
-// their paths are imported and what is not imported is told; a prefix bound to another
-// namespace is not SVG, and "svg:" is read as SVG as before.
+// their paths are imported and what is not imported is told; a prefix or a default namespace
+// bound to another namespace is not SVG, and "svg:" and unprefixed elements of a file that binds
+// no namespace are read as SVG as before.
 TEST_F(OutsideSvgImport, ElementsAreReadByTheirNamespaceWhateverTheirPrefix)
 {
     struct Case {
@@ -263,6 +264,10 @@ TEST_F(OutsideSvgImport, ElementsAreReadByTheirNamespaceWhateverTheirPrefix)
                        "<s:path xmlns:s=\"urn:x-other\" d=\"M 0 0 L 900 900 Z\"/></doc>"},
         {"Rebound", "<svg xmlns=" + ns + " xmlns:a=\"urn:x-other\"><path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>"
                     "<a:path d=\"M 0 0 L 900 900 Z\"/><g xmlns:a=" + ns + "><a:circle r=\"3\"/></g></svg>"},
+        // unprefixed elements of another default namespace, as a page holding other markup has
+        {"OtherDefault", "<svg xmlns=" + ns + "><path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/><circle r=\"3\"/>"
+                         "<metadata><x xmlns=\"urn:x-other\"><path d=\"M 0 0 L 900 900 Z\"/><circle r=\"3\"/></x>"
+                         "</metadata></svg>"},
     };
     frame = MakeMapFrame();
     for (const Case& c : cases) {
