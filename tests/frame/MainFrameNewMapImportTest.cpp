@@ -629,6 +629,9 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
     }
     const wxString otherXml = m_folder + "/letter.svg";
     WriteText(otherXml, "<?xml version=\"1.0\"?>\n<note><to>Tove</to><from>Jani</from></note>\n");
+    // an svg element of another namespace, as a document that borrows the name writes it
+    const wxString otherSvg = m_folder + "/borrowed.svg";
+    WriteText(otherSvg, "<svg xmlns=\"urn:x-survey\"><path d=\"M0 0h50v50z\"/></svg>\n");
     const wxString textShapes = m_folder + "/notes.shp";
     WriteText(textShapes, "These are not the shapes you are looking for.\n");
     WriteText(m_folder + "/notes.shx", "Nor is this their index.\n");
@@ -645,6 +648,7 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
         {cutAfterOne, {"Only the paths before the error were read", "from line 3"}, 1},
         {compressed, {"holds no paths", "compressed with gzip", "unpack it"}, 0},
         {otherXml, {"holds no paths", "no SVG drawing", "<note>"}, 0},
+        {otherSvg, {"holds no paths", "no SVG drawing", "<svg> is not of the SVG namespace"}, 0},
         {data + "NullsOnly.shp", {"no lines or areas"}, 0},
         {data + "Unindexed.shp", {"Unindexed.shx", "not beside it"}, 0},
         {textShapes, {"not a shapefile"}, 0},
