@@ -1,7 +1,8 @@
 #pragma once
 // Reads the "path" elements of an SVG file for the import: for each, an outline path with its
 // curves, a control path through the end points of the outline's segments (the editable points
-// of the item made from it), and a record with the element's id and whether it closes.
+// of the item made from it), and a record with the element's id and whether it closes. Elements
+// are known by their namespace, whatever prefix they are written with (CSvgElementNames).
 // Only path geometry is read; "translate" and "scale" of "transform" attributes apply to every
 // path data read after them, in this and all following elements.
 // A coordinate that is not a number or lies beyond kImportCoordinateLimit (after the transform)
