@@ -24,6 +24,16 @@ void ReportImportEncoding(const std::string& utf8Path, const std::string& encodi
                          name, wxString::FromUTF8(encoding)));
 }
 
+void ReportImportEntityExpansion(const std::string& utf8Path)
+{
+    const wxString name = wxFileName(wxString::FromUTF8(utf8Path)).GetFullName();
+    AppServices().ShowMessage(
+        wxString::Format(_("The file \"%s\" cannot be imported: the entities declared in its document type expand "
+                           "to far more text than the file holds, as in files made to exhaust memory, so it was not "
+                           "read. Nothing was imported."),
+                         name));
+}
+
 double PixelRowsOf(Gdiplus::GraphicsPath* path)
 {
     const int n = path != nullptr ? path->GetPointCount() : 0;

@@ -26,6 +26,11 @@ void ReportImportCoordinate(const std::string& utf8Path, const wxString& where);
 // written in an encoding that cannot be read; encoding is the name the file declares.
 void ReportImportEncoding(const std::string& utf8Path, const std::string& encoding);
 
+// Tells the user, through the model's message box, that the file was refused because the entities
+// its document type declares expand to far more text than the file holds (nested entities made to
+// exhaust memory, the "billion laughs"); the XML parser stops such a file before it expands it.
+void ReportImportEntityExpansion(const std::string& utf8Path);
+
 // The rows of pixels a drawing of the path walks through: the heights of its edges added up (of
 // the lines between its points, control points included). Filling or stroking it takes time in
 // proportion, nearly a second per million rows for a fill and half that for a stroke: an outline

@@ -12,6 +12,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "io/ImportLimits.h"
 #include "io/SVGEncoding.h"
+#include "io/SVGNames.h"
 
 using namespace Gdiplus;
 
@@ -115,6 +116,13 @@ CSVGPathsParser::CSVGPathsParser(const std::string& utf8Path) : m_file(utf8Path)
     // drawing without paths.
     const bool unreadable = !m_refused && XML_GetErrorCode(parser) == XML_ERROR_UNKNOWN_ENCODING;
     const XML_Error error = XML_GetErrorCode(parser);
+    // Entities that expand without end are refused whole, not read up to where the parser
+    // stopped them: the file is made to harm, not broken off.
+    const bool exploding = !m_refused && error == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
+    if (exploding) {
+        m_refused = true;
+        ReportImportEntityExpansion(m_file);
+    }
     if (!m_refused && !unreadable && error != XML_ERROR_NONE) {
         m_xmlError = XML_ErrorString(error) != nullptr ? XML_ErrorString(error) : "";
         m_xmlErrorLine = static_cast<unsigned long>(XML_GetCurrentLineNumber(parser));
@@ -145,9 +153,15 @@ wxString CSVGPathsParser::GetMalformation() const
                  "with gunzip) and import the unpacked file");
     // well-formed XML of another kind, of which nothing was read (an XHTML page that holds a
     // drawing gives its paths)
-    if (m_xmlError.empty() && m_sawRoot && m_rootElement != "svg" && m_paths.empty())
+    if (m_xmlError.empty() && m_sawRoot && !m_rootIsSvg && m_paths.empty()) {
+        const std::string& root = m_rootElement;
+        if (root == "svg" || (root.size() > 4 && root.compare(root.size() - 4, 4, ":svg") == 0))
+            return wxString::Format(_("it is XML but no SVG drawing: its outermost element <%s> is not of the SVG "
+                                      "namespace (http://www.w3.org/2000/svg)"),
+                                    wxString::FromUTF8(root));
         return wxString::Format(_("it is XML but no SVG drawing: its outermost element is <%s>, not <svg>"),
-                                wxString::FromUTF8(m_rootElement));
+                                wxString::FromUTF8(root));
+    }
     if (m_xmlError.empty())
         return wxString();
     return wxString::Format(_("the file is not well-formed XML from line %lu on (%s)"), m_xmlErrorLine,
@@ -171,13 +185,13 @@ void CSVGPathsParser::StartElement(void* userData, const char* name, const char*
     auto* reader = static_cast<CSVGPathsParser*>(userData);
     if (reader->m_refused)
         return;
-    if (StartsWith(name, "svg:"))
-        name += 4;
+    const std::string element = reader->m_names.Open(name, attributes);
     if (!reader->m_sawRoot) {
         reader->m_sawRoot = true;
+        reader->m_rootIsSvg = element == "svg";
         reader->m_rootElement = name;
     }
-    if (std::strcmp(name, "path") == 0)
+    if (element == "path")
         reader->ReadPath(attributes);
 }
 
@@ -221,7 +235,10 @@ void CSVGPathsParser::Refuse()
         XML_StopParser(static_cast<XML_Parser>(m_parser), XML_FALSE);
 }
 
-void CSVGPathsParser::EndElement(void*, const char*) {}
+void CSVGPathsParser::EndElement(void* userData, const char*)
+{
+    static_cast<CSVGPathsParser*>(userData)->m_names.Close();
+}
 
 void CSVGPathsParser::Content(void*, const char*, int) {}
 

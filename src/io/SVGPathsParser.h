@@ -1,18 +1,20 @@
 #pragma once
 // Reads the "path" elements of an SVG file for the import: for each, an outline path with its
 // curves, a control path through the end points of the outline's segments (the editable points
-// of the item made from it), and a record with the element's id and whether it closes.
+// of the item made from it), and a record with the element's id and whether it closes. Elements
+// are known by their namespace, whatever prefix they are written with (CSvgElementNames).
 // Only path geometry is read; "translate" and "scale" of "transform" attributes apply to every
 // path data read after them, in this and all following elements.
 // A coordinate that is not a number or lies beyond kImportCoordinateLimit (after the transform)
-// refuses the whole file, and so does an encoding that cannot be read (single-byte ones such as
-// windows-1252 are read): the user is told through the model's message box, the lists are
-// emptied and IsOk() is false.
+// refuses the whole file, and so do an encoding that cannot be read (single-byte ones such as
+// windows-1252 are read) and entities that expand to far more text than the file holds: the user
+// is told through the model's message box, the lists are emptied and IsOk() is false.
 #include <array>
 #include <string>
 #include <vector>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
+#include "io/SVGNames.h"
 #include "io/SVGPathTokenizer.h"
 
 namespace Gdiplus {
@@ -42,8 +44,8 @@ public:
     std::vector<Gdiplus::GraphicsPath*>* GetControlPaths() { return &m_controlPaths; }
     // False when the file could not be opened or was refused.
     bool IsOk() const { return m_opened && !m_refused; }
-    // The file was refused for a coordinate or an encoding that cannot be read (the user has
-    // been told).
+    // The file was refused for a coordinate, an encoding that cannot be read or entities that
+    // expand without end (the user has been told).
     bool IsRefused() const { return m_refused; }
     // Where and why the file stopped being well-formed XML (it breaks off, or is no XML at all,
     // such as a gzip-compressed drawing), or, for well-formed XML of which no path was read, that
@@ -121,5 +123,7 @@ private:
     bool m_refused = false;
     bool m_compressed = false;   // gzip bytes, not read
     bool m_sawRoot = false;
-    std::string m_rootElement;   // the outermost element's name, without an "svg:" prefix
+    CSvgElementNames m_names;
+    std::string m_rootElement;   // the outermost element's name as written
+    bool m_rootIsSvg = false;    // it is the svg element of the SVG namespace
 };

@@ -629,6 +629,9 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
     }
     const wxString otherXml = m_folder + "/letter.svg";
     WriteText(otherXml, "<?xml version=\"1.0\"?>\n<note><to>Tove</to><from>Jani</from></note>\n");
+    // an svg element of another namespace, as a document that borrows the name writes it
+    const wxString otherSvg = m_folder + "/borrowed.svg";
+    WriteText(otherSvg, "<svg xmlns=\"urn:x-survey\"><path d=\"M0 0h50v50z\"/></svg>\n");
     const wxString textShapes = m_folder + "/notes.shp";
     WriteText(textShapes, "These are not the shapes you are looking for.\n");
     WriteText(m_folder + "/notes.shx", "Nor is this their index.\n");
@@ -645,6 +648,7 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
         {cutAfterOne, {"Only the paths before the error were read", "from line 3"}, 1},
         {compressed, {"holds no paths", "compressed with gzip", "unpack it"}, 0},
         {otherXml, {"holds no paths", "no SVG drawing", "<note>"}, 0},
+        {otherSvg, {"holds no paths", "no SVG drawing", "<svg> is not of the SVG namespace"}, 0},
         {data + "NullsOnly.shp", {"no lines or areas"}, 0},
         {data + "Unindexed.shp", {"Unindexed.shx", "not beside it"}, 0},
         {textShapes, {"not a shapefile"}, 0},
@@ -1061,6 +1065,29 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     WriteText(matrix, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
                       "<path transform=\"matrix(1 0 0 1 5 5)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
                       "<path d=\"M20 0 L30 0 L30 10 Z\"/><path d=\"M40 0 L50 0 L50 10 Z\"/></svg>");
+    // an svg within the drawing places what it holds by its x and y and its viewBox, as a group's
+    // transform does: told when its paths stand apart from the others, not when it holds them
+    // all or places them where they are
+    const wxString nested = m_folder + "/nested.svg";
+    WriteText(nested, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">"
+                      "<path d=\"M0 0 L100 0 L100 100 Z\"/>"
+                      "<svg x=\"150\" y=\"50\"><path d=\"M0 0 L100 0 L100 100 Z\"/></svg>"
+                      "<svg width=\"50\" height=\"50\" viewBox=\"0 0 100 100\"><path d=\"M0 0 L9 9 Z\"/></svg>"
+                      "<svg x=\"0\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+                      "<path d=\"M0 0 L9 0 L9 9 Z\"/></svg></svg>");
+    const wxString inset = m_folder + "/inset.svg";
+    WriteText(inset, "<svg xmlns=\"http://www.w3.org/2000/svg\"><svg x=\"20\" y=\"30\">"
+                     "<path d=\"M0 0 L100 0 L100 100 Z\"/><path d=\"M0 200 L100 200 L100 300 Z\"/></svg></svg>");
+    // an icon's face drawn as a circle of two arcs, its eyes holes in it: what is left are the eyes
+    const wxString face = m_folder + "/face.svg";
+    WriteText(face, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                    "<path d=\"M8 1a7 7 0 100 14A7 7 0 008 1zM5 5h2v3H5zM9 5h2v3H9z\"/></svg>");
+    // a circle as editors write it, four arcs after one letter, and two arcs with their flags
+    // written together: every arc is counted
+    const wxString circle = m_folder + "/circle.svg";
+    WriteText(circle, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M 0 0 H 50 V 50 Z\"/>"
+                      "<path d=\"m 120,900 a 20,20 0 0 1 -20,20 20,20 0 0 1 -20,-20 20,20 0 0 1 20,-20 "
+                      "20,20 0 0 1 20,20 z\"/><path d=\"M 0 0 a1 1 0 01 2 2 1 1 0 10 3 3 L 0 5 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1097,6 +1124,10 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {flipped, {"1 transform of a path not applied as written"}, true},
         {clipped, {"2 clippings or masks", "2 paths of clip paths, masks", "1 hidden path"}, true},
         {matrix, {"1 rotation, skew or matrix"}, true, {"without a transform of", "not applied as written"}},
+        {nested, {"2 placements of svg elements within the drawing"}, true, {"transform"}},
+        {inset, {}, true},
+        {face, {"2 elliptical arcs", "round parts drawn with arcs, such as circles", "are missing"}, true},
+        {circle, {"6 elliptical arcs"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

@@ -243,3 +243,112 @@ TEST_F(OutsideSvgImport, FilesInOtherEncodingsAreReadOrRefusedWithAMessage)
         EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
     }
 }
+
+// Programs write the SVG namespace under prefixes of their own (Python's ElementTree writes ns0:)
+// or bind it again further down: elements are SVG by the namespace their prefix is bound to, so
+// their paths are imported and what is not imported is told; a prefix or a default namespace
+// bound to another namespace is not SVG, and "svg:" and unprefixed elements of a file that binds
+// no namespace are read as SVG as before.
+TEST_F(OutsideSvgImport, ElementsAreReadByTheirNamespaceWhateverTheirPrefix)
+{
+    struct Case {
+        const char* name;
+        std::string body;   // the document after the XML declaration
+    };
+    const std::string ns = "\"http://www.w3.org/2000/svg\"";
+    const std::vector<Case> cases{
+        {"ElementTree", "<ns0:svg xmlns:ns0=" + ns + " width=\"200\" height=\"100\"><ns0:g><ns0:path id=\"Isle\" "
+                        "d=\"M 0 0 L 200 0 L 200 100 Z\" /></ns0:g><ns0:circle cx=\"5\" cy=\"5\" r=\"3\" /></ns0:svg>"},
+        {"BoundBelow", "<doc><s:svg xmlns:s=" + ns + "><s:path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>"
+                       "<o:path xmlns:o=\"urn:x-other\" d=\"M 0 0 L 900 900 Z\"/><s:circle r=\"3\"/></s:svg>"
+                       "<s:path xmlns:s=\"urn:x-other\" d=\"M 0 0 L 900 900 Z\"/></doc>"},
+        {"Rebound", "<svg xmlns=" + ns + " xmlns:a=\"urn:x-other\"><path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/>"
+                    "<a:path d=\"M 0 0 L 900 900 Z\"/><g xmlns:a=" + ns + "><a:circle r=\"3\"/></g></svg>"},
+        // unprefixed elements of another default namespace, as a page holding other markup has
+        {"OtherDefault", "<svg xmlns=" + ns + "><path id=\"Isle\" d=\"M 0 0 L 200 0 L 200 100 Z\"/><circle r=\"3\"/>"
+                         "<metadata><x xmlns=\"urn:x-other\"><path d=\"M 0 0 L 900 900 Z\"/><circle r=\"3\"/></x>"
+                         "</metadata></svg>"},
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string("Prefixed-") + c.name + ".svg");
+        WriteFile(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + c.body + "\n");
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_TRUE(script.messages[0].Contains("Not imported: 1 circle.")) << script.messages[0];
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), "Isle");
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 200.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}
+
+// A document type of its own, as drawings saved with the SVG 1.1 DOCTYPE and editors' entities
+// carry: its internal entities are expanded and the public one is not fetched. Entities that
+// nest to a billion copies ("billion laughs") refuse the file with a message saying why, before
+// any dialog, and nothing is imported.
+TEST_F(OutsideSvgImport, EntitiesAreExpandedAndOnesThatExplodeRefuseTheFile)
+{
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY lol0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i) {
+        laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
+        for (int copy = 0; copy < 10; ++copy)
+            laughs += "&lol" + std::to_string(i - 1) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path id=\"Box\" d=\"M 0 0 L 100 0 L 100 100 Z\"/>"
+              "<path id=\"&lol9;\" d=\"M 0 0 L 10 0 L 10 10 Z\"/></svg>\n";
+    const std::string declared =
+        "<?xml version=\"1.0\" standalone=\"no\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n"
+        "<!ENTITY sides \"L 100 0 L 100 100\">\n]>\n<svg xmlns=\"&ns_svg;\"><path id=\"Box\" d=\"M 0 0 &sides; Z\"/></svg>\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool refused;
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : {Case{"Laughs", laughs, true}, Case{"Declared", declared, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string("Entities-") + c.name + ".svg");
+        WriteFile(file, c.bytes);
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return DocumentCount() > before || !script.messages.empty(); });
+        Settle();
+        if (c.refused) {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_TRUE(script.messages[0].Contains("cannot be imported")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("entities")) << script.messages[0];
+            EXPECT_TRUE(script.messages[0].Contains("Nothing was imported")) << script.messages[0];
+            EXPECT_FALSE(script.messages[0].Contains("well-formed")) << script.messages[0];
+            EXPECT_EQ(DocumentCount(), before);
+            for (const wxString& seen : script.seen)
+                EXPECT_NE(seen, "CSVGImportDlg") << "nothing is offered";
+            continue;
+        }
+        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        EXPECT_EQ(offered, 1u);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        EXPECT_EQ(vars->m_landmasses[1]->GetProperties()->m_name.GetName(), "Box");
+        RectF bounds;
+        vars->m_landmasses[1]->GetItemPath()->GetBounds(&bounds);
+        EXPECT_NEAR(bounds.Width, 100.0f, 0.5f);
+        EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
+    }
+}

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <expat.h>
 #include <memory>
 #include <set>
 #include <vector>
 #include <wx/intl.h>
 #include "io/SVGEncoding.h"
+#include "io/SVGNames.h"
+#include "io/SVGPathTokenizer.h"
 
 namespace {
 
@@ -26,21 +29,16 @@ const struct
     {"use", "reference (use)", "references (use)"},
 };
 
-std::string LocalName(const char* name)
-{
-    std::string text(name != nullptr ? name : "");
-    if (text.rfind("svg:", 0) == 0)
-        text.erase(0, 4);
-    return text;
-}
-
 // The reading of a file: the open elements, each with the transform it bears (or none), and
 // the chains of transforming elements above the paths.
 struct Scan
 {
     CImportLeftOut* leftOut = nullptr;
+    CSvgElementNames names;
     std::vector<int> open;   // per open element: the index of its transform, -1 without
     std::vector<bool> translates;   // per transform of an element other than a path: translate only
+    std::vector<bool> placements;   // per transform: the x, y and viewBox of an svg within the drawing
+    bool sawRoot = false;
     std::set<std::vector<int>> chains;   // the transforms above each path
     std::set<int> aboveSomePath;
     // per open element: whether it clips or masks what it holds, and whether SVG draws what it
@@ -143,6 +141,104 @@ std::string TransformOf(const char** attributes)
     return found;
 }
 
+// The number an attribute starts with, as *value; false without the attribute or a number.
+bool NumberOf(const char** attributes, const char* name, double* value, std::string* unit = nullptr)
+{
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
+        if (std::strcmp(a[0], name) != 0 || a[1] == nullptr)
+            continue;
+        const char* c = a[1];
+        while (std::isspace(static_cast<unsigned char>(*c)))
+            ++c;
+        const int length = agg::svg::path_tokenizer::read_number(c, *value);
+        if (length == 0)
+            return false;
+        if (unit != nullptr)
+            *unit = Trimmed(c + length);
+        return true;
+    }
+    return false;
+}
+
+// How an svg element within the drawing places what it holds, which the import does not take:
+// 0 not at all (no x, y or viewBox, or ones that leave it where it stands), 1 moved only, 2
+// scaled (a viewBox of another size than the element, or whose size is not known).
+int NestedPlacement(const char** attributes)
+{
+    double x = 0.0, y = 0.0;
+    NumberOf(attributes, "x", &x);
+    NumberOf(attributes, "y", &y);
+    std::string box;
+    for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2)
+        if (std::strcmp(a[0], "viewBox") == 0 && a[1] != nullptr)
+            box = a[1];
+    double view[4] = {};
+    int count = 0;
+    for (const char* c = box.c_str(); *c != 0 && count < 4;) {
+        if (std::isspace(static_cast<unsigned char>(*c)) || *c == ',') {
+            ++c;
+            continue;
+        }
+        const int length = agg::svg::path_tokenizer::read_number(c, view[count]);
+        if (length == 0)
+            break;
+        c += length;
+        ++count;
+    }
+    // SVG draws nothing of an element whose viewBox is not four numbers with a positive size
+    if (count == 4 && view[2] > 0.0 && view[3] > 0.0) {
+        double width = 0.0, height = 0.0;
+        std::string widthUnit, heightUnit;
+        const bool sized = NumberOf(attributes, "width", &width, &widthUnit) &&
+                           NumberOf(attributes, "height", &height, &heightUnit) &&
+                           (widthUnit.empty() || widthUnit == "px") && (heightUnit.empty() || heightUnit == "px");
+        if (!sized || width != view[2] || height != view[3])
+            return 2;
+        x -= view[0];
+        y -= view[1];
+    }
+    return x != 0.0 || y != 0.0 ? 1 : 0;
+}
+
+// The arcs of path data: an A or a letter draws one for every set of seven numbers after it
+// (editors write a circle as four arcs after one letter), at least one per letter. The two flags
+// of a set are one character each, so "0 01 2 2" holds both flags and the end point.
+int ArcsIn(const char* data)
+{
+    const auto skipSeparators = [](const char*& c) {
+        while (*c == ',' || std::isspace(static_cast<unsigned char>(*c)))
+            ++c;
+    };
+    int arcs = 0;
+    // No other letter of path data is an a: numbers hold only digits, signs, points and e.
+    for (const char* c = data; *c != '\0';) {
+        if (*c != 'A' && *c != 'a') {
+            ++c;
+            continue;
+        }
+        ++c;
+        int sets = 0;
+        for (bool complete = true; complete;) {
+            const char* at = c;
+            // radii, rotation, large-arc and sweep flags, end point
+            for (int i = 0; i < 7 && complete; ++i) {
+                skipSeparators(at);
+                double value = 0.0;
+                const int length = i == 3 || i == 4 ? (*at == '0' || *at == '1' ? 1 : 0)
+                                                    : agg::svg::path_tokenizer::read_number(at, value);
+                complete = length > 0;
+                at += length;
+            }
+            if (complete) {
+                ++sets;
+                c = at;
+            }
+        }
+        arcs += std::max(1, sets);
+    }
+    return arcs;
+}
+
 bool Turns(const std::string& transform)
 {
     return transform.find("matrix") != std::string::npos || transform.find("rotate") != std::string::npos ||
@@ -169,7 +265,7 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
 {
     auto* scan = static_cast<Scan*>(data);
     CImportLeftOut* leftOut = scan->leftOut;
-    const std::string local = LocalName(name);
+    const std::string local = scan->names.Open(name, attributes);
     const std::string transform = TransformOf(attributes);
     const bool referenced = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
     scan->clips.push_back(Clips(attributes));
@@ -192,21 +288,19 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
         scan->aboveSomePath.insert(chain.begin(), chain.end());
         if (Turns(transform))
             ++leftOut->turningTransforms;
-        for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
-            if (std::string(a[0]) != "d" || a[1] == nullptr)
-                continue;
-            // No other letter of path data is an a: numbers hold only digits, signs, points and e.
-            for (const char* c = a[1]; *c != '\0'; ++c)
-                if (*c == 'A' || *c == 'a')
-                    ++leftOut->arcs;
-        }
+        for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2)
+            if (std::string(a[0]) == "d" && a[1] != nullptr)
+                leftOut->arcs += ArcsIn(a[1]);
         return;
     }
-    if (transform.empty()) {
+    const int placement = local == "svg" && scan->sawRoot ? NestedPlacement(attributes) : 0;
+    scan->sawRoot = true;
+    if (transform.empty() && placement == 0) {
         scan->open.push_back(-1);
     } else {
         scan->open.push_back(int(scan->translates.size()));
-        scan->translates.push_back(TranslatesOnly(transform));
+        scan->translates.push_back(TranslatesOnly(transform) && placement < 2);
+        scan->placements.push_back(placement != 0);
     }
     for (const auto& kind : kDrawingElements)
         if (local == kind.element)
@@ -216,6 +310,7 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
 void XMLCALL EndElement(void* data, const char*)
 {
     auto* scan = static_cast<Scan*>(data);
+    scan->names.Close();
     if (!scan->open.empty())
         scan->open.pop_back();
     if (!scan->clips.empty()) {
@@ -231,13 +326,16 @@ void XMLCALL EndElement(void* data, const char*)
 
 // The transforms above paths that place them otherwise than the import does: none when every
 // path stands under the same translations alone (the import moves the drawing as a whole),
-// else each transform above a path.
-int GroupTransforms(const Scan& scan)
+// else each transform above a path, of groups and of svg elements within the drawing apart.
+void CountGroupTransforms(const Scan& scan, CImportLeftOut* leftOut)
 {
     bool alike = scan.chains.size() <= 1;
     for (int index : scan.aboveSomePath)
         alike = alike && scan.translates[size_t(index)];
-    return alike ? 0 : int(scan.aboveSomePath.size());
+    if (alike)
+        return;
+    for (int index : scan.aboveSomePath)
+        ++(scan.placements[size_t(index)] ? leftOut->nestedPlacements : leftOut->groupTransforms);
 }
 
 } // namespace
@@ -257,7 +355,7 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
     AcceptSingleByteEncodings(parser.get(), nullptr);
     ParseSvgText(parser.get(), text);
-    leftOut.groupTransforms = GroupTransforms(scan);
+    CountGroupTransforms(scan, &leftOut);
     // clipping elements still open where the file broke off
     leftOut.clippings = scan.clippingElements + int(scan.clippingsAboveSomePath.size());
     return leftOut;
@@ -275,11 +373,20 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
             parts += ", ";
         parts += wxString::Format("%d ", count) + (count == 1 ? wxGetTranslation(one) : wxGetTranslation(many));
     };
-    // the reader skips an arc: the path goes on from the arc's start point, not its end
-    add(leftOut.arcs, "elliptical arc in a path (the path goes on from where the arc begins, so what follows it is moved)",
-        "elliptical arcs in paths (each path goes on from where its arc begins, so what follows an arc is moved)");
+    // the reader skips an arc: the path goes on from the arc's start point, not its end; icons
+    // draw their circles and rounded corners so, which is what the user misses
+    add(leftOut.arcs,
+        "elliptical arc in a path (a round part drawn with it, such as a circle or a rounded corner, is missing or cut "
+        "straight, and the path goes on from where the arc began)",
+        "elliptical arcs in paths (round parts drawn with arcs, such as circles and rounded corners, are missing or cut "
+        "straight, and each path goes on from where its arc began)");
     add(leftOut.groupTransforms, "transform of a group (the paths in it are placed untransformed)",
         "transforms of groups (the paths in them are placed untransformed)");
+    add(leftOut.nestedPlacements,
+        "placement of an svg element within the drawing by its x, y or viewBox (the paths in it are placed as if "
+        "it were not there)",
+        "placements of svg elements within the drawing by their x, y or viewBox (the paths in them are placed as "
+        "if they were not there)");
     add(leftOut.turningTransforms, "rotation, skew or matrix of a path's transform",
         "rotations, skews or matrices of paths' transforms");
     add(leftOut.carriedTransforms, "path without a transform of its own (it takes the transform of an earlier path)",

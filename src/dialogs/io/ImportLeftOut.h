@@ -1,8 +1,8 @@
 #pragma once
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
 // an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
-// not take as drawn (of groups, rotations and skews, those carried on to later paths, those
-// taken otherwise than written), the clippings and masks; the paths it brings in although the
+// not take as drawn (of groups and of svg elements within the drawing, rotations and skews, those
+// carried on to later paths, those taken otherwise than written), the clippings and masks; the paths it brings in although the
 // drawing shows them as no shape of their own (those of clip paths, masks and definitions, hidden
 // ones); and the shape types of a shapefile that make no items (points, multipoints,
 // multipatches, the Z and M variants).
@@ -16,6 +16,7 @@ struct CImportLeftOut
     std::map<std::string, int> elements;   // drawing elements other than "path", by name
     int arcs = 0;                          // arc commands (A, a) in the paths' data
     int groupTransforms = 0;   // transforms of elements holding paths, which the paths do not take
+    int nestedPlacements = 0;   // x, y and viewBox of svg elements within the drawing holding paths, not taken
     int turningTransforms = 0;   // rotations, skews and matrices of paths' own transforms
     int carriedTransforms = 0;   // paths without a transform placed by an earlier path's (from the reader)
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves (from the reader)
@@ -26,7 +27,7 @@ struct CImportLeftOut
 
     bool IsEmpty() const
     {
-        return elements.empty() && arcs == 0 && groupTransforms == 0 && turningTransforms == 0 &&
+        return elements.empty() && arcs == 0 && groupTransforms == 0 && nestedPlacements == 0 && turningTransforms == 0 &&
                carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 &&
                referencedPaths == 0 && undisplayedPaths == 0;
     }
