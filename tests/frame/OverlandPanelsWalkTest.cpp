@@ -22,6 +22,7 @@
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "properties/annotation/FeatureProperties.h"
+#include "properties/map/CanvasProperties.h"
 #include "properties/overland/LakeProperties.h"
 #include "properties/overland/RiverProperties.h"
 #include "properties/overland/RoadProperties.h"
@@ -311,7 +312,8 @@ const MultiEdit kMultiEdits[] = {
 };
 void PrintTo(const MultiEdit& c, std::ostream* os) { *os << c.name; }
 
-class MultiWalk : public stale::MixedMapFixture, public ::testing::WithParamInterface<MultiEdit>
+// The sample with the pane's panel records at hand.
+class SamplePanels : public stale::MixedMapFixture
 {
 protected:
     CItemProperties* PanelRecord(ItemType kind)
@@ -323,6 +325,9 @@ protected:
         default: return nullptr;
         }
     }
+};
+class MultiWalk : public SamplePanels, public ::testing::WithParamInterface<MultiEdit>
+{
 };
 } // namespace
 
@@ -423,3 +428,68 @@ TEST_P(MultiWalk, OneFieldChangedOnSeveralItemsChangesOnlyThatField)
 
 INSTANTIATE_TEST_SUITE_P(Edits, MultiWalk, ::testing::ValuesIn(kMultiEdits),
                          [](const ::testing::TestParamInfo<MultiEdit>& info) { return std::string(info.param.name); });
+
+// A river (or the map's canvas) restyled, the map saved, and restyled again in the same run of
+// edits (one undo step): the map differs from its file again, so closing it asks about the
+// change; undo and redo give back the second edit.
+class EditAfterSave : public SamplePanels, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(EditAfterSave, AnEditAfterSavingInTheSameRunMarksTheMapChanged)
+{
+    const bool canvas = GetParam();
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    BecomeMainFrame(frame);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    CItem* river = nullptr;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        for (CItem* item : land->lists[ITEM_RIVER]) {
+            if (canvas || river != nullptr)
+                break;
+            GraphicsPath* path = item->GetItemPath();
+            PathData data;
+            path->GetPathData(&data);
+            Click(data.Points[data.Count / 2]);
+            if (view->GetVectorSelectedIDs() == std::vector<int>{item->GetItemID()})
+                river = item;
+        }
+    ASSERT_TRUE(canvas || river != nullptr);
+    // the panel's record with one colour changed, as the pane sends it
+    const auto restyle = [&](ARGB colour) {
+        std::unique_ptr<CItemProperties> record;
+        if (canvas) {
+            auto* own = new CCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
+            own->m_fill.SetColor(Color(colour));
+            record.reset(own);
+        } else {
+            record.reset(PanelRecord(ITEM_RIVER)->Clone());
+            static_cast<CRiverProperties&>(*record).m_fill.SetColor(Color(colour));
+        }
+        SendRecord(*record);
+        Settle();
+    };
+    restyle(0xFFC02040);
+    ASSERT_TRUE(doc->IsModified());
+    const wxString path = wxFileName::CreateTempFileName("ovlwalk") + ".vltx";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_FALSE(doc->IsModified());
+    const std::vector<std::uint8_t> saved = DocumentBytes(doc->DocVarsGetPointer());
+
+    restyle(0xFF2040C0);
+    const std::vector<std::uint8_t> edited = DocumentBytes(doc->DocVarsGetPointer());
+    ASSERT_FALSE(edited == saved) << "the second edit changed the map";
+    EXPECT_TRUE(doc->IsModified()) << "the map no longer differs from its file after the second edit";
+    Menu(8023);
+    Menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == edited) << "Redo gives back another map";
+    wxRemoveFile(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EditAfterSave, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Canvas" : "River");
+                         });
