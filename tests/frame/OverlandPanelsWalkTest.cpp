@@ -493,3 +493,71 @@ INSTANTIATE_TEST_SUITE_P(Runs, EditAfterSave, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Canvas" : "River");
                          });
+
+// Each overland kind drawn with its tool's own settings on the sample's island at 150 % and
+// 300 % (three clicks, or a closed outline of four), the drawing undone, redone and undone
+// again: the window shows what a full re-render shows after each step, and the undos give back
+// the map byte for byte.
+class ZoomedDrawing : public SamplePanels, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(ZoomedDrawing, EachKindDrawnUndoneAndRedoneShowsWhatAFullRenderShows)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const std::vector<CLandmassItem*>& lands = doc->DocVarsGetPointer()->m_landmasses;
+    ASSERT_GE(lands.size(), 2u);
+    const RectF island = lands[1]->GetBounds(false);
+    view->ZoomTo(PointF(island.X + island.Width / 2, island.Y + island.Height / 2), GetParam());
+    Settle();
+    // the part of the map the window shows, a fifth in from its edges
+    const wxSize client = window->GetClientSize();
+    const PointF from = view->ViewToMapCoordinates(PointF(0, 0));
+    const float w = float(client.x) / float(view->GetZoom()), h = float(client.y) / float(view->GetZoom());
+    const auto at = [&](float u, float v) { return PointF(from.X + w * (0.2f + 0.6f * u), from.Y + h * (0.2f + 0.6f * v)); };
+    const struct {
+        ToolSubType tool;
+        ItemType kind;
+        bool closed;
+    } kinds[] = {{TOOL_RIVER, ITEM_RIVER, false},    {TOOL_ROAD, ITEM_ROAD, false},
+                 {TOOL_RAILROAD, ITEM_RAILROAD, false}, {TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, false},
+                 {TOOL_REGION, ITEM_REGION, true},   {TOOL_LAKE, ITEM_WATER, true},
+                 {TOOL_BOUNDARY, ITEM_BOUNDARY, true}, {TOOL_CONTOUR, ITEM_CONTOUR_REGION, true}};
+    const auto count = [&](ItemType kind) {
+        size_t n = 0;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            n += land->lists[kind].size();
+        return n;
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE("tool " + std::to_string(int(k.tool)));
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        const size_t was = count(k.kind);
+        if (k.closed)
+            Draw(k.tool, {at(0.1f, 0.1f), at(0.9f, 0.15f), at(0.85f, 0.9f), at(0.15f, 0.85f), at(0.1f, 0.1f)}, kDefaults);
+        else
+            Draw(k.tool, {at(0.1f, 0.4f), at(0.5f, 0.6f), at(0.9f, 0.45f)}, kDefaults);
+        ASSERT_EQ(count(k.kind), was + 1) << "not drawn";
+        stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "drawn: " << d.Text();
+        const std::vector<std::uint8_t> drawn = DocumentBytes(doc->DocVarsGetPointer());
+        Menu(8023);
+        d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "undone: " << d.Text();
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back another map";
+        Menu(8024);
+        d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "redone: " << d.Text();
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == drawn) << "the redo gives back another map";
+        Menu(8023);
+        d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << "undone again: " << d.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedDrawing, ::testing::Values(1.5, 3.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::string(info.param > 2 ? "At300" : "At150");
+                         });
