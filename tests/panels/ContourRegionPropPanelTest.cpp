@@ -8,6 +8,7 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 
+#include "DocumentBytes.h"
 #include "TerrainPanelDriving.h"
 #include "controls/SliderFrame.h"
 #include "items/overland/ContourRegionItem.h"
@@ -330,6 +331,65 @@ TEST_F(ContourPanelTest, APickedLevelColourGrowsAShortListAndStoresItsLevel)
     EXPECT_EQ(r.GetArrayLineColors().size(), lines.size());
     EXPECT_EQ(r.GetArrayLineColors()[1].GetValue(), 0xFF405060u);
     EXPECT_EQ(r.GetArrayLineColors()[0].GetValue(), lines[0].GetValue());
+}
+
+// Two contour regions whose level colours differ, selected together: a shade or line colour
+// picked for one level changes that level of each region and leaves every other level of each
+// as it was (the lists are not taken from the region the selection's record came from); undo
+// gives both lists back, redo the edit.
+TEST_F(ContourPanelTest, ALevelColourPickedForSeveralRegionsChangesOnlyThatLevelOfEach)
+{
+    CContourRegionItem* first = AddContour(100);
+    CContourRegionItem* second = AddContour(260);
+    const auto levels = [](int base, int count) {
+        std::vector<Color> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(Color(255, BYTE(base + i), BYTE(base + 2 * i), BYTE(base + 3 * i)));
+        return list;
+    };
+    for (CContourRegionItem* contour : {first, second}) {
+        contour->properties.m_shoreEdge.SetType(EDGE_TYPE_SHADELINE);
+        contour->properties.m_shoreEdge.SetLevel(5);
+    }
+    first->properties.SetArrayShadeColors(levels(10, 5));
+    first->properties.SetArrayLineColors(levels(20, 5));
+    second->properties.SetArrayShadeColors(levels(110, 4));   // one level short of the count
+    second->properties.SetArrayLineColors(levels(120, 5));
+    Baseline();
+    const std::vector<std::uint8_t> original = DocumentBytes(doc->DocVarsGetPointer());
+    Select({first, second});
+
+    Pick(ID_LEVEL, 1);
+    PickColour(ID_SHADE, 0xFF10A030);
+    Pick(ID_LEVEL, 3);
+    PickColour(ID_LINE, 0xFF405060);
+    ASSERT_EQ(records.size(), 2u);
+    const auto with = [](std::vector<Color> list, size_t at, ARGB colour) {
+        list.resize(std::max(list.size(), at + 1), Color(CContourRegionProperties::NO_COLOR));
+        list[at] = Color(colour);
+        return list;
+    };
+    const auto values = [](const std::vector<Color>& list) {
+        std::vector<ARGB> out;
+        for (const Color& c : list)
+            out.push_back(c.GetValue());
+        return out;
+    };
+    EXPECT_EQ(values(first->properties.GetArrayShadeColors()), values(with(levels(10, 5), 1, 0xFF10A030)));
+    EXPECT_EQ(values(second->properties.GetArrayShadeColors()), values(with(levels(110, 4), 1, 0xFF10A030)));
+    EXPECT_EQ(values(first->properties.GetArrayLineColors()), values(with(levels(20, 5), 3, 0xFF405060)));
+    EXPECT_EQ(values(second->properties.GetArrayLineColors()), values(with(levels(120, 5), 3, 0xFF405060)));
+    const std::vector<std::uint8_t> edited = DocumentBytes(doc->DocVarsGetPointer());
+
+    const auto menu = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+        PumpQueued();
+    };
+    menu(8023);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == original) << "Undo gives back another map";
+    menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == edited) << "Redo gives back another map";
 }
 
 TEST_F(ContourPanelTest, ContourValuesReachTheRegionsAndEverySectionMayBeOff)

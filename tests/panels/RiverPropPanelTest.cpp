@@ -456,6 +456,37 @@ TEST_F(RiverPanelTest, ADashedStyleKeepsBanksAndShoreLinesOffUntilTheSolidStyleC
     EXPECT_TRUE(Field(ID_OUTLINE_OPACITY)->IsEnabled());
 }
 
+// A dashed river picked alone, then with a solid river whose banks and shore lines are on: the
+// styles differ, so the panel has no one style whose rule could switch the sections off. A fill
+// colour picked for both reaches both and leaves the solid river's banks and shore lines on.
+TEST_F(RiverPanelTest, AColourPickedForADashedAndASolidRiverLeavesTheSolidRiversBanksOn)
+{
+    CRiverItem* dashed = AddRiver(100);
+    dashed->properties.m_fill.SetStyle(OUTLINE_STYLE_DASH);
+    dashed->properties.m_outline.SetShow(false);
+    dashed->properties.m_showShorelines = false;
+    CRiverItem* solid = AddRiver(250);
+    Select({dashed});
+    Select({dashed, solid});
+    EXPECT_EQ(Section(ID_OUTLINE)->GetCheckState(), wxCHK_UNDETERMINED) << "the banks differ";
+    EXPECT_EQ(Section(ID_SHORELINE)->GetCheckState(), wxCHK_UNDETERMINED) << "the shore lines differ";
+
+    DialogScript palette([](wxDialog* dialog) {
+        if (auto* colours = dynamic_cast<CColorPaletteDlg*>(dialog))
+            colours->ChooseColor(0xFF102030);
+        return int(wxID_OK);
+    });
+    ClickOn(panel->FindWindow(ID_FILL_COLOR));
+    PumpFor(30);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(dashed->properties.m_fill.GetColor().GetValue(), 0xFF102030u);
+    EXPECT_EQ(solid->properties.m_fill.GetColor().GetValue(), 0xFF102030u);
+    EXPECT_TRUE(solid->properties.m_outline.GetShow()) << "the solid river lost its banks";
+    EXPECT_TRUE(solid->properties.m_showShorelines) << "the solid river lost its shore lines";
+    EXPECT_EQ(solid->properties.m_fill.GetStyle(), OUTLINE_STYLE_SOLID);
+    EXPECT_EQ(dashed->properties.m_fill.GetStyle(), OUTLINE_STYLE_DASH);
+}
+
 // A river drawn with the tool carries the tool record's indicator that its widths show. With a
 // branch of another width joined on, an edit of another field (the fill's opacity) leaves each
 // stretch its own widths, alone and selected with a river of one width.

@@ -99,8 +99,9 @@ void CRiverPropPanel::CreateControls()
     CRiverProperties& r = m_properties;
     using R = CRiverProperties;
     using O = CPropertyOutline;
-    // a dashed water keeps the banks and the shore lines off
-    const auto dashed = [&r] { return r.m_fill.GetStyle() != OUTLINE_STYLE_SOLID; };
+    // a dashed water keeps the banks and the shore lines off (a style the selection does not
+    // share is no rule: the record only holds one river's, or an earlier selection's)
+    const auto dashed = [&r] { return IsDashed(r); };
     wxCollapsibleSleak* outlineSection = core.MakeSection(top, ID_OUTLINE, _("Outline"));
     const LineControls outline = MakeLine(core, outlineSection, ID_OUTLINE_COLOR);
     core.sections.push_back({outlineSection, outline.all, [&r] { return r.m_outline.GetShow(); },
@@ -161,6 +162,12 @@ void CRiverPropPanel::CreateControls()
     core.Finish();
 }
 
+bool CRiverPropPanel::IsDashed(const CRiverProperties& record)
+{
+    return record.m_fill.IsEditingAllowed(CPropertySolidFill::FLAG_STYLE) &&
+           record.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
+}
+
 void CRiverPropPanel::EnableEndSize(bool enable)
 {
     m_endSizeLabel->Enable(enable);
@@ -201,7 +208,7 @@ void CRiverPropPanel::UpdateProperties(PropertyChangeSource source)
     if (source == PROPERTY_CHANGE_PRESET)
         m_properties.m_bShowSize = true;
     m_properties.m_flags = KeptFlags(m_properties, m_bToolDefaults);
-    const bool solid = m_properties.m_fill.GetStyle() == OUTLINE_STYLE_SOLID;
+    const bool solid = !IsDashed(m_properties);
     if (!solid) {
         m_properties.m_showShorelines = false;
         m_properties.m_outline.SetShow(false);

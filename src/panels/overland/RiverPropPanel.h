@@ -32,6 +32,8 @@ private:
     // The style rule after a pick in the style combo.
     void StyleChosen();
     void EnableEndSize(bool enable);
+    // Whether the record's style is dashed and common to what it shows (its bit set).
+    static bool IsDashed(const CRiverProperties& record);
 
     CTexturePickerDlg* m_texturePicker = nullptr;
     wxWindow* m_endSizeLabel = nullptr;

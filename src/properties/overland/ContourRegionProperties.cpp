@@ -1,5 +1,6 @@
 #include "properties/overland/ContourRegionProperties.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "archive/settings/Defaults.h"
@@ -40,6 +41,32 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
     }
 }
 
+// Notes an entry of a list as set one by one.
+void NoteEntrySet(std::vector<int>& entries, int index)
+{
+    if (std::find(entries.begin(), entries.end(), index) == entries.end())
+        entries.push_back(index);
+}
+
+// A list copied under its bit: whole, or only in the entries the source had set one by one.
+void CopyListIfFlagged(bool flagged, std::vector<Gdiplus::Color>& list, const std::vector<Gdiplus::Color>& source,
+                       const std::vector<int>& entries)
+{
+    if (!flagged)
+        return;
+    if (entries.empty()) {
+        list = source;
+        return;
+    }
+    for (int entry : entries) {
+        const auto at = static_cast<size_t>(entry);
+        if (entry < 0 || at >= source.size())
+            continue;
+        if (at >= list.size())
+            list.resize(at + 1, Gdiplus::Color(CContourRegionProperties::NO_COLOR));
+        list[at] = source[at];
+    }
+}
 }  // namespace
 
 CContourRegionProperties::CContourRegionProperties() : CItemProperties(ITEM_CONTOUR_REGION)
@@ -93,8 +120,12 @@ CContourRegionProperties& CContourRegionProperties::operator=(const CContourRegi
     CopyIfFlagged(source, FLAG_CONTOUR_SPACING, m_contourSpacing, source.m_contourSpacing);
     CopyIfFlagged(source, FLAG_CONTOUR_OPACITY, m_contourOpacity, source.m_contourOpacity);
     CopyIfFlagged(source, FLAG_LINE_IS_SHADE_COLOR, m_lineIsShadeColor, source.m_lineIsShadeColor);
-    CopyIfFlagged(source, FLAG_SHADE_COLORS, m_shadeColors, source.m_shadeColors);
-    CopyIfFlagged(source, FLAG_LINE_COLORS, m_lineColors, source.m_lineColors);
+    CopyListIfFlagged((source.m_flags & FLAG_SHADE_COLORS) != 0, m_shadeColors, source.m_shadeColors,
+                      source.m_shadeEntriesSet);
+    CopyListIfFlagged((source.m_flags & FLAG_LINE_COLORS) != 0, m_lineColors, source.m_lineColors,
+                      source.m_lineEntriesSet);
+    m_shadeEntriesSet.clear();
+    m_lineEntriesSet.clear();
     m_outline = source.m_outline;
     m_fill = source.m_fill;
     m_texture = source.m_texture;
@@ -164,6 +195,7 @@ void CContourRegionProperties::SetSelectedShadeColor(int index, Gdiplus::Color c
         return;
     m_shadeColors[index] = color;
     m_flags |= FLAG_SHADE_COLORS;
+    NoteEntrySet(m_shadeEntriesSet, index);
 }
 
 void CContourRegionProperties::SetSelectedLineColor(int index, Gdiplus::Color color)
@@ -172,6 +204,7 @@ void CContourRegionProperties::SetSelectedLineColor(int index, Gdiplus::Color co
         return;
     m_lineColors[index] = color;
     m_flags |= FLAG_LINE_COLORS;
+    NoteEntrySet(m_lineEntriesSet, index);
 }
 
 Gdiplus::Color CContourRegionProperties::GetSelectedShadeColor(int index) const

@@ -54,7 +54,10 @@ public:
     // flag word changes.
     void SetProperties(const CDefaults& defaults);
 
-    // Flag-guarded copy; each list under its bit is replaced whole.
+    // Flag-guarded copy; each list under its bit is replaced whole, or, when the source had
+    // entries set one by one, in those entries only (a list shorter than an entry grows with
+    // NO_COLOR). The entries set one by one are not taken over: they describe only the record
+    // that is sent.
     CContourRegionProperties& operator=(const CContourRegionProperties& source);
     // The name, every value, both lists (colours on red, green, blue) and every sub-record; not
     // the main flag word.
@@ -78,18 +81,21 @@ public:
         m_lineIsShadeColor = lineIsShade;
         m_flags |= FLAG_LINE_IS_SHADE_COLOR;
     }
-    // Replaces an entry and sets the list's bit; an index outside the list changes nothing.
+    // Replaces an entry, sets the list's bit and notes the entry as set one by one; an index
+    // outside the list changes nothing.
     void SetSelectedShadeColor(int index, Gdiplus::Color color);
     void SetSelectedLineColor(int index, Gdiplus::Color color);
-    // Replaces a list whole and sets its bit.
+    // Replaces a list whole and sets its bit (no entry counts as set one by one).
     void SetArrayShadeColors(const std::vector<Gdiplus::Color>& colors)
     {
         m_shadeColors = colors;
+        m_shadeEntriesSet.clear();
         m_flags |= FLAG_SHADE_COLORS;
     }
     void SetArrayLineColors(const std::vector<Gdiplus::Color>& colors)
     {
         m_lineColors = colors;
+        m_lineEntriesSet.clear();
         m_flags |= FLAG_LINE_COLORS;
     }
     // The contour soft edge's guarded copy (its flag word from the argument).
@@ -121,4 +127,9 @@ private:
     bool m_lineIsShadeColor = false;  // 0x4
     std::vector<Gdiplus::Color> m_shadeColors;  // 0x8: one per contour level, level 0 first
     std::vector<Gdiplus::Color> m_lineColors;  // 0x10
+    // The entries set one by one since the record was last assigned (a level colour picked for
+    // a selection whose lists differ reaches that level of each list and no other); not stored,
+    // compared or merged.
+    std::vector<int> m_shadeEntriesSet;
+    std::vector<int> m_lineEntriesSet;
 };

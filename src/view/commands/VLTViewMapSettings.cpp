@@ -28,7 +28,9 @@ void CVLTView::ContinueMapUndo()
         return;
     const RectF map = GetMapSizeRect();
     if (m_pDoc->GetCummulativeUpdateItemType() == ITEM_CANVAS) {
+        // the run goes on in the newest step; a save may have come between its edits
         m_pDoc->DocVarsUpdateCurrent(map);
+        m_pDoc->Modify(true);
         return;
     }
     m_pDoc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, map, GetVectorSelectedIDs());

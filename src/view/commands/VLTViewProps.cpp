@@ -91,8 +91,10 @@ void CVLTView::RecordPropertyStep(UndoRedoTarget target, ItemType kind, bool nam
     if (nameOnly) {
         record(UNDO_ACTION_CHANGE_NAME);
     } else if (int(m_pDoc->GetCummulativeUpdateItemType()) == key) {
-        // the run of edits of this kind goes on in the newest step
+        // the run of edits of this kind goes on in the newest step; the map differs from its
+        // file again (a save may have come between the edits of the run)
         m_pDoc->DocVarsUpdateCurrent(change);
+        m_pDoc->Modify(true);
     } else {
         record(UNDO_ACTION_CHANGE);
         m_pDoc->SetCummulativeUpdateItemType(ItemType(key));
