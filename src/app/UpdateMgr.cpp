@@ -502,11 +502,13 @@ void CUpdateMgr::DocVarsUpdate(CDocVars* vars)
     UpdateUndoRedoAvailability();
 }
 
+// The step the map stands at takes what it holds now. That is the newest step unless steps were
+// undone: those stay as they were, for Redo to give back.
 void CUpdateMgr::DocVarsUpdateCurrent(CDocVars* vars)
 {
-    Write(vars, m_newest, m_newest);
+    Write(vars, m_current, m_current);
     const UndoRedoParams& params = vars->GetUndoRedoParams();
-    UndoRedoParams& record = m_records[static_cast<std::size_t>(m_newest)];
+    UndoRedoParams& record = m_records[static_cast<std::size_t>(m_current)];
     record.undoTarget = params.undoTarget;
     record.undoAction = params.undoAction;
     record.dirty = params.dirty;

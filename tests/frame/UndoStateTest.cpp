@@ -209,6 +209,43 @@ TEST_F(UndoState, AGridHiddenByItsEyeStaysHiddenThroughASetupAndAReopen)
     wxRemoveFile(path);
 }
 
+// Two grid steps, the second undone, a grid hidden by its row's eye (no step) and Map > Grid
+// Options... confirmed as it opened (the hidden grid kept shown in the current step): Redo still
+// gives the undone step back, whose change the confirmation must not have written over.
+TEST_F(UndoState, GridOptionsConfirmedAfterAnUndoLeaveTheRedoAsItWas)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    GridOptionsOk([](std::vector<CGridOptions>& grids) {
+        CGridOptions second = grids.front();
+        second.horSpace = second.vertSpace = 60;
+        grids.push_back(second);
+    });
+    GridOptionsOk([](std::vector<CGridOptions>& grids) {
+        ASSERT_EQ(2u, grids.size());
+        grids.back().horSpace = grids.back().vertSpace = 80;
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(80, view->GetGridOverlay()->GetGridOverlayOptions(1).horSpace) << "the second step changed nothing";
+    Menu(kMenuUndo);
+    ASSERT_EQ(60, view->GetGridOverlay()->GetGridOverlayOptions(1).horSpace) << "Undo kept the second step";
+    const wxTreeItemId first = layersrows::Row(Tree(), {"Grid", "Grid 1"});
+    ASSERT_TRUE(first.IsOk()) << "the layers window lists no grid";
+    ClickTreeAt(OnPartOfRow(first, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    ASSERT_EQ((std::vector<bool>{false, true}), Drawn()) << "the eye did not hide the first grid";
+    GridOptionsOk([](std::vector<CGridOptions>&) {});
+    if (HasFatalFailure())
+        return;
+    ExpectEveryGridShown("after Grid Options confirmed as it opened");
+    Menu(kMenuRedo);
+    EXPECT_EQ(80, view->GetGridOverlay()->GetGridOverlayOptions(1).horSpace)
+        << "Redo lost the undone step; Edit shows " << doc->GetUndoString() << " and " << doc->GetRedoString();
+    Menu(kMenuUndo);
+    EXPECT_EQ(60, view->GetGridOverlay()->GetGridOverlayOptions(1).horSpace) << "Undo after the Redo";
+}
+
 // The same of two shoreline sets (the second added in Map > Shoreline Options...): one drag is
 // one step, which one Undo takes back whole.
 TEST_F(UndoState, ShorelinesReorderedInTheLayersWindowComeBackInOrderWithOneUndo)
