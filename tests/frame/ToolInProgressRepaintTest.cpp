@@ -191,3 +191,34 @@ TEST_F(ToolInProgressRepaint, TheCreationToolsBandsStayShownThroughWholeRepaints
 }
 
 } // namespace
+
+// A freehand stroke of the creation tools, drawn by dragging: while it is dragged, once the
+// button is up and once the tool is left with Escape, the window shows what a whole repaint of
+// it shows (no pixels of the stroke left past its last point or after it has ended).
+TEST_F(ToolInProgressRepaint, AFreehandStrokeLeavesNoTail)
+{
+    // each stroke on the blank map, clear of the ones before
+    float top = 60.0f;
+    for (ToolSubType tool : {TOOL_REGION, TOOL_ROAD, TOOL_LANDMASS, TOOL_RIVER}) {
+        SCOPED_TRACE(int(tool));
+        Choose(tool, PEN_FREEHAND);
+        const PointF from(120, top);
+        PressAt(from);
+        PointF at = from;
+        for (int i = 1; i <= 8; ++i) {
+            const PointF next(120.0f + 30.0f * i, top + 30.0f * std::sin(i * 0.9f));
+            DragTo(at, next, 3);
+            at = next;
+        }
+        ExpectAsAWholeRepaint("while dragged");
+        DragTo(at, PointF(at.X - 40, at.Y + 30), 3);
+        Release();
+        ExpectAsAWholeRepaint("after the release");
+        MoveTo(PointF(460, top + 60));
+        Settle();
+        ExpectAsAWholeRepaint("the pointer moved on");
+        Key(WXK_ESCAPE);
+        ExpectAsAWholeRepaint("after Escape");
+        top += 90.0f;
+    }
+}
