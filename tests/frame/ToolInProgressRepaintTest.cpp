@@ -82,9 +82,16 @@ protected:
     // nothing of a tool's drawing is left on it.
     void ExpectAsAWholeRepaint(const char* what)
     {
-        const wxImage shown = Now();
+        // the whole window but for the strips where the overlay scroll bars show as the pointer
+        // moves
+        const auto inside = [this] {
+            const wxImage image = MapOnScreen();
+            return image.IsOk() ? image.GetSubImage(wxRect(0, 0, image.GetWidth() - 24, image.GetHeight() - 24))
+                                : image;
+        };
+        const wxImage shown = inside();
         view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
-        ExpectAlike(shown, Now(), what);
+        ExpectAlike(shown, inside(), what);
     }
     void Key(int key)
     {
@@ -192,33 +199,52 @@ TEST_F(ToolInProgressRepaint, TheCreationToolsBandsStayShownThroughWholeRepaints
 
 } // namespace
 
-// A freehand stroke of the creation tools, drawn by dragging: while it is dragged, once the
-// button is up and once the tool is left with Escape, the window shows what a whole repaint of
-// it shows (no pixels of the stroke left past its last point or after it has ended).
+// A freehand stroke of the creation tools, drawn by dragging, at zoom 1, zoomed out and zoomed
+// in: while it is dragged, once the button is up and once the tool is left with Escape, the
+// window shows what a whole repaint of it shows (no pixels of the stroke left past its last point
+// or after it has ended).
 TEST_F(ToolInProgressRepaint, AFreehandStrokeLeavesNoTail)
 {
-    // each stroke on the blank map, clear of the ones before
-    float top = 60.0f;
-    for (ToolSubType tool : {TOOL_REGION, TOOL_ROAD, TOOL_LANDMASS, TOOL_RIVER}) {
-        SCOPED_TRACE(int(tool));
-        Choose(tool, PEN_FREEHAND);
-        const PointF from(120, top);
-        PressAt(from);
-        PointF at = from;
-        for (int i = 1; i <= 8; ++i) {
-            const PointF next(120.0f + 30.0f * i, top + 30.0f * std::sin(i * 0.9f));
-            DragTo(at, next, 3);
-            at = next;
-        }
-        ExpectAsAWholeRepaint("while dragged");
-        DragTo(at, PointF(at.X - 40, at.Y + 30), 3);
-        Release();
-        ExpectAsAWholeRepaint("after the release");
-        MoveTo(PointF(460, top + 60));
+    // the strokes of each view in a part of the map of their own
+    struct Shown {
+        double zoom;
+        wxPoint scroll;
+        PointF first;  // where the first stroke starts; each next one starts 90 window pixels lower
+        std::vector<ToolSubType> tools;
+    };
+    const Shown views[] = {{1.0, {0, 0}, {120, 60}, {TOOL_REGION, TOOL_ROAD, TOOL_LANDMASS, TOOL_RIVER}},
+                           {0.5, {0, 0}, {700, 300}, {TOOL_REGION, TOOL_LANDMASS}},
+                           {2.0, {1300, 1700}, {700, 900}, {TOOL_REGION, TOOL_RIVER}}};
+    for (const Shown& shown : views) {
+        SCOPED_TRACE(shown.zoom);
+        view->ZoomTo(PointF(0, 0), shown.zoom);
+        view->SetScrollPosition(shown.scroll);
+        PumpFor(100);
         Settle();
-        ExpectAsAWholeRepaint("the pointer moved on");
-        Key(WXK_ESCAPE);
-        ExpectAsAWholeRepaint("after Escape");
-        top += 90.0f;
+        const float z = float(shown.zoom);
+        PointF start = shown.first;
+        for (ToolSubType tool : shown.tools) {
+            SCOPED_TRACE(int(tool));
+            // window pixels from the stroke's start, in the map's
+            const auto map = [&](float dx, float dy) { return PointF(start.X + dx / z, start.Y + dy / z); };
+            Choose(tool, PEN_FREEHAND);
+            PressAt(map(0, 0));
+            PointF at = map(0, 0);
+            for (int i = 1; i <= 8; ++i) {
+                const PointF next = map(30.0f * i, 30.0f * std::sin(i * 0.9f));
+                DragTo(at, next, 3);
+                at = next;
+            }
+            ExpectAsAWholeRepaint("while dragged");
+            DragTo(at, PointF(at.X - 40 / z, at.Y + 30 / z), 3);
+            Release();
+            ExpectAsAWholeRepaint("after the release");
+            MoveTo(map(340, 60));
+            Settle();
+            ExpectAsAWholeRepaint("the pointer moved on");
+            Key(WXK_ESCAPE);
+            ExpectAsAWholeRepaint("after Escape");
+            start.Y += 90 / z;
+        }
     }
 }
