@@ -991,6 +991,23 @@ private:
     std::unique_ptr<Gdiplus::WindowGraphics> BeginPreview(wxDC* dc, const ScreenGeometry& g, wxRect* clip, bool* edge);
     // Moves to map coordinates, adds the guidelines and rulers at the edge and flushes clip.
     void EndPreview(Gdiplus::WindowGraphics* graphics, const ScreenGeometry& g, const wxRect& clip, bool edge);
+    // What the tool items being drawn covered in one paint: the preview bounds of the last one
+    // drawn (map pixels times the zoom), the grid cells shaded, how many were drawn and the last.
+    struct ToolItemsDrawn {
+        Gdiplus::RectF previewBounds, tileRect;
+        int shown = 0;
+        CItem* last = nullptr;
+    };
+    // Draws every tool item that has something to show, in the preview paint's order, onto a
+    // graphics translated to map coordinates times the zoom (the preview paint and the whole
+    // paint both show them).
+    ToolItemsDrawn DrawToolItemsInProgress(Gdiplus::Graphics* graphics, const ScreenGeometry& g);
+    // The box-select rubber band of the map rectangle box, on an untranslated window surface
+    // whose corner is clip's.
+    void DrawBoxBand(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip, Gdiplus::RectF box);
+    // The pointer point of the box-select band the last box preview drew while the drag lasts,
+    // so that a whole paint draws it again; (-1, -1) when none.
+    Gdiplus::PointF m_shownBoxPoint{-1.0f, -1.0f};
     // A new back buffer of the size; with clear unset, a big one may keep what its memory held
     // (for a compose that writes every pixel first).
     bool CreateBackBuffer(wxSize size, bool clear = true);

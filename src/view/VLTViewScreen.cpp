@@ -893,10 +893,24 @@ void CVLTView::DrawScreen(wxDC* dc)
     graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
     FillMargins(&graphics, g, clip);
     DrawBackBuffer(&graphics, g, clip);
+    // What a tool in progress shows is drawn on the window alone, never into the back buffer: a
+    // whole paint (an expose, a resize, a scroll, a composition) draws it again as its preview
+    // paint last drew it, or it would be gone until the pointer moves.
+    const CAppData* data = GetAppData();
+    const bool boxDragged = data->m_bLeftDown && (data->m_nToolSubType == TOOL_BOX_SELECT ||
+                                                  (data->m_nToolSubType == TOOL_ZOOM && m_zoomToolSettings.IsZoomDragging()));
+    if (!boxDragged)
+        m_shownBoxPoint = PointF(-1.0f, -1.0f);
+    RectF box;
+    if (IsSet(m_shownBoxPoint)) {
+        box = GetBoxSelectRect(m_shownBoxPoint);
+        DrawBoxBand(&graphics, g, clip, box);
+    }
     graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
     graphics.ResetClip();
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
+    const ToolItemsDrawn drawn = DrawToolItemsInProgress(&graphics, g);
     graphics.ResetClip();
     if (!IsAddingItems() && m_actionHint.IsValid())
         m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)),
@@ -908,12 +922,22 @@ void CVLTView::DrawScreen(wxDC* dc)
     // bars shown) composed nothing and may have covered only part of the window: the dirty
     // region still names what the next update must draw again, the rubber band last drawn
     // among it.
-    if (m_screenUpdateType == SCREEN_UPDATE_VIEW && !IsDirtyInfinite())
-        return;
-    m_dirtyRegion.MakeEmpty();
-    if (m_actionHint.IsPreviousRectValid()) {
-        m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
-        m_actionHint.ResetPreviousRect();
+    if (!(m_screenUpdateType == SCREEN_UPDATE_VIEW && !IsDirtyInfinite())) {
+        m_dirtyRegion.MakeEmpty();
+        if (m_actionHint.IsPreviousRectValid()) {
+            m_dirtyRegion.Union(m_actionHint.GetPreviousRect());
+            m_actionHint.ResetPreviousRect();
+        }
+    }
+    // What the tool in progress drew here is repainted by the next update, as after its preview.
+    if (drawn.previewBounds.Width != 0 && drawn.previewBounds.Height != 0)
+        m_dirtyRegion.Union(RectF(REAL(drawn.previewBounds.X / g.z), REAL(drawn.previewBounds.Y / g.z),
+                                  REAL(drawn.previewBounds.Width / g.z), REAL(drawn.previewBounds.Height / g.z)));
+    if (drawn.tileRect.Width > 0 && drawn.tileRect.Height > 0)
+        m_dirtyRegion.Union(drawn.tileRect);
+    if (IsSet(m_shownBoxPoint)) {
+        box.Inflate(5.0f, 5.0f);
+        m_dirtyRegion.Union(box);
     }
 }
 
@@ -934,26 +958,10 @@ void CVLTView::DrawRulerTicks(wxDC* dc)
     graphics.FlushClip(clip.x, clip.y, clip.width, clip.height);
 }
 
-void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
+CVLTView::ToolItemsDrawn CVLTView::DrawToolItemsInProgress(Graphics* graphics, const ScreenGeometry& g)
 {
-    if (m_pMapWindow == nullptr)
-        return;
-    const ScreenGeometry g = GetScreenGeometry();
-    wxRect clip;
-    bool edge = false;
-    const std::unique_ptr<WindowGraphics> canvas = BeginPreview(dc, g, &clip, &edge);
-    if (canvas == nullptr)
-        return;
-    WindowGraphics& graphics = *canvas;
-    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
-    graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
-    DrawSelectionBoxes(&graphics);
-    if (landmass != nullptr)
-        landmass->Draw(&graphics, true, false, g.z);
-    RectF previewBounds, tileRect;
     const CAppData* data = GetAppData();
-    int itemsShown = 0;
-    CItem* shownItem = nullptr;
+    ToolItemsDrawn drawn;
     for (ItemType kind : TempItemOrder()) {
         const ToolSubType tool = ToolOfKind(kind);
         CItem* item = GetToolItem(kind);
@@ -994,14 +1002,14 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
         }
         if (!shown)
             continue;
-        ++itemsShown;
-        shownItem = item;
-        DrawToolItem(item, kind, g.z, &graphics);
-        previewBounds = item->GetPreviewBounds(false);
+        ++drawn.shown;
+        drawn.last = item;
+        DrawToolItem(item, kind, g.z, graphics);
+        drawn.previewBounds = item->GetPreviewBounds(false);
         const int n = item->GetNumberPoints();
         const PointF from = n >= 2 ? item->GetLastPoint() : n == 1 ? item->startingPoint : PointF(-1.0f, -1.0f);
         if (rule.tiles == TempItemRule::Expansion) {
-            tileRect = GetTilePathExpansion(&graphics, tileRect, pen, from, preview);
+            drawn.tileRect = GetTilePathExpansion(graphics, drawn.tileRect, pen, from, preview);
         } else if (rule.tiles == TempItemRule::Inline) {
             // Segment stairs and bridges always; path and fill features once started with the
             // fractal or line pen. The pen is then no further condition of the cells.
@@ -1011,9 +1019,33 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
             if (kind == ITEM_FEATURE)
                 inlineCells = started && (pen == PEN_FRACTAL || pen == PEN_LINE);
             if (inlineCells)
-                tileRect = GetTilePathExpansion(&graphics, tileRect, PEN_FRACTAL, from, preview);
+                drawn.tileRect = GetTilePathExpansion(graphics, drawn.tileRect, PEN_FRACTAL, from, preview);
         }
     }
+    return drawn;
+}
+
+void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
+{
+    if (m_pMapWindow == nullptr)
+        return;
+    const ScreenGeometry g = GetScreenGeometry();
+    wxRect clip;
+    bool edge = false;
+    const std::unique_ptr<WindowGraphics> canvas = BeginPreview(dc, g, &clip, &edge);
+    if (canvas == nullptr)
+        return;
+    WindowGraphics& graphics = *canvas;
+    graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
+    graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
+    DrawSelectionBoxes(&graphics);
+    if (landmass != nullptr)
+        landmass->Draw(&graphics, true, false, g.z);
+    const CAppData* data = GetAppData();
+    const ToolItemsDrawn drawn = DrawToolItemsInProgress(&graphics, g);
+    const RectF previewBounds = drawn.previewBounds, tileRect = drawn.tileRect;
+    const int itemsShown = drawn.shown;
+    CItem* shownItem = drawn.last;
     if (m_actionHint.IsValid())
         m_actionHint.DrawActionHint(&graphics, g.z, PointF(REAL(g.sx), REAL(g.sy)),
                                     HintArea(g.sx, g.sy, g.xo, g.yo, g.R, g.w, g.h, g.Ws, g.Hs), g.s);
@@ -1091,6 +1123,20 @@ bool CVLTView::DirtyBandOnly(CItem* item)
     return true;
 }
 
+void CVLTView::DrawBoxBand(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip, RectF box)
+{
+    const Rect outline(int((box.X - (clip.x + g.sx - g.xo) / g.z) * g.z + g.R),
+                       int((box.Y - (clip.y + g.sy - g.yo) / g.z) * g.z + g.R), int(box.Width * g.z),
+                       int(box.Height * g.z));
+    Pen white(Color(0xFFFFFFFFU), REAL(g.s));
+    graphics->DrawRectangle(&white, outline);
+    Pen black(Color(0xFF000000U), REAL(g.s));
+    const REAL dashes[4] = {4.0f, 4.0f, 4.0f, 4.0f};
+    black.SetDashStyle(DashStyleCustom);
+    black.SetDashPattern(dashes, 4);
+    graphics->DrawRectangle(&black, outline);
+}
+
 void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
 {
     if (m_pMapWindow == nullptr)
@@ -1104,16 +1150,8 @@ void CVLTView::DrawBoxSelectPreview(wxDC* dc, PointF point)
     WindowGraphics& graphics = *canvas;
 
     const RectF box = GetBoxSelectRect(point);
-    const Rect outline(int((box.X - (clip.x + g.sx - g.xo) / g.z) * g.z + g.R),
-                       int((box.Y - (clip.y + g.sy - g.yo) / g.z) * g.z + g.R), int(box.Width * g.z),
-                       int(box.Height * g.z));
-    Pen white(Color(0xFFFFFFFFU), REAL(g.s));
-    graphics.DrawRectangle(&white, outline);
-    Pen black(Color(0xFF000000U), REAL(g.s));
-    const REAL dashes[4] = {4.0f, 4.0f, 4.0f, 4.0f};
-    black.SetDashStyle(DashStyleCustom);
-    black.SetDashPattern(dashes, 4);
-    graphics.DrawRectangle(&black, outline);
+    DrawBoxBand(&graphics, g, clip, box);
+    m_shownBoxPoint = point;
 
     EndPreview(&graphics, g, clip, edge);
 
