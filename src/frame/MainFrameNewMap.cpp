@@ -198,14 +198,13 @@ void CMainFrameWx::NewMapFromTemplate()
     const wxString path = files.GetPath();
     CTemplate mapTemplate;
     {
-        // An unreadable template is reported (by the archive) and makes no map.
+        // An unreadable template makes no map. The archive has told the user why, naming the
+        // file: a second message here would only say the same again.
         CXMLArchive archive(path, GetVLTFileType(path), false);
         if (archive.IsOk())
             mapTemplate.Serialize(archive);
-        if (!archive.Close() || !archive.IsOk()) {
-            ShowAppMessage(wxString::Format(_("The template %s could not be read."), path), wxOK | wxICON_ERROR);
+        if (!archive.Close() || !archive.IsOk())
             return;
-        }
     }
     manager->SetUntitledNumber(manager->GetUntitledNumber() + 1);
     CNewMapDlg dialog(m_appSettings.appTheme, m_appSettings.appColor, nullptr, kDialogId, _("New Map"),

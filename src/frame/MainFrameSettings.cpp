@@ -149,6 +149,7 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
     const ToolType type = m_appData.m_nToolType;
     bool changed = false;
     bool applied = false;
+    bool canvasStep = false;
     if (dialog.GetMapThemeIndex() >= 1) {
         const CTheme chosen = dialog.GetMapTheme();
         if (!(chosen == doc->GetMapTheme()))
@@ -164,7 +165,11 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         }
         if (dialog.ApplyToExistingItems()) {
             CTheme chosenTheme = dialog.GetMapTheme();
+            // The canvas records an undo step of its own: a fresh one (a canvas step the panel
+            // left open is not this command's), which the set-up's step below then takes over.
+            doc->SetCummulativeUpdateItemType(ITEM_NONE);
             view->SetCanvasProperties(&chosenTheme.m_canvas, true);
+            canvasStep = doc->GetCummulativeUpdateItemType() == ITEM_CANVAS;
             if (tool <= TOOL_TRANSFORM && !MapHasSelection(doc) && m_propertiesWnd != nullptr)
                 m_propertiesWnd->SetCanvasProperties(doc->DocVarsGetPointer()->m_canvas.GetProperties());
             CTheme theme = doc->GetMapTheme();
@@ -214,8 +219,19 @@ void CMainFrameWx::OnMenuSetupClick(wxCommandEvent&)
         if (applied)
             for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
                 landmass->GetVectorAllIDs(&ids);
-        doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE,
-                           Gdiplus::RectF(0, 0, float(map.m_size.x), float(map.m_size.y)), ids);
+        const Gdiplus::RectF whole(0, 0, float(map.m_size.x), float(map.m_size.y));
+        if (canvasStep && doc->GetCummulativeUpdateItemType() == ITEM_CANVAS) {
+            // One command, one undo step: the canvas's step becomes the whole set-up, else the
+            // first Undo would take back the items' theme and the map's size but keep the canvas.
+            UndoRedoParams& params = doc->DocVarsGetPointer()->UndoRedoParamsRef();
+            params.undoTarget = UNDO_TARGET_MAP;
+            params.undoAction = UNDO_ACTION_CHANGE;
+            params.itemIds = ids;
+            doc->DocVarsUpdateCurrent(whole);
+            doc->SetCummulativeUpdateItemType(ITEM_NONE);
+        } else {
+            doc->DocVarsUpdate(UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, whole, ids);
+        }
     }
     SetPresetTheme(dialog.GetMapTheme().GetName());
 }

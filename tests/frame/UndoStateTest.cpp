@@ -2,8 +2,10 @@
 // shows every grid, and the map keeps them so: a later Map > Setup... that narrows the map does
 // not hide them again, and the map saved then opens with the grids the user saw. A grid or a
 // shoreline set dragged to another place in the layers window is one undo step.
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include "LayersRows.h"
+#include "archive/GlobalFunctions.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "DocumentBytes.h"
 #include "dialogs/overlays/BorderOptionsDlg.h"
@@ -344,7 +346,48 @@ struct MapCommand {
     // edits the command's dialog and answers it (message boxes are answered Yes); none for a
     // command without a dialog
     std::function<int(wxDialog*)> answer;
+    // what the data folder needs before the map opens, if anything
+    std::function<void()> prepare = nullptr;
 };
+
+// The shipped Overland theme in the data folder, for the set-up to offer.
+void InstallOverlandTheme()
+{
+    const wxString from = wxString(VLT_RESOURCES_DIR) + "/Themes/Overland";
+    const wxString to = GetVLTFolder(VLT_FOLDER_THEMES) + "Overland";
+    ASSERT_TRUE(wxFileName::Mkdir(to, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxArrayString files;
+    wxDir::GetAllFiles(from, &files, wxEmptyString, wxDIR_FILES);
+    ASSERT_FALSE(files.empty());
+    for (const wxString& file : files)
+        ASSERT_TRUE(wxCopyFile(file, to + "/" + wxFileName(file).GetFullName()));
+}
+
+// Map > Setup... with another theme chosen, pressed OK and applied to the items already there.
+int AnswerWithOverlandTheme(wxDialog* dialog)
+{
+    auto* setup = dynamic_cast<CNewMapDlg*>(dialog);
+    if (setup == nullptr)
+        return int(wxID_YES);
+    setup->CallAfter([setup] {
+        auto* themes = dynamic_cast<wxChoice*>(setup->FindWindow(9023));
+        const int overland = themes != nullptr ? themes->FindString("Overland") : wxNOT_FOUND;
+        EXPECT_NE(overland, wxNOT_FOUND) << "the set-up offers no Overland theme";
+        if (overland != wxNOT_FOUND) {
+            themes->SetSelection(overland);
+            wxCommandEvent chosen(wxEVT_CHOICE, themes->GetId());
+            chosen.SetEventObject(themes);
+            chosen.SetInt(overland);
+            themes->GetEventHandler()->ProcessEvent(chosen);
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, 9031);
+        ok.SetEventObject(setup);
+        setup->GetEventHandler()->ProcessEvent(ok);
+        if (setup->IsModal())
+            setup->EndModal(wxID_CANCEL);
+    });
+    return int(wxID_NONE);
+}
 
 int Answer(wxDialog* dialog)
 {
@@ -419,6 +462,7 @@ protected:
 
 const MapCommand kMapCommands[] = {
     {"Setup", 8070, Answer},
+    {"SetupWithAnotherThemeForTheItems", 8070, AnswerWithOverlandTheme, InstallOverlandTheme},
     {"GridOptions", 8073, Answer},
     {"BorderOptions", 8082, Answer},
     {"ProjectionOptions", 8080, Answer},
@@ -434,6 +478,11 @@ TEST_P(MapMenuUndone, UndoAndRedoAgreeOnScreenInTheMapAndInTheFile)
 {
     const MapCommand& command = kMapCommands[GetParam()];
     SCOPED_TRACE(command.name);
+    if (command.prepare) {
+        command.prepare();
+        if (HasFatalFailure())
+            return;
+    }
     OpenMap();
     if (HasFatalFailure())
         return;
