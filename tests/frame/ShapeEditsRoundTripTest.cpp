@@ -163,6 +163,7 @@ struct Edit {
     std::function<void(ShapeEdits&)> make;  // draws the items and selects what the edit takes
     int command;                            // the menu command, or 0 for act
     std::function<void(ShapeEdits&)> act = {};
+    double zoom = 1.0;
 };
 
 class ShapeEditCases : public ShapeEdits, public ::testing::WithParamInterface<int>
@@ -198,6 +199,31 @@ public:
         Finish(PointF(650, 700));
         ASSERT_EQ(List(ITEM_CORRIDOR).size(), 1u) << "the corridor drawn";
     }
+    // A landmass of the four corners, clicked with the line pen and closed on the first.
+    void Landmass(const RectF& box)
+    {
+        const size_t had = doc->DocVarsGetPointer()->m_landmasses.size();
+        Use(TOOL_LANDMASS, PEN_LINE);
+        const PointF corners[] = {PointF(box.X, box.Y), PointF(box.GetRight(), box.Y),
+                                  PointF(box.GetRight(), box.GetBottom()), PointF(box.X, box.GetBottom())};
+        for (const PointF& p : corners) {
+            Mouse(wxEVT_MOTION, p, false);
+            Tap(p);
+        }
+        Mouse(wxEVT_MOTION, corners[0], false);
+        Tap(corners[0]);
+        Settle(300);
+        ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), had + 1) << "the landmass drawn";
+    }
+    // The points edit tool with the action, the room picked by a click on its floor.
+    void PointsOf(PointF floor, PointEditAction action)
+    {
+        Tool(TOOL_POINTS_EDIT);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        Tap(floor);
+        ASSERT_FALSE(view->GetVectorSelectedIDs().empty()) << "picked for its points";
+        view->GetAppData()->m_pointEditSettings.NodeAction = action;
+    }
     // Presses of the partition tool with the line pen.
     void Cut(const std::vector<PointF>& presses)
     {
@@ -221,6 +247,74 @@ const Edit& ShapeEditCases::Get(int i)
         {"BuildingsAligned", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).TwoBuildings(); }, kAlignTop},
         {"BuildingsFlipped", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).TwoBuildings(); }, kFlipAcross},
         {"BuildingsGrouped", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).TwoBuildings(); }, kGroup},
+        {"RoomsWithDoorsUnion",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.Room(RectF(200, 150, 200, 200));
+             c.Room(RectF(330, 260, 230, 170));
+             for (const PointF at : {PointF(260, 150), PointF(560, 330)}) {
+                 c.Use(TOOL_DOOR_WINDOW, kDefaults);
+                 c.Mouse(wxEVT_MOTION, PointF(at.X + 1, at.Y + 1), false);
+                 c.Tap(at);
+             }
+             c.SelectTogether({PointF(230, 180), PointF(530, 400)});
+             ASSERT_EQ(c.view->GetVectorSelectedIDs().size(), 2u) << "both rooms picked";
+         },
+         kUnion},
+        {"RoomsUngrouped",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.TwoRooms();
+             c.Step(kGroup);
+         },
+         kUngroup},
+        {"LandmassesUnion",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.Landmass(RectF(150, 150, 300, 250));
+             c.Landmass(RectF(350, 300, 300, 250));
+             c.SelectTogether({PointF(200, 200), PointF(600, 500)});
+             ASSERT_EQ(c.view->GetVectorSelectedIDs().size(), 2u) << "both landmasses picked";
+         },
+         kUnion},
+        {"LandmassCut", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Landmass(RectF(150, 150, 400, 300)); }, 0,
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             const size_t had = c.doc->DocVarsGetPointer()->m_landmasses.size();
+             c.Cut({PointF(300, 150), PointF(320, 300), PointF(340, 450)});
+             EXPECT_EQ(c.doc->DocVarsGetPointer()->m_landmasses.size(), had + 1) << "the landmass cut in two";
+         }},
+        {"RoomPointMovedAt150", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Room(RectF(200, 150, 300, 200)); },
+         0,
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.PointsOf(PointF(350, 250), POINT_ACTION_MOVE_NODE);
+             c.DragThrough({PointF(500, 350), PointF(510, 356), PointF(527, 371)});
+         },
+         1.5},
+        {"RoomPointAddedAt150", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Room(RectF(200, 150, 300, 200)); },
+         0,
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.PointsOf(PointF(350, 250), POINT_ACTION_ADD_NODE);
+             c.Tap(PointF(350, 150));
+         },
+         1.5},
+        {"RoomPointDeletedAt150", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Room(RectF(200, 150, 300, 200)); },
+         0,
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.PointsOf(PointF(350, 250), POINT_ACTION_DELETE_NODE);
+             c.Tap(PointF(500, 350));
+         },
+         1.5},
+        {"BuildingsUngrouped",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.TwoBuildings();
+             c.Step(kGroup);
+         },
+         kUngroup},
         {"RoomCut",
          [](ShapeEdits& s) {
              auto& c = static_cast<ShapeEditCases&>(s);
@@ -290,7 +384,7 @@ const Edit& ShapeEditCases::Get(int i)
 TEST_P(ShapeEditCases, UndoneRedoneAndReopenedTheMapIsAsEachStepLeftIt)
 {
     const Edit& edit = Get(GetParam());
-    OpenMap();
+    OpenMap(edit.zoom);
     if (HasFatalFailure())
         return;
     edit.make(*this);
@@ -304,7 +398,7 @@ TEST_P(ShapeEditCases, UndoneRedoneAndReopenedTheMapIsAsEachStepLeftIt)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 13),
+INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 21),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(ShapeEditCases::Get(info.param).name);
                          });
@@ -344,6 +438,9 @@ const std::vector<SampleEdit>& SampleEdits()
         {"CityBuildingsAligned", kCity, {house1, house2, house3}, 3, kAlignLeft},
         {"CityBuildingsFlipped", kCity, {house1, house2}, 2, kFlipAcross},
         {"CityBuildingsGrouped", kCity, {house1, house2, house4}, 3, kGroup},
+        {"CityRoadCut", kCity, {}, 0, 0, {PointF(400, 320)}, ITEM_ROAD},
+        {"CityPathLabelFlipped", kCity, {PointF(1010, 486)}, 1, kFlipAcross},
+        {"CityPathLabelAndHouseAligned", kCity, {PointF(1010, 486), house1}, 2, kAlignTop},
         {"CityPlotCut", kCity, {}, 0, 0, {PointF(1100, 640), PointF(1110, 700), PointF(1120, 760)}, ITEM_PLOT},
         {"CityWallCut", kCity, {}, 0, 0, {PointF(600, 150)}, ITEM_CITY_WALL},
     };
