@@ -8,11 +8,13 @@
 // shows the picture shown before.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include "ScreenStaleSupport.h"
+#include "dialogs/newmap/NewMapDlg.h"
 #include "items/toolsettings/DrawToolSettings.h"
 #include "properties/dungeon/CorridorProperties.h"
 
@@ -22,7 +24,8 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024, kFlipAcross = 8035, kAlignLeft = 8040, kAlignTop = 8042, kUnion = 8052,
-              kIntersection = 8053, kDifference = 8054, kGroup = 8061, kUngroup = 8062;
+              kIntersection = 8053, kDifference = 8054, kGroup = 8061, kUngroup = 8062,
+              kSetup = 8070;
 
 class ShapeEdits : public stale::Synthesized
 {
@@ -224,6 +227,28 @@ public:
         ASSERT_FALSE(view->GetVectorSelectedIDs().empty()) << "picked for its points";
         view->GetAppData()->m_pointEditSettings.NodeAction = action;
     }
+    // A corridor of two clicks with Merge on: drawn onto another it joins it.
+    void JoinedCorridor(PointF from, PointF to)
+    {
+        CToolSettings* settings = Use(TOOL_CORRIDOR, PEN_LINE);
+        settings->Merge = true;
+        Tap(from);
+        Mouse(wxEVT_MOTION, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), false);
+        Tap(to);
+        Finish(to);
+    }
+    // The first corridor picked and made wider in its panel.
+    void Widened()
+    {
+        SelectTogether({PointF(200, 400)});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u) << "the corridor picked";
+        CItem* corridor = List(ITEM_CORRIDOR).front();
+        std::unique_ptr<CItemProperties> record(corridor->GetProperties()->Clone());
+        auto& wider = static_cast<CCorridorProperties&>(*record);
+        wider.m_size += 12;
+        wider.m_flags |= CCorridorProperties::FLAG_SIZE;
+        Send(*record);
+    }
     // Presses of the partition tool with the line pen.
     void Cut(const std::vector<PointF>& presses)
     {
@@ -261,6 +286,27 @@ const Edit& ShapeEditCases::Get(int i)
              ASSERT_EQ(c.view->GetVectorSelectedIDs().size(), 2u) << "both rooms picked";
          },
          kUnion},
+        {"CorridorsCrossingWidened",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.JoinedCorridor(PointF(150, 400), PointF(650, 400));
+             c.JoinedCorridor(PointF(400, 200), PointF(400, 600));
+         },
+         0, [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Widened(); }},
+        {"CorridorsTeeWidened",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.JoinedCorridor(PointF(150, 400), PointF(650, 400));
+             c.JoinedCorridor(PointF(400, 200), PointF(400, 400));
+         },
+         0, [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Widened(); }},
+        {"CorridorsCrossingCut",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.JoinedCorridor(PointF(150, 400), PointF(650, 400));
+             c.JoinedCorridor(PointF(400, 200), PointF(400, 600));
+         },
+         0, [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Cut({PointF(250, 400)}); }},
         {"RoomsUngrouped",
          [](ShapeEdits& s) {
              auto& c = static_cast<ShapeEditCases&>(s);
@@ -398,7 +444,7 @@ TEST_P(ShapeEditCases, UndoneRedoneAndReopenedTheMapIsAsEachStepLeftIt)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 21),
+INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 24),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(ShapeEditCases::Get(info.param).name);
                          });
@@ -414,6 +460,7 @@ struct SampleEdit {
     std::vector<PointF> cut = {}; // presses of the partition tool
     ItemType kind = ITEM_NONE;    // the kind that the cut makes one more of
     double zoom = 1.0;
+    int resize = 0;               // with kSetup: what Map > Setup... adds to the map's width and height
 };
 
 const char* const kDungeon = "Dungeon - The Drowned Crypt.vltx";
@@ -441,6 +488,9 @@ const std::vector<SampleEdit>& SampleEdits()
         {"CityRoadCut", kCity, {}, 0, 0, {PointF(400, 320)}, ITEM_ROAD},
         {"CityPathLabelFlipped", kCity, {PointF(1010, 486)}, 1, kFlipAcross},
         {"CityPathLabelAndHouseAligned", kCity, {PointF(1010, 486), house1}, 2, kAlignTop},
+        {"DungeonCroppedBySetup", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -160},
+        {"CityCroppedBySetup", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -120},
+        {"DungeonEnlargedBySetup", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 120},
         {"CityPlotCut", kCity, {}, 0, 0, {PointF(1100, 640), PointF(1110, 700), PointF(1120, 760)}, ITEM_PLOT},
         {"CityWallCut", kCity, {}, 0, 0, {PointF(600, 150)}, ITEM_CITY_WALL},
     };
@@ -481,6 +531,19 @@ TEST_P(SampleEditCases, UndoneRedoneAndReopenedTheSampleIsAsEachStepLeftIt)
     }
     const size_t had = edit.kind == ITEM_NONE ? 0 : CountOf(edit.kind);
     RoundTrip(edit.name, [&] {
+        if (edit.command == kSetup) {
+            CMapProperties resized = doc->DocVarsGetPointer()->m_mapProperties;
+            resized.m_size.x += edit.resize;
+            resized.m_size.y += edit.resize;
+            DialogScript setup([&](wxDialog* dialog) {
+                if (auto* map = dynamic_cast<CNewMapDlg*>(dialog))
+                    map->SetMapProperties(resized);
+                return int(wxID_OK);
+            });
+            Step(kSetup);
+            EXPECT_EQ(view->GetMapSize(), resized.m_size) << "the map resized";
+            return;
+        }
         if (edit.command != 0) {
             Step(edit.command);
             return;
