@@ -412,6 +412,24 @@ const Edit& ShapeEditCases::Get(int i)
              c.Cut({PointF(350, 500)});
              EXPECT_EQ(c.List(ITEM_CORRIDOR).size(), 2u) << "the corridor cut in two";
          }},
+        {"WallWithDoorCut",
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.Use(TOOL_WALL, PEN_LINE);
+             c.ClickPath(PointF(250, 400), PointF(450, 400), PointF(650, 400));
+             ASSERT_EQ(c.List(ITEM_WALL).size(), 1u) << "the wall drawn";
+             c.Use(TOOL_DOOR_WINDOW, kDefaults);
+             c.Mouse(wxEVT_MOTION, PointF(431, 401), false);
+             c.Tap(PointF(430, 400));
+             auto* doors = dynamic_cast<CParentItem*>(c.List(ITEM_WALL).front())->GetItemArrayForItem(ITEM_DOOR_WINDOW);
+             ASSERT_TRUE(doors != nullptr && doors->size() == 1u) << "the door is on the wall";
+         },
+         0,
+         [](ShapeEdits& s) {
+             auto& c = static_cast<ShapeEditCases&>(s);
+             c.Cut({PointF(450, 400)});
+             EXPECT_EQ(c.List(ITEM_WALL).size(), 2u) << "the wall cut in two";
+         }},
         {"CorridorCut",
          [](ShapeEdits& s) {
              auto& c = static_cast<ShapeEditCases&>(s);
@@ -444,7 +462,7 @@ TEST_P(ShapeEditCases, UndoneRedoneAndReopenedTheMapIsAsEachStepLeftIt)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 24),
+INSTANTIATE_TEST_SUITE_P(Edits, ShapeEditCases, ::testing::Range(0, 25),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(ShapeEditCases::Get(info.param).name);
                          });

@@ -17,6 +17,7 @@
 #include "items/core/parent/ParentItem.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
@@ -45,7 +46,7 @@ bool PrunesChildren(ItemType kind)
     return kind == ITEM_CLOSED_AREA || kind == ITEM_CAVE || kind == ITEM_LEGEND;
 }
 
-// Once both pieces of a cut room or corridor are on the map, each one's doors and windows are
+// Once both pieces of a cut room, corridor or wall are on the map, each one's doors and windows are
 // fitted to its new outline as after any edit of its points (a map opened again fits them so);
 // the area they took and take now joins the dirty rectangle.
 void FitDoorsOfPieces(std::initializer_list<CItem*> pieces, RectF* dirty)
@@ -56,6 +57,8 @@ void FitDoorsOfPieces(std::initializer_list<CItem*> pieces, RectF* dirty)
             area = room->FitDoorsToOutline();
         else if (auto* corridor = dynamic_cast<CCorridorItem*>(piece))
             area = corridor->FitDoorsToOutline();
+        else if (auto* wall = dynamic_cast<CWallItem*>(piece))
+            area = wall->FitDoorsToOutline();
         *dirty = UniteDirty(*dirty, area);
     }
 }
