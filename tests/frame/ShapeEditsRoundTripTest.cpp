@@ -60,8 +60,8 @@ protected:
         size_t i = 0;
         while (i < a.size() && i < b.size() && a[i] == b[i])
             ++i;
-        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
-               std::to_string(i);
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+               ", first difference at byte " + std::to_string(i);
     }
     // The map as its binary file holds it.
     std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
@@ -346,7 +346,8 @@ const Edit& ShapeEditCases::Get(int i)
              c.Tap(PointF(350, 150));
          },
          1.5},
-        {"RoomPointDeletedAt150", [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Room(RectF(200, 150, 300, 200)); },
+        {"RoomPointDeletedAt150",
+         [](ShapeEdits& s) { static_cast<ShapeEditCases&>(s).Room(RectF(200, 150, 300, 200)); },
          0,
          [](ShapeEdits& s) {
              auto& c = static_cast<ShapeEditCases&>(s);
@@ -398,12 +399,13 @@ const Edit& ShapeEditCases::Get(int i)
              if (c.HasFatalFailure())
                  return;
              // a door on the top wall of the first stretch, across the point of the cut
-             const float half = float(static_cast<CCorridorProperties*>(c.List(ITEM_CORRIDOR).front()->GetProperties())->m_size) / 2;
+             CItem* corridor = c.List(ITEM_CORRIDOR).front();
+             const float half = float(static_cast<CCorridorProperties*>(corridor->GetProperties())->m_size) / 2;
              const PointF at(340, 500 - half);
              c.Use(TOOL_DOOR_WINDOW, kDefaults);
              c.Mouse(wxEVT_MOTION, PointF(at.X + 1, at.Y + 1), false);
              c.Tap(at);
-             auto* doors = dynamic_cast<CParentItem*>(c.List(ITEM_CORRIDOR).front())->GetItemArrayForItem(ITEM_DOOR_WINDOW);
+             auto* doors = dynamic_cast<CParentItem*>(corridor)->GetItemArrayForItem(ITEM_DOOR_WINDOW);
              ASSERT_TRUE(doors != nullptr && doors->size() == 1u) << "the door is on the corridor's wall";
          },
          0,

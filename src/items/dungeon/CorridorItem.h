@@ -201,8 +201,9 @@ public:
     std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
     std::vector<int> pathStartWidths;  // one width per segment
 
-    // The doors and windows fitted again to a centre line that was replaced as a whole (a cut),
-    // and the corridor drawn again with its openings where they now stand. Gives the area the doors took before and take now.
+    // The doors and windows fitted again to a centre line that was replaced as a whole (a cut
+    // or a merge), and the corridor drawn again with its openings where they now stand. Gives the
+    // area the doors took before and take now.
     Gdiplus::RectF FitDoorsToOutline();
 
 private:

@@ -247,9 +247,10 @@ Gdiplus::RectF ChangedWithDangle(Area& area, Step step)
     return changed;
 }
 
-// An undo or redo step of the item's points, a cut or a merge (the item listed in ids) reshapes the wall
-// its doors and windows sit on: they are listed to be drawn again with it. Read back in place, each would
-// keep the picture of the other shape. (A move or a change of the item lists them already.)
+// An undo or redo step of the item's points, a cut or a merge (the item listed in ids) reshapes
+// the wall its doors and windows sit on: they are listed to be drawn again with it. Read back in
+// place, each would keep the picture of the other shape. (A move or a change of the item lists
+// them already.)
 inline void ListOpeningsOfReshaped(const CItem& item, const std::vector<CItem*>& openings, std::vector<int>* ids,
                                    UndoRedoAction action)
 {

@@ -46,9 +46,9 @@ bool PrunesChildren(ItemType kind)
     return kind == ITEM_CLOSED_AREA || kind == ITEM_CAVE || kind == ITEM_LEGEND;
 }
 
-// Once both pieces of a cut room, corridor or wall are on the map, each one's doors and windows are
-// fitted to its new outline as after any edit of its points (a map opened again fits them so);
-// the area they took and take now joins the dirty rectangle.
+// Once both pieces of a cut room, corridor or wall are on the map, each one's doors and windows
+// are fitted to its new outline as after any edit of its points (a map opened again fits them
+// so); the area they took and take now joins the dirty rectangle.
 void FitDoorsOfPieces(std::initializer_list<CItem*> pieces, RectF* dirty)
 {
     for (CItem* piece : pieces) {
