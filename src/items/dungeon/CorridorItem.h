@@ -201,6 +201,11 @@ public:
     std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
     std::vector<int> pathStartWidths;  // one width per segment
 
+    // The doors and windows fitted again to a centre line that was replaced as a whole (a cut
+    // or a merge), and the corridor drawn again with its openings where they now stand. Gives the
+    // area the doors took before and take now.
+    Gdiplus::RectF FitDoorsToOutline();
+
 private:
     // What the perimeters and the widened-line bounds are built from besides the record's show
     // settings: a change of any of them makes the caches stale.

@@ -52,6 +52,15 @@ void CCorridorItem::PreRenderBoth()
     PreRenderCombined(false, wxString(), kEmptyRect, false);
 }
 
+RectF CCorridorItem::FitDoorsToOutline()
+{
+    if (children.doorWins.empty())
+        return RectF();
+    const RectF area = dungeonarea::DoorsRefitted(children.doorWins, [this] { UpdateDoors(); });
+    PreRenderBoth();
+    return area;
+}
+
 void CCorridorItem::UpdateDoors()
 {
     for (CItem* child : children.doorWins)

@@ -175,6 +175,19 @@ inline Gdiplus::RectF PathBounds(Gdiplus::GraphicsPath* path)
     return r;
 }
 
+// The area the doors take before and after the refit runs.
+template <typename Refit>
+Gdiplus::RectF DoorsRefitted(const std::vector<CItem*>& doors, Refit refit)
+{
+    Gdiplus::RectF area(0.0f, 0.0f, 0.0f, 0.0f);
+    for (CItem* door : doors)
+        area = UniteDirty(area, door->GetBounds(false));
+    refit();
+    for (CItem* door : doors)
+        area = UniteDirty(area, door->GetBounds(false));
+    return area;
+}
+
 inline Gdiplus::RectF Scaled(const Gdiplus::RectF& r, double scale)
 {
     return Gdiplus::RectF(static_cast<Gdiplus::REAL>(r.X * scale), static_cast<Gdiplus::REAL>(r.Y * scale),
@@ -234,9 +247,10 @@ Gdiplus::RectF ChangedWithDangle(Area& area, Step step)
     return changed;
 }
 
-// An undo or redo step of the item's points (the item listed in ids) reshapes the wall its doors
-// and windows sit on: they are listed to be drawn again with it. Read back in place, each would
-// keep the picture of the other shape. (A move or a change of the item lists them already.)
+// An undo or redo step of the item's points, a cut or a merge (the item listed in ids) reshapes
+// the wall its doors and windows sit on: they are listed to be drawn again with it. Read back in
+// place, each would keep the picture of the other shape. (A move or a change of the item lists
+// them already.)
 inline void ListOpeningsOfReshaped(const CItem& item, const std::vector<CItem*>& openings, std::vector<int>* ids,
                                    UndoRedoAction action)
 {
@@ -251,6 +265,8 @@ inline void ListOpeningsOfReshaped(const CItem& item, const std::vector<CItem*>&
     case UNDO_ACTION_DELETE_BRANCH:
     case UNDO_ACTION_REDUCE_POINTS:
     case UNDO_ACTION_DELETE_SEGMENT:
+    case UNDO_ACTION_PARTITION:
+    case UNDO_ACTION_MERGE:
         break;
     default:
         return;

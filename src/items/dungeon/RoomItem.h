@@ -158,6 +158,11 @@ public:
     CDungeonSelectionRecords& SelectionRecords();
     std::unique_ptr<CDungeonSelectionRecords> selectionRecords;  // null until asked for
 
+    // The doors and windows fitted again to an outline that was replaced as a whole (a cut or a
+    // merge), and the room drawn again with its openings where they now stand. Gives the area the
+    // doors took before and take now.
+    Gdiplus::RectF FitDoorsToOutline();
+
 private:
     // What the bounds and the perimeters are built from besides the outline.
     struct WallInputs {

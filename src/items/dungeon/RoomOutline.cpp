@@ -130,6 +130,17 @@ void CRoomItem::UpdateDoors()
             door->SetParentProperties(properties.m_walls, properties.m_innerStroke, properties.m_outerStroke);
 }
 
+RectF CRoomItem::FitDoorsToOutline()
+{
+    dungeonarea::MarkBoundsStale(*this);
+    if (children.doorWins.empty())
+        return RectF();
+    const RectF area = dungeonarea::DoorsRefitted(children.doorWins, [this] { UpdateDoors(); });
+    PreRenderItem(false, wxString(), kEmptyRect);
+    PreRenderCombined(false, wxString(), kEmptyRect, false);
+    return area;
+}
+
 RectF CRoomItem::MoveSegment(PointF from, PointF to, bool dragging)
 {
     const RectF dirty = CItem::MoveSegment(from, to, dragging);

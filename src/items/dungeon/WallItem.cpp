@@ -216,6 +216,16 @@ void CWallItem::FitChildren()
             door->SetParentProperties(properties, properties.m_stroke, properties.m_stroke);
 }
 
+RectF CWallItem::FitDoorsToOutline()
+{
+    if (children.empty())
+        return RectF();
+    const RectF area = dungeonarea::DoorsRefitted(children, [this] { FitChildren(); });
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    return area;
+}
+
 bool CWallItem::DeleteNode(PointF point, RectF* dirty)
 {
     const bool itself = selected;

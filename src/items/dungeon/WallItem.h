@@ -71,6 +71,10 @@ public:
     CWallProperties GetItemProperties();
     // Every door and window handed the wall's record and shadow again.
     void FitChildren();
+    // The doors and windows fitted again to a path that was replaced as a whole (a cut), and the
+    // wall drawn again with its openings where they now stand. Gives the area the doors took
+    // before and take now.
+    Gdiplus::RectF FitDoorsToOutline();
     // The segmented item's edits; when they changed the wall itself, both bitmaps are drawn
     // again once the doors and windows sit on the new path (the wall cuts their openings).
     bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;

@@ -9,7 +9,10 @@
 #include "frame/MainFrameEvents.h"
 #include "frame/MainFrameWx.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/LayersItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
 #include "view/VLTView.h"
@@ -120,6 +123,23 @@ void CVLTView::MergePaths(BooleanPathOperation operation, wxProgressDialog* prog
         if (first->IsChildSelected()) {
             RectF rect;
             kind = first->EditMerge(&rect, operation, int(k), progress);
+            // the doors and windows of the merged room or corridor sit on its new outline, as a
+            // map opened again fits them
+            RectF doors;
+            std::vector<CItem*> children;
+            first->GetAllChildrenVector(&children);
+            for (CItem* child : children) {
+                if (!child->IsSelected())
+                    continue;
+                if (auto* room = dynamic_cast<CRoomItem*>(child))
+                    doors = UniteDirty(doors, room->FitDoorsToOutline());
+                else if (auto* corridor = dynamic_cast<CCorridorItem*>(child))
+                    doors = UniteDirty(doors, corridor->FitDoorsToOutline());
+            }
+            if (!IsEmptyRect(doors)) {
+                first->PreRenderCombined(false, wxString(), doors, false);
+                AddToDirtyRegion(doors);
+            }
             AddToDirtyRegion(rect);
             if (operation == BooleanPathUnion)
                 AddToDirtyRegion(m_selectionBox.GetBounds(m_dSelectionAngle));

@@ -2,6 +2,7 @@
 // point at once, a closed one collects a cutting path with the chosen pen until the path comes
 // back to its outline, and is then cut in two along it. The item keeps the first piece and its
 // identity; a copy with its own id, bitmap holders and " fracture" name takes the other.
+#include <initializer_list>
 #include <memory>
 #include <vector>
 #include <wx/event.h>
@@ -9,10 +10,14 @@
 #include "geometry/BooleanPath.h"
 #include "geometry/Utilities.h"
 #include "gdiplus/GraphicsPathIterator.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/annotation/PartitionItem.h"
 #include "items/core/LayersItem.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
+#include "items/dungeon/WallItem.h"
 #include "items/toolsettings/ToolSettings.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/MapWindow.h"
@@ -39,6 +44,23 @@ bool IsDragPen(MapPenType pen)
 bool PrunesChildren(ItemType kind)
 {
     return kind == ITEM_CLOSED_AREA || kind == ITEM_CAVE || kind == ITEM_LEGEND;
+}
+
+// Once both pieces of a cut room, corridor or wall are on the map, each one's doors and windows
+// are fitted to its new outline as after any edit of its points (a map opened again fits them
+// so); the area they took and take now joins the dirty rectangle.
+void FitDoorsOfPieces(std::initializer_list<CItem*> pieces, RectF* dirty)
+{
+    for (CItem* piece : pieces) {
+        RectF area;
+        if (auto* room = dynamic_cast<CRoomItem*>(piece))
+            area = room->FitDoorsToOutline();
+        else if (auto* corridor = dynamic_cast<CCorridorItem*>(piece))
+            area = corridor->FitDoorsToOutline();
+        else if (auto* wall = dynamic_cast<CWallItem*>(piece))
+            area = wall->FitDoorsToOutline();
+        *dirty = UniteDirty(*dirty, area);
+    }
 }
 
 // Queues a layers record (or list of records) to the main frame; the receiver deletes it.
@@ -581,6 +603,12 @@ bool CVLTView::FinishPartitioningItem()
             entry.SetParentItemType(kind);
             nested->DeleteChildrenOutsideOutline(entry);
         }
+        FitDoorsOfPieces({added, target}, &dirty);
+        // the pieces' pictures changed with the children they dropped: the items that hold them
+        // compose them again
+        parent->PreRenderCombined(false, wxString(), dirty, false);
+        if (grandparent != nullptr)
+            grandparent->PreRenderCombined(false, wxString(), dirty, false);
     } else if (landmassIndex >= 0) {
         auto* record = new CLayersItem();
         record->SetLandmassPosition(landmassIndex);
@@ -745,6 +773,12 @@ bool CVLTView::FinishPartitioningOpenPathItem()
             }
             nested->DeleteChildrenOutsideOutline(entry);
         }
+        FitDoorsOfPieces({added, target}, &dirty);
+        // the pieces' pictures changed with the children they dropped: the items that hold them
+        // compose them again
+        parent->PreRenderCombined(false, wxString(), dirty, false);
+        if (grandparent != nullptr)
+            grandparent->PreRenderCombined(false, wxString(), dirty, false);
     } else if (landmassIndex >= 0) {
         auto* record = new CLayersItem();
         record->SetLandmassPosition(landmassIndex);
