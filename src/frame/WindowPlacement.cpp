@@ -9,6 +9,7 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/persist/toplevel.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 #include "controls/ThemeKept.h"
@@ -129,7 +130,84 @@ private:
     std::vector<void*> m_sharedShortcuts;
 };
 
+// The toolkit's persistent geometry of a top-level window (the same kind and values), which also
+// follows the window's normal rectangle: the toolkit stores the rectangle the window has as it
+// closes, which for a maximised or full-screen window is the screen's, and restores it as the size
+// the window takes when it is un-maximised.
+class CPersistentFrameGeometry : public wxPersistentWindow<wxTopLevelWindow>,
+                                 private wxTopLevelWindow::GeometrySerializer
+{
+public:
+    explicit CPersistentFrameGeometry(wxTopLevelWindow* frame) : wxPersistentWindow<wxTopLevelWindow>(frame)
+    {
+        frame->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            FollowNormalRect();
+        });
+        frame->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+            event.Skip();
+            FollowNormalRect();
+        });
+    }
+
+    void Save() const override
+    {
+        const wxTopLevelWindow* frame = Get();
+        m_replaceRect = !m_normal.IsEmpty() && (frame->IsMaximized() || frame->IsFullScreen());
+        frame->SaveGeometry(*this);
+        m_replaceRect = false;
+    }
+
+    bool Restore() override
+    {
+        wxTopLevelWindow* frame = Get();
+        const bool restored = frame->RestoreToGeometry(*this);
+        // the size the frame was given, restored or made with, is the one it goes back to from
+        // a maximised start (the window manager maximises it only once it shows)
+        m_normal = frame->GetScreenRect();
+        return restored;
+    }
+
+    wxString GetKind() const override { return wxASCII_STR(wxPERSIST_TLW_KIND); }
+
+private:
+    void FollowNormalRect()
+    {
+        const wxTopLevelWindow* frame = Get();
+        if (frame->IsShown() && !frame->IsMaximized() && !frame->IsFullScreen() && !frame->IsIconized())
+            m_normal = frame->GetScreenRect();
+    }
+
+    bool SaveField(const wxString& name, int value) const override
+    {
+        if (m_replaceRect) {
+            if (name == "x")
+                value = m_normal.x;
+            else if (name == "y")
+                value = m_normal.y;
+            else if (name == "w")
+                value = m_normal.width;
+            else if (name == "h")
+                value = m_normal.height;
+        }
+        return SaveValue(name, value);
+    }
+
+    bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
+
+    wxRect m_normal;
+    mutable bool m_replaceRect = false;
+};
+
 } // namespace
+
+bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name)
+{
+    frame->SetName(name);
+    wxPersistenceManager& manager = wxPersistenceManager::Get();
+    manager.Register(frame, new CPersistentFrameGeometry(frame));
+    return manager.Restore(frame);
+}
 
 wxRect FramePlacementArea(const wxWindow* frame)
 {

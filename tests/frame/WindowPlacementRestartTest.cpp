@@ -1,0 +1,93 @@
+// The main window's size over a restart under a window manager: a window quit while maximised
+// comes back maximised, and un-maximised it takes the size it had before it was maximised.
+#include "FrameDriving.h"
+#include "WindowManager.h"
+
+namespace {
+
+int StoredGeometry(const char* key)
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    return int(config->ReadLong(wxString("/Persistent_Options/Window/VLTMainFrame/") + key, -1));
+}
+
+} // namespace
+
+class WindowPlacementRestart : public MapFrameFixture
+{
+protected:
+    // Quits as the frame's close button does and reads the store again, as the next start does.
+    void Quit(CMainFrameWx* frame)
+    {
+        wxWeakRef<wxWindow> alive(frame);
+        frame->Close();
+        ASSERT_TRUE(PumpUntil([&] { return !alive; }, 5000));
+        std::erase(m_frames, frame);
+        wxConfigBase::Get()->Flush();
+        UseConfiguration();
+    }
+};
+
+TEST_F(WindowPlacementRestart, UnMaximisingAfterAMaximisedQuitGivesBackTheSizeBeforeMaximising)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    // a normal window of 900 x 600 stored by an earlier run
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath("/Persistent_Options/Window/VLTMainFrame");
+    for (const auto& [key, value] : {std::pair<const char*, long> {"x", 40}, {"y", 30}, {"w", 900}, {"h", 600},
+                                     {"Maximized", 0}, {"Iconized", 0}})
+        config->Write(key, value);
+    config->SetPath("/");
+
+    const wxSize screen = wxGetDisplaySize();
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen(); }, 5000));
+    PumpFor(300);
+    const wxSize normal = frame->GetSize();
+    ASSERT_LT(normal.x, screen.x - 100);
+    ASSERT_LT(normal.y, screen.y - 100);
+
+    // maximised by the user, then quit
+    frame->Maximize();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsMaximized() && frame->GetSize().x > normal.x + 100; }, 5000));
+    PumpFor(300);
+    Quit(frame);
+    EXPECT_EQ(StoredGeometry("Maximized"), 1);
+    EXPECT_EQ(StoredGeometry("w"), normal.x) << "the size before maximising is the one stored";
+    EXPECT_EQ(StoredGeometry("h"), normal.y);
+
+    // started again: maximised; un-maximised: the size before
+    RecordingFrame* second = MakeMapFrame();
+    ASSERT_TRUE(PumpUntil([second] { return second->IsShownOnScreen() && second->IsMaximized(); }, 5000));
+    PumpFor(300);
+    second->Maximize(false);
+    ASSERT_TRUE(PumpUntil([second] { return !second->IsMaximized(); }, 5000));
+    PumpUntil([&] { return second->GetSize() == normal; }, 2000);
+    EXPECT_EQ(second->GetSize(), normal) << "un-maximised after the restart (the screen is " << screen.x << "x"
+                                         << screen.y << ")";
+
+    // quit while un-maximised: that size is stored as before
+    Quit(second);
+    EXPECT_EQ(StoredGeometry("Maximized"), 0);
+    EXPECT_EQ(StoredGeometry("w"), normal.x);
+    EXPECT_EQ(StoredGeometry("h"), normal.y);
+}
+
+// The first start (no geometry stored) is maximised: quit so, the size the frame was made with is
+// stored, not the screen's.
+TEST_F(WindowPlacementRestart, AFirstStartQuitMaximisedStoresTheSizeTheFrameWasMadeWith)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const wxSize screen = wxGetDisplaySize();
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_TRUE(frame->askedToMaximize);
+    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen() && frame->IsMaximized(); }, 5000));
+    PumpFor(300);
+    Quit(frame);
+    EXPECT_EQ(StoredGeometry("Maximized"), 1);
+    EXPECT_GT(StoredGeometry("w"), 0);
+    EXPECT_LT(StoredGeometry("w"), screen.x - 100) << "the screen's width stored as the normal one";
+    EXPECT_LT(StoredGeometry("h"), screen.y - 100);
+}
