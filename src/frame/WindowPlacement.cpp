@@ -130,6 +130,32 @@ private:
     std::vector<void*> m_sharedShortcuts;
 };
 
+// On a screen smaller than the least size the frame's layout asks for, that least size would keep
+// the frame's bottom (its status bar, its resize grip) below the screen's edge: the frame may be as
+// small as the work area of its screen, its decorations included (known only once it is shown, so
+// this is done again as it is sized). A frame that reaches past the area is then brought inside it.
+void KeepLeastSizeOnScreen(wxTopLevelWindow* frame)
+{
+    const int display = wxDisplay::GetFromWindow(frame);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    if (area.IsEmpty())
+        return;
+    const wxSize least = frame->GetMinSize();
+    const wxSize decorations = frame->GetSize() - frame->GetClientSize();
+    const wxSize most(area.width - std::max(0, decorations.x), area.height - std::max(0, decorations.y));
+    if (most.x <= 0 || most.y <= 0 || (least.x <= most.x && least.y <= most.y))
+        return;
+    frame->SetMinSize(wxSize(std::min(least.x, most.x), std::min(least.y, most.y)));
+    if (!frame->IsShown() || frame->IsMaximized() || frame->IsFullScreen())
+        return;
+    const wxRect at = frame->GetScreenRect();
+    if (area.Contains(at))
+        return;
+    const wxSize size(std::min(at.width, area.width), std::min(at.height, area.height));
+    frame->SetSize(std::clamp(at.x, area.x, area.GetRight() + 1 - size.x),
+                   std::clamp(at.y, area.y, area.GetBottom() + 1 - size.y), size.x, size.y);
+}
+
 // The toolkit's persistent geometry of a top-level window (the same kind and values), which also
 // follows the window's normal rectangle: the toolkit stores the rectangle the window has as it
 // closes, which for a maximised or full-screen window is the screen's, and restores it as the size
@@ -142,6 +168,7 @@ public:
     {
         frame->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
             event.Skip();
+            KeepLeastSizeOnScreen(Get());
             FollowNormalRect();
         });
         frame->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -206,7 +233,9 @@ bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& na
     frame->SetName(name);
     wxPersistenceManager& manager = wxPersistenceManager::Get();
     manager.Register(frame, new CPersistentFrameGeometry(frame));
-    return manager.Restore(frame);
+    const bool restored = manager.Restore(frame);
+    KeepLeastSizeOnScreen(frame);
+    return restored;
 }
 
 wxRect FramePlacementArea(const wxWindow* frame)

@@ -35,6 +35,7 @@ void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>
 // and restores its stored geometry; false when none was stored. The same values as the toolkit's
 // are kept, but the size and position stored for a frame quit while maximised (or full screen)
 // are those it had before: un-maximised after a restart it takes them back, not the screen's.
+// On a screen smaller than the frame's least size that least size is cut to the screen's work area.
 bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name);
 
 // Moves the window over its frame unless it lies there already. Without a shown frame it is

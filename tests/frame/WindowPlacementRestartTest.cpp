@@ -2,6 +2,7 @@
 // comes back maximised, and un-maximised it takes the size it had before it was maximised.
 #include "FrameDriving.h"
 #include "WindowManager.h"
+#include <wx/display.h>
 
 namespace {
 
@@ -90,4 +91,56 @@ TEST_F(WindowPlacementRestart, AFirstStartQuitMaximisedStoresTheSizeTheFrameWasM
     EXPECT_GT(StoredGeometry("w"), 0);
     EXPECT_LT(StoredGeometry("w"), screen.x - 100) << "the screen's width stored as the normal one";
     EXPECT_LT(StoredGeometry("h"), screen.y - 100);
+}
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+unsigned long ReserveScreenBottom(int height);
+void ReleaseScreenBottom(unsigned long panel);
+} // namespace viewtest
+
+namespace {
+
+// A panel of the desktop along the screen's bottom edge, as a window manager's dock or task bar:
+// the screen's work area ends above it while this exists.
+class BottomPanel
+{
+public:
+    explicit BottomPanel(int height) : m_panel(viewtest::ReserveScreenBottom(height)) {}
+    ~BottomPanel() { viewtest::ReleaseScreenBottom(m_panel); }
+    BottomPanel(const BottomPanel&) = delete;
+    BottomPanel& operator=(const BottomPanel&) = delete;
+
+private:
+    unsigned long m_panel;
+};
+
+} // namespace
+
+// On a small screen (here a work area of about 500 pixels high, less than the
+// height the frame's layout asks for) a frame restored to its normal size fits the
+// work area: its status bar and bottom edge stay within reach, though the frame is laid out for more.
+TEST_F(WindowPlacementRestart, OnASmallScreenTheRestoredFrameFitsTheWorkArea)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const wxSize screen = wxGetDisplaySize();
+    BottomPanel panel(screen.y - 500);
+    // (a window manager may leave a little more than asked for: less than the frame's least height)
+    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().height < 600; }, 5000));
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath("/Persistent_Options/Window/VLTMainFrame");
+    for (const auto& [key, value] : {std::pair<const char*, long> {"x", 10}, {"y", 10}, {"w", 1000}, {"h", 700},
+                                     {"Maximized", 0}, {"Iconized", 0}})
+        config->Write(key, value);
+    config->SetPath("/");
+
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen(); }, 5000));
+    PumpFor(300);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect shown = frame->GetScreenRect();
+    EXPECT_TRUE(area.Contains(shown)) << "the frame at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                      << shown.height << " on the work area " << area.x << "," << area.y << " "
+                                      << area.width << "x" << area.height;
 }
