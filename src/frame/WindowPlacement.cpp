@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/persist/toplevel.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 #include "controls/ThemeKept.h"
 
@@ -32,6 +33,22 @@ public:
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
             ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
             event.Skip();
+        });
+        // Dragged by its caption, the pane is moved by the frame's own docking manager, whose
+        // drag ends without a notice here: once moved, the frame is kept inside the work area
+        // when the button is let go.
+        Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+            event.Skip();
+            m_moved = true;
+        });
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+            event.Skip();
+            // the release of the button ends in an idle event of its own
+            if (!m_moved || wxGetMouseState().LeftIsDown())
+                return;
+            m_moved = false;
+            if (IsShown())
+                KeepInWorkArea();
         });
     }
 
@@ -128,6 +145,7 @@ private:
     }
 
     std::vector<void*> m_sharedShortcuts;
+    bool m_moved = false;  // moved since the last check against the work area
 };
 
 // On a screen smaller than the least size the frame's layout asks for, that least size would keep
