@@ -1007,10 +1007,21 @@ void CMainFrameWx::OnMiniMapUpdate(wxCommandEvent& event)
                                  Gdiplus::RectF());
         return;
     }
-    int x = 0, y = 0;
-    window->CalcUnscrolledPosition(0, 0, &x, &y);
+    // The part of the map in view, in map-window pixels at the zoom: the window but the rulers'
+    // strips along its top and left edges (which show none of the map), cut to the map (a map
+    // smaller than the window has margins around it).
+    const double z = view->GetAppData()->GetZoom();
+    const float strip = view->GetRulerOffset().X;
     const wxSize client = window->GetClientSize();
-    const Gdiplus::Rect visible(x, y, client.x, client.y);
+    const wxSize map = view->GetMapSize();
+    const Gdiplus::PointF first = view->ViewToMapCoordinates(Gdiplus::PointF(strip, strip));
+    const Gdiplus::PointF end = view->ViewToMapCoordinates(Gdiplus::PointF(float(client.x), float(client.y)));
+    const auto inMap = [z](float at, int length) {
+        return std::clamp(int(std::lround(at * z)), 0, std::max(0, int(length * z)));
+    };
+    const int left = inMap(first.X, map.x), top = inMap(first.Y, map.y);
+    const Gdiplus::Rect visible(left, top, std::max(0, inMap(end.X, map.x) - left),
+                                std::max(0, inMap(end.Y, map.y) - top));
     const bool viewOnly = event.GetInt() != 0;
     if (viewOnly) {
         // Only the frame moves: the image is read for its size and not kept.

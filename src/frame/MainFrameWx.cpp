@@ -11,7 +11,6 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/persist/toplevel.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
 #include "app/VizOdirazaDoc.h"
@@ -29,6 +28,7 @@
 #include "toolbars/ToolOptionsWndWx.h"
 #include "windows/LayersWnd.h"
 #include "frame/SettingsChangeEvent.h"
+#include "frame/WindowPlacement.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/ViewEvents.h"
@@ -180,7 +180,7 @@ bool CMainFrameWx::Create(wxDocManager* manager, wxFrame* parent, wxWindowID id,
     }
 
     // 4. stored geometry, else maximised
-    if (!wxPersistentRegisterAndRestore(this, "VLTMainFrame"))
+    if (!RegisterAndRestoreFrameGeometry(this, "VLTMainFrame"))
         Maximize();
 
     // 5. to 7. version and splash screen (skipped when its picture is missing)

@@ -9,7 +9,9 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/persist/toplevel.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 #include "controls/ThemeKept.h"
 
@@ -31,6 +33,22 @@ public:
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
             ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
             event.Skip();
+        });
+        // Dragged by its caption, the pane is moved by the frame's own docking manager, whose
+        // drag ends without a notice here: once moved, the frame is kept inside the work area
+        // when the button is let go.
+        Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+            event.Skip();
+            m_moved = true;
+        });
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+            event.Skip();
+            // the release of the button ends in an idle event of its own
+            if (!m_moved || wxGetMouseState().LeftIsDown())
+                return;
+            m_moved = false;
+            if (IsShown())
+                KeepInWorkArea();
         });
     }
 
@@ -127,9 +145,116 @@ private:
     }
 
     std::vector<void*> m_sharedShortcuts;
+    bool m_moved = false;  // moved since the last check against the work area
+};
+
+// On a screen smaller than the least size the frame's layout asks for, that least size would keep
+// the frame's bottom (its status bar, its resize grip) below the screen's edge: the frame may be as
+// small as the work area of its screen, its decorations included (known only once it is shown, so
+// this is done again as it is sized). A frame that reaches past the area is then brought inside it.
+void KeepLeastSizeOnScreen(wxTopLevelWindow* frame)
+{
+    const int display = wxDisplay::GetFromWindow(frame);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    if (area.IsEmpty())
+        return;
+    const wxSize least = frame->GetMinSize();
+    const wxSize decorations = frame->GetSize() - frame->GetClientSize();
+    const wxSize most(area.width - std::max(0, decorations.x), area.height - std::max(0, decorations.y));
+    if (most.x <= 0 || most.y <= 0 || (least.x <= most.x && least.y <= most.y))
+        return;
+    frame->SetMinSize(wxSize(std::min(least.x, most.x), std::min(least.y, most.y)));
+    if (!frame->IsShown() || frame->IsMaximized() || frame->IsFullScreen())
+        return;
+    const wxRect at = frame->GetScreenRect();
+    if (area.Contains(at))
+        return;
+    const wxSize size(std::min(at.width, area.width), std::min(at.height, area.height));
+    frame->SetSize(std::clamp(at.x, area.x, area.GetRight() + 1 - size.x),
+                   std::clamp(at.y, area.y, area.GetBottom() + 1 - size.y), size.x, size.y);
+}
+
+// The toolkit's persistent geometry of a top-level window (the same kind and values), which also
+// follows the window's normal rectangle: the toolkit stores the rectangle the window has as it
+// closes, which for a maximised or full-screen window is the screen's, and restores it as the size
+// the window takes when it is un-maximised.
+class CPersistentFrameGeometry : public wxPersistentWindow<wxTopLevelWindow>,
+                                 private wxTopLevelWindow::GeometrySerializer
+{
+public:
+    explicit CPersistentFrameGeometry(wxTopLevelWindow* frame) : wxPersistentWindow<wxTopLevelWindow>(frame)
+    {
+        frame->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            KeepLeastSizeOnScreen(Get());
+            FollowNormalRect();
+        });
+        frame->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+            event.Skip();
+            FollowNormalRect();
+        });
+    }
+
+    void Save() const override
+    {
+        const wxTopLevelWindow* frame = Get();
+        m_replaceRect = !m_normal.IsEmpty() && (frame->IsMaximized() || frame->IsFullScreen());
+        frame->SaveGeometry(*this);
+        m_replaceRect = false;
+    }
+
+    bool Restore() override
+    {
+        wxTopLevelWindow* frame = Get();
+        const bool restored = frame->RestoreToGeometry(*this);
+        // the size the frame was given, restored or made with, is the one it goes back to from
+        // a maximised start (the window manager maximises it only once it shows)
+        m_normal = frame->GetScreenRect();
+        return restored;
+    }
+
+    wxString GetKind() const override { return wxASCII_STR(wxPERSIST_TLW_KIND); }
+
+private:
+    void FollowNormalRect()
+    {
+        const wxTopLevelWindow* frame = Get();
+        if (frame->IsShown() && !frame->IsMaximized() && !frame->IsFullScreen() && !frame->IsIconized())
+            m_normal = frame->GetScreenRect();
+    }
+
+    bool SaveField(const wxString& name, int value) const override
+    {
+        if (m_replaceRect) {
+            if (name == "x")
+                value = m_normal.x;
+            else if (name == "y")
+                value = m_normal.y;
+            else if (name == "w")
+                value = m_normal.width;
+            else if (name == "h")
+                value = m_normal.height;
+        }
+        return SaveValue(name, value);
+    }
+
+    bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
+
+    wxRect m_normal;
+    mutable bool m_replaceRect = false;
 };
 
 } // namespace
+
+bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name)
+{
+    frame->SetName(name);
+    wxPersistenceManager& manager = wxPersistenceManager::Get();
+    manager.Register(frame, new CPersistentFrameGeometry(frame));
+    const bool restored = manager.Restore(frame);
+    KeepLeastSizeOnScreen(frame);
+    return restored;
+}
 
 wxRect FramePlacementArea(const wxWindow* frame)
 {

@@ -31,6 +31,13 @@ wxWindow* OwningFrame(const wxWindow* window);
 // replaces the frame's), so that those the frame no longer has are given back.
 void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>& shared);
 
+// Hands the frame to the toolkit's persistence under the name (which becomes the window's name)
+// and restores its stored geometry; false when none was stored. The same values as the toolkit's
+// are kept, but the size and position stored for a frame quit while maximised (or full screen)
+// are those it had before: un-maximised after a restart it takes them back, not the screen's.
+// On a screen smaller than the frame's least size that least size is cut to the screen's work area.
+bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name);
+
 // Moves the window over its frame unless it lies there already. Without a shown frame it is
 // centred on its screen.
 void PlaceOverFrame(wxTopLevelWindow* window);

@@ -350,6 +350,8 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
             s = std::min(double(client.x) / bw, double(client.y) / bh);
         m_visible = Rect(int(std::trunc(visible.X * s)), int(std::trunc(visible.Y * s)),
                          int(std::trunc(visible.Width * s)), int(std::trunc(visible.Height * s)));
+        m_visibleExact = RectF(REAL(visible.X * s), REAL(visible.Y * s), REAL(visible.Width * s),
+                               REAL(visible.Height * s));
         if (!viewOnly) {
             m_targetSize = wxSize(int(std::trunc(bw * s)), int(std::trunc(bh * s)));
             m_source = std::move(image);
@@ -378,8 +380,21 @@ void CMiniMapWnd::ApplyUpdate(std::shared_ptr<Bitmap> image, Rect visible, const
 
 CMiniMapWnd::Picture CMiniMapWnd::CurrentPicture() const
 {
-    return Picture{m_thumbnail, m_rebuilds, m_visible.X, m_visible.Y, m_visible.Width, m_visible.Height,
-                   PaintedZoom(*m_appData)};
+    const Rect frame = ViewFrame();
+    return Picture{m_thumbnail, m_rebuilds, frame.X, frame.Y, frame.Width, frame.Height};
+}
+
+Rect CMiniMapWnd::ViewFrame() const
+{
+    if (m_thumbnail == nullptr)
+        return Rect();
+    const int tw = int(m_thumbnail->GetWidth()), th = int(m_thumbnail->GetHeight());
+    const double z = PaintedZoom(*m_appData);
+    const auto edge = [z](double at, int most) { return std::clamp(int(std::lround(at / z)), 0, most); };
+    const int left = edge(m_visibleExact.X, tw), top = edge(m_visibleExact.Y, th);
+    const int right = std::max(left, edge(double(m_visibleExact.X) + m_visibleExact.Width, tw));
+    const int bottom = std::max(top, edge(double(m_visibleExact.Y) + m_visibleExact.Height, th));
+    return Rect(left, top, right - left, bottom - top);
 }
 
 bool CMiniMapWnd::RepaintChanges(const Picture& before) const
@@ -613,11 +628,9 @@ void CMiniMapWnd::OnPaint(wxPaintEvent&)
     m_lastPaintedSize = wxSize(tw, th);
     graphics.DrawImage(m_thumbnail, x0, y0, tw, th);
 
-    const double z = PaintedZoom(*m_appData);
     Pen pen(Color(255, 0, 0, 0), 1.0f);
-    graphics.DrawRectangle(&pen, REAL(x0 + m_visible.X / z), REAL(y0 + m_visible.Y / z),
-                           REAL(std::min(int(std::trunc(m_visible.Width / z)), tw)),
-                           REAL(std::min(int(std::trunc(m_visible.Height / z)), th)));
+    const Rect frame = ViewFrame();
+    graphics.DrawRectangle(&pen, x0 + frame.X, y0 + frame.Y, frame.Width, frame.Height);
     CopyBitmapToWxDC(&offscreen, dc, 0, 0);
 }
 

@@ -94,11 +94,14 @@ private:
     struct Picture {
         const Gdiplus::Bitmap* thumbnail;
         int rebuilds;
-        int x, y, width, height;
-        double zoom;
+        int x, y, width, height;  // the view's frame (ViewFrame)
         bool operator==(const Picture&) const = default;
     };
     Picture CurrentPicture() const;
+    // The frame around the part of the map in view, on the thumbnail (from its top-left corner):
+    // the visible area at the fit scale taken back from the zoom, rounded once, and kept on the
+    // thumbnail. Empty without a thumbnail.
+    Gdiplus::Rect ViewFrame() const;
     // Whether a paint now would show other pixels than the pane shows after the last paint, whose
     // picture was drawn from before.
     bool RepaintChanges(const Picture& before) const;
@@ -118,6 +121,9 @@ private:
     wxSize m_lastPaintedSize{0, 0};
     Gdiplus::Bitmap* m_thumbnail = nullptr;
     Gdiplus::Rect m_visible{0, 0, 0, 0};
+    // the same before it was cut to whole pixels: divided by the zoom, each pixel cut would
+    // otherwise move the frame by up to one over the zoom (four pixels at 25 %)
+    Gdiplus::RectF m_visibleExact{0, 0, 0, 0};
     wxSize m_targetSize{0, 0};
     std::shared_ptr<Gdiplus::Bitmap> m_source;
     Gdiplus::RectF m_pending{0, 0, 0, 0};

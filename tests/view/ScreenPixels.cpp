@@ -277,4 +277,37 @@ bool FileChooserLists(wxWindow* dialog, const wxString& name)
     return gtk_file_filter_filter(filter, &info) != FALSE;
 }
 
+// A dock window along the screen's bottom edge, `height` pixels high, whose strut a window manager
+// takes off the work area; 0 when it could not be made.
+unsigned long ReserveScreenBottom(int height)
+{
+    Display* display = Connection();
+    if (display == nullptr)
+        return 0;
+    const int screenW = DisplayWidth(display, DefaultScreen(display));
+    const int screenH = DisplayHeight(display, DefaultScreen(display));
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, screenH - height,
+                                              unsigned(screenW), unsigned(height), 0, 0, 0);
+    const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screenW - 1};
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(display, window);
+    XFlush(display);
+    return window;
+}
+
+void ReleaseScreenBottom(unsigned long panel)
+{
+    Display* display = Connection();
+    if (display == nullptr || panel == 0)
+        return;
+    XDestroyWindow(display, Window(panel));
+    XFlush(display);
+}
+
 } // namespace viewtest
