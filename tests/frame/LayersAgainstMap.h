@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <wx/filename.h>
 #include "LayersRows.h"
 #include "controls/CustomTreeCtrl.h"
 #include "items/core/Item.h"
@@ -236,6 +237,32 @@ protected:
     }
     wxPoint OnEye(wxTreeItemId row) { return OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON); }
     void ClickScreen(const wxPoint& at) { ClickTreeAt(at, false); }
+    void ClickEye(wxTreeItemId row)
+    {
+        ASSERT_TRUE(row.IsOk());
+        ClickScreen(OnEye(row));
+        PumpFor(50);
+        Settle();
+    }
+    // The map saved and opened again in the same frame, the select tool chosen again.
+    void SaveAndReopen()
+    {
+        const wxString base = wxFileName::CreateTempFileName("vlt-layers");
+        wxRemoveFile(base);
+        const wxString path = base + ".vltx";
+        ASSERT_TRUE(doc->DoSaveDocument(path));
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        BecomeMainFrame(frame);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        Settle();
+        wxRemoveFile(path);
+    }
     void Button(wxWindow* button)
     {
         ClickTreeAt(button->ClientToScreen(wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2)), false);

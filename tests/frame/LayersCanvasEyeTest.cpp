@@ -18,31 +18,6 @@ class LayersCanvasEye : public layersrows::AgainstMap
 {
 protected:
     wxTreeItemId Canvas() { return layersrows::Row(Tree(), {"Canvas"}); }
-    void ClickEye(wxTreeItemId row)
-    {
-        ASSERT_TRUE(row.IsOk());
-        ClickScreen(OnEye(row));
-        PumpFor(50);
-        Settle();
-    }
-    void SaveAndReopen()
-    {
-        const wxString base = wxFileName::CreateTempFileName("vlt-canvas-eye");
-        wxRemoveFile(base);
-        const wxString path = base + ".vltx";
-        ASSERT_TRUE(doc->DoSaveDocument(path));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        BecomeMainFrame(frame);
-        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-        PumpFor(50);
-        Settle();
-        wxRemoveFile(path);
-    }
     // Whether the map draws the row's item: it is shown and so is the landmass holding it (a
     // hidden item holding others leaves them drawn; the base landmass draws nothing of its own
     // and holds its items whatever its flag).

@@ -20,33 +20,6 @@ using Gdiplus::PointF;
 class LayersEyes : public layersrows::AgainstMap
 {
 protected:
-    void ClickEye(wxTreeItemId row)
-    {
-        ASSERT_TRUE(row.IsOk());
-        ClickScreen(OnEye(row));
-        PumpFor(50);
-        Settle();
-    }
-    // The map saved and opened again in the same frame.
-    void SaveAndReopen()
-    {
-        const wxString base = wxFileName::CreateTempFileName("vlt-eyes");
-        wxRemoveFile(base);
-        const wxString path = base + ".vltx";
-        ASSERT_TRUE(doc->DoSaveDocument(path));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        BecomeMainFrame(frame);
-        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-        PumpFor(50);
-        Settle();
-        wxRemoveFile(path);
-    }
-
     // A row whose eye stands above others (rowAbove finds it), hidden and shown again by that
     // eye after a row below it (inside's) was hidden by its own: each eye then shows what the map
     // draws, after undo and redo, and in the map saved and opened again. above is an item the
