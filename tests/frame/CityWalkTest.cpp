@@ -49,24 +49,7 @@ constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kFlipAcross = 8035, kF
 class CityWalk : public stale::Synthesized
 {
 protected:
-    // A new map of 1,000 x 800 in a frame that is the program's main frame, as in the program (a
-    // tower finds its wall through it, a map takes its textures from it), shown at one map pixel
-    // to a screen pixel from its corner.
-    void OpenMap()
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        doc = NewBlankMap(frame, 1000, 800);
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-    }
+    void OpenMap() { OpenBlankMap(); }
     // The shipped sample map opened in such a frame.
     void OpenCitySample()
     {

@@ -52,22 +52,7 @@ protected:
     }
     // A new map in a frame that is the program's main frame (the panels send to it), shown at the
     // zoom from the map's corner.
-    void OpenMap(double zoom = 1.0)
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        doc = NewBlankMap(frame, 1000, 800);
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), zoom);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        Settle();
-    }
+    void OpenMap(double zoom = 1.0) { OpenBlankMap(zoom); }
     // The map as its binary file holds it (what an undo must give back; the snapshots' own caches,
     // made again on use, are left out).
     std::vector<std::uint8_t> Bytes()

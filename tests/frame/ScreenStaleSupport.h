@@ -452,6 +452,25 @@ protected:
 class Synthesized : public Fixture
 {
 protected:
+    // A new map of 1,000 x 800 in a frame that is the program's main frame, as in the program (the
+    // panels send to it, a tower finds its wall through it, a map takes its textures from it),
+    // shown at the zoom from the map's corner.
+    void OpenBlankMap(double zoom = 1.0)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        doc = NewBlankMap(frame, 1000, 800);
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        window = view->GetScrolledWindow();
+        view->ZoomTo(Gdiplus::PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
     void Mouse(wxEventType type, Gdiplus::PointF map, bool left, bool right = false, bool control = false)
     {
         const wxPoint at = window->ScreenToClient(OnScreen(map));

@@ -30,22 +30,7 @@ constexpr int kUndo = 8023, kRedo = 8024, kFlipAcross = 8035, kAlignLeft = 8040,
 class ShapeEdits : public stale::Synthesized
 {
 protected:
-    void OpenMap(double zoom = 1.0)
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        doc = NewBlankMap(frame, 1000, 800);
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVLTView*>(wxDocManager::GetDocumentManager()->GetCurrentView());
-        ASSERT_NE(view, nullptr);
-        window = view->GetScrolledWindow();
-        view->ZoomTo(PointF(0, 0), zoom);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        Settle();
-    }
+    void OpenMap(double zoom = 1.0) { OpenBlankMap(zoom); }
     std::string Saved(const wxString& path)
     {
         EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
