@@ -23,7 +23,6 @@ constexpr int kMenuSetup = 8070;
 constexpr int kMenuShowGrid = 8072;
 constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuShowProjection = 8079;
-constexpr int kMenuProjectionOptions = 8080;
 constexpr int kMenuShowBorders = 8081;
 constexpr int kMenuBorderOptions = 8082;
 
@@ -66,21 +65,7 @@ protected:
         SettleShoreline();
         return stale::Pixels(view->GetViewBitmap(), width);
     }
-    // Map > Projection Options..., the type changed, OK, and Yes to the question.
-    void Reproject(ProjectionType type)
-    {
-        DialogScript answer([&](wxDialog* dialog) {
-            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-                CProjectionOptions edited = projection->GetProjectionOptions();
-                edited.projectionType = type;
-                projection->SetProjectionOptions(edited);
-                return int(wxID_OK);
-            }
-            return int(wxID_YES);
-        });
-        Menu(kMenuProjectionOptions);
-        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
-    }
+    void Reproject(ProjectionType type) { SwitchProjection(type); }
 };
 
 // A new map's grid is hidden; Grid Options > OK shows it. A narrower map (its grid is narrowed

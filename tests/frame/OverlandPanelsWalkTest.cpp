@@ -172,20 +172,7 @@ namespace {
 class ProjectionWalk : public stale::MixedMapFixture, public ::testing::WithParamInterface<int>
 {
 protected:
-    void Switch(ProjectionType type)
-    {
-        DialogScript answer([&](wxDialog* dialog) {
-            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-                CProjectionOptions edited = projection->GetProjectionOptions();
-                edited.projectionType = type;
-                projection->SetProjectionOptions(edited);
-                return int(wxID_OK);
-            }
-            return int(wxID_YES);
-        });
-        Menu(8080);
-        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
-    }
+    void Switch(ProjectionType type) { SwitchProjection(type); }
     std::string NonFinite()
     {
         std::string out;

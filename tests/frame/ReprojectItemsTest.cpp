@@ -104,22 +104,7 @@ float Distance(PointF a, PointF b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 class Reproject : public stale::Fixture
 {
 protected:
-    // Map > Projection Options, the type changed, OK, and Yes to the question.
-    void Switch(ProjectionType type)
-    {
-        DialogScript answer([&](wxDialog* dialog) {
-            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
-                CProjectionOptions edited = projection->GetProjectionOptions();
-                edited.projectionType = type;
-                projection->SetProjectionOptions(edited);
-                return int(wxID_OK);
-            }
-            return int(wxID_YES);
-        });
-        Menu(8080);
-        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
-        messages = answer.messages;
-    }
+    void Switch(ProjectionType type) { SwitchProjection(type, &messages); }
     std::vector<CItem*> AllItems()
     {
         std::vector<CItem*> all;

@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 #include "FrameDriving.h"
 #include "VltPaths.h"
+#include "dialogs/overlays/ProjectionDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
@@ -172,6 +173,24 @@ inline Difference CompareNear(const std::vector<std::uint32_t>& a, const std::ve
 class Fixture : public MapFrameFixture
 {
 protected:
+    // Map > Projection Options..., the type changed, OK, and Yes to the question; the messages
+    // shown on the way, when asked for.
+    void SwitchProjection(ProjectionType type, std::vector<wxString>* messages = nullptr)
+    {
+        DialogScript answer([&](wxDialog* dialog) {
+            if (auto* projection = dynamic_cast<CProjectionDlg*>(dialog)) {
+                CProjectionOptions edited = projection->GetProjectionOptions();
+                edited.projectionType = type;
+                projection->SetProjectionOptions(edited);
+                return int(wxID_OK);
+            }
+            return int(wxID_YES);
+        });
+        Menu(8080);
+        if (messages != nullptr)
+            *messages = answer.messages;
+        ASSERT_EQ(type, doc->DocVarsGetPointer()->m_projectionOptions.projectionType);
+    }
     void Open(int width = 1000, int height = 800)
     {
         frame = MakeMapFrame();
