@@ -62,6 +62,15 @@ protected:
         Menu(kMenuGridOptions);
         ASSERT_EQ(1u, ok.seen.size());
     }
+    // A second grid, spaced 60 to the first's 100, added in Map > Grid Options...
+    void AddSecondGrid()
+    {
+        GridOptionsOk([](std::vector<CGridOptions>& grids) {
+            CGridOptions second = grids.front();
+            second.horSpace = second.vertSpace = 60;
+            grids.push_back(second);
+        });
+    }
     // Which grids the window draws, and which the map keeps shown (what a save writes and what
     // a new map made from it takes).
     std::vector<bool> Drawn()
@@ -150,11 +159,7 @@ TEST_F(UndoState, GridsReorderedInTheLayersWindowAndUndoneKeepShownThroughASetup
     OpenMap();
     if (HasFatalFailure())
         return;
-    GridOptionsOk([](std::vector<CGridOptions>& grids) {
-        CGridOptions second = grids.front();
-        second.horSpace = second.vertSpace = 60;
-        grids.push_back(second);
-    });
+    AddSecondGrid();
     if (HasFatalFailure())
         return;
     Menu(kMenuShowGrid);
@@ -183,11 +188,7 @@ TEST_F(UndoState, AGridHiddenByItsEyeStaysHiddenThroughASetupAndAReopen)
     OpenMap();
     if (HasFatalFailure())
         return;
-    GridOptionsOk([](std::vector<CGridOptions>& grids) {
-        CGridOptions second = grids.front();
-        second.horSpace = second.vertSpace = 60;
-        grids.push_back(second);
-    });
+    AddSecondGrid();
     if (HasFatalFailure())
         return;
     doc->Modify(false);
@@ -219,11 +220,7 @@ TEST_F(UndoState, GridOptionsConfirmedAfterAnUndoLeaveTheRedoAsItWas)
     OpenMap();
     if (HasFatalFailure())
         return;
-    GridOptionsOk([](std::vector<CGridOptions>& grids) {
-        CGridOptions second = grids.front();
-        second.horSpace = second.vertSpace = 60;
-        grids.push_back(second);
-    });
+    AddSecondGrid();
     GridOptionsOk([](std::vector<CGridOptions>& grids) {
         ASSERT_EQ(2u, grids.size());
         grids.back().horSpace = grids.back().vertSpace = 80;
