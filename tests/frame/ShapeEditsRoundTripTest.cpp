@@ -496,6 +496,7 @@ const std::vector<SampleEdit>& SampleEdits()
         {"DungeonCroppedBySetup", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -160},
         {"CityCroppedBySetup", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -120},
         {"DungeonEnlargedBySetup", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 120},
+        {"CityEnlargedBySetup", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 120},
         {"CityPlotCut", kCity, {}, 0, 0, {PointF(1100, 640), PointF(1110, 700), PointF(1120, 760)}, ITEM_PLOT},
         {"CityWallCut", kCity, {}, 0, 0, {PointF(600, 150)}, ITEM_CITY_WALL},
     };

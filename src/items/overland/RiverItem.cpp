@@ -927,6 +927,18 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         FitWidthLists();
         geometryDirty = true;
         RefreshBounds();
+        // An undo's read-back keeps the picture of an item read in place, composed at the new
+        // box; the box's corner is cut toward zero, so a line read back across the map's left or
+        // top edge stands a pixel elsewhere within it: the picture is given back and drawn anew.
+        if (renderBitmap != nullptr && *renderBitmap != nullptr) {
+            const PointF now = FirstInBox();
+            if (!pictureDrawn || now.X != pictureFirst.X || now.Y != pictureFirst.Y) {
+                delete *renderBitmap;
+                *renderBitmap = nullptr;
+                pictureDrawn = false;
+                pictureKey.reset();
+            }
+        }
     }
     ar.EndObjectGroup();
 }
