@@ -1193,8 +1193,8 @@ bool CVLTView::FeatureArtworkFollowsPointer()
 {
     const CAppData* data = GetAppData();
     const int placement = int(GetViewHost().tools.feature.ToolMode);
-    if (m_pMapWindow == nullptr || m_featureToolItem == nullptr || data->m_nToolSubType != TOOL_FEATURE || placement < 0 || placement > 3 ||
-        data->m_bLeftDown || wxGetMouseState().LeftIsDown())
+    if (m_pMapWindow == nullptr || m_featureToolItem == nullptr || data->m_nToolSubType != TOOL_FEATURE ||
+        placement < 0 || placement > 3 || data->m_bLeftDown || wxGetMouseState().LeftIsDown())
         return false;
     const wxPoint at = m_pMapWindow->ScreenToClient(wxGetMousePosition());
     if (!wxRect(m_pMapWindow->GetClientSize()).Contains(at))
