@@ -1008,6 +1008,17 @@ private:
     // The pointer point of the box-select band the last box preview drew while the drag lasts,
     // so that a whole paint draws it again; (-1, -1) when none.
     Gdiplus::PointF m_shownBoxPoint{-1.0f, -1.0f};
+    // The feature tool's artwork centred on the map point, drawn by the feature preview's rule
+    // onto an untranslated window surface whose corner is clip's; the item is left at its map
+    // place. Returns the area it covers (map pixels), grown by 4.
+    Gdiplus::RectF DrawFeatureArtwork(Gdiplus::Graphics* graphics, const ScreenGeometry& g, const wxRect& clip,
+                                      Gdiplus::PointF point);
+    // Whether the artwork that follows the pointer is meant to be on the window now: the feature
+    // tool stamping, the pointer over the map window, no button held and no modal dialog shown.
+    bool FeatureArtworkFollowsPointer();
+    // The pointer point of the artwork the last feature preview drew while it stays meant to be
+    // shown, so that a whole paint draws it again; (-1, -1) when none.
+    Gdiplus::PointF m_shownFeaturePoint{-1.0f, -1.0f};
     // A new back buffer of the size; with clear unset, a big one may keep what its memory held
     // (for a compose that writes every pixel first).
     bool CreateBackBuffer(wxSize size, bool clear = true);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 #include <wx/dc.h>
+#include <wx/dialog.h>
 #include <wx/utils.h>
 #include "gdiplus/Gdiplus.h"
 #include "gdiplus/KeptPixels.h"
@@ -906,6 +907,15 @@ void CVLTView::DrawScreen(wxDC* dc)
         box = GetBoxSelectRect(m_shownBoxPoint);
         DrawBoxBand(&graphics, g, clip, box);
     }
+    if (IsSet(m_shownFeaturePoint) && !FeatureArtworkFollowsPointer())
+        m_shownFeaturePoint = PointF(-1.0f, -1.0f);
+    RectF artwork;
+    if (IsSet(m_shownFeaturePoint)) {
+        const GraphicsState state = graphics.Save();
+        CUtilities::SetGraphicsQuality(&graphics, data->m_previewQuality);
+        artwork = DrawFeatureArtwork(&graphics, g, clip, m_shownFeaturePoint);
+        graphics.Restore(state);
+    }
     graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
     graphics.ResetClip();
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
@@ -939,6 +949,8 @@ void CVLTView::DrawScreen(wxDC* dc)
         box.Inflate(5.0f, 5.0f);
         m_dirtyRegion.Union(box);
     }
+    if (IsSet(m_shownFeaturePoint))
+        m_dirtyRegion.Union(artwork);
 }
 
 void CVLTView::DrawRulerTicks(wxDC* dc)
@@ -1036,6 +1048,9 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     if (canvas == nullptr)
         return;
     WindowGraphics& graphics = *canvas;
+    // this paint shows no artwork under the pointer (the pointer left the map, or a stroke is
+    // drawn): a whole paint that follows draws none again
+    m_shownFeaturePoint = PointF(-1.0f, -1.0f);
     graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
@@ -1174,6 +1189,56 @@ bool CVLTView::FeatureArtworkSize(wxSize* size)
     return true;
 }
 
+bool CVLTView::FeatureArtworkFollowsPointer()
+{
+    const CAppData* data = GetAppData();
+    const int placement = int(GetViewHost().tools.feature.ToolMode);
+    if (m_pMapWindow == nullptr || m_featureToolItem == nullptr || data->m_nToolSubType != TOOL_FEATURE ||
+        placement < 0 || placement > 3 || data->m_bLeftDown || wxGetMouseState().LeftIsDown())
+        return false;
+    const wxPoint at = m_pMapWindow->ScreenToClient(wxGetMousePosition());
+    if (!wxRect(m_pMapWindow->GetClientSize()).Contains(at))
+        return false;
+    for (wxWindow* top : wxTopLevelWindows) {
+        const auto* dialog = dynamic_cast<const wxDialog*>(top);
+        if (dialog != nullptr && dialog->IsModal())
+            return false;
+    }
+    return true;
+}
+
+RectF CVLTView::DrawFeatureArtwork(Graphics* graphics, const ScreenGeometry& g, const wxRect& clip, PointF point)
+{
+    m_featureToolItem->SetProperties(&m_pDoc->m_defaultFeature);
+    wxSize art;
+    FeatureArtworkSize(&art);
+    const double k = m_pDoc->m_defaultFeature.m_scale;
+    const double X = point.X - art.x * k * 0.5, Y = point.Y - art.y * k * 0.5;
+    m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
+                                          REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
+                                   false);
+    switch (m_featureToolItem->GetFeatureType()) {
+    case FEATURE_TYPE_SINGLE:
+        m_featureToolItem->DrawSingleFeature(graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_PATH:
+        m_featureToolItem->DrawPathFeature(graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_FILL:
+        m_featureToolItem->DrawFillFeature(graphics, false, g.z);
+        break;
+    case FEATURE_TYPE_COMBINED:
+        m_featureToolItem->DrawCombinedFeature(graphics, false, g.z);
+        break;
+    default:
+        break;
+    }
+    m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
+    RectF r = m_featureToolItem->GetRotatedBounds();
+    r.Inflate(4.0f, 4.0f);
+    return r;
+}
+
 void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
 {
     if (m_pMapWindow == nullptr || m_pDoc == nullptr)
@@ -1187,37 +1252,12 @@ void CVLTView::DrawFeaturePreview(wxDC* dc, PointF point)
     WindowGraphics& graphics = *canvas;
 
     CUtilities::SetGraphicsQuality(&graphics, GetAppData()->m_previewQuality);
-    m_featureToolItem->SetProperties(&m_pDoc->m_defaultFeature);
-    wxSize art;
-    FeatureArtworkSize(&art);
-    const double k = m_pDoc->m_defaultFeature.m_scale;
-    const double X = point.X - art.x * k * 0.5, Y = point.Y - art.y * k * 0.5;
-    m_featureToolItem->SetPosition(PointF(REAL(X - (clip.x + g.sx - g.R) / g.z + g.xo / g.z),
-                                          REAL(Y - (clip.y + g.sy - g.R) / g.z + g.yo / g.z)),
-                                   false);
-    switch (m_featureToolItem->GetFeatureType()) {
-    case FEATURE_TYPE_SINGLE:
-        m_featureToolItem->DrawSingleFeature(&graphics, false, g.z);
-        break;
-    case FEATURE_TYPE_PATH:
-        m_featureToolItem->DrawPathFeature(&graphics, false, g.z);
-        break;
-    case FEATURE_TYPE_FILL:
-        m_featureToolItem->DrawFillFeature(&graphics, false, g.z);
-        break;
-    case FEATURE_TYPE_COMBINED:
-        m_featureToolItem->DrawCombinedFeature(&graphics, false, g.z);
-        break;
-    default:
-        break;
-    }
+    const RectF r = DrawFeatureArtwork(&graphics, g, clip, point);
+    m_shownFeaturePoint = point;
 
     EndPreview(&graphics, g, clip, edge);
 
-    m_featureToolItem->SetPosition(PointF(REAL(X), REAL(Y)), false);
     m_dirtyRegion.MakeEmpty();
-    RectF r = m_featureToolItem->GetRotatedBounds();
-    r.Inflate(4.0f, 4.0f);
     m_dirtyRegion.Union(r);
 }
 

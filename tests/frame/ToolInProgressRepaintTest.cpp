@@ -3,6 +3,7 @@
 // the rubber bands of the creation tools and of a box selection stay drawn until the pointer moves,
 // and nothing of a stroke stays drawn once it has ended or been given up.
 #include "ScreenStaleSupport.h"
+#include "items/art/TileImageList.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -194,6 +195,62 @@ TEST_F(ToolInProgressRepaint, TheCreationToolsBandsStayShownThroughWholeRepaints
         // Escape leaves the tool, which finishes the item
         Key(WXK_ESCAPE);
         ExpectAsAWholeRepaint("something of the band left after Escape");
+    }
+}
+
+// The feature tool's artwork that follows the pointer before a click; it is gone, and a whole
+// repaint brings none back, once the pointer has left the map, the tool has changed or the
+// artwork has been placed.
+TEST_F(ToolInProgressRepaint, TheFeatureArtworkStaysShownThroughWholeRepaints)
+{
+    const wxImage before = Now();
+    // the library holds the folder of the artwork a new map's feature record names
+    CTileImageList* library = frame->GetFeatureImageList();
+    if (library->GetCount() == 0)
+        library->AddTileFolder(wxString(VLT_RESOURCES_DIR) + "/Features/Zovud Uzudazo Dediz/Other Symbols");
+    Choose(TOOL_FEATURE, kDefaults);
+    GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_SINGLE;
+    const auto showArtwork = [&] {
+        MoveTo(PointF(300, 270));
+        MoveTo(PointF(330, 290));
+        Settle();
+        const wxImage shown = Now();
+        EXPECT_GT(viewtest::DifferingPixels(before, shown), 0) << "no artwork at the pointer";
+        return shown;
+    };
+    const auto expectNoneAfterWholeRepaints = [&](const char* what) {
+        window->Refresh();
+        window->Update();
+        PumpFor(50);
+        EXPECT_EQ(viewtest::DifferingPixels(before, Now()), 0) << what;
+    };
+    ExpectKeptThroughWholeRepaints(showArtwork());
+    {
+        SCOPED_TRACE("the pointer off the map");
+        // just above the map window, on the frame
+        MovePointerAndSettle(window->GetScreenPosition() + wxPoint(100, -8));
+        PumpFor(100);
+        Settle();
+        EXPECT_EQ(viewtest::DifferingPixels(before, Now()), 0) << "the artwork stays after the pointer left";
+        expectNoneAfterWholeRepaints("the artwork drawn again off the pointer");
+    }
+    {
+        SCOPED_TRACE("another tool chosen");
+        showArtwork();
+        frame->ToolSelection(TOOL_BOX_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(100);
+        Settle();
+        expectNoneAfterWholeRepaints("the artwork drawn again for another tool");
+    }
+    {
+        SCOPED_TRACE("the artwork placed");
+        Choose(TOOL_FEATURE, kDefaults);
+        GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_SINGLE;
+        showArtwork();
+        Click(PointF(330, 290));
+        Settle();
+        ASSERT_EQ(List(ITEM_FEATURE).size(), 1u);
+        ExpectAsAWholeRepaint("the artwork left over the placed feature");
     }
 }
 
