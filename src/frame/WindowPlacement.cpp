@@ -184,21 +184,26 @@ class CPersistentFrameGeometry : public wxPersistentWindow<wxTopLevelWindow>,
 public:
     explicit CPersistentFrameGeometry(wxTopLevelWindow* frame) : wxPersistentWindow<wxTopLevelWindow>(frame)
     {
+        // The window manager's new size can come before its news that the window is maximised:
+        // both are looked at once the events waiting have been handled, or a maximised frame
+        // would be taken for a normal one (stored as its normal size, or sized back inside).
         frame->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
             event.Skip();
-            KeepLeastSizeOnScreen(Get());
-            FollowNormalRect();
+            AfterPendingEvents(true);
         });
         frame->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
             event.Skip();
-            FollowNormalRect();
+            AfterPendingEvents(false);
         });
     }
 
     void Save() const override
     {
         const wxTopLevelWindow* frame = Get();
-        m_replaceRect = !m_normal.IsEmpty() && (frame->IsMaximized() || frame->IsFullScreen());
+        // A frame closed is hidden before it is destroyed, and the window manager may have taken
+        // back its maximised state by then: a hidden frame is saved as it was last shown.
+        m_savedMaximised = frame->IsShown() ? frame->IsMaximized() || frame->IsFullScreen() : m_shownMaximised;
+        m_replaceRect = !m_normal.IsEmpty() && m_savedMaximised;
         frame->SaveGeometry(*this);
         m_replaceRect = false;
     }
@@ -216,15 +221,32 @@ public:
     wxString GetKind() const override { return wxASCII_STR(wxPERSIST_TLW_KIND); }
 
 private:
+    void AfterPendingEvents(bool sized)
+    {
+        wxWeakRef<wxTopLevelWindow> frame(Get());
+        frame->CallAfter([this, frame, sized] {
+            if (!frame)
+                return;
+            if (sized)
+                KeepLeastSizeOnScreen(frame.get());
+            FollowNormalRect();
+        });
+    }
+
     void FollowNormalRect()
     {
         const wxTopLevelWindow* frame = Get();
-        if (frame->IsShown() && !frame->IsMaximized() && !frame->IsFullScreen() && !frame->IsIconized())
+        if (!frame->IsShown())
+            return;
+        m_shownMaximised = frame->IsMaximized() || frame->IsFullScreen();
+        if (!m_shownMaximised && !frame->IsIconized())
             m_normal = frame->GetScreenRect();
     }
 
     bool SaveField(const wxString& name, int value) const override
     {
+        if (name == "Maximized")
+            value = m_savedMaximised ? 1 : 0;
         if (m_replaceRect) {
             if (name == "x")
                 value = m_normal.x;
@@ -241,6 +263,8 @@ private:
     bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
 
     wxRect m_normal;
+    bool m_shownMaximised = false;  // maximised or full screen when last seen shown
+    mutable bool m_savedMaximised = false;
     mutable bool m_replaceRect = false;
 };
 
