@@ -24,15 +24,20 @@ protected:
     CDocVars& Vars() { return *doc->DocVarsGetPointer(); }
     std::vector<CLandmassItem*>& Landmasses() { return Vars().m_landmasses; }
 
+    // The opened map's frame made the program's main frame, the select tool chosen.
+    void ReadyWithSelectTool()
+    {
+        BecomeMainFrame(frame);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(50);
+        Settle();
+    }
     void OpenMap(const char* file)
     {
         OpenSample(file);
         if (HasFatalFailure())
             return;
-        BecomeMainFrame(frame);
-        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-        PumpFor(50);
-        Settle();
+        ReadyWithSelectTool();
     }
 
     // ------------------------------------------------------------ the tree against the map
@@ -257,10 +262,7 @@ protected:
         ShowOpened(path);
         if (HasFatalFailure())
             return;
-        BecomeMainFrame(frame);
-        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-        PumpFor(50);
-        Settle();
+        ReadyWithSelectTool();
         wxRemoveFile(path);
     }
     void Button(wxWindow* button)
