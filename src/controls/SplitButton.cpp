@@ -30,6 +30,8 @@ wxSplitButton::wxSplitButton(AppColorTheme theme, wxWindow* parent, wxWindowID i
     Bind(wxEVT_LEFT_UP, &wxSplitButton::OnLeftUp, this);
     Bind(wxEVT_LEFT_DOWN, &wxSplitButton::OnLeftDown, this);
     Bind(wxEVT_KILL_FOCUS, &wxSplitButton::OnKillFocus, this);
+    Bind(wxEVT_SET_FOCUS, &wxSplitButton::OnSetFocus, this);
+    Bind(wxEVT_KEY_DOWN, &wxSplitButton::OnKeyDown, this);
     Bind(wxEVT_LEAVE_WINDOW, &wxSplitButton::OnMouseLeave, this);
     Bind(wxEVT_ENTER_WINDOW, &wxSplitButton::OnMouseEnter, this);
 
@@ -108,10 +110,16 @@ void wxSplitButton::OnPaint(wxPaintEvent&)
         dc.SetBrush(wxBrush(fg));
         dc.SetPen(wxPen(fg, 1));
         dc.DrawPolygon(3, arrow, dropRect.x, dropRect.y);
+        if (HasFocus()) {
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.SetPen(wxPen(fg, 1, wxPENSTYLE_DOT));
+            dc.DrawRectangle(FocusRect());
+        }
         return;
     }
 
-    ButtonRenderer().DrawPushButton(this, dc, MainRect(), m_mainState);
+    const int focused = HasFocus() ? int(wxCONTROL_FOCUSED) : 0;
+    ButtonRenderer().DrawPushButton(this, dc, MainRect(), m_mainState | focused);
     // The disabled label colour is only drawn, never stored as the window's foreground: stored,
     // every paint while disabled would lighten it further, and enabling would keep it.
     wxColour disabled = fg;
@@ -119,18 +127,71 @@ void wxSplitButton::OnPaint(wxPaintEvent&)
     DrawLabel(dc, m_enabled ? fg : disabled);
     ButtonRenderer().DrawPushButton(this, dc, dropRect, m_dropState);
     wxRendererNative::Get().DrawDropArrow(this, dc, dropRect, m_dropState);
+    if (focused != 0)
+        wxRendererNative::Get().DrawFocusRect(this, dc, FocusRect());
+}
+
+wxRect wxSplitButton::FocusRect() const
+{
+    return MainRect().Deflate(4);
+}
+
+void wxSplitButton::PopUpMenu()
+{
+    SetStates(0, wxCONTROL_PRESSED);
+    Update();
+    PopupMenu(m_menu, 0, GetSize().y);
+    SetStates(m_mainState, 0);
 }
 
 void wxSplitButton::OnLeftDown(wxMouseEvent& event)
 {
-    if (IsOnMainPart(event.GetX())) {
+    if (IsOnMainPart(event.GetX()))
         SetStates(wxCONTROL_PRESSED, wxCONTROL_PRESSED);
-    } else {
-        SetStates(0, wxCONTROL_PRESSED);
-        Update();
-        PopupMenu(m_menu, 0, GetSize().y);
-        SetStates(m_mainState, 0);
+    else
+        PopUpMenu();
+    event.Skip();
+}
+
+// From the keyboard as a push button with a drop-down: Return, Enter or Space press the main
+// part, Down (with Alt or without) or F4 opens the menu. Other keys go on (Tab moves the focus,
+// Escape reaches the dialog).
+void wxSplitButton::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_enabled) {
+        event.Skip();
+        return;
     }
+    const int modifiers = event.GetModifiers();
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        if (modifiers != wxMOD_NONE)
+            break;
+        m_menuResult = 0;
+        CallAfter(&wxSplitButton::SendButtonEvent);
+        return;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        if (modifiers != wxMOD_NONE && modifiers != wxMOD_ALT)
+            break;
+        PopUpMenu();
+        return;
+    case WXK_F4:
+        if (modifiers != wxMOD_NONE)
+            break;
+        PopUpMenu();
+        return;
+    default:
+        break;
+    }
+    event.Skip();
+}
+
+void wxSplitButton::OnSetFocus(wxFocusEvent& event)
+{
+    Refresh();
     event.Skip();
 }
 

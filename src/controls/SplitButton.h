@@ -2,7 +2,9 @@
 // A painted push button with a drop-down part at its right end. A click on the main part
 // reports wxEVT_BUTTON with GetMenuResult() 0; a press on the drop-down part pops up the
 // button's menu, and choosing an item reports wxEVT_BUTTON with the item's id as the menu
-// result. Both reports are queued, so the owner reads the final menu result. Painted by the
+// result. Both reports are queued, so the owner reads the final menu result. From the keyboard,
+// Return, Enter and Space press the main part and Down or F4 opens the menu; the focus is shown
+// on the main part. Painted by the
 // application in the dark colour theme, by the system's renderer in the light one.
 #include <wx/panel.h>
 
@@ -35,6 +37,10 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void PopUpMenu();
+    wxRect FocusRect() const;
     void OnMouseEnter(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnPopupClick(wxCommandEvent& event);
