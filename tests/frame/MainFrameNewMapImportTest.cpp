@@ -16,6 +16,7 @@
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 #include "FrameDriving.h"
+#include "ProcessStatus.h"
 #include "ImportDriving.h"
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -1159,6 +1160,85 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
             EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
         for (const char* name : c.unnamed)
             EXPECT_FALSE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
+    }
+}
+
+// A drawing nested a hundred thousand groups deep, as generators of fractals and trees write
+// them: what is not imported is told as of a flat one, the groups' transforms counted once each
+// with the clipping and the hiding among them; and one whose every level holds a path, which the
+// scan reads in memory in proportion to the file.
+TEST_F(NewMapImport, WhatIsNotImportedIsToldOfADeeplyNestedDrawing)
+{
+    OpenMap();
+    constexpr int kDepth = 100000;
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:svg=\"http://www.w3.org/2000/svg\">"
+                       "<path id=\"Top\" d=\"M0 0 L10 0 L10 10 Z\"/><defs><clipPath id=\"c\">";
+    for (int i = 0; i < 1000; ++i)
+        text += "<g>";
+    text += "<path d=\"M0 0 H50 V50 H0 Z\"/>";
+    for (int i = 0; i < 1000; ++i)
+        text += "</g>";
+    text += "</clipPath></defs>";
+    for (int i = 0; i < kDepth; ++i)
+        text += i == kDepth / 2       ? "<svg:g transform=\"translate(1 0)\" clip-path=\"url(#c)\">"
+                : i == kDepth * 7 / 10 ? "<g transform=\"translate(1 0)\" style=\"display:none\">"
+                : i % 2 == 0           ? "<svg:g transform=\"translate(1 0)\">"
+                                       : "<g transform=\"translate(1 0)\">";
+    text += "<path id=\"Deep\" d=\"M0 20 L10 20 L10 30 Z\"/>";
+    for (int i = kDepth - 1; i >= 0; --i)
+        text += i % 2 == 0 && i != kDepth * 7 / 10 ? "</svg:g>" : "</g>";
+    text += "</svg>";
+    const wxString deep = m_folder + "/deep.svg";
+    WriteText(deep, text.c_str());
+
+    // every level a group with a transform holding an empty path and the next level
+    constexpr int kLevels = 12000;
+    std::string levels = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+    for (int i = 0; i < kLevels; ++i)
+        levels += "<g transform=\"translate(1 0)\"><path d=\"\"/>";
+    for (int i = 0; i < kLevels; ++i)
+        levels += "</g>";
+    levels += "</svg>";
+    const wxString everyLevel = m_folder + "/every-level.svg";
+    WriteText(everyLevel, levels.c_str());
+
+    struct Told {
+        wxString file;
+        std::vector<const char*> named;
+        size_t imported;
+    };
+    const Told cases[] = {
+        {deep,
+         {"Not imported: 100000 transforms of groups (", "1 clipping or mask (",
+          "shapes of their own: 1 path of a clip path, mask, marker, pattern, symbol or definitions, 1 hidden path"},
+         3},
+        {everyLevel, {"holds no paths that can be imported", "Not imported: 12000 transforms of groups ("}, 0},
+    };
+    for (const Told& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                PressRadio(import->CurrentMapButton());
+                return int(wxID_OK);
+            }
+            return int(wxID_OK);
+        });
+        ASSERT_TRUE(ResetPeak());
+        const long before = StatusKb("VmHWM:");
+        PostNewMap(4);
+        PumpUntil([&] { return !script.messages.empty(); }, 60000);
+        PumpFor(200);
+        // the file is a few megabytes: reading it takes no more than some times as much
+        EXPECT_LT(StatusKb("VmHWM:") - before, 64 * 1024) << "kB more at the peak";
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() - landmasses, c.imported);
+        ASSERT_EQ(script.messages.size(), 1u);
+        for (const char* name : c.named)
+            EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
     }
 }
 
