@@ -1089,6 +1089,20 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     WriteText(circle, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M 0 0 H 50 V 50 Z\"/>"
                       "<path d=\"m 120,900 a 20,20 0 0 1 -20,20 20,20 0 0 1 -20,-20 20,20 0 0 1 20,-20 "
                       "20,20 0 0 1 20,20 z\"/><path d=\"M 0 0 a1 1 0 01 2 2 1 1 0 10 3 3 L 0 5 Z\"/></svg>");
+    // style sheets as web tools and editors write them: the import applies none, so rules that
+    // hide, move or clip what they select are told (a rule in a comment is none); rules of
+    // colours and strokes change no shape, as the presentation attributes do not
+    const wxString styled = m_folder + "/styled.svg";
+    WriteText(styled, "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><style type=\"text/css\"><![CDATA[\n"
+                      "/* .old { display: none } */ .cls-1{fill:#333;stroke:none}\n"
+                      ".cls-2 { display : none !important }\n"
+                      "@media screen { #Bay { transform: translate(10px, 0) } .cls-3{fill:red} }\n"
+                      ".cls-4{clip-path:none;mask:none}]]></style></defs>"
+                      "<path id=\"Bay\" class=\"cls-1\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                      "<path class=\"cls-2\" d=\"M20 0 L30 0 L30 10 Z\"/></svg>");
+    const wxString coloured = m_folder + "/coloured.svg";
+    WriteText(coloured, "<svg xmlns=\"http://www.w3.org/2000/svg\"><style>.cls-1{fill:#333}</style>"
+                        "<path class=\"cls-1\" d=\"M0 0 L10 0 L10 10 Z\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1129,6 +1143,8 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {inset, {}, true},
         {face, {"2 elliptical arcs", "round parts drawn with arcs, such as circles", "are missing"}, true},
         {circle, {"6 elliptical arcs"}, true},
+        {styled, {"2 rules of style sheets that hide, move or clip"}, true, {"display: none"}},
+        {coloured, {}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

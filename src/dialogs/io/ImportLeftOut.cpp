@@ -60,6 +60,9 @@ struct Scan
     std::vector<size_t> clipsWithoutPath;   // depths of the open clippings that hold no path yet
     int clippingElements = 0;   // clipping elements already closed that held a path
     int openClippingsWithPath = 0;
+    // the text of the style sheet being read, and its element's depth (-1 outside one)
+    std::string styleSheet;
+    long styleDepth = -1;
 };
 
 // Elements whose content SVG does not draw where it stands.
@@ -251,6 +254,60 @@ int ArcsIn(const char* data)
     return arcs;
 }
 
+// Whether a style sheet's declarations move, clip or hide what the rule selects: a transform,
+// a clipping or mask other than none, display none. Colours and strokes change no shape.
+bool PlacesClipsOrHides(const std::string& declarations)
+{
+    size_t begin = 0;
+    while (begin < declarations.size()) {
+        size_t end = declarations.find(';', begin);
+        if (end == std::string::npos)
+            end = declarations.size();
+        const std::string declaration = declarations.substr(begin, end - begin);
+        begin = end + 1;
+        const size_t colon = declaration.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string name = Trimmed(declaration.substr(0, colon));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        const std::string value = Trimmed(declaration.substr(colon + 1));
+        const bool none = value.rfind("none", 0) == 0;
+        if (name == "transform" || ((name == "clip-path" || name == "mask") && !none) || (name == "display" && none))
+            return true;
+    }
+    return false;
+}
+
+// The rules of a style sheet that move, clip or hide what they select; comments are skipped and
+// the rules within at-rules such as @media counted as the others.
+int PlacingRules(const std::string& sheet)
+{
+    std::string text;
+    for (size_t at = 0; at < sheet.size();) {
+        if (sheet.compare(at, 2, "/*") == 0) {
+            const size_t end = sheet.find("*/", at + 2);
+            at = end == std::string::npos ? sheet.size() : end + 2;
+            text += ' ';
+            continue;
+        }
+        text += sheet[at++];
+    }
+    int rules = 0;
+    // a block that holds no block is a rule's declarations
+    size_t open = std::string::npos;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '{') {
+            open = at;
+        } else if (text[at] == '}') {
+            if (open != std::string::npos && PlacesClipsOrHides(text.substr(open + 1, at - open - 1)))
+                ++rules;
+            open = std::string::npos;
+        }
+    }
+    return rules;
+}
+
 bool Turns(const std::string& transform)
 {
     return transform.find("matrix") != std::string::npos || transform.find("rotate") != std::string::npos ||
@@ -315,6 +372,10 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
                 leftOut->arcs += ArcsIn(a[1]);
         return;
     }
+    if (local == "style" && scan->styleDepth < 0) {
+        scan->styleDepth = long(scan->clips.size()) - 1;
+        scan->styleSheet.clear();
+    }
     const int placement = local == "svg" && scan->sawRoot ? NestedPlacement(attributes) : 0;
     scan->sawRoot = true;
     if (transform.empty() && placement == 0) {
@@ -340,6 +401,11 @@ void XMLCALL EndElement(void* data, const char*)
     if (!scan->clips.empty()) {
         // a clipping element closes: counted once when it held a path
         const size_t depth = scan->clips.size() - 1;
+        if (long(depth) == scan->styleDepth) {
+            scan->leftOut->styleRules += PlacingRules(scan->styleSheet);
+            scan->styleDepth = -1;
+            scan->styleSheet.clear();
+        }
         if (scan->clips.back()) {
             if (scan->clipsSomePath.back()) {
                 ++scan->clippingElements;
@@ -355,6 +421,14 @@ void XMLCALL EndElement(void* data, const char*)
         scan->undisplayed.pop_back();
         scan->clipsSomePath.pop_back();
     }
+}
+
+// The text of a style sheet being read.
+void XMLCALL Characters(void* data, const char* text, int length)
+{
+    auto* scan = static_cast<Scan*>(data);
+    if (scan->styleDepth >= 0 && length > 0)
+        scan->styleSheet.append(text, size_t(length));
 }
 
 // The transforms above paths that place them otherwise than the import does: none when every
@@ -387,6 +461,7 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     scan.leftOut = &leftOut;
     XML_SetUserData(parser.get(), &scan);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
+    XML_SetCharacterDataHandler(parser.get(), Characters);
     AcceptSingleByteEncodings(parser.get(), nullptr);
     ParseSvgText(parser.get(), text);
     CountGroupTransforms(scan, &leftOut);
@@ -431,6 +506,11 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
     add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
         "clippings or masks (the paths they cut are imported whole)");
+    add(leftOut.styleRules,
+        "rule of a style sheet that hides, moves or clips what it selects (the import applies no style sheet: the "
+        "paths are imported as their own attributes draw them)",
+        "rules of style sheets that hide, move or clip what they select (the import applies no style sheet: the "
+        "paths are imported as their own attributes draw them)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())
