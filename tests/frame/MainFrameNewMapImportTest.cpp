@@ -1103,6 +1103,12 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     const wxString coloured = m_folder + "/coloured.svg";
     WriteText(coloured, "<svg xmlns=\"http://www.w3.org/2000/svg\"><style>.cls-1{fill:#333}</style>"
                         "<path class=\"cls-1\" d=\"M0 0 L10 0 L10 10 Z\"/></svg>");
+    // paths the dialog lists that hold no outline: no data, blanks, a lone move, moves closed,
+    // arcs alone; each makes no item
+    const wxString shapeless = m_folder + "/shapeless.svg";
+    WriteText(shapeless, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path id=\"Isle\" d=\"M0 0 H100 V100 Z\"/>"
+                         "<path id=\"none\"/><path d=\"\"/><path d=\" , \"/><path d=\"M 50 50\"/>"
+                         "<path d=\"M 5 5 Z m 1 1 z\"/><path d=\"M 0 0 A 5 5 0 0 1 10 0\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1145,6 +1151,7 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {circle, {"6 elliptical arcs"}, true},
         {styled, {"2 rules of style sheets that hide, move or clip"}, true, {"display: none"}},
         {coloured, {}, true},
+        {shapeless, {"6 paths without an outline", "1 elliptical arc"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());

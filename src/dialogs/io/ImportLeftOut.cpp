@@ -506,11 +506,14 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
     add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
         "clippings or masks (the paths they cut are imported whole)");
+    add(leftOut.shapelessPaths,
+        "path without an outline (its data is empty, only moves or only arcs: it is listed but makes no item)",
+        "paths without an outline (their data is empty, only moves or only arcs: they are listed but make no item)");
     add(leftOut.styleRules,
-        "rule of a style sheet that hides, moves or clips what it selects (the import applies no style sheet: the "
-        "paths are imported as their own attributes draw them)",
-        "rules of style sheets that hide, move or clip what they select (the import applies no style sheet: the "
-        "paths are imported as their own attributes draw them)");
+        "rule of a style sheet that hides, moves or clips what it selects (the import applies no style sheet: what "
+        "it selects is imported as if the rule were not there)",
+        "rules of style sheets that hide, move or clip what they select (the import applies no style sheet: what "
+        "they select is imported as if the rules were not there)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())
