@@ -4,10 +4,10 @@
 // not take as drawn (of groups and of svg elements within the drawing, rotations and skews, those
 // carried on to later paths, those taken otherwise than written), the clippings and masks, the
 // rules of style sheets that hide, move or clip what they select, the paths without an outline
-// (listed, but making no item); the paths it brings in although the
-// drawing shows them as no shape of their own (those of clip paths, masks and definitions, hidden
-// ones); and the shape types of a shapefile that make no items (points, multipoints,
-// multipatches, the Z and M variants).
+// (listed, but making no item); the paths it brings in although the drawing shows them as no
+// shape of their own (those of clip paths, masks and definitions, hidden ones); and the shape
+// types of a shapefile that make no items (points, multipoints, multipatches, the Z and M
+// variants).
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -32,8 +32,8 @@ struct CImportLeftOut
     bool IsEmpty() const
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && nestedPlacements == 0 && turningTransforms == 0 &&
-               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 && styleRules == 0 && shapelessPaths == 0 &&
-               referencedPaths == 0 && undisplayedPaths == 0;
+               carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 &&
+               shapelessPaths == 0 && styleRules == 0 && referencedPaths == 0 && undisplayedPaths == 0;
     }
 };
 
