@@ -479,6 +479,11 @@ void CMainFrameWx::NewMapSVGImport()
             ShowAppMessage(message + " " + _("Nothing was imported."), wxOK | wxICON_ERROR);
             return;
         }
+        // the dialog lists every path; those without an outline make no item
+        notTaken.shapelessPaths = int(std::count_if(paths->begin(), paths->end(), [](GraphicsPath* p) {
+            return p == nullptr || p->GetPointCount() == 0;
+        }));
+        leftOut = ImportLeftOutMessage(notTaken);
         if (!malformed.empty()) {
             const wxString cut = wxString::Format(_("Only the paths before the error were read: %s."), malformed);
             leftOut = leftOut.empty() ? cut : cut + " " + leftOut;

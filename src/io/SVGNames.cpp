@@ -10,14 +10,16 @@ const char kXhtmlNamespace[] = "http://www.w3.org/1999/xhtml";
 
 std::string CSvgElementNames::Open(const char* name, const char** attributes)
 {
-    m_bindings.emplace_back();
+    m_binders.emplace_back();
     for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2) {
         if (a[1] == nullptr)
             continue;
-        if (std::strncmp(a[0], "xmlns:", 6) == 0)
-            m_bindings.back().emplace_back(a[0] + 6, a[1]);
-        else if (std::strcmp(a[0], "xmlns") == 0)
-            m_bindings.back().emplace_back(std::string(), a[1]);
+        const bool prefixed = std::strncmp(a[0], "xmlns:", 6) == 0;
+        if (!prefixed && std::strcmp(a[0], "xmlns") != 0)
+            continue;
+        const std::string prefix = prefixed ? std::string(a[0] + 6) : std::string();
+        m_bound[prefix].push_back(a[1]);
+        m_binders.back().push_back(prefix);
     }
     const std::string written(name != nullptr ? name : "");
     const size_t colon = written.find(':');
@@ -34,15 +36,19 @@ std::string CSvgElementNames::Open(const char* name, const char** attributes)
 
 void CSvgElementNames::Close()
 {
-    if (!m_bindings.empty())
-        m_bindings.pop_back();
+    if (m_binders.empty())
+        return;
+    for (const std::string& prefix : m_binders.back()) {
+        const auto bound = m_bound.find(prefix);
+        bound->second.pop_back();
+        if (bound->second.empty())
+            m_bound.erase(bound);
+    }
+    m_binders.pop_back();
 }
 
 const std::string* CSvgElementNames::Bound(const std::string& prefix) const
 {
-    for (auto scope = m_bindings.rbegin(); scope != m_bindings.rend(); ++scope)
-        for (auto binding = scope->rbegin(); binding != scope->rend(); ++binding)
-            if (binding->first == prefix)
-                return &binding->second;
-    return nullptr;
+    const auto bound = m_bound.find(prefix);
+    return bound != m_bound.end() ? &bound->second.back() : nullptr;
 }

@@ -6,8 +6,8 @@
 // page's drawing written in the page's own XHTML namespace), or when its prefix is "svg" and
 // bound to no other namespace. An SVG element is known by its local name;
 // an element of another namespace, or of a prefix bound nowhere, by none.
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 class CSvgElementNames
@@ -25,6 +25,8 @@ private:
     // when it is bound nowhere.
     const std::string* Bound(const std::string& prefix) const;
 
-    // per open element, the prefixes it binds with their namespaces
-    std::vector<std::vector<std::pair<std::string, std::string>>> m_bindings;
+    // per prefix, the namespaces the open elements bind it to, the innermost last; per open
+    // element, the prefixes it binds (a lookup costs the same however deep the element stands)
+    std::map<std::string, std::vector<std::string>> m_bound;
+    std::vector<std::vector<std::string>> m_binders;
 };

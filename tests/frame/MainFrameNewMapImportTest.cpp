@@ -16,6 +16,7 @@
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 #include "FrameDriving.h"
+#include "ProcessStatus.h"
 #include "ImportDriving.h"
 #include "app/VizOdirazaDocManager.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -1088,6 +1089,26 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
     WriteText(circle, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M 0 0 H 50 V 50 Z\"/>"
                       "<path d=\"m 120,900 a 20,20 0 0 1 -20,20 20,20 0 0 1 -20,-20 20,20 0 0 1 20,-20 "
                       "20,20 0 0 1 20,20 z\"/><path d=\"M 0 0 a1 1 0 01 2 2 1 1 0 10 3 3 L 0 5 Z\"/></svg>");
+    // style sheets as web tools and editors write them: the import applies none, so rules that
+    // hide, move or clip what they select are told (a rule in a comment is none); rules of
+    // colours and strokes change no shape, as the presentation attributes do not
+    const wxString styled = m_folder + "/styled.svg";
+    WriteText(styled, "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><style type=\"text/css\"><![CDATA[\n"
+                      "/* .old { display: none } */ .cls-1{fill:#333;stroke:none}\n"
+                      ".cls-2 { display : none !important }\n"
+                      "@media screen { #Bay { transform: translate(10px, 0) } .cls-3{fill:red} }\n"
+                      ".cls-4{clip-path:none;mask:none}]]></style></defs>"
+                      "<path id=\"Bay\" class=\"cls-1\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                      "<path class=\"cls-2\" d=\"M20 0 L30 0 L30 10 Z\"/></svg>");
+    const wxString coloured = m_folder + "/coloured.svg";
+    WriteText(coloured, "<svg xmlns=\"http://www.w3.org/2000/svg\"><style>.cls-1{fill:#333}</style>"
+                        "<path class=\"cls-1\" d=\"M0 0 L10 0 L10 10 Z\"/></svg>");
+    // paths the dialog lists that hold no outline: no data, blanks, a lone move, moves closed,
+    // arcs alone; each makes no item
+    const wxString shapeless = m_folder + "/shapeless.svg";
+    WriteText(shapeless, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path id=\"Isle\" d=\"M0 0 H100 V100 Z\"/>"
+                         "<path id=\"none\"/><path d=\"\"/><path d=\" , \"/><path d=\"M 50 50\"/>"
+                         "<path d=\"M 5 5 Z m 1 1 z\"/><path d=\"M 0 0 A 5 5 0 0 1 10 0\"/></svg>");
     const wxString towns = m_folder + "/towns";
     {
         SHPHandle shp = SHPCreate(towns.utf8_str(), SHPT_POINT);
@@ -1128,6 +1149,9 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         {inset, {}, true},
         {face, {"2 elliptical arcs", "round parts drawn with arcs, such as circles", "are missing"}, true},
         {circle, {"6 elliptical arcs"}, true},
+        {styled, {"2 rules of style sheets that hide, move or clip"}, true, {"display: none"}},
+        {coloured, {}, true},
+        {shapeless, {"6 paths without an outline", "1 elliptical arc"}, true},
     };
     for (const Told& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
@@ -1159,6 +1183,85 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
             EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
         for (const char* name : c.unnamed)
             EXPECT_FALSE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
+    }
+}
+
+// A drawing nested a hundred thousand groups deep, as generators of fractals and trees write
+// them: what is not imported is told as of a flat one, the groups' transforms counted once each
+// with the clipping and the hiding among them; and one whose every level holds a path, which the
+// scan reads in memory in proportion to the file.
+TEST_F(NewMapImport, WhatIsNotImportedIsToldOfADeeplyNestedDrawing)
+{
+    OpenMap();
+    constexpr int kDepth = 100000;
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:svg=\"http://www.w3.org/2000/svg\">"
+                       "<path id=\"Top\" d=\"M0 0 L10 0 L10 10 Z\"/><defs><clipPath id=\"c\">";
+    for (int i = 0; i < 1000; ++i)
+        text += "<g>";
+    text += "<path d=\"M0 0 H50 V50 H0 Z\"/>";
+    for (int i = 0; i < 1000; ++i)
+        text += "</g>";
+    text += "</clipPath></defs>";
+    for (int i = 0; i < kDepth; ++i)
+        text += i == kDepth / 2       ? "<svg:g transform=\"translate(1 0)\" clip-path=\"url(#c)\">"
+                : i == kDepth * 7 / 10 ? "<g transform=\"translate(1 0)\" style=\"display:none\">"
+                : i % 2 == 0           ? "<svg:g transform=\"translate(1 0)\">"
+                                       : "<g transform=\"translate(1 0)\">";
+    text += "<path id=\"Deep\" d=\"M0 20 L10 20 L10 30 Z\"/>";
+    for (int i = kDepth - 1; i >= 0; --i)
+        text += i % 2 == 0 && i != kDepth * 7 / 10 ? "</svg:g>" : "</g>";
+    text += "</svg>";
+    const wxString deep = m_folder + "/deep.svg";
+    WriteText(deep, text.c_str());
+
+    // every level a group with a transform holding an empty path and the next level
+    constexpr int kLevels = 12000;
+    std::string levels = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+    for (int i = 0; i < kLevels; ++i)
+        levels += "<g transform=\"translate(1 0)\"><path d=\"\"/>";
+    for (int i = 0; i < kLevels; ++i)
+        levels += "</g>";
+    levels += "</svg>";
+    const wxString everyLevel = m_folder + "/every-level.svg";
+    WriteText(everyLevel, levels.c_str());
+
+    struct Told {
+        wxString file;
+        std::vector<const char*> named;
+        size_t imported;
+    };
+    const Told cases[] = {
+        {deep,
+         {"Not imported: 100000 transforms of groups (", "1 clipping or mask (",
+          "shapes of their own: 1 path of a clip path, mask, marker, pattern, symbol or definitions, 1 hidden path"},
+         3},
+        {everyLevel, {"holds no paths that can be imported", "Not imported: 12000 transforms of groups ("}, 0},
+    };
+    for (const Told& c : cases) {
+        SCOPED_TRACE(c.file.ToStdString());
+        const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, c.file);
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+                PressRadio(import->CurrentMapButton());
+                return int(wxID_OK);
+            }
+            return int(wxID_OK);
+        });
+        ASSERT_TRUE(ResetPeak());
+        const long before = StatusKb("VmHWM:");
+        PostNewMap(4);
+        PumpUntil([&] { return !script.messages.empty(); }, 60000);
+        PumpFor(200);
+        // the file is a few megabytes: reading it takes no more than some times as much
+        EXPECT_LT(StatusKb("VmHWM:") - before, 64 * 1024) << "kB more at the peak";
+        EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() - landmasses, c.imported);
+        ASSERT_EQ(script.messages.size(), 1u);
+        for (const char* name : c.named)
+            EXPECT_TRUE(script.messages[0].Contains(name)) << name << " in " << script.messages[0];
     }
 }
 

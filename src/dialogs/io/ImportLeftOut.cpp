@@ -29,25 +29,40 @@ const struct
     {"use", "reference (use)", "references (use)"},
 };
 
-// The reading of a file: the open elements, each with the transform it bears (or none), and
-// the chains of transforming elements above the paths.
+// The reading of a file: per open element what it bears that the paths below it do not take
+// (its transform, a clipping, content not drawn where it stands), kept so that each element
+// and each path costs the same however deep it stands.
 struct Scan
 {
     CImportLeftOut* leftOut = nullptr;
     CSvgElementNames names;
-    std::vector<int> open;   // per open element: the index of its transform, -1 without
-    std::vector<bool> translates;   // per transform of an element other than a path: translate only
-    std::vector<bool> placements;   // per transform: the x, y and viewBox of an svg within the drawing
+    // per open element: the innermost transform at or above it, -1 without
+    std::vector<int> innermost;
+    // per transform of an element other than a path: the transform above its element (-1
+    // without), whether it translates only, whether it is the x, y and viewBox of an svg within
+    // the drawing, and whether it stands above some path
+    std::vector<int> parents;
+    std::vector<bool> translates;
+    std::vector<bool> placements;
+    std::vector<bool> aboveSomePath;
     bool sawRoot = false;
-    std::set<std::vector<int>> chains;   // the transforms above each path
-    std::set<int> aboveSomePath;
-    // per open element: whether it clips or masks what it holds, and whether SVG draws what it
-    // holds only where it is referenced (or as a clipping, mask, marker or fill)
+    // the innermost transforms above the paths, each standing for its chain of transforms
+    std::set<int> chains;
+    // per open element: whether it clips or masks what it holds, whether SVG draws what it holds
+    // only where it is referenced (or as a clipping, mask, marker or fill), whether it is not
+    // displayed, and for a clipping whether it holds a path
     std::vector<bool> clips;
     std::vector<bool> hides;
     std::vector<bool> undisplayed;
-    std::set<size_t> clippingsAboveSomePath;   // by their depth in open: ancestors of one path
+    std::vector<bool> clipsSomePath;
+    int hiding = 0;        // open elements that hide what they hold
+    int undisplaying = 0;   // open elements not displayed
+    std::vector<size_t> clipsWithoutPath;   // depths of the open clippings that hold no path yet
     int clippingElements = 0;   // clipping elements already closed that held a path
+    int openClippingsWithPath = 0;
+    // the text of the style sheet being read, and its element's depth (-1 outside one)
+    std::string styleSheet;
+    long styleDepth = -1;
 };
 
 // Elements whose content SVG does not draw where it stands.
@@ -239,6 +254,60 @@ int ArcsIn(const char* data)
     return arcs;
 }
 
+// Whether a style sheet's declarations move, clip or hide what the rule selects: a transform,
+// a clipping or mask other than none, display none. Colours and strokes change no shape.
+bool PlacesClipsOrHides(const std::string& declarations)
+{
+    size_t begin = 0;
+    while (begin < declarations.size()) {
+        size_t end = declarations.find(';', begin);
+        if (end == std::string::npos)
+            end = declarations.size();
+        const std::string declaration = declarations.substr(begin, end - begin);
+        begin = end + 1;
+        const size_t colon = declaration.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string name = Trimmed(declaration.substr(0, colon));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        const std::string value = Trimmed(declaration.substr(colon + 1));
+        const bool none = value.rfind("none", 0) == 0;
+        if (name == "transform" || ((name == "clip-path" || name == "mask") && !none) || (name == "display" && none))
+            return true;
+    }
+    return false;
+}
+
+// The rules of a style sheet that move, clip or hide what they select; comments are skipped and
+// the rules within at-rules such as @media counted as the others.
+int PlacingRules(const std::string& sheet)
+{
+    std::string text;
+    for (size_t at = 0; at < sheet.size();) {
+        if (sheet.compare(at, 2, "/*") == 0) {
+            const size_t end = sheet.find("*/", at + 2);
+            at = end == std::string::npos ? sheet.size() : end + 2;
+            text += ' ';
+            continue;
+        }
+        text += sheet[at++];
+    }
+    int rules = 0;
+    // a block that holds no block is a rule's declarations
+    size_t open = std::string::npos;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '{') {
+            open = at;
+        } else if (text[at] == '}') {
+            if (open != std::string::npos && PlacesClipsOrHides(text.substr(open + 1, at - open - 1)))
+                ++rules;
+            open = std::string::npos;
+        }
+    }
+    return rules;
+}
+
 bool Turns(const std::string& transform)
 {
     return transform.find("matrix") != std::string::npos || transform.find("rotate") != std::string::npos ||
@@ -267,25 +336,35 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
     CImportLeftOut* leftOut = scan->leftOut;
     const std::string local = scan->names.Open(name, attributes);
     const std::string transform = TransformOf(attributes);
-    const bool referenced = std::find(scan->hides.begin(), scan->hides.end(), true) != scan->hides.end();
-    scan->clips.push_back(Clips(attributes));
-    scan->hides.push_back(HidesContent(local));
-    scan->undisplayed.push_back(Undisplayed(attributes));
+    const bool referenced = scan->hiding > 0;
+    const bool clips = Clips(attributes);
+    const bool hides = HidesContent(local);
+    const bool undisplayed = Undisplayed(attributes);
+    if (clips)
+        scan->clipsWithoutPath.push_back(scan->clips.size());
+    scan->clips.push_back(clips);
+    scan->hides.push_back(hides);
+    scan->undisplayed.push_back(undisplayed);
+    scan->clipsSomePath.push_back(false);
+    scan->hiding += hides ? 1 : 0;
+    scan->undisplaying += undisplayed ? 1 : 0;
+    const int above = scan->innermost.empty() ? -1 : scan->innermost.back();
     if (local == "path") {
         if (referenced)
             ++leftOut->referencedPaths;
-        else if (std::find(scan->undisplayed.begin(), scan->undisplayed.end(), true) != scan->undisplayed.end())
+        else if (scan->undisplaying > 0)
             ++leftOut->undisplayedPaths;
-        for (size_t depth = 0; depth < scan->clips.size(); ++depth)
-            if (scan->clips[depth])
-                scan->clippingsAboveSomePath.insert(depth);
-        scan->open.push_back(-1);
-        std::vector<int> chain;
-        for (int index : scan->open)
-            if (index >= 0)
-                chain.push_back(index);
-        scan->chains.insert(chain);
-        scan->aboveSomePath.insert(chain.begin(), chain.end());
+        // the clippings above it, each once: those above an earlier path were taken then
+        for (size_t depth : scan->clipsWithoutPath) {
+            scan->clipsSomePath[depth] = true;
+            ++scan->openClippingsWithPath;
+        }
+        scan->clipsWithoutPath.clear();
+        scan->innermost.push_back(above);
+        scan->chains.insert(above);
+        // up the chain as far as no earlier path has marked it
+        for (int index = above; index >= 0 && !scan->aboveSomePath[size_t(index)]; index = scan->parents[size_t(index)])
+            scan->aboveSomePath[size_t(index)] = true;
         if (Turns(transform))
             ++leftOut->turningTransforms;
         for (const char** a = attributes; a != nullptr && a[0] != nullptr; a += 2)
@@ -293,14 +372,20 @@ void XMLCALL StartElement(void* data, const char* name, const char** attributes)
                 leftOut->arcs += ArcsIn(a[1]);
         return;
     }
+    if (local == "style" && scan->styleDepth < 0) {
+        scan->styleDepth = long(scan->clips.size()) - 1;
+        scan->styleSheet.clear();
+    }
     const int placement = local == "svg" && scan->sawRoot ? NestedPlacement(attributes) : 0;
     scan->sawRoot = true;
     if (transform.empty() && placement == 0) {
-        scan->open.push_back(-1);
+        scan->innermost.push_back(above);
     } else {
-        scan->open.push_back(int(scan->translates.size()));
+        scan->innermost.push_back(int(scan->translates.size()));
+        scan->parents.push_back(above);
         scan->translates.push_back(TranslatesOnly(transform) && placement < 2);
         scan->placements.push_back(placement != 0);
+        scan->aboveSomePath.push_back(false);
     }
     for (const auto& kind : kDrawingElements)
         if (local == kind.element)
@@ -311,17 +396,39 @@ void XMLCALL EndElement(void* data, const char*)
 {
     auto* scan = static_cast<Scan*>(data);
     scan->names.Close();
-    if (!scan->open.empty())
-        scan->open.pop_back();
+    if (!scan->innermost.empty())
+        scan->innermost.pop_back();
     if (!scan->clips.empty()) {
         // a clipping element closes: counted once when it held a path
         const size_t depth = scan->clips.size() - 1;
-        if (scan->clippingsAboveSomePath.erase(depth) != 0)
-            ++scan->clippingElements;
+        if (long(depth) == scan->styleDepth) {
+            scan->leftOut->styleRules += PlacingRules(scan->styleSheet);
+            scan->styleDepth = -1;
+            scan->styleSheet.clear();
+        }
+        if (scan->clips.back()) {
+            if (scan->clipsSomePath.back()) {
+                ++scan->clippingElements;
+                --scan->openClippingsWithPath;
+            } else if (!scan->clipsWithoutPath.empty() && scan->clipsWithoutPath.back() == depth) {
+                scan->clipsWithoutPath.pop_back();
+            }
+        }
+        scan->hiding -= scan->hides.back() ? 1 : 0;
+        scan->undisplaying -= scan->undisplayed.back() ? 1 : 0;
         scan->clips.pop_back();
         scan->hides.pop_back();
         scan->undisplayed.pop_back();
+        scan->clipsSomePath.pop_back();
     }
+}
+
+// The text of a style sheet being read.
+void XMLCALL Characters(void* data, const char* text, int length)
+{
+    auto* scan = static_cast<Scan*>(data);
+    if (scan->styleDepth >= 0 && length > 0)
+        scan->styleSheet.append(text, size_t(length));
 }
 
 // The transforms above paths that place them otherwise than the import does: none when every
@@ -330,12 +437,13 @@ void XMLCALL EndElement(void* data, const char*)
 void CountGroupTransforms(const Scan& scan, CImportLeftOut* leftOut)
 {
     bool alike = scan.chains.size() <= 1;
-    for (int index : scan.aboveSomePath)
-        alike = alike && scan.translates[size_t(index)];
+    for (size_t index = 0; index < scan.translates.size(); ++index)
+        alike = alike && (!scan.aboveSomePath[index] || scan.translates[index]);
     if (alike)
         return;
-    for (int index : scan.aboveSomePath)
-        ++(scan.placements[size_t(index)] ? leftOut->nestedPlacements : leftOut->groupTransforms);
+    for (size_t index = 0; index < scan.translates.size(); ++index)
+        if (scan.aboveSomePath[index])
+            ++(scan.placements[index] ? leftOut->nestedPlacements : leftOut->groupTransforms);
 }
 
 } // namespace
@@ -353,11 +461,12 @@ CImportLeftOut ScanSvgLeftOut(const std::string& fileName)
     scan.leftOut = &leftOut;
     XML_SetUserData(parser.get(), &scan);
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
+    XML_SetCharacterDataHandler(parser.get(), Characters);
     AcceptSingleByteEncodings(parser.get(), nullptr);
     ParseSvgText(parser.get(), text);
     CountGroupTransforms(scan, &leftOut);
     // clipping elements still open where the file broke off
-    leftOut.clippings = scan.clippingElements + int(scan.clippingsAboveSomePath.size());
+    leftOut.clippings = scan.clippingElements + scan.openClippingsWithPath;
     return leftOut;
 }
 
@@ -397,6 +506,14 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
         "transforms of paths not applied as written (the paths stand elsewhere than drawn)");
     add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
         "clippings or masks (the paths they cut are imported whole)");
+    add(leftOut.shapelessPaths,
+        "path without an outline (its data is empty, only moves or only arcs: it is listed but makes no item)",
+        "paths without an outline (their data is empty, only moves or only arcs: they are listed but make no item)");
+    add(leftOut.styleRules,
+        "rule of a style sheet that hides, moves or clips what it selects (the import applies no style sheet: what "
+        "it selects is imported as if the rule were not there)",
+        "rules of style sheets that hide, move or clip what they select (the import applies no style sheet: what "
+        "they select is imported as if the rules were not there)");
     for (const auto& kind : kDrawingElements) {
         const auto it = leftOut.elements.find(kind.element);
         if (it != leftOut.elements.end())

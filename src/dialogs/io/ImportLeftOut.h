@@ -2,10 +2,12 @@
 // What an import leaves out of the map, told to the user in one message: the drawing elements of
 // an SVG file other than paths, the elliptical arcs within its paths, the transforms the paths do
 // not take as drawn (of groups and of svg elements within the drawing, rotations and skews, those
-// carried on to later paths, those taken otherwise than written), the clippings and masks; the paths it brings in although the
-// drawing shows them as no shape of their own (those of clip paths, masks and definitions, hidden
-// ones); and the shape types of a shapefile that make no items (points, multipoints,
-// multipatches, the Z and M variants).
+// carried on to later paths, those taken otherwise than written), the clippings and masks, the
+// rules of style sheets that hide, move or clip what they select, the paths without an outline
+// (listed, but making no item); the paths it brings in although the drawing shows them as no
+// shape of their own (those of clip paths, masks and definitions, hidden ones); and the shape
+// types of a shapefile that make no items (points, multipoints, multipatches, the Z and M
+// variants).
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -22,6 +24,8 @@ struct CImportLeftOut
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves (from the reader)
     int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written (from the reader)
     int clippings = 0;   // clip paths and masks set on paths or on elements holding them
+    int shapelessPaths = 0;   // paths listed for import whose outline holds no point (from the reader)
+    int styleRules = 0;   // rules of style sheets that set transforms, clippings, masks or display none
     int referencedPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
     int undisplayedPaths = 0;   // paths not displayed (display: none on them or on an element holding them)
 
@@ -29,7 +33,7 @@ struct CImportLeftOut
     {
         return elements.empty() && arcs == 0 && groupTransforms == 0 && nestedPlacements == 0 && turningTransforms == 0 &&
                carriedTransforms == 0 && untranslatedPaths == 0 && unwrittenTransforms == 0 && clippings == 0 &&
-               referencedPaths == 0 && undisplayedPaths == 0;
+               shapelessPaths == 0 && styleRules == 0 && referencedPaths == 0 && undisplayedPaths == 0;
     }
 };
 
