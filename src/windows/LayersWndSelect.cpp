@@ -151,7 +151,8 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
     if (node == FindCanvasRoot()) {
         // One click, one undo step: only the last event records. The Landmasses branch's event,
         // which addresses the Canvas (landmass position 0, item position -1, the map's step),
-        // goes last.
+        // goes last; a map with no landmass beside the base one gets that event on its own, which
+        // changes no item, so that its step is named for the map too.
         std::vector<std::pair<wxTreeItemId, ItemType>> branches;
         wxTreeItemIdValue cookie;
         for (wxTreeItemId branch = m_tree->GetFirstChild(node, cookie); branch.IsOk();
@@ -162,10 +163,19 @@ void CLayersWnd::OnItemStateClick(wxTreeEvent& event)
         }
         if (!branches.empty() && branches.front().second == ITEM_LANDMASS)
             std::rotate(branches.begin(), branches.begin() + 1, branches.end());
+        const bool mapStepLast = branches.empty() || branches.back().second == ITEM_LANDMASS;
         for (size_t i = 0; i < branches.size(); ++i) {
             CLayersItem perBranch = entry;
             perBranch.SetItemType(branches[i].second);
-            SendVisibilityUpdateForBranch(branches[i].first, perBranch, i + 1 == branches.size());
+            SendVisibilityUpdateForBranch(branches[i].first, perBranch, mapStepLast && i + 1 == branches.size());
+        }
+        if (!mapStepLast) {
+            auto* mapStep = new CLayersItem();
+            mapStep->SetLandmassPosition(0);
+            mapStep->SetItemPosition(-1);
+            mapStep->SetItemType(ITEM_LANDMASS);
+            mapStep->SetVisible(state == 1);
+            Post(UWM_LAYERS_VISIBLE_CHANGE, 1, mapStep);
         }
     } else if (branchEntry) {
         SendVisibilityUpdateForBranch(node, entry);

@@ -55,6 +55,9 @@ bool LoadStandard(Panel* panel, const CItemProperties* record, std::vector<int>*
     CPropPanelCore& core = panel->GetCore();
     if (!core.recordShown || panel->m_properties != *typed || panel->m_properties.m_flags != typed->m_flags) {
         panel->m_properties = *typed;
+        // the values a panel's display reads whatever their bits are the handed record's too
+        if constexpr (requires { panel->TakeValuesReadWithoutBits(*typed); })
+            panel->TakeValuesReadWithoutBits(*typed);
         core.recordShown = true;
         ReloadStandard(panel);
         changed = true;

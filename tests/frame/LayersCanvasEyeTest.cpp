@@ -113,6 +113,44 @@ TEST_F(LayersCanvasEye, OneUndoGivesBackWhatTheCanvasEyeHid)
     EXPECT_EQ(Tree()->GetItemState(Canvas()), 1);
 }
 
+// A click on the Canvas eye is one undo step named for the map, on a map with landmasses below
+// the Canvas and on maps without: Edit > Undo names it so, and one undo gives back what the map
+// drew and the step before. (On a map without a Landmasses branch the step was named after the
+// last branch's kind: "Undo Visibility Change Label".)
+TEST_F(LayersCanvasEye, TheCanvasEyeIsOneStepNamedForTheMapOnEverySample)
+{
+    for (const char* map : {"Overland - The Saltmere Isle.vltx", "Dungeon - The Drowned Crypt.vltx",
+                            "City - Harrowford.vltx"}) {
+        SCOPED_TRACE(map);
+        OpenMap(map);
+        if (HasFatalFailure())
+            return;
+        Tree()->ExpandAll();
+        Settle();
+        Mismatches();
+        std::vector<int> before;
+        for (const Shown& s : shown)
+            before.push_back(Drawn(s));
+        ASSERT_FALSE(before.empty());
+        const wxString stepBefore = doc->GetUndoString();
+        ClickEye(Canvas());
+        EXPECT_EQ(doc->GetUndoString().utf8_string(), "Undo Visibility Change Map");
+        EXPECT_EQ(Differences(), "") << Dump();
+        Key('z', wxMOD_CONTROL);
+        Mismatches();
+        std::vector<int> after;
+        for (const Shown& s : shown)
+            after.push_back(Drawn(s));
+        EXPECT_EQ(after, before) << "what the map draws after one undo\n" << Dump();
+        EXPECT_EQ(doc->GetUndoString(), stepBefore);
+        Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_EQ(doc->GetUndoString().utf8_string(), "Undo Visibility Change Map");
+        EXPECT_EQ(Differences(), "") << "redone\n" << Dump();
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
 // A row's eye opened below a closed island row: the closed eye above still hides it, on the map
 // and in the tree. (The row's eye opened while the map drew nothing of it.) Below a closed room
 // row, whose items the map draws, and below the closed Canvas eye the row's item shows, and so

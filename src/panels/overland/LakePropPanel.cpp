@@ -260,6 +260,15 @@ void CLakePropPanel::ApplyTypeRows()
         window->Enable(lineOptions && !edge.GetProgDash());
 }
 
+void CLakePropPanel::TakeValuesReadWithoutBits(const CLakeProperties& record)
+{
+    CPropertyEdge& edge = m_properties.m_shoreEdge;
+    const unsigned int flags = edge.m_flags;
+    edge.SetType(record.m_shoreEdge.GetType());
+    edge.SetProgDash(record.m_shoreEdge.GetProgDash());
+    edge.m_flags = flags;
+}
+
 unsigned long long CLakePropPanel::KeptFlags(const CLakeProperties&, bool) const
 {
     return m_properties.m_flags;

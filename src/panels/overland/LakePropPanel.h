@@ -20,6 +20,11 @@ public:
     void UpdateProperties();
     // The record's own flag word is neither copied nor compared: the panel keeps its own.
     unsigned long long KeptFlags(const CLakeProperties& record, bool toolDefaults) const;
+    // After the guarded copy of a record handed in: the shoreline type and the progressive dash
+    // value, which decide the shoreline rows whatever their bits, taken from it (flag words
+    // unchanged), so that a mixed selection shows the rows of its merged record and not those
+    // left by the selection before.
+    void TakeValuesReadWithoutBits(const CLakeProperties& record);
 
     CTexturePickerDlg* GetTexturePicker() const { return m_texturePicker; }
     CTexturePickerDlg* GetSketchPicker() const { return m_sketchPicker; }

@@ -263,6 +263,18 @@ unsigned long long CContourRegionPropPanel::KeptFlags(const CContourRegionProper
     return record.m_flags;
 }
 
+void CContourRegionPropPanel::TakeValuesReadWithoutBits(const CContourRegionProperties& record)
+{
+    CPropertyEdge& edge = m_properties.m_shoreEdge;
+    const unsigned int edgeFlags = edge.m_flags;
+    edge.SetType(record.m_shoreEdge.GetType());
+    edge.SetLevel(record.m_shoreEdge.GetLevel());
+    edge.m_flags = edgeFlags;
+    const unsigned long long flags = m_properties.m_flags;
+    m_properties.SetLineIsShadeColor(record.GetLineIsShadeColor());
+    m_properties.m_flags = flags;
+}
+
 void CContourRegionPropPanel::SetSectionColorSelectChoice()
 {
     // a count from a file is unchecked: the choice offers what the drawing can show

@@ -24,6 +24,12 @@ public:
 
     void UpdateProperties();
     unsigned long long KeptFlags(const CContourRegionProperties& record, bool toolDefaults) const;
+    // After the guarded copy of a record handed in: the values the display reads whatever their
+    // bits (the contour type and whether the line takes the shade colour, which enable the
+    // Contours rows, and the level count, which fills the Level choice) taken from it, flag
+    // words unchanged, so that a mixed selection shows those of its merged record and not those
+    // left by the selection before.
+    void TakeValuesReadWithoutBits(const CContourRegionProperties& record);
     // Brings the Level choice into step with the record's level count (clamped to 1 to 10):
     // refilled only when its count differs, keeping the chosen level where it still exists.
     void SetSectionColorSelectChoice();
