@@ -619,7 +619,7 @@ struct EdgeKind {
     ToolSubType tool;
     ItemType kind;
     // Closed: the first corner clicked again; ClosedFinished: then a right click on it
-    enum Shape { Open, Closed, ClosedFinished, Pulled, Clicked } shape;
+    enum Shape { Open, Closed, ClosedFinished, Pulled, Clicked, Typed } shape;
 };
 
 const EdgeKind kEdgeKinds[] = {
@@ -634,6 +634,7 @@ const EdgeKind kEdgeKinds[] = {
     {"Plot", TOOL_PLOT, ITEM_PLOT, EdgeKind::Closed},
     {"Building", TOOL_BUILDING, ITEM_BUILDING, EdgeKind::Pulled},
     {"Feature", TOOL_FEATURE, ITEM_FEATURE, EdgeKind::Clicked},
+    {"Label", TOOL_LABEL, ITEM_LABEL, EdgeKind::Typed},
 };
 
 class EdgeItemCases : public SampleEditCases
@@ -678,6 +679,20 @@ protected:
             Mouse(wxEVT_MOTION, PointF(59, 54), false);
             Tap(PointF(60, 55));
             return PointF(60, 55);
+        }
+        case EdgeKind::Typed: {
+            // typed at a click, finished by a click on the empty map; taken in its middle
+            Use(kind.tool, kDefaults);
+            Tap(PointF(60, 40));
+            window->SetFocus();
+            wxUIActionSimulator().Text("Harbour");
+            PumpFor(150);
+            Tap(PointF(700, 560));
+            const std::vector<CItem*>& labels = List(ITEM_LABEL);
+            if (labels.empty())
+                return PointF();
+            const RectF b = labels.back()->GetBounds(false);
+            return PointF(std::round(b.X + b.Width / 2), std::round(b.Y + b.Height / 2));
         }
         }
         return PointF();
