@@ -1019,6 +1019,9 @@ private:
     // The pointer point of the artwork the last feature preview drew while it stays meant to be
     // shown, so that a whole paint draws it again; (-1, -1) when none.
     Gdiplus::PointF m_shownFeaturePoint{-1.0f, -1.0f};
+    // The landmass the last paint of the item being drawn drew live under it (a river's island),
+    // so that a whole paint draws it again while the item is added; null when none.
+    CLandmassItem* m_shownLandmass = nullptr;
     // A new back buffer of the size; with clear unset, a big one may keep what its memory held
     // (for a compose that writes every pixel first).
     bool CreateBackBuffer(wxSize size, bool clear = true);

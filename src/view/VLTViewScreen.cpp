@@ -920,6 +920,13 @@ void CVLTView::DrawScreen(wxDC* dc)
     graphics.ResetClip();
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
+    // the landmass the item being drawn was last shown over (one of the map's still)
+    if (m_shownLandmass != nullptr &&
+        !(IsAddingItems() && Landmasses() != nullptr &&
+          std::find(Landmasses()->begin(), Landmasses()->end(), m_shownLandmass) != Landmasses()->end()))
+        m_shownLandmass = nullptr;
+    if (m_shownLandmass != nullptr)
+        m_shownLandmass->Draw(&graphics, true, false, g.z);
     const ToolItemsDrawn drawn = DrawToolItemsInProgress(&graphics, g);
     graphics.ResetClip();
     if (!IsAddingItems() && m_actionHint.IsValid())
@@ -1054,6 +1061,7 @@ void CVLTView::DrawTempItems(wxDC* dc, CLandmassItem* landmass)
     graphics.TranslateTransform(g.R + g.xo - clip.x - g.sx, g.R + g.yo - clip.y - g.sy);
     graphics.SetClip(Rect(g.sx - g.xo, g.sy - g.yo, g.w, g.h));
     DrawSelectionBoxes(&graphics);
+    m_shownLandmass = landmass;
     if (landmass != nullptr)
         landmass->Draw(&graphics, true, false, g.z);
     const CAppData* data = GetAppData();

@@ -13,6 +13,7 @@
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/tglbtn.h>
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "items/toolsettings/DrawToolSettings.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024, kFlipAcross = 8035, kAlignLeft = 8040, kAlignTop = 8042, kUnion = 8052,
               kIntersection = 8053, kDifference = 8054, kGroup = 8061, kUngroup = 8062,
-              kSetup = 8070;
+              kSetup = 8070, kShowGrid = 8072;
+// Map Setup's nine anchor buttons, row by row
+constexpr int kFirstAnchorButton = 9010;
 
 class ShapeEdits : public stale::Synthesized
 {
@@ -50,10 +53,13 @@ protected:
     }
     // The map as its binary file holds it.
     std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
+    // What the window shows once the shoreline's rings, drawn again on their own thread after a
+    // step, are back in it.
     std::vector<std::uint32_t> Shown(int* width)
     {
         window->Update();
         Settle();
+        SettleShoreline();
         window->Update();
         Settle();
         return stale::Pixels(view->GetViewBitmap(), width);
@@ -84,9 +90,9 @@ protected:
         Pull(PointF(box.X, box.Y), PointF(box.GetRight(), box.GetBottom()));
     }
     // The edit, undone, redone, undone and done again: each step shows as a full re-render, the
-    // undos give back the file before the edit and the redos the file after it. Then the map
-    // saved in both forms, closed and opened again.
-    void RoundTrip(const std::string& name, const std::function<void()>& edit)
+    // undos give back the file before the edit and the redos the file after it. Then, with
+    // reopen, the map saved in both forms, closed and opened again.
+    void RoundTrip(const std::string& name, const std::function<void()>& edit, bool reopen = true)
     {
         SCOPED_TRACE(name);
         const std::string before = Bytes();
@@ -107,7 +113,29 @@ protected:
         Check("undone again");
         Step(kRedo);
         EXPECT_TRUE(Bytes() == made) << "redone again";
-        ExpectReopened(name);
+        Check("redone again");
+        if (reopen)
+            ExpectReopened(name);
+    }
+    // Map > Setup... with the amount added to the map's width and height and the anchor pressed.
+    void Resize(int by, ResizeDirection anchor)
+    {
+        CMapProperties resized = doc->DocVarsGetPointer()->m_mapProperties;
+        resized.m_size.x += by;
+        resized.m_size.y += by;
+        DialogScript setup([&](wxDialog* dialog) {
+            if (auto* map = dynamic_cast<CNewMapDlg*>(dialog)) {
+                map->SetMapProperties(resized);
+                // the anchor's button, as a click on it tells the dialog
+                wxCommandEvent press(wxEVT_TOGGLEBUTTON, kFirstAnchorButton + int(anchor));
+                press.SetInt(1);
+                map->ProcessWindowEvent(press);
+                EXPECT_EQ(map->GetResizeDirection(), anchor) << "the anchor taken";
+            }
+            return int(wxID_OK);
+        });
+        Step(kSetup);
+        EXPECT_EQ(view->GetMapSize(), resized.m_size) << "the map resized";
     }
     // The map deselected, saved in both forms, closed and opened again from each: the reopened
     // map writes the file it was read from and shows the picture shown before.
@@ -466,10 +494,12 @@ struct SampleEdit {
     ItemType kind = ITEM_NONE;    // the kind that the cut makes one more of
     double zoom = 1.0;
     int resize = 0;               // with kSetup: what Map > Setup... adds to the map's width and height
+    ResizeDirection anchor = RESIZE_CENTER;  // with kSetup: the anchor button pressed in it
 };
 
 const char* const kDungeon = "Dungeon - The Drowned Crypt.vltx";
 const char* const kCity = "City - Harrowford.vltx";
+const char* const kOverland = "Overland - The Saltmere Isle.vltx";
 
 const std::vector<SampleEdit>& SampleEdits()
 {
@@ -499,6 +529,32 @@ const std::vector<SampleEdit>& SampleEdits()
         {"CityEnlargedBySetup", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 120},
         {"CityPlotCut", kCity, {}, 0, 0, {PointF(1100, 640), PointF(1110, 700), PointF(1120, 760)}, ITEM_PLOT},
         {"CityWallCut", kCity, {}, 0, 0, {PointF(600, 150)}, ITEM_CITY_WALL},
+        // by odd amounts from each anchor: the items near the left and top edges cross them
+        {"OverlandEnlargedBy121FromTopLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_TOP_LEFT},
+        {"OverlandCroppedBy57FromTopLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_TOP_LEFT},
+        {"OverlandEnlargedBy121FromTop", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_TOP_MIDDLE},
+        {"OverlandCroppedBy57FromTop", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_TOP_MIDDLE},
+        {"OverlandEnlargedBy121FromTopRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_TOP_RIGHT},
+        {"OverlandCroppedBy57FromTopRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_TOP_RIGHT},
+        {"OverlandEnlargedBy121FromLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_MIDDLE_LEFT},
+        {"OverlandCroppedBy57FromLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_MIDDLE_LEFT},
+        {"OverlandEnlargedBy121", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121},
+        {"OverlandCroppedBy57", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57},
+        {"OverlandEnlargedBy57", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 57},
+        {"OverlandCroppedBy121", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -121},
+        {"OverlandEnlargedBy121FromRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_MIDDLE_RIGHT},
+        {"OverlandCroppedBy57FromRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_MIDDLE_RIGHT},
+        {"OverlandEnlargedBy121FromBottomLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_BOTTOM_LEFT},
+        {"OverlandCroppedBy57FromBottomLeft", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_BOTTOM_LEFT},
+        {"OverlandEnlargedBy121FromBottom", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121, RESIZE_BOTTOM_MIDDLE},
+        {"OverlandCroppedBy57FromBottom", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_BOTTOM_MIDDLE},
+        {"OverlandEnlargedBy121FromBottomRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 121,
+         RESIZE_BOTTOM_RIGHT},
+        {"OverlandCroppedBy57FromBottomRight", kOverland, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -57, RESIZE_BOTTOM_RIGHT},
+        {"CityEnlargedBy57FromBottomRight", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 57, RESIZE_BOTTOM_RIGHT},
+        {"CityCroppedBy121", kCity, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -121},
+        {"DungeonEnlargedBy57FromBottomRight", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, 57, RESIZE_BOTTOM_RIGHT},
+        {"DungeonCroppedBy121", kDungeon, {}, 0, kSetup, {}, ITEM_NONE, 1.0, -121},
     };
     return edits;
 }
@@ -538,16 +594,7 @@ TEST_P(SampleEditCases, UndoneRedoneAndReopenedTheSampleIsAsEachStepLeftIt)
     const size_t had = edit.kind == ITEM_NONE ? 0 : CountOf(edit.kind);
     RoundTrip(edit.name, [&] {
         if (edit.command == kSetup) {
-            CMapProperties resized = doc->DocVarsGetPointer()->m_mapProperties;
-            resized.m_size.x += edit.resize;
-            resized.m_size.y += edit.resize;
-            DialogScript setup([&](wxDialog* dialog) {
-                if (auto* map = dynamic_cast<CNewMapDlg*>(dialog))
-                    map->SetMapProperties(resized);
-                return int(wxID_OK);
-            });
-            Step(kSetup);
-            EXPECT_EQ(view->GetMapSize(), resized.m_size) << "the map resized";
+            Resize(edit.resize, edit.anchor);
             return;
         }
         if (edit.command != 0) {
@@ -562,6 +609,139 @@ TEST_P(SampleEditCases, UndoneRedoneAndReopenedTheSampleIsAsEachStepLeftIt)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditCases, ::testing::Range(0, int(SampleEdits().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(SampleEdits()[size_t(info.param)].name);
+                         });
+
+// One item of each kind that keeps a picture in a box, drawn on a blank map near its top left
+// corner; moved with the pointer so that its box's corner crosses the map's left and top edges,
+// then taken back and forth across them by Map > Setup... from several anchors, each by odd
+// amounts. Each step undone, redone and undone again shows what drawing the whole map again shows.
+struct EdgeKind {
+    const char* name;
+    ToolSubType tool;
+    ItemType kind;
+    // Closed: the first corner clicked again; ClosedFinished: then a right click on it
+    enum Shape { Open, Closed, ClosedFinished, Pulled, Clicked, Typed } shape;
+};
+
+const EdgeKind kEdgeKinds[] = {
+    {"Road", TOOL_ROAD, ITEM_ROAD, EdgeKind::Open},
+    {"Railroad", TOOL_RAILROAD, ITEM_RAILROAD, EdgeKind::Open},
+    {"SeaRoute", TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, EdgeKind::Open},
+    {"Boundary", TOOL_BOUNDARY, ITEM_BOUNDARY, EdgeKind::ClosedFinished},
+    {"River", TOOL_RIVER, ITEM_RIVER, EdgeKind::Open},
+    {"Region", TOOL_REGION, ITEM_REGION, EdgeKind::Closed},
+    {"Contour", TOOL_CONTOUR, ITEM_CONTOUR_REGION, EdgeKind::Closed},
+    {"Lake", TOOL_LAKE, ITEM_WATER, EdgeKind::Closed},
+    {"Plot", TOOL_PLOT, ITEM_PLOT, EdgeKind::Closed},
+    {"Building", TOOL_BUILDING, ITEM_BUILDING, EdgeKind::Pulled},
+    {"Feature", TOOL_FEATURE, ITEM_FEATURE, EdgeKind::Clicked},
+    {"Label", TOOL_LABEL, ITEM_LABEL, EdgeKind::Typed},
+};
+
+class EdgeItemCases : public SampleEditCases
+{
+protected:
+    // The item drawn; where a click takes it.
+    PointF Draw(const EdgeKind& kind)
+    {
+        switch (kind.shape) {
+        case EdgeKind::Open:
+            Use(kind.tool, PEN_LINE);
+            ClickPath(PointF(40, 36), PointF(110, 42), PointF(180, 48));
+            return PointF(110, 42);
+        case EdgeKind::Closed:
+        case EdgeKind::ClosedFinished: {
+            Use(kind.tool, PEN_LINE);
+            const PointF corners[] = {PointF(30, 30), PointF(170, 30), PointF(170, 120), PointF(30, 120)};
+            for (const PointF& p : corners) {
+                Mouse(wxEVT_MOTION, p, false);
+                Tap(p);
+            }
+            Mouse(wxEVT_MOTION, corners[0], false);
+            Tap(corners[0]);
+            Settle(300);
+            if (kind.shape != EdgeKind::ClosedFinished)
+                return PointF(100, 75);
+            // (a boundary is its line: taken by a click on it)
+            Finish(corners[0]);
+            return PointF(100, 30);
+        }
+        case EdgeKind::Pulled:
+            Use(kind.tool, kDefaults);
+            Pull(PointF(30, 30), PointF(150, 110));
+            return PointF(90, 70);
+        case EdgeKind::Clicked: {
+            // the library holds the folder of the artwork a new map's feature record names
+            CTileImageList* library = frame->GetFeatureImageList();
+            if (library->GetCount() == 0)
+                library->AddTileFolder(wxString(VLT_RESOURCES_DIR) + "/Features/Zovud Uzudazo Dediz/Other Symbols");
+            Use(kind.tool, kDefaults);
+            GetViewHost().tools.feature.ToolMode = FEATURE_TOOL_SINGLE;
+            Mouse(wxEVT_MOTION, PointF(59, 54), false);
+            Tap(PointF(60, 55));
+            return PointF(60, 55);
+        }
+        case EdgeKind::Typed: {
+            // typed at a click, finished by a click on the empty map; taken in its middle
+            Use(kind.tool, kDefaults);
+            Tap(PointF(60, 40));
+            window->SetFocus();
+            wxUIActionSimulator().Text("Harbour");
+            PumpFor(150);
+            Tap(PointF(700, 560));
+            const std::vector<CItem*>& labels = List(ITEM_LABEL);
+            if (labels.empty())
+                return PointF();
+            const RectF b = labels.back()->GetBounds(false);
+            return PointF(std::round(b.X + b.Width / 2), std::round(b.Y + b.Height / 2));
+        }
+        }
+        return PointF();
+    }
+};
+
+TEST_P(EdgeItemCases, TakenAcrossTheMapsEdgesTheItemShowsAsAFullReRender)
+{
+    const EdgeKind& kind = kEdgeKinds[GetParam()];
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    // the grid shown (an undo of a resize shows every grid, whatever the map's step held)
+    Step(kShowGrid);
+    const PointF at = Draw(kind);
+    ASSERT_EQ(CountOf(kind.kind), 1u) << "the item drawn";
+    Check("drawn");
+    RoundTrip(std::string(kind.name) + "MovedAcross", [&] {
+        Tool(TOOL_TRANSFORM);
+        view->ForcedDeselectAllItems(true);
+        Tap(at);
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u) << "the item picked";
+        Pull(at, PointF(at.X - 45, at.Y - 41));
+    }, false);
+    struct Resized {
+        const char* name;
+        int by;
+        ResizeDirection anchor;
+    };
+    // the item's box from (-13, -11) or so: each step takes it across both edges or one
+    const Resized resizes[] = {{"EnlargedBy121FromBottomRight", 121, RESIZE_BOTTOM_RIGHT},
+                               {"CroppedBy121FromBottomRight", -121, RESIZE_BOTTOM_RIGHT},
+                               {"EnlargedBy57", 57, RESIZE_CENTER},
+                               {"CroppedBy57FromTop", -57, RESIZE_TOP_MIDDLE},
+                               {"EnlargedBy121FromLeft", 121, RESIZE_MIDDLE_LEFT},
+                               {"CroppedBy57FromLeft", -57, RESIZE_MIDDLE_LEFT}};
+    for (const Resized& r : resizes) {
+        if (HasFatalFailure())
+            return;
+        // (the map saved and opened again after the last)
+        RoundTrip(std::string(kind.name) + r.name, [&] { Resize(r.by, r.anchor); }, &r == std::end(resizes) - 1);
+        EXPECT_EQ(CountOf(kind.kind), 1u) << "the item kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeItems, EdgeItemCases, ::testing::Range(0, int(std::size(kEdgeKinds))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kEdgeKinds[info.param].name);
                          });
 
 } // namespace

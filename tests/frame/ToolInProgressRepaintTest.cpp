@@ -254,6 +254,32 @@ TEST_F(ToolInProgressRepaint, TheFeatureArtworkStaysShownThroughWholeRepaints)
     }
 }
 
+// A river with a delta begun on an island: its preview paints draw the island (the landmass
+// handed to them) live under the river being drawn, and so does a whole repaint.
+TEST_F(ToolInProgressRepaint, TheRiversIslandStaysShownThroughWholeRepaints)
+{
+    Choose(TOOL_LANDMASS);
+    const PointF corners[] = {PointF(60, 60), PointF(470, 70), PointF(460, 380), PointF(70, 370)};
+    for (const PointF& p : corners)
+        Click(p);
+    Click(corners[0]);
+    PumpFor(200);
+    Settle();
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u) << "no island drawn";
+    const wxImage before = Now();
+    Choose(TOOL_RIVER, PEN_FRACTAL);
+    GetViewHost().tools.river.m_Delta = true;
+    Click(PointF(180, 160));
+    MoveTo(PointF(300, 250));
+    MoveTo(PointF(330, 270));
+    Settle();
+    const wxImage shown = Now();
+    ASSERT_GT(viewtest::DifferingPixels(before, shown), 0) << "nothing drawn";
+    ExpectKeptThroughWholeRepaints(shown);
+    Key(WXK_ESCAPE);
+    ExpectAsAWholeRepaint("something of the river left after Escape");
+}
+
 } // namespace
 
 // A freehand stroke of the creation tools, drawn by dragging, at zoom 1, zoomed out and zoomed

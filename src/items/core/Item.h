@@ -542,6 +542,11 @@ public:
     void TrimPicture();
     // Whether the item moved by a fraction of a pixel since its picture was drawn.
     bool PictureOffByAFraction();
+    // Whether the item's drawing stands a whole pixel elsewhere within its box than when its
+    // picture was drawn: the box's corner is cut toward zero, so an item moved by whole pixels
+    // across the map's left or top edge sits a pixel elsewhere in it. (box: the item's bounds
+    // when the caller has them.)
+    bool PictureOffInItsBox(const Gdiplus::RectF* box = nullptr);
     // A point that moves exactly as the item's drawing does: the last point of its path, or
     // without one the inner corner of its box (the outline's own).
     Gdiplus::PointF DrawingMark();
@@ -693,6 +698,9 @@ public:
     // The item's DrawingMark when its picture was last drawn (a picture drawn for one fraction of
     // a pixel shows blurred at another); NaN before the first.
     Gdiplus::PointF pictureCorner{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    // The corner of the box the picture was drawn for then.
+    Gdiplus::PointF pictureBoxCorner{std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::quiet_NaN()};
 
 private:
     CAppData heldAppData;                        // what appData reads; written through WriteAppData

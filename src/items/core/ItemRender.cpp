@@ -167,6 +167,7 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
         return;
     }
     pictureCorner = DrawingMark();
+    pictureBoxCorner = PointF(bounds.X, bounds.Y);
     TrimPicture();
 }
 
@@ -188,6 +189,17 @@ bool CItem::PictureOffByAFraction()
     // (a thousandth of a pixel, what sums of floats leave over, shows nowhere)
     const auto fraction = [](double d) { return std::fabs(d - std::round(d)) > 1e-3; };
     return fraction(double(mark.X) - double(pictureCorner.X)) || fraction(double(mark.Y) - double(pictureCorner.Y));
+}
+
+bool CItem::PictureOffInItsBox(const RectF* box)
+{
+    if (std::isnan(pictureCorner.X) || std::isnan(pictureBoxCorner.X))
+        return false;
+    const PointF mark = DrawingMark();
+    const RectF b = box != nullptr ? *box : GetBounds(false);
+    const double dx = (double(mark.X) - b.X) - (double(pictureCorner.X) - pictureBoxCorner.X);
+    const double dy = (double(mark.Y) - b.Y) - (double(pictureCorner.Y) - pictureBoxCorner.Y);
+    return std::round(dx) != 0.0 || std::round(dy) != 0.0;
 }
 
 void CItem::TrimPicture()
@@ -223,8 +235,9 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
         if (action == UNDO_ACTION_UNGROUP || action == UNDO_ACTION_NOTES_CHANGE ||
             action == UNDO_ACTION_VISIBILITY_CHANGE)
             return;
-        // A move keeps the picture unless it leaves it a fraction of a pixel off.
-        if (action != UNDO_ACTION_MOVE || PictureOffByAFraction()) {
+        // A move keeps the picture unless it leaves it a fraction of a pixel off, or a pixel off
+        // in its box.
+        if (action != UNDO_ACTION_MOVE || PictureOffByAFraction() || PictureOffInItsBox()) {
             fullRender();
             return;
         }

@@ -130,16 +130,24 @@ RectF CItem::FinishDragging(ToolSubType, unsigned char* dragKind, std::vector<CI
         else
             *dragKind = moving;
     }
+    // A plain move keeps the picture, unless a move by whole pixels across the map's left or top
+    // edge left it a pixel off in its box.
+    const auto moved = [this] {
+        if (!PictureOffInItsBox())
+            return kEmptyRect;
+        PreRenderItem(false, wxString(), kEmptyRect);
+        return GetRotatedBounds();
+    };
     // The tool that decides is the one in the item's own view context.
     switch (appData.m_nToolSubType) {
     case TOOL_TRANSFORM:
         if ((moving & (2 | 4 | 8)) == 0)
-            return kEmptyRect;
+            return moved();
         break;
     case TOOL_BOX_SELECT:
     case TOOL_SELECT:
         if ((moving & 8) == 0)
-            return kEmptyRect;
+            return moved();
         break;
     default:
         return kEmptyRect;

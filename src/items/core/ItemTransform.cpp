@@ -379,6 +379,12 @@ void CItem::RenderItem(Graphics* graphics)
     if (!visible || graphics == nullptr)
         return;
     const RectF b = GetBounds(false);
+    // A picture kept through a move by whole pixels across the map's left or top edge stands a
+    // pixel off in its box: drawn again (not while dragged, which draws the drag's look).
+    if (renderBitmap != nullptr && *renderBitmap != nullptr && !appData.m_bDragging && PictureOffInItsBox(&b)) {
+        delete *renderBitmap;
+        *renderBitmap = nullptr;
+    }
     if (renderBitmap == nullptr || *renderBitmap == nullptr) {
         cachedBounds = kStaleBounds;
         geometryDirty = true;
