@@ -44,18 +44,20 @@ void CVLTView::OnMouseWheel(wxMouseEvent& event)
     // The window's line step (the "Scroll Rate"): the toolkit's own wheel step on this platform
     // is not it, so the view scrolls.
     const int rate = int(m_pMapWindow->GetScrollSpeed());
-    auto scrollBy = [&](bool horizontal) {
+    // A notch away from the user scrolls up (with command and shift, to the left); a sideways
+    // wheel pushed to the right scrolls to the right, as the toolkit's own wheel scrolling does.
+    auto scrollBy = [&](bool horizontal, int sign = -1) {
         const int notches = rotation / delta;
         if (notches == 0)
             return;
-        const int pixels = -notches * rate;
+        const int pixels = sign * notches * rate;
         m_pMapWindow->ScrollByPixels(horizontal ? pixels : 0, horizontal ? 0 : pixels);
         TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
         wxScrollWinEvent report(wxEVT_SCROLLWIN_THUMBRELEASE, 0, horizontal ? wxHORIZONTAL : wxVERTICAL);
         OnScroll(report);
     };
     if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
-        scrollBy(true);
+        scrollBy(true, 1);
         return;
     }
     if (!command && !alt && !rawControl) {

@@ -310,4 +310,25 @@ void ReleaseScreenBottom(unsigned long panel)
     XFlush(display);
 }
 
+// One notch of the wheel pushed sideways over the middle of the window (a tilt wheel, a touchpad's
+// swipe), put in the toolkit's queue as the windowing system reports it: to the right, or else to
+// the left. The toolkit makes the window's wheel event of it as it does of the device's.
+void PushWheelSideways(wxWindow* window, bool right)
+{
+    GtkWidget* widget = window->m_wxwindow != nullptr ? window->m_wxwindow : window->m_widget;
+    GdkWindow* target = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (target == nullptr)
+        return;
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(target));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.x = window->GetClientSize().x / 2;
+    event->scroll.y = window->GetClientSize().y / 2;
+    event->scroll.direction = right ? GDK_SCROLL_RIGHT : GDK_SCROLL_LEFT;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target))));
+    gdk_event_put(event);
+    gdk_event_free(event);
+}
+
 } // namespace viewtest

@@ -83,7 +83,8 @@ RulerScale CRulerOverlay::GetRulerScale(int mapWidth, double zoom) const
     return scale;
 }
 
-RulerTicks CRulerOverlay::GetRulerTicks(int mapWidth, int length, double zoom, double origin, double rw) const
+RulerTicks CRulerOverlay::GetRulerTicks(int mapWidth, int length, double zoom, double origin, double rw, double from,
+                                         double to) const
 {
     RulerTicks ticks;
     const RulerScale s = GetRulerScale(mapWidth, zoom);
@@ -91,15 +92,19 @@ RulerTicks CRulerOverlay::GetRulerTicks(int mapWidth, int length, double zoom, d
         return ticks;
     const double M = s.major, ms = M / s.minors;
     const int n = int(length * zoom / M);
-    for (int k = 1; k <= n; ++k) {
+    // the major intervals that reach into [from, to]: interval k holds (x - M, x]
+    const double first = std::ceil((from - origin - rw) / M), last = std::ceil((to - origin - rw) / M);
+    const int k0 = first > 1 ? int(std::min(first, double(n) + 1)) : 1;
+    const int k1 = last < n ? int(std::max(last, 0.0)) : n;
+    for (int k = k0; k <= k1; ++k) {
         const double x = rw + k * M;
         ticks.majors.push_back(origin + x);
         ticks.labels.push_back(wxString::Format("%0.0f", k * s.step));
         for (int j = 1; j <= s.minors; ++j)
             ticks.minors.push_back(origin + x - M + j * ms);
     }
-    if (n >= 1)
-        for (double x = rw + n * M + ms; x < length * zoom + rw; x += ms)
+    if (n >= 1 && k1 == n)
+        for (double x = rw + n * M + ms; x < length * zoom + rw && origin + x <= to + ms; x += ms)
             ticks.minors.push_back(origin + x);
     return ticks;
 }
@@ -130,17 +135,28 @@ void CRulerOverlay::DrawRulerOverlay(Graphics* target, wxSize mapSize, wxPoint P
     Font font(u"Arial", 8.0f, FontStyleRegular, UnitPoint);
     const double half = int(RW * 0.5), quarter = int(RW * 0.25);
 
-    const RulerTicks across = GetRulerTicks(W, W, z, 0.0, RW);
+    // Only what falls on the strips is drawn: at a high zoom the rulers run to hundreds of
+    // thousands of pixels, of which a strip holds the window's length. A label reaches past its
+    // tick by its own length (to the right along the top, downwards along the left).
+    labelsDrawn = 0;
+    const RulerScale scale = GetRulerScale(W, z);
+    const double longest = std::max(W, H) * z / std::max(scale.major, 1.0) * scale.step;
+    const std::u16string widest = ToGdiplusString(wxString::Format("%0.0f", longest));
+    RectF extent;
+    top.MeasureString(widest.c_str(), INT(widest.size()), &font, PointF(0, 0), &extent);
+    const double reach = extent.Width + 8.0;
+    const RulerTicks across = GetRulerTicks(W, W, z, 0.0, RW, P.x - reach, P.x + LH);
     for (size_t k = 0; k < across.majors.size(); ++k) {
         const REAL x = REAL(across.majors[k]);
         top.DrawLine(&pen, x, REAL(P.y + RW - half), x, REAL(P.y + RW));
         const std::u16string text = ToGdiplusString(across.labels[k]);
         top.DrawString(text.c_str(), INT(text.size()), &font, PointF(x, REAL(P.y)), &black);
+        ++labelsDrawn;
     }
     for (double x : across.minors)
         top.DrawLine(&pen, REAL(x), REAL(P.y + RW - quarter), REAL(x), REAL(P.y + RW));
 
-    const RulerTicks down = GetRulerTicks(W, H, z, 0.0, RW);
+    const RulerTicks down = GetRulerTicks(W, H, z, 0.0, RW, P.y - reach, P.y + LV);
     StringFormat upright(StringFormatFlagsDirectionVertical);
     upright.SetAlignment(StringAlignmentFar);
     for (size_t k = 0; k < down.majors.size(); ++k) {
@@ -163,6 +179,7 @@ void CRulerOverlay::DrawRulerOverlay(Graphics* target, wxSize mapSize, wxPoint P
         const REAL bw = REAL(label->GetWidth()), bh = REAL(label->GetHeight());
         const PointF turned[3] = {PointF(REAL(P.x) + bw, y + bh), PointF(REAL(P.x), y + bh), PointF(REAL(P.x) + bw, y)};
         left.DrawImage(label.get(), turned, 3);
+        ++labelsDrawn;
     }
     for (double y : down.minors)
         left.DrawLine(&pen, REAL(P.x + RW - quarter), REAL(y), REAL(P.x + RW), REAL(y));

@@ -3,6 +3,7 @@
 // chosen unit with numbered major ticks and minor ticks, and red cursor ticks that follow the
 // mouse. Both strips are cached so that a mouse move only redraws the cursor ticks. Not stored
 // in the map file.
+#include <limits>
 #include <vector>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -63,8 +64,11 @@ public:
     // The graduation for a map of that width at the zoom.
     RulerScale GetRulerScale(int mapWidth, double zoom) const;
     // The ticks along a ruler of a map extent of `length` map pixels at the zoom, from the
-    // ruler's corner at `origin` (the target coordinate of the ruler's start) with ruler width rw.
-    RulerTicks GetRulerTicks(int mapWidth, int length, double zoom, double origin, double rw) const;
+    // ruler's corner at `origin` (the target coordinate of the ruler's start) with ruler width rw;
+    // of those, the ones of the major intervals that reach into [from, to] (target coordinates).
+    RulerTicks GetRulerTicks(int mapWidth, int length, double zoom, double origin, double rw,
+                             double from = -std::numeric_limits<double>::infinity(),
+                             double to = std::numeric_limits<double>::infinity()) const;
 
     // Rebuilds both strips and copies them into the target at P; with cursorTicks, draws the
     // cursor ticks at the current mouse position. The double and the first flag are not used.
@@ -80,6 +84,8 @@ public:
     // x1, y1, x2, y2 of the top ruler's cursor tick, then of the left ruler's.
     const float* GetLastCursorTicks() const { return lastTicks; }
     wxPoint GetCursorPosition() const { return cursor; }
+    // The labels the last DrawRulerOverlay drew, both strips together.
+    int GetLabelsDrawn() const { return labelsDrawn; }
 
 private:
     Gdiplus::Bitmap* horizontal = nullptr;
@@ -91,4 +97,5 @@ private:
     double mapScaleUnits = 1.0;
     int rulerUnits = 0;
     float lastTicks[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int labelsDrawn = 0;
 };
