@@ -20,6 +20,7 @@
 #include "PrintDialogAnswer.h"
 #include "PrintToFileOnly.h"
 #include "dialogs/io/PrintLayoutDlg.h"
+#include "frame/WindowPlacement.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/LandmassTestSupport.h"
 #include "properties/PropertyEnums.h"
@@ -299,6 +300,32 @@ TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)
     }
     EXPECT_EQ(wxPAPER_A5, view->GetPrintSettings().GetPrintData().GetPaperId());
     EXPECT_EQ(wxLANDSCAPE, view->GetPrintSettings().GetPrintData().GetOrientation());
+}
+
+// The preview window opens over the main frame, centred on its area below the menu bar, as the
+// program's other windows do: a window manager keeps the place it is shown at, and the screen's
+// corner puts it over the menus.
+TEST_F(PrintFrameTest, ThePreviewOpensCentredOverTheMainFrame)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    DialogScript script = LayoutThenPrintDialog();
+    PrintDialogAnswer answer("iso_a4", false, PrintDialogAnswer::kPreview);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    wxPreviewFrame* shown = ShownPreview();
+    ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+    const wxRect area = FramePlacementArea(frame);
+    ASSERT_FALSE(area.IsEmpty());
+    const wxRect at = shown->GetRect();
+    EXPECT_EQ(PlaceInArea(area, at.GetSize(), wxDefaultPosition), at.GetTopLeft())
+        << "preview at " << at.x << "," << at.y << " " << at.width << "x" << at.height << ", frame area "
+        << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    shown->Close(true);
+    PumpFor(300);
 }
 
 // "Print" after the same set-up writes A5 landscape pages with the map's tiles on them, and the

@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include "dialogs/io/PrintLayoutDlg.h"
+#include "frame/WindowPlacement.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
 
@@ -25,8 +26,23 @@ void ShowPrintPreview(wxWindow* parent, wxPrintout* printout, const CPrintSettin
     }
     // Application-modal: the map and its view stay as they are while their pages are shown.
     auto* frame = new wxPreviewFrame(preview, parent, _("Print Preview"), wxDefaultPosition, wxSize(900, 700));
-    frame->Centre();
     frame->Initialize();
+    // Centred on the main frame below its menu bar, as the program's other windows open.
+    PlaceOverFrame(frame);
+    // A window manager may put a new frame where it likes as it maps it (some: the screen's
+    // corner, over the menus): once shown it goes back to that place.
+    const wxPoint place = frame->GetPosition();
+    frame->Bind(wxEVT_SHOW, [frame, place, placed = false](wxShowEvent& event) mutable {
+        event.Skip();
+        if (!event.IsShown() || placed)
+            return;
+        placed = true;
+        // moved once the toolkit has taken in the window manager's frame size
+        frame->CallAfter([frame, place] {
+            if (frame->GetPosition() != place)
+                frame->Move(place);
+        });
+    });
     frame->Show();
 }
 
