@@ -1,0 +1,110 @@
+// The frame's dialogs on a small screen under a window manager: a dialog larger than the work area
+// scrolls, and all of it, the window manager's title bar and borders included, lies on the work
+// area with its OK and Cancel whole in sight.
+#include <functional>
+#include <wx/button.h>
+#include <wx/display.h>
+#include "FrameDriving.h"
+#include "WindowManager.h"
+#include "dialogs/common/ScreenFit.h"
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+unsigned long ReserveScreenBottom(int height);
+void ReleaseScreenBottom(unsigned long panel);
+} // namespace viewtest
+
+namespace {
+
+constexpr int kMenuGridOptions = 8073;
+constexpr int kMenuProjectionOptions = 8080;
+constexpr int kMenuBorderOptions = 8082;
+
+// A panel of the desktop along the screen's bottom edge: the work area ends above it.
+class BottomPanel
+{
+public:
+    explicit BottomPanel(int height) : m_panel(viewtest::ReserveScreenBottom(height)) {}
+    ~BottomPanel() { viewtest::ReleaseScreenBottom(m_panel); }
+    BottomPanel(const BottomPanel&) = delete;
+    BottomPanel& operator=(const BottomPanel&) = delete;
+
+private:
+    unsigned long m_panel;
+};
+
+wxString Describe(const wxRect& r)
+{
+    return wxString::Format("(%d, %d) %d x %d", r.x, r.y, r.width, r.height);
+}
+
+wxButton* ButtonLabelled(wxWindow* parent, const wxString& label)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button != nullptr && button->IsShown() &&
+                                                           wxStripMenuCodes(button->GetLabel()) == label)
+            return button;
+        if (wxButton* found = ButtonLabelled(child, label))
+            return found;
+    }
+    return nullptr;
+}
+
+class SmallScreenDialogs : public MapFrameFixture
+{
+protected:
+    // Opens the dialog through the menu command and checks it once it has shown under the window
+    // manager (its decorations known), then cancels it.
+    void ExpectOnTheWorkArea(CMainFrameWx* frame, int command, const char* what)
+    {
+        SCOPED_TRACE(what);
+        bool seen = false;
+        DialogScript look([&](wxDialog* dialog) {
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+                return int(wxID_OK);
+            seen = true;
+            dialog->CallAfter([&, dialog] {
+                PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+                PumpFor(500);
+                Settle();
+                const wxRect area = wxDisplay(0u).GetClientArea();
+                const wxRect outline = dialog->GetScreenRect();
+                EXPECT_TRUE(area.Contains(outline)) << "the dialog at " << Describe(outline) << " on the work area "
+                                                    << Describe(area);
+                for (const char* label : {"OK", "Cancel"}) {
+                    wxButton* button = ButtonLabelled(dialog, label);
+                    ASSERT_NE(button, nullptr) << label;
+                    const wxRect at = button->GetScreenRect();
+                    EXPECT_TRUE(area.Contains(at)) << "\"" << label << "\" at " << Describe(at) << " on the work area "
+                                                   << Describe(area);
+                }
+                MaybeScreenshot(wxString("small-screen-") + what);
+                dialog->EndModal(wxID_CANCEL);
+            });
+            return int(wxID_NONE);
+        });
+        SendMenuCommand(frame, command);
+        Settle();
+        EXPECT_TRUE(seen);
+    }
+};
+
+} // namespace
+
+// A work area 560 high: the option dialogs of the Map menu are taller and scroll. The first of
+// them opens before the window manager has told the size of its decorations.
+TEST_F(SmallScreenDialogs, TallOptionDialogsLieWholeOnTheWorkArea)
+{
+    FitDialogsToTheirScreen();
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 800), nullptr);
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const wxSize screen = wxGetDisplaySize();
+    BottomPanel panel(screen.y - 560);
+    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().height <= 570; }, 5000));
+    PumpFor(300);
+    ExpectOnTheWorkArea(frame, kMenuGridOptions, "grid-options");
+    ExpectOnTheWorkArea(frame, kMenuBorderOptions, "border-options");
+    ExpectOnTheWorkArea(frame, kMenuProjectionOptions, "projection-options");
+}
