@@ -4,7 +4,9 @@
 #include <functional>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/stattext.h>
 #include "FrameDriving.h"
+#include "ScreenEdgePanel.h"
 #include "WindowManager.h"
 #include "dialogs/common/ScreenFit.h"
 
@@ -16,6 +18,7 @@ void ReleaseScreenBottom(unsigned long panel);
 
 namespace {
 
+constexpr int kMenuSetup = 8070;
 constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuProjectionOptions = 8080;
 constexpr int kMenuBorderOptions = 8082;
@@ -36,6 +39,17 @@ private:
 wxString Describe(const wxRect& r)
 {
     return wxString::Format("(%d, %d) %d x %d", r.x, r.y, r.width, r.height);
+}
+
+wxStaticText* TextLabelled(wxWindow* parent, const wxString& label)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr && text->GetLabel() == label)
+            return text;
+        if (wxStaticText* found = TextLabelled(child, label))
+            return found;
+    }
+    return nullptr;
 }
 
 wxButton* ButtonLabelled(wxWindow* parent, const wxString& label)
@@ -107,4 +121,54 @@ TEST_F(SmallScreenDialogs, TallOptionDialogsLieWholeOnTheWorkArea)
     ExpectOnTheWorkArea(frame, kMenuGridOptions, "grid-options");
     ExpectOnTheWorkArea(frame, kMenuBorderOptions, "border-options");
     ExpectOnTheWorkArea(frame, kMenuProjectionOptions, "projection-options");
+}
+
+// A work area 800 wide (a strip reserved on each side): Map Setup is wider and scrolls sideways.
+// It opens at the start of its rows, their labels in sight, also once it has the keyboard (a first
+// focus on the previews at its right would scroll it there).
+TEST_F(SmallScreenDialogs, MapSetupOpensAtItsLeftEdge)
+{
+    FitDialogsToTheirScreen();
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 800), nullptr);
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const int side = (wxGetDisplaySize().x - 800) / 2;
+    LeftPanel left(side);
+    RightPanel right(side);
+    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().width <= 800; }, 5000));
+    PumpFor(300);
+    bool seen = false;
+    DialogScript look([&](wxDialog* dialog) {
+        if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        seen = true;
+        dialog->CallAfter([&, dialog] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(500);
+            Settle();
+            const wxRect area = wxDisplay(0u).GetClientArea();
+            const wxRect outline = dialog->GetScreenRect();
+            EXPECT_TRUE(area.Contains(outline)) << Describe(outline) << " on the work area " << Describe(area);
+            // the user clicks the dialog's title bar: the window manager gives it the keyboard
+            const int clientTop = dialog->ClientToScreen(wxPoint(0, 0)).y;
+            MovePointerUntilReceived(wxPoint(outline.x + outline.width / 2, (outline.y + clientTop) / 2));
+            wxUIActionSimulator().MouseClick();
+            PumpUntil([dialog] { return dialog->IsActive(); }, 2000);
+            PumpFor(300);
+            Settle();
+            for (const char* label : {"Preset Sizes:", "Width:", "Resolution:"}) {
+                wxStaticText* text = TextLabelled(dialog, label);
+                ASSERT_NE(text, nullptr) << label;
+                const wxRect at = text->GetScreenRect();
+                EXPECT_TRUE(area.Contains(at) && outline.Contains(at))
+                    << "\"" << label << "\" at " << Describe(at) << " out of sight of the dialog at " << Describe(outline);
+            }
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    SendMenuCommand(frame, kMenuSetup);
+    Settle();
+    EXPECT_TRUE(seen);
 }

@@ -219,6 +219,10 @@ void CNewMapDlg::CreateControls()
     const int pages[3] = {ID_PAGE_OVERLAND, ID_PAGE_DUNGEON, ID_PAGE_CITY};
     const int previews[3] = {ID_PREVIEW_OVERLAND, ID_PREVIEW_DUNGEON, ID_PREVIEW_CITY};
     AddThemePreviewPages(m_notebook, pages, previews, m_previews);
+    // The toolkit gives the keyboard focus to the first page as it is added: it goes back to the
+    // dialog's first field, or a dialog that scrolls on a small screen opens scrolled to the
+    // previews, its fields out of sight.
+    m_nameText->SetFocus();
 
     AddOkCancelRow(this, right, ID_OK, m_okButton, m_cancelButton);
 
