@@ -125,7 +125,7 @@ TEST_F(SmallScreenDialogs, TallOptionDialogsLieWholeOnTheWorkArea)
 
 // A work area 800 wide (a strip reserved on each side): Map Setup is wider and scrolls sideways.
 // It opens at the start of its rows, their labels in sight, also once it has the keyboard (a first
-// focus on the previews at its right would scroll it there).
+// focus on the previews at its right would scroll it there), and Escape closes it.
 TEST_F(SmallScreenDialogs, MapSetupOpensAtItsLeftEdge)
 {
     FitDialogsToTheirScreen();
@@ -164,7 +164,13 @@ TEST_F(SmallScreenDialogs, MapSetupOpensAtItsLeftEdge)
                 EXPECT_TRUE(area.Contains(at) && outline.Contains(at))
                     << "\"" << label << "\" at " << Describe(at) << " out of sight of the dialog at " << Describe(outline);
             }
-            dialog->EndModal(wxID_CANCEL);
+            // and the keys reach it: Escape closes it
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            PumpUntil([dialog] { return !dialog->IsModal(); }, 2000);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "Escape did not close the dialog";
+                dialog->EndModal(wxID_CANCEL);
+            }
         });
         return int(wxID_NONE);
     });

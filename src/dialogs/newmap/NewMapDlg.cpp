@@ -319,6 +319,10 @@ void CNewMapDlg::OnInitDialog(wxInitDialogEvent& event)
     // 8. to 10.
     if (m_mode == NEW_MAP_DLG_NEW)
         m_nameText->SetFocus();
+    // Map Setup's name cannot be edited: the focus goes to its first size field (a disabled field
+    // holding it would take the keys, Escape among them)
+    else if (!m_nameText->IsEnabled())
+        m_widthText->SetFocus();
     LoadMapThemeFromFile();
     for (int i = 0; i < 3; ++i) {
         m_previews[i]->SetImageLists(m_textureLibrary, m_featureLibrary);
