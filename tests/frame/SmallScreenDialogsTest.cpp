@@ -6,7 +6,9 @@
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include "FrameDriving.h"
+#include "RecoveryDriving.h"
 #include "ScreenEdgePanel.h"
+#include "app/DataRecovery.h"
 #include "WindowManager.h"
 #include "dialogs/common/ScreenFit.h"
 
@@ -177,4 +179,42 @@ TEST_F(SmallScreenDialogs, MapSetupOpensAtItsLeftEdge)
     SendMenuCommand(frame, kMenuSetup);
     Settle();
     EXPECT_TRUE(seen);
+}
+
+// The recovery question on a work area 800 wide: its notice, whose lines are never wrapped, is
+// wider and scrolls sideways; "Yes" and "No" stay at the right end of their row, as on a screen it
+// fits, in sight.
+TEST_F(SmallScreenDialogs, TheRecoveryQuestionKeepsYesAndNoAtTheRightEnd)
+{
+    FitDialogsToTheirScreen();
+    RecordingFrame* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 1000, 800), nullptr);
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const int side = (wxGetDisplaySize().x - 800) / 2;
+    LeftPanel left(side);
+    RightPanel right(side);
+    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().width <= 800; }, 5000));
+    PumpFor(300);
+    bool shown = false;
+    QuestionOnScreen script([&](wxDialog* dialog) {
+        shown = true;
+        Settle();
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        const wxRect client(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize());
+        EXPECT_TRUE(area.Contains(dialog->GetScreenRect())) << Describe(dialog->GetScreenRect());
+        wxButton* yes = ButtonLabelled(dialog, "Yes");
+        wxButton* no = ButtonLabelled(dialog, "No");
+        ASSERT_NE(yes, nullptr);
+        ASSERT_NE(no, nullptr);
+        const wxRect yesAt = yes->GetScreenRect();
+        const wxRect noAt = no->GetScreenRect();
+        EXPECT_TRUE(client.Contains(yesAt) && client.Contains(noAt));
+        EXPECT_LT(yesAt.GetRight(), noAt.x) << "\"Yes\" before \"No\"";
+        EXPECT_LE(client.GetRight() - noAt.GetRight(), 20)
+            << "\"No\" at " << Describe(noAt) << " far from the right end of the dialog at " << Describe(client);
+    });
+    CDataRecovery recovery(0, 0);
+    recovery.QueryRestoreAutosavedDocuments();
+    EXPECT_TRUE(shown);
 }

@@ -79,7 +79,8 @@ public:
             const bool row = standard ? wxDynamicCast(child, wxStdDialogButtonSizer) != nullptr
                                       : box != nullptr && IsOrdinaryButtonSizer(dialog, box);
             if (row) {
-                m_rowAlignment = item->GetFlag() & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL);
+                // (a row that spread over the dialog's width keeps its stretching space)
+                m_rowAlignment = item->GetFlag() & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL | wxEXPAND);
                 sizer->Detach(child);
                 border = inner;
                 return child;
