@@ -1,6 +1,7 @@
 // The main frame's tool bars, panes and status bar, and the images of the tool bar buttons.
 #include "frame/MainFrameWx.h"
 
+#include <memory>
 #include <vector>
 
 #include <wx/aui/auibar.h>
@@ -370,6 +371,21 @@ void CMainFrameWx::CreateControls()
         for (size_t i = 0; i < panes.GetCount() && i < captions.size(); ++i)
             panes.Item(i).Caption(captions[i]);
     }
+
+    // Side panes widened on a bigger screen (or the frame made narrower) give the map its room
+    // back, once the docking manager has laid the frame out at its new size.
+    auto roomPending = std::make_shared<bool>(false);
+    Bind(wxEVT_SIZE, [this, roomPending](wxSizeEvent& event) {
+        event.Skip();
+        if (*roomPending)
+            return;
+        *roomPending = true;
+        CallAfter([this, roomPending] {
+            *roomPending = false;
+            if (m_auiManager.KeepRoomForCentre(kSidePaneWidth))
+                m_auiManager.Update();
+        });
+    });
 
     // 12. to 14.
     DragAcceptFiles(true);

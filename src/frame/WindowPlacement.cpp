@@ -483,3 +483,43 @@ wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, cons
 {
     return new CPlacedFloatingFrame(parent, this, pane);
 }
+
+bool CFrameAuiManager::KeepRoomForCentre(int least)
+{
+    int centre = -1;
+    for (size_t i = 0; i < m_panes.GetCount(); ++i)
+        if (m_panes.Item(i).dock_direction == wxAUI_DOCK_CENTER && m_panes.Item(i).IsShown())
+            centre = m_panes.Item(i).rect.width;
+    if (centre < 0 || centre >= least)
+        return false;
+    struct Dock {
+        wxAuiDockInfo* dock;
+        int excess;
+    };
+    std::vector<Dock> docks;
+    int total = 0;
+    for (size_t i = 0; i < m_docks.GetCount(); ++i) {
+        wxAuiDockInfo& dock = m_docks.Item(i);
+        if (!dock.IsVertical() || dock.toolbar || dock.fixed || dock.panes.IsEmpty())
+            continue;
+        int leastWidth = dock.min_size;
+        for (size_t p = 0; p < dock.panes.GetCount(); ++p)
+            if (dock.panes.Item(p)->IsShown())
+                leastWidth = std::max(leastWidth, dock.panes.Item(p)->min_size.x);
+        if (dock.size > leastWidth) {
+            docks.push_back({&dock, dock.size - leastWidth});
+            total += dock.size - leastWidth;
+        }
+    }
+    if (total <= 0)
+        return false;
+    const int need = std::min(least - centre, total);
+    int given = 0;
+    for (size_t i = 0; i < docks.size(); ++i) {
+        const int cut = i + 1 == docks.size() ? need - given
+                                              : int(static_cast<long long>(need) * docks[i].excess / total);
+        docks[i].dock->size -= std::min(cut, docks[i].excess);
+        given += cut;
+    }
+    return true;
+}

@@ -80,6 +80,12 @@ public:
 
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 
+    // Side docks laid out wider than the frame leaves room for (widened on a bigger screen, the
+    // frame made narrower) would leave the centre pane, the map, no width at all: the docks give
+    // way, each in proportion to how far it is wider than its panes' least width and no further,
+    // until the centre pane is `least` wide. True when a dock was narrowed (the caller updates).
+    bool KeepRoomForCentre(int least);
+
     // On by default; off, every paint of the frame draws every part (the reference the tests
     // compare with).
     void SetPaintTouchedPartsOnly(bool only) { m_paintTouchedOnly = only; }

@@ -267,3 +267,56 @@ TEST_F(SizeLayout, BarsWrappedInANarrowFrameAreOneRowAgainAfterARestartWide)
     for (wxAuiToolBar* bar : {wide->m_editToolbar, wide->m_viewToolbar, wide->m_mapToolbar, wide->m_toolToolbar})
         EXPECT_EQ(wide->GetAuiManager().GetPane(bar).dock_row, firstRow) << wide->GetAuiManager().GetPane(bar).name;
 }
+
+// Side panes widened on a big screen and the program started again in a smaller frame: the stored
+// widths would leave the map no room (and the presets less than their least width). The panes give
+// way down to their least widths, so that the map keeps a side pane's width where the frame has it;
+// where it has not, every pane keeps its least width.
+TEST_F(SizeLayout, SidePanesWidenedOnABigScreenGiveWayToTheMapInASmallerFrame)
+{
+    CMainFrameWx* wide = OpenWideFrame();
+    wxAuiManager& aui = wide->GetAuiManager();
+    wxString layout = aui.SavePerspective();
+    for (const char* dock : {"dock_size(4,0,0)=", "dock_size(2,0,0)="}) {
+        const int at = layout.Find(dock);
+        ASSERT_NE(at, wxNOT_FOUND) << layout;
+        const int end = layout.find('|', at);
+        layout = layout.substr(0, at) + dock + "480" + layout.substr(end);
+    }
+    ASSERT_TRUE(aui.LoadPerspective(layout, true));
+    Settle();
+    ASSERT_GE(wide->m_layersWnd->GetSize().x, 470);
+    ASSERT_GE(wide->m_presetPaletteWnd->GetSize().x, 470);
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+        manager->CloseDocuments(true);
+    Settle();
+    wxTheApp->SetTopWindow(nullptr);
+    DestroyFrames();
+    UseConfiguration();
+
+    for (const wxSize size : {wxSize(1024, 740), wxSize(800, 580)}) {
+        SCOPED_TRACE(size.x);
+        CMainFrameWx* frame = MakeMapFrame();
+        frame->SetSize(wxRect(wxPoint(0, 0), size));
+        PumpFor(200);
+        ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+        Settle();
+        PumpFor(200);
+        MaybeScreenshot(wxString::Format("side-panes-%d", size.x));
+        wxWindow* map = frame->GetCurrentView()->GetScrolledWindow();
+        const int least = kSidePaneWidth;
+        const int room = frame->GetClientSize().x - frame->m_toolWnd->GetSize().x - 2 * least;
+        EXPECT_GE(map->GetSize().x, std::min(least, room - 40))
+            << "the map beside panes of " << frame->m_layersWnd->GetSize().x << " and "
+            << frame->m_presetPaletteWnd->GetSize().x;
+        EXPECT_GE(frame->m_layersWnd->GetSize().x, least);
+        EXPECT_GE(frame->m_presetPaletteWnd->GetSize().x, least);
+        ExpectApplyReadable(ShownApply(frame->m_presetPaletteWnd), "the smaller frame");
+        if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+            manager->CloseDocuments(true);
+        Settle();
+        wxTheApp->SetTopWindow(nullptr);
+        DestroyFrames();
+        UseConfiguration();
+    }
+}

@@ -4,7 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-RightPanel::RightPanel(int width)
+RightPanel::RightPanel(int width, bool left)
 {
     Display* display = XOpenDisplay(nullptr);
     m_display = display;
@@ -26,6 +26,12 @@ RightPanel::RightPanel(int width)
     XSetWMNormalHints(display, m_window, &hints);
     // left, right, top, bottom, then the start and end of each edge's stretch
     long strut[12] = {0, width, 0, 0, 0, 0, 0, h - 1, 0, 0, 0, 0};
+    if (left) {
+        strut[0] = width;
+        strut[1] = 0;
+        strut[5] = h - 1;
+        strut[7] = 0;
+    }
     XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
     XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,

@@ -1,7 +1,10 @@
 #include "dialogs/common/ScreenFit.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
+#include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
@@ -10,6 +13,28 @@
 #include <wx/sizer.h>
 
 namespace {
+
+// The size of the title bar and borders that the window manager gives the dialog. The toolkit
+// learns it only once the dialog has shown (it then keeps the client size and grows the window):
+// until then those of the dialog's frame stand in for it, so that the dialog with its decorations
+// fits the work area.
+wxSize Decorations(wxDialog* dialog)
+{
+    const wxSize told = dialog->GetSize() - dialog->GetClientSize();
+    if (told.x > 0 || told.y > 0)
+        return told;
+    wxWindow* owner = dialog->GetParent() != nullptr ? wxGetTopLevelParent(dialog->GetParent())
+                                                     : (wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
+    GdkWindow* window = owner != nullptr && owner != dialog && owner->IsShown() && owner->m_widget != nullptr
+                            ? gtk_widget_get_window(owner->m_widget)
+                            : nullptr;
+    if (window == nullptr)
+        return told;
+    GdkRectangle outer;
+    gdk_window_get_frame_extents(window, &outer);
+    return wxSize(std::max(0, outer.width - gdk_window_get_width(window)),
+                  std::max(0, outer.height - gdk_window_get_height(window)));
+}
 
 // The toolkit's scrolling adaptation, measured against the work area of the dialog's screen, also
 // after the dialog's init step (which fills its lists once it is shown), with the dialog's default,
@@ -54,7 +79,8 @@ public:
             const bool row = standard ? wxDynamicCast(child, wxStdDialogButtonSizer) != nullptr
                                       : box != nullptr && IsOrdinaryButtonSizer(dialog, box);
             if (row) {
-                m_rowAlignment = item->GetFlag() & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL);
+                // (a row that spread over the dialog's width keeps its stretching space)
+                m_rowAlignment = item->GetFlag() & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL | wxEXPAND);
                 sizer->Detach(child);
                 border = inner;
                 return child;
@@ -137,12 +163,49 @@ public:
                 scrolled->MoveBeforeInTabOrder(child);
                 break;
             }
+        SizeToWorkArea(dialog, scrolled);
+        // A window manager tells the size of its title bar and borders only once the dialog has
+        // shown, and the toolkit then keeps the client size and grows the window: a dialog that
+        // reaches past the work area by as much gives its scrolled view up by as much.
+        auto done = std::make_shared<bool>(false);
+        dialog->Bind(wxEVT_SIZE, [dialog, scrolled, done](wxSizeEvent& event) {
+            event.Skip();
+            const wxSize told = dialog->GetSize() - dialog->GetClientSize();
+            if (*done || !dialog->IsShown() || (told.x <= 0 && told.y <= 0))
+                return;
+            dialog->CallAfter([dialog, scrolled, done] {
+                const wxRect area = ScreenAreaOf(dialog);
+                const wxRect at = dialog->GetScreenRect();
+                const wxSize over(std::max(0, at.width - area.width), std::max(0, at.height - area.height));
+                if (*done || (over.x == 0 && over.y == 0))
+                    return;
+                *done = true;
+                scrolled->SetMinSize(scrolled->GetMinSize() - over);
+                dialog->SetMinSize(wxDefaultSize);
+                dialog->GetSizer()->SetSizeHints(dialog);
+                wxPoint to = dialog->GetPosition();
+                const wxSize size = dialog->GetSize();
+                to.x = std::clamp(to.x, area.x, std::max(area.x, area.GetRight() + 1 - size.x));
+                to.y = std::clamp(to.y, area.y, std::max(area.y, area.GetBottom() + 1 - size.y));
+                dialog->Move(to);
+            });
+        });
+        return true;
+    }
+
+private:
+    // The scrolled window's view and the dialog's size and least size for the work area, as
+    // large as the content and the closing buttons need and no larger than the area holds; the
+    // dialog is moved inside the area, as near to where it was as that allows.
+    static void SizeToWorkArea(wxDialog* dialog, wxScrolledWindow* scrolled)
+    {
+        wxSizer* sizer = dialog->GetSizer();
         const wxRect area = ScreenAreaOf(dialog);
         const wxSize content = scrolled->GetSizer()->GetMinSize();
         sizer->GetMinSize();   // lays out the button row's item
         const wxSize buttons =
             sizer->GetItemCount() > 1 ? sizer->GetItem(size_t(1))->GetMinSizeWithBorder() : wxSize(0, 0);
-        const wxSize frame = dialog->ClientToWindowSize(wxSize(0, 0));
+        const wxSize frame = Decorations(dialog);
         const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, scrolled);
         const int barHeight = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, scrolled);
 
@@ -161,20 +224,21 @@ public:
         const wxSize view(horizontal ? room.x : std::max(content.x + (vertical ? bar : 0), buttons.x),
                           vertical ? room.y : content.y + (horizontal ? barHeight : 0));
         scrolled->SetMinSize(view);
-        const wxSize size = dialog->ClientToWindowSize(wxSize(std::max(view.x, buttons.x), view.y + buttons.y));
-        dialog->SetMinSize(size);
-        dialog->SetSize(size);
-        dialog->SetSizeHints(size, dialog->GetMaxSize());
+        // the toolkit counts the decorations only once it knows them
+        const wxSize client(std::max(view.x, buttons.x), view.y + buttons.y);
+        const wxSize set = dialog->ClientToWindowSize(client);
+        dialog->SetMinSize(set);
+        dialog->SetSize(set);
+        dialog->SetSizeHints(set, dialog->GetMaxSize());
+        const wxSize size = client + frame;
         // inside the work area, as near to where it was as that allows
         wxPoint at = dialog->GetPosition();
         at.x = std::clamp(at.x, area.x, std::max(area.x, area.GetRight() + 1 - size.x));
         at.y = std::clamp(at.y, area.y, std::max(area.y, area.GetBottom() + 1 - size.y));
         dialog->Move(at);
         dialog->Layout();
-        return true;
     }
 
-private:
     std::vector<wxButton*> m_ownButtons;
     int m_rowAlignment = 0;
 };

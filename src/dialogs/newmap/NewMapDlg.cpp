@@ -219,6 +219,10 @@ void CNewMapDlg::CreateControls()
     const int pages[3] = {ID_PAGE_OVERLAND, ID_PAGE_DUNGEON, ID_PAGE_CITY};
     const int previews[3] = {ID_PREVIEW_OVERLAND, ID_PREVIEW_DUNGEON, ID_PREVIEW_CITY};
     AddThemePreviewPages(m_notebook, pages, previews, m_previews);
+    // The toolkit gives the keyboard focus to the first page as it is added: it goes back to the
+    // dialog's first field, or a dialog that scrolls on a small screen opens scrolled to the
+    // previews, its fields out of sight.
+    m_nameText->SetFocus();
 
     AddOkCancelRow(this, right, ID_OK, m_okButton, m_cancelButton);
 
@@ -315,6 +319,10 @@ void CNewMapDlg::OnInitDialog(wxInitDialogEvent& event)
     // 8. to 10.
     if (m_mode == NEW_MAP_DLG_NEW)
         m_nameText->SetFocus();
+    // Map Setup's name cannot be edited: the focus goes to its first size field (a disabled field
+    // holding it would take the keys, Escape among them)
+    else if (!m_nameText->IsEnabled())
+        m_widthText->SetFocus();
     LoadMapThemeFromFile();
     for (int i = 0; i < 3; ++i) {
         m_previews[i]->SetImageLists(m_textureLibrary, m_featureLibrary);
