@@ -164,10 +164,13 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                 if (CItemProperties* own = child->GetProperties())
                     *onlyName = own->IsOnlyNameDif(record);
             RectF r = child->GetRotatedBounds();
-            if (kind == ITEM_FEATURE) {
+            // A name along an open item stands off its box: the redraw covers the label drawn
+            // before the change and the one the changed record draws.
+            const bool labelled = CAutoLabelOptions::MemberOf(kind) >= 0;
+            if (kind == ITEM_FEATURE)
                 r = Grow(r, 1.0f);
+            if (labelled)
                 child->AddAutoLabelRect(&r);
-            }
             const RectF openings = OpeningsBounds(child);
             if (!child->SetProperties(record))
                 continue;
@@ -175,6 +178,8 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
             if (kind == ITEM_FEATURE) {
                 after = Grow(after, 1.0f);
                 child->AddAutoLabelRect(&after);
+            } else if (labelled) {
+                AddNewChildAutoLabel(child, after);
             }
             r = JoinRects(r, after);
             if (child->IsLightBlockingCapable() && child->GetVisibility())

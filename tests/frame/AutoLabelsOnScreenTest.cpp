@@ -1,0 +1,188 @@
+// The map's automatic labels switched on in Map > Auto Labels... for named items drawn with their
+// tools, then the items edited as a user edits them: moved with the keys and the pointer, named
+// again, undone and redone. The window shows what drawing the whole map again shows, at 100, 150
+// and 300 %, and saving and opening again keeps the labels.
+#include <memory>
+#include <wx/uiaction.h>
+#include "DocumentBytes.h"
+#include "ScreenStaleSupport.h"
+#include "dialogs/edit/ItemAutoLabelDlg.h"
+#include "properties/map/AutoLabelOptions.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+class AutoLabelsOnScreen : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(900, 700);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+    // The item picked with the select tool by a click at the point, as a user picks it.
+    void Pick(CItem* item, PointF on)
+    {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        PumpFor(100);
+        Menu(8029);  // Deselect
+        Click(on);
+        Settle();
+        ASSERT_TRUE(item->IsSelected());
+    }
+    void Name(CItem* item, PointF on, const wxString& name)
+    {
+        Pick(item, on);
+        std::unique_ptr<CItemProperties> record(item->GetProperties()->Clone());
+        record->m_name.SetName(name);
+        SendRecord(*record);
+        PumpFor(100);
+        Settle();
+        Menu(8029);  // Deselect
+    }
+    // Map > Auto Labels..., the kinds ticked on with the size, OK.
+    void ShowAutoLabels(const std::vector<int>& members, double size)
+    {
+        DialogScript answer([&](wxDialog* dialog) {
+            if (auto* labels = dynamic_cast<CItemAutoLabelDlg*>(dialog)) {
+                CAutoLabelOptions options = labels->GetAutoLabelOptions();
+                for (int m : members) {
+                    options.m_labels[m].show = true;
+                    options.m_labels[m].font.SetSize(size);
+                }
+                labels->SetAutoLabelOptions(options);
+                return int(wxID_OK);
+            }
+            return int(wxID_OK);
+        });
+        Menu(8071);
+        PumpFor(200);
+        Settle();
+    }
+    void AtEveryZoom(const char* step)
+    {
+        for (double zoom : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << step << " at " << zoom * 100 << " %");
+            view->ZoomTo(PointF(0, 0), zoom);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+            Settle();
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
+    void Nudge(CItem* item, PointF on, int key, int times)
+    {
+        Pick(item, on);
+        window->SetFocus();
+        wxUIActionSimulator sim;
+        for (int i = 0; i < times; ++i) {
+            sim.Char(key);
+            PumpFor(30);
+        }
+        PumpFor(300);
+        Settle();
+    }
+};
+
+// An item named again while its kind's labels are shown: its new name is drawn whole along it and
+// nothing of the old one stays, through undo and redo too (the redraw covered the item's own box,
+// which letters standing off a path pass).
+TEST_F(AutoLabelsOnScreen, AnItemNamedAgainShowsItsNewNameWhole)
+{
+    Draw(TOOL_RIVER, {PointF(120, 200), PointF(300, 160), PointF(520, 240), PointF(760, 200)});
+    Draw(TOOL_ROAD, {PointF(560, 620), PointF(700, 520), PointF(860, 600)});
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    const struct {
+        ItemType kind;
+        PointF on;
+        const char *first, *again;
+    } cases[] = {
+        {ITEM_RIVER, PointF(300, 160), "Silver Water", "Long Grey Winding Water"},
+        {ITEM_ROAD, PointF(700, 520), "King's Way", "Old Road"},
+    };
+    for (const auto& c : cases)
+        Name(List(c.kind).front(), c.on, c.first);
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
+    AtEveryZoom("labels on");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.again);
+        Name(List(c.kind).front(), c.on, c.again);
+        AtEveryZoom("named again");
+        Menu(8023);
+        EXPECT_EQ(List(c.kind).front()->GetProperties()->m_name.GetName(), c.first);
+        AtEveryZoom("undone");
+        Menu(8024);
+        EXPECT_EQ(List(c.kind).front()->GetProperties()->m_name.GetName(), c.again);
+        AtEveryZoom("redone");
+    }
+}
+
+// Named items with their labels shown, moved with the arrow keys, each step undone and redone,
+// then the map saved and opened again.
+TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
+{
+    Draw(TOOL_RIVER, {PointF(120, 200), PointF(300, 160), PointF(520, 240), PointF(760, 200)});
+    Draw(TOOL_REGION, {PointF(200, 380), PointF(480, 380), PointF(480, 560), PointF(200, 560)});
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    ASSERT_EQ(List(ITEM_REGION).size(), 1u);
+    Name(List(ITEM_RIVER).front(), PointF(300, 160), "Silver Water Runs Long");
+    Name(List(ITEM_REGION).front(), PointF(340, 470), "Marsh");
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_REGION}, 24);
+    AtEveryZoom("labels on");
+
+    const struct {
+        const char* what;
+        ItemType kind;
+        PointF on;
+        int key;
+    } moves[] = {
+        {"river down", ITEM_RIVER, PointF(300, 160), WXK_DOWN},
+        {"region right", ITEM_REGION, PointF(340, 470), WXK_RIGHT},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Nudge(List(m.kind).front(), m.on, m.key, 1);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the key moved the item";
+        AtEveryZoom("moved");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        AtEveryZoom("undone");
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
+        AtEveryZoom("redone");
+    }
+
+    const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
+    ASSERT_EQ(AgainstFullRender().pixels, 0);
+    Menu(8029);  // Deselect
+    int width = 0;
+    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
+    for (const char* name : {"auto.vlt", "auto.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString file = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(file));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(file);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == saved);
+        int w = 0;
+        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
+        ASSERT_EQ(w, width);
+        const stale::Difference d = stale::Compare(again, picture, width);
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+    }
+}
+
+}  // namespace
