@@ -9,6 +9,8 @@
 #include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "properties/map/AutoLabelOptions.h"
 
+using Gdiplus::GraphicsPath;
+using Gdiplus::INT;
 using Gdiplus::PointF;
 
 namespace {
@@ -160,6 +162,54 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
         AtEveryZoom("undone");
         Menu(8024);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
+        AtEveryZoom("redone");
+    }
+
+    // dragged far with the pointer: the name drawn where the river now runs
+    {
+        SCOPED_TRACE("river dragged");
+        CItem* river = List(ITEM_RIVER).front();
+        Pick(river, PointF(300, 161));
+        const Gdiplus::RectF b = river->GetBounds(false);
+        const PointF middle(b.X + b.Width / 2, b.Y + b.Height / 2);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Drag(middle, PointF(middle.X + 40, middle.Y + 130));
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the drag moved the river";
+        AtEveryZoom("moved");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        AtEveryZoom("undone");
+        Menu(8024);
+        AtEveryZoom("redone");
+    }
+
+    // a point of the river dragged with the points tool: the name follows its new course
+    {
+        SCOPED_TRACE("river's point dragged");
+        CItem* river = List(ITEM_RIVER).front();
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Menu(8029);  // Deselect
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        GraphicsPath* path = river->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        ASSERT_GT(points.size(), 3u);
+        const PointF p = points.back();
+        window->SetFocus();
+        Click(p);
+        PumpFor(700);
+        ASSERT_TRUE(river->IsSelected());
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Drag(p, PointF(p.X + 30, p.Y + 140));
+        EXPECT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the point moved";
+        AtEveryZoom("moved");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        AtEveryZoom("undone");
+        Menu(8024);
         AtEveryZoom("redone");
     }
 
