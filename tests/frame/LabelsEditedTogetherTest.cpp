@@ -1,0 +1,277 @@
+// Labels of different faces, sizes and styles, point labels and labels along paths, selected
+// together and one value changed in their panel as a user changes it: the others keep their own
+// values through the change, its undo and redo, saving and opening again, and the window shows
+// what drawing the whole map again shows at 100, 150 and 300 %.
+#include <wx/collpane.h>
+#include <wx/combo.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
+#include "DocumentBytes.h"
+#include "ScreenStaleSupport.h"
+#include "UserTyping.h"
+#include "controls/CollapsibleSleak.h"
+#include "items/annotation/LabelItem.h"
+#include "properties/annotation/LabelProperties.h"
+#include "windows/PropertiesWndWx.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// What a label's panel shows of it, compared as a whole.
+struct LabelLook {
+    std::string text, face;
+    double size = 0;
+    bool bold = false, italic = false, underlined = false;
+    int opacity = 0, alignment = 0, position = 0;
+    bool stroke = false, outline = false;
+    bool operator==(const LabelLook&) const = default;
+};
+
+void PrintTo(const LabelLook& l, std::ostream* os)
+{
+    *os << "{" << l.text << ", " << l.face << " " << l.size << (l.bold ? " bold" : "") << (l.italic ? " italic" : "")
+        << (l.underlined ? " underlined" : "") << ", opacity " << l.opacity << ", align " << l.alignment << ", position "
+        << l.position << (l.stroke ? ", stroke" : "") << (l.outline ? ", outline" : "") << "}";
+}
+
+LabelLook LookOf(CItem* item)
+{
+    auto* label = static_cast<CLabelItem*>(item);
+    const CLabelProperties r = label->GetLabelProperties();
+    return {label->GetText().utf8_string(),
+            r.m_font.GetFace().utf8_string(),
+            r.m_font.GetSize(),
+            r.m_font.GetBold(),
+            r.m_font.GetItalic(),
+            r.m_font.GetUnderlined(),
+            r.GetOpacity(),
+            int(r.GetAlignment()),
+            int(r.GetPathPosition()),
+            r.m_stroke.GetShow(),
+            r.m_textOutline.GetShow()};
+}
+
+class LabelsEditedTogether : public stale::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::Fixture::SetUp();
+        Open(900, 700);
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+    // The look the label tool gives the labels typed next, as its panel sends it.
+    void NextLook(const wxString& face, double size, bool bold, bool italic, bool stroke)
+    {
+        CLabelProperties record = doc->m_defaultRecords.m_label;
+        record.m_font.SetFace(face);
+        record.m_font.SetSize(size);
+        record.m_font.SetBold(bold);
+        record.m_font.SetItalic(italic);
+        record.m_stroke.SetShow(stroke);
+        if (stroke) {
+            record.m_stroke.SetSize(5);
+            record.m_stroke.SetOpacity(100);
+        }
+        SendRecord(record);
+        PumpFor(100);
+        Settle();
+    }
+    void PointLabel(PointF at, const char* text)
+    {
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+        Choose(TOOL_LABEL);
+        Click(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(150);
+        Click(PointF(880, 690));
+        Settle();
+    }
+    // A label along a guide of the clicks, ended with the right button.
+    void PathLabel(const std::vector<PointF>& guide, const char* text)
+    {
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+        Choose(TOOL_LABEL);
+        for (PointF p : guide)
+            Click(p);
+        const wxPoint at = window->ScreenToClient(OnScreen(guide.back()));
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetRightDown(type == wxEVT_RIGHT_DOWN);
+            event.SetEventObject(window);
+            event.SetId(window->GetId());
+            window->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle(300);
+        wxUIActionSimulator().Text(text);
+        PumpFor(150);
+        Click(PointF(880, 690));
+        Settle();
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+    }
+    template <class T>
+    T* Control(int id)
+    {
+        wxWindow* panel = frame->m_propertiesWnd->GetShownPanel();
+        return panel != nullptr ? dynamic_cast<T*>(panel->FindWindow(id)) : nullptr;
+    }
+    // The control's section opened and the panel scrolled to it, as a user reaches it.
+    void Reach(wxWindow* control)
+    {
+        for (wxWindow* up = control->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
+                section->Collapse(false);
+                PumpFor(100);
+                Settle();
+            }
+        for (wxWindow* up = control->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* pane = dynamic_cast<wxScrolledWindow*>(up)) {
+                const wxPoint at = pane->ScreenToClient(control->GetScreenPosition());
+                int unitX = 1, unitY = 1, startX = 0, startY = 0;
+                pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+                pane->GetViewStart(&startX, &startY);
+                if (unitY > 0 && (at.y < 0 || at.y + control->GetSize().y > pane->GetClientSize().y)) {
+                    pane->Scroll(-1, std::max(0, startY + (at.y - 40) / unitY));
+                    PumpFor(100);
+                    Settle();
+                }
+                break;
+            }
+    }
+    void TypeNumber(int id, const char* text)
+    {
+        auto* field = Control<wxComboCtrl>(id);
+        ASSERT_NE(field, nullptr) << "no number field " << id << " in the shown panel";
+        Reach(field);
+        ASSERT_TRUE(field->IsShownOnScreen());
+        user::TypeInto(field, text);
+        user::Tab();
+        PumpFor(700);
+        Settle();
+    }
+    void Press(int id)
+    {
+        wxWindow* toggle = Control<wxWindow>(id);
+        ASSERT_NE(toggle, nullptr) << "no control " << id << " in the shown panel";
+        Reach(toggle);
+        user::ClickAt(toggle, wxPoint(toggle->GetClientSize().x / 2, toggle->GetClientSize().y / 2));
+        PumpFor(700);
+        Settle();
+    }
+    std::vector<LabelLook> Looks()
+    {
+        std::vector<LabelLook> looks;
+        for (CItem* item : List(ITEM_LABEL))
+            looks.push_back(LookOf(item));
+        return looks;
+    }
+    void SelectAllLabels()
+    {
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Menu(wxID_SELECTALL);
+        Settle();
+    }
+    // The window against a full re-render at each zoom, back at 100 % after.
+    void AtEveryZoom(const char* step)
+    {
+        for (double zoom : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << step << " at " << zoom * 100 << " %");
+            view->ZoomTo(PointF(0, 0), zoom);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+            Settle();
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
+        view->ZoomTo(PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
+};
+
+TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
+{
+    NextLook("Liberation Serif", 20, false, true, false);
+    PointLabel(PointF(120, 120), "Alder Ford");
+    NextLook("Liberation Sans", 36, true, false, true);
+    PointLabel(PointF(120, 260), "Birch");
+    NextLook("Liberation Mono", 14, false, false, false);
+    // drawn from right to left
+    PathLabel({PointF(700, 520), PointF(520, 430), PointF(320, 520), PointF(140, 440)}, "Cedar Road runs far");
+    NextLook("Liberation Sans", 28, true, true, true);
+    PathLabel({PointF(500, 120), PointF(650, 100), PointF(800, 160)}, "Dune");
+    ASSERT_EQ(List(ITEM_LABEL).size(), 4u);
+    const std::vector<LabelLook> made = Looks();
+    AtEveryZoom("made");
+
+    SelectAllLabels();
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
+    ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LABEL));
+    const struct {
+        const char* what;
+        int id;
+        const char* text;  // typed; else the control is pressed
+        void (*change)(LabelLook&);
+    } edits[] = {
+        {"Opacity", 10802, "60", [](LabelLook& l) { l.opacity = 60; }},
+        {"Underline", 10808, nullptr, [](LabelLook& l) { l.underlined = true; }},
+        {"Align Right", 10811, nullptr, [](LabelLook& l) { l.alignment = int(ALIGN_H_RIGHT); }},
+    };
+    std::vector<LabelLook> expected = made;
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        const std::vector<LabelLook> lookBefore = Looks();
+        if (edit.text != nullptr)
+            TypeNumber(edit.id, edit.text);
+        else
+            Press(edit.id);
+        for (LabelLook& l : expected)
+            edit.change(l);
+        EXPECT_EQ(Looks(), expected);
+        AtEveryZoom("changed");
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        Menu(8023);
+        EXPECT_EQ(Looks(), lookBefore) << "undone";
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back the map before";
+        AtEveryZoom("undone");
+        Menu(8024);
+        EXPECT_EQ(Looks(), expected) << "redone";
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back the map after";
+        AtEveryZoom("redone");
+        SelectAllLabels();
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
+    }
+    Menu(8023);
+    expected = Looks();
+
+    int width = 0;
+    ASSERT_EQ(AgainstFullRender().pixels, 0);
+    Menu(8029);  // Deselect
+    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
+    const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
+    for (const char* name : {"together.vlt", "together.vltx"}) {
+        SCOPED_TRACE(name);
+        const wxString file = m_folder + "/" + name;
+        ASSERT_TRUE(doc->OnSaveDocument(file));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(file);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Looks(), expected);
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == saved) << "the reopened map differs from the saved one";
+        int w = 0;
+        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
+        ASSERT_EQ(w, width);
+        const stale::Difference d = stale::Compare(again, picture, width);
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+        AtEveryZoom("reopened");
+    }
+}
+
+}  // namespace
