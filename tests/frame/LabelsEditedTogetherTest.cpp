@@ -79,6 +79,13 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // A spot of the map near the window's bottom right corner, where no label is.
+    PointF EmptySpot()
+    {
+        const wxSize size = window->GetClientSize();
+        const PointF p = view->ViewToMapCoordinates(PointF(float(size.x - 30), float(size.y - 30)));
+        return PointF(std::min(p.X, 880.0f), std::min(p.Y, 690.0f));
+    }
     void PointLabel(PointF at, const char* text)
     {
         GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
@@ -86,7 +93,7 @@ protected:
         Click(at);
         wxUIActionSimulator().Text(text);
         PumpFor(150);
-        Click(PointF(880, 690));
+        Click(EmptySpot());
         Settle();
     }
     // A label along a guide of the clicks, ended with the right button.
@@ -108,7 +115,7 @@ protected:
         Settle(300);
         wxUIActionSimulator().Text(text);
         PumpFor(150);
-        Click(PointF(880, 690));
+        Click(EmptySpot());
         Settle();
         GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
     }
@@ -271,6 +278,170 @@ TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
         const stale::Difference d = stale::Compare(again, picture, width);
         EXPECT_EQ(d.pixels, 0) << d.Text();
         AtEveryZoom("reopened");
+    }
+}
+
+// Point labels with a background of each shape, its outline and a stroke around the letters, and
+// a path label with a stroke: flipped, turned by 90 degrees one way and the other, each step
+// undone and redone; the window shows what a full re-render shows at 100, 150 and 300 %.
+TEST_F(LabelsEditedTogether, BackgroundsTurnedAndFlippedShowAsAFullRenderDoes)
+{
+    const BackgroundShape shapes[] = {BACKGROUND_SHAPE_CIRCLE, BACKGROUND_SHAPE_RECTANGLE, BACKGROUND_SHAPE_ROUNDED,
+                                      BACKGROUND_SHAPE_OCTAGON};
+    float y = 110;
+    for (BackgroundShape shape : shapes) {
+        CLabelProperties record = doc->m_defaultRecords.m_label;
+        record.m_font.SetSize(22 + 6 * int(shape));
+        record.SetBackgroundShape(shape);
+        CPropertySolidFill fill = record.GetBackgroundFill();
+        fill.SetShow(true);
+        fill.SetOpacity(80);
+        fill.SetColor(Gdiplus::Color(255, 240, 220, 120));
+        record.SetBackgroundFill(fill);
+        CPropertyOutline outline = record.GetBackgroundOutline();
+        outline.SetShow(true);
+        outline.SetSize(4);
+        outline.SetColor(Gdiplus::Color(255, 120, 30, 30));
+        record.SetBackgroundOutline(outline);
+        record.m_stroke.SetShow(true);
+        record.m_stroke.SetSize(6);
+        record.m_stroke.SetOpacity(100);
+        SendRecord(record);
+        PumpFor(100);
+        Settle();
+        PointLabel(PointF(160 + 40 * int(shape), y), "Harbour Gate");
+        y += 140;
+    }
+    NextLook("Liberation Serif", 30, true, false, true);
+    PathLabel({PointF(520, 600), PointF(650, 480), PointF(820, 560)}, "Far Reach");
+    ASSERT_EQ(List(ITEM_LABEL).size(), 5u);
+    AtEveryZoom("made");
+    for (int command : {8035, 8037, 8038, 8037}) {
+        SCOPED_TRACE(command);
+        SelectAllLabels();
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        Menu(command);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before);
+        AtEveryZoom("done");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
+        AtEveryZoom("undone");
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
+        AtEveryZoom("redone");
+    }
+}
+
+// Path labels drawn and typed at 150 and 300 %: a long text past the guide's end, a guide that
+// comes back to its start, one drawn from right to left; then each opened again and a letter
+// typed at its end. The window shows what a full re-render shows, and each step undoes.
+TEST_F(LabelsEditedTogether, PathLabelsMadeAtEachZoomShowAsAFullRenderDoes)
+{
+    NextLook("Liberation Sans", 24, false, false, true);
+    const struct {
+        double zoom;
+        std::vector<PointF> guide;
+        const char* text;
+    } cases[] = {
+        {1.5, {PointF(60, 80), PointF(150, 60), PointF(240, 90)}, "A text far longer than its short guide"},
+        {3.0, {PointF(60, 150), PointF(140, 130), PointF(200, 190), PointF(120, 230), PointF(60, 150)}, "Ring Road"},
+        {3.0, {PointF(240, 220), PointF(160, 200), PointF(80, 240)}, "Backwards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        view->ZoomTo(PointF(0, 0), c.zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+        const size_t before = List(ITEM_LABEL).size();
+        const std::vector<std::uint8_t> bytes = DocumentBytes(doc->DocVarsGetPointer());
+        PathLabel(c.guide, c.text);
+        ASSERT_EQ(List(ITEM_LABEL).size(), before + 1);
+        stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << "made: " << d.Text();
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == bytes) << "undone";
+        d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << "undone: " << d.Text();
+        Menu(8024);
+        ASSERT_EQ(List(ITEM_LABEL).size(), before + 1);
+        d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << "redone: " << d.Text();
+    }
+    AtEveryZoom("all made");
+}
+
+// Labels typed at 150 and 300 % as the window shows them: a point label and a path label, the
+// guide drawn with the pointer moving between clicks, letters typed and taken back. Once each is
+// finished the window holds what painting it whole again shows (no guide, caret or letter left).
+TEST_F(LabelsEditedTogether, LabelsTypedAtEachZoomLeaveNothingOnTheWindow)
+{
+    NextLook("Liberation Sans", 24, false, false, true);
+    const auto inner = [](const wxImage& shown) {
+        return shown.GetSubImage(wxRect(0, 0, shown.GetWidth() - 16, shown.GetHeight() - 16));
+    };
+    for (double zoom : {1.5, 3.0}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+        // a point label, a letter taken back
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+        Choose(TOOL_LABEL);
+        Click(PointF(40, 40));
+        wxUIActionSimulator sim;
+        sim.Text("Watchtower");
+        sim.Char(WXK_BACK);
+        sim.Char(WXK_BACK);
+        PumpFor(150);
+        Click(EmptySpot());
+        Settle();
+        // a path label, the pointer moved between the guide's clicks
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+        Choose(TOOL_LABEL);
+        const std::vector<PointF> guide = {PointF(40, 120), PointF(110, 90), PointF(180, 140)};
+        for (size_t i = 0; i < guide.size(); ++i) {
+            Click(guide[i]);
+            if (i + 1 < guide.size())
+                for (float t : {0.3f, 0.7f}) {
+                    MoveTo(PointF(guide[i].X + (guide[i + 1].X - guide[i].X) * t, guide[i].Y + 40 * t));
+                    PumpFor(60);
+                }
+        }
+        const wxPoint at = window->ScreenToClient(OnScreen(guide.back()));
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetRightDown(type == wxEVT_RIGHT_DOWN);
+            event.SetEventObject(window);
+            event.SetId(window->GetId());
+            window->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle(300);
+        sim.Text("Cliff Path");
+        sim.Char(WXK_BACK);
+        PumpFor(150);
+        Click(EmptySpot());
+        Settle();
+        GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Settle();
+
+        const wxImage left = MapOnScreen();
+        ASSERT_TRUE(left.IsOk());
+        window->Refresh();
+        window->Update();
+        Settle();
+        const wxImage whole = MapOnScreen();
+        ASSERT_TRUE(whole.IsOk());
+        EXPECT_EQ(viewtest::DifferingPixels(inner(left), inner(whole)), 0) << "pixels the typing left on the window";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+        Menu(wxID_SELECTALL);
+        Menu(8030);  // Delete
     }
 }
 
