@@ -101,29 +101,40 @@ TEST_F(AutoLabelsOnScreen, AnItemNamedAgainShowsItsNewNameWhole)
 {
     Draw(TOOL_RIVER, {PointF(120, 200), PointF(300, 160), PointF(520, 240), PointF(760, 200)});
     Draw(TOOL_ROAD, {PointF(560, 620), PointF(700, 520), PointF(860, 600)});
+    Draw(TOOL_LANDMASS, {PointF(60, 380), PointF(360, 360), PointF(400, 640), PointF(80, 660), PointF(60, 380)});
+    Choose(TOOL_FEATURE, kDefaults);
+    Click(PointF(600, 380));
+    Settle();
     ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
     ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    ASSERT_EQ(List(ITEM_FEATURE).size(), 1u);
+    ASSERT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), 2u);
+    CItem* island = doc->DocVarsGetPointer()->m_landmasses[1];
     const struct {
-        ItemType kind;
+        CItem* item;
         PointF on;
         const char *first, *again;
     } cases[] = {
-        {ITEM_RIVER, PointF(300, 160), "Silver Water", "Long Grey Winding Water"},
-        {ITEM_ROAD, PointF(700, 520), "King's Way", "Old Road"},
+        {List(ITEM_RIVER).front(), PointF(300, 160), "Silver Water", "Long Grey Winding Water"},
+        {List(ITEM_ROAD).front(), PointF(700, 520), "King's Way", "Old Road"},
+        {List(ITEM_FEATURE).front(), PointF(600, 380), "Tor", "The Tall Grey Tor of Winds"},
+        {island, PointF(230, 500), "Isle", "The Isle of Many Names"},
     };
     for (const auto& c : cases)
-        Name(List(c.kind).front(), c.on, c.first);
-    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
+        Name(c.item, c.on, c.first);
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD, CAutoLabelOptions::MEMBER_FEATURE,
+                    CAutoLabelOptions::MEMBER_LANDMASS},
+                   24);
     AtEveryZoom("labels on");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.again);
-        Name(List(c.kind).front(), c.on, c.again);
+        Name(c.item, c.on, c.again);
         AtEveryZoom("named again");
         Menu(8023);
-        EXPECT_EQ(List(c.kind).front()->GetProperties()->m_name.GetName(), c.first);
+        EXPECT_EQ(c.item->GetProperties()->m_name.GetName(), c.first);
         AtEveryZoom("undone");
         Menu(8024);
-        EXPECT_EQ(List(c.kind).front()->GetProperties()->m_name.GetName(), c.again);
+        EXPECT_EQ(c.item->GetProperties()->m_name.GetName(), c.again);
         AtEveryZoom("redone");
     }
 }

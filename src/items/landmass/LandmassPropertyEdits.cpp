@@ -164,8 +164,8 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                 if (CItemProperties* own = child->GetProperties())
                     *onlyName = own->IsOnlyNameDif(record);
             RectF r = child->GetRotatedBounds();
-            // A name along an open item stands off its box: the redraw covers the label drawn
-            // before the change and the one the changed record draws.
+            // An item's name stands off its box (along an open item, below a feature's artwork):
+            // the redraw covers the name drawn before the change and the one drawn after it.
             const bool labelled = CAutoLabelOptions::MemberOf(kind) >= 0;
             if (kind == ITEM_FEATURE)
                 r = Grow(r, 1.0f);
@@ -175,12 +175,10 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
             if (!child->SetProperties(record))
                 continue;
             RectF after = UniteDirty(UniteDirty(child->GetRotatedBounds(), openings), OpeningsBounds(child));
-            if (kind == ITEM_FEATURE) {
+            if (kind == ITEM_FEATURE)
                 after = Grow(after, 1.0f);
-                child->AddAutoLabelRect(&after);
-            } else if (labelled) {
+            if (labelled)
                 AddNewChildAutoLabel(child, after);
-            }
             r = JoinRects(r, after);
             if (child->IsLightBlockingCapable() && child->GetVisibility())
                 AddLightSourceUpdate(&r);
