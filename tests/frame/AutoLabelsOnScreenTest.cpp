@@ -246,4 +246,44 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
     }
 }
 
+// A named road and river with their labels shown, each lengthened by a stroke drawn on from its
+// end (the two join): the name stands at the middle of the longer item, and nothing of it stays
+// where it was; undone and redone.
+TEST_F(AutoLabelsOnScreen, AnItemLengthenedByAJoinShowsItsNameOnlyWhereItNowStands)
+{
+    Draw(TOOL_ROAD, {PointF(80, 520), PointF(220, 470), PointF(360, 520)});
+    Draw(TOOL_RIVER, {PointF(80, 160), PointF(220, 110), PointF(360, 170)});
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    Name(List(ITEM_ROAD).front(), PointF(220, 470), "Coast Road");
+    Name(List(ITEM_RIVER).front(), PointF(220, 110), "Mill Water");
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
+    AtEveryZoom("labels on");
+    const struct {
+        ToolSubType tool;
+        ItemType kind;
+        PointF end;
+    } cases[] = {{TOOL_ROAD, ITEM_ROAD, PointF(360, 520)}, {TOOL_RIVER, ITEM_RIVER, PointF(360, 170)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        CToolSettings* settings = Choose(c.tool);
+        settings->Merge = true;
+        for (PointF p : {c.end, PointF(c.end.X + 200, c.end.Y - 60), PointF(c.end.X + 420, c.end.Y + 30)})
+            Click(p);
+        Click(PointF(c.end.X + 420, c.end.Y + 30), wxMOUSE_BTN_RIGHT);
+        settings->Merge = false;
+        Settle();
+        ASSERT_EQ(List(c.kind).size(), 1u) << "the stroke joined the item";
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before);
+        AtEveryZoom("joined");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
+        AtEveryZoom("undone");
+        Menu(8024);
+        AtEveryZoom("redone");
+    }
+}
+
 }  // namespace
