@@ -286,4 +286,61 @@ TEST_F(AutoLabelsOnScreen, AnItemLengthenedByAJoinShowsItsNameOnlyWhereItNowStan
     }
 }
 
+// Named open items with their labels shown, turned and flipped from the Edit menu and shortened by
+// deleting their last point: the name is drawn along where the item now runs, and nothing of it
+// stays where it was; each step undone and redone.
+TEST_F(AutoLabelsOnScreen, ItemsTurnedFlippedAndShortenedShowTheirNamesOnlyWhereTheyRun)
+{
+    Draw(TOOL_ROAD, {PointF(80, 520), PointF(220, 470), PointF(360, 540), PointF(520, 470), PointF(700, 560)});
+    Draw(TOOL_RIVER, {PointF(80, 160), PointF(220, 110), PointF(360, 170), PointF(560, 90), PointF(760, 200)});
+    ASSERT_EQ(List(ITEM_ROAD).size(), 1u);
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    Name(List(ITEM_ROAD).front(), PointF(220, 470), "Coast Road");
+    Name(List(ITEM_RIVER).front(), PointF(220, 110), "Mill Water");
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
+    AtEveryZoom("labels on");
+    const struct {
+        ItemType kind;
+        PointF on;
+    } items[] = {{ITEM_ROAD, PointF(220, 470)}, {ITEM_RIVER, PointF(220, 110)}};
+    for (const auto& item : items) {
+        for (int command : {8036, 8037}) {  // Flip Vertical, Rotate 90 CW
+            SCOPED_TRACE(testing::Message() << int(item.kind) << " command " << command);
+            Pick(List(item.kind).front(), item.on);
+            const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+            Menu(command);
+            const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+            EXPECT_FALSE(after == before);
+            AtEveryZoom("done");
+            Menu(8023);
+            EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
+            AtEveryZoom("undone");
+        }
+        SCOPED_TRACE(testing::Message() << int(item.kind) << " last point deleted");
+        CItem* it = List(item.kind).front();
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Menu(8029);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        window->SetFocus();
+        Click(item.on);
+        PumpFor(700);
+        ASSERT_TRUE(it->IsSelected());
+        GraphicsPath* path = it->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_DELETE_NODE;
+        Click(points.back());
+        PumpFor(700);
+        EXPECT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the point was deleted";
+        AtEveryZoom("deleted");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
+        AtEveryZoom("undone");
+        Menu(8024);
+        AtEveryZoom("redone");
+    }
+}
+
 }  // namespace
