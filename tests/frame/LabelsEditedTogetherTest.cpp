@@ -14,6 +14,8 @@
 #include "properties/annotation/LabelProperties.h"
 #include "windows/PropertiesWndWx.h"
 
+using Gdiplus::GraphicsPath;
+using Gdiplus::INT;
 using Gdiplus::PointF;
 
 namespace {
@@ -443,6 +445,63 @@ TEST_F(LabelsEditedTogether, LabelsTypedAtEachZoomLeaveNothingOnTheWindow)
         Menu(wxID_SELECTALL);
         Menu(8030);  // Delete
     }
+}
+
+// A path label drawn with "Following" on: two clicks on a river make the guide run along the
+// river's stretch between them, and the text follows it; the window shows what a full re-render
+// shows, through undo and redo.
+TEST_F(LabelsEditedTogether, APathLabelFollowingARiverRunsAlongIt)
+{
+    Draw(TOOL_RIVER, {PointF(100, 300), PointF(260, 200), PointF(420, 320), PointF(600, 220)});
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    CItem* river = List(ITEM_RIVER).front();
+    GraphicsPath* path = river->GetItemPath();
+    std::vector<PointF> points(size_t(path->GetPointCount()));
+    path->GetPathPoints(points.data(), INT(points.size()));
+    ASSERT_EQ(points.size(), 4u);
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+    CToolSettings* settings = Choose(TOOL_LABEL);
+    settings->Following = true;
+    // the middles of the river's first and last stretches
+    const auto middle = [](PointF a, PointF b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); };
+    const PointF from = middle(points[0], points[1]), to = middle(points[points.size() - 2], points.back());
+    Click(from);
+    MoveTo(PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2));
+    MoveTo(to);
+    PumpFor(100);
+    Click(to);
+    const wxPoint at = window->ScreenToClient(OnScreen(to));
+    for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetRightDown(type == wxEVT_RIGHT_DOWN);
+        event.SetEventObject(window);
+        event.SetId(window->GetId());
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+    Settle(300);
+    wxUIActionSimulator().Text("Along the Water");
+    PumpFor(150);
+    Click(EmptySpot());
+    Settle();
+    settings->Following = false;
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    auto* label = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    // the guide runs through the river's two bends
+    GraphicsPath* guide = label->GetItemPath();
+    Gdiplus::RectF box;
+    guide->GetBounds(&box);
+    EXPECT_NEAR(box.Y, 200.0f, 3.0f) << "the guide reaches the river's upper bend";
+    EXPECT_NEAR(box.GetBottom(), 320.0f, 3.0f) << "the guide reaches the river's lower bend";
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    const std::vector<std::uint8_t> made = DocumentBytes(doc->DocVarsGetPointer());
+    Menu(8023);
+    EXPECT_TRUE(List(ITEM_LABEL).empty());
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    Menu(8024);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == made);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
 }
 
 }  // namespace
