@@ -3,6 +3,8 @@
 // again, undone and redone. The window shows what drawing the whole map again shows, at 100, 150
 // and 300 %, and saving and opening again keeps the labels.
 #include <memory>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/uiaction.h>
 #include "DocumentBytes.h"
 #include "ScreenStaleSupport.h"
@@ -340,6 +342,68 @@ TEST_F(AutoLabelsOnScreen, ItemsTurnedFlippedAndShortenedShowTheirNamesOnlyWhere
         AtEveryZoom("undone");
         Menu(8024);
         AtEveryZoom("redone");
+    }
+}
+
+// The labels of the rivers ticked off in Map > Auto Labels... ("Select All" cleared, then OK) and
+// ticked on again: each change is one step; its undo and redo give back the map and the picture.
+TEST_F(AutoLabelsOnScreen, ItemsTickedOffInTheDialogComeBackWithUndo)
+{
+    Draw(TOOL_RIVER, {PointF(120, 200), PointF(300, 160), PointF(520, 240), PointF(760, 200)});
+    ASSERT_EQ(List(ITEM_RIVER).size(), 1u);
+    CItem* river = List(ITEM_RIVER).front();
+    Name(river, PointF(300, 160), "Silver Water");
+    ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER}, 24);
+    EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+    for (bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "ticked on" : "ticked off");
+        const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+        int shown = 0;
+        DialogScript answer([&](wxDialog* dialog) {
+            if (auto* labels = dynamic_cast<CItemAutoLabelDlg*>(dialog)) {
+                ++shown;
+                dialog->CallAfter([labels, ticked] {
+                    auto* kind = dynamic_cast<wxChoice*>(labels->FindWindow(CItemAutoLabelDlg::ID_ITEM_TYPE));
+                    for (int i = 0; kind != nullptr && i < CItemAutoLabelDlg::kKindCount; ++i)
+                        if (CItemAutoLabelDlg::KindOfChoice(i) == ITEM_RIVER) {
+                            kind->SetSelection(i);
+                            wxCommandEvent chosen(wxEVT_CHOICE, kind->GetId());
+                            chosen.SetEventObject(kind);
+                            chosen.SetInt(i);
+                            kind->GetEventHandler()->ProcessEvent(chosen);
+                        }
+                    auto* all = dynamic_cast<wxCheckBox*>(labels->FindWindow(CItemAutoLabelDlg::ID_SELECT_ALL));
+                    if (all != nullptr) {
+                        all->SetValue(ticked);
+                        wxCommandEvent clicked(wxEVT_CHECKBOX, all->GetId());
+                        clicked.SetEventObject(all);
+                        clicked.SetInt(ticked ? 1 : 0);
+                        all->GetEventHandler()->ProcessEvent(clicked);
+                    }
+                    wxCommandEvent ok(wxEVT_BUTTON, CItemAutoLabelDlg::ID_OK);
+                    ok.SetEventObject(labels->FindWindow(CItemAutoLabelDlg::ID_OK));
+                    labels->GetEventHandler()->ProcessEvent(ok);
+                });
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        Menu(8071);
+        PumpFor(300);
+        Settle();
+        ASSERT_EQ(shown, 1);
+        EXPECT_EQ(river->GetAutoLabelVisibility(), ticked);
+        const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
+        EXPECT_FALSE(after == before) << "the tick changed nothing";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        Menu(8023);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back another map";
+        EXPECT_EQ(List(ITEM_RIVER).front()->GetAutoLabelVisibility(), !ticked);
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        Menu(8024);
+        EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back another map";
+        EXPECT_EQ(AgainstFullRender().Text(), "no pixel differs");
+        river = List(ITEM_RIVER).front();
     }
 }
 
