@@ -343,8 +343,10 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             // A child that takes nothing of the new item is passed over: with none taking it,
             // the new item is kept on its own rather than lost.
             CToolSettings* settings = copy->GetToolSettings();
-            // what the child covered before the join: a join may lay its picture out anew
-            const RectF before = child->GetBounds(false);
+            // what the child covered before the join, its name included: a join may lay its
+            // picture out anew, and its name moves to the middle of the longer path
+            RectF before = child->GetBounds(false);
+            child->AddAutoLabelRect(&before);
             const bool took = rule.shapeMerge && settings != nullptr && settings->PenType == PEN_SHAPE
                                   ? child->Merge(copy, BooleanPathUnion, nullptr)
                                   : JoinInto(child, copy);
@@ -356,7 +358,11 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             continue;
         }
         // The second touching child absorbs the first; at most two take part.
+        // (its name moves too: where it stood is redrawn)
+        RectF absorbed(0.0f, 0.0f, 0.0f, 0.0f);
+        child->AddAutoLabelRect(&absorbed);
         if (child->Merge(first, BooleanPathUnion, nullptr)) {
+            rect = UniteDirty(rect, absorbed);
             absorbing = child;
             const size_t firstIndex = size_t(std::find(list.begin(), list.end(), first) - list.begin());
             const size_t i = size_t(std::find(list.begin(), list.end(), child) - list.begin());
@@ -381,6 +387,8 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
         }
         break;
     }
+    if (CItem* joined = absorbing != nullptr ? absorbing : first)
+        AddNewChildAutoLabel(joined, rect);
     if (index != nullptr) {
         if (absorbing != nullptr)
             index->Update(absorbing);

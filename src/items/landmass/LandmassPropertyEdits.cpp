@@ -164,18 +164,21 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                 if (CItemProperties* own = child->GetProperties())
                     *onlyName = own->IsOnlyNameDif(record);
             RectF r = child->GetRotatedBounds();
-            if (kind == ITEM_FEATURE) {
+            // An item's name stands off its box (along an open item, below a feature's artwork):
+            // the redraw covers the name drawn before the change and the one drawn after it.
+            const bool labelled = CAutoLabelOptions::MemberOf(kind) >= 0;
+            if (kind == ITEM_FEATURE)
                 r = Grow(r, 1.0f);
+            if (labelled)
                 child->AddAutoLabelRect(&r);
-            }
             const RectF openings = OpeningsBounds(child);
             if (!child->SetProperties(record))
                 continue;
             RectF after = UniteDirty(UniteDirty(child->GetRotatedBounds(), openings), OpeningsBounds(child));
-            if (kind == ITEM_FEATURE) {
+            if (kind == ITEM_FEATURE)
                 after = Grow(after, 1.0f);
-                child->AddAutoLabelRect(&after);
-            }
+            if (labelled)
+                AddNewChildAutoLabel(child, after);
             r = JoinRects(r, after);
             if (child->IsLightBlockingCapable() && child->GetVisibility())
                 AddLightSourceUpdate(&r);
