@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -446,6 +447,19 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
     return true;
 }
 
+namespace {
+// Whether the two names lead to one file: the same name, or the same file on the disc (through a
+// link, a hard link or another spelling of the folder).
+bool SameMapFile(const wxString& one, const wxString& other)
+{
+    if (wxFileName(one).SameAs(wxFileName(other)))
+        return true;
+    struct stat a, b;
+    return ::stat(one.fn_str(), &a) == 0 && ::stat(other.fn_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+} // namespace
+
 wxString CVizOdirazaDoc::WithExtension(const wxString& path, const wxString& extension)
 {
     if (extension.empty() || path.Lower().EndsWith("." + extension.Lower()))
@@ -518,6 +532,17 @@ bool CVizOdirazaDoc::SaveAs()
         return !form->GetDefaultExtension().empty() && WithExtension(typed, form->GetDefaultExtension()) == typed;
     });
     const wxString path = formTyped ? typed : WithExtension(typed, chosen->GetDefaultExtension());
+    // The file of another open map is not written over: that map would go on counting as saved
+    // in a file that no longer holds it, so closing it would lose it unasked and saving it would
+    // overwrite this one.
+    for (wxDocument* other : manager->GetDocumentsVector())
+        if (other != this && !other->GetFilename().empty() && SameMapFile(path, other->GetFilename())) {
+            ShowAppMessage(wxString::Format(_("The map \"%s\" is open in another tab. Save this map under another "
+                                              "name, or close that map first."),
+                                            wxFileName(path).GetFullName()),
+                           wxOK | wxICON_WARNING);
+            return false;
+        }
     // the chooser asked about the name as typed; the name with its extension is asked about here
     if (path != typed && wxFileExists(path) &&
         ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),
