@@ -380,8 +380,11 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
 bool CVizOdirazaDoc::DoSaveDocument(const wxString& path)
 {
     CXMLArchive ar(path, VLT_FILE_XML, true);
+    // The archive reports a failed write to the user when it closes; the map stays open with its
+    // changes, and the message says how to keep them.
+    ar.SetStoreFailureAdvice(_("The map is still open with all its changes. Save it under another name or into "
+                               "another folder with File > Save As..."));
     Serialize(ar);
-    // The archive reports a failed write to the user when it closes.
     return ar.Close();
 }
 

@@ -498,6 +498,16 @@ bool CArchiveFileWriter::Open(const std::string& target)
     }
 
     const bool exists = ::stat(m_target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        m_error = "\"" + m_target + "\" is a folder";
+        return false;
+    }
+    struct stat folder;
+    if (!exists && ::stat(m_folder.c_str(), &folder) != 0 && errno == ENOENT) {
+        // moved or removed since the map was opened or saved there
+        m_error = "the folder \"" + m_folder + "\" does not exist";
+        return false;
+    }
     if (exists) {
         // a file the user may not write is not replaced behind its back; opening it for writing
         // without truncating changes nothing
