@@ -391,6 +391,9 @@ bool CVizOdirazaDoc::DoSaveDocument(const wxString& path)
 bool CVizOdirazaDoc::DoSaveAutoSave(const wxString& path)
 {
     CXMLArchive ar(path, VLT_FILE_AUTOSAVE, true);
+    ar.SetStoreFailureAdvice(_("This is the copy kept to recover the map should the program end unexpectedly; the "
+                               "map and its own file are not affected. Save the map to keep its changes. Auto-saves "
+                               "that fail again are not reported until one succeeds."));
     Serialize(ar);
     return ar.Close();
 }
