@@ -400,7 +400,42 @@ bool CVizOdirazaDoc::DoSaveAutoSave(const wxString& path)
 
 bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
 {
-    return wxDocument::OnOpenDocument(path);
+    if (!wxDocument::OnOpenDocument(path))
+        return false;
+    m_fileStamp = StampOf(path);
+    return true;
+}
+
+CVizOdirazaDoc::FileStamp CVizOdirazaDoc::StampOf(const wxString& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (path.empty() || ::stat(path.fn_str(), &st) != 0)
+        return stamp;
+    stamp.path = path;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool CVizOdirazaDoc::MayReplaceFileChangedElsewhere(const wxString& path) const
+{
+    // only the file this map was read from or saved to here; a file removed meanwhile is simply
+    // written again
+    if (m_fileStamp.path.empty() || m_fileStamp.path != path)
+        return true;
+    const FileStamp now = StampOf(path);
+    if (now.path.empty() || now == m_fileStamp)
+        return true;
+    return ShowAppMessage(wxString::Format(_("The file \"%s\" was changed by another program after this map was "
+                                             "opened or last saved here.\n\nDo you want to replace it with this "
+                                             "map? Choose No to keep that file; File > Save As... saves this map "
+                                             "under another name."),
+                                           path),
+                          wxYES_NO | wxICON_WARNING) == wxYES;
 }
 
 bool CVizOdirazaDoc::OnSaveModified()
@@ -438,9 +473,12 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
     // An item still being drawn (a road without its closing right click) is ended first: the
     // file holds what the map shows.
     FinishDrawingInProgress();
+    if (!MayReplaceFileChangedElsewhere(path))
+        return false;
     const bool saved = wxDocument::OnSaveDocument(path);
     if (!saved)
         return false;
+    m_fileStamp = StampOf(path);
     if (CDataRecovery* recovery = GetAppDataRecovery())
         recovery->UpdateDocumentInfo(this);
     // A saved map is titled by its file, whatever it was called before (a recovered map's title
