@@ -410,7 +410,8 @@ CVizOdirazaDoc::FileStamp CVizOdirazaDoc::StampOf(const wxString& path)
 {
     FileStamp stamp;
     struct stat st;
-    if (path.empty() || ::stat(path.fn_str(), &st) != 0)
+    // only a file counts: what else stands at the name is left for the write to refuse
+    if (path.empty() || ::stat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return stamp;
     stamp.path = path;
     stamp.device = st.st_dev;

@@ -72,8 +72,7 @@ TEST_F(MapFrameFixture, AFailedSaveIsToldOnceAndKeepsTheMapChanged)
              ASSERT_EQ(::symlink(target.fn_str(), path.fn_str()), 0);
              wxRemoveFile(target);
          },
-         [](const wxString& path) { std::ofstream(wxString(path + ".target").fn_str()) << "x"; }, "does not exist",
-         false},
+         [](const wxString& path) { wxRemoveFile(path); }, "does not exist", false},
         {"the disc fills", "full.vltx", [](const wxString&) {}, [](const wxString&) {}, "cannot write the file", true, true},
     };
     for (const Case& c : cases) {
@@ -123,9 +122,12 @@ TEST_F(MapFrameFixture, AFailedSaveIsToldOnceAndKeepsTheMapChanged)
             EXPECT_TRUE(script.messages.empty()) << script.messages[0];
         }
         EXPECT_FALSE(doc->IsModified());
-        CXMLArchive read(path, GetVLTFileType(path), false);
-        EXPECT_TRUE(read.IsOk());
-        read.Close();
+        {
+            DialogScript script([](wxDialog*) { return int(wxID_OK); });
+            CXMLArchive read(path, GetVLTFileType(path), false);
+            EXPECT_TRUE(read.IsOk()) << "the saved map cannot be read";
+            read.Close();
+        }
         doc->Close();
         wxDocManager::GetDocumentManager()->CloseDocuments(true);
         Settle();
