@@ -726,8 +726,10 @@ bool CXMLArchive::WriteXmlFile()
         } else {
             ArchiveXmlPrinter printer(writer);
             m_doc->Print(&printer);
-            if (!printer.Finish() || !writer.Commit())
+            if (!printer.Finish() || !writer.Commit()) {
                 FailWriting(writer.GetError());
+                writer.Discard();   // a target written in place gets its content back
+            }
             inPlace = writer.IsInPlace();   // a hard-linked target is changed only by the commit
         }
     }
