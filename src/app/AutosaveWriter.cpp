@@ -95,6 +95,25 @@ void Report(int fd, std::uint32_t index, bool written, double ms, const wxString
 
 } // namespace
 
+CAutosaveWriter::Result CAutosaveWriter::WriteHere(const Job& job)
+{
+    CChildServices services(AppServices().GetAppVersion(), AppServices().HasMainFrame());
+    CAppServices& previous = AppServices();
+    SetAppServices(&services);
+    Result result;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        result.written = job.doc != nullptr && job.doc->DoSaveAutoSave(job.file);
+    } catch (...) {
+        result.written = false;
+    }
+    SetAppServices(&previous);
+    result.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    result.reported = true;
+    result.failure = services.failure;
+    return result;
+}
+
 CAutosaveWriter::~CAutosaveWriter()
 {
     if (IsRunning())

@@ -37,6 +37,9 @@ public:
     CAutosaveWriter(const CAutosaveWriter&) = delete;
     CAutosaveWriter& operator=(const CAutosaveWriter&) = delete;
 
+    // Writes the job's document to its file in this process, as the child does: what the archive
+    // would tell the user is kept in the result's failure instead.
+    static Result WriteHere(const Job& job);
     // Starts the child writing every job's document to its file, in order. False when no child
     // could be made: nothing was started and the caller writes the files itself.
     bool Start(const std::vector<Job>& jobs);

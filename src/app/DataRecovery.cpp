@@ -306,13 +306,9 @@ bool CDataRecovery::AutosaveDocumentInfo(wxDocument* doc, int keepModified)
     if (!BeginAutosave(doc, write, result))
         return result;
     auto* map = dynamic_cast<CVizOdirazaDoc*>(doc);
-    CAutosaveWriter::Result written;
-    const auto start = std::chrono::steady_clock::now();
-    written.reported = true;
-    written.written = map != nullptr && map->DoSaveAutoSave(write.newFile);
-    written.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // A failed write has been reported by the archive and left nothing behind; the last
-    // complete auto-save stays listed and the document stays modified.
+    // A failed write leaves nothing behind and is told below; the last complete auto-save stays
+    // listed and the document stays modified.
+    const CAutosaveWriter::Result written = CAutosaveWriter::WriteHere({map, write.newFile});
     if (written.written)
         doc->Modify(keepModified != 0);
     TakeWrites({write}, {written}, false);
@@ -330,6 +326,8 @@ void CDataRecovery::TakeWrites(const std::vector<PendingWrite>& writes, const st
         const auto entry = write.discard ? m_list.end() : m_list.find(write.name);
         if (!write.discard && result.reported)
             m_writeMs[write.doc] = result.ms;
+        if (result.written && !write.discard)
+            m_failureTold.erase(write.doc);   // a later failure is news again
         if (result.written && entry != m_list.end()) {
             // The new file is complete; the stored list names it before the old one goes, so
             // that a crash at any moment leaves a list of complete files.
@@ -342,7 +340,9 @@ void CDataRecovery::TakeWrites(const std::vector<PendingWrite>& writes, const st
         // A copy of a map closed or saved meanwhile, or whatever a write that did not finish
         // left under the new name: no entry names it.
         DeleteAutosavedFile(write.newFile);
-        if (!result.written && !write.discard) {
+        // A map whose auto-saves go on failing is told about once, not at every pass until
+        // one succeeds again.
+        if (!result.written && !write.discard && m_failureTold.insert(write.doc).second) {
             if (!result.failure.empty())
                 failures.push_back(result.failure);
             else if (!result.reported)
@@ -353,8 +353,13 @@ void CDataRecovery::TakeWrites(const std::vector<PendingWrite>& writes, const st
         SaveOpenDocumentList();
     for (const wxString& file : replaced)
         DeleteAutosavedFile(file);
+    // one message for all the maps of the pass
+    wxString told;
     for (const wxString& failure : failures)
-        AppServices().ShowMessage(failure);
+        if (!told.Contains(failure))
+            told << (told.empty() ? wxString() : wxString(wxS("\n\n"))) << failure;
+    if (!told.empty())
+        AppServices().ShowMessage(told);
 }
 
 bool CDataRecovery::AutosaveAllDocumentInfo()
@@ -414,12 +419,8 @@ void CDataRecovery::AutosaveOnIdle()
     }
     // Written here, as a plain auto-save does (also when no writer could be started).
     std::vector<CAutosaveWriter::Result> results(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        results[i].reported = true;
-        results[i].written = jobs[i].doc->DoSaveAutoSave(jobs[i].file);
-        results[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        results[i] = CAutosaveWriter::WriteHere(jobs[i]);
     TakeWrites(writes, results, true);
 }
 
@@ -524,6 +525,7 @@ bool CDataRecovery::RemoveDocumentInfo(wxDocument* doc)
 {
     DiscardPendingWrite(doc);
     m_writeMs.erase(doc);
+    m_failureTold.erase(doc);
     if (!Tracks())
         return true;
     wxString stale;

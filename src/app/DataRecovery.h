@@ -12,6 +12,7 @@
 // listed anew while its copy is being written gets no entry for that copy, which is deleted once
 // written. Everything else that changes the list first waits for the writes in flight.
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 #include <wx/string.h>
@@ -179,6 +180,7 @@ private:
     bool m_alwaysInBackground = false;
     double m_writerStartMs = -1;                 // how long starting the last writer took; -1: none yet
     std::map<wxDocument*, double> m_writeMs;     // how long each map's last auto-save write took
+    std::set<wxDocument*> m_failureTold;         // maps told of a failed auto-save since their last good one
 };
 
 // The part of a document title that may stand in a file name: path separators and control

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "app/AppMessages.h"
@@ -379,21 +380,63 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
 bool CVizOdirazaDoc::DoSaveDocument(const wxString& path)
 {
     CXMLArchive ar(path, VLT_FILE_XML, true);
+    // The archive reports a failed write to the user when it closes; the map stays open with its
+    // changes, and the message says how to keep them.
+    ar.SetStoreFailureAdvice(_("The map is still open with all its changes. Save it under another name or into "
+                               "another folder with File > Save As..."));
     Serialize(ar);
-    // The archive reports a failed write to the user when it closes.
     return ar.Close();
 }
 
 bool CVizOdirazaDoc::DoSaveAutoSave(const wxString& path)
 {
     CXMLArchive ar(path, VLT_FILE_AUTOSAVE, true);
+    ar.SetStoreFailureAdvice(_("This is the copy kept to recover the map should the program end unexpectedly; the "
+                               "map and its own file are not affected. Save the map to keep its changes. Auto-saves "
+                               "that fail again are not reported until one succeeds."));
     Serialize(ar);
     return ar.Close();
 }
 
 bool CVizOdirazaDoc::OnOpenDocument(const wxString& path)
 {
-    return wxDocument::OnOpenDocument(path);
+    if (!wxDocument::OnOpenDocument(path))
+        return false;
+    m_fileStamp = StampOf(path);
+    return true;
+}
+
+CVizOdirazaDoc::FileStamp CVizOdirazaDoc::StampOf(const wxString& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    // only a file counts: what else stands at the name is left for the write to refuse
+    if (path.empty() || ::stat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.path = path;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool CVizOdirazaDoc::MayReplaceFileChangedElsewhere(const wxString& path) const
+{
+    // only the file this map was read from or saved to here; a file removed meanwhile is simply
+    // written again
+    if (m_fileStamp.path.empty() || m_fileStamp.path != path)
+        return true;
+    const FileStamp now = StampOf(path);
+    if (now.path.empty() || now == m_fileStamp)
+        return true;
+    return ShowAppMessage(wxString::Format(_("The file \"%s\" was changed by another program after this map was "
+                                             "opened or last saved here.\n\nDo you want to replace it with this "
+                                             "map? Choose No to keep that file; File > Save As... saves this map "
+                                             "under another name."),
+                                           path),
+                          wxYES_NO | wxICON_WARNING) == wxYES;
 }
 
 bool CVizOdirazaDoc::OnSaveModified()
@@ -431,9 +474,12 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
     // An item still being drawn (a road without its closing right click) is ended first: the
     // file holds what the map shows.
     FinishDrawingInProgress();
+    if (!MayReplaceFileChangedElsewhere(path))
+        return false;
     const bool saved = wxDocument::OnSaveDocument(path);
     if (!saved)
         return false;
+    m_fileStamp = StampOf(path);
     if (CDataRecovery* recovery = GetAppDataRecovery())
         recovery->UpdateDocumentInfo(this);
     // A saved map is titled by its file, whatever it was called before (a recovered map's title
@@ -445,6 +491,19 @@ bool CVizOdirazaDoc::OnSaveDocument(const wxString& path)
     }
     return true;
 }
+
+namespace {
+// Whether the two names lead to one file: the same name, or the same file on the disc (through a
+// link, a hard link or another spelling of the folder).
+bool SameMapFile(const wxString& one, const wxString& other)
+{
+    if (wxFileName(one).SameAs(wxFileName(other)))
+        return true;
+    struct stat a, b;
+    return ::stat(one.fn_str(), &a) == 0 && ::stat(other.fn_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+} // namespace
 
 wxString CVizOdirazaDoc::WithExtension(const wxString& path, const wxString& extension)
 {
@@ -518,6 +577,17 @@ bool CVizOdirazaDoc::SaveAs()
         return !form->GetDefaultExtension().empty() && WithExtension(typed, form->GetDefaultExtension()) == typed;
     });
     const wxString path = formTyped ? typed : WithExtension(typed, chosen->GetDefaultExtension());
+    // The file of another open map is not written over: that map would go on counting as saved
+    // in a file that no longer holds it, so closing it would lose it unasked and saving it would
+    // overwrite this one.
+    for (wxDocument* other : manager->GetDocumentsVector())
+        if (other != this && !other->GetFilename().empty() && SameMapFile(path, other->GetFilename())) {
+            ShowAppMessage(wxString::Format(_("The map \"%s\" is open in another tab. Save this map under another "
+                                              "name, or close that map first."),
+                                            wxFileName(path).GetFullName()),
+                           wxOK | wxICON_WARNING);
+            return false;
+        }
     // the chooser asked about the name as typed; the name with its extension is asked about here
     if (path != typed && wxFileExists(path) &&
         ShowAppMessage(wxString::Format(_("%s already exists.\nDo you want to replace it?"),

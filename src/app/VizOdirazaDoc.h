@@ -175,6 +175,20 @@ private:
     void AssignParent(CItem* item);
     void AssignChildren(CItem* parent, const std::vector<ItemType>& kinds);
 
+    // The map's file as this program last read or wrote it, so that a save can tell a file that
+    // another program changed since (none known: nothing to tell).
+    struct FileStamp {
+        wxString path;
+        unsigned long long device = 0, inode = 0;
+        long long size = -1, seconds = 0, nanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const wxString& path);
+    // Asks before a save replaces the map's file when another program changed it since; false
+    // when the user keeps that file.
+    bool MayReplaceFileChangedElsewhere(const wxString& path) const;
+
+    FileStamp m_fileStamp;
     CUpdateMgr m_updateMgr;
     CDocVars m_docVars;
     int m_undoAvailable = 0;

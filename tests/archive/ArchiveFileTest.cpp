@@ -472,7 +472,7 @@ TEST(ArchiveFile, FailureWhileWritingSaysWhatItLeft)
 {
     // a file size limit makes the writes fail part way, as a full disc would: a hard-linked map
     // gets its new content only once it was written whole beside it, a map in a folder that
-    // takes no new file is written in place
+    // takes no new file is written in place and given its previous content back
     struct Case {
         const char* what;
         bool hardLinked;   // else the folder takes no new file
@@ -480,7 +480,7 @@ TEST(ArchiveFile, FailureWhileWritingSaysWhatItLeft)
     };
     const Case cases[] = {
         { "a hard-linked map", true, true },
-        { "a map in a folder closed to new files", false, false },
+        { "a map in a folder closed to new files", false, true },
     };
     for (const Case& c : cases) {
         for (const char* name : { "map.vlt", "map.vltx" }) {

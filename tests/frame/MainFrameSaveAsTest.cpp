@@ -6,6 +6,17 @@
 #include <wx/filename.h>
 #include "FrameDriving.h"
 
+namespace {
+std::string FileBytes(const wxString& path)
+{
+    wxFile file(path);
+    std::string bytes(file.IsOpened() ? std::size_t(file.Length()) : 0u, '\0');
+    if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        bytes.clear();
+    return bytes;
+}
+} // namespace
+
 TEST_F(MapFrameFixture, ATypedNameGetsTheMapExtensionOnce)
 {
     CMainFrameWx* frame = MakeMapFrame();
@@ -78,4 +89,52 @@ TEST_F(MapFrameFixture, ACompletedNameThatIsTakenIsAskedAbout)
     EXPECT_NE(doc->GetFilename(), taken);
     EXPECT_EQ(wxFileName::GetSize(taken), 4u) << "the file was replaced";
     EXPECT_FALSE(wxFileExists(folder + "/bay"));
+}
+
+// Save As onto the file of another open map: that map's window would keep showing a map its file
+// no longer holds (closing it unasked, as it counts as saved, loses it, and saving it later
+// overwrites this one), and both would share one recovery entry. The name is refused with a
+// message that says what to do; this map stays changed and unsaved, the other map's file as it was.
+TEST_F(MapFrameFixture, SaveAsOntoTheFileOfAnotherOpenMapIsRefused)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    const wxString folder = m_folder;
+    CVizOdirazaDoc* first = NewBlankMap(frame, 800, 600, 1);
+    ASSERT_NE(first, nullptr);
+    first->SetFilename(folder + "/" + first->GetTitle());
+    const auto saveAs = [&](CVizOdirazaDoc* doc, const wxString& typed, std::vector<wxString>* messages) {
+        doc->Modify(true);
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                TypeFileName(files, typed);
+                return int(wxID_NONE);
+            }
+            return int(wxID_YES);   // a replacement asked about is allowed
+        });
+        SendMenuCommand(frame, wxID_SAVEAS);
+        PumpUntil([&] { return !doc->IsModified() || !script.messages.empty(); });
+        PumpFor(200);
+        if (messages != nullptr)
+            *messages = script.messages;
+    };
+    saveAs(first, "coast", nullptr);
+    const wxString taken = folder + "/coast.vlt";
+    ASSERT_EQ(first->GetFilename(), taken);
+    ASSERT_FALSE(first->IsModified());
+    const std::string firstBytes = FileBytes(taken);
+
+    CVizOdirazaDoc* second = NewBlankMap(frame, 1600, 1200, 2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    second->SetFilename(folder + "/" + second->GetTitle());
+    std::vector<wxString> messages;
+    saveAs(second, "coast", &messages);
+    EXPECT_TRUE(second->IsModified());
+    EXPECT_NE(second->GetFilename(), taken);
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_EQ(first->GetFilename(), taken);
+    EXPECT_TRUE(FileBytes(taken) == firstBytes) << "the other map's file was replaced";
+    ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? wxString() : messages.back());
+    EXPECT_TRUE(messages[0].Contains("coast.vlt")) << messages[0];
+    EXPECT_TRUE(messages[0].Contains("another name")) << messages[0];
 }

@@ -498,6 +498,16 @@ bool CArchiveFileWriter::Open(const std::string& target)
     }
 
     const bool exists = ::stat(m_target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        m_error = "\"" + m_target + "\" is a folder";
+        return false;
+    }
+    struct stat folder;
+    if (!exists && ::stat(m_folder.c_str(), &folder) != 0 && errno == ENOENT) {
+        // moved or removed since the map was opened or saved there
+        m_error = "the folder \"" + m_folder + "\" does not exist";
+        return false;
+    }
     if (exists) {
         // a file the user may not write is not replaced behind its back; opening it for writing
         // without truncating changes nothing
@@ -560,13 +570,36 @@ bool CArchiveFileWriter::CreateTemporary(const std::string& folder, const struct
 
 bool CArchiveFileWriter::OpenInPlace()
 {
+    // the content it holds, given back should the write fail (a file that cannot be read is
+    // written without)
+    std::string unread;
+    m_original.clear();
+    m_hasOriginal = ArchiveReadFile(m_target, m_original, unread);
     const int fd = ::open(m_target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        m_hasOriginal = false;
+        ArchiveBytes().swap(m_original);
         return SetError("cannot open the file for writing");
+    }
     m_fd = fd;
     m_inPlace = true;
     m_error.clear();
     return true;
+}
+
+bool CArchiveFileWriter::RestoreOriginal()
+{
+    // the truncation freed the space the previous content took, so it fits again
+    std::size_t done = 0;
+    while (done < m_original.size()) {
+        const ssize_t n = ::pwrite(m_fd, m_original.data() + done, m_original.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::ftruncate(m_fd, static_cast<off_t>(m_original.size())) == 0 && ::fsync(m_fd) == 0;
 }
 
 bool CArchiveFileWriter::Write(const void* data, std::size_t size)
@@ -610,6 +643,8 @@ bool CArchiveFileWriter::Commit()
     }
     const int fd = m_fd;
     m_fd = -1;
+    m_hasOriginal = false;
+    ArchiveBytes().swap(m_original);
     if (::close(fd) != 0) {
         SetError("cannot close the file");
         if (!m_temp.empty())
@@ -705,9 +740,15 @@ void CArchiveFileWriter::RemoveSuperseded() const
 void CArchiveFileWriter::Discard()
 {
     if (m_fd >= 0) {
+        // a failed write in place: the file gets its previous content back, and is then no
+        // longer incomplete
+        if (m_inPlace && !m_hardLinked && m_hasOriginal && RestoreOriginal())
+            m_inPlace = false;
         ::close(m_fd);
         m_fd = -1;
     }
+    m_hasOriginal = false;
+    ArchiveBytes().swap(m_original);
     if (!m_temp.empty()) {
         ::unlink(m_temp.c_str());
         m_temp.clear();

@@ -11,8 +11,8 @@
 // and only then is the content copied into the target; the temporary file is removed once the
 // copy is on the disc. A save killed during the copy thus leaves the complete new content beside
 // the target, and a failed copy keeps it and says where. A target whose folder refuses new files
-// but which is itself writable is written in place (truncated); a failure then can leave it
-// incomplete.
+// but which is itself writable is written in place (truncated); a failure then gives it back the
+// content it held, read before (a kill during the write can leave it incomplete).
 //
 // Temporary files are named ".vlt-<host>-<boot>-<pid>-<serial>.tmp" while written and
 // ".vlt-<host>-<boot>-<pid>-<serial>-<inode>-<name>.new" once complete and being copied into a
@@ -49,7 +49,7 @@ public:
     // hard-linked target).
     bool Commit();
     // Closes and removes the temporary file (nothing when it was committed or never opened, or
-    // when it is kept as the only complete copy). A target written in place is closed as it stands.
+    // when it is kept as the only complete copy). A target written in place gets its previous content back.
     void Discard();
     bool IsOpen() const { return m_fd >= 0; }
     // The target itself has been changed in place, so a failure may have left it incomplete: from
@@ -65,6 +65,8 @@ private:
     bool SetError(const char* what);
     bool CreateTemporary(const std::string& folder, const struct stat* original);
     bool OpenInPlace();
+    // Writes the content the target held before a write in place back into it.
+    bool RestoreOriginal();
     bool CopyIntoTarget();
     void RemoveSuperseded() const;
     int m_fd = -1;
@@ -78,6 +80,8 @@ private:
     std::string m_temp;
     std::string m_kept;
     std::string m_error;
+    ArchiveBytes m_original;      // written in place: the target's previous content
+    bool m_hasOriginal = false;
 };
 
 // What an interrupted save of a hard-linked map left that the user has to hear about.

@@ -381,7 +381,7 @@ void CXMLArchive::OpenStoring()
         m_wcur = m_ownBuffer.data();
         m_wlim = m_wcur + m_ownBuffer.size();
         if (!m_writer.Open(NativePath(m_path))) {
-            Fail(m_writer.GetError());
+            FailWriting(m_writer.GetError());
             return;
         }
         std::memcpy(m_wcur, Magic, sizeof(Magic));   // the buffer holds a whole chunk
@@ -559,6 +559,13 @@ void CXMLArchive::Fail(const wxString& reason)
     }
 }
 
+void CXMLArchive::FailWriting(const std::string& reason)
+{
+    if (!m_failed)
+        m_writeFailed = true;
+    Fail(wxString(reason.c_str(), *wxConvFileName));
+}
+
 void CXMLArchive::ReportStoreFailure(bool writtenInPlace)
 {
     if (m_reported || m_memory)
@@ -567,7 +574,7 @@ void CXMLArchive::ReportStoreFailure(bool writtenInPlace)
     // A store that failed before writing in place left the target as it was: a file there now
     // was there before; with none there, there was none to keep.
     struct stat st;
-    const bool earlier = ::stat(NativePath(m_path).c_str(), &st) == 0;
+    const bool earlier = ::stat(NativePath(m_path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
     wxString message = writtenInPlace
         ? wxString::Format(_("The file \"%s\" could not be saved completely: it was written in place and may be "
                              "incomplete."), m_path)
@@ -577,6 +584,9 @@ void CXMLArchive::ReportStoreFailure(bool writtenInPlace)
         : wxString::Format(_("The file \"%s\" could not be saved."), m_path);
     if (!m_failure.empty())
         message << wxS("\n\n") << m_failure;
+    // the advice is for a file that could not be written, not for a map that cannot be stored
+    if (m_writeFailed && !m_advice.empty())
+        message << wxS("\n\n") << m_advice;
     AppServices().ShowMessage(message);
 }
 
@@ -644,7 +654,7 @@ bool CXMLArchive::FlushToFile()
         return false;
     const std::size_t n = static_cast<std::size_t>(m_wcur - m_ownBuffer.data());
     if (n > 0 && !m_writer.Write(m_ownBuffer.data(), n)) {
-        Fail(m_writer.GetError());
+        FailWriting(m_writer.GetError());
         return false;
     }
     m_wcur = m_ownBuffer.data();
@@ -654,7 +664,7 @@ bool CXMLArchive::FlushToFile()
 bool CXMLArchive::CommitBinaryFile()
 {
     if (!m_failed && FlushToFile() && !m_writer.Commit())
-        Fail(m_writer.GetError());
+        FailWriting(m_writer.GetError());
     m_writer.Discard();
     m_wcur = m_wlim = nullptr;
     ArchiveBytes().swap(m_ownBuffer);
@@ -712,12 +722,14 @@ bool CXMLArchive::WriteXmlFile()
     if (!m_failed) {
         CArchiveFileWriter writer;
         if (!writer.Open(NativePath(m_path))) {
-            Fail(writer.GetError());
+            FailWriting(writer.GetError());
         } else {
             ArchiveXmlPrinter printer(writer);
             m_doc->Print(&printer);
-            if (!printer.Finish() || !writer.Commit())
-                Fail(writer.GetError());
+            if (!printer.Finish() || !writer.Commit()) {
+                FailWriting(writer.GetError());
+                writer.Discard();   // a target written in place gets its content back
+            }
             inPlace = writer.IsInPlace();   // a hard-linked target is changed only by the commit
         }
     }

@@ -246,6 +246,10 @@ public:
     // A later Close() does nothing more and returns the same answer.
     bool Close();
 
+    // Storing into a file: what the message of a failed store ends with, telling the user what
+    // to do (empty: nothing).
+    void SetStoreFailureAdvice(const wxString& advice) { m_advice = advice; }
+
     bool IsStoring() const { return m_storing; }
     // A storing memory archive, once closed: how many bytes it wrote from the buffer's start
     // (the buffer itself may be longer, holding an older snapshot's tail).
@@ -484,6 +488,8 @@ private:
     void Fail(const wxString& reason = wxString());
     // writtenInPlace: the target itself was truncated and written, so it may now be incomplete
     void ReportStoreFailure(bool writtenInPlace = false);
+    // Fails because the file could not be written (the reason as the writer gives it).
+    void FailWriting(const std::string& reason);
 
     // texts of the XML document being stored (declared before the document, so they outlive it)
     static constexpr std::size_t TextBlockSize = 64 * 1024;
@@ -527,6 +533,8 @@ private:
     bool m_closedForm = false;   // loading: the XML root carries the closed-form marker
     bool m_reported = false;
     wxString m_failure;
+    wxString m_advice;
+    bool m_writeFailed = false;   // the failure was the file's, not the stored data's
     // Storing into a file (or a part of a run stored into one): paths are checked, and the items
     // being stored are noted by object group depth.
     bool m_checksPoints = false;
