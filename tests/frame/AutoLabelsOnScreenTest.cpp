@@ -66,22 +66,6 @@ protected:
         PumpFor(200);
         Settle();
     }
-    void AtEveryZoom(const char* step)
-    {
-        for (double zoom : {1.0, 1.5, 3.0}) {
-            SCOPED_TRACE(testing::Message() << step << " at " << zoom * 100 << " %");
-            view->ZoomTo(PointF(0, 0), zoom);
-            view->SetScrollPosition(wxPoint(0, 0));
-            PumpFor(100);
-            Settle();
-            const stale::Difference d = AgainstFullRender();
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        Settle();
-    }
     void Nudge(CItem* item, PointF on, int key, int times)
     {
         Pick(item, on);
@@ -127,17 +111,17 @@ TEST_F(AutoLabelsOnScreen, AnItemNamedAgainShowsItsNewNameWhole)
     ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD, CAutoLabelOptions::MEMBER_FEATURE,
                     CAutoLabelOptions::MEMBER_LANDMASS},
                    24);
-    AtEveryZoom("labels on");
+    AgainstFullRenderAtEveryZoom("labels on");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.again);
         Name(c.item, c.on, c.again);
-        AtEveryZoom("named again");
+        AgainstFullRenderAtEveryZoom("named again");
         Menu(8023);
         EXPECT_EQ(c.item->GetProperties()->m_name.GetName(), c.first);
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
         EXPECT_EQ(c.item->GetProperties()->m_name.GetName(), c.again);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 }
 
@@ -152,7 +136,7 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
     Name(List(ITEM_RIVER).front(), PointF(300, 160), "Silver Water Runs Long");
     Name(List(ITEM_REGION).front(), PointF(340, 470), "Marsh");
     ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_REGION}, 24);
-    AtEveryZoom("labels on");
+    AgainstFullRenderAtEveryZoom("labels on");
 
     const struct {
         const char* what;
@@ -169,13 +153,13 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
         Nudge(List(m.kind).front(), m.on, m.key, 1);
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         EXPECT_FALSE(after == before) << "the key moved the item";
-        AtEveryZoom("moved");
+        AgainstFullRenderAtEveryZoom("moved");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 
     // dragged far with the pointer: the name drawn where the river now runs
@@ -189,12 +173,12 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
         Drag(middle, PointF(middle.X + 40, middle.Y + 130));
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         EXPECT_FALSE(after == before) << "the drag moved the river";
-        AtEveryZoom("moved");
+        AgainstFullRenderAtEveryZoom("moved");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 
     // a point of the river dragged with the points tool: the name follows its new course
@@ -218,34 +202,17 @@ TEST_F(AutoLabelsOnScreen, MovedItemsTakeTheirLabelsAlong)
         const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
         Drag(p, PointF(p.X + 30, p.Y + 140));
         EXPECT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the point moved";
-        AtEveryZoom("moved");
+        AgainstFullRenderAtEveryZoom("moved");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 
-    const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
     ASSERT_EQ(AgainstFullRender().pixels, 0);
     Menu(8029);  // Deselect
-    int width = 0;
-    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
-    for (const char* name : {"auto.vlt", "auto.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString file = m_folder + "/" + name;
-        ASSERT_TRUE(doc->OnSaveDocument(file));
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(file);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == saved);
-        int w = 0;
-        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
-        ASSERT_EQ(w, width);
-        const stale::Difference d = stale::Compare(again, picture, width);
-        EXPECT_EQ(d.pixels, 0) << d.Text();
-    }
+    ExpectSavedAndReopenedInBothForms("auto");
 }
 
 // A named road and river with their labels shown, each lengthened by a stroke drawn on from its
@@ -260,7 +227,7 @@ TEST_F(AutoLabelsOnScreen, AnItemLengthenedByAJoinShowsItsNameOnlyWhereItNowStan
     Name(List(ITEM_ROAD).front(), PointF(220, 470), "Coast Road");
     Name(List(ITEM_RIVER).front(), PointF(220, 110), "Mill Water");
     ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
-    AtEveryZoom("labels on");
+    AgainstFullRenderAtEveryZoom("labels on");
     const struct {
         ToolSubType tool;
         ItemType kind;
@@ -279,12 +246,12 @@ TEST_F(AutoLabelsOnScreen, AnItemLengthenedByAJoinShowsItsNameOnlyWhereItNowStan
         ASSERT_EQ(List(c.kind).size(), 1u) << "the stroke joined the item";
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         EXPECT_FALSE(after == before);
-        AtEveryZoom("joined");
+        AgainstFullRenderAtEveryZoom("joined");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 }
 
@@ -300,7 +267,7 @@ TEST_F(AutoLabelsOnScreen, ItemsTurnedFlippedAndShortenedShowTheirNamesOnlyWhere
     Name(List(ITEM_ROAD).front(), PointF(220, 470), "Coast Road");
     Name(List(ITEM_RIVER).front(), PointF(220, 110), "Mill Water");
     ShowAutoLabels({CAutoLabelOptions::MEMBER_RIVER, CAutoLabelOptions::MEMBER_ROAD}, 24);
-    AtEveryZoom("labels on");
+    AgainstFullRenderAtEveryZoom("labels on");
     const struct {
         ItemType kind;
         PointF on;
@@ -313,10 +280,10 @@ TEST_F(AutoLabelsOnScreen, ItemsTurnedFlippedAndShortenedShowTheirNamesOnlyWhere
             Menu(command);
             const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
             EXPECT_FALSE(after == before);
-            AtEveryZoom("done");
+            AgainstFullRenderAtEveryZoom("done");
             Menu(8023);
             EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
-            AtEveryZoom("undone");
+            AgainstFullRenderAtEveryZoom("undone");
         }
         SCOPED_TRACE(testing::Message() << int(item.kind) << " last point deleted");
         CItem* it = List(item.kind).front();
@@ -336,12 +303,12 @@ TEST_F(AutoLabelsOnScreen, ItemsTurnedFlippedAndShortenedShowTheirNamesOnlyWhere
         Click(points.back());
         PumpFor(700);
         EXPECT_FALSE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the point was deleted";
-        AtEveryZoom("deleted");
+        AgainstFullRenderAtEveryZoom("deleted");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "undone";
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 }
 

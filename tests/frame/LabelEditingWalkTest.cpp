@@ -734,26 +734,10 @@ TEST_F(LabelEditingWalk, LabelsComeBackExactlyAfterSavingAndReopening)
     EXPECT_EQ(path->GetLabelType(), LABEL_TYPE_PATH);
 
     ASSERT_EQ(AgainstFullRender().pixels, 0);
-    int width = 0;
-    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
-    const std::vector<std::uint8_t> made = FileFormBytes(doc->DocVarsGetPointer());
-    for (const char* name : {"labels.vlt", "labels.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString file = m_folder + "/" + name;
-        ASSERT_TRUE(doc->OnSaveDocument(file));
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(file);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == made) << "the reopened map differs from the saved one";
-        int w = 0;
-        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
-        ASSERT_EQ(w, width);
-        const stale::Difference d = stale::Compare(again, picture, width);
-        EXPECT_EQ(d.pixels, 0) << d.Text();
+    ExpectSavedAndReopenedInBothForms("labels", [&] {
         const stale::Difference fresh = AgainstFullRender();
         EXPECT_EQ(fresh.pixels, 0) << fresh.Text();
-    }
+    });
 }
 
 // The labels of the shipped samples, each opened with the label tool, a letter typed at its end and

@@ -184,23 +184,6 @@ protected:
         Menu(wxID_SELECTALL);
         Settle();
     }
-    // The window against a full re-render at each zoom, back at 100 % after.
-    void AtEveryZoom(const char* step)
-    {
-        for (double zoom : {1.0, 1.5, 3.0}) {
-            SCOPED_TRACE(testing::Message() << step << " at " << zoom * 100 << " %");
-            view->ZoomTo(PointF(0, 0), zoom);
-            view->SetScrollPosition(wxPoint(0, 0));
-            PumpFor(100);
-            Settle();
-            const stale::Difference d = AgainstFullRender();
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        Settle();
-    }
 };
 
 TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
@@ -216,7 +199,7 @@ TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
     PathLabel({PointF(500, 120), PointF(650, 100), PointF(800, 160)}, "Dune");
     ASSERT_EQ(List(ITEM_LABEL).size(), 4u);
     const std::vector<LabelLook> made = Looks();
-    AtEveryZoom("made");
+    AgainstFullRenderAtEveryZoom("made");
 
     SelectAllLabels();
     ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
@@ -243,44 +226,28 @@ TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
         for (LabelLook& l : expected)
             edit.change(l);
         EXPECT_EQ(Looks(), expected);
-        AtEveryZoom("changed");
+        AgainstFullRenderAtEveryZoom("changed");
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         Menu(8023);
         EXPECT_EQ(Looks(), lookBefore) << "undone";
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back the map before";
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
         EXPECT_EQ(Looks(), expected) << "redone";
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back the map after";
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
         SelectAllLabels();
         ASSERT_EQ(view->GetVectorSelectedIDs().size(), 4u);
     }
     Menu(8023);
     expected = Looks();
 
-    int width = 0;
     ASSERT_EQ(AgainstFullRender().pixels, 0);
     Menu(8029);  // Deselect
-    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
-    const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
-    for (const char* name : {"together.vlt", "together.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString file = m_folder + "/" + name;
-        ASSERT_TRUE(doc->OnSaveDocument(file));
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(file);
-        ASSERT_FALSE(HasFatalFailure());
+    ExpectSavedAndReopenedInBothForms("together", [&] {
         EXPECT_EQ(Looks(), expected);
-        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == saved) << "the reopened map differs from the saved one";
-        int w = 0;
-        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
-        ASSERT_EQ(w, width);
-        const stale::Difference d = stale::Compare(again, picture, width);
-        EXPECT_EQ(d.pixels, 0) << d.Text();
-        AtEveryZoom("reopened");
-    }
+        AgainstFullRenderAtEveryZoom("reopened");
+    });
 }
 
 // Point labels with a background of each shape, its outline and a stroke around the letters, and
@@ -317,7 +284,7 @@ TEST_F(LabelsEditedTogether, BackgroundsTurnedAndFlippedShowAsAFullRenderDoes)
     NextLook("Liberation Serif", 30, true, false, true);
     PathLabel({PointF(520, 600), PointF(650, 480), PointF(820, 560)}, "Far Reach");
     ASSERT_EQ(List(ITEM_LABEL).size(), 5u);
-    AtEveryZoom("made");
+    AgainstFullRenderAtEveryZoom("made");
     for (int command : {8035, 8037, 8038, 8037}) {
         SCOPED_TRACE(command);
         SelectAllLabels();
@@ -325,13 +292,13 @@ TEST_F(LabelsEditedTogether, BackgroundsTurnedAndFlippedShowAsAFullRenderDoes)
         Menu(command);
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         EXPECT_FALSE(after == before);
-        AtEveryZoom("done");
+        AgainstFullRenderAtEveryZoom("done");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before);
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after);
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
 }
 
@@ -371,7 +338,7 @@ TEST_F(LabelsEditedTogether, PathLabelsMadeAtEachZoomShowAsAFullRenderDoes)
         d = AgainstFullRender();
         EXPECT_EQ(d.pixels, 0) << "redone: " << d.Text();
     }
-    AtEveryZoom("all made");
+    AgainstFullRenderAtEveryZoom("all made");
 }
 
 // Labels typed at 150 and 300 % as the window shows them: a point label and a path label, the

@@ -25,35 +25,19 @@ protected:
         BecomeMainFrame(frame);
     }
     CLegendItem* Legend() { return List(ITEM_LEGEND).empty() ? nullptr : static_cast<CLegendItem*>(List(ITEM_LEGEND).back()); }
-    void AtEveryZoom(const char* step)
-    {
-        for (double zoom : {1.0, 1.5, 3.0}) {
-            SCOPED_TRACE(testing::Message() << step << " at " << zoom * 100 << " %");
-            view->ZoomTo(PointF(0, 0), zoom);
-            view->SetScrollPosition(wxPoint(0, 0));
-            PumpFor(100);
-            Settle();
-            const stale::Difference d = AgainstFullRender();
-            EXPECT_EQ(d.pixels, 0) << d.Text();
-        }
-        view->ZoomTo(PointF(0, 0), 1.0);
-        view->SetScrollPosition(wxPoint(0, 0));
-        PumpFor(100);
-        Settle();
-    }
     // The step, its undo (the map as before) and its redo (the map as after), each on screen.
     void Steps(const char* what, const std::vector<std::uint8_t>& before)
     {
         SCOPED_TRACE(what);
         const std::vector<std::uint8_t> after = DocumentBytes(doc->DocVarsGetPointer());
         EXPECT_FALSE(after == before) << "the step changed nothing";
-        AtEveryZoom("done");
+        AgainstFullRenderAtEveryZoom("done");
         Menu(8023);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the undo gives back another map";
-        AtEveryZoom("undone");
+        AgainstFullRenderAtEveryZoom("undone");
         Menu(8024);
         EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == after) << "the redo gives back another map";
-        AtEveryZoom("redone");
+        AgainstFullRenderAtEveryZoom("redone");
     }
     // The sample picked with the select tool by a click on it.
     void Pick(CItem* sample, PointF on)
@@ -81,7 +65,7 @@ TEST_F(LegendEntries, SamplesNamedAgainAndRestyledShowTheirTextsWhole)
     ASSERT_EQ(legend->roadSamples.size(), 1u);
     ASSERT_EQ(legend->riverSamples.size(), 1u);
     ASSERT_EQ(legend->regionSamples.size(), 1u);
-    AtEveryZoom("drawn");
+    AgainstFullRenderAtEveryZoom("drawn");
 
     const struct {
         const char* what;
@@ -129,25 +113,8 @@ TEST_F(LegendEntries, SamplesNamedAgainAndRestyledShowTheirTextsWhole)
     Steps("texts restyled", before);
 
     Menu(8029);
-    const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
     ASSERT_EQ(AgainstFullRender().pixels, 0);
-    int width = 0;
-    const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
-    for (const char* name : {"entries.vlt", "entries.vltx"}) {
-        SCOPED_TRACE(name);
-        const wxString file = m_folder + "/" + name;
-        ASSERT_TRUE(doc->OnSaveDocument(file));
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(file);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(List(ITEM_LEGEND).size(), 1u) << "the legend was lost";
-        int w = 0;
-        const std::vector<std::uint32_t> again = stale::Pixels(view->GetViewBitmap(), &w);
-        ASSERT_EQ(w, width);
-        const stale::Difference d = stale::Compare(again, picture, width);
-        EXPECT_EQ(d.pixels, 0) << d.Text();
-    }
+    ExpectSavedAndReopenedInBothForms("entries", [&] { EXPECT_EQ(List(ITEM_LEGEND).size(), 1u) << "the legend was lost"; });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <wx/imagpng.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "FrameDriving.h"
 #include "VltPaths.h"
 #include "dialogs/overlays/ProjectionDlg.h"
@@ -408,6 +409,52 @@ protected:
         if (shown.empty())
             d.pixels = -1;
         return d;
+    }
+
+    // The window against a full re-render at 100, 150 and 300 %, each a failure of its own under
+    // the step's name; back at 100 % after.
+    void AgainstFullRenderAtEveryZoom(const char* step)
+    {
+        for (double zoom : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(::testing::Message() << step << " at " << zoom * 100 << " %");
+            view->ZoomTo(Gdiplus::PointF(0, 0), zoom);
+            view->SetScrollPosition(wxPoint(0, 0));
+            PumpFor(100);
+            Settle();
+            const Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
+        view->ZoomTo(Gdiplus::PointF(0, 0), 1.0);
+        view->SetScrollPosition(wxPoint(0, 0));
+        PumpFor(100);
+        Settle();
+    }
+
+    // The map saved as stem.vlt and stem.vltx, closed and opened again from each: the reopened
+    // map holds what was saved and shows the picture shown before; opened runs after that on
+    // each reopened map (its own checks).
+    void ExpectSavedAndReopenedInBothForms(const std::string& stem, const std::function<void()>& opened = {})
+    {
+        int width = 0;
+        const std::vector<std::uint32_t> picture = Pixels(view->GetViewBitmap(), &width);
+        const std::vector<std::uint8_t> saved = FileFormBytes(doc->DocVarsGetPointer());
+        for (const std::string& name : {stem + ".vlt", stem + ".vltx"}) {
+            SCOPED_TRACE(name);
+            const wxString file = m_folder + "/" + name;
+            ASSERT_TRUE(doc->OnSaveDocument(file));
+            wxDocManager::GetDocumentManager()->CloseDocuments(true);
+            Settle();
+            ShowOpened(file);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == saved) << "the reopened map differs from the saved one";
+            int w = 0;
+            const std::vector<std::uint32_t> again = Pixels(view->GetViewBitmap(), &w);
+            ASSERT_EQ(w, width);
+            const Difference d = Compare(again, picture, width);
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+            if (opened)
+                opened();
+        }
     }
 
     // What the view shows now against the whole map drawn straight from the document, as an
