@@ -1,6 +1,12 @@
 #pragma once
-// A window that reserves a strip along the screen's right (or left) edge, as a desktop panel
-// does: a window manager takes the strip out of the work area.
+// A window that reserves a strip along the screen's right (or left, or bottom) edge, as a desktop
+// panel does: a window manager takes the strip out of the work area.
+
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+unsigned long ReserveScreenBottom(int height);
+void ReleaseScreenBottom(unsigned long panel);
+} // namespace viewtest
 
 class RightPanel
 {
@@ -21,4 +27,18 @@ class LeftPanel : public RightPanel
 {
 public:
     explicit LeftPanel(int width) : RightPanel(width, true) {}
+};
+
+// A panel along the screen's bottom edge, as a window manager's dock or task bar: the screen's work
+// area ends above it while this exists.
+class BottomPanel
+{
+public:
+    explicit BottomPanel(int height) : m_panel(viewtest::ReserveScreenBottom(height)) {}
+    ~BottomPanel() { viewtest::ReleaseScreenBottom(m_panel); }
+    BottomPanel(const BottomPanel&) = delete;
+    BottomPanel& operator=(const BottomPanel&) = delete;
+
+private:
+    unsigned long m_panel;
 };

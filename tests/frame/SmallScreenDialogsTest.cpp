@@ -12,31 +12,12 @@
 #include "WindowManager.h"
 #include "dialogs/common/ScreenFit.h"
 
-namespace viewtest {
-// tests/view/ScreenPixels.cpp
-unsigned long ReserveScreenBottom(int height);
-void ReleaseScreenBottom(unsigned long panel);
-} // namespace viewtest
-
 namespace {
 
 constexpr int kMenuSetup = 8070;
 constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuProjectionOptions = 8080;
 constexpr int kMenuBorderOptions = 8082;
-
-// A panel of the desktop along the screen's bottom edge: the work area ends above it.
-class BottomPanel
-{
-public:
-    explicit BottomPanel(int height) : m_panel(viewtest::ReserveScreenBottom(height)) {}
-    ~BottomPanel() { viewtest::ReleaseScreenBottom(m_panel); }
-    BottomPanel(const BottomPanel&) = delete;
-    BottomPanel& operator=(const BottomPanel&) = delete;
-
-private:
-    unsigned long m_panel;
-};
 
 wxString Describe(const wxRect& r)
 {

@@ -1,6 +1,7 @@
 // The main window's size over a restart under a window manager: a window quit while maximised
 // comes back maximised, and un-maximised it takes the size it had before it was maximised.
 #include "FrameDriving.h"
+#include "ScreenEdgePanel.h"
 #include "WindowManager.h"
 #include <wx/display.h>
 
@@ -94,30 +95,6 @@ TEST_F(WindowPlacementRestart, AFirstStartQuitMaximisedStoresTheSizeTheFrameWasM
     EXPECT_LT(StoredGeometry("w"), screen.x - 100) << "the screen's width stored as the normal one";
     EXPECT_LT(StoredGeometry("h"), screen.y - 100);
 }
-
-namespace viewtest {
-// tests/view/ScreenPixels.cpp
-unsigned long ReserveScreenBottom(int height);
-void ReleaseScreenBottom(unsigned long panel);
-} // namespace viewtest
-
-namespace {
-
-// A panel of the desktop along the screen's bottom edge, as a window manager's dock or task bar:
-// the screen's work area ends above it while this exists.
-class BottomPanel
-{
-public:
-    explicit BottomPanel(int height) : m_panel(viewtest::ReserveScreenBottom(height)) {}
-    ~BottomPanel() { viewtest::ReleaseScreenBottom(m_panel); }
-    BottomPanel(const BottomPanel&) = delete;
-    BottomPanel& operator=(const BottomPanel&) = delete;
-
-private:
-    unsigned long m_panel;
-};
-
-} // namespace
 
 // On a small screen (here a work area of about 500 pixels high, less than the
 // height the frame's layout asks for) a frame restored to its normal size fits the
