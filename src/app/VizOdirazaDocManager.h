@@ -20,7 +20,7 @@ public:
     // A map that cannot be opened leaves with its tab, and the toolkit then shows whichever tab
     // was its neighbour: the map shown before is shown again.
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
-    // A file opened by name (the command line, a drop) takes the template of its form, as File >
+    // A file opened by name (the command line's files) takes the template of its form, as File >
     // Open and the recent maps do: the toolkit would take the first template of the map document,
     // the binary one, so that Save As offered the binary form first and the file was not a recent
     // map.
