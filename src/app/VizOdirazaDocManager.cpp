@@ -1,5 +1,6 @@
 #include "app/VizOdirazaDocManager.h"
 
+#include <algorithm>
 #include <wx/app.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/config.h>
@@ -110,12 +111,25 @@ wxDocument* CVizOdirazaDocManager::CreateDocument(const wxString& path, long fla
 {
     wxView* shown = GetCurrentView();
     wxWeakRef<wxWindow> tab(shown != nullptr ? shown->GetFrame() : nullptr);
+    const wxString outer = m_pathToOpen;
+    m_pathToOpen = (flags & wxDOC_NEW) != 0 ? wxString() : path;
     wxDocument* doc = wxDocManager::CreateDocument(path, flags);
+    m_pathToOpen = outer;
     if (doc == nullptr && tab) {
         if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(tab.get()))
             child->Activate();
     }
     return doc;
+}
+
+wxDocTemplate* CVizOdirazaDocManager::SelectDocumentType(wxDocTemplate** templates, int noTemplates, bool sort)
+{
+    if (!m_pathToOpen.empty()) {
+        wxDocTemplate* form = FindTemplateForPath(m_pathToOpen);
+        if (form != nullptr && std::find(templates, templates + noTemplates, form) != templates + noTemplates)
+            return form;
+    }
+    return wxDocManager::SelectDocumentType(templates, noTemplates, sort);
 }
 
 wxDocument* CVizOdirazaDocManager::OpenMap(const wxString& path)

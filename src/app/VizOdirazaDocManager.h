@@ -20,6 +20,11 @@ public:
     // A map that cannot be opened leaves with its tab, and the toolkit then shows whichever tab
     // was its neighbour: the map shown before is shown again.
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    // A file opened by name (the command line's files) takes the template of its form, as File >
+    // Open and the recent maps do: the toolkit would take the first template of the map document,
+    // the binary one, so that Save As offered the binary form first and the file was not a recent
+    // map.
+    wxDocTemplate* SelectDocumentType(wxDocTemplate** templates, int noTemplates, bool sort = false) override;
     wxDocument* OpenMapFromMRU(int index);
     // The entry is removed and the user told in a message box (the toolkit's log is off).
     void OnMRUFileNotExist(unsigned index, const wxString& path) override;
@@ -37,5 +42,7 @@ protected:
 
 private:
     int m_untitledNumber = 0;
+    // the file being opened by name while CreateDocument runs
+    wxString m_pathToOpen;
     wxDECLARE_EVENT_TABLE();
 };

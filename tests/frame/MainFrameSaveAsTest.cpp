@@ -1,6 +1,7 @@
 // File > Save As with a name typed into the chooser: a name that ends in a map extension, in any
 // letter case, is written as typed; a name without one gets the chosen filter's extension. Either
 // way the map is the newest of the recent maps.
+#include <wx/cmdline.h>
 #include <wx/file.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -137,4 +138,103 @@ TEST_F(MapFrameFixture, SaveAsOntoTheFileOfAnotherOpenMapIsRefused)
     ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? wxString() : messages.back());
     EXPECT_TRUE(messages[0].Contains("coast.vlt")) << messages[0];
     EXPECT_TRUE(messages[0].Contains("another name")) << messages[0];
+}
+
+// A map opened from a file of the XML form is saved again in that form: Save As offers it first,
+// so a name typed without an extension is written as ".vltx", in XML. Opened by each way a user
+// opens a file: from the command line (a map file opened from the desktop), File > Open, File >
+// Recent Maps and as a sample.
+TEST_F(MapFrameFixture, SaveAsOffersTheFormTheMapWasOpenedIn)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    BecomeMainFrame(frame);
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxString folder = m_folder;
+    const wxString xml = folder + "/chart.vltx";
+    {
+        CVizOdirazaDoc* made = NewBlankMap(frame, 800, 600);
+        ASSERT_NE(made, nullptr);
+        made->SetFilename(folder + "/" + made->GetTitle());
+        made->Modify(true);
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                TypeFileName(files, "chart.vltx");
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        SendMenuCommand(frame, wxID_SAVEAS);
+        ASSERT_TRUE(PumpUntil([&] { return !made->IsModified() && wxFileExists(xml); }, 8000));
+        ASSERT_EQ(FileBytes(xml).rfind("<?xml", 0), 0u) << "chart.vltx was not written as XML";
+        manager->CloseDocuments(true);
+        Settle();
+        ASSERT_TRUE(manager->GetDocumentsVector().empty());
+    }
+
+    const auto openedBy = [&](const std::string& way) {
+        // a failed open is told and answered, not left waiting
+        DialogScript told([](wxDialog* dialog) {
+            return dynamic_cast<wxFileDialog*>(dialog) != nullptr ? int(wxID_NONE) : int(wxID_OK);
+        });
+        if (way == "the command line") {
+            wxCmdLineParser parser;
+            GetVltApp()->OnInitCmdLine(parser);
+            parser.SetCmdLine("\"" + xml + "\"");
+            EXPECT_EQ(parser.Parse(false), 0);
+            GetVltApp()->OnCmdLineParsed(parser);
+            frame->GetEventHandler()->AddPendingEvent(wxCommandEvent(UWM_DOUBLECLICK_OPEN, 0));
+        } else if (way == "File > Open") {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    AcceptFile(files, xml);
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            SendMenuCommand(frame, wxID_OPEN);
+            PumpUntil([&] { return !manager->GetDocumentsVector().empty(); }, 8000);
+        } else if (way == "File > Recent Maps") {
+            manager->AddFileToHistory(xml);
+            SendMenuCommand(frame, wxID_FILE1);
+        } else {
+            frame->OpenSampleMap(xml);
+        }
+        PumpUntil([&] { return !manager->GetDocumentsVector().empty(); }, 8000);
+        Settle();
+        return manager->GetDocumentsVector().empty() ? nullptr
+                                                     : dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+    };
+    for (const std::string way : {"the command line", "File > Open", "File > Recent Maps", "a sample"}) {
+        SCOPED_TRACE(way);
+        while (manager->GetHistoryFilesCount() > 0)
+            manager->RemoveFileFromHistory(0);
+        CVizOdirazaDoc* doc = openedBy(way);
+        ASSERT_NE(doc, nullptr);
+        // opened from its file, it is the newest recent map (a sample opens as a new map)
+        if (way != "a sample")
+            EXPECT_EQ(manager->GetHistoryFilesCount() > 0 ? manager->GetHistoryFile(0) : wxString(), xml);
+        const wxString again = folder + "/again.vltx";
+        wxRemoveFile(again);
+        wxRemoveFile(folder + "/again.vlt");
+        doc->Modify(true);
+        std::string offered;
+        {
+            DialogScript script([&](wxDialog* dialog) {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                    offered = files->GetWildcard().BeforeFirst('|').ToStdString();
+                    TypeFileName(files, "again");
+                    return int(wxID_NONE);
+                }
+                return int(wxID_OK);
+            });
+            SendMenuCommand(frame, wxID_SAVEAS);
+            PumpUntil([&] { return !doc->IsModified(); }, 8000);
+        }
+        EXPECT_EQ(offered, "Veltrana Map (XML) (*.vltx)");
+        EXPECT_TRUE(wxFileExists(again)) << "written instead as " << doc->GetFilename();
+        EXPECT_FALSE(wxFileExists(folder + "/again.vlt"));
+        EXPECT_EQ(FileBytes(again).rfind("<?xml", 0), 0u) << "again.vltx is not XML";
+        manager->CloseDocuments(true);
+        Settle();
+    }
 }
