@@ -211,8 +211,9 @@ TEST_F(MapFrameFixture, SaveAsOffersTheFormTheMapWasOpenedIn)
         CVizOdirazaDoc* doc = openedBy(way);
         ASSERT_NE(doc, nullptr);
         // opened from its file, it is the newest recent map (a sample opens as a new map)
-        if (way != "a sample")
+        if (way != "a sample") {
             EXPECT_EQ(manager->GetHistoryFilesCount() > 0 ? manager->GetHistoryFile(0) : wxString(), xml);
+        }
         const wxString again = folder + "/again.vltx";
         wxRemoveFile(again);
         wxRemoveFile(folder + "/again.vlt");
