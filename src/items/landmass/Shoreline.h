@@ -74,7 +74,7 @@ public:
 
     // ---- hand-over and worker (ShorelineWorker.cpp)
     // The handler of the redraw event (the view's map window); null stops the events. Taken
-    // under the hand-over lock, so a window that is closing is never posted to afterwards.
+    // under the parent lock, so a window that is closing is never posted to afterwards.
     void SetParent(wxEvtHandler* parent);
     // Hands the outlines of the landmasses (the first, the base one, excepted) to the worker
     // (deferred) or renders them at once on the calling thread. Nothing when no style is shown.
@@ -138,7 +138,7 @@ private:
     std::thread worker;
     std::vector<CShorelineOptions> styles;
     CTileImageList* imageList = nullptr;  // not owned
-    wxEvtHandler* parent = nullptr;        // not owned; guarded by the hand-over lock
+    wxEvtHandler* parent = nullptr;        // not owned; guarded by the parent lock
     std::vector<Gdiplus::GraphicsPath*> pendingOutlines;
     std::vector<Gdiplus::GraphicsPath*> workingOutlines;
     double pendingZoom = 1.0;
@@ -152,6 +152,9 @@ private:
     Gdiplus::Bitmap* ringBitmap = nullptr;  // owned
     std::recursive_mutex bitmapLock;
     std::recursive_mutex handOverLock;
+    // Held while the redraw event is posted, apart from the hand-over lock: the screen drawing
+    // that handles the event would find the hand-over lock busy and leave the new rings out.
+    std::mutex parentLock;
     std::atomic<bool> stop{false};
     // The worker's sleep between polls, which the destructor's stop cuts short.
     std::mutex sleepLock;

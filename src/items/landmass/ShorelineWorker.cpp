@@ -19,7 +19,7 @@ constexpr double kMaxBitmapPixels = double(1 << 28);
 
 void CShoreline::SetParent(wxEvtHandler* handler)
 {
-    std::lock_guard<std::recursive_mutex> guard(handOverLock);
+    std::lock_guard<std::mutex> guard(parentLock);
     parent = handler;
 }
 
@@ -110,7 +110,7 @@ void CShoreline::RanOutOfMemory()
         FreePaths(workingOutlines);
     }
     CItem::TellRanOutOfMemory();
-    std::lock_guard<std::recursive_mutex> guard(handOverLock);
+    std::lock_guard<std::mutex> guard(parentLock);
     if (parent != nullptr)
         wxQueueEvent(parent, new wxCommandEvent(UWM_REDRAW_VIEW, 0));
 }
@@ -148,9 +148,10 @@ void CShoreline::DoShorelineWork()
     }
     CItem::RenderSucceeded();
     ++renderCount;
-    // The window is read and posted to under the hand-over lock, which SetParent(nullptr) takes
-    // when the view closes: a destroyed window is never posted to.
-    std::lock_guard<std::recursive_mutex> guard(handOverLock);
+    // The window is read and posted to under the parent lock, which SetParent(nullptr) takes
+    // when the view closes: a destroyed window is never posted to. Not the hand-over lock: the
+    // event may be handled before the post returns, and the screen would find that lock busy.
+    std::lock_guard<std::mutex> guard(parentLock);
     if (parent != nullptr && !pending)
         wxQueueEvent(parent, new wxCommandEvent(UWM_REDRAW_VIEW, 0));
 }

@@ -1,6 +1,8 @@
 // Shoreline rings: the ring jobs' radii, the drawn ring lines, the style list and its storage,
 // and the worker's hand-overs, redraw events and shutdown.
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -383,6 +385,70 @@ TEST(ShorelineWorker, TheScreenLeavesTheRingsOutWhileARenderRuns)
     }
     ASSERT_TRUE(WaitFor([&] { return shoreline.GetRenderCount() == 2; }));
     EXPECT_TRUE(ringsShown());
+}
+
+namespace {
+
+// A window whose queue holds the worker inside its post of the redraw event until the screen has
+// been composed meanwhile, as the user-interface thread may handle the event while the worker is
+// still finishing its post.
+class CSlowQueueWindow : public wxEvtHandler
+{
+public:
+    void QueueEvent(wxEvent* event) override
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        posted = true;
+        changed.notify_all();
+        changed.wait_for(guard, std::chrono::seconds(5), [this] { return composed; });
+        guard.unlock();
+        wxEvtHandler::QueueEvent(event);
+    }
+    // Waits until the worker is inside its post, runs the composition and lets the post finish.
+    bool ComposeDuringPost(const std::function<void()>& compose)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        if (!changed.wait_for(guard, std::chrono::seconds(5), [this] { return posted; }))
+            return false;
+        compose();
+        composed = true;
+        changed.notify_all();
+        return true;
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable changed;
+    bool posted = false, composed = false;
+};
+
+} // namespace
+
+// The redraw a render asks for may be handled before the worker has left its post of the event:
+// the screen drawn then shows the new rings (nothing brings them back later otherwise).
+TEST(ShorelineWorker, TheRedrawARenderAsksForShowsItsRings)
+{
+    auto base = std::make_unique<CLandmassItem>();
+    auto island = Square(50, 50, 100);
+    CSlowQueueWindow window;
+    CShoreline shoreline;
+    ASSERT_TRUE(shoreline.HasWorker());
+    shoreline.SetParent(&window);
+    shoreline.SetAllShorelineOptions({Style(EDGE_TYPE_SHADE, 2, 30, 0)});
+    shoreline.PreRenderShoreline(wxSize(300, 300), {base.get(), island.get()}, 1.0, PREVIEW_QUALITY_0, RectF(), true);
+    Color sea;
+    const bool posted = window.ComposeDuringPost([&] {
+        Bitmap screen(300, 300, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&screen);
+            shoreline.RenderShorelines(&graphics, wxSize(300, 300));
+        }
+        screen.GetPixel(40, 100, &sea);  // 10 px off the island's coast
+    });
+    ASSERT_TRUE(posted) << "the render posted no redraw";
+    EXPECT_GT(sea.GetA(), 0) << "the screen drawn for the redraw leaves the rings out";
+    shoreline.SetParent(nullptr);
+    wxTheApp->ProcessPendingEvents();
 }
 
 // A ring opacity outside 0 to 100 percent, as a map file may hold it, draws as the nearest in
