@@ -290,21 +290,42 @@ wxRect FramePlacementArea(const wxWindow* frame)
     return wxRect(frame->ClientToScreen(wxPoint(0, 0)), client);
 }
 
-wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted)
+wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted, const wxRect& screen)
 {
     if (area.IsEmpty())
         return wanted;
+    // a place is kept as far as the rectangle allows, the window's top and left edges inside it
+    const auto within = [&size](const wxPoint& at, const wxRect& rect) {
+        const auto along = [](int start, int length, int from, int span) {
+            return std::max(from, std::min(start, from + span - length));
+        };
+        return wxPoint(along(at.x, size.x, rect.x, rect.width), along(at.y, size.y, rect.y, rect.height));
+    };
+    wxPoint place;
     // the toolkit's "no place" and the screen's origin both mean: centred
     if (wanted == wxDefaultPosition || wanted == wxPoint(0, 0)) {
         const wxPoint centred(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
-        return wxPoint(std::max(centred.x, area.x), std::max(centred.y, area.y));
+        place = wxPoint(std::max(centred.x, area.x), std::max(centred.y, area.y));
+    } else {
+        place = within(wanted, area);
     }
-    // a place asked for is kept as far as the area allows, its top and left edges inside it
-    const auto within = [](int at, int length, int start, int span) {
-        return std::max(start, std::min(at, start + span - length));
-    };
-    return wxPoint(within(wanted.x, size.x, area.x, area.width), within(wanted.y, size.y, area.y, area.height));
+    // a window wider or taller than the frame's area would run past the screen's edge where the
+    // frame lies near it (not every window manager brings it back)
+    return screen.IsEmpty() ? place : within(place, screen);
 }
+
+namespace {
+
+// The work area of the screen the frame is on (of the window's, else the first, when it is on none).
+wxRect ScreenWorkArea(const wxWindow* frame, const wxWindow* window)
+{
+    int display = frame != nullptr ? wxDisplay::GetFromWindow(frame) : wxNOT_FOUND;
+    if (display == wxNOT_FOUND && window != nullptr)
+        display = wxDisplay::GetFromWindow(window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+}
+
+} // namespace
 
 wxWindow* OwningFrame(const wxWindow* window)
 {
@@ -320,14 +341,15 @@ void PlaceOverFrame(wxTopLevelWindow* window)
 {
     if (window == nullptr)
         return;
-    const wxRect area = FramePlacementArea(OwningFrame(window));
+    const wxWindow* frame = OwningFrame(window);
+    const wxRect area = FramePlacementArea(frame);
     if (area.IsEmpty()) {
         if (!wxRect(wxDisplay(window).GetClientArea()).Contains(window->GetRect()) ||
             window->GetPosition() == wxPoint(0, 0))
             window->CentreOnScreen();
         return;
     }
-    const wxPoint place = PlaceInArea(area, window->GetSize(), window->GetPosition());
+    const wxPoint place = PlaceInArea(area, window->GetSize(), window->GetPosition(), ScreenWorkArea(frame, window));
     if (place != window->GetPosition())
         window->Move(place);
 }
@@ -398,7 +420,8 @@ private:
         if (area == m_area || area.width < shown.width || area.height < shown.height)
             return;
         m_area = area;
-        const wxPoint place = PlaceInArea(area, shown.GetSize(), m_centred ? wxDefaultPosition : shown.GetPosition());
+        const wxPoint place = PlaceInArea(area, shown.GetSize(), m_centred ? wxDefaultPosition : shown.GetPosition(),
+                                          ScreenWorkArea(m_frame.get(), m_dialog.get()));
         if (place != shown.GetPosition())
             m_dialog->Move(place);
     }

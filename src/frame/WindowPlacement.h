@@ -18,8 +18,10 @@ wxRect FramePlacementArea(const wxWindow* frame);
 // The top-left corner for a window of the size: with no place asked for (the default position or
 // the screen's origin) the corner that centres it on the area; else wanted, moved just as far as
 // needed to bring the window into the area. A window larger than the area keeps its top and left
-// edges inside it. An empty area leaves wanted as it is.
-wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted);
+// edges inside it. Given the work area of the screen, the window is then moved just as far as
+// needed to lie on that too (a window larger than the work area keeps its top and left edges on
+// it): the screen comes first, the frame's area second. An empty area leaves wanted as it is.
+wxPoint PlaceInArea(const wxRect& area, const wxSize& size, const wxPoint& wanted, const wxRect& screen = wxRect());
 
 // The frame a top-level window belongs to: its parent's top-level window, else the application's
 // top window (when that is not the window itself).

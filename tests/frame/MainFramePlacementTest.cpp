@@ -199,6 +199,58 @@ TEST_F(MapFrameFixture, StartupDialogOpensInFrontCentredOverTheFrameAsItSettles)
     EXPECT_TRUE(activeAgain) << "the frame brought forward stayed in front of the startup dialog";
 }
 
+// A frame near the screen's right edge, narrower than the dialog it opens: the dialog is centred
+// on the frame as far as the work area of the screen lets it, all of it on that area; it ran past
+// the screen's right edge, its right part (its buttons) out of reach where no window manager
+// brought it back. A dialog wider than the work area keeps its left edge on it.
+TEST(WindowPlacement, KeepsAWindowWiderThanTheAreaOnTheScreen)
+{
+    const wxRect screen(0, 0, 1280, 800);
+    const wxRect area(700, 100, 500, 400);
+    struct Case {
+        wxSize size;
+        wxPoint wanted;
+        wxPoint placed;
+    } cases[] = {
+        {{900, 300}, wxDefaultPosition, {380, 150}},  // centred across the frame up to the screen's right edge
+        {{900, 300}, {720, 120}, {380, 120}},         // a place asked for, moved back onto the screen
+        {{300, 760}, wxDefaultPosition, {800, 40}},   // taller than the area: up from the screen's bottom edge
+        {{1500, 300}, wxDefaultPosition, {0, 150}},   // wider than the screen: its left edge on it
+        {{200, 100}, wxDefaultPosition, {850, 250}},  // one that fits the area: centred as before
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceInArea(area, c.size, c.wanted, screen), c.placed)
+            << c.size.x << "x" << c.size.y << " at " << c.wanted.x << "," << c.wanted.y;
+    // a frame's area running past the screen keeps a window that fits it on the screen
+    EXPECT_EQ(PlaceInArea(wxRect(1000, 100, 500, 400), wxSize(300, 200), wxPoint(1150, 150), screen),
+              wxPoint(980, 150));
+}
+
+TEST_F(MapFrameFixture, ADialogWiderThanItsFrameOpensOnTheScreen)
+{
+    RecordingFrame* frame = MakeMapFrame();
+    const wxRect work = wxDisplay(frame).GetClientArea();
+    frame->SetSize(wxRect(work.GetRight() + 1 - 620, work.y + 100, 600, 500));
+    PumpUntil([&] { return frame->GetScreenRect().x == work.GetRight() + 1 - 620; }, 2000);
+    PumpFor(100);
+    wxDialog dialog(frame, wxID_ANY, "Wide", wxDefaultPosition, wxSize(900, 300));
+    wxRect shown;
+    dialog.CallAfter([&] {
+        PumpUntil([&] { return dialog.IsShownOnScreen(); });
+        PumpFor(100);
+        shown = dialog.GetScreenRect();
+        MaybeScreenshot("wide-dialog-over-narrow-frame");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_TRUE(work.Contains(shown)) << "the dialog at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                      << shown.height << " off the work area " << work.x << "," << work.y << " "
+                                      << work.width << "x" << work.height;
+    // as near the frame's middle as the screen allows
+    EXPECT_EQ(shown.GetRight(), work.GetRight());
+}
+
 // Of two modal dialogs opened one over the other, the inner one comes back in front when the frame
 // is brought forward.
 TEST_F(MapFrameFixture, TheInnermostOfTwoOpenDialogsComesBackInFrontOfTheFrame)
