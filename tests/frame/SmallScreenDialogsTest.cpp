@@ -19,6 +19,24 @@ constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuProjectionOptions = 8080;
 constexpr int kMenuBorderOptions = 8082;
 
+// A work area 800 wide under a window manager: a strip reserved on each side of the screen (a
+// window manager may refuse one strip wider than half the screen).
+struct NarrowWorkArea
+{
+    static int Side() { return (wxGetDisplaySize().x - 800) / 2; }
+    // the window manager runs and has taken the strips out of the work area
+    bool Ready()
+    {
+        if (!manager.Running() || !PumpUntil([] { return wxDisplay(0u).GetClientArea().width <= 800; }, 5000))
+            return false;
+        PumpFor(300);
+        return true;
+    }
+    WindowManager manager;
+    LeftPanel left{Side()};
+    RightPanel right{Side()};
+};
+
 wxString Describe(const wxRect& r)
 {
     return wxString::Format("(%d, %d) %d x %d", r.x, r.y, r.width, r.height);
@@ -114,13 +132,8 @@ TEST_F(SmallScreenDialogs, MapSetupOpensAtItsLeftEdge)
     FitDialogsToTheirScreen();
     RecordingFrame* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 1000, 800), nullptr);
-    WindowManager manager;
-    ASSERT_TRUE(manager.Running());
-    const int side = (wxGetDisplaySize().x - 800) / 2;
-    LeftPanel left(side);
-    RightPanel right(side);
-    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().width <= 800; }, 5000));
-    PumpFor(300);
+    NarrowWorkArea narrow;
+    ASSERT_TRUE(narrow.Ready());
     bool seen = false;
     DialogScript look([&](wxDialog* dialog) {
         if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
@@ -170,13 +183,8 @@ TEST_F(SmallScreenDialogs, TheRecoveryQuestionKeepsYesAndNoAtTheRightEnd)
     FitDialogsToTheirScreen();
     RecordingFrame* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 1000, 800), nullptr);
-    WindowManager manager;
-    ASSERT_TRUE(manager.Running());
-    const int side = (wxGetDisplaySize().x - 800) / 2;
-    LeftPanel left(side);
-    RightPanel right(side);
-    ASSERT_TRUE(PumpUntil([] { return wxDisplay(0u).GetClientArea().width <= 800; }, 5000));
-    PumpFor(300);
+    NarrowWorkArea narrow;
+    ASSERT_TRUE(narrow.Ready());
     bool shown = false;
     QuestionOnScreen script([&](wxDialog* dialog) {
         shown = true;
