@@ -142,6 +142,8 @@ void print_text(internal_processor* ip, Block& b, const std::string& utf8)
     if (!b.run_open)
         P(ip)->cpp_text_start(P(ip));
     b.run_open = 1;
+    if (!utf8.empty())
+        ip->high_surrogate = 0;   // text between the halves of a pair: the first half is lost
     P(ip)->cpp_print(P(ip), utf8.c_str());
 }
 
@@ -205,15 +207,27 @@ void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
     print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_char(static_cast<unsigned char>(hi * 16 + lo), ip->codepage)));
 }
 
-// "\uN": the character, printed as text; its fallback characters are skipped.
+// "\uN": the character, printed as text; its fallback characters are skipped. A character
+// above U+FFFF comes as two of them, its UTF-16 halves, and is printed once both have come.
 void handle_unicode(internal_processor* ip, Block& b, rtf_part* part, int depth)
 {
     int code = part->param;
     if (code < 0 && code >= -32768)
         code += 65536;
     ip->pending_skip = ip->unicode_skip;
+    const int high = ip->high_surrogate;
+    ip->high_surrogate = 0;
     if (depth == 0 || code <= 0)
         return;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        ip->high_surrogate = code;
+        return;
+    }
+    if (code >= 0xDC00 && code <= 0xDFFF) {
+        if (high == 0)
+            return;   // a second half alone is no character
+        code = 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00);
+    }
     print_text(ip, b, rtf_code_point_to_utf8(static_cast<std::uint32_t>(code)));
 }
 

@@ -167,6 +167,9 @@ struct internal_processor {
     // "ucN": fallback characters after each "\uN" (group by group), and those still to skip.
     int unicode_skip = 1;
     int pending_skip = 0;
+    // The first half of a pair of "\uN" that together give a character above U+FFFF, until
+    // the second half comes; 0 when none is waiting.
+    int high_surrogate = 0;
     // Blocks in progress, also those of field results: deeper groups are skipped.
     int blocks = 0;
     // A table cell has ended and its row has not: the row's next content follows a tab.

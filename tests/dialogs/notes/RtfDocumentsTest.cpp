@@ -67,6 +67,8 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
         {"field-result.rtf", "See click here now."},
         {"nested-bold.rtf", "Bold nested tail"},
         {"mac-roman.rtf", "caf\xC3\xA9, l\xE2\x80\x99" "ami"},
+        // characters beyond the first 65,536 come as two "\\uN", one per half of the pair
+        {"emoji-surrogates.rtf", "Smile \xF0\x9F\x98\x80 and \xF0\xA0\x80\x80 rare"},
     };
     for (const Case& c : cases) {
         const std::string rtf = NoteFixture(c.fixture);
