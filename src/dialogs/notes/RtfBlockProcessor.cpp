@@ -179,7 +179,16 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
             printed.clear();
         }
     } else {
-        printed = rtf_bytes_to_utf8(skip_fallback(ip, part->text.text), ip->codepage);
+        std::string bytes = skip_fallback(ip, part->text.text);
+        const int codepage = rtf_current_codepage(ip);
+        if (ip->lead_byte >= 0 && !bytes.empty()) {
+            // the second byte of a two-byte character given as a plain character
+            printed = rtf_code_point_to_utf8(rtf_codepage_pair(static_cast<unsigned char>(ip->lead_byte),
+                                                               static_cast<unsigned char>(bytes[0]), codepage));
+            bytes.erase(0, 1);
+        }
+        ip->lead_byte = -1;
+        printed += rtf_bytes_to_utf8(bytes, codepage);
     }
     print_text(ip, b, printed);
 }
@@ -200,11 +209,25 @@ void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
         return;
     }
     if (hi < 0 || lo < 0 || depth == 0) {
+        ip->lead_byte = -1;
         end_run(ip, b);
         return;
     }
-    // the character in the document's code page, in the run with the text around it
-    print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_char(static_cast<unsigned char>(hi * 16 + lo), ip->codepage)));
+    // the character in the code page in force, in the run with the text around it; a
+    // two-byte character is printed once its second byte has come
+    const unsigned char byte = static_cast<unsigned char>(hi * 16 + lo);
+    const int codepage = rtf_current_codepage(ip);
+    if (ip->lead_byte >= 0) {
+        const unsigned char lead = static_cast<unsigned char>(ip->lead_byte);
+        ip->lead_byte = -1;
+        print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_pair(lead, byte, codepage)));
+        return;
+    }
+    if (rtf_is_lead_byte(byte, codepage)) {
+        ip->lead_byte = byte;
+        return;
+    }
+    print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_char(byte, codepage)));
 }
 
 // "\uN": the character, printed as text; its fallback characters are skipped. A character
@@ -294,6 +317,7 @@ void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
         return;
     }
     end_run(ip, b);
+    ip->lead_byte = -1;   // a keyword between the two bytes of a character: the first is lost
     if (name == "*") {
         handle_optional_destination(ip, b, depth);
     } else if (name == "ql" || name == "qr" || name == "qj" || name == "qc") {
@@ -324,6 +348,8 @@ void handle_keyword(internal_processor* ip, Block& b, rtf_part* part, int depth)
     } else if (name == "cell") {
         ip->cell_ended = 1;
     } else {
+        if (name == "deff")   // the font of text before any "fN"; its row has no handler
+            ip->default_font = part->has_param ? part->param : -1;
         dispatch(ip, b, part);
     }
 }
@@ -336,10 +362,14 @@ void handle_group(internal_processor* ip, Block& b, int depth)
         skip_block_to_outside(&ip->source);
         return;
     }
-    // "ucN" holds within its group
+    // "ucN" and the font hold within their group
     const int unicodeSkip = ip->unicode_skip;
+    const int font = ip->font;
+    ip->lead_byte = -1;
     const int child = process_block(ip, get_next_part(&ip->source), b.paragraph_open, depth + 1);
     ip->unicode_skip = unicodeSkip;
+    ip->font = font;
+    ip->lead_byte = -1;
     if (child & 2) {
         if (child & 1)
             P(ip)->cpp_paragraph_end(P(ip));
@@ -469,6 +499,75 @@ std::string rtf_codepage_name(int codepage)
     }
 }
 
+int rtf_charset_codepage(int charset)
+{
+    switch (charset) {
+    case 77: return 10000;
+    case 78: return 10001;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
+    }
+}
+
+int rtf_current_codepage(const internal_processor* ip)
+{
+    const auto found = ip->font_codepages.find(ip->font >= 0 ? ip->font : ip->default_font);
+    return found != ip->font_codepages.end() ? found->second : ip->codepage;
+}
+
+bool rtf_is_lead_byte(unsigned char byte, int codepage)
+{
+    switch (codepage) {
+    case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950: return byte >= 0x81 && byte <= 0xFE;
+    case 1361: return byte >= 0x84 && byte <= 0xF9;
+    default: return false;
+    }
+}
+
+std::uint32_t rtf_codepage_pair(unsigned char lead, unsigned char trail, int codepage)
+{
+    constexpr std::uint32_t kNone = 0xFFFD;
+    // each pair converted once per code page: a note repeats its characters
+    thread_local std::map<std::pair<int, int>, std::uint32_t> known;
+    const std::pair<int, int> key{codepage, lead << 8 | trail};
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    std::uint32_t code = kNone;
+    iconv_t cd = iconv_open("UTF-32LE", rtf_codepage_name(codepage).c_str());
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+        char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        unsigned char out[4] = {};
+        char* inp = in;
+        char* outp = reinterpret_cast<char*>(out);
+        size_t inLeft = 2;
+        size_t outLeft = 4;
+        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<size_t>(-1) && inLeft == 0 && outLeft == 0)
+            code = std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
+                   std::uint32_t(out[3]) << 24;
+        iconv_close(cd);
+    }
+    known.emplace(key, code);
+    return code;
+}
+
 namespace {
 
 // The upper half of one code page, converted once: a document decodes byte by byte.
@@ -511,14 +610,16 @@ std::uint32_t rtf_codepage_char(unsigned char byte, int codepage)
 {
     if (byte < 0x80)
         return byte;
-    thread_local CodePageTable table = [] {
-        CodePageTable t;
-        fill_table(t, 1252);
-        return t;
-    }();
-    if (table.codepage != codepage)
-        fill_table(table, codepage);
-    return table.high[byte - 0x80];
+    // one table per code page met: the fonts of a document may switch between code pages often
+    thread_local std::map<int, CodePageTable> tables;
+    auto found = tables.find(codepage);
+    if (found == tables.end()) {
+        if (tables.size() >= 64)
+            tables.clear();   // a document naming code page after code page
+        found = tables.emplace(codepage, CodePageTable{}).first;
+        fill_table(found->second, codepage);
+    }
+    return found->second.high[byte - 0x80];
 }
 
 std::string rtf_bytes_to_utf8(const std::string& bytes, int codepage)

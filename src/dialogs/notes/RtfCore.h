@@ -3,6 +3,7 @@
 // through four function tables. Each table's first entry is the caller's object; the object side
 // (src/dialogs/notes/RtfFormat.h) fills them. Nothing here knows the toolkit.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -170,6 +171,14 @@ struct internal_processor {
     // The first half of a pair of "\uN" that together give a character above U+FFFF, until
     // the second half comes; 0 when none is waiting.
     int high_surrogate = 0;
+    // The code pages of the font table's fonts that name a character set ("fcharsetN", "cpgN"),
+    // the font in force ("fN", group by group) and the default font ("deffN"): 8-bit text in a
+    // font with a code page of its own is read in that code page, else in the document's.
+    std::map<int, int> font_codepages;
+    int font = -1;
+    int default_font = -1;
+    // The first byte of a two-byte character whose second byte has not come yet; -1 none.
+    int lead_byte = -1;
     // Blocks in progress, also those of field results: deeper groups are skipped.
     int blocks = 0;
     // A table cell has ended and its row has not: the row's next content follows a tab.
@@ -230,6 +239,15 @@ std::string rtf_code_point_to_utf8(std::uint32_t code);
 std::uint32_t rtf_codepage_char(unsigned char byte, int codepage);
 // The system's converter name of a code page number ("CP1251", "MACINTOSH" for 10000, ...).
 std::string rtf_codepage_name(int codepage);
+// The code page of a font's character set ("fcharsetN"); 0 for the ANSI and default sets and
+// for the symbol set, whose text is read in the document's code page.
+int rtf_charset_codepage(int charset);
+// The code page in force for 8-bit text: the current font's, else the document's.
+int rtf_current_codepage(const internal_processor* ip);
+// Whether the byte starts a two-byte character in the code page (Japanese, Chinese, Korean).
+bool rtf_is_lead_byte(unsigned char byte, int codepage);
+// A two-byte character of the code page as a code point; U+FFFD when it is none.
+std::uint32_t rtf_codepage_pair(unsigned char lead, unsigned char trail, int codepage);
 
 // Through the tables.
 void rtf_warning(internal_processor* ip, int level, const char* text);

@@ -136,7 +136,11 @@ int cmd_expand(internal_processor* ip, rtf_part* p)
     return 0;
 }
 
-int cmd_f(internal_processor* ip, rtf_part* p) { return push(ip, 14, p->param); }
+int cmd_f(internal_processor* ip, rtf_part* p)
+{
+    ip->font = p->param;
+    return push(ip, 14, p->param);
+}
 int cmd_fnil(internal_processor* ip, rtf_part*) { return push(ip, 14, 0); }
 int cmd_froman(internal_processor* ip, rtf_part*) { return push(ip, 14, 1); }
 int cmd_fswiss(internal_processor* ip, rtf_part*) { return push(ip, 14, 2); }
@@ -151,6 +155,7 @@ int cmd_highlight(internal_processor* ip, rtf_part* p) { return push(ip, 16, p->
 
 int cmd_plain(internal_processor* ip, rtf_part*)
 {
+    ip->font = -1;   // back to the default font
     P(ip)->cpp_attr_pop_all(P(ip));
     return 0;
 }
@@ -360,6 +365,7 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
 {
     int depth = 0;
     int number = 0;
+    int codepage = 0;   // the font's own, from its character set or code page
     std::string name;
     for (;;) {
         rtf_part* part = get_next_part(S(ip));
@@ -370,6 +376,7 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
             if (depth == 0) {
                 name.clear();
                 number = 0;
+                codepage = 0;
                 depth = 1;
             } else {
                 ++depth;
@@ -378,6 +385,10 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
         case RTF_PART_COMMAND:
             if (depth == 1 && part->text.text == "f")
                 number = part->has_param ? part->param : 0;
+            else if (depth == 1 && part->text.text == "fcharset" && part->has_param && codepage == 0)
+                codepage = rtf_charset_codepage(part->param);
+            else if (depth == 1 && part->text.text == "cpg" && part->has_param && part->param > 0)
+                codepage = part->param;
             break;
         case RTF_PART_TEXT:
             if (depth == 1)
@@ -389,6 +400,10 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
                 if (semicolon != std::string::npos)
                     name.erase(semicolon);
                 P(ip)->cpp_register_font(P(ip), number, name.c_str());
+                if (codepage > 0)
+                    ip->font_codepages[number] = codepage;
+                else
+                    ip->font_codepages.erase(number);
                 name.clear();
                 depth = 0;
             } else if (depth > 1) {

@@ -69,6 +69,11 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
         {"mac-roman.rtf", "caf\xC3\xA9, l\xE2\x80\x99" "ami"},
         // characters beyond the first 65,536 come as two "\\uN", one per half of the pair
         {"emoji-surrogates.rtf", "Smile \xF0\x9F\x98\x80 and \xF0\xA0\x80\x80 rare"},
+        // 8-bit text in the code page of its font's character set, one byte a character or two
+        {"wordpad-cyrillic-font.rtf", "Hello \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, caf\xC3\xA9"},
+        {"wordpad-japanese-font.rtf", "Tokyo \xE6\x9D\xB1\xE4\xBA\xAC station"},
+        {"japanese-code-page.rtf", "\xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"korean-default-font.rtf", "Seoul \xEC\x84\x9C\xEC\x9A\xB8"},
     };
     for (const Case& c : cases) {
         const std::string rtf = NoteFixture(c.fixture);
