@@ -97,12 +97,14 @@ bool WriteRichXmlAsHtml(const wxString& richXml, const wxString& path, const wxS
         return false;
     EscapeForHtml(&buffer);
     wxRichTextHTMLHandler writer("HTML", "html", wxRICHTEXT_TYPE_HTML);
-    // the toolkit's page has an empty head: the title goes into it before the file is written
+    // the toolkit's page has an empty head: the title goes into it before the file is written,
+    // after the page's encoding, which readers otherwise guess (a Western browser as Windows-1252)
     wxStringOutputStream page(nullptr, wxConvUTF8);
     if (!writer.SaveFile(&buffer, page))
         return false;
     wxString html = page.GetString();
-    const wxString titled = "<head><title>" + EscapedHtml(title) + "</title>";
+    const wxString titled = "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+                            "<title>" + EscapedHtml(title) + "</title>";
     if (!html.Replace("<head>", titled, false))
         return false;
     wxFFile file(path, "wb");

@@ -484,6 +484,44 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
 
 namespace {
 
+// The text of a page's body as an HTML reader finds it: xmllint decodes the page in the
+// encoding the page declares, else in ISO-8859-1.
+std::string BodyTextAsRead(const wxString& path)
+{
+    std::string text;
+    const std::string command = "xmllint --html --xpath 'string(//body)' '" + path.utf8_string() + "' 2>/dev/null";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+} // namespace
+
+// The exported pages say they are UTF-8, so that a browser or an editor reads the notes as they
+// were written: letters beyond ASCII, right-to-left text and emoji.
+TEST_F(NotesListDlgTest, ExportedPagesReadBackAsWritten)
+{
+    const wxString folder = m_dataFolder + "/exports-read";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string words = "Caf\xC3\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xF0\x9F\x98\x80";
+    CNotesListDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Item Notes List", wxDefaultPosition, wxSize(400, 300), kStyle);
+    dialog.SetItemName(wxString::FromUTF8("M\xC3\xBChle"));
+    dialog.AddNote(NoteWithText(RichNote(wxString::FromUTF8(words)), wxString::FromUTF8("\xC3\x9C" "ber")));
+    dialog.AddNote(NoteWithText(RichNote("Second"), "Two"));
+    dialog.ExportNote(0, folder + "/one.html");
+    dialog.ExportAll(folder + "/all.html");
+    for (const char* name : {"/one.html", "/all.html"}) {
+        const std::string body = BodyTextAsRead(folder + name);
+        EXPECT_NE(body.find(words), std::string::npos) << name << ": " << body;
+    }
+}
+
+namespace {
+
 // The sizes the box offers that it cannot show whole beside its drop button, each as
 // "size (needed > has)".
 std::vector<std::string> ClippedSizes(wxComboBox* box)
