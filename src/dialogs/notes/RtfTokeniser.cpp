@@ -60,9 +60,12 @@ int read_byte(internal_source* s)
     return static_cast<unsigned char>(s->buffer[s->position++]);
 }
 
+// A zero byte is appended as an empty text, that is not at all: held in the part it would end
+// the text there for every reader of the part's characters, and the rest of the run was lost.
 void append_char(rtf_part* part, int c)
 {
-    part->text.text.push_back(static_cast<char>(c));
+    if (c != 0)
+        part->text.text.push_back(static_cast<char>(c));
 }
 
 bool ends_keyword_pushed(int c)

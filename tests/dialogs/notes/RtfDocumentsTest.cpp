@@ -74,6 +74,8 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
         {"wordpad-japanese-font.rtf", "Tokyo \xE6\x9D\xB1\xE4\xBA\xAC station"},
         {"japanese-code-page.rtf", "\xE6\x9D\xB1\xE4\xBA\xAC"},
         {"korean-default-font.rtf", "Seoul \xEC\x84\x9C\xEC\x9A\xB8"},
+        // a stray zero byte, as a damaged file may hold, is dropped and the text after it kept
+        {"stray-nul.rtf", "Beforeafter, and more"},
     };
     for (const Case& c : cases) {
         const std::string rtf = NoteFixture(c.fixture);
