@@ -177,7 +177,13 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
         if (ip->pending_skip > 0) {
             --ip->pending_skip;
             printed.clear();
+        } else if (ip->lead_byte >= 0 && (printed == "\\" || printed == "{" || printed == "}")) {
+            // the second byte of a two-byte character is the escaped backslash or brace
+            printed = rtf_code_point_to_utf8(rtf_codepage_pair(static_cast<unsigned char>(ip->lead_byte),
+                                                               static_cast<unsigned char>(printed[0]),
+                                                               rtf_current_codepage(ip)));
         }
+        ip->lead_byte = -1;
     } else {
         std::string bytes = skip_fallback(ip, part->text.text);
         const int codepage = rtf_current_codepage(ip);
@@ -195,21 +201,29 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
 
 void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
 {
+    const std::string& t = part->text.text;
+    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
+    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
+    if (ip->lead_byte >= 0 && hi >= 0 && lo >= 0 && depth > 0 && ip->pending_skip <= 0) {
+        // the second byte of a two-byte character, whatever its value
+        const unsigned char lead = static_cast<unsigned char>(ip->lead_byte);
+        ip->lead_byte = -1;
+        print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_pair(lead, static_cast<unsigned char>(hi * 16 + lo),
+                                                                   rtf_current_codepage(ip))));
+        return;
+    }
+    ip->lead_byte = -1;
     if (is_text(part, "B7")) {
         end_run(ip, b);
         b.bullet = 1;
         return;
     }
-    const std::string& t = part->text.text;
-    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
-    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
     if (ip->pending_skip > 0) {
         --ip->pending_skip;   // a fallback character of the "\uN" before it
         end_run(ip, b);
         return;
     }
     if (hi < 0 || lo < 0 || depth == 0) {
-        ip->lead_byte = -1;
         end_run(ip, b);
         return;
     }
@@ -217,12 +231,6 @@ void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
     // two-byte character is printed once its second byte has come
     const unsigned char byte = static_cast<unsigned char>(hi * 16 + lo);
     const int codepage = rtf_current_codepage(ip);
-    if (ip->lead_byte >= 0) {
-        const unsigned char lead = static_cast<unsigned char>(ip->lead_byte);
-        ip->lead_byte = -1;
-        print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_pair(lead, byte, codepage)));
-        return;
-    }
     if (rtf_is_lead_byte(byte, codepage)) {
         ip->lead_byte = byte;
         return;

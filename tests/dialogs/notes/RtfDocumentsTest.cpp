@@ -72,7 +72,8 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
         // 8-bit text in the code page of its font's character set, one byte a character or two
         {"wordpad-cyrillic-font.rtf", "Hello \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, caf\xC3\xA9"},
         {"wordpad-japanese-font.rtf", "Tokyo \xE6\x9D\xB1\xE4\xBA\xAC station"},
-        {"japanese-code-page.rtf", "\xE6\x9D\xB1\xE4\xBA\xAC"},
+        // second bytes that read as the bullet escape B7 and as an escaped backslash
+        {"japanese-code-page.rtf", "\xE6\x9D\xB1\xE4\xBA\xAC \xE3\x81\x99\xE3\x82\xBD"},
         {"korean-default-font.rtf", "Seoul \xEC\x84\x9C\xEC\x9A\xB8"},
         // a stray zero byte, as a damaged file may hold, is dropped and the text after it kept
         {"stray-nul.rtf", "Beforeafter, and more"},
