@@ -140,6 +140,9 @@ struct internal_source {
 };
 
 int get_next_char(internal_source* s);
+// The next byte as it stands, or -1: raw data ("\binN") keeps its carriage returns, tabs and
+// line feeds, each one byte of the count.
+int get_next_raw_byte(internal_source* s);
 rtf_part* get_next_part(internal_source* s);
 rtf_part* get_next_command(internal_source* s);
 void push_back_current_part(internal_source* s);

@@ -304,7 +304,7 @@ int cmd_pict(internal_processor* ip, rtf_part*)
         } else if (part->kind == RTF_PART_COMMAND) {
             if (part->text.text == "bin") {
                 // raw bytes, which may hold braces: passed over by their count
-                for (int n = part->has_param ? part->param : 0; n > 0 && get_next_char(S(ip)) >= 0; --n) {
+                for (int n = part->has_param ? part->param : 0; n > 0 && get_next_raw_byte(S(ip)) >= 0; --n) {
                 }
             } else if (rtf_handler handler = picture_keyword(part)) {
                 handler(ip, part);

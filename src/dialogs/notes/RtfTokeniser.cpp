@@ -220,6 +220,21 @@ int get_next_char(internal_source* s)
     }
 }
 
+int get_next_raw_byte(internal_source* s)
+{
+    int c = -1;
+    if (s->ungot[0] != -1) {
+        c = s->ungot[0];
+        s->ungot[0] = s->ungot[1];
+        s->ungot[1] = s->ungot[2];
+        s->ungot[2] = -1;
+    } else {
+        c = read_byte(s);
+    }
+    s->last_char = -1;   // a backslash among the bytes starts no keyword after them
+    return c;
+}
+
 rtf_part* get_next_part(internal_source* s)
 {
     if (s->pushed_back) {

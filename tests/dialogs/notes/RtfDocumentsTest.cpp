@@ -77,6 +77,9 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
         {"korean-default-font.rtf", "Seoul \xEC\x84\x9C\xEC\x9A\xB8"},
         // a stray zero byte, as a damaged file may hold, is dropped and the text after it kept
         {"stray-nul.rtf", "Beforeafter, and more"},
+        // raw picture bytes are counted as they stand: carriage returns, tabs and a backslash
+        // before a line feed among them
+        {"binary-pictures.rtf", "Before After\nagain"},
     };
     for (const Case& c : cases) {
         const std::string rtf = NoteFixture(c.fixture);
