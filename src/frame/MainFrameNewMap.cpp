@@ -78,11 +78,14 @@ void SizeNewMap(CVizOdirazaDoc* doc, wxSize size)
     doc->m_projectionOverlay.SetProjectionOverlayOptions(vars->m_projectionOptions);
 }
 
-// The source's grids resized to the new map and given to its grid overlay only.
+// The source's grids resized to the new map, for its grid overlay and its document variables
+// both: the undo steps restore the overlay from the variables, and a list the overlay alone held
+// took the grids off the map at its first Undo.
 void SizeNewMapGrids(CVizOdirazaDoc* doc, std::vector<CGridOptions> grids, wxSize size)
 {
     for (CGridOptions& grid : grids)
         grid.SetVariableGridOptions(size);
+    doc->DocVarsGetPointer()->m_gridOptions = grids;
     doc->m_gridOverlay.SetAllGridOverlayOptions(grids);
 }
 
