@@ -1,6 +1,6 @@
-// New maps made from a shipped sample map, from an area of it or from a selection, as a user makes
-// them: the new map shows what a full re-render of it shows, has no step to undo, takes and undoes
-// an edit, and comes back as it was saved in both file forms.
+// New maps made from a shipped sample map, from an area of it or from a selection, and items of one
+// sample map pasted into another, as a user does it: the map then shows what a full re-render of
+// it shows, undoes and redoes, and comes back as it was saved in both file forms.
 #include <wx/file.h>
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -130,6 +130,89 @@ TEST_F(MapFromAnotherMap, ASelectionAtASmallerScaleDrawsUndoesAndReopensAsItWas)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(Count(), 2u);
     ExpectAMapOfItsOwn("quarter");
+}
+
+// Everything selectable of one sample map copied and pasted into another of another kind.
+TEST_F(MapFromAnotherMap, EverythingOfOneMapPastedIntoAnotherDrawsUndoesAndReopens)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Dungeon - The Drowned Crypt.vltx", "Overland - The Saltmere Isle.vltx"},
+        {"City - Harrowford.vltx", "Overland - The Saltmere Isle.vltx"},
+        {"Overland - The Saltmere Isle.vltx", "Dungeon - The Drowned Crypt.vltx"},
+    };
+    int n = 0;
+    for (const auto& [from, into] : pairs) {
+        SCOPED_TRACE(std::string(from) + " into " + into);
+        if (frame == nullptr)
+            OpenSample(from);
+        else
+            ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + from);
+        ASSERT_FALSE(HasFatalFailure());
+        Menu(wxID_SELECTALL);
+        Menu(wxID_COPY);
+        ASSERT_FALSE(frame->m_clipboardItems.empty()) << "Select All and Copy fill the clipboard";
+        const size_t copied = frame->m_clipboardItems.size();
+        // the source closed before the paste
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + into);
+        ASSERT_FALSE(HasFatalFailure());
+        const size_t items = Count();
+        const std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
+        view->ZoomTo(PointF(0, 0), 1.5);
+        view->SetScrollPosition(wxPoint(200, 150));
+        Settle();
+        Menu(wxID_PASTE);
+        EXPECT_GT(Count(), items) << copied << " items copied";
+        const std::vector<std::uint8_t> pasted = FileFormBytes(doc->DocVarsGetPointer());
+        AgainstFullRenderAtEveryZoom("pasted");
+        Menu(8023);   // Undo
+        EXPECT_EQ(Count(), items);
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "Undo takes the paste away";
+        AgainstFullRenderAtEveryZoom("undone");
+        Menu(8024);   // Redo
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == pasted) << "Redo gives the paste back";
+        AgainstFullRenderAtEveryZoom("redone");
+        ExpectReopenedAsSaved("pasted" + std::to_string(++n));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
+// A legend copied from a map that is then closed, pasted into another map: its samples are drawn
+// as a full re-render draws them, whether the map it came from is still open or not.
+TEST_F(MapFromAnotherMap, ALegendPastedAfterItsMapClosedShowsItsSamples)
+{
+    for (const bool closeSource : {false, true}) {
+        SCOPED_TRACE(closeSource ? "source closed" : "source open");
+        const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+        if (frame == nullptr)
+            OpenSample("Overland - The Saltmere Isle.vltx");
+        else
+            ShowOpened(samples + "Overland - The Saltmere Isle.vltx");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(List(ITEM_LEGEND).empty());
+        CItem* legend = List(ITEM_LEGEND).front();
+        ASSERT_GT(legend->GetChildrenCount(), 0);
+        Base()->AddItemToSelection(legend, PointF(-1, -1), *view->GetAppData(), true);
+        Menu(wxID_COPY);
+        ASSERT_EQ(frame->m_clipboardItems.size(), 1u);
+        CVizOdirazaDoc* source = doc;
+        ShowOpened(samples + "Dungeon - The Drowned Crypt.vltx");
+        ASSERT_FALSE(HasFatalFailure());
+        if (closeSource) {
+            source->DeleteAllViews();
+            Settle();
+            wxDocManager::GetDocumentManager()->ActivateView(view);
+            Settle();
+        }
+        Menu(wxID_PASTE);
+        ASSERT_EQ(List(ITEM_LEGEND).size(), 1u);
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(d.pixels, 0) << d.Text();
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
 }
 
 } // namespace
