@@ -456,6 +456,9 @@ void CMainFrameWx::NewMapFromSelection()
     doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
     view->SetAllItemsAutoLabelOptions(sourceVars->m_autoLabelOptions, true);
     doc->SetFinishedDocSetup();
+    // Its items are in no file yet: closing it asks to save it, whatever canvas it was given
+    // (another theme's canvas left it unchanged, and it closed without a word).
+    doc->Modify(true);
     view->ReCalculateScroll();
     doc->UpdateAllViews();
 }
@@ -535,6 +538,7 @@ void CMainFrameWx::NewMapFromArea()
     doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
     view->SetAllItemsAutoLabelOptions(labels, true);
     doc->SetFinishedDocSetup();
+    doc->Modify(true);   // its items are in no file yet
     view->ReCalculateScroll();
     doc->UpdateAllViews();
 }

@@ -1,6 +1,7 @@
 // New maps made from a shipped sample map, from an area of it or from a selection, and items of one
 // sample map pasted into another, as a user does it: the map then shows what a full re-render of
 // it shows, undoes and redoes, and comes back as it was saved in both file forms.
+#include <wx/choice.h>
 #include <wx/file.h>
 #include "ScreenStaleSupport.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
@@ -15,7 +16,8 @@ class MapFromAnotherMap : public stale::Fixture
 protected:
     // Posts the new-map request of the kind with its dialog filled in, and makes the new map
     // the one the fixture works on.
-    void MakeMap(int kind, std::vector<std::pair<int, wxString>> fields)
+    // theme: the entry of the selection dialog's theme choice to choose (-1 leaves it).
+    void MakeMap(int kind, std::vector<std::pair<int, wxString>> fields, int theme = -1)
     {
         CVizOdirazaDoc* source = doc;
         DialogScript script([&](wxDialog* dialog) {
@@ -24,6 +26,17 @@ protected:
                 return int(wxID_NONE);
             }
             if (dynamic_cast<CNewMapSelectionDlg*>(dialog) != nullptr) {
+                if (theme >= 0)
+                    dialog->CallAfter([dialog, theme] {
+                        auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(9006));
+                        ASSERT_NE(choice, nullptr);
+                        ASSERT_LT(theme, int(choice->GetCount()));
+                        choice->SetSelection(theme);
+                        wxCommandEvent chosen(wxEVT_CHOICE, 9006);
+                        chosen.SetInt(theme);
+                        chosen.SetEventObject(choice);
+                        choice->GetEventHandler()->ProcessEvent(chosen);
+                    });
                 FillAndClick(dialog, fields, 9015);
                 return int(wxID_NONE);
             }
@@ -210,6 +223,84 @@ TEST_F(MapFromAnotherMap, ALegendPastedAfterItsMapClosedShowsItsSamples)
         ASSERT_EQ(List(ITEM_LEGEND).size(), 1u);
         const stale::Difference d = AgainstFullRender();
         EXPECT_EQ(d.pixels, 0) << d.Text();
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
+// The children of the island selected and made a map of, with each canvas and theme choice of the
+// dialog: the parent landmass as canvas, the current theme, the default theme.
+TEST_F(MapFromAnotherMap, IslandChildrenWithEachCanvasAndThemeChoice)
+{
+    struct Case {
+        const char* check;
+        int theme;
+    } cases[] = {{"1", 0}, {"0", 0}, {"0", 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "parent canvas " << c.check << ", theme " << c.theme);
+        const wxString file = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx";
+        if (frame == nullptr)
+            OpenFile(file);
+        else
+            ShowOpened(file);
+        ASSERT_FALSE(HasFatalFailure());
+        auto& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+        ASSERT_GE(landmasses.size(), 2u);
+        CLandmassItem* island = landmasses[1];
+        int picked = 0;
+        for (CItem* feature : island->lists[ITEM_FEATURE])
+            if (picked++ < 5)
+                island->AddItemToSelection(feature, PointF(-1, -1), *view->GetAppData(), true);
+        for (CItem* river : island->lists[ITEM_RIVER])
+            island->AddItemToSelection(river, PointF(-1, -1), *view->GetAppData(), true);
+        ASSERT_GT(picked, 0);
+        MakeMap(1, {{9001, "150"}, {9014, c.check}}, c.theme);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_GT(Count(), 2u);
+        ExpectAMapOfItsOwn("island" + std::to_string(++n));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}
+
+// A map made from a room of another map, with each canvas choice, or from an area of it, is in no
+// file yet: closing it asks whether to save it, and cancelling keeps it open.
+TEST_F(MapFromAnotherMap, AMapMadeFromAnotherAsksToBeSavedWhenClosed)
+{
+    struct Case {
+        int kind;
+        const char* parentCanvas;
+        int theme;
+    } cases[] = {{1, "1", 0}, {1, "0", 0}, {1, "0", 1}, {2, "", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", parent canvas " << c.parentCanvas << ", theme "
+                                          << c.theme);
+        const wxString file = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Dungeon - The Drowned Crypt.vltx";
+        if (frame == nullptr)
+            OpenFile(file);
+        else
+            ShowOpened(file);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(List(ITEM_CLOSED_AREA).empty());
+        Base()->AddItemToSelection(List(ITEM_CLOSED_AREA).front(), PointF(-1, -1), *view->GetAppData(), true);
+        std::vector<std::pair<int, wxString>> fields;
+        if (c.kind == 1)
+            fields.emplace_back(9014, c.parentCanvas);
+        MakeMap(c.kind, fields, c.theme);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(doc->IsModified());
+        CVizOdirazaDoc* made = doc;
+        DialogScript answer([](wxDialog*) { return int(wxID_CANCEL); });
+        Menu(wxID_CLOSE);
+        EXPECT_EQ(answer.messages.size(), 1u) << "closing the new map asks nothing";
+        if (!answer.messages.empty())
+            EXPECT_TRUE(answer.messages[0].Contains("save changes")) << answer.messages[0];
+        const auto open = wxDocManager::GetDocumentManager()->GetDocumentsVector();
+        const bool kept = std::find(open.begin(), open.end(), made) != open.end();
+        EXPECT_TRUE(kept) << "Cancel keeps the map open";
+        if (kept)
+            made->Modify(false);
         wxDocManager::GetDocumentManager()->CloseDocuments(true);
         Settle();
     }
