@@ -78,11 +78,14 @@ void SizeNewMap(CVizOdirazaDoc* doc, wxSize size)
     doc->m_projectionOverlay.SetProjectionOverlayOptions(vars->m_projectionOptions);
 }
 
-// The source's grids resized to the new map and given to its grid overlay only.
+// The source's grids resized to the new map, for its grid overlay and its document variables
+// both: the undo steps restore the overlay from the variables, and a list the overlay alone held
+// took the grids off the map at its first Undo.
 void SizeNewMapGrids(CVizOdirazaDoc* doc, std::vector<CGridOptions> grids, wxSize size)
 {
     for (CGridOptions& grid : grids)
         grid.SetVariableGridOptions(size);
+    doc->DocVarsGetPointer()->m_gridOptions = grids;
     doc->m_gridOverlay.SetAllGridOverlayOptions(grids);
 }
 
@@ -453,6 +456,9 @@ void CMainFrameWx::NewMapFromSelection()
     doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
     view->SetAllItemsAutoLabelOptions(sourceVars->m_autoLabelOptions, true);
     doc->SetFinishedDocSetup();
+    // Its items are in no file yet: closing it asks to save it, whatever canvas it was given
+    // (another theme's canvas left it unchanged, and it closed without a word).
+    doc->Modify(true);
     view->ReCalculateScroll();
     doc->UpdateAllViews();
 }
@@ -532,6 +538,7 @@ void CMainFrameWx::NewMapFromArea()
     doc->CreateDocVarsBaseline(m_advancedSettings.undoRedoDepth);
     view->SetAllItemsAutoLabelOptions(labels, true);
     doc->SetFinishedDocSetup();
+    doc->Modify(true);   // its items are in no file yet
     view->ReCalculateScroll();
     doc->UpdateAllViews();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/docview.h>
@@ -344,3 +345,46 @@ protected:
 private:
     bool m_ownsMainFrame = false;
 };
+
+// Types the texts into the shown dialog's fields (ticks a check box for "1") and clicks its button with the pointer.
+inline void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button,
+                         const wxString& shot = wxString())
+{
+    dialog->CallAfter([dialog, fields, button, shot] {
+        PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+        PumpFor(100);
+        for (const auto& [id, text] : fields) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id))) {
+                check->SetValue(text == "1");
+                continue;
+            }
+            auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+            if (field == nullptr) {
+                ADD_FAILURE() << "no text field " << id;
+                continue;
+            }
+            field->SetValue(text);
+        }
+        if (!shot.empty())
+            MaybeScreenshot(shot);
+        wxWindow* ok = dialog->FindWindow(button);
+        if (ok == nullptr) {
+            ADD_FAILURE() << "no button " << button;
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        const wxPoint target = ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(target + wxPoint(0, 200));
+        PumpFor(30);
+        sim.MouseMove(target);
+        PumpUntil([&] { return wxGetMousePosition() == target; }, 2000);
+        PumpFor(20);
+        sim.MouseClick();
+        PumpFor(100);
+        if (dialog->IsModal()) {
+            ADD_FAILURE() << "the click did not end the dialog";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+}

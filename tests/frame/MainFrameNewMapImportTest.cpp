@@ -34,49 +34,6 @@ using namespace Gdiplus;
 
 namespace {
 
-// Types the texts into the shown dialog's fields (ticks a check box for "1") and clicks its button with the pointer.
-void FillAndClick(wxDialog* dialog, std::vector<std::pair<int, wxString>> fields, int button,
-                  const wxString& shot = wxString())
-{
-    dialog->CallAfter([dialog, fields, button, shot] {
-        PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
-        PumpFor(100);
-        for (const auto& [id, text] : fields) {
-            if (auto* check = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id))) {
-                check->SetValue(text == "1");
-                continue;
-            }
-            auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
-            if (field == nullptr) {
-                ADD_FAILURE() << "no text field " << id;
-                continue;
-            }
-            field->SetValue(text);
-        }
-        if (!shot.empty())
-            MaybeScreenshot(shot);
-        wxWindow* ok = dialog->FindWindow(button);
-        if (ok == nullptr) {
-            ADD_FAILURE() << "no button " << button;
-            dialog->EndModal(wxID_CANCEL);
-            return;
-        }
-        const wxPoint target = ok->ClientToScreen(wxPoint(ok->GetClientSize().x / 2, ok->GetClientSize().y / 2));
-        wxUIActionSimulator sim;
-        sim.MouseMove(target + wxPoint(0, 200));
-        PumpFor(30);
-        sim.MouseMove(target);
-        PumpUntil([&] { return wxGetMousePosition() == target; }, 2000);
-        PumpFor(20);
-        sim.MouseClick();
-        PumpFor(100);
-        if (dialog->IsModal()) {
-            ADD_FAILURE() << "the click did not end the dialog";
-            dialog->EndModal(wxID_CANCEL);
-        }
-    });
-}
-
 wxString NameOf(CItem* item)
 {
     return item->GetProperties()->m_name.GetName();
@@ -1518,3 +1475,48 @@ TEST_F(NewMapImport, FilesWithCapitalExtensionsAreListedAndImported)
 }
 
 } // namespace
+
+// The wind rose of a map is scaled with the rest when a map is made of the whole area at another
+// scale: its centre goes where the scale takes it, as every other item's does, and it is not cropped away.
+TEST_F(NewMapImport, WindRoseOfAWholeAreaIsScaledWithTheMap)
+{
+    frame = MakeMapFrame();
+    frame->GetAppData()->m_nToolSubType = TOOL_SELECT;
+    frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(
+        wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx", wxDOC_SILENT));
+    ASSERT_NE(doc, nullptr);
+    view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    PumpUntil([this] { return view->IsInitialized(); });
+    Settle();
+    const wxSize whole = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+    const auto& roses = doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_WINDROSE];
+    ASSERT_EQ(roses.size(), 1u);
+    const PointF centre = roses[0]->FindCentroid(nullptr);
+    for (const int percent : {37, 150, 300}) {
+        SCOPED_TRACE(percent);
+        DialogScript script([&](wxDialog* dialog) {
+            if (dynamic_cast<CNewMapFromAreaDlg*>(dialog) != nullptr) {
+                FillAndClick(dialog, {{9002, "0"}, {9003, "0"}, {9004, wxString::Format("%d", whole.x)},
+                                      {9005, wxString::Format("%d", whole.y)}, {9006, wxString::Format("%d", percent)}},
+                             9010);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        const size_t before = DocumentCount();
+        PostNewMap(2);
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CVizOdirazaDoc* made = Newest();
+        const auto& madeRoses = made->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_WINDROSE];
+        EXPECT_EQ(madeRoses.size(), 1u) << "the wind rose lies on the new map";
+        const PointF moved = madeRoses.empty() ? PointF(-1, -1) : madeRoses[0]->FindCentroid(nullptr);
+                EXPECT_NEAR(moved.X, centre.X * percent / 100.0, 1.0);
+        EXPECT_NEAR(moved.Y, centre.Y * percent / 100.0, 1.0);
+        view->Activate(true);   // the sample map is the source of the next one
+        PumpFor(200);
+        ASSERT_EQ(manager->GetCurrentView(), view);
+    }
+}

@@ -152,3 +152,39 @@ TEST_F(MapPaste, ContextMenuPasteLandsWhereTheMenuOpened)
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+V at odd zooms with the map scrolled: the copy's centre lands on the map point under the
+// pointer, and a second paste lands there again.
+TEST_F(MapPaste, CtrlVAtOddZoomsOnAScrolledMapPastesUnderThePointer)
+{
+    OpenMap();
+    CopyForest();
+    for (const double zoom : {0.37, 1.5, 3.0}) {
+        SCOPED_TRACE(zoom);
+        view->ZoomTo(PointF(0, 0), zoom);
+        view->SetScrollPosition(wxPoint(int(300 * zoom), int(200 * zoom)));
+        Settle();
+        const size_t before = Regions().size();
+        const wxPoint at = Inside(2, 3);
+        const PointF expected = MapAt(at);
+        wxUIActionSimulator sim;
+        window->SetFocus();
+        PumpFor(50);
+        for (int paste = 1; paste <= 2; ++paste) {
+            sim.KeyDown(WXK_CONTROL);
+            PumpFor(30);
+            sim.Char('v');
+            PumpUntil([&] { return Regions().size() == before + size_t(paste); }, 2000);
+            sim.KeyUp(WXK_CONTROL);
+            PumpFor(30);
+            ASSERT_EQ(Regions().size(), before + size_t(paste));
+            const PointF centre = CentreOf(Regions().back());
+            EXPECT_NEAR(centre.X, expected.X, 1.5 / std::min(zoom, 1.0));
+            EXPECT_NEAR(centre.Y, expected.Y, 1.5 / std::min(zoom, 1.0));
+        }
+    }
+}
+
+} // namespace

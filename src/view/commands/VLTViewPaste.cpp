@@ -559,6 +559,17 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
         CItem* added = FinishItem(copy.get(), target, true, &entries);
         if (added != nullptr && row->refitChildren && added->GetChildrenCount() != 0)
             UpdateDoorWinTowerChildren(added);
+        // A legend composes its samples from their own bitmaps, and insertion gave them new, empty
+        // ones (the buffered samples' are gone once the map they came from is closed): they are
+        // drawn, and the legend composed again.
+        if (added != nullptr && kind == ITEM_LEGEND && added->GetChildrenCount() != 0) {
+            std::vector<CItem*> samples;
+            added->GetAllChildrenVector(&samples);
+            for (CItem* sample : samples)
+                if (sample != nullptr)
+                    sample->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+            added->PreRenderCombined(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f), false);
+        }
         if (waits && added != nullptr && added->GetRenderBitmapSlot() == copy->GetRenderBitmapSlot())
             waiting.push_back(added);
     }

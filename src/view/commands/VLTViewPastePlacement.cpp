@@ -158,12 +158,19 @@ void CVLTView::MoveAddedItem(CItem* item, CLandmassItem* target, PasteOrigin ori
     case PASTE_NEW_MAP_AREA: {
         Matrix Ms;
         Ms.Scale(float(scale), float(scale));
+        // A wind rose scaled alone keeps its centre (its handles scale it in place): here its
+        // centre goes where the map's scale takes it, as every other item's does.
+        const bool rose = item->GetItemType() == ITEM_WINDROSE;
+        const PointF roseCentre = rose ? item->FindCentroid(nullptr) : PointF();
         if (ScalesAsBox(item->GetItemType()))
             item->TransformWithScale(&Ms, false);
         else if (origin == PASTE_NEW_MAP_SELECTION)
             MoveWithGroup(item, &Ms, true);
         else
             MoveWithGroup(item, &Ms, false, true);
+        if (rose)
+            item->SetPosition(PointF(float(double(roseCentre.X) * scale), float(double(roseCentre.Y) * scale)),
+                              origin == PASTE_NEW_MAP_SELECTION);
         if (origin == PASTE_NEW_MAP_SELECTION) {
             const RectF transfer = transferBounds();
             // the scaled group centred in the new map (products taken in double, then as float)
