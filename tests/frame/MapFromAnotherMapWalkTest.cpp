@@ -294,8 +294,9 @@ TEST_F(MapFromAnotherMap, AMapMadeFromAnotherAsksToBeSavedWhenClosed)
         DialogScript answer([](wxDialog*) { return int(wxID_CANCEL); });
         Menu(wxID_CLOSE);
         EXPECT_EQ(answer.messages.size(), 1u) << "closing the new map asks nothing";
-        if (!answer.messages.empty())
+        if (!answer.messages.empty()) {
             EXPECT_TRUE(answer.messages[0].Contains("save changes")) << answer.messages[0];
+        }
         const auto open = wxDocManager::GetDocumentManager()->GetDocumentsVector();
         const bool kept = std::find(open.begin(), open.end(), made) != open.end();
         EXPECT_TRUE(kept) << "Cancel keeps the map open";
