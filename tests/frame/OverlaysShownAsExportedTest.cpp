@@ -1,10 +1,12 @@
 // The overlays the map window shows are the ones an export or a print draws: a grid of every kind
 // set through Map > Grid Options..., whole or narrower than the map, and the projection graticule
-// set through its dialog lie on the same pixels of the window at one map pixel to a screen pixel
-// as in the whole map drawn afresh at scale 1.
+// and the border of every line style set through their dialogs lie on the same pixels of the
+// window at one map pixel to a screen pixel as in the whole map drawn afresh at scale 1.
 #include "ScreenStaleSupport.h"
+#include "dialogs/overlays/BorderOptionsDlg.h"
 #include "dialogs/overlays/GridOptionsDlg.h"
 #include "dialogs/overlays/ProjectionDlg.h"
+#include "view/overlays/BordersOverlay.h"
 #include "view/overlays/GridOverlay.h"
 #include "view/overlays/ProjectionOverlay.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kMenuGridOptions = 8073;
 constexpr int kMenuProjectionOptions = 8080;
+constexpr int kMenuBorderOptions = 8082;
 
 class OverlaysShownAsExported : public stale::Fixture
 {
@@ -123,6 +126,44 @@ TEST_F(OverlaysShownAsExported, TheGraticuleLiesWhereTheExportDrawsIt)
         return;
     ASSERT_TRUE(view->GetProjectionOverlay()->GetVisible());
     ExpectShownAsExported("graticule");
+}
+
+TEST_F(OverlaysShownAsExported, EveryBorderLineLiesWhereTheExportDrawsIt)
+{
+    Open(800, 600);
+    if (HasFatalFailure())
+        return;
+    struct Case {
+        const char* name;
+        BorderLineStyle style;
+        bool margin, outline;
+    };
+    const Case cases[] = {
+        {"single", BORDER_LINE_STYLE_SINGLE, false, false},
+        {"single with a margin", BORDER_LINE_STYLE_SINGLE, true, false},
+        {"thin double", BORDER_LINE_STYLE_DOUBLE_THIN, false, false},
+        {"thin triple", BORDER_LINE_STYLE_TRIPLE_THIN, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Confirm<CBorderOptionsDlg>(kMenuBorderOptions, [&](CBorderOptionsDlg* dialog) {
+            CBorderOptions options = dialog->GetBorderOptions();
+            options.SetShowFrameImage(false);
+            options.SetShowCornerImage(false);
+            options.SetShowBorderLine(true);
+            options.SetBorderStyle(c.style);
+            options.SetBorderLineSize(7);
+            options.SetShowMargin(c.margin);
+            options.SetXMargin(23);
+            options.SetYMargin(40);
+            options.SetShowBorderOutline(c.outline);
+            dialog->SetBorderOptions(options);
+        });
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(view->GetBordersOverlay()->GetVisible());
+        ExpectShownAsExported(wxString("border ") + c.name);
+    }
 }
 
 } // namespace

@@ -168,6 +168,11 @@ void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double
     const double s = options.m_borderLineSize * z;
 
     if (options.m_showBorderLine) {
+        // The lines are bands along the map's edges: drawn unsmoothed into the screen's strips and
+        // into an export or a print alike, so that they fall on the same pixels (smoothing moves
+        // a stroke half a pixel in the graphics library).
+        const SmoothingMode smoothing = graphics->GetSmoothingMode();
+        graphics->SetSmoothingMode(SmoothingModeNone);
         // centre-line inset, line width, clamp and minimum of every line of the style
         struct Line {
             double d, w, c, m;
@@ -188,6 +193,7 @@ void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double
                              float(std::max(Hz - 2 * MY - 2 * line.d, line.m)));
             DrawGeneratedBorder(graphics, rect, line.w, z);
         }
+        graphics->SetSmoothingMode(smoothing);
     }
     if (options.m_showFrameImage && borderLibrary) {
         if (prepared && output && prepared->layer && prepared->scale == z && prepared->size == size &&
