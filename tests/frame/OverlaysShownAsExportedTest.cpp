@@ -141,8 +141,10 @@ TEST_F(OverlaysShownAsExported, EveryBorderLineLiesWhereTheExportDrawsIt)
     const Case cases[] = {
         {"single", BORDER_LINE_STYLE_SINGLE, false, false},
         {"single with a margin", BORDER_LINE_STYLE_SINGLE, true, false},
+        {"double, outlined", BORDER_LINE_STYLE_DOUBLE, true, true},
         {"thin double", BORDER_LINE_STYLE_DOUBLE_THIN, false, false},
         {"thin triple", BORDER_LINE_STYLE_TRIPLE_THIN, true, false},
+        {"dashed", BORDER_LINE_STYLE_DASH, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

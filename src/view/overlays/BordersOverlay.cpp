@@ -79,10 +79,32 @@ double CBordersOverlay::GetBorderThickness() const
     return t;
 }
 
+double CBordersOverlay::GetStripDepth() const
+{
+    const double t = GetBorderThickness();
+    if (!options.m_showBorderLine)
+        return t;
+    // the inner edge of the innermost line of the style
+    const double s = options.m_borderLineSize;
+    double inner = 0.0;
+    switch (options.m_borderStyle) {
+    case BORDER_LINE_STYLE_SINGLE:
+    case BORDER_LINE_STYLE_DASH: inner = s; break;
+    case BORDER_LINE_STYLE_DOUBLE: inner = 2.5 * s; break;
+    case BORDER_LINE_STYLE_DOUBLE_THIN: inner = 2.0 * s; break;
+    case BORDER_LINE_STYLE_TRIPLE_THIN: inner = 3.5 * s; break;
+    default: return t;
+    }
+    // a rule 2 pixels wide inside that edge
+    if (options.m_showBorderOutline || options.m_borderStyle == BORDER_LINE_STYLE_DASH)
+        inner += 2.0;
+    return std::max(t, inner);
+}
+
 void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
 {
     DeleteStrips();
-    const double t = GetBorderThickness();
+    const double t = GetStripDepth();
     const int MX = options.m_showMargin ? int(options.m_xMargin * k) : 0;
     const int MY = options.m_showMargin ? int(options.m_yMargin * k) : 0;
     const int W = size.GetWidth(), H = size.GetHeight();
@@ -93,7 +115,9 @@ void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
     strips[1] = NewOverlayBitmap(across, depth);
     strips[2] = NewOverlayBitmap(depth, down);
     strips[3] = NewOverlayBitmap(depth, down);
-    const REAL shiftBottom = REAL(t - H + 2 * MY), shiftRight = REAL(t - W + 2 * MX);
+    // The bottom and right strips are copied to whole pixels (RenderBorders): the border is
+    // moved so that it lies where it is drawn whole, a fractional depth included.
+    const REAL shiftBottom = REAL(MY - int(H - t - MY)), shiftRight = REAL(MX - int(W - t - MX));
     for (int i = 0; i < 4; ++i) {
         if (!strips[i])
             continue;
@@ -112,7 +136,7 @@ void CBordersOverlay::RenderBorders(Graphics* graphics, wxSize size)
         PreRenderBorders(size, 1.0, 1.0);
     if (!graphics)
         return;
-    const double t = GetBorderThickness();
+    const double t = GetStripDepth();
     const int MX = options.m_showMargin ? options.m_xMargin : 0, MY = options.m_showMargin ? options.m_yMargin : 0;
     const int W = size.GetWidth(), H = size.GetHeight();
     const Point at[4] = {Point(MX, MY), Point(MX, int(H - t - MY)), Point(MX, MY), Point(int(W - t - MX), MY)};
