@@ -136,7 +136,7 @@ TEST_F(OverlaysShownAsExported, EveryBorderLineLiesWhereTheExportDrawsIt)
     struct Case {
         const char* name;
         BorderLineStyle style;
-        bool margin, outline;
+        bool margin, outline, frame = false;
     };
     const Case cases[] = {
         {"single", BORDER_LINE_STYLE_SINGLE, false, false},
@@ -145,13 +145,17 @@ TEST_F(OverlaysShownAsExported, EveryBorderLineLiesWhereTheExportDrawsIt)
         {"thin double", BORDER_LINE_STYLE_DOUBLE_THIN, false, false},
         {"thin triple", BORDER_LINE_STYLE_TRIPLE_THIN, true, false},
         {"dashed", BORDER_LINE_STYLE_DASH, true, false},
+        {"framed, with corners", BORDER_LINE_STYLE_SINGLE, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Confirm<CBorderOptionsDlg>(kMenuBorderOptions, [&](CBorderOptionsDlg* dialog) {
             CBorderOptions options = dialog->GetBorderOptions();
-            options.SetShowFrameImage(false);
-            options.SetShowCornerImage(false);
+            options.SetShowFrameImage(c.frame);
+            options.SetFrameImageName("Classic Frame.png");
+            options.SetFrameImageScale(70);
+            options.SetShowCornerImage(c.frame);
+            options.SetCornerImageName("Classic Corner.png");
             options.SetShowBorderLine(true);
             options.SetBorderStyle(c.style);
             options.SetBorderLineSize(7);

@@ -127,6 +127,20 @@ void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
         else if (i == 3)
             graphics.TranslateTransform(shiftRight, 0);
         DrawBordersOverlay(&graphics, size, 1.0, 1.0, false);
+        // The corners lie in the top and bottom strips as well: the side strips leave out the
+        // rows those cover, so that a corner's translucent pixels are not laid twice.
+        if (i >= 2) {
+            graphics.ResetTransform();
+            graphics.SetCompositingMode(CompositingModeSourceCopy);
+            graphics.SetSmoothingMode(SmoothingModeNone);
+            SolidBrush clear(Color(0u));
+            const long long top = strips[0] ? std::min(depth, down) : 0;
+            const long long bottom = strips[1] ? std::max(0LL, (long long)int(H - t - MY) - MY) : down;
+            if (top > 0)
+                graphics.FillRectangle(&clear, RectF(0, 0, REAL(depth), REAL(top)));
+            if (bottom < down)
+                graphics.FillRectangle(&clear, RectF(0, REAL(bottom), REAL(depth), REAL(down - bottom)));
+        }
     }
 }
 
