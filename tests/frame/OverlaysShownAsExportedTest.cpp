@@ -112,20 +112,28 @@ TEST_F(OverlaysShownAsExported, EveryKindOfGridLiesWhereTheExportDrawsIt)
     }
 }
 
-TEST_F(OverlaysShownAsExported, TheGraticuleLiesWhereTheExportDrawsIt)
+TEST_F(OverlaysShownAsExported, TheGraticuleOfEveryProjectionLiesWhereTheExportDrawsIt)
 {
     Open(800, 600);
     if (HasFatalFailure())
         return;
-    Confirm<CProjectionDlg>(kMenuProjectionOptions, [](CProjectionDlg* dialog) {
-        CProjectionOptions options = dialog->GetProjectionOptions();
-        options.projectionType = PROJECTION_TYPE_ROBINSON;
-        dialog->SetProjectionOptions(options);
-    });
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(view->GetProjectionOverlay()->GetVisible());
-    ExpectShownAsExported("graticule");
+    const ProjectionType types[] = {PROJECTION_TYPE_ROBINSON,       PROJECTION_TYPE_EQUIRECTANGULAR,
+                                    PROJECTION_TYPE_SPHERICAL_MERCATOR, PROJECTION_TYPE_TRANSVERSE_MERCATOR,
+                                    PROJECTION_TYPE_WINKEL_TRIPEL,  PROJECTION_TYPE_AZIMUTHAL_NORTH,
+                                    PROJECTION_TYPE_AZIMUTHAL_SOUTH};
+    for (const ProjectionType type : types) {
+        SCOPED_TRACE(testing::Message() << "projection type " << int(type));
+        Confirm<CProjectionDlg>(kMenuProjectionOptions, [&](CProjectionDlg* dialog) {
+            CProjectionOptions options = dialog->GetProjectionOptions();
+            options.projectionType = type;
+            options.projWidth = 700;
+            dialog->SetProjectionOptions(options);
+        });
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(view->GetProjectionOverlay()->GetVisible());
+        ExpectShownAsExported(wxString::Format("graticule %d", int(type)));
+    }
 }
 
 TEST_F(OverlaysShownAsExported, EveryBorderLineLiesWhereTheExportDrawsIt)
