@@ -677,11 +677,11 @@ bool CVLTView::RenderLayers(Graphics* target, double s, unsigned long long mask,
             if (!m_gridOverlay->GetVisible(k))
                 continue;
             const CGridOptions grid = m_gridOverlay->GetGridOverlayOptions(k);
-            double ox = int((W - grid.width) * 0.5), oy = int((H - grid.height) * 0.5);
-            if (grid.gridType != GRID_TYPE_DOT) {
-                ox -= std::ceil(grid.lineSize * 0.5);
-                oy -= std::ceil(grid.lineSize * 0.5);
-            }
+            // Every kind, dots as well, is drawn half its line width inside its working bitmap, so
+            // the offset takes that half back as the screen's copy of the grid does: otherwise the
+            // dots of an export or a print sat that far right of and below the window's.
+            const double ox = int((W - grid.width) * 0.5) - std::ceil(grid.lineSize * 0.5);
+            const double oy = int((H - grid.height) * 0.5) - std::ceil(grid.lineSize * 0.5);
             m_gridOverlay->DrawGridOverlay(target, size, PointF(REAL(ox), REAL(oy)), zoom, s, k, true,
                                            overlays.Lines(k));
         }

@@ -79,10 +79,32 @@ double CBordersOverlay::GetBorderThickness() const
     return t;
 }
 
+double CBordersOverlay::GetStripDepth() const
+{
+    const double t = GetBorderThickness();
+    if (!options.m_showBorderLine)
+        return t;
+    // the inner edge of the innermost line of the style
+    const double s = options.m_borderLineSize;
+    double inner = 0.0;
+    switch (options.m_borderStyle) {
+    case BORDER_LINE_STYLE_SINGLE:
+    case BORDER_LINE_STYLE_DASH: inner = s; break;
+    case BORDER_LINE_STYLE_DOUBLE: inner = 2.5 * s; break;
+    case BORDER_LINE_STYLE_DOUBLE_THIN: inner = 2.0 * s; break;
+    case BORDER_LINE_STYLE_TRIPLE_THIN: inner = 3.5 * s; break;
+    default: return t;
+    }
+    // a rule 2 pixels wide inside that edge
+    if (options.m_showBorderOutline || options.m_borderStyle == BORDER_LINE_STYLE_DASH)
+        inner += 2.0;
+    return std::max(t, inner);
+}
+
 void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
 {
     DeleteStrips();
-    const double t = GetBorderThickness();
+    const double t = GetStripDepth();
     const int MX = options.m_showMargin ? int(options.m_xMargin * k) : 0;
     const int MY = options.m_showMargin ? int(options.m_yMargin * k) : 0;
     const int W = size.GetWidth(), H = size.GetHeight();
@@ -93,7 +115,9 @@ void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
     strips[1] = NewOverlayBitmap(across, depth);
     strips[2] = NewOverlayBitmap(depth, down);
     strips[3] = NewOverlayBitmap(depth, down);
-    const REAL shiftBottom = REAL(t - H + 2 * MY), shiftRight = REAL(t - W + 2 * MX);
+    // The bottom and right strips are copied to whole pixels (RenderBorders): the border is
+    // moved so that it lies where it is drawn whole, a fractional depth included.
+    const REAL shiftBottom = REAL(MY - int(H - t - MY)), shiftRight = REAL(MX - int(W - t - MX));
     for (int i = 0; i < 4; ++i) {
         if (!strips[i])
             continue;
@@ -103,6 +127,20 @@ void CBordersOverlay::PreRenderBorders(wxSize size, double, double k)
         else if (i == 3)
             graphics.TranslateTransform(shiftRight, 0);
         DrawBordersOverlay(&graphics, size, 1.0, 1.0, false);
+        // The corners lie in the top and bottom strips as well: the side strips leave out the
+        // rows those cover, so that a corner's translucent pixels are not laid twice.
+        if (i >= 2) {
+            graphics.ResetTransform();
+            graphics.SetCompositingMode(CompositingModeSourceCopy);
+            graphics.SetSmoothingMode(SmoothingModeNone);
+            SolidBrush clear(Color(0u));
+            const long long top = strips[0] ? std::min(depth, down) : 0;
+            const long long bottom = strips[1] ? std::max(0LL, (long long)int(H - t - MY) - MY) : down;
+            if (top > 0)
+                graphics.FillRectangle(&clear, RectF(0, 0, REAL(depth), REAL(top)));
+            if (bottom < down)
+                graphics.FillRectangle(&clear, RectF(0, REAL(bottom), REAL(depth), REAL(down - bottom)));
+        }
     }
 }
 
@@ -112,7 +150,7 @@ void CBordersOverlay::RenderBorders(Graphics* graphics, wxSize size)
         PreRenderBorders(size, 1.0, 1.0);
     if (!graphics)
         return;
-    const double t = GetBorderThickness();
+    const double t = GetStripDepth();
     const int MX = options.m_showMargin ? options.m_xMargin : 0, MY = options.m_showMargin ? options.m_yMargin : 0;
     const int W = size.GetWidth(), H = size.GetHeight();
     const Point at[4] = {Point(MX, MY), Point(MX, int(H - t - MY)), Point(MX, MY), Point(int(W - t - MX), MY)};
@@ -168,6 +206,11 @@ void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double
     const double s = options.m_borderLineSize * z;
 
     if (options.m_showBorderLine) {
+        // The lines are bands along the map's edges: drawn unsmoothed into the screen's strips and
+        // into an export or a print alike, so that they fall on the same pixels (smoothing moves
+        // a stroke half a pixel in the graphics library).
+        const SmoothingMode smoothing = graphics->GetSmoothingMode();
+        graphics->SetSmoothingMode(SmoothingModeNone);
         // centre-line inset, line width, clamp and minimum of every line of the style
         struct Line {
             double d, w, c, m;
@@ -188,6 +231,7 @@ void CBordersOverlay::DrawBordersOverlay(Graphics* graphics, wxSize size, double
                              float(std::max(Hz - 2 * MY - 2 * line.d, line.m)));
             DrawGeneratedBorder(graphics, rect, line.w, z);
         }
+        graphics->SetSmoothingMode(smoothing);
     }
     if (options.m_showFrameImage && borderLibrary) {
         if (prepared && output && prepared->layer && prepared->scale == z && prepared->size == size &&

@@ -48,6 +48,9 @@ public:
     // Depth of the band from its outer edge in map pixels: the line's, the frame image's (32
     // pixels for a missing one) and the corner image's width, whichever is deepest.
     double GetBorderThickness() const;
+    // Depth of the strips the screen copies: the band's, or deeper where the line's thin rules
+    // (its outline, the dashed style's two edges) reach in past it.
+    double GetStripDepth() const;
     // Rebuilds the four strips for a map of that size; the second double scales the margins.
     // A strip too large to make is left null.
     void PreRenderBorders(wxSize size, double, double marginScale);
