@@ -150,6 +150,49 @@ TEST_F(AdvancedSettingsDlgTest, TheControlsShowTheGivenSettingsAndOkReturnsThemW
     EXPECT_TRUE(got.GetSaveFeatureToolRotation());
 }
 
+// The slider dropped from a field of the modal dialog takes the user's keys and clicks, as it does
+// outside a dialog.
+TEST_F(AdvancedSettingsDlgTest, TheDroppedSliderTakesKeysAndClicks)
+{
+    Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+    dialog.SetAdvSettings(Sample());
+    bool opened = false;
+    wxString afterEnd, afterHome, afterClick;
+    const int result = RunModal(&dialog, [&] {
+        auto* depth = Control<wxComboSlider>(dialog, Dlg::ID_UNDO_REDO);
+        ClickDropButton(depth);
+        opened = PumpUntil([&] { return depth->IsSliderShown() && depth->GetSliderPopup()->IsShownOnScreen(); },
+                           2000);
+        const wxRect track = depth->GetSliderPopup()->GetSlider()->GetScreenRect();
+        const auto moveTo = [](const wxPoint& at) {
+            TestInput().MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; });
+            Pump(150);
+        };
+        // without a window manager the keys go to the window under the pointer
+        moveTo(wxPoint(track.x + track.width / 2, track.y + track.height / 2));
+        TestInput().Char(WXK_END);
+        PumpUntil([&] { return depth->GetValue() == "100 "; }, 1500);
+        afterEnd = depth->GetValue();
+        TestInput().Char(WXK_HOME);
+        PumpUntil([&] { return depth->GetValue() == "10 "; }, 1500);
+        afterHome = depth->GetValue();
+        moveTo(wxPoint(track.x + track.width * 4 / 5, track.y + track.height / 2));
+        TestInput().MouseClick();
+        PumpUntil([&] { return depth->GetValue() != afterHome; }, 1500);
+        afterClick = depth->GetValue();
+        depth->DropHideSlider(true);
+        SettleEvents();
+        ClickOn(dialog.FindWindow(Dlg::ID_OK));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(afterEnd.ToStdString(), "100 ") << "End over the open slider";
+    EXPECT_EQ(afterHome.ToStdString(), "10 ") << "Home over the open slider";
+    EXPECT_NE(afterClick.ToStdString(), afterHome.ToStdString()) << "a click on the slider's track moved nothing";
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(wxString::Format("%d ", dialog.GetAdvSettings().GetUndoRedoDepth()).ToStdString(), afterClick.ToStdString());
+}
+
 TEST_F(AdvancedSettingsDlgTest, TypingOverTheRangeIsTakenOnTheWayAndLeavingReplacesItWithTheBound)
 {
     MessageBoxes boxes;
