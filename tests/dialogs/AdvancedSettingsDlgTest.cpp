@@ -282,6 +282,51 @@ TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedReturnsTheLas
     EXPECT_TRUE(boxes.texts.empty());
 }
 
+// A click on Cancel with an out-of-range number in the field being typed in ends the dialog at
+// once: the number is abandoned with the rest, so no range message asks about it first. A click
+// on OK still repairs the field with the message, as leaving it does.
+TEST_F(AdvancedSettingsDlgTest, CancelClickedAbandonsAnOutOfRangeFieldAndOkClickedRepairsIt)
+{
+    struct Case
+    {
+        int field;
+        const char* typed;
+        int button;
+        int result;
+        const char* message;   // nullptr: none
+    };
+    const Case cases[] = {
+        {Dlg::ID_UNDO_REDO, "150", Dlg::ID_CANCEL, wxID_CANCEL, nullptr},
+        {Dlg::ID_REDUCE_POINTS, "99", Dlg::ID_CANCEL, wxID_CANCEL, nullptr},
+        {Dlg::ID_UNDO_REDO, "150", Dlg::ID_OK, wxID_OK,
+         "A value between 10 and 100 is required. Replaced with closest value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("field %d typed %s, button %d", c.field, c.typed, c.button).ToStdString());
+        MessageBoxes boxes;
+        Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+        dialog.SetAdvSettings(Sample());
+        bool endedByTheClick = false;
+        const int result = RunModal(&dialog, [&] {
+            TypeKeys(FieldOf(dialog, c.field), c.typed);
+            ClickOn(dialog.FindWindow(c.button));
+            PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+            endedByTheClick = !dialog.IsModal();
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+        });
+        EXPECT_TRUE(endedByTheClick) << "the click left the dialog open";
+        EXPECT_EQ(result, c.result);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().ToStdString();
+        } else {
+            ASSERT_EQ(boxes.texts.size(), 1u);
+            EXPECT_EQ(boxes.texts.front().ToStdString(), c.message);
+            EXPECT_EQ(dialog.GetAdvSettings().GetUndoRedoDepth(), 100);
+        }
+    }
+}
+
 // Escape pressed while a field has the focus presses Cancel, as in the other dialogs.
 TEST_F(AdvancedSettingsDlgTest, EscapeInAFieldCancels)
 {
