@@ -61,6 +61,10 @@ CDataRecovery* GetAppDataRecovery()
 
 int GetAppUndoDepth()
 {
+    // The main frame's record, which the advanced settings dialog edits; the application's copy
+    // is the one read at start-up.
+    if (CMainFrameWx* frame = GetAppMainFrame())
+        return frame->GetAdvAppSettings().undoRedoDepth;
     CWxMyApp* app = GetVltApp();
     return app ? app->GetAdvancedSettings().undoRedoDepth : CUpdateMgr::kDefaultDepth;
 }

@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include "controls/EscapeClosesDropDown.h"
 #include "controls/SliderFrame.h"
 
@@ -47,6 +48,7 @@ wxComboSlider::wxComboSlider(wxWindow* parent, wxWindowID id, const wxString& va
 
 wxComboSlider::~wxComboSlider()
 {
+    WatchTopLevel(false);
     delete m_popup;
     m_popup = nullptr;
 }
@@ -196,6 +198,7 @@ void wxComboSlider::DropHideSlider(bool hide)
         return;
     if (m_shown || hide) {
         m_shown = false;
+        WatchTopLevel(false);
         if (m_popup)   // one never made was never shown
             m_popup->Hide();
         SetFocus();
@@ -206,6 +209,28 @@ void wxComboSlider::DropHideSlider(bool hide)
     m_popup->Move(PopupPosition(origin, GetClientSize(), m_popup->GetClientSize().x));
     m_popup->Show();
     m_shown = true;
+    WatchTopLevel(true);
+}
+
+void wxComboSlider::WatchTopLevel(bool watch)
+{
+    if (m_watchedTop) {
+        m_watchedTop->Unbind(wxEVT_MOVE, &wxComboSlider::OnTopLevelMoved, this);
+        m_watchedTop = nullptr;
+    }
+    if (watch) {
+        // the top-level window now: a floating pane's field changes it
+        m_watchedTop = wxGetTopLevelParent(this);
+        if (m_watchedTop)
+            m_watchedTop->Bind(wxEVT_MOVE, &wxComboSlider::OnTopLevelMoved, this);
+    }
+}
+
+void wxComboSlider::OnTopLevelMoved(wxMoveEvent& event)
+{
+    event.Skip();
+    if (m_shown)
+        DropHideSlider(true);
 }
 
 void wxComboSlider::SetSliderFromText(const wxString& text)
@@ -289,6 +314,7 @@ void wxComboSlider::OnHideSlider(wxCommandEvent& event)
 {
     if (event.GetEventObject() == m_popup && m_popup) {
         m_shown = false;
+        WatchTopLevel(false);
         m_popup->Hide();
     } else {
         event.Skip();

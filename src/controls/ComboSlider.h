@@ -4,6 +4,7 @@
 // units into the field; typing a number moves the slider; every text change reaches the parent
 // as one wxEVT_TEXT with the combo's own id and the combo as object.
 #include <vector>
+#include <wx/weakref.h>
 #include <wx/combo.h>
 #include "controls/ThemeKept.h"
 
@@ -80,6 +81,10 @@ private:
     void OnSliderScroll(wxScrollEvent& event);
     void OnHideSlider(wxCommandEvent& event);
     void FitRange();
+    // While the slider is open, a move of the field's top-level window closes it: left where the
+    // field was, it would hang apart from it.
+    void WatchTopLevel(bool watch);
+    void OnTopLevelMoved(wxMoveEvent& event);
 
     // The popup (a top-level window with its own slider) is made when first needed: making and
     // destroying one per field was most of the cost of building and closing the panels.
@@ -91,6 +96,7 @@ private:
     wxColour m_popupBackground;
     wxColour m_popupForeground;
     bool m_shown = false;
+    wxWeakRef<wxWindow> m_watchedTop;
     wxString m_units;
     bool m_rangeSet = false;
     int m_min = 0;

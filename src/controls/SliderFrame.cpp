@@ -1,4 +1,5 @@
 #include "controls/SliderFrame.h"
+#include "controls/OwnInputGroup.h"
 #include <algorithm>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -22,6 +23,8 @@ bool wxSliderFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
                            const wxSize& size, long style)
 {
     wxDialog::Create(parent, id, title, pos, size, style, wxASCII_STR(wxDialogNameStr));
+    // the slider of a field inside a modal dialog takes its own keys and clicks
+    KeepOwnInput(this);
     if (parent)
         SetBackgroundColour(parent->GetBackgroundColour());
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -60,15 +60,18 @@ void CollectChildren(wxWindow* window, std::vector<T*>& found)
     }
 }
 
-// Closes the slider popup of every combined slider among the windows and their descendants (not
-// below a combined slider).
+// Closes the open slider popup of every combined slider among the windows and their descendants
+// (not below a combined slider); closing gives that field the keyboard back. A field whose popup
+// is closed is left alone: closing it anyway would take the keyboard from wherever the user had it.
 void CollapseComboSliders(wxWindowList windows)
 {
     for (wxWindow* window : windows) {
-        if (auto* slider = dynamic_cast<wxComboSlider*>(window))
-            slider->DropHideSlider(true);
-        else if (!window->GetChildren().empty())
+        if (auto* slider = dynamic_cast<wxComboSlider*>(window)) {
+            if (slider->IsSliderShown())
+                slider->DropHideSlider(true);
+        } else if (!window->GetChildren().empty()) {
             CollapseComboSliders(window->GetChildren());
+        }
     }
 }
 
@@ -463,8 +466,8 @@ void CPropertiesWndWx::OnScroll(wxScrollWinEvent& event)
         panel = GetShownPanel();
     else if (GetShownPanel() != nullptr)
         panel = GetPanel(m_shownKind);
+    // The keyboard stays where it is: only a field whose slider was open takes it back.
     if (panel != nullptr && panel->IsShown()) {
-        panel->SetFocus();
         wxWindowList children = panel->GetChildren();
         CollapseComboSliders(children);
     }

@@ -215,6 +215,37 @@ TEST_F(ComboSliderTest, DropButtonClickOpensThePopup)
     PumpEvents();
 }
 
+// The frame moved while the slider is open (the window manager moves it, a keyboard move): the
+// slider would stay behind where the field was. It closes, and the field keeps the keyboard.
+TEST_F(ComboSliderTest, MovingTheFrameClosesTheOpenSlider)
+{
+    const wxRect rect = m_combo->GetScreenRect();
+    MovePointerTo(wxPoint(rect.GetRight() - 6, rect.y + rect.height / 2));
+    TestInput().MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return m_combo->IsSliderShown() && m_combo->GetSliderPopup()->IsShown(); }));
+    const wxPoint before = m_combo->GetScreenPosition();
+    m_frame->Move(m_frame->GetPosition() + wxPoint(60, 40));
+    PumpUntil([&] { return m_combo->GetScreenPosition() != before; });
+    ASSERT_NE(m_combo->GetScreenPosition(), before) << "the frame did not move";
+    PumpUntil([&] { return !m_combo->GetSliderPopup()->IsShown(); }, 1500);
+    const wxRect field = m_combo->GetScreenRect();
+    const wxRect popup = m_combo->GetSliderPopup()->GetScreenRect();
+    EXPECT_FALSE(m_combo->GetSliderPopup()->IsShown())
+        << "the slider stayed at " << popup.x << "," << popup.y << " while the field moved to " << field.x << ","
+        << field.y;
+    EXPECT_FALSE(m_combo->IsSliderShown());
+
+    // the next press of the drop button opens it again, below the field where it is now
+    m_combo->DropHideSlider(false);
+    PumpEvents();
+    EXPECT_TRUE(m_combo->GetSliderPopup()->IsShown());
+    EXPECT_EQ(m_combo->GetSliderPopup()->GetPosition(),
+              wxComboSlider::PopupPosition(m_combo->ClientToScreen(m_combo->GetClientAreaOrigin()),
+                                           m_combo->GetClientSize(), m_combo->GetSliderPopup()->GetClientSize().x));
+    m_combo->DropHideSlider(true);
+    PumpEvents();
+}
+
 TEST_F(ComboSliderTest, InactivePopupHidesOneLoopPassLater)
 {
     m_combo->DropHideSlider(false);

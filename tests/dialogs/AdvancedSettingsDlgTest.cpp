@@ -150,6 +150,49 @@ TEST_F(AdvancedSettingsDlgTest, TheControlsShowTheGivenSettingsAndOkReturnsThemW
     EXPECT_TRUE(got.GetSaveFeatureToolRotation());
 }
 
+// The slider dropped from a field of the modal dialog takes the user's keys and clicks, as it does
+// outside a dialog.
+TEST_F(AdvancedSettingsDlgTest, TheDroppedSliderTakesKeysAndClicks)
+{
+    Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+    dialog.SetAdvSettings(Sample());
+    bool opened = false;
+    wxString afterEnd, afterHome, afterClick;
+    const int result = RunModal(&dialog, [&] {
+        auto* depth = Control<wxComboSlider>(dialog, Dlg::ID_UNDO_REDO);
+        ClickDropButton(depth);
+        opened = PumpUntil([&] { return depth->IsSliderShown() && depth->GetSliderPopup()->IsShownOnScreen(); },
+                           2000);
+        const wxRect track = depth->GetSliderPopup()->GetSlider()->GetScreenRect();
+        const auto moveTo = [](const wxPoint& at) {
+            TestInput().MouseMove(at);
+            PumpUntil([&] { return wxGetMousePosition() == at; });
+            Pump(150);
+        };
+        // without a window manager the keys go to the window under the pointer
+        moveTo(wxPoint(track.x + track.width / 2, track.y + track.height / 2));
+        TestInput().Char(WXK_END);
+        PumpUntil([&] { return depth->GetValue() == "100 "; }, 1500);
+        afterEnd = depth->GetValue();
+        TestInput().Char(WXK_HOME);
+        PumpUntil([&] { return depth->GetValue() == "10 "; }, 1500);
+        afterHome = depth->GetValue();
+        moveTo(wxPoint(track.x + track.width * 4 / 5, track.y + track.height / 2));
+        TestInput().MouseClick();
+        PumpUntil([&] { return depth->GetValue() != afterHome; }, 1500);
+        afterClick = depth->GetValue();
+        depth->DropHideSlider(true);
+        SettleEvents();
+        ClickOn(dialog.FindWindow(Dlg::ID_OK));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(afterEnd.ToStdString(), "100 ") << "End over the open slider";
+    EXPECT_EQ(afterHome.ToStdString(), "10 ") << "Home over the open slider";
+    EXPECT_NE(afterClick.ToStdString(), afterHome.ToStdString()) << "a click on the slider's track moved nothing";
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(wxString::Format("%d ", dialog.GetAdvSettings().GetUndoRedoDepth()).ToStdString(), afterClick.ToStdString());
+}
+
 TEST_F(AdvancedSettingsDlgTest, TypingOverTheRangeIsTakenOnTheWayAndLeavingReplacesItWithTheBound)
 {
     MessageBoxes boxes;
@@ -237,6 +280,51 @@ TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedReturnsTheLas
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetAdvSettings().GetScrollRate(), 12);
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A click on Cancel with an out-of-range number in the field being typed in ends the dialog at
+// once: the number is abandoned with the rest, so no range message asks about it first. A click
+// on OK still repairs the field with the message, as leaving it does.
+TEST_F(AdvancedSettingsDlgTest, CancelClickedAbandonsAnOutOfRangeFieldAndOkClickedRepairsIt)
+{
+    struct Case
+    {
+        int field;
+        const char* typed;
+        int button;
+        int result;
+        const char* message;   // nullptr: none
+    };
+    const Case cases[] = {
+        {Dlg::ID_UNDO_REDO, "150", Dlg::ID_CANCEL, wxID_CANCEL, nullptr},
+        {Dlg::ID_REDUCE_POINTS, "99", Dlg::ID_CANCEL, wxID_CANCEL, nullptr},
+        {Dlg::ID_UNDO_REDO, "150", Dlg::ID_OK, wxID_OK,
+         "A value between 10 and 100 is required. Replaced with closest value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("field %d typed %s, button %d", c.field, c.typed, c.button).ToStdString());
+        MessageBoxes boxes;
+        Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+        dialog.SetAdvSettings(Sample());
+        bool endedByTheClick = false;
+        const int result = RunModal(&dialog, [&] {
+            TypeKeys(FieldOf(dialog, c.field), c.typed);
+            ClickOn(dialog.FindWindow(c.button));
+            PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+            endedByTheClick = !dialog.IsModal();
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+        });
+        EXPECT_TRUE(endedByTheClick) << "the click left the dialog open";
+        EXPECT_EQ(result, c.result);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().ToStdString();
+        } else {
+            ASSERT_EQ(boxes.texts.size(), 1u);
+            EXPECT_EQ(boxes.texts.front().ToStdString(), c.message);
+            EXPECT_EQ(dialog.GetAdvSettings().GetUndoRedoDepth(), 100);
+        }
+    }
 }
 
 // Escape pressed while a field has the focus presses Cancel, as in the other dialogs.

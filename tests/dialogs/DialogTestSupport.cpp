@@ -88,6 +88,17 @@ void ClickOn(wxWindow* window)
     SettleEvents();
 }
 
+void ClickDropButton(wxWindow* combo)
+{
+    const wxSize size = combo->GetSize();
+    const wxPoint target = combo->ClientToScreen(wxPoint(size.x - 8, size.y / 2));
+    wxUIActionSimulator& sim = TestInput();
+    sim.MouseMove(target);
+    PumpUntil([&] { return wxGetMousePosition() == target; });
+    Pump(50);
+    sim.MouseClick();
+}
+
 void TypeInto(wxTextCtrl* field, const wxString& text)
 {
     ClickOn(field);

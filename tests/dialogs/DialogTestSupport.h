@@ -26,6 +26,8 @@ int RunModal(wxDialog* dialog, const std::function<void()>& driver);
 
 // A real left click in the middle of the window.
 void ClickOn(wxWindow* window);
+// A real click on a combo's drop-down button, at its right end.
+void ClickDropButton(wxWindow* combo);
 // Clicks into the field, selects its text and types the text key by key.
 void TypeInto(wxTextCtrl* field, const wxString& text);
 // Presses Tab, so the focused field loses the focus the way a user leaves it.

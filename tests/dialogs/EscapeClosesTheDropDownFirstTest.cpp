@@ -17,18 +17,6 @@ namespace {
 
 using EscapeClosesTheDropDownFirstTest = DialogTest;
 
-// A real click on the combo's drop-down button, at its right end.
-void ClickDropButton(wxWindow* combo)
-{
-    const wxSize size = combo->GetSize();
-    const wxPoint target = combo->ClientToScreen(wxPoint(size.x - 8, size.y / 2));
-    wxUIActionSimulator& sim = TestInput();
-    sim.MouseMove(target);
-    PumpUntil([&] { return wxGetMousePosition() == target; });
-    Pump(50);
-    sim.MouseClick();
-}
-
 TEST_F(EscapeClosesTheDropDownFirstTest, TheFirstEscapeClosesTheDropDownAndTheSecondCancelsTheDialog)
 {
     struct Case

@@ -46,6 +46,37 @@ TEST_F(MissingFontDlgTest, TheMessageNamesTheMissingFont)
             EXPECT_EQ(grandchild->GetBackgroundColour(), wxColour(37, 37, 38));
 }
 
+// A map may name a font of any length: the dialog naming it still lies on the screen with its OK
+// button in reach.
+TEST_F(MissingFontDlgTest, AVeryLongFontNameLeavesTheDialogOnTheScreen)
+{
+    CMissingFontDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Unavailable Font");
+    wxString name = "Long";
+    while (name.length() < 600)
+        name += "Facename";
+    dialog.SetFont(name);
+    EXPECT_EQ(dialog.GetMissingFont(), name);
+    // the message still shows how the name begins and ends
+    const wxString message = dialog.GetMessage()->GetLabel();
+    EXPECT_TRUE(message.StartsWith("One or more labels are using the font LongFacename"));
+    EXPECT_TRUE(message.EndsWith("Facename. This font is not installed on this device. \n\rPlease select a new font "
+                                 "for these labels."));
+    wxRect shown, ok;
+    const int result = RunModal(&dialog, [&] {
+        shown = dialog.GetScreenRect();
+        ok = dialog.FindWindow(CMissingFontDlg::ID_OK)->GetScreenRect();
+        if (wxGetDisplaySize().x >= ok.GetRight())
+            ClickOn(dialog.FindWindow(CMissingFontDlg::ID_OK));
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    EXPECT_TRUE(screen.Contains(shown)) << "dialog " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                        << shown.height << " on a screen " << screen.width << "x" << screen.height;
+    EXPECT_TRUE(screen.Contains(ok)) << "OK at " << ok.x << "," << ok.y;
+    EXPECT_EQ(result, wxID_OK);
+}
+
 TEST_F(MissingFontDlgTest, TheLastPickIsPreselectedAndOkTakesTheShownFont)
 {
     CMissingFontDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Unavailable Font");

@@ -177,6 +177,19 @@ void CAdvancedSettingsDlg::CreateControls()
     m_cancel = new wxButton(this, ID_CANCEL, _("Cancel"));
     buttons->Add(m_cancel, 0, cell, 5);
     SetEscapeId(ID_CANCEL);   // the Cancel button has its own id: Escape presses it
+    // A press on Cancel reaches the button before the field it takes the focus from loses it.
+    m_cancel->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        m_pressOnCancel = true;
+        event.Skip();
+    });
+    m_cancel->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        m_pressOnCancel = false;
+        event.Skip();
+    });
+    m_cancel->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        m_pressOnCancel = false;
+        event.Skip();
+    });
 
     for (wxWindow* field : {static_cast<wxWindow*>(m_undoRedo), static_cast<wxWindow*>(m_scrollRate),
                             static_cast<wxWindow*>(m_reducePoints), static_cast<wxWindow*>(m_arrowSpeed)})
@@ -322,7 +335,15 @@ void CAdvancedSettingsDlg::OnKillFocus(wxFocusEvent& event)
     // it then, and what was last accepted stands.
     if (!m_initialised || !IsModal())
         return;
-    const int id = event.GetId();
+    // Nor when it is left for Cancel: what it holds is abandoned with the rest, and a message box
+    // raised by the press on Cancel would swallow its click.
+    if (m_pressOnCancel)
+        return;
+    CheckLeftField(event.GetId());
+}
+
+void CAdvancedSettingsDlg::CheckLeftField(int id)
+{
     if (id == ID_REDUCE_POINTS) {
         double range = TypedDouble(m_reducePoints->GetValue());
         if (range == m_settings.GetReducePoints())

@@ -64,10 +64,14 @@ private:
     void OnOkButtonClick(wxCommandEvent& event);
     void OnCancelButtonClick(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    // The range check of the field with the id, once the user has left it.
+    void CheckLeftField(int id);
 
     CAdvancedSettings m_settings;
     AppColorTheme m_colorTheme = APP_THEME_LIGHT;
     bool m_initialised = false;
+    // The left button is held down on Cancel (its press came before the focus moved there).
+    bool m_pressOnCancel = false;
     wxComboSlider* m_undoRedo = nullptr;
     wxCheckBox* m_centerZoom = nullptr;
     wxComboSlider* m_scrollRate = nullptr;

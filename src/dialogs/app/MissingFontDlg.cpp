@@ -1,11 +1,15 @@
 #include "dialogs/app/MissingFontDlg.h"
 
+#include <algorithm>
 #include <wx/button.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include "controls/FontChoice.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/ScreenFit.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMissingFontDlg, wxDialog);
 
@@ -63,10 +67,28 @@ void CMissingFontDlg::SelectReplacement()
 void CMissingFontDlg::SetFont(const wxString& name)
 {
     m_missing = name;
-    m_message->SetLabel(_("One or more labels are using the font ") + name +
-                        _(". This font is not installed on this device. \n\rPlease select a new font for these labels."));
+    const wxString before = _("One or more labels are using the font ");
+    const wxString after =
+        _(". This font is not installed on this device. \n\rPlease select a new font for these labels.");
+    // A map may name a font of any length: the name is shortened in its middle where the message
+    // would otherwise run past the screen and take the OK button out of reach.
+    wxClientDC dc(m_message);
+    dc.SetFont(m_message->GetFont());
+    const int margins = 60;   // the dialog's borders and frame
+    const int room = ScreenAreaOf(this).width - margins - dc.GetTextExtent(before + after.BeforeFirst('\n')).x;
+    const wxString shown =
+        dc.GetTextExtent(name).x <= room ? name : wxControl::Ellipsize(name, dc, wxELLIPSIZE_MIDDLE, std::max(room, 100));
+    m_message->SetLabel(before + shown + after);
     SelectReplacement();
     m_mainSizer->SetSizeHints(this);
+    // grown for a longer name, it is moved back onto the screen where it would run past it
+    const wxRect area = ScreenAreaOf(this);
+    const wxRect rect = GetRect();
+    if (!area.Contains(rect)) {
+        const int x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+        const int y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+        Move(x, y);
+    }
 }
 
 void CMissingFontDlg::OnFontOptionsSelected(wxCommandEvent&)
