@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include "app/AppMessages.h"
 #include "app/DataRecovery.h"
+#include "app/SavesUnderWay.h"
 #include "app/WxMyApp.h"
 #include "archive/files/XMLArchive.h"
 #include "gdiplus/BitmapSlots.h"
@@ -379,6 +380,8 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
 
 bool CVizOdirazaDoc::DoSaveDocument(const wxString& path)
 {
+    // named until the archive has closed (declared first, it goes last)
+    const CSaveUnderWay underWay(path);
     CXMLArchive ar(path, VLT_FILE_XML, true);
     // The archive reports a failed write to the user when it closes; the map stays open with its
     // changes, and the message says how to keep them.

@@ -22,6 +22,7 @@
 #include "app/CrossProcess.h"
 #include "app/DataRecovery.h"
 #include "app/NativeDialogs.h"
+#include "app/SavesUnderWay.h"
 #include "frame/MainFrameWx.h"
 #include "controls/ThemeKept.h"
 #include "app/VizOdirazaDoc.h"
@@ -309,6 +310,7 @@ bool CWxMyApp::OnInit()
     m_docManager->FileHistoryLoad(*config);
     for (size_t i = 0; i < m_docManager->GetHistoryFilesCount(); ++i)   // what killed saves left beside them
         ArchiveTidyAfterInterruptedSaves(m_docManager->GetHistoryFile(i));
+    TidyAfterSavesUnderWay();   // and beside maps saved where no recent map lies
     config->SetPath("/");
     m_mainFrame = new CMainFrameWx();
     m_mainFrame->SetAppSettings(m_appSettings);

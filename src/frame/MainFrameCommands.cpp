@@ -295,7 +295,8 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
     const bool viewOpen = GetDocumentManager() != nullptr && GetDocumentManager()->GetCurrentView() != nullptr;
     if (!viewOpen && m_appSettings.showStartup && m_bShowStartup) {
         // Owned by the frame, so that the window manager keeps it in front of the frame, and
-        // centred over the frame's area below the menus; the dialog placement hook keeps it there
+        // centred over the frame's area below the menus; the dialog placement hook moves it onto
+        // the screen's work area where the frame runs past the screen's edge, and keeps it centred
         // while the window manager maximises the frame.
         CStartupDlg startup(m_appSettings.appTheme, this, kDialogId, wxString(), wxDefaultPosition, wxSize(400, 300),
                             kDialogStyle);

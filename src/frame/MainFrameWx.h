@@ -168,8 +168,10 @@ public:
     // Tells the window manager again that the floating panes belong to this frame (so it keeps
     // them above it); done once the frame is mapped and when the tools palette is brought back.
     void ReassertFloatingParents();
-    // KeepBelowMenuBar for every shown floating pane, once the frame has its size (asked again
-    // later, a number of tries at most, while it has none).
+    // Once the frame is mapped and has its size (while it has none, asked again after the
+    // pending events, `tries` times at most, then done all the same): every shown floating pane
+    // is moved below the menus by KeepBelowMenuBar and sent a size event, as its contents were
+    // laid out before its window had a size.
     void KeepFloatingPanesBelowMenus(int tries);
 
     // ---- artwork libraries (each takes its own copy of the excluded folder list)
@@ -541,7 +543,8 @@ private:
     // Shows the floating tools palette and brings it in front of the frame, just below the
     // frame's menus when it lies over them or wholly outside the frame's client area.
     void ShowToolsPalette();
-    // Binds the frame's first mapping on the screen to ReassertFloatingParents.
+    // Binds the frame's mapping on the screen to ReassertFloatingParents and, once the frame has
+    // its size, KeepFloatingPanesBelowMenus.
     void WatchFrameMapping();
     // Moves a floating pane that lies above the frame's client area (over its title and menus)
     // or wholly beside it to just below the menus, as far down as the screen's work area lets

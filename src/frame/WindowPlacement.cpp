@@ -385,6 +385,15 @@ public:
     const wxDialog* Dialog() const { return m_dialog.get(); }
     bool IsOpen() const { return m_dialog && m_frame && m_dialog->IsModal(); }
 
+    // Whether the dialog lies centred on the frame's area (within the rounding of the centring
+    // itself); one that did as it opened stays centred as the area changes.
+    static bool IsCentredOn(const wxRect& window, const wxRect& area)
+    {
+        const int slack = 2;
+        return !area.IsEmpty() && std::abs(window.x + window.width / 2 - (area.x + area.width / 2)) <= slack &&
+               std::abs(window.y + window.height / 2 - (area.y + area.height / 2)) <= slack;
+    }
+
 private:
     void OnFrameSize(wxSizeEvent& event)
     {
@@ -426,15 +435,6 @@ private:
             m_dialog->Move(place);
     }
 
-    // Whether the dialog lay centred on the frame's area as it opened (within the rounding of
-    // the centring itself); it then stays centred as the area changes.
-    static bool IsCentredOn(const wxRect& window, const wxRect& area)
-    {
-        const int slack = 2;
-        return !area.IsEmpty() && std::abs(window.x + window.width / 2 - (area.x + area.width / 2)) <= slack &&
-               std::abs(window.y + window.height / 2 - (area.y + area.height / 2)) <= slack;
-    }
-
     wxWeakRef<wxDialog> m_dialog;
     wxWeakRef<wxWindow> m_frame;
     const OpenList& m_open;
@@ -458,15 +458,19 @@ int CDialogPlacementHook::Enter(wxDialog* dialog)
     if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr || dynamic_cast<wxFileDialogBase*>(dialog) != nullptr ||
         dynamic_cast<wxDirDialogBase*>(dialog) != nullptr)
         return wxID_NONE;
-    // a dialog given no place of its own is centred, and stays so as its frame's area changes
+    // A dialog given no place of its own is centred, and stays so as its frame's area changes; so
+    // does one given the place that centres it on the area, judged before it is moved onto the
+    // screen (over a frame at the screen's edge it is then centred no more).
+    wxWindow* frame = OwningFrame(dialog);
+    const wxRect area = FramePlacementArea(frame);
     const wxPoint asked = dialog->GetPosition();
-    const bool unplaced = asked == wxDefaultPosition || asked == wxPoint(0, 0);
+    const bool centred = !area.IsEmpty() && (asked == wxDefaultPosition || asked == wxPoint(0, 0) ||
+                                             CDialogOverFrame::IsCentredOn(dialog->GetRect(), area));
     PlaceOverFrame(dialog);
     // a dialog that another hook answered without showing it never comes to Exit
     std::erase_if(m_open, [](const std::unique_ptr<CDialogOverFrame>& open) { return !open->IsOpen(); });
-    if (wxWindow* frame = OwningFrame(dialog))
-        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open,
-                                                            unplaced && !FramePlacementArea(frame).IsEmpty()));
+    if (frame != nullptr)
+        m_open.push_back(std::make_unique<CDialogOverFrame>(dialog, frame, m_open, centred));
     return wxID_NONE;
 }
 

@@ -43,6 +43,24 @@ int MoveAfter(std::vector<T>& list, int from, int position)
     return place;
 }
 
+// The place a landmass dropped in the layers tree takes: taken out of the list, it goes in again
+// at `position`, which the tree counts so that it lands just after the landmass it was dropped on
+// (the tree adds one for a landmass that lay above the moved one), at the end of a shorter list,
+// and never before the base landmass at index 0. -1 when that is where it lies already.
+int MoveLandmassTo(std::vector<CLandmassItem*>& list, int from, int position)
+{
+    const int count = int(list.size());
+    if (from <= 0 || from >= count)
+        return -1;
+    const int place = std::clamp(position, 1, count - 1);
+    if (place == from)
+        return -1;
+    CLandmassItem* moved = list[size_t(from)];
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + place, moved);
+    return place;
+}
+
 // Every item below the item, at every depth, takes the visibility: the layers tree sets the eyes
 // of every row below a row whose eye turns, so the map draws and the file keeps what the rows
 // show. An item holding others that are shown again composes them anew (the caller composes the
@@ -87,10 +105,10 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
         // the landmass at the entry's landmass position moves; the base landmass at index 0
         // stays first (a landmass dropped onto it goes just after it)
         const int from = landmassAt;
-        if (from <= 0)
+        if (from <= 0 || from >= int(list->size()))
             return;
         CLandmassItem* landmass = (*list)[size_t(from)];
-        if (MoveAfter(*list, from, position) < 0)
+        if (MoveLandmassTo(*list, from, position) < 0)
             return;
         area = landmass->GetBoundsWithShoreline(GetShownShorelineReach());
     } else if (entry.GetRootType() == LAYER_ROOT_GRID) {

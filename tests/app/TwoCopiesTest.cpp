@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/uiaction.h>
@@ -26,6 +27,7 @@
 #include "AppTestSupport.h"
 #include "ShownWindows.h"
 #include "app/VizOdirazaDoc.h"
+#include "archive/GlobalFunctions.h"
 
 extern char** environ;
 
@@ -438,4 +440,68 @@ TEST_F(TwoCopies, StartedRightAfterAKillComesUpAndOffersRecovery)
         << "the second copy did not come up: " << second->Describe() << ", " << Listing(windows);
     kill(second->Pid(), SIGTERM);
     EXPECT_TRUE(second->WaitEnd(60)) << "SIGTERM did not end the second copy";
+}
+
+namespace {
+
+// The hidden temporary files of saves in the folder (native names).
+std::vector<std::string> SaveTemporaries(const wxString& folder)
+{
+    std::vector<std::string> found;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, ".vlt-*", wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        found.push_back(name.ToStdString());
+    return found;
+}
+
+} // namespace
+
+// A first Save As into a folder where no recent map lies, killed while it writes (here a child of
+// the test saving with this user's data folder), leaves its hidden temporary file there; the next
+// start of the program takes it away, as it does beside recent maps. It stayed until the next
+// save into that folder.
+TEST_F(TwoCopies, TheNextStartTidiesWhatASaveKilledInANewFolderLeft)
+{
+    const wxString folder = m_home + "/Maps of the north";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(m_home + "/.Veltrana", 0700, wxPATH_MKDIR_FULL));
+    CVizOdirazaDoc* doc = MakeNewMap();
+    ASSERT_NE(doc, nullptr);
+    // a map whose save lasts long enough to be caught writing
+    wxString notes;
+    for (int i = 0; notes.length() < 3000000; ++i)
+        notes += wxString::Format("Shoal %d, depth %d fathoms. ", i, i % 97);
+    doc->DocVarsGetPointer()->m_metadata.SetDescription(notes);
+    bool left = false;
+    for (int round = 0; round < 10 && !left; ++round) {
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            SetUserDataPath(m_home + "/.Veltrana");
+            for (int n = 0;; ++n)
+                doc->DoSaveDocument(folder + wxString::Format("/north %d.vlt", n));
+        }
+        // killed as soon as a save is seen writing
+        const auto end = Clock::now() + std::chrono::seconds(30);
+        while (SaveTemporaries(folder).empty() && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        left = !SaveTemporaries(folder).empty();
+    }
+    CloseAllDocuments();
+    ASSERT_TRUE(left) << "no save was killed while it wrote";
+
+    auto next = Start(VLT_APP_EXE, {});
+    ASSERT_TRUE(next->Started());
+    EXPECT_TRUE(WaitFor(60, [&] { return SaveTemporaries(folder).empty() || next->Ended(); }))
+        << "the next start left " << SaveTemporaries(folder).front();
+    EXPECT_TRUE(SaveTemporaries(folder).empty()) << next->Describe();
+    // and the marks that named the saves go with what they left
+    EXPECT_TRUE(WaitFor(60, [&] { return !wxDir(m_home + "/.Veltrana/Saves under way").HasFiles(); }));
+    EXPECT_FALSE(next->Ended()) << next->Describe();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 #include <wx/aui/aui.h>
+#include <wx/display.h>
 #include <wx/uiaction.h>
 #include "DocumentBytes.h"
 #include "FrameDriving.h"
@@ -166,16 +167,24 @@ protected:
         barsonamap::MoveTo(OnScreen(Gdiplus::PointF(950, 60)));
         Settle();
     }
+    // A point of the frame that the pointer can reach (on the screen) away from the map window:
+    // near the corner of the frame's part on the screen, else near its top-left corner (the menus).
+    wxPoint OffTheMap()
+    {
+        const wxRect reachable = frame->GetScreenRect().Intersect(wxDisplay(frame).GetGeometry());
+        const wxPoint corner = reachable.GetBottomRight() - wxPoint(5, 5);
+        return window->GetScreenRect().Contains(corner) ? reachable.GetTopLeft() + wxPoint(5, 5) : corner;
+    }
     // What the map window shows with nothing selected and the pointer off the map (the overlay
-    // scroll bars along the right and bottom edges left out).
+    // scroll bars along the right and bottom edges left out). The view paints before its screen
+    // update returns.
     wxImage Shown()
     {
         wxCommandEvent deselect(wxEVT_MENU, 8029);  // Edit > Deselect
         deselect.SetEventObject(frame);
         frame->GetEventHandler()->ProcessEvent(deselect);
-        barsonamap::MoveTo(frame->GetScreenRect().GetBottomRight() - wxPoint(5, 5));
+        barsonamap::MoveTo(OffTheMap());
         view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, PointF(-1.0f, -1.0f));
-        PumpFor(300);
         Settle();
         const wxSize client = window->GetClientSize();
         const wxRect area(window->ClientToScreen(wxPoint(0, 0)), wxSize(client.x - 14, client.y - 14));

@@ -256,6 +256,60 @@ TEST_F(LayersAfterEdits, ALockedRowDraggedToANewPlaceKeepsItsLock)
     EXPECT_EQ(Mismatches(), "") << Dump();
 }
 
+// Landmass rows dragged onto one another on the overland map with a third island pasted: the
+// dragged island goes just after the one it was dropped on, on the map as in the tree, in one
+// undo step. The second row dropped onto the first lies there already: nothing moves and no
+// step is made (Undo then takes back the paste).
+TEST_F(LayersAfterEdits, ALandmassRowDroppedOnAnotherGoesJustAfterIt)
+{
+    OpenMap("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Landmasses().size(), 3u);
+    ClickRow(RowOf(Landmasses()[1]));
+    Button(frame->m_layersWnd->GetCopyButton());
+    Button(frame->m_layersWnd->GetPasteButton());
+    ASSERT_EQ(Landmasses().size(), 4u);
+    // the landmasses by id (undo and redo make them anew)
+    const auto ids = [this] {
+        std::vector<int> out;
+        for (CLandmassItem* landmass : Landmasses())
+            out.push_back(landmass->GetItemID());
+        return out;
+    };
+    const std::vector<int> pasted = ids();
+    ASSERT_EQ(Mismatches(), "") << Dump();
+    struct Case {
+        const char* what;
+        size_t dragged, onto;        // landmasses by index
+        std::vector<size_t> order;   // the landmasses after the drop, by their index before it
+    };
+    const Case cases[] = {
+        {"the third onto the first", 3, 1, {0, 1, 3, 2}},
+        {"the first onto the third", 1, 3, {0, 2, 3, 1}},
+        {"the first onto the second", 1, 2, {0, 2, 1, 3}},
+        {"the third onto the second", 3, 2, {0, 1, 2, 3}},
+        {"the second onto the first", 2, 1, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(ids(), pasted);
+        std::vector<int> expected;
+        for (size_t at : c.order)
+            expected.push_back(pasted[at]);
+        DragBetween(OnLabel(RowOf(Landmasses()[c.dragged])), OnLabel(RowOf(Landmasses()[c.onto])));
+        EXPECT_EQ(ids(), expected) << "the map's landmasses";
+        EXPECT_EQ(Mismatches(), "") << Dump();
+        Key('z', wxMOD_CONTROL);
+        if (expected == pasted) {
+            EXPECT_EQ(Landmasses().size(), 3u) << "Undo took back a step of the drop, not the paste";
+            Key('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        }
+        EXPECT_EQ(ids(), pasted) << "the landmasses after Undo";
+        EXPECT_EQ(Mismatches(), "") << "undone\n" << Dump();
+    }
+}
+
 } // namespace
 
 // A locked feature copied and pasted, and a neighbour of a locked feature sent to the front of

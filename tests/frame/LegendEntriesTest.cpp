@@ -117,4 +117,45 @@ TEST_F(LegendEntries, SamplesNamedAgainAndRestyledShowTheirTextsWhole)
     ExpectSavedAndReopenedInBothForms("entries", [&] { EXPECT_EQ(List(ITEM_LEGEND).size(), 1u) << "the legend was lost"; });
 }
 
+// Two straight road samples joined by a road drawn from the end of one to the end of the other,
+// under texts much taller than the roads: the window shows the joined road with its one text, and
+// nothing of the two texts that stood beside the roads before (the part of the first road's text
+// above the joined road stayed on the window), also after the join is undone and redone.
+TEST_F(LegendEntries, AJoinOfTwoRoadSamplesLeavesNoTextOfThemBehind)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(100, 100), PointF(600, 560));
+    CLegendItem* legend = Legend();
+    ASSERT_NE(legend, nullptr);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(100);
+    Menu(8029);
+    Click(PointF(560, 520));
+    PumpFor(700);
+    Settle();
+    ASSERT_TRUE(legend->IsSelected());
+    CLegendProperties record = legend->properties;
+    CPropertyFont font = record.GetFontProperties();
+    font.SetSize(60);
+    record.SetFontProperties(font);
+    SendRecord(record);
+    PumpFor(200);
+    Settle();
+    ASSERT_EQ(legend->properties.GetFontProperties().GetSize(), 60);
+    Menu(8029);
+
+    // straight roads (each no taller than its pen) that join what they touch
+    WithPen(TOOL_ROAD, PEN_LINE)->Merge = true;
+    Draw(TOOL_ROAD, {PointF(140, 180), PointF(240, 180)}, kDefaults);
+    Draw(TOOL_ROAD, {PointF(140, 420), PointF(240, 420)}, kDefaults);
+    ASSERT_EQ(legend->roadSamples.size(), 2u);
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+    Draw(TOOL_ROAD, {PointF(240, 180), PointF(240, 420)}, kDefaults);
+    ASSERT_EQ(legend->roadSamples.size(), 1u) << "the third road joined the two";
+    Menu(8029);
+    const stale::Difference joined = AgainstFullRender();
+    EXPECT_EQ(joined.pixels, 0) << "joined: " << joined.Text();
+    Steps("joined", before);
+}
+
 }  // namespace

@@ -251,6 +251,52 @@ TEST_F(MapFrameFixture, ADialogWiderThanItsFrameOpensOnTheScreen)
     EXPECT_EQ(shown.GetRight(), work.GetRight());
 }
 
+// The startup dialog over a frame that runs past the screen's right edge (where the user left it):
+// it opens centred on the frame as far as the screen's work area lets it, all of it on that area,
+// and once the window manager maximises the frame it is centred on the frame's new area.
+TEST_F(MapFrameFixture, StartupDialogOverAFrameAtTheScreensEdgeOpensOnTheScreen)
+{
+    CAppSettings settings;
+    settings.autoUpdate = false;
+    settings.showStartup = true;
+    RecordingFrame* frame = MakeMapFrame(settings);
+    const wxRect work = wxDisplay(frame).GetClientArea();
+    const int left = work.GetRight() + 1 - 420;
+    frame->SetSize(wxRect(left, work.y + 100, 800, 600));
+    PumpUntil([&] { return frame->GetScreenRect().x == left; }, 2000);
+    PumpFor(100);
+    wxRect shown, followed, followedArea;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CStartupDlg*>(dialog) == nullptr)
+            return int(wxID_CANCEL);
+        dialog->CallAfter([&, dialog] {
+            PumpUntil([dialog] { return dialog->IsShownOnScreen(); });
+            PumpFor(100);
+            shown = dialog->GetScreenRect();
+            MaybeScreenshot("startup-dialog-at-the-screens-edge");
+            frame->SetSize(work);
+            PumpUntil([&] { return frame->GetScreenRect() == work; }, 2000);
+            PumpFor(100);
+            followed = dialog->GetScreenRect();
+            followedArea = FramePlacementArea(frame);
+            MaybeScreenshot("startup-dialog-after-the-frame-was-maximised");
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    frame->SetShowStartup(true);
+    wxCommandEvent startup(UWM_VIEW_STARTUP, 0);
+    frame->GetEventHandler()->ProcessEvent(startup);
+    ASSERT_EQ(script.seen.size(), 1u);
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_TRUE(work.Contains(shown)) << "the startup dialog at " << shown.x << "," << shown.y << " " << shown.width
+                                      << "x" << shown.height << " off the work area " << work.x << "," << work.y
+                                      << " " << work.width << "x" << work.height;
+    EXPECT_EQ(shown.GetRight(), work.GetRight()) << "as near the frame's middle as the screen allows";
+    ASSERT_EQ(frame->GetScreenRect(), work);
+    ExpectCentredOn(followedArea, followed, "the startup dialog after the frame was maximised");
+}
+
 // Of two modal dialogs opened one over the other, the inner one comes back in front when the frame
 // is brought forward.
 TEST_F(MapFrameFixture, TheInnermostOfTwoOpenDialogsComesBackInFrontOfTheFrame)

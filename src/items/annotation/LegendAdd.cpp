@@ -207,6 +207,13 @@ CItem* CLegendItem::AddRoute(CItem* item, RectF* dirty, int landmass)
     RectF b = kEmpty;
     CItem* result = nullptr;
     bool joined = false;
+    // Where the texts of the samples a join touches stood and stand now: each text stands beside
+    // its sample's bounds, which the join changes (a text taller than its road reaches past them).
+    RectF texts = kEmpty;
+    const auto takeText = [&](CItem* sample) {
+        if (properties.GetLabelShow())
+            texts = UniteDirty(texts, LabelBox(sample->GetBounds(false)));
+    };
     if (settings != nullptr && settings->Merge && !samples.empty()) {
         const PointF start = item->GetStartingPoint();
         const PointF last = item->GetLastPoint();
@@ -219,13 +226,17 @@ CItem* CLegendItem::AddRoute(CItem* item, RectF* dirty, int landmass)
             if (first == nullptr) {
                 first = sample;
                 firstIndex = i;
+                takeText(first);
                 JoinRoute(first, item);
                 b = first->GetBounds(false);
+                takeText(first);
                 continue;
             }
             // The second touched sample absorbs the first, which goes; the layers tree is told
             // once, with the removed sample's full address taken while it still exists.
+            takeText(sample);
             if (sample->Merge(first, BooleanPathUnion, nullptr)) {
+                takeText(sample);
                 auto* entry = new CLayersItem();
                 entry->SetLandmassPosition(landmass);
                 entry->SetItemPosition(static_cast<int>(firstIndex));
@@ -257,7 +268,7 @@ CItem* CLegendItem::AddRoute(CItem* item, RectF* dirty, int landmass)
         if (RectsIntersect(b, GetBounds(false)))
             PreRenderItem(false, wxString(), kEmpty);
     }
-    const RectF r = GetItemLabelBounds(item->GetBounds(false), b);
+    const RectF r = UniteDirty(GetItemLabelBounds(item->GetBounds(false), b), texts);
     PreRenderCombined(false, wxString(), r, false);
     if (dirty != nullptr)
         *dirty = r;
