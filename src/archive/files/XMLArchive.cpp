@@ -263,12 +263,13 @@ private:
 VLTFileType GetVLTFileType(const wxString& path)
 {
     const std::string native = NativePath(path);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string error;   // told by the archive that then opens the file
+    struct stat st;
+    const int fd = ArchiveOpenRegularFd(native, error, &st);
     if (fd < 0)
         return VLT_FILE_XML;
     VLTFileType result = VLT_FILE_XML;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    {
         // the size as a signed 32-bit number, as the file format has always taken it
         const std::int32_t size = static_cast<std::int32_t>(static_cast<std::uint32_t>(st.st_size));
         if (size < 9) {
@@ -426,7 +427,7 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     std::string error;
     if (m_binary) {
         if (!ArchiveReadFile(native, m_ownBuffer, error)) {
-            Fail(error);
+            Fail(wxString::FromUTF8(error));
             return;
         }
         m_rcur = m_ownBuffer.data();
@@ -447,7 +448,7 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     // the library reads the file into its own buffer: no second copy of a large document
     FILE* file = ArchiveOpenRegularFile(native, error);
     if (!file) {
-        Fail(error);
+        Fail(wxString::FromUTF8(error));
         return;
     }
     // a map saved from a text editor in UTF-16 (by its byte order mark, or "<?" in 16-bit units)

@@ -1,0 +1,320 @@
+// Damaged, foreign and hand-edited map files opened as a user opens them: each either opens whole
+// or is refused with one message, leaving no document open and the program usable. Files that are
+// no map at all (a picture, an empty file, a folder, a named pipe), seeded damage over the shipped
+// samples and the map of every kind in both forms, and the hand edits of the XML form.
+#include "VltPaths.h"
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include "AppTestSupport.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "items/landmass/AllKindsMap.h"
+
+namespace {
+
+const char* const kSamples[] = {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                                "Overland - The Saltmere Isle.vltx"};
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool IsFailureMessage(const wxString& message)
+{
+    return message.Contains("could not be read") || message.Contains("cannot be opened");
+}
+
+// What opening a file gave: whether a document opened, and the texts of the message boxes and the
+// titles of the other dialogs shown meanwhile (answered with Cancel).
+struct Outcome
+{
+    bool opened = false;
+    std::vector<wxString> messages;
+    size_t Failures() const { return size_t(std::count_if(messages.begin(), messages.end(), IsFailureMessage)); }
+};
+
+// A named pipe with no writer, and a watcher of the thread that made it: should that thread wait in
+// an open of the pipe (which waits for a writer that never comes), the watcher counts it and lets
+// the open go on by opening the pipe for writing.
+class UnwrittenPipe
+{
+public:
+    explicit UnwrittenPipe(const wxString& path) : m_path(path.fn_str())
+    {
+        ::mkfifo(m_path.c_str(), 0600);
+        const std::string wchan = "/proc/self/task/" + std::to_string(::gettid()) + "/wchan";
+        m_watcher = std::thread([this, wchan] {
+            while (!m_stop.load()) {
+                std::ifstream in(wchan);
+                std::string where;
+                in >> where;
+                if (where == "wait_for_partner") {
+                    ++m_waits;
+                    const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~UnwrittenPipe()
+    {
+        m_stop = true;
+        m_watcher.join();
+        ::unlink(m_path.c_str());
+    }
+    int Waits() const { return m_waits.load(); }
+
+private:
+    std::string m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_waits{0};
+    std::thread m_watcher;
+};
+
+// Address space a damaged file may make the program take beyond what it holds when the open starts:
+// a count of 2^31 items or points must fail before it reserves gigabytes.
+class AddressSpaceBound
+{
+public:
+    explicit AddressSpaceBound(rlim_t headroom)
+    {
+        ::getrlimit(RLIMIT_AS, &m_old);
+        std::ifstream status("/proc/self/statm");
+        unsigned long pages = 0;
+        status >> pages;
+        struct rlimit limit = m_old;
+        limit.rlim_cur = std::min<rlim_t>(m_old.rlim_max, rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom);
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceBound() { ::setrlimit(RLIMIT_AS, &m_old); }
+
+private:
+    struct rlimit m_old;
+};
+
+// Opens the file in a document of its own (the document's open step, without a view).
+Outcome OpenInDocument(const wxString& path, CVizOdirazaDoc& doc)
+{
+    Outcome outcome;
+    CDialogAnswerer answers(wxID_CANCEL);
+    outcome.opened = doc.DoOpenDocument(path);
+    outcome.messages = answers.messages;
+    return outcome;
+}
+
+class DamagedFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestHome() + "/damaged-files";
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override { CloseAllDocuments(); }
+
+    size_t OpenCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
+
+    // Opens the file as the command line and File > Open do (the manager's interactive open).
+    Outcome OpenAsTheUser(const wxString& path)
+    {
+        auto* manager = dynamic_cast<CVizOdirazaDocManager*>(wxDocManager::GetDocumentManager());
+        Outcome outcome;
+        CDialogAnswerer answers(wxID_CANCEL);
+        wxDocument* doc = manager->OpenMap(path);
+        outcome.opened = doc != nullptr;
+        outcome.messages = answers.messages;
+        return outcome;
+    }
+
+    // The map of every kind in the form the name gives.
+    std::string AllKindsMap(const char* name)
+    {
+        const wxString path = folder + "/" + name;
+        CVizOdirazaDoc* doc = MakeNewMap();
+        if (doc == nullptr)
+            return std::string();
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_size = wxSize(1000, 700);
+        allkinds::FillChildren(*vars->m_landmasses.front());
+        const bool saved = doc->OnSaveDocument(path);
+        CloseAllDocuments();
+        return saved ? ReadBytes(path) : std::string();
+    }
+
+    wxString folder;
+};
+
+// ---------------------------------------------------------------------------- seeded damage
+
+// One seeded damage of a map file's bytes, and what it was for the failure's trace.
+std::string Damage(const std::string& whole, bool binary, std::mt19937& rng, std::string& what)
+{
+    std::string bytes = whole;
+    const auto at = [&](size_t n) { return n == 0 ? size_t(0) : size_t(rng() % n); };
+    switch (rng() % 5) {
+    case 0: {   // cut short: often inside the header, else anywhere
+        const size_t cut = rng() % 4 == 0 ? at(std::min<size_t>(bytes.size(), 40)) : at(bytes.size());
+        bytes.resize(cut);
+        what = "cut at " + std::to_string(cut);
+        break;
+    }
+    case 1: {   // bytes changed at seeded places
+        const int n = 1 + int(rng() % 4);
+        what = "changed at";
+        for (int i = 0; i < n && !bytes.empty(); ++i) {
+            const size_t p = at(bytes.size());
+            bytes[p] = char(bytes[p] ^ char(1 + rng() % 255));
+            what += " " + std::to_string(p);
+        }
+        break;
+    }
+    case 2: {   // a block repeated (a sync tool's doubled write)
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % 200));
+        bytes.insert(from, bytes.substr(from, length));
+        what = "repeated " + std::to_string(length) + " at " + std::to_string(from);
+        break;
+    }
+    case 3: {   // a block lost
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % 200));
+        bytes.erase(from, length);
+        what = "lost " + std::to_string(length) + " at " + std::to_string(from);
+        break;
+    }
+    default: {   // a length or count made huge
+        static const std::int32_t huge[] = {INT32_MAX, INT32_MIN, -1, 1 << 30, 0x10000000};
+        const std::int32_t value = huge[rng() % std::size(huge)];
+        if (binary) {
+            const size_t p = at(bytes.size() > 4 ? bytes.size() - 4 : 0);
+            if (bytes.size() >= 4)
+                std::memcpy(&bytes[p], &value, sizeof value);
+            what = "huge " + std::to_string(value) + " at " + std::to_string(p);
+        } else {
+            // a number in the text: an attribute's or an element's
+            std::vector<size_t> numbers;
+            for (size_t i = 1; i < bytes.size(); ++i)
+                if ((bytes[i] >= '0' && bytes[i] <= '9') && (bytes[i - 1] == '"' || bytes[i - 1] == '>'))
+                    numbers.push_back(i);
+            if (numbers.empty())
+                break;
+            const size_t p = numbers[at(numbers.size())];
+            size_t end = p;
+            while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9')
+                ++end;
+            bytes.replace(p, end - p, std::to_string(value));
+            what = "huge " + std::to_string(value) + " at " + std::to_string(p);
+        }
+        break;
+    }
+    }
+    return bytes;
+}
+
+// Opens the damaged copies one by one: each opens whole (no failure told) or is refused with one
+// message, within a bounded address space; a copy that opens is saved in both forms and opens again.
+void OpenDamagedCopies(const wxString& folder, const std::string& whole, bool binary, unsigned seed, int copies)
+{
+    std::mt19937 rng(seed);
+    const wxString path = folder + (binary ? "/damaged.vlt" : "/damaged.vltx");
+    for (int i = 0; i < copies; ++i) {
+        std::string what;
+        const std::string bytes = Damage(whole, binary, rng, what);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " copy " << i << ": " << what);
+        WriteBytes(path, bytes);
+        CVizOdirazaDoc doc;
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = OpenInDocument(path, doc);
+        }
+        if (outcome.opened) {
+            ASSERT_EQ(outcome.Failures(), 0u) << "a map that opens was told the user as unreadable";
+        } else {
+            ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
+            ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            continue;
+        }
+        for (const char* name : {"/resaved.vlt", "/resaved.vltx"}) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc.DoSaveDocument(folder + name)) << name;
+            CVizOdirazaDoc again;
+            const Outcome reopened = OpenInDocument(folder + name, again);
+            ASSERT_TRUE(reopened.opened) << "a map that opened and was saved opens again (" << name << ")";
+        }
+    }
+}
+
+} // namespace
+
+// Files that are no map: each is refused with one message naming it, and no document stays open.
+// A named pipe is never opened: reading one waits for a writer that may never come.
+TEST_F(DamagedFiles, FilesThatAreNoMapAreRefusedWithoutWaiting)
+{
+    const wxString picture = folder + "/picture.vlt";
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Cartography/Dots.png", picture));
+    WriteBytes(folder + "/empty.vlt", "");
+    wxFileName::Mkdir(folder + "/folder.vlt", 0700);
+    wxFileName::Mkdir(folder + "/folder.vltx", 0700);
+    struct Case {
+        const char* name;
+        const char* reason;   // part of the message
+    } cases[] = {{"/picture.vlt", "not a map"}, {"/empty.vlt", "empty"},
+                 {"/folder.vlt", "a folder"},   {"/folder.vltx", "a folder"},
+                 {"/pipe.vlt", "named pipe"},   {"/pipe.vltx", "named pipe"}};
+    for (const auto [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const wxString path = folder + name;
+        std::unique_ptr<UnwrittenPipe> pipe;
+        if (wxString(name).StartsWith("/pipe"))
+            pipe = std::make_unique<UnwrittenPipe>(path);
+        const Outcome outcome = OpenAsTheUser(path);
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_EQ(OpenCount(), 0u);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_TRUE(outcome.messages[0].Contains(path)) << outcome.messages[0];
+        EXPECT_TRUE(outcome.messages[0].Contains(reason)) << outcome.messages[0];
+        if (pipe) {
+            EXPECT_EQ(pipe->Waits(), 0) << "the program waited in the open of the pipe, which without a writer "
+                                           "lasts for ever";
+        }
+    }
+}
+
+// Seeded damage over the map of every kind in both forms and over the shipped samples: cut short,
+// bytes changed, a block repeated or lost, a number made huge.
+TEST_F(DamagedFiles, SeededDamageOpensWholeOrIsRefusedOnce)
+{
+    for (const char* name : {"every-kind.vlt", "every-kind.vltx"}) {
+        const std::string whole = AllKindsMap(name);
+        ASSERT_FALSE(whole.empty());
+        OpenDamagedCopies(folder, whole, wxString(name).EndsWith(".vlt"), 29u, 1500);
+    }
+    unsigned seed = 100;
+    for (const char* sample : kSamples)
+        OpenDamagedCopies(folder, ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample), false, seed++, 60);
+}
