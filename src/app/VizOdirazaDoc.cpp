@@ -260,7 +260,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         // set when this scope closes, before anything asks for them.
         const readboxes::Owner boxes;
         m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
-        if (!ar.IsOk())
+        // A damaged file, or one that holds no map (not even the base landmass), is refused
+        // before anything asks the user about it (its fonts, its background images).
+        if (!ar.IsOk() || m_docVars.m_landmasses.empty())
             return false;
         // Wind roses of the base landmass reach to the map's border and edge.
         if (!m_docVars.m_landmasses.empty())
@@ -366,7 +368,7 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
                        wxOK | wxICON_ERROR);
     // Every map holds its base landmass: a file read whole that gave none (a root with nothing in
     // it) is no map, and opening it would leave a map that nothing can be drawn on.
-    if (complete && m_docVars.m_landmasses.empty()) {
+    if (versionOk && archiveOk && m_docVars.m_landmasses.empty()) {
         ShowAppMessage(wxString::Format(_("The file \"%s\" could not be read."), path) + "\n\n" +
                            _("The file holds no map: it has no landmass, not even the base one."),
                        wxOK | wxICON_ERROR);

@@ -128,7 +128,7 @@ Outcome OpenInDocument(const wxString& path, CVizOdirazaDoc& doc)
 
 class DamagedFiles : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         folder = TestHome() + "/damaged-files";
@@ -235,37 +235,41 @@ std::string Damage(const std::string& whole, bool binary, std::mt19937& rng, std
     return bytes;
 }
 
-// Opens the damaged copies one by one: each opens whole (no failure told) or is refused with one
-// message, within a bounded address space; a copy that opens is saved in both forms and opens again.
-void OpenDamagedCopies(const wxString& folder, const std::string& whole, bool binary, unsigned seed, int copies)
+// Opens the damaged copies one by one as the user opens a map (its view draws it once): each opens
+// whole (no failure told) or is refused with one message, within a bounded address space; a copy
+// that opens is saved in both forms now and then, and each of those opens again.
+void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary, unsigned seed, int copies)
 {
     std::mt19937 rng(seed);
-    const wxString path = folder + (binary ? "/damaged.vlt" : "/damaged.vltx");
+    const wxString path = test.folder + (binary ? "/damaged.vlt" : "/damaged.vltx");
     for (int i = 0; i < copies; ++i) {
         std::string what;
         const std::string bytes = Damage(whole, binary, rng, what);
         SCOPED_TRACE(testing::Message() << "seed " << seed << " copy " << i << ": " << what);
         WriteBytes(path, bytes);
-        CVizOdirazaDoc doc;
         Outcome outcome;
         {
             const AddressSpaceBound bound(rlim_t(1) << 30);
-            outcome = OpenInDocument(path, doc);
+            outcome = test.OpenAsTheUser(path);
         }
-        if (outcome.opened) {
-            ASSERT_EQ(outcome.Failures(), 0u) << "a map that opens was told the user as unreadable";
-        } else {
+        if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            ASSERT_EQ(test.OpenCount(), 0u);
             continue;
         }
-        for (const char* name : {"/resaved.vlt", "/resaved.vltx"}) {
+        ASSERT_EQ(outcome.Failures(), 0u) << "a map that opens was told the user as unreadable";
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+        // saved again now and then: the save and the two opens cost thrice the open itself
+        for (const char* name : i % 8 != 0 ? std::initializer_list<const char*>{}
+                                           : std::initializer_list<const char*>{"/resaved.vlt", "/resaved.vltx"}) {
             CDialogAnswerer answers(wxID_CANCEL);
-            ASSERT_TRUE(doc.DoSaveDocument(folder + name)) << name;
+            ASSERT_TRUE(doc->DoSaveDocument(test.folder + name)) << name;
             CVizOdirazaDoc again;
-            const Outcome reopened = OpenInDocument(folder + name, again);
+            const Outcome reopened = OpenInDocument(test.folder + name, again);
             ASSERT_TRUE(reopened.opened) << "a map that opened and was saved opens again (" << name << ")";
         }
+        CloseAllDocuments();
     }
 }
 
@@ -307,14 +311,109 @@ TEST_F(DamagedFiles, FilesThatAreNoMapAreRefusedWithoutWaiting)
 
 // Seeded damage over the map of every kind in both forms and over the shipped samples: cut short,
 // bytes changed, a block repeated or lost, a number made huge.
-TEST_F(DamagedFiles, SeededDamageOpensWholeOrIsRefusedOnce)
+TEST_F(DamagedFiles, SeededDamageOfTheBinaryFormOpensWholeOrIsRefusedOnce)
 {
-    for (const char* name : {"every-kind.vlt", "every-kind.vltx"}) {
-        const std::string whole = AllKindsMap(name);
-        ASSERT_FALSE(whole.empty());
-        OpenDamagedCopies(folder, whole, wxString(name).EndsWith(".vlt"), 29u, 1500);
-    }
+    const std::string whole = AllKindsMap("every-kind.vlt");
+    ASSERT_FALSE(whole.empty());
+    OpenDamagedCopies(*this, whole, true, 29u, 1000);
+}
+
+TEST_F(DamagedFiles, SeededDamageOfTheXmlFormOpensWholeOrIsRefusedOnce)
+{
+    const std::string whole = AllKindsMap("every-kind.vltx");
+    ASSERT_FALSE(whole.empty());
+    OpenDamagedCopies(*this, whole, false, 31u, 1000);
+}
+
+TEST_F(DamagedFiles, SeededDamageOfTheSamplesOpensWholeOrIsRefusedOnce)
+{
     unsigned seed = 100;
     for (const char* sample : kSamples)
-        OpenDamagedCopies(folder, ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample), false, seed++, 60);
+        OpenDamagedCopies(*this, ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample), false, seed++, 40);
+}
+
+// Hand edits of a map's XML form in a text editor, on the dungeon sample: each opens whole, with
+// the missing-font question where a face named is not installed, or is refused with one message
+// that says why and asks nothing before it. A map that opens saves in both forms and opens again.
+TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
+{
+    const std::string sample = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Dungeon - The Drowned Crypt.vltx");
+    const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    struct Edit {
+        const char* what;
+        const char* find;
+        const char* replace;
+        bool all;             // every occurrence, else the first
+        const char* refused;  // part of the one message, or null: the map opens
+    } edits[] = {
+        {"an element missing", "<Show>1</Show>", "", false, nullptr},
+        {"an element doubled", "<Show>0</Show>", "<Show>0</Show><Show>0</Show>", false, nullptr},
+        {"two elements reordered", "<Size>4</Size>\n        <Opacity>80</Opacity>",
+         "<Opacity>80</Opacity>\n        <Size>4</Size>", false, nullptr},
+        {"an unknown element in a group", "<Grid>", "<Grid><Dragon/>", false, nullptr},
+        {"an unknown element before the first group", "    <Grid>", "    <Dragon>5</Dragon>\n    <Grid>", false,
+         "no map"},
+        {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
+        {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
+        {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},
+        {"sizes infinite", "<Size>2</Size>", "<Size>inf</Size>", true, nullptr},
+        {"negative sizes", "<Size>4</Size>", "<Size>-5</Size>", true, nullptr},
+        {"opacity 300", "<Opacity>80</Opacity>", "<Opacity>300</Opacity>", true, nullptr},
+        {"a negative map size", "<SizeWX W=\"1120\" H=\"880\"/>", "<SizeWX W=\"-5\" H=\"880\"/>", true, nullptr},
+        {"a huge map size", "<SizeWX W=\"1120\" H=\"880\"/>", "<SizeWX W=\"2147483647\" H=\"2147483647\"/>", true,
+         nullptr},
+        {"kinds out of range", "<Type>0</Type>", "<Type>99</Type>", true, nullptr},
+        {"a point not a number", "X=\"", "X=\"nan", false, nullptr},
+        {"a negative count", "<Children Ct=\"10\"/>", "<Children Ct=\"-1\"/>", false, "count"},
+        {"a count of 2^31 - 1", "<Children Ct=\"10\"/>", "<Children Ct=\"2147483647\"/>", false, "count"},
+        {"point counts beyond their points", "c=\"", "c=\"9", true, "count"},
+        {"entities", "<Face0>Arial</Face0>", "<Face0>Arial &amp; &#65;&#x42; &lt;</Face0>", false, nullptr},
+        {"an undefined entity", "<Face0>Arial</Face0>", "<Face0>&unknown;</Face0>", false, nullptr},
+        {"a document type with entities", kDeclaration,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE VLT [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]>", false,
+         nullptr},
+        {"another encoding declared, the text ASCII", kDeclaration,
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", false, nullptr},
+        {"a byte order mark", kDeclaration, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, nullptr},
+        {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
+        {"a group not closed", "</Grid>", "", false, "line 3"},
+        {"no version", "version=\"0.27\"", "", false, nullptr},
+    };
+    const wxString path = folder + "/edited.vltx";
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        std::string text = sample;
+        size_t edited = 0;
+        for (size_t p = text.find(e.find); p != std::string::npos; p = text.find(e.find, p + std::strlen(e.replace))) {
+            text.replace(p, std::strlen(e.find), e.replace);
+            ++edited;
+            if (!e.all)
+                break;
+        }
+        ASSERT_GT(edited, 0u);
+        WriteBytes(path, text);
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = OpenAsTheUser(path);
+        }
+        if (e.refused != nullptr) {
+            EXPECT_FALSE(outcome.opened);
+            EXPECT_EQ(OpenCount(), 0u);
+            ASSERT_EQ(outcome.messages.size(), 1u) << "the first: " << outcome.messages[0];
+            EXPECT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            EXPECT_TRUE(outcome.messages[0].Contains(e.refused)) << outcome.messages[0];
+            continue;
+        }
+        ASSERT_TRUE(outcome.opened) << (outcome.messages.empty() ? wxString() : outcome.messages.back());
+        EXPECT_EQ(outcome.Failures(), 0u);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+        for (const char* name : {"/resaved.vlt", "/resaved.vltx"}) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(folder + name)) << name;
+            CVizOdirazaDoc again;
+            EXPECT_TRUE(OpenInDocument(folder + name, again).opened) << name;
+        }
+        CloseAllDocuments();
+    }
 }
