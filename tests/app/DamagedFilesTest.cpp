@@ -374,6 +374,9 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
          nullptr},
         {"another encoding declared, the text ASCII", kDeclaration,
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", false, nullptr},
+        // saved by an editor in Latin-1: the title's letter é is one byte, no UTF-8
+        {"another encoding declared, and a text in it", "<Text0>The Drowned Crypt</Text0>",
+         "<Text0>The Drowned Crypt of Ren\xE9</Text0>", false, "ISO-8859-1"},
         {"a byte order mark", kDeclaration, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, nullptr},
         {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
         {"a group not closed", "</Grid>", "", false, "line 3"},
@@ -391,6 +394,8 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
                 break;
         }
         ASSERT_GT(edited, 0u);
+        if (std::strchr(e.replace, '\xE9') != nullptr)
+            text.replace(0, std::strlen(kDeclaration), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
         WriteBytes(path, text);
         Outcome outcome;
         {
@@ -400,7 +405,8 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         if (e.refused != nullptr) {
             EXPECT_FALSE(outcome.opened);
             EXPECT_EQ(OpenCount(), 0u);
-            ASSERT_EQ(outcome.messages.size(), 1u) << "the first: " << outcome.messages[0];
+            ASSERT_EQ(outcome.messages.size(), 1u)
+                << "the first: " << (outcome.messages.empty() ? wxString() : outcome.messages[0]);
             EXPECT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
             EXPECT_TRUE(outcome.messages[0].Contains(e.refused)) << outcome.messages[0];
             continue;

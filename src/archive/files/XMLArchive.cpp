@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <condition_variable>
 #include <cstdarg>
@@ -256,6 +257,46 @@ private:
     bool m_blankText = false;   // ... that is white space alone
 };
 
+// The encoding that the document's XML declaration names ("" when it names none).
+std::string DeclaredEncoding(const tinyxml2::XMLDocument& doc)
+{
+    for (const tinyxml2::XMLNode* node = doc.FirstChild(); node != nullptr && node->ToElement() == nullptr;
+         node = node->NextSibling()) {
+        const tinyxml2::XMLDeclaration* declaration = node->ToDeclaration();
+        if (declaration == nullptr || declaration->Value() == nullptr)
+            continue;
+        const std::string text = declaration->Value();
+        std::size_t at = text.find("encoding");
+        if (at == std::string::npos)
+            return std::string();
+        at = text.find_first_not_of(" \t\r\n", at + 8);
+        if (at == std::string::npos || text[at] != '=')
+            return std::string();
+        at = text.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string::npos || (text[at] != '"' && text[at] != '\''))
+            return std::string();
+        const std::size_t end = text.find(text[at], at + 1);
+        return end == std::string::npos ? std::string() : text.substr(at + 1, end - at - 1);
+    }
+    return std::string();
+}
+
+bool IsUtf8Name(const std::string& name)
+{
+    std::string lower;
+    for (char c : name)
+        if (c != '-' && c != '_')
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower == "utf8";
+}
+
+// Whether the bytes are UTF-8 throughout.
+bool IsUtf8(const char* data, std::size_t size)
+{
+    const wxScopedWCharBuffer wide = wxConvUTF8.cMB2WC(data, size, nullptr);
+    return size == 0 || wide.length() > 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------- file type
@@ -475,6 +516,21 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     if (!root) {
         Fail(_("The file holds no data."));
         return;
+    }
+    // A map re-saved by a text editor in another encoding (its declaration says which): the XML
+    // library reads UTF-8 only, and each text with a letter in that encoding would read as empty.
+    // One that holds no such letter reads as it stands.
+    const std::string encoding = DeclaredEncoding(*m_doc);
+    if (!encoding.empty() && !IsUtf8Name(encoding)) {
+        ArchiveBytes bytes;
+        if (ArchiveReadFile(native, bytes, error) &&
+            !IsUtf8(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+            Fail(wxString::Format(_("The file is written in the encoding \"%s\", as some text editors save text; "
+                                    "maps are read in UTF-8 only. Save the file in UTF-8 in the editor and open "
+                                    "it again."),
+                                  wxString::FromUTF8(encoding)));
+            return;
+        }
     }
     // Every file this archive writes has its root; another XML document (a drawing, a page)
     // named like a map would otherwise read as a map of defaults.
