@@ -819,7 +819,10 @@ bool CVizOdirazaDoc::FindBackground(CPropertyImage& image, const wxString& mapFo
 
 void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
 {
-    const wxString folder = mapPath.BeforeLast('/');
+    wxString folder = mapPath.BeforeLast('/');
+    // a map named relative to the working folder (on the command line): its folder, in full
+    if (wxFileName map(mapPath); !map.IsAbsolute() && map.MakeAbsolute())
+        folder = map.GetPath();
     for (std::size_t i = 1; i < m_docVars.m_landmasses.size(); ++i) {
         CLandmassItem* landmass = m_docVars.m_landmasses[i];
         CLandmassProperties properties = landmass->GetLandmassProperties();

@@ -423,3 +423,32 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         CloseAllDocuments();
     }
 }
+
+// A map opened by its name alone, as from a terminal in its folder (the command line hands the name
+// on as typed), whose background image has moved with it: the image is found beside the map, as
+// for a map opened by its full path, and nothing is asked.
+TEST_F(DamagedFiles, ArtBesideAMapOpenedByItsNameAloneIsFound)
+{
+    const wxString maps = folder + "/by-name";
+    wxFileName::Mkdir(maps, 0700, wxPATH_MKDIR_FULL);
+    {
+        CVizOdirazaDoc* doc = MakeNewMap();
+        CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+        canvas.m_image.SetShow(true);
+        canvas.m_image.SetFileName("/old/place/maps/sand.png");
+        doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+        ASSERT_TRUE(doc->OnSaveDocument(maps + "/coast.vltx"));
+        CloseAllDocuments();
+    }
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Cartography/Dots.png", maps + "/sand.png"));
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(maps));
+    const Outcome outcome = OpenAsTheUser("coast.vltx");
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+    const wxString image = doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetFileName();
+    EXPECT_TRUE(wxFileName(image).SameAs(wxFileName(maps + "/sand.png"))) << image;
+    EXPECT_TRUE(wxFileName(image).IsAbsolute()) << image << ": found while the working folder was the map's";
+}
