@@ -337,7 +337,8 @@ TEST_F(DamagedFiles, SeededDamageOfTheSamplesOpensWholeOrIsRefusedOnce)
 // that says why and asks nothing before it. A map that opens saves in both forms and opens again.
 TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
 {
-    const std::string sample = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Dungeon - The Drowned Crypt.vltx");
+    const std::string dungeon = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[1]);
+    const std::string city = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[0]);
     const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     struct Edit {
         const char* what;
@@ -345,6 +346,8 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         const char* replace;
         bool all;             // every occurrence, else the first
         const char* refused;  // part of the one message, or null: the map opens
+        const std::string* sample = nullptr;   // the dungeon unless named
+        const char* asked = nullptr;           // the one dialog an opened map shows, or none
     } edits[] = {
         {"an element missing", "<Show>1</Show>", "", false, nullptr},
         {"an element doubled", "<Show>0</Show>", "<Show>0</Show><Show>0</Show>", false, nullptr},
@@ -381,11 +384,18 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
         {"a group not closed", "</Grid>", "", false, "line 3"},
         {"no version", "version=\"0.27\"", "", false, nullptr},
+        {"a count as a word", "<Children Ct=\"10\"/>", "<Children Ct=\"ten\"/>", false, nullptr},
+        {"point counts as words", "c=\"", "c=\"ten", true, nullptr},
+        {"a face not installed here", "<Face0>Arial</Face0>", "<Face0>No Such Face</Face0>", true, nullptr, nullptr,
+         "Unavailable Font"},
+        {"a feature's artwork not here", "<Text0>Fountain.svg</Text0>", "<Text0>Gone.svg</Text0>", true, nullptr,
+         &city},
+        {"a texture not here", "<Text1>Cobbles.png</Text1>", "<Text1>Gone.png</Text1>", true, nullptr, &city},
     };
     const wxString path = folder + "/edited.vltx";
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
-        std::string text = sample;
+        std::string text = e.sample != nullptr ? *e.sample : dungeon;
         size_t edited = 0;
         for (size_t p = text.find(e.find); p != std::string::npos; p = text.find(e.find, p + std::strlen(e.replace))) {
             text.replace(p, std::strlen(e.find), e.replace);
@@ -412,7 +422,7 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
             continue;
         }
         ASSERT_TRUE(outcome.opened) << (outcome.messages.empty() ? wxString() : outcome.messages.back());
-        EXPECT_EQ(outcome.Failures(), 0u);
+        EXPECT_EQ(outcome.messages, e.asked != nullptr ? std::vector<wxString>{e.asked} : std::vector<wxString>{});
         auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
         for (const char* name : {"/resaved.vlt", "/resaved.vltx"}) {
             CDialogAnswerer answers(wxID_CANCEL);
