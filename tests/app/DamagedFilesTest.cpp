@@ -41,6 +41,8 @@ void WriteBytes(const wxString& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+const char* const kNewerVersion = "The file you selected was created by a newer version and cannot be opened.";
+
 bool IsFailureMessage(const wxString& message)
 {
     return message.Contains("could not be read") || message.Contains("cannot be opened");
@@ -255,6 +257,8 @@ void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion)
+                << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(test.OpenCount(), 0u);
             continue;
         }

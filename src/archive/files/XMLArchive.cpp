@@ -32,18 +32,26 @@ namespace {
 // The root element of every file the archive writes.
 constexpr const char* kRootElement = "VLT";
 
+// A reason why a file's data cannot be read, and what the user can do about it.
+wxString Damaged(const wxString& reason)
+{
+    return reason + wxS(" ") +
+           _("Nothing was read from it and the file is left as it is. If you keep an earlier copy of it (a backup, "
+             "or the copy on another disc), open that one.");
+}
+
 // Why the XML text of a file could not be read, in the user's words (the library's own error
 // names mean nothing to the user).
 wxString XmlParseFailure(tinyxml2::XMLError error, int line)
 {
     if (error == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
-        return _("The file is empty.");
+        return Damaged(_("The file is empty."));
     if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         error == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
         return _("The file could not be read from the disc.");
-    return wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no well-formed XML "
-                              "from line %d on."),
-                            line);
+    return Damaged(wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no "
+                                      "well-formed XML from line %d on."),
+                                    line));
 }
 
 constexpr int SpecMajor = 0;
@@ -474,7 +482,7 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         m_rcur = m_ownBuffer.data();
         m_rend = m_rcur + m_ownBuffer.size();
         if (BytesLeft() < sizeof(Magic) + 5 * sizeof(std::int32_t)) {
-            Fail("the file is shorter than its header");
+            Fail(Damaged(_("The file ends inside its header: it is cut off.")));
             return;
         }
         m_rcur += sizeof(Magic);   // recognised by GetVLTFileType, not compared here
@@ -514,7 +522,7 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     }
     XMLElement* root = m_doc->RootElement();
     if (!root) {
-        Fail(_("The file holds no data."));
+        Fail(Damaged(_("The file holds no data.")));
         return;
     }
     // A map re-saved by a text editor in another encoding (its declaration says which): the XML
@@ -769,7 +777,7 @@ void CXMLArchive::FinishMemoryBuffer()
 
 bool CXMLArchive::ReadPastEnd()
 {
-    Fail(_("The file ends before its data."));
+    Fail(Damaged(_("The file ends before its data.")));
     return false;
 }
 
@@ -985,7 +993,7 @@ void CXMLArchive::LoadChildrenCount(int& count)
             return;
         // every child takes at least one byte
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         count = n;
@@ -1005,13 +1013,13 @@ void CXMLArchive::LoadChildrenCount(int& count)
         for (const XMLElement* s = e->NextSiblingElement(); s && siblings < n; s = s->NextSiblingElement())
             siblings += m_closedForm ? 1 : CountElements(s, n - siblings);
         if (n < 0 || siblings < n) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         count = n;
     } else if (std::uint64_t big = 0; text && ArchiveParseUnsigned64(text, big)) {
         // a whole number beyond the int range announces more children than any file holds
-        Fail(_("The file holds a count larger than its data."));
+        Fail(Damaged(_("The file holds a count larger than its data.")));
         return;
     }
     Advance();
@@ -1925,7 +1933,7 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxString& value, int)
         if (!Get(n))
             return;
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         if (ArchiveUtf8Decode(reinterpret_cast<const char*>(m_rcur), static_cast<std::size_t>(n), m_wtext))
@@ -2104,7 +2112,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
         if (!Get(count))
             return 0;
         if (count < 0 || static_cast<std::size_t>(count) > BytesLeft() / PathPointBytes) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return 0;
         }
         n = count;
@@ -2118,7 +2126,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
             x = SwapIfBigEndian(x);
             y = SwapIfBigEndian(y);
             if (!m_memory && !(std::isfinite(x) && std::isfinite(y))) {
-                Fail(_("The file holds a path with a point that is not a number."));
+                Fail(Damaged(_("The file holds a path with a point that is not a number.")));
                 return 0;
             }
             m_points[i] = Gdiplus::PointF(x, y);
@@ -2133,7 +2141,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
         if (!ArchiveParseInt(e->Attribute("c"), n))
             n = 0;
         if (n < 0) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return 0;
         }
         if (n > 0) {
@@ -2141,7 +2149,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
             const char* end = p ? p + std::strlen(p) : nullptr;
             // a point takes at least three one-character numbers and their separators
             if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 6) {
-                Fail(_("The file holds a count larger than its data."));
+                Fail(Damaged(_("The file holds a count larger than its data.")));
                 return 0;
             }
             m_points.resize(static_cast<std::size_t>(n));
@@ -2150,7 +2158,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
                 float x = 0, y = 0;
                 int type = 0;
                 if (!ArchiveParseFloat(p, end, x) || !ArchiveParseFloat(p, end, y) || !ArchiveParseInt(p, end, type)) {
-                    Fail(_("The file holds a path with fewer points than it announces."));
+                    Fail(Damaged(_("The file holds a path with fewer points than it announces.")));
                     return 0;
                 }
                 m_points[i] = Gdiplus::PointF(x, y);
@@ -2207,7 +2215,7 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
         if (!Get(n))
             return;
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft() / sizeof(std::int32_t)) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         if (n == 0)
@@ -2227,7 +2235,7 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
     if (!ArchiveParseInt(e->Attribute("c"), n))
         n = 0;
     if (n < 0) {
-        Fail(_("The file holds a count larger than its data."));
+        Fail(Damaged(_("The file holds a count larger than its data.")));
         return;
     }
     if (n > 0) {
@@ -2235,13 +2243,13 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
         const char* end = p ? p + std::strlen(p) : nullptr;
         // every value takes at least one character and a separator
         if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 2) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         m_ints.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             if (!ArchiveParseInt(p, end, m_ints[static_cast<std::size_t>(i)])) {
-                Fail(_("The file holds fewer values than it announces."));
+                Fail(Damaged(_("The file holds fewer values than it announces.")));
                 return;
             }
         }
