@@ -36,8 +36,8 @@ constexpr const char* kRootElement = "VLT";
 wxString Damaged(const wxString& reason)
 {
     return reason + wxS(" ") +
-           _("Nothing was read from it and the file is left as it is. If you keep an earlier copy of it (a backup, "
-             "or the copy on another disc), open that one.");
+           _("It was not opened, and the file is left as it is. If you keep an earlier copy of it (a backup, or "
+             "the copy on another disc), open that one.");
 }
 
 // Why the XML text of a file could not be read, in the user's words (the library's own error
