@@ -249,7 +249,7 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
             m_guidelines.emplace_back();
             m_guidelines.back().Serialize(ar, major, minor, false);
         }

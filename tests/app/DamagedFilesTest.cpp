@@ -466,3 +466,55 @@ TEST_F(DamagedFiles, ArtBesideAMapOpenedByItsNameAloneIsFound)
     EXPECT_TRUE(wxFileName(image).SameAs(wxFileName(maps + "/sand.png"))) << image;
     EXPECT_TRUE(wxFileName(image).IsAbsolute()) << image << ": found while the working folder was the map's";
 }
+
+// A binary map cut off exactly between two records, where a list still announces more: a map of two
+// landmasses cut after the first, and an island with two children of a kind cut after the first
+// (for the kind whose list the file stores last, the cut falls between two records). Each is
+// refused as cut off: opened, it would show fewer landmasses or children as the whole map, and a
+// save would drop the rest for good.
+TEST_F(DamagedFiles, BinaryMapsCutBetweenTwoRecordsAreRefused)
+{
+    // a new map; with an island holding that many children of the kind when there are two landmasses
+    const auto saved = [this](int landmasses, ItemType kind, int children) {
+        const wxString path = folder + "/between.vlt";
+        CVizOdirazaDoc* doc = MakeNewMap();
+        if (doc == nullptr)
+            return std::string();
+        if (landmasses > 1) {
+            auto* island = new CLandmassItem();
+            landtest::SetRectCoast(*island, Gdiplus::RectF(100, 100, 500, 300));
+            for (int i = 0; i < children; ++i)
+                island->lists[kind].push_back(landtest::MakeChild(kind, Gdiplus::RectF(120.0f + 70.0f * float(i), 140, 50, 35)));
+            doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+        }
+        const bool ok = doc->OnSaveDocument(path);
+        CloseAllDocuments();
+        return ok ? ReadBytes(path) : std::string();
+    };
+    const auto refused = [this](const std::string& bytes) {
+        const wxString path = folder + "/cut-between.vlt";
+        WriteBytes(path, bytes);
+        const Outcome outcome = OpenAsTheUser(path);
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_EQ(OpenCount(), 0u);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_TRUE(outcome.messages[0].Contains("earlier copy")) << outcome.messages[0];
+        CloseAllDocuments();
+    };
+    {
+        SCOPED_TRACE("a landmass");
+        const std::string one = saved(1, ITEM_REGION, 0), two = saved(2, ITEM_REGION, 0);
+        ASSERT_GT(two.size(), one.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < one.size(); ++i)
+            differ += one[i] != two[i];
+        ASSERT_LE(differ, 4u) << "the longer map is the shorter with its landmass count changed, and the island";
+        refused(two.substr(0, one.size()));
+    }
+    for (ItemType kind : landtest::HeldKinds()) {
+        SCOPED_TRACE(kind);
+        const std::string one = saved(2, kind, 1), two = saved(2, kind, 2);
+        ASSERT_GT(two.size(), one.size());
+        refused(two.substr(0, one.size()));
+    }
+}

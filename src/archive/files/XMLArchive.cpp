@@ -597,6 +597,15 @@ bool CXMLArchive::IsExhausted() const
     return m_nodes.back() == nullptr;
 }
 
+bool CXMLArchive::HoldsMore()
+{
+    if (!IsExhausted())
+        return true;
+    if (!m_failed && !m_storing && m_binary && !m_memory)
+        ReadPastEnd();
+    return false;
+}
+
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
 {
     if (major)
