@@ -29,7 +29,7 @@ void CDocVars::Serialize(CXMLArchive& ar, int major, int minor, CTileImageList* 
                 int count = 0;
                 ar.LoadChildrenCount(count);
                 m_gridOptions.clear();
-                for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+                for (int i = 0; i < count && ar.HoldsMore(); ++i) {
                     m_gridOptions.emplace_back();
                     m_gridOptions.back().Serialize(ar, major, minor);
                 }
@@ -80,7 +80,7 @@ void CDocVars::SerializeLandmasses(CXMLArchive& ar, int major, int minor, CTileI
     ar.LoadChildrenCount(count);
     std::size_t i = 0;
     // The count alone never sizes anything: records are read while the data lasts.
-    for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (; static_cast<int>(i) < count && ar.HoldsMore(); ++i) {
         int id = -1;
         if (snapshot)
             ar.PeakID(id);

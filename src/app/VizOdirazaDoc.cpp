@@ -250,7 +250,7 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
             m_guidelines.emplace_back();
             m_guidelines.back().Serialize(ar, major, minor, false);
         }
@@ -261,7 +261,9 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         // set when this scope closes, before anything asks for them.
         const readboxes::Owner boxes;
         m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
-        if (!ar.IsOk())
+        // A damaged file, or one that holds no map (not even the base landmass), is refused
+        // before anything asks the user about it (its fonts, its background images).
+        if (!ar.IsOk() || m_docVars.m_landmasses.empty())
             return false;
         // Wind roses of the base landmass reach to the map's border and edge.
         if (!m_docVars.m_landmasses.empty())
@@ -367,7 +369,7 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
                        wxOK | wxICON_ERROR);
     // Every map holds its base landmass: a file read whole that gave none (a root with nothing in
     // it) is no map, and opening it would leave a map that nothing can be drawn on.
-    if (complete && m_docVars.m_landmasses.empty()) {
+    if (versionOk && archiveOk && m_docVars.m_landmasses.empty()) {
         ShowAppMessage(wxString::Format(_("The file \"%s\" could not be read."), path) + "\n\n" +
                            _("The file holds no map: it has no landmass, not even the base one."),
                        wxOK | wxICON_ERROR);
@@ -820,7 +822,10 @@ bool CVizOdirazaDoc::FindBackground(CPropertyImage& image, const wxString& mapFo
 
 void CVizOdirazaDoc::VerifyBackgroundLoad(const wxString& mapPath)
 {
-    const wxString folder = mapPath.BeforeLast('/');
+    wxString folder = mapPath.BeforeLast('/');
+    // a map named relative to the working folder (on the command line): its folder, in full
+    if (wxFileName map(mapPath); !map.IsAbsolute() && map.MakeAbsolute())
+        folder = map.GetPath();
     for (std::size_t i = 1; i < m_docVars.m_landmasses.size(); ++i) {
         CLandmassItem* landmass = m_docVars.m_landmasses[i];
         CLandmassProperties properties = landmass->GetLandmassProperties();

@@ -755,20 +755,41 @@ void CArchiveFileWriter::Discard()
     }
 }
 
+int ArchiveOpenRegularFd(const std::string& path, std::string& error, struct stat* info)
+{
+    // Opened without waiting: the open of a named pipe for reading would wait for a writer, that
+    // of a device for the device. Only a regular file is kept, and is read as usual.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("cannot open the file: ") + std::strerror(errno);
+        return -1;
+    }
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        if (known && S_ISDIR(st.st_mode))
+            error = _("It is a folder, not a file. Choose a map file inside it.").utf8_string();
+        else
+            error = _("It is not a file that holds data (a named pipe, a socket or a device). Choose a map file.")
+                        .utf8_string();
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (info != nullptr)
+        *info = st;
+    return fd;
+}
+
 bool ArchiveReadFile(const std::string& path, ArchiveBytes& out, std::string& error)
 {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::string("cannot open the file: ") + std::strerror(errno);
-        return false;
-    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-        ::close(fd);
+    const int fd = ArchiveOpenRegularFd(path, error, &st);
+    if (fd < 0)
         return false;
-    }
     try {
         out.resize(static_cast<std::size_t>(st.st_size));
     } catch (...) {
@@ -799,15 +820,13 @@ bool ArchiveReadFile(const std::string& path, ArchiveBytes& out, std::string& er
 
 std::FILE* ArchiveOpenRegularFile(const std::string& path, std::string& error)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    const int fd = ArchiveOpenRegularFd(path, error, nullptr);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
         error = std::string("cannot open the file: ") + std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st;
-    if (::fstat(::fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-        std::fclose(file);
+        ::close(fd);
         return nullptr;
     }
     return file;

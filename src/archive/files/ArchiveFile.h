@@ -28,6 +28,8 @@
 #include <sys/types.h>
 #include "archive/files/ArchiveBytes.h"
 
+struct stat;
+
 class wxString;
 struct stat;
 
@@ -108,6 +110,9 @@ std::vector<ArchiveInterruptedSave> ArchiveTidyFolder(const std::string& folder,
 // kept under a new name.
 void ArchiveTidyAfterInterruptedSaves(const wxString& file);
 
+// Opens a regular file for reading, without waiting at a named pipe or a device; -1, with error
+// telling why in the user's words, for anything but a regular file. Its status goes to info.
+int ArchiveOpenRegularFd(const std::string& path, std::string& error, struct stat* info);
 // Opens a regular file for reading ("rb"); null, with error telling why, for anything else.
 std::FILE* ArchiveOpenRegularFile(const std::string& path, std::string& error);
 // Reads a whole regular file (into bytes not cleared first: the read writes them all, and a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <condition_variable>
 #include <cstdarg>
@@ -31,18 +32,26 @@ namespace {
 // The root element of every file the archive writes.
 constexpr const char* kRootElement = "VLT";
 
+// A reason why a file's data cannot be read, and what the user can do about it.
+wxString Damaged(const wxString& reason)
+{
+    return reason + wxS(" ") +
+           _("It was not opened, and the file is left as it is. If you keep an earlier copy of it (a backup, or "
+             "the copy on another disc), open that one.");
+}
+
 // Why the XML text of a file could not be read, in the user's words (the library's own error
 // names mean nothing to the user).
 wxString XmlParseFailure(tinyxml2::XMLError error, int line)
 {
     if (error == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
-        return _("The file is empty.");
+        return Damaged(_("The file is empty."));
     if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         error == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
         return _("The file could not be read from the disc.");
-    return wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no well-formed XML "
-                              "from line %d on."),
-                            line);
+    return Damaged(wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no "
+                                      "well-formed XML from line %d on."),
+                                    line));
 }
 
 constexpr int SpecMajor = 0;
@@ -256,6 +265,46 @@ private:
     bool m_blankText = false;   // ... that is white space alone
 };
 
+// The encoding that the document's XML declaration names ("" when it names none).
+std::string DeclaredEncoding(const tinyxml2::XMLDocument& doc)
+{
+    for (const tinyxml2::XMLNode* node = doc.FirstChild(); node != nullptr && node->ToElement() == nullptr;
+         node = node->NextSibling()) {
+        const tinyxml2::XMLDeclaration* declaration = node->ToDeclaration();
+        if (declaration == nullptr || declaration->Value() == nullptr)
+            continue;
+        const std::string text = declaration->Value();
+        std::size_t at = text.find("encoding");
+        if (at == std::string::npos)
+            return std::string();
+        at = text.find_first_not_of(" \t\r\n", at + 8);
+        if (at == std::string::npos || text[at] != '=')
+            return std::string();
+        at = text.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string::npos || (text[at] != '"' && text[at] != '\''))
+            return std::string();
+        const std::size_t end = text.find(text[at], at + 1);
+        return end == std::string::npos ? std::string() : text.substr(at + 1, end - at - 1);
+    }
+    return std::string();
+}
+
+bool IsUtf8Name(const std::string& name)
+{
+    std::string lower;
+    for (char c : name)
+        if (c != '-' && c != '_')
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower == "utf8";
+}
+
+// Whether the bytes are UTF-8 throughout.
+bool IsUtf8(const char* data, std::size_t size)
+{
+    const wxScopedWCharBuffer wide = wxConvUTF8.cMB2WC(data, size, nullptr);
+    return size == 0 || wide.length() > 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------- file type
@@ -263,12 +312,13 @@ private:
 VLTFileType GetVLTFileType(const wxString& path)
 {
     const std::string native = NativePath(path);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string error;   // told by the archive that then opens the file
+    struct stat st;
+    const int fd = ArchiveOpenRegularFd(native, error, &st);
     if (fd < 0)
         return VLT_FILE_XML;
     VLTFileType result = VLT_FILE_XML;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    {
         // the size as a signed 32-bit number, as the file format has always taken it
         const std::int32_t size = static_cast<std::int32_t>(static_cast<std::uint32_t>(st.st_size));
         if (size < 9) {
@@ -426,13 +476,13 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     std::string error;
     if (m_binary) {
         if (!ArchiveReadFile(native, m_ownBuffer, error)) {
-            Fail(error);
+            Fail(wxString::FromUTF8(error));
             return;
         }
         m_rcur = m_ownBuffer.data();
         m_rend = m_rcur + m_ownBuffer.size();
         if (BytesLeft() < sizeof(Magic) + 5 * sizeof(std::int32_t)) {
-            Fail("the file is shorter than its header");
+            Fail(Damaged(_("The file ends inside its header: it is cut off.")));
             return;
         }
         m_rcur += sizeof(Magic);   // recognised by GetVLTFileType, not compared here
@@ -447,7 +497,7 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     // the library reads the file into its own buffer: no second copy of a large document
     FILE* file = ArchiveOpenRegularFile(native, error);
     if (!file) {
-        Fail(error);
+        Fail(wxString::FromUTF8(error));
         return;
     }
     // a map saved from a text editor in UTF-16 (by its byte order mark, or "<?" in 16-bit units)
@@ -472,8 +522,23 @@ void CXMLArchive::OpenLoading(VLTFileType type)
     }
     XMLElement* root = m_doc->RootElement();
     if (!root) {
-        Fail(_("The file holds no data."));
+        Fail(Damaged(_("The file holds no data.")));
         return;
+    }
+    // A map re-saved by a text editor in another encoding (its declaration says which): the XML
+    // library reads UTF-8 only, and each text with a letter in that encoding would read as empty.
+    // One that holds no such letter reads as it stands.
+    const std::string encoding = DeclaredEncoding(*m_doc);
+    if (!encoding.empty() && !IsUtf8Name(encoding)) {
+        ArchiveBytes bytes;
+        if (ArchiveReadFile(native, bytes, error) &&
+            !IsUtf8(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+            Fail(wxString::Format(_("The file is written in the encoding \"%s\", as some text editors save text; "
+                                    "maps are read in UTF-8 only. Save the file in UTF-8 in the editor and open "
+                                    "it again."),
+                                  wxString::FromUTF8(encoding)));
+            return;
+        }
     }
     // Every file this archive writes has its root; another XML document (a drawing, a page)
     // named like a map would otherwise read as a map of defaults.
@@ -530,6 +595,15 @@ bool CXMLArchive::IsExhausted() const
     if (m_binary)
         return m_rcur == m_rend;
     return m_nodes.back() == nullptr;
+}
+
+bool CXMLArchive::HoldsMore()
+{
+    if (!IsExhausted())
+        return true;
+    if (!m_failed && !m_storing && m_binary && !m_memory)
+        ReadPastEnd();
+    return false;
 }
 
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
@@ -712,7 +786,7 @@ void CXMLArchive::FinishMemoryBuffer()
 
 bool CXMLArchive::ReadPastEnd()
 {
-    Fail(_("The file ends before its data."));
+    Fail(Damaged(_("The file ends before its data.")));
     return false;
 }
 
@@ -928,7 +1002,7 @@ void CXMLArchive::LoadChildrenCount(int& count)
             return;
         // every child takes at least one byte
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         count = n;
@@ -948,13 +1022,13 @@ void CXMLArchive::LoadChildrenCount(int& count)
         for (const XMLElement* s = e->NextSiblingElement(); s && siblings < n; s = s->NextSiblingElement())
             siblings += m_closedForm ? 1 : CountElements(s, n - siblings);
         if (n < 0 || siblings < n) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         count = n;
     } else if (std::uint64_t big = 0; text && ArchiveParseUnsigned64(text, big)) {
         // a whole number beyond the int range announces more children than any file holds
-        Fail(_("The file holds a count larger than its data."));
+        Fail(Damaged(_("The file holds a count larger than its data.")));
         return;
     }
     Advance();
@@ -1868,7 +1942,7 @@ void CXMLArchive::LoadAttribute(XMLAttributeVLT, wxString& value, int)
         if (!Get(n))
             return;
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft()) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         if (ArchiveUtf8Decode(reinterpret_cast<const char*>(m_rcur), static_cast<std::size_t>(n), m_wtext))
@@ -2047,7 +2121,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
         if (!Get(count))
             return 0;
         if (count < 0 || static_cast<std::size_t>(count) > BytesLeft() / PathPointBytes) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return 0;
         }
         n = count;
@@ -2061,7 +2135,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
             x = SwapIfBigEndian(x);
             y = SwapIfBigEndian(y);
             if (!m_memory && !(std::isfinite(x) && std::isfinite(y))) {
-                Fail(_("The file holds a path with a point that is not a number."));
+                Fail(Damaged(_("The file holds a path with a point that is not a number.")));
                 return 0;
             }
             m_points[i] = Gdiplus::PointF(x, y);
@@ -2076,7 +2150,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
         if (!ArchiveParseInt(e->Attribute("c"), n))
             n = 0;
         if (n < 0) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return 0;
         }
         if (n > 0) {
@@ -2084,7 +2158,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
             const char* end = p ? p + std::strlen(p) : nullptr;
             // a point takes at least three one-character numbers and their separators
             if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 6) {
-                Fail(_("The file holds a count larger than its data."));
+                Fail(Damaged(_("The file holds a count larger than its data.")));
                 return 0;
             }
             m_points.resize(static_cast<std::size_t>(n));
@@ -2093,7 +2167,7 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
                 float x = 0, y = 0;
                 int type = 0;
                 if (!ArchiveParseFloat(p, end, x) || !ArchiveParseFloat(p, end, y) || !ArchiveParseInt(p, end, type)) {
-                    Fail(_("The file holds a path with fewer points than it announces."));
+                    Fail(Damaged(_("The file holds a path with fewer points than it announces.")));
                     return 0;
                 }
                 m_points[i] = Gdiplus::PointF(x, y);
@@ -2150,7 +2224,7 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
         if (!Get(n))
             return;
         if (n < 0 || static_cast<std::size_t>(n) > BytesLeft() / sizeof(std::int32_t)) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         if (n == 0)
@@ -2170,7 +2244,7 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
     if (!ArchiveParseInt(e->Attribute("c"), n))
         n = 0;
     if (n < 0) {
-        Fail(_("The file holds a count larger than its data."));
+        Fail(Damaged(_("The file holds a count larger than its data.")));
         return;
     }
     if (n > 0) {
@@ -2178,13 +2252,13 @@ void CXMLArchive::LoadSegmentWidthsFromArchive(std::vector<int>* widths, bool)
         const char* end = p ? p + std::strlen(p) : nullptr;
         // every value takes at least one character and a separator
         if (!p || static_cast<std::size_t>(n) > (static_cast<std::size_t>(end - p) + 1) / 2) {
-            Fail(_("The file holds a count larger than its data."));
+            Fail(Damaged(_("The file holds a count larger than its data.")));
             return;
         }
         m_ints.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             if (!ArchiveParseInt(p, end, m_ints[static_cast<std::size_t>(i)])) {
-                Fail(_("The file holds fewer values than it announces."));
+                Fail(Damaged(_("The file holds fewer values than it announces.")));
                 return;
             }
         }

@@ -257,10 +257,13 @@ public:
     // No failure so far.
     bool IsOk() const { return !m_failed; }
     // Loading: nothing left to read (binary and memory: no bytes left; XML: the innermost open
-    // group has no element left), or the archive has failed. Loops that load children stop here.
-    // (The binary form has no end mark: a file cut exactly between two children at its very end
-    // reads as a shorter list.)
+    // group has no element left), or the archive has failed. Loops that load children ask
+    // HoldsMore instead.
     bool IsExhausted() const;
+    // Loading, in a loop whose count announces another record: whether there is data for it (no
+    // failure so far, and data left). A binary file whose bytes end there was cut off exactly
+    // between two records (the form has no end mark), and fails as cut off.
+    bool HoldsMore();
     // Either pointer may be null. A file that could not be opened or parsed reports the current
     // version 0.27, so that its callers go on to a load that changes nothing.
     void GetFileSpecVersion(int* major, int* minor) const;

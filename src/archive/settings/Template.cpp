@@ -24,7 +24,7 @@ void CTemplate::Serialize(CXMLArchive& ar)
     ar.GetFileSpecVersion(&major, &minor);
     const bool counted = major > 0 || minor > 26;   // lists with children counts from 0.27 on
     // A loop over a loaded count stops early when the file fails or its group runs out.
-    auto more = [&ar]() { return ar.IsOk() && !ar.IsExhausted(); };
+    auto more = [&ar]() { return ar.HoldsMore(); };
 
     m_mapProperties.Serialize(ar);
 

@@ -609,7 +609,7 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
         ClearPlacements();
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
             PointF point;
             double angle = 0.0;
             CFeatureProperties record;

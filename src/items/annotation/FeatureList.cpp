@@ -66,7 +66,7 @@ void CFeatureList::Serialize(CXMLArchive& ar)
     entries.clear();
     int count = 0;
     ar.LoadChildrenCount(count);
-    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
         CFeatureListEntry entry;
         ar.StartListGroup();
         ar.LoadAttribute(XMLAttributeVLT::Text, entry.artSet, 0);

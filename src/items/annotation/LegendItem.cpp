@@ -162,7 +162,7 @@ void CLegendItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersi
     SerializeOwnedPath(ar, &clickPath);
     properties.Serialize(ar);
     for (ItemType kind : kStoreOrder) {
-        if (!ar.IsStoring() && (!ar.IsOk() || ar.IsExhausted()))
+        if (!ar.IsStoring() && !ar.HoldsMore())
             break;
         const auto prepare = [this, kind](CItem* sample) {
             switch (kind) {

@@ -204,7 +204,7 @@ void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMino
     int count = 0;
     ar.LoadChildrenCount(count);
     // One note at a time while the data lasts: the count alone never sizes anything.
-    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
         CNotesProperties note;
         note.Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
         if (!ar.IsOk())

@@ -148,7 +148,7 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
     // the labels read measure their text boxes with shared tools
     const labeltext::MeasuringSession measuring;
     size_t i = 0;
-    for (; static_cast<int>(i) < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (; static_cast<int>(i) < count && ar.HoldsMore(); ++i) {
         // an entry whose record is the very one it stores keeps its state: its record is passed over
         const std::size_t at = ar.GetReadBytes();
         // The record that follows holds the very bytes the entry stored, its id first: passed

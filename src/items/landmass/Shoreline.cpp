@@ -111,7 +111,7 @@ void CShoreline::Serialize(CXMLArchive& ar, int major, int minor)
     if (counted)
         ar.LoadChildrenCount(count);
     styles.clear();
-    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
         CShorelineOptions style;
         style.Serialize(ar, major, minor);
         if (!ar.IsOk())

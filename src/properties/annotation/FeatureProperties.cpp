@@ -136,7 +136,7 @@ void CFeatureProperties::SerializeFillImages(CXMLArchive& ar)
     m_fillImages.clear();
     int count = 0;
     ar.LoadChildrenCount(count);
-    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
         CFeatureListEntry entry;
         ArchiveString(ar, XMLAttributeVLT::Text, entry.fileName, 0);
         ArchiveString(ar, XMLAttributeVLT::Text, entry.category, 1);

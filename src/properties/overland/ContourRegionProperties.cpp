@@ -31,7 +31,7 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
     if (count < 0 && ar.IsOk())
         return;  // no count in the file
     list.clear();
-    for (int i = 0; i < count && ar.IsOk() && !ar.IsExhausted(); ++i) {
+    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
         Gdiplus::Color color(0xFF000000U);
         ar.LoadAttribute(XMLAttributeVLT::Color, color);
         if (!ar.IsOk())

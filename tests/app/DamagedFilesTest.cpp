@@ -1,0 +1,520 @@
+// Damaged, foreign and hand-edited map files opened as a user opens them: each either opens whole
+// or is refused with one message, leaving no document open and the program usable. Files that are
+// no map at all (a picture, an empty file, a folder, a named pipe), seeded damage over the shipped
+// samples and the map of every kind in both forms, and the hand edits of the XML form.
+#include "VltPaths.h"
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include "AppTestSupport.h"
+#include "app/VizOdirazaDoc.h"
+#include "app/VizOdirazaDocManager.h"
+#include "items/landmass/AllKindsMap.h"
+
+namespace {
+
+const char* const kSamples[] = {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                                "Overland - The Saltmere Isle.vltx"};
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+const char* const kNewerVersion = "The file you selected was created by a newer version and cannot be opened.";
+
+bool IsFailureMessage(const wxString& message)
+{
+    return message.Contains("could not be read") || message.Contains("cannot be opened");
+}
+
+// What opening a file gave: whether a document opened, and the texts of the message boxes and the
+// titles of the other dialogs shown meanwhile (answered with Cancel).
+struct Outcome
+{
+    bool opened = false;
+    std::vector<wxString> messages;
+    size_t Failures() const { return size_t(std::count_if(messages.begin(), messages.end(), IsFailureMessage)); }
+};
+
+// A named pipe with no writer, and a watcher of the thread that made it: should that thread wait in
+// an open of the pipe (which waits for a writer that never comes), the watcher counts it and lets
+// the open go on by opening the pipe for writing.
+class UnwrittenPipe
+{
+public:
+    explicit UnwrittenPipe(const wxString& path) : m_path(path.fn_str())
+    {
+        ::mkfifo(m_path.c_str(), 0600);
+        const std::string wchan = "/proc/self/task/" + std::to_string(::gettid()) + "/wchan";
+        m_watcher = std::thread([this, wchan] {
+            while (!m_stop.load()) {
+                std::ifstream in(wchan);
+                std::string where;
+                in >> where;
+                if (where == "wait_for_partner") {
+                    ++m_waits;
+                    const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~UnwrittenPipe()
+    {
+        m_stop = true;
+        m_watcher.join();
+        ::unlink(m_path.c_str());
+    }
+    int Waits() const { return m_waits.load(); }
+
+private:
+    std::string m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_waits{0};
+    std::thread m_watcher;
+};
+
+// Address space a damaged file may make the program take beyond what it holds when the open starts:
+// a count of 2^31 items or points must fail before it reserves gigabytes.
+class AddressSpaceBound
+{
+public:
+    explicit AddressSpaceBound(rlim_t headroom)
+    {
+        ::getrlimit(RLIMIT_AS, &m_old);
+        std::ifstream status("/proc/self/statm");
+        unsigned long pages = 0;
+        status >> pages;
+        struct rlimit limit = m_old;
+        limit.rlim_cur = std::min<rlim_t>(m_old.rlim_max, rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom);
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceBound() { ::setrlimit(RLIMIT_AS, &m_old); }
+
+private:
+    struct rlimit m_old;
+};
+
+// Opens the file in a document of its own (the document's open step, without a view).
+Outcome OpenInDocument(const wxString& path, CVizOdirazaDoc& doc)
+{
+    Outcome outcome;
+    CDialogAnswerer answers(wxID_CANCEL);
+    outcome.opened = doc.DoOpenDocument(path);
+    outcome.messages = answers.messages;
+    return outcome;
+}
+
+class DamagedFiles : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        folder = TestHome() + "/damaged-files";
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override { CloseAllDocuments(); }
+
+    size_t OpenCount() { return wxDocManager::GetDocumentManager()->GetDocumentsVector().size(); }
+
+    // Opens the file as the command line and File > Open do (the manager's interactive open).
+    Outcome OpenAsTheUser(const wxString& path)
+    {
+        auto* manager = dynamic_cast<CVizOdirazaDocManager*>(wxDocManager::GetDocumentManager());
+        Outcome outcome;
+        CDialogAnswerer answers(wxID_CANCEL);
+        wxDocument* doc = manager->OpenMap(path);
+        outcome.opened = doc != nullptr;
+        outcome.messages = answers.messages;
+        return outcome;
+    }
+
+    // The map of every kind in the form the name gives.
+    std::string AllKindsMap(const char* name)
+    {
+        const wxString path = folder + "/" + name;
+        CVizOdirazaDoc* doc = MakeNewMap();
+        if (doc == nullptr)
+            return std::string();
+        CDocVars* vars = doc->DocVarsGetPointer();
+        vars->m_mapProperties.m_size = wxSize(1000, 700);
+        allkinds::FillChildren(*vars->m_landmasses.front());
+        const bool saved = doc->OnSaveDocument(path);
+        CloseAllDocuments();
+        return saved ? ReadBytes(path) : std::string();
+    }
+
+    wxString folder;
+};
+
+// ---------------------------------------------------------------------------- seeded damage
+
+// One seeded damage of a map file's bytes, and what it was for the failure's trace.
+std::string Damage(const std::string& whole, bool binary, std::mt19937& rng, std::string& what)
+{
+    std::string bytes = whole;
+    const auto at = [&](size_t n) { return n == 0 ? size_t(0) : size_t(rng() % n); };
+    switch (rng() % 5) {
+    case 0: {   // cut short: often inside the header, else anywhere
+        const size_t cut = rng() % 4 == 0 ? at(std::min<size_t>(bytes.size(), 40)) : at(bytes.size());
+        bytes.resize(cut);
+        what = "cut at " + std::to_string(cut);
+        break;
+    }
+    case 1: {   // bytes changed at seeded places
+        const int n = 1 + int(rng() % 4);
+        what = "changed at";
+        for (int i = 0; i < n && !bytes.empty(); ++i) {
+            const size_t p = at(bytes.size());
+            bytes[p] = char(bytes[p] ^ char(1 + rng() % 255));
+            what += " " + std::to_string(p);
+        }
+        break;
+    }
+    case 2: {   // a block repeated (a sync tool's doubled write)
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % 200));
+        bytes.insert(from, bytes.substr(from, length));
+        what = "repeated " + std::to_string(length) + " at " + std::to_string(from);
+        break;
+    }
+    case 3: {   // a block lost
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % 200));
+        bytes.erase(from, length);
+        what = "lost " + std::to_string(length) + " at " + std::to_string(from);
+        break;
+    }
+    default: {   // a length or count made huge
+        static const std::int32_t huge[] = {INT32_MAX, INT32_MIN, -1, 1 << 30, 0x10000000};
+        const std::int32_t value = huge[rng() % std::size(huge)];
+        if (binary) {
+            const size_t p = at(bytes.size() > 4 ? bytes.size() - 4 : 0);
+            if (bytes.size() >= 4)
+                std::memcpy(&bytes[p], &value, sizeof value);
+            what = "huge " + std::to_string(value) + " at " + std::to_string(p);
+        } else {
+            // a number in the text: an attribute's or an element's
+            std::vector<size_t> numbers;
+            for (size_t i = 1; i < bytes.size(); ++i)
+                if ((bytes[i] >= '0' && bytes[i] <= '9') && (bytes[i - 1] == '"' || bytes[i - 1] == '>'))
+                    numbers.push_back(i);
+            if (numbers.empty())
+                break;
+            const size_t p = numbers[at(numbers.size())];
+            size_t end = p;
+            while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9')
+                ++end;
+            bytes.replace(p, end - p, std::to_string(value));
+            what = "huge " + std::to_string(value) + " at " + std::to_string(p);
+        }
+        break;
+    }
+    }
+    return bytes;
+}
+
+// Opens the damaged copies one by one as the user opens a map (its view draws it once): each opens
+// whole (no failure told) or is refused with one message, within a bounded address space; a copy
+// that opens is saved in both forms now and then, and each of those opens again.
+void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary, unsigned seed, int copies)
+{
+    std::mt19937 rng(seed);
+    const wxString path = test.folder + (binary ? "/damaged.vlt" : "/damaged.vltx");
+    for (int i = 0; i < copies; ++i) {
+        std::string what;
+        const std::string bytes = Damage(whole, binary, rng, what);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " copy " << i << ": " << what);
+        WriteBytes(path, bytes);
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = test.OpenAsTheUser(path);
+        }
+        if (!outcome.opened) {
+            ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
+            ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion)
+                << "the message says what to do: " << outcome.messages[0];
+            ASSERT_EQ(test.OpenCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(outcome.Failures(), 0u) << "a map that opens was told the user as unreadable";
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+        // saved again now and then: the save and the two opens cost thrice the open itself
+        for (const char* name : i % 8 != 0 ? std::initializer_list<const char*>{}
+                                           : std::initializer_list<const char*>{"/resaved.vlt", "/resaved.vltx"}) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(test.folder + name)) << name;
+            CVizOdirazaDoc again;
+            const Outcome reopened = OpenInDocument(test.folder + name, again);
+            ASSERT_TRUE(reopened.opened) << "a map that opened and was saved opens again (" << name << ")";
+        }
+        CloseAllDocuments();
+    }
+}
+
+} // namespace
+
+// Files that are no map: each is refused with one message naming it, and no document stays open.
+// A named pipe is never opened: reading one waits for a writer that may never come.
+TEST_F(DamagedFiles, FilesThatAreNoMapAreRefusedWithoutWaiting)
+{
+    const wxString picture = folder + "/picture.vlt";
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Cartography/Dots.png", picture));
+    WriteBytes(folder + "/empty.vlt", "");
+    wxFileName::Mkdir(folder + "/folder.vlt", 0700);
+    wxFileName::Mkdir(folder + "/folder.vltx", 0700);
+    struct Case {
+        const char* name;
+        const char* reason;   // part of the message
+    } cases[] = {{"/picture.vlt", "not a map"}, {"/empty.vlt", "empty"},
+                 {"/folder.vlt", "a folder"},   {"/folder.vltx", "a folder"},
+                 {"/pipe.vlt", "named pipe"},   {"/pipe.vltx", "named pipe"}};
+    for (const auto [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const wxString path = folder + name;
+        std::unique_ptr<UnwrittenPipe> pipe;
+        if (wxString(name).StartsWith("/pipe"))
+            pipe = std::make_unique<UnwrittenPipe>(path);
+        const Outcome outcome = OpenAsTheUser(path);
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_EQ(OpenCount(), 0u);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_TRUE(outcome.messages[0].Contains(path)) << outcome.messages[0];
+        EXPECT_TRUE(outcome.messages[0].Contains(reason)) << outcome.messages[0];
+        if (pipe) {
+            EXPECT_EQ(pipe->Waits(), 0) << "the program waited in the open of the pipe, which without a writer "
+                                           "lasts for ever";
+        }
+    }
+}
+
+// Seeded damage over the map of every kind in both forms and over the shipped samples: cut short,
+// bytes changed, a block repeated or lost, a number made huge.
+TEST_F(DamagedFiles, SeededDamageOfTheBinaryFormOpensWholeOrIsRefusedOnce)
+{
+    const std::string whole = AllKindsMap("every-kind.vlt");
+    ASSERT_FALSE(whole.empty());
+    OpenDamagedCopies(*this, whole, true, 29u, 1000);
+}
+
+TEST_F(DamagedFiles, SeededDamageOfTheXmlFormOpensWholeOrIsRefusedOnce)
+{
+    const std::string whole = AllKindsMap("every-kind.vltx");
+    ASSERT_FALSE(whole.empty());
+    OpenDamagedCopies(*this, whole, false, 31u, 1000);
+}
+
+TEST_F(DamagedFiles, SeededDamageOfTheSamplesOpensWholeOrIsRefusedOnce)
+{
+    unsigned seed = 100;
+    for (const char* sample : kSamples)
+        OpenDamagedCopies(*this, ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample), false, seed++, 40);
+}
+
+// Hand edits of a map's XML form in a text editor, on the dungeon sample: each opens whole, with
+// the missing-font question where a face named is not installed, or is refused with one message
+// that says why and asks nothing before it. A map that opens saves in both forms and opens again.
+TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
+{
+    const std::string dungeon = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[1]);
+    const std::string city = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[0]);
+    const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    struct Edit {
+        const char* what;
+        const char* find;
+        const char* replace;
+        bool all;             // every occurrence, else the first
+        const char* refused;  // part of the one message, or null: the map opens
+        const std::string* sample = nullptr;   // the dungeon unless named
+        const char* asked = nullptr;           // the one dialog an opened map shows, or none
+    } edits[] = {
+        {"an element missing", "<Show>1</Show>", "", false, nullptr},
+        {"an element doubled", "<Show>0</Show>", "<Show>0</Show><Show>0</Show>", false, nullptr},
+        {"two elements reordered", "<Size>4</Size>\n        <Opacity>80</Opacity>",
+         "<Opacity>80</Opacity>\n        <Size>4</Size>", false, nullptr},
+        {"an unknown element in a group", "<Grid>", "<Grid><Dragon/>", false, nullptr},
+        {"an unknown element before the first group", "    <Grid>", "    <Dragon>5</Dragon>\n    <Grid>", false,
+         "no map"},
+        {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
+        {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
+        {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},
+        {"sizes infinite", "<Size>2</Size>", "<Size>inf</Size>", true, nullptr},
+        {"negative sizes", "<Size>4</Size>", "<Size>-5</Size>", true, nullptr},
+        {"opacity 300", "<Opacity>80</Opacity>", "<Opacity>300</Opacity>", true, nullptr},
+        {"a negative map size", "<SizeWX W=\"1120\" H=\"880\"/>", "<SizeWX W=\"-5\" H=\"880\"/>", true, nullptr},
+        {"a huge map size", "<SizeWX W=\"1120\" H=\"880\"/>", "<SizeWX W=\"2147483647\" H=\"2147483647\"/>", true,
+         nullptr},
+        {"kinds out of range", "<Type>0</Type>", "<Type>99</Type>", true, nullptr},
+        {"a point not a number", "X=\"", "X=\"nan", false, nullptr},
+        {"a negative count", "<Children Ct=\"10\"/>", "<Children Ct=\"-1\"/>", false, "count"},
+        {"a count of 2^31 - 1", "<Children Ct=\"10\"/>", "<Children Ct=\"2147483647\"/>", false, "count"},
+        {"point counts beyond their points", "c=\"", "c=\"9", true, "count"},
+        {"entities", "<Face0>Arial</Face0>", "<Face0>Arial &amp; &#65;&#x42; &lt;</Face0>", false, nullptr},
+        {"an undefined entity", "<Face0>Arial</Face0>", "<Face0>&unknown;</Face0>", false, nullptr},
+        {"a document type with entities", kDeclaration,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE VLT [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]>", false,
+         nullptr},
+        {"another encoding declared, the text ASCII", kDeclaration,
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", false, nullptr},
+        // saved by an editor in Latin-1: the title's letter é is one byte, no UTF-8
+        {"another encoding declared, and a text in it", "<Text0>The Drowned Crypt</Text0>",
+         "<Text0>The Drowned Crypt of Ren\xE9</Text0>", false, "ISO-8859-1"},
+        {"a byte order mark", kDeclaration, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, nullptr},
+        {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
+        {"a group not closed", "</Grid>", "", false, "line 3"},
+        {"no version", "version=\"0.27\"", "", false, nullptr},
+        {"a count as a word", "<Children Ct=\"10\"/>", "<Children Ct=\"ten\"/>", false, nullptr},
+        {"point counts as words", "c=\"", "c=\"ten", true, nullptr},
+        {"a face not installed here", "<Face0>Arial</Face0>", "<Face0>No Such Face</Face0>", true, nullptr, nullptr,
+         "Unavailable Font"},
+        {"a feature's artwork not here", "<Text0>Fountain.svg</Text0>", "<Text0>Gone.svg</Text0>", true, nullptr,
+         &city},
+        {"a texture not here", "<Text1>Cobbles.png</Text1>", "<Text1>Gone.png</Text1>", true, nullptr, &city},
+    };
+    const wxString path = folder + "/edited.vltx";
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        std::string text = e.sample != nullptr ? *e.sample : dungeon;
+        size_t edited = 0;
+        for (size_t p = text.find(e.find); p != std::string::npos; p = text.find(e.find, p + std::strlen(e.replace))) {
+            text.replace(p, std::strlen(e.find), e.replace);
+            ++edited;
+            if (!e.all)
+                break;
+        }
+        ASSERT_GT(edited, 0u);
+        if (std::strchr(e.replace, '\xE9') != nullptr)
+            text.replace(0, std::strlen(kDeclaration), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+        WriteBytes(path, text);
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = OpenAsTheUser(path);
+        }
+        if (e.refused != nullptr) {
+            EXPECT_FALSE(outcome.opened);
+            EXPECT_EQ(OpenCount(), 0u);
+            ASSERT_EQ(outcome.messages.size(), 1u)
+                << "the first: " << (outcome.messages.empty() ? wxString() : outcome.messages[0]);
+            EXPECT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            EXPECT_TRUE(outcome.messages[0].Contains(e.refused)) << outcome.messages[0];
+            continue;
+        }
+        ASSERT_TRUE(outcome.opened) << (outcome.messages.empty() ? wxString() : outcome.messages.back());
+        EXPECT_EQ(outcome.messages, e.asked != nullptr ? std::vector<wxString>{e.asked} : std::vector<wxString>{});
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+        for (const char* name : {"/resaved.vlt", "/resaved.vltx"}) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(folder + name)) << name;
+            CVizOdirazaDoc again;
+            EXPECT_TRUE(OpenInDocument(folder + name, again).opened) << name;
+        }
+        CloseAllDocuments();
+    }
+}
+
+// A map opened by its name alone, as from a terminal in its folder (the command line hands the name
+// on as typed), whose background image has moved with it: the image is found beside the map, as
+// for a map opened by its full path, and nothing is asked.
+TEST_F(DamagedFiles, ArtBesideAMapOpenedByItsNameAloneIsFound)
+{
+    const wxString maps = folder + "/by-name";
+    wxFileName::Mkdir(maps, 0700, wxPATH_MKDIR_FULL);
+    {
+        CVizOdirazaDoc* doc = MakeNewMap();
+        CCanvasProperties canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties();
+        canvas.m_image.SetShow(true);
+        canvas.m_image.SetFileName("/old/place/maps/sand.png");
+        doc->DocVarsGetPointer()->m_canvas.SetProperties(canvas);
+        ASSERT_TRUE(doc->OnSaveDocument(maps + "/coast.vltx"));
+        CloseAllDocuments();
+    }
+    ASSERT_TRUE(wxCopyFile(wxString(VLT_RESOURCES_DIR) + "/Textures/Cartography/Dots.png", maps + "/sand.png"));
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(maps));
+    const Outcome outcome = OpenAsTheUser("coast.vltx");
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
+    auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+    const wxString image = doc->DocVarsGetPointer()->m_canvas.GetProperties().m_image.GetFileName();
+    EXPECT_TRUE(wxFileName(image).SameAs(wxFileName(maps + "/sand.png"))) << image;
+    EXPECT_TRUE(wxFileName(image).IsAbsolute()) << image << ": found while the working folder was the map's";
+}
+
+// A binary map cut off exactly between two records, where a list still announces more: a map of two
+// landmasses cut after the first, and an island with two children of a kind cut after the first
+// (for the kind whose list the file stores last, the cut falls between two records). Each is
+// refused as cut off: opened, it would show fewer landmasses or children as the whole map, and a
+// save would drop the rest for good.
+TEST_F(DamagedFiles, BinaryMapsCutBetweenTwoRecordsAreRefused)
+{
+    // a new map; with an island holding that many children of the kind when there are two landmasses
+    const auto saved = [this](int landmasses, ItemType kind, int children) {
+        const wxString path = folder + "/between.vlt";
+        CVizOdirazaDoc* doc = MakeNewMap();
+        if (doc == nullptr)
+            return std::string();
+        if (landmasses > 1) {
+            auto* island = new CLandmassItem();
+            landtest::SetRectCoast(*island, Gdiplus::RectF(100, 100, 500, 300));
+            for (int i = 0; i < children; ++i)
+                island->lists[kind].push_back(landtest::MakeChild(kind, Gdiplus::RectF(120.0f + 70.0f * float(i), 140, 50, 35)));
+            doc->DocVarsGetPointer()->m_landmasses.push_back(island);
+        }
+        const bool ok = doc->OnSaveDocument(path);
+        CloseAllDocuments();
+        return ok ? ReadBytes(path) : std::string();
+    };
+    const auto refused = [this](const std::string& bytes) {
+        const wxString path = folder + "/cut-between.vlt";
+        WriteBytes(path, bytes);
+        const Outcome outcome = OpenAsTheUser(path);
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_EQ(OpenCount(), 0u);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_TRUE(outcome.messages[0].Contains("earlier copy")) << outcome.messages[0];
+        CloseAllDocuments();
+    };
+    {
+        SCOPED_TRACE("a landmass");
+        const std::string one = saved(1, ITEM_REGION, 0), two = saved(2, ITEM_REGION, 0);
+        ASSERT_GT(two.size(), one.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < one.size(); ++i)
+            differ += one[i] != two[i];
+        ASSERT_LE(differ, 4u) << "the longer map is the shorter with its landmass count changed, and the island";
+        refused(two.substr(0, one.size()));
+    }
+    for (ItemType kind : landtest::HeldKinds()) {
+        SCOPED_TRACE(kind);
+        const std::string one = saved(2, kind, 1), two = saved(2, kind, 2);
+        ASSERT_GT(two.size(), one.size());
+        refused(two.substr(0, one.size()));
+    }
+}
