@@ -1,0 +1,231 @@
+// Operations on the whole selection of a big map in the real program: the main frame with its
+// panes, a 16,000 x 16,000 map of 10,000 mixed items and a 4,096 x 4,096 map of 100,000
+// (bench/MixedMap.h), saved and opened as a user opens them, every item selected with Select All.
+// Each step is timed until the event queue has run dry and every pane has painted; against a full
+// repaint of the view in the same run:
+//   - Nudge: an arrow press and its release with the transform tool (left and right by turns);
+//   - NudgeUndo, NudgeRedo: Edit > Undo and Redo of such a nudge, by turns (each row their mean);
+// VLT_BENCH_MAPS ("16000x10000,4096x100000", the default) names the maps.
+#include "BenchProgram.h"
+#include <benchmark/benchmark.h>
+#include "MixedMap.h"
+#include "PerfControl.h"
+#include "RatioReporter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/utils.h>
+
+#include "app/VizOdirazaDoc.h"
+#include "frame/MainFrameWx.h"
+#include "view/MapWindow.h"
+#include "view/VLTView.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+std::string g_home;
+CMainFrameWx* g_frame = nullptr;
+CVizOdirazaDoc* g_doc = nullptr;
+CVLTView* g_view = nullptr;
+long g_open = -1;   // side * 1,000,000 + items of the open map
+
+struct MapSize {
+    int side, items;
+};
+
+// Runs the queue dry and paints every pane the step changed.
+void Settle();
+
+// One timed step: done, the queue run dry and the panes painted, sampled alone under perf.
+template <class F>
+void Step(F&& step)
+{
+    Perf().Send("enable\n");
+    step();
+    Settle();
+    Perf().Send("disable\n");
+}
+
+void Settle()
+{
+    for (int idle = 0; idle < 2;) {
+        const bool pending = wxTheApp->Pending() || wxTheApp->HasPendingEvents();
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        idle = pending ? 0 : idle + 1;
+    }
+    g_frame->Update();
+}
+
+void CloseMap()
+{
+    if (g_doc == nullptr)
+        return;
+    g_doc->Modify(false);
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    Pump(100);
+    g_doc = nullptr;
+    g_view = nullptr;
+    g_open = -1;
+}
+
+void Menu(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    g_frame->GetEventHandler()->ProcessEvent(command);
+}
+
+void Key(int code)
+{
+    wxWindow* window = g_view->GetScrolledWindow();
+    for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+}
+
+// Opens the map of the benchmark's arguments (side, items) with the transform tool, every item
+// selected.
+bool Ready(benchmark::State& state)
+{
+    const int side = int(state.range(0)), items = int(state.range(1));
+    const long key = long(side) * 1000000 + items;
+    if (g_open != key) {
+        CloseMap();
+        const wxString path = wxString::Format("%s/whole-%d-%d.vlt", g_home.c_str(), side, items);
+        if (!mixedmap::WriteMixedMap(path, side, items)) {
+            state.SkipWithError("the map cannot be written");
+            return false;
+        }
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        g_doc = dynamic_cast<CVizOdirazaDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+        for (int i = 0; i < 1200 && g_doc != nullptr; ++i) {
+            g_view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+            if (g_view != nullptr && g_view->IsInitialized())
+                break;
+            Pump(50);
+        }
+        Pump(300);
+        g_view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        if (g_doc == nullptr || g_view == nullptr) {
+            state.SkipWithError("the map did not open");
+            return false;
+        }
+        g_open = key;
+        g_frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        g_view->GetScrolledWindow()->SetFocus();
+        Settle();
+    }
+    Menu(wxID_SELECTALL);
+    Settle();
+    return true;
+}
+
+void FullRepaint(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    for (auto _ : state) {
+        g_view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, PointF(-1, -1));
+        Settle();
+    }
+}
+
+void Nudge(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    bool right = true;
+    for (auto _ : state) {
+        Step([&] { Key(right ? WXK_RIGHT : WXK_LEFT); });
+        right = !right;
+    }
+}
+
+// Undo and Redo of one nudge by turns.
+void NudgeUndoRedo(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    Key(WXK_DOWN);
+    Settle();
+    bool undo = true;
+    for (auto _ : state) {
+        Step([&] { Menu(undo ? 8023 : 8024); });
+        undo = !undo;
+    }
+    if (!undo) {
+        Menu(8024);
+        Settle();
+    }
+}
+
+std::vector<MapSize> Maps()
+{
+    std::vector<MapSize> maps;
+    const char* named = std::getenv("VLT_BENCH_MAPS");
+    std::string text = named != nullptr ? named : "16000x10000,4096x100000";
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos)
+            end = text.size();
+        int side = 0, items = 0;
+        if (std::sscanf(text.substr(at, end - at).c_str(), "%dx%d", &side, &items) == 2 && side > 0 && items > 0)
+            maps.push_back({side, items});
+        at = end + 1;
+    }
+    return maps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    g_home = StartProgramForBench(argc, argv, "/tmp/vlt-bench-whole-XXXXXX");
+    if (g_home.empty())
+        return 1;
+    g_frame = MakeBenchFrame();
+    Pump(500);
+
+    struct Row {
+        const char* name;
+        void (*run)(benchmark::State&);
+        const char* label;
+    };
+    const Row rows[] = {{"FullRepaint", FullRepaint, nullptr},
+                        {"Nudge", Nudge, "nudge of everything"},
+                        {"NudgeUndoRedo", NudgeUndoRedo, "undo or redo of that nudge"}};
+    const std::vector<MapSize> maps = Maps();
+    for (const MapSize& map : maps)
+        for (const Row& row : rows)
+            benchmark::RegisterBenchmark(row.name, row.run)
+                ->Args({map.side, map.items})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2)
+                ->Repetitions(3)->ReportAggregatesOnly(true);
+
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const MapSize& map : maps) {
+        const std::string args = "/" + std::to_string(map.side) + "/" + std::to_string(map.items);
+        const std::string what = " (" + std::to_string(map.side) + " px, " + std::to_string(map.items) + " items)";
+        for (const Row& row : rows)
+            if (row.label != nullptr)
+                reporter.PrintRatio((std::string(row.label) + " / full repaint" + what).c_str(), row.name + args,
+                                    "FullRepaint" + args);
+    }
+    CloseMap();
+    g_frame->Destroy();
+    Pump(100);
+    EndProgramForBench(g_home);
+    benchmark::Shutdown();
+    return 0;
+}

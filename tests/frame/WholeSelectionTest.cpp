@@ -1,0 +1,113 @@
+// Edits of a whole selection of a mixed map (Select All, then the edit): the changed area covers
+// most of the map, which is composed whole in bands on the worker threads, and the moved rivers
+// drawn again side by side. Each step leaves the bytes, selection and pixels that the same step
+// leaves on one thread (every compose partial under its clip, one river after another), the view
+// shows what a full re-render shows, and an undo and redo give back the bytes of the states they
+// return to.
+#include <functional>
+#include <string>
+#include <vector>
+#include "DocumentBytes.h"
+#include "MixedMapFixture.h"
+#include "items/core/parent/ConcurrentPreRender.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+class WholeSelection : public stale::MixedMapFixture
+{
+protected:
+    void SetUp() override
+    {
+        stale::MixedMapFixture::SetUp();
+        Open(800, 600);
+        if (HasFatalFailure())
+            return;
+        // small items over the whole map (the benchmarks' mix), on a map big enough for its
+        // pictures to be composed in bands
+        m_path = m_folder + "/whole.vlt";
+        ASSERT_TRUE(mixedmap::WriteMixedMap(m_path, kSide, 700));
+    }
+    void TearDown() override
+    {
+        concurrentprerender::SetWorkers(0);
+        stale::MixedMapFixture::TearDown();
+    }
+
+    struct Step {
+        std::string what;
+        std::function<void()> run;
+    };
+    // The map opened afresh with the transform tool and the steps run on it with the given
+    // number of worker threads (0: the default); what each step leaves. Each step is checked
+    // against a full re-render, and each undo and redo against the bytes it returns to.
+    std::vector<stale::StepOutcome> Run(int workers, const std::vector<Step>& steps)
+    {
+        concurrentprerender::SetWorkers(workers);
+        std::vector<stale::StepOutcome> outcomes;
+        Reopen(m_path);
+        if (HasFatalFailure())
+            return outcomes;
+        std::vector<std::vector<std::uint8_t>> states{DocumentBytes(doc->DocVarsGetPointer())};
+        size_t at = 0;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what + " with " + std::to_string(concurrentprerender::Workers()) + " workers");
+            step.run();
+            const std::vector<std::uint8_t> bytes = DocumentBytes(doc->DocVarsGetPointer());
+            if (step.what.rfind("undo", 0) == 0) {
+                EXPECT_GT(at, 0u);
+                at = at > 0 ? at - 1 : 0;
+                EXPECT_TRUE(bytes == states[at]) << "the undo did not give back the bytes before its step";
+            } else if (step.what.rfind("redo", 0) == 0) {
+                EXPECT_LT(at + 1, states.size());
+                at = std::min(at + 1, states.size() - 1);
+                EXPECT_TRUE(bytes == states[at]) << "the redo did not give back the bytes after its step";
+            } else if (bytes != states[at]) {
+                states.resize(at + 1);
+                states.push_back(bytes);
+                ++at;
+            }
+            outcomes.push_back(RecordStep(step.what, true));
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << d.Text();
+        }
+        return outcomes;
+    }
+    // The steps run on one thread and on the workers leave the same.
+    void ExpectSameOnOneThreadAndOnTheWorkers(const std::vector<Step>& steps)
+    {
+        const std::vector<stale::StepOutcome> one = Run(1, steps);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<stale::StepOutcome> many = Run(0, steps);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_GT(concurrentprerender::Workers(), 1) << "no worker threads: the banded composes are not taken";
+        int undos = 0;
+        ExpectSameSteps(many, one, &undos);
+    }
+    void SelectAll()
+    {
+        Menu(wxID_SELECTALL);
+        ASSERT_TRUE(view->IsMultiSelection());
+    }
+
+    static constexpr int kSide = 1500;
+    wxString m_path;
+};
+
+// Select All, arrow nudges (the second one finds the rivers' pictures of the first), their undo
+// and redo.
+TEST_F(WholeSelection, NudgesOfEverythingWithTheirUndoAndRedo)
+{
+    ExpectSameOnOneThreadAndOnTheWorkers({
+        {"select all", [&] { SelectAll(); }},
+        {"nudge right", [&] { Nudge(WXK_RIGHT, 2); }},
+        {"nudge down", [&] { Nudge(WXK_DOWN, 1); }},
+        {"undo the nudge down", [&] { Menu(8023); }},
+        {"undo the nudge right", [&] { Menu(8023); }},
+        {"redo the nudge right", [&] { Menu(8024); }},
+        {"nudge left", [&] { Nudge(WXK_LEFT, 3); }},
+    });
+}
+
+} // namespace
