@@ -169,6 +169,124 @@ void NudgeUndoRedo(benchmark::State& state)
     }
 }
 
+// Edit > Select All after Deselect (untimed).
+void SelectAll(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Menu(8029);
+        Settle();
+        state.ResumeTiming();
+        Step([] { Menu(wxID_SELECTALL); });
+    }
+}
+
+// Delete, then (the next two rows) its Undo and Redo; each row times its own step, the others
+// untimed.
+void DeleteStep(benchmark::State& state, int timed)
+{
+    if (!Ready(state))
+        return;
+    for (auto _ : state) {
+        for (int step = 0; step < 3; ++step) {
+            const int id = step == 0 ? 8030 : step == 1 ? 8023 : 8024;
+            if (step == timed) {
+                Step([id] { Menu(id); });
+            } else {
+                state.PauseTiming();
+                Menu(id);
+                Settle();
+                state.ResumeTiming();
+            }
+        }
+        state.PauseTiming();
+        Menu(8023);
+        Settle();
+        Menu(wxID_SELECTALL);
+        Settle();
+        state.ResumeTiming();
+    }
+}
+void Delete(benchmark::State& state) { DeleteStep(state, 0); }
+void DeleteUndo(benchmark::State& state) { DeleteStep(state, 1); }
+void DeleteRedo(benchmark::State& state) { DeleteStep(state, 2); }
+
+// Edit > Group and Ungroup by turns.
+void GroupUngroup(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    bool group = true;
+    for (auto _ : state) {
+        Step([group] { Menu(group ? 8061 : 8062); });
+        group = !group;
+    }
+    if (!group) {
+        Menu(8062);
+        Settle();
+    }
+}
+
+// Edit > Copy, then Paste (the next row; its copies taken away again with Undo, untimed).
+void CopyStep(benchmark::State& state, bool paste)
+{
+    if (!Ready(state))
+        return;
+    if (paste) {
+        Menu(wxID_COPY);
+        Settle();
+    }
+    for (auto _ : state) {
+        Step([paste] { Menu(paste ? wxID_PASTE : wxID_COPY); });
+        if (paste) {
+            state.PauseTiming();
+            Menu(8023);
+            Settle();
+            Menu(wxID_SELECTALL);
+            Settle();
+            state.ResumeTiming();
+        }
+    }
+}
+void Copy(benchmark::State& state) { CopyStep(state, false); }
+void Paste(benchmark::State& state) { CopyStep(state, true); }
+
+void Mouse(wxEventType type, wxPoint at, bool left)
+{
+    wxWindow* window = g_view->GetScrolledWindow();
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetLeftDown(left);
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// The selection dragged with the mouse from the window's middle, 30 window pixels across in five
+// moves, and released (right and back by turns).
+void Drag(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    const wxSize size = g_view->GetScrolledWindow()->GetClientSize();
+    const wxPoint from(size.x / 2, size.y / 2);
+    int direction = 1;
+    for (auto _ : state) {
+        Step([&] {
+            Mouse(wxEVT_MOTION, from, false);
+            Mouse(wxEVT_LEFT_DOWN, from, true);
+            for (int i = 1; i <= 5; ++i) {
+                Mouse(wxEVT_MOTION, wxPoint(from.x + direction * 6 * i, from.y), true);
+                Settle();
+            }
+            Mouse(wxEVT_LEFT_UP, wxPoint(from.x + direction * 30, from.y), false);
+        });
+        direction = -direction;
+    }
+}
+
 std::vector<MapSize> Maps()
 {
     std::vector<MapSize> maps;
@@ -204,7 +322,15 @@ int main(int argc, char** argv)
     };
     const Row rows[] = {{"FullRepaint", FullRepaint, nullptr},
                         {"Nudge", Nudge, "nudge of everything"},
-                        {"NudgeUndoRedo", NudgeUndoRedo, "undo or redo of that nudge"}};
+                        {"NudgeUndoRedo", NudgeUndoRedo, "undo or redo of that nudge"},
+                        {"SelectAll", SelectAll, "select all"},
+                        {"Delete", Delete, "delete of everything"},
+                        {"DeleteUndo", DeleteUndo, "undo of that delete"},
+                        {"DeleteRedo", DeleteRedo, "redo of that delete"},
+                        {"GroupUngroup", GroupUngroup, "group or ungroup of everything"},
+                        {"Copy", Copy, "copy of everything"},
+                        {"Paste", Paste, "paste of everything"},
+                        {"Drag", Drag, "mouse drag of everything"}};
     const std::vector<MapSize> maps = Maps();
     for (const MapSize& map : maps)
         for (const Row& row : rows)

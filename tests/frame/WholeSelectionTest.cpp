@@ -110,4 +110,28 @@ TEST_F(WholeSelection, NudgesOfEverythingWithTheirUndoAndRedo)
     });
 }
 
+// Select All, then Delete with its undo and redo, Group and Ungroup, Copy and Paste (the copies
+// pasted over the map), and a drag with the mouse.
+TEST_F(WholeSelection, DeleteGroupPasteAndDragOfEverything)
+{
+    ExpectSameOnOneThreadAndOnTheWorkers({
+        {"select all", [&] { SelectAll(); }},
+        {"delete", [&] { Menu(8030); }},
+        {"undo the delete", [&] { Menu(8023); }},
+        {"redo the delete", [&] { Menu(8024); }},
+        {"undo the delete again", [&] { Menu(8023); }},
+        {"select all again", [&] { SelectAll(); }},
+        {"group", [&] { Menu(8061); }},
+        {"ungroup", [&] { Menu(8062); }},
+        {"copy and paste", [&] {
+             Menu(wxID_COPY);
+             Menu(wxID_PASTE);
+         }},
+        {"undo the paste", [&] { Menu(8023); }},
+        {"select all for the drag", [&] { SelectAll(); }},
+        {"drag", [&] { Drag(PointF(300, 250), PointF(340, 270)); }},
+        {"undo the drag", [&] { Menu(8023); }},
+    });
+}
+
 } // namespace
