@@ -4,8 +4,20 @@
 // Each step is timed until the event queue has run dry and every pane has painted; against a full
 // repaint of the view in the same run:
 //   - Nudge: an arrow press and its release with the transform tool (left and right by turns);
-//   - NudgeUndo, NudgeRedo: Edit > Undo and Redo of such a nudge, by turns (each row their mean);
-// VLT_BENCH_MAPS ("16000x10000,4096x100000", the default) names the maps.
+//   - NudgeUndoRedo: Edit > Undo and Redo of such a nudge, by turns (the row their mean);
+//   - SelectAll: Edit > Select All (the Deselect before it untimed);
+//   - Delete, DeleteUndo, DeleteRedo: Edit > Delete, its Undo and its Redo, each row timing its
+//     own step (the others, and the undo and Select All that follow, untimed);
+//   - GroupUngroup: Edit > Group and Ungroup by turns;
+//   - Copy, Paste: Edit > Copy; Edit > Paste of that copy (the copies' undo untimed);
+//   - Drag: the selection dragged with the mouse from the window's middle, 30 pixels in five
+//     moves, and released.
+// Not here: a property change in the properties window, which shows no panel for a selection of
+// several kinds.
+// VLT_BENCH_MAPS ("16000x10000" by default; "16000x10000,4096x100000" for both) names the maps;
+// VLT_BENCH_TOOL=select runs the steps with the select tool in place of the transform tool, which
+// draws the selection's handles round its centre, measured over every selected outline (on the
+// map of 100,000 items that measure takes minutes).
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "MixedMap.h"
@@ -121,7 +133,10 @@ bool Ready(benchmark::State& state)
             return false;
         }
         g_open = key;
-        g_frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        // VLT_BENCH_TOOL=select keeps the select tool (the rows but the nudges and the drag)
+        const char* tool = std::getenv("VLT_BENCH_TOOL");
+        const bool select = tool != nullptr && std::string(tool) == "select";
+        g_frame->ToolSelection(select ? TOOL_SELECT : TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
         g_view->GetScrolledWindow()->SetFocus();
         Settle();
     }
@@ -291,7 +306,7 @@ std::vector<MapSize> Maps()
 {
     std::vector<MapSize> maps;
     const char* named = std::getenv("VLT_BENCH_MAPS");
-    std::string text = named != nullptr ? named : "16000x10000,4096x100000";
+    std::string text = named != nullptr ? named : "16000x10000";
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find(',', at);
         if (end == std::string::npos)

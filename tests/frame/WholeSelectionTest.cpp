@@ -9,7 +9,10 @@
 #include <vector>
 #include "DocumentBytes.h"
 #include "MixedMapFixture.h"
+#include "controls/CustomTreeCtrl.h"
 #include "items/core/parent/ConcurrentPreRender.h"
+#include "view/ViewEvents.h"
+#include "windows/LayersWnd.h"
 
 using namespace Gdiplus;
 
@@ -24,6 +27,7 @@ protected:
         Open(800, 600);
         if (HasFatalFailure())
             return;
+        BecomeMainFrame(frame);  // the frame the layers rows and the selection's notices go to
         // small items over the whole map (the benchmarks' mix), on a map big enough for its
         // pictures to be composed in bands
         m_path = m_folder + "/whole.vlt";
@@ -69,6 +73,18 @@ protected:
                 ++at;
             }
             outcomes.push_back(RecordStep(step.what, true));
+            // the layers tree as the step left it, against the tree filled afresh from the map
+            const std::vector<std::string> rows = TreeRows();
+            wxCommandEvent fill(UWM_UPDATE_LAYERS, 0);
+            frame->GetEventHandler()->ProcessEvent(fill);
+            Settle();
+            const std::vector<std::string> fresh = TreeRows();
+            std::string shown;
+            for (size_t i = 0; i < std::max(rows.size(), fresh.size()) && shown.size() < 600; ++i)
+                if (i >= rows.size() || i >= fresh.size() || rows[i] != fresh[i])
+                    shown += "\n  row " + std::to_string(i) + ": " + (i < rows.size() ? rows[i] : "-") + " | afresh " +
+                             (i < fresh.size() ? fresh[i] : "-");
+            EXPECT_TRUE(rows == fresh) << "the layers tree differs from the one filled afresh:" << shown;
             const stale::Difference d = AgainstFullRender();
             EXPECT_EQ(d.pixels, 0) << d.Text();
         }
@@ -84,6 +100,24 @@ protected:
         ASSERT_GT(concurrentprerender::Workers(), 1) << "no worker threads: the banded composes are not taken";
         int undos = 0;
         ExpectSameSteps(many, one, &undos);
+    }
+    // Every row of the layers tree, depth first: its depth, label, eye and image.
+    std::vector<std::string> TreeRows()
+    {
+        std::vector<std::string> rows;
+        CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
+        const std::function<void(wxTreeItemId, int)> walk = [&](wxTreeItemId node, int depth) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(node, cookie); child.IsOk();
+                 child = tree->GetNextChild(node, cookie)) {
+                rows.push_back(std::to_string(depth) + " " + std::string(tree->GetItemText(child).utf8_str()) + " " +
+                               std::to_string(tree->GetItemState(child)) + " " +
+                               std::to_string(tree->GetItemImage(child)));
+                walk(child, depth + 1);
+            }
+        };
+        walk(tree->GetRootItem(), 0);
+        return rows;
     }
     void SelectAll()
     {
