@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
@@ -679,10 +680,14 @@ void CMainFrameWx::OnLayersTreeAddMultipleItems(wxCommandEvent& event)
         return;
     std::vector<CLayersItem> valid;
     bool locked = false;
+    // Records of new rows at a list's end stand for their parent (a paste's thousands of them for
+    // the one landmass): each item is looked through for a lock once.
+    std::unordered_set<CItem*> looked;
     for (const CLayersItem& record : records)
         if (CItem* item = ResolveLayersRecord(record, *doc->DocVarsGetPointer()); item != nullptr) {
             valid.push_back(record);
-            locked = locked || CLayersWnd::HoldsALock(item);
+            if (!locked && looked.insert(item).second)
+                locked = CLayersWnd::HoldsALock(item);
         }
     if (valid.empty())
         return;

@@ -356,7 +356,9 @@ bool CVLTView::IsGroupSelected()
     CLandmassItem* base = list.front();
     if (!base->IsChildSelected())
         return !mismatch && group != -1;
-    for (CItem* child = base->GetFirstSelectedChild(); child != nullptr; child = base->GetNextSelectedChild(child)) {
+    std::vector<CItem*> walk;
+    base->GetSelectedChildrenWalk(walk);
+    for (CItem* child : walk) {
         const int own = child->GetGroupNumber();
         if (own == -1)
             return false;

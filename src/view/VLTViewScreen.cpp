@@ -276,6 +276,32 @@ void CopyShownRows(const BYTE* buffer, INT bw, INT bh, INT x0, INT y0, BYTE* sur
     }
 }
 
+// Whether the region covers at least half of the W x H map's pixels (its parts added up), where
+// the whole compose runs in bands on the workers: composing most of a big map under the region's
+// clip on one thread takes many times longer than composing all of it in bands, to the same pixels.
+bool CoversMostOfMap(const Region& region, int W, int H)
+{
+    if (g_plainPaint || concurrentprerender::Workers() <= 1 || W <= 0 || H <= 0)
+        return false;
+    const INT count = INT(region.GetRegionScansCount(nullptr));
+    if (count <= 0)
+        return false;
+    std::vector<Rect> parts(static_cast<size_t>(count));
+    INT written = count;
+    if (region.GetRegionScans(nullptr, parts.data(), &written) != Ok)
+        return false;
+    long long covered = 0;
+    for (INT i = 0; i < std::min(written, count); ++i) {
+        const Rect& r = parts[size_t(i)];
+        const long long left = std::clamp<long long>(r.X, 0, W);
+        const long long right = std::clamp<long long>((long long)r.X + r.Width, left, W);
+        const long long top = std::clamp<long long>(r.Y, 0, H);
+        const long long bottom = std::clamp<long long>((long long)r.Y + r.Height, top, H);
+        covered += (right - left) * (bottom - top);
+    }
+    return 2 * covered >= (long long)W * H;
+}
+
 // Whether the canvas's pre-rendered bitmap writes every pixel of a back buffer of the map's size.
 bool CanvasCovers(const CCanvas& canvas, int W, int H)
 {
@@ -609,9 +635,11 @@ void CVLTView::DrawScreenMap()
         fresh = true;
     }
     Graphics* graphics = m_pBackBufferGraphics;
-    // A dirty region made infinite (Select All marks it so) is composed as a whole update.
+    // A dirty region made infinite (Select All marks it so), or one over most of the map, is
+    // composed as a whole update.
     const bool wholeUpdate = fresh || m_screenUpdateType == SCREEN_UPDATE_FULL ||
-                             (m_screenUpdateType != SCREEN_UPDATE_VIEW && IsDirtyInfinite());
+                             (m_screenUpdateType != SCREEN_UPDATE_VIEW &&
+                              (IsDirtyInfinite() || CoversMostOfMap(m_dirtyRegion, W, H)));
     if (wholeUpdate)
         graphics->ResetClip();
     else

@@ -266,11 +266,11 @@ wxTreeItemId CLayersWnd::ChildAt(wxTreeItemId node, int place) const
 {
     if (!node.IsOk() || place < 0)
         return wxTreeItemId();
-    wxTreeItemIdValue cookie;
-    wxTreeItemId child = m_tree->GetFirstChild(node, cookie);
-    for (int i = 0; i < place && child.IsOk(); ++i)
-        child = m_tree->GetNextSibling(child);
-    return child;
+    // Reached directly: the generic tree control's child cookie is the index of the next child.
+    // (Stepping from sibling to sibling numbered the parent's children again after every
+    // deletion, and a delete of thousands of rows took that for each of them.)
+    wxTreeItemIdValue cookie = reinterpret_cast<wxTreeItemIdValue>(static_cast<size_t>(place));
+    return m_tree->GetNextChild(node, cookie);
 }
 
 int CLayersWnd::PlaceOf(wxTreeItemId node) const
@@ -319,7 +319,7 @@ void CLayersWnd::UpdateBranchEye(wxTreeItemId branch)
     }
     bool shown = false;
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = m_tree->GetFirstChild(branch, cookie); c.IsOk() && !shown; c = m_tree->GetNextSibling(c))
+    for (wxTreeItemId c = m_tree->GetFirstChild(branch, cookie); c.IsOk() && !shown; c = m_tree->GetNextChild(branch, cookie))
         shown = Eye(c) == 1;
     SetEye(branch, shown ? 1 : 0);
     if (branch != canvas && m_tree->GetItemParent(branch) == canvas)

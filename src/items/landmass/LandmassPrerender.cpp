@@ -474,6 +474,14 @@ void DrawWindroses(Graphics& graphics, Bitmap* bitmap, const std::vector<CItem*>
     copyBeside(true);
 }
 
+// Whether the rectangle (x, y, w, h) covers at least half of a W x H bitmap's pixels.
+bool MostOf(long long x, long long y, long long w, long long h, long long W, long long H)
+{
+    const long long left = std::clamp(x, 0LL, W), right = std::clamp(x + w, left, W);
+    const long long top = std::clamp(y, 0LL, H), bottom = std::clamp(y + h, top, H);
+    return W > 0 && H > 0 && 2 * (right - left) * (bottom - top) >= W * H;
+}
+
 } // namespace
 
 RectF CLandmassItem::BoundsForStep(CItem* child, ItemType kind)
@@ -626,6 +634,16 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
     if ((tDx < tBx && tDx + W > tBx + std::trunc(std::ceil(b.Width))) ||
         (tDy < tBy && tDy + H > tBy + std::trunc(std::ceil(b.Height))))
         whole = true;
+    // A changed rectangle over most of the bitmap (a whole selection moved) is composed whole
+    // where that is done in bands on the workers: one thread composing most of a big map under a
+    // clip takes many times longer, and the pixels are the same.
+    BandPlan bands;
+    bool banded = false;
+    if (!whole && MostOf(x0 - static_cast<int>(tDx), y0 - static_cast<int>(tDy), w, h, W, H)) {
+        banded = PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging, appData.m_previewQuality,
+                           bands);
+        whole = banded;
+    }
     if (whole) {
         w = h = 0;
         // Every child is composed; their boxes are measured again by the next partial compose.
@@ -643,9 +661,9 @@ void CLandmassItem::PreRenderCombined(bool, wxString, RectF dirty, bool)
         graphics.SetClip(&stepClip, CombineModeReplace);
     }
 
-    BandPlan bands;
-    const bool banded = whole && PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging,
-                                           appData.m_previewQuality, bands);
+    if (whole && !banded)
+        banded = PlanBands(*this, bitmap, tDx, tDy, b, fresh && cleared, appData.m_bDragging, appData.m_previewQuality,
+                           bands);
     // Kept memory not cleared yet (the island's is cleared below with the copy of its own bitmap).
     const auto clearAll = [&] {
         if (cleared)

@@ -1341,10 +1341,19 @@ std::vector<bool> CRiverItem::PreRenderMovedAll(const std::vector<CRiverItem*>& 
             tested.push_back(i);
     }
     concurrentprerender::RunEach(tested.size(), [&](size_t k) { rivers[tested[k]]->RunMoveTest(tests[tested[k]]); });
-    std::vector<bool> kept(rivers.size());
+    // The rivers drawn again that draw alone (each into its own bitmap, reading its parent's
+    // outline) are drawn side by side, as a full re-render draws them; the others here in order.
+    std::vector<size_t> alone, here;
+    const bool deferred = CDeferredPreRenders::Active() != nullptr;
     for (size_t i = 0; i < rivers.size(); ++i)
+        (!deferred && !tests[i].same && concurrentprerender::PreRendersAlone(rivers[i]) ? alone : here).push_back(i);
+    std::vector<char> kept(rivers.size(), 0);
+    concurrentprerender::RunEach(alone.size(), [&](size_t k) {
+        kept[alone[k]] = rivers[alone[k]]->EndMoveTest(tests[alone[k]]);
+    });
+    for (size_t i : here)
         kept[i] = rivers[i]->EndMoveTest(tests[i]);
-    return kept;
+    return std::vector<bool>(kept.begin(), kept.end());
 }
 
 void CRiverItem::BeginMoveTest(MoveTest& test)

@@ -32,6 +32,13 @@ const PointF kNoPoint(-1.0f, -1.0f);
 // The deepest selected items of a parent, in selection order.
 void DeepestSelected(CItem* parent, std::vector<CItem*>* items)
 {
+    // (a parent's selection walked once: a next-child step searches the selection for the current one)
+    if (auto* holder = dynamic_cast<CParentItem*>(parent)) {
+        std::vector<CItem*> walk;
+        holder->GetSelectedChildrenWalk(walk);
+        items->insert(items->end(), walk.begin(), walk.end());
+        return;
+    }
     for (CItem* child = parent->GetFirstSelectedChild(); child != nullptr; child = parent->GetNextSelectedChild(child))
         items->push_back(child);
 }

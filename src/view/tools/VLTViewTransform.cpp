@@ -344,7 +344,10 @@ void CVLTView::ProcessTransformEditDrag(PointF p, bool continuing)
                     return landmass;
             return nullptr;
         }()) {
-        for (CItem* item = holder->GetFirstSelectedChild(); item != nullptr; item = holder->GetNextSelectedChild(item)) {
+        // (the selection walked once: a next-child step searches the selection for the current one)
+        std::vector<CItem*> walk;
+        holder->GetSelectedChildrenWalk(walk);
+        for (CItem* item : walk) {
             if (item->GetItemType() != ITEM_LABEL && item->GetItemType() != ITEM_FEATURE)
                 continue;
             CItem* parent = GetItemParent(item);

@@ -8,6 +8,7 @@
 #include <new>
 #include <type_traits>
 
+#include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ConcurrentPreRender.h"
@@ -122,11 +123,37 @@ bool CParentItem::ReRenderListedChildren(const std::vector<CItem*>& children, Re
         }
     });
     const bool everywhere = IsEmptyRect(area);
+    // As a full re-render draws them: runs of children that draw alone side by side, in their
+    // place in the order, the path labels meanwhile and the point labels with the last run on
+    // this thread (an undo of a delete of thousands gives them all back to draw). Not while this
+    // thread puts its pre-renders off: the workers' pre-renders are never put off.
+    const bool sideBySide = CDeferredPreRenders::Active() == nullptr;
+    std::vector<CItem*> alone, anyTime, pointLabels;
+    const std::vector<CItem*> noLabels;
+    const auto renderAlone = [&](bool last) {
+        concurrentprerender::RenderEach(
+            alone, last ? pointLabels : noLabels,
+            [&](CItem* c) { ReRenderOrGiveBack(c, area, ids, action, target); }, anyTime, last);
+        alone.clear();
+        if (last)
+            pointLabels.clear();
+    };
     for (auto it = visited.rbegin(); it != visited.rend(); ++it) {
         CItem* child = *it;
-        if (everywhere || RectsIntersect(child->GetRotatedBounds(), area) || RectsIntersect(child->GetBounds(false), area))
-            ReRenderOrGiveBack(child, area, ids, action, target);
+        if (!(everywhere || RectsIntersect(child->GetRotatedBounds(), area) || RectsIntersect(child->GetBounds(false), area)))
+            continue;
+        if (sideBySide && concurrentprerender::PreRendersAlone(child)) {
+            (child->GetItemType() == ITEM_LABEL ? pointLabels : alone).push_back(child);
+            continue;
+        }
+        if (sideBySide && concurrentprerender::PreRendersAnyTime(child)) {
+            anyTime.push_back(child);
+            continue;
+        }
+        renderAlone(false);
+        ReRenderOrGiveBack(child, area, ids, action, target);
     }
+    renderAlone(true);
     return true;
 }
 
