@@ -139,8 +139,13 @@ bool CWxMyApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (!wxApp::OnCmdLineParsed(parser))
         return false;
-    for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        m_inputFiles.push_back(parser.GetParam(i));
+    // Kept by their full names, against the working folder the program starts in: the recent
+    // maps, the document's name and a later save must not depend on where it runs later, and a
+    // second instance hands over a name the first can open from its own folder.
+    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+        const wxString name = parser.GetParam(i);
+        m_inputFiles.push_back(name.empty() ? name : wxFileName(name).GetAbsolutePath());
+    }
     return true;
 }
 
@@ -243,9 +248,8 @@ bool CWxMyApp::OnInit()
     // 3. and 4. one instance per user: a second one hands its file over and ends
     m_checker = std::make_unique<wxSingleInstanceChecker>();
     if (m_checker->Create(SingleInstanceName()) && m_checker->IsAnotherRunning()) {
-        wxString path = m_inputFiles.empty() ? wxString() : m_inputFiles.front();
-        if (!path.empty())
-            path = wxFileName(path).GetAbsolutePath();
+        // already made absolute against this instance's working folder
+        const wxString path = m_inputFiles.empty() ? wxString() : m_inputFiles.front();
         m_checker.reset();
         // OnRun ends the program with the status set here without entering the main loop
         if (SendPathToRunningInstance(path)) {

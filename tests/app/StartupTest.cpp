@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include "AppTestSupport.h"
@@ -154,11 +155,14 @@ TEST(Startup, CommandLineTakesFilesAndTheRestartOption)
 {
     wxCmdLineParser parser;
     App().OnInitCmdLine(parser);
-    parser.SetCmdLine("first.vlt \"second map.vltx\" --RestartByRestartManager=1");
+    parser.SetCmdLine("first.vlt \"second map.vltx\" /maps/third.vlt --RestartByRestartManager=1");
     ASSERT_EQ(parser.Parse(false), 0);
     const size_t before = App().GetInputFiles().size();
     ASSERT_TRUE(App().OnCmdLineParsed(parser));
-    ASSERT_EQ(App().GetInputFiles().size(), before + 2);
-    EXPECT_EQ(App().GetInputFiles()[before], "first.vlt");
-    EXPECT_EQ(App().GetInputFiles()[before + 1], "second map.vltx");
+    ASSERT_EQ(App().GetInputFiles().size(), before + 3);
+    // kept by their full names, against the working folder at the start
+    const std::string folder = wxGetCwd().ToStdString();
+    EXPECT_EQ(App().GetInputFiles()[before].ToStdString(), folder + "/first.vlt");
+    EXPECT_EQ(App().GetInputFiles()[before + 1].ToStdString(), folder + "/second map.vltx");
+    EXPECT_EQ(App().GetInputFiles()[before + 2].ToStdString(), "/maps/third.vlt");
 }

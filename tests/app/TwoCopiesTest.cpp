@@ -52,7 +52,9 @@ bool WaitFor(double seconds, const std::function<bool()>& condition)
 class CProgramCopy
 {
 public:
-    CProgramCopy(const std::string& exe, const std::vector<std::string>& args, std::vector<std::string> env)
+    // folder: the working folder the copy starts in; empty for the test's own.
+    CProgramCopy(const std::string& exe, const std::vector<std::string>& args, std::vector<std::string> env,
+                 const std::string& folder = std::string())
     {
         std::vector<std::string> argStore = {exe};
         argStore.insert(argStore.end(), args.begin(), args.end());
@@ -64,8 +66,13 @@ public:
         for (std::string& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        if (posix_spawn(&m_pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        if (posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
     }
     ~CProgramCopy()
     {
@@ -154,9 +161,10 @@ protected:
     }
     void TearDown() override { wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE); }
 
-    std::unique_ptr<CProgramCopy> Start(const std::string& exe, const std::vector<std::string>& args)
+    std::unique_ptr<CProgramCopy> Start(const std::string& exe, const std::vector<std::string>& args,
+                                        const wxString& folder = wxString())
     {
-        return std::make_unique<CProgramCopy>(exe, args, m_env);
+        return std::make_unique<CProgramCopy>(exe, args, m_env, folder.ToStdString());
     }
     std::string Map(const char* name) const { return (m_home + "/" + name).ToStdString(); }
     // Whether the copy came up on the map: its frame shows the map (its title names the active
@@ -312,6 +320,34 @@ TEST_F(TwoCopies, RecentMapsOutliveAKill)
     ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
     EXPECT_TRUE(first->EndedBySignal(SIGKILL)) << first->Describe();
     EXPECT_TRUE(Contains(StoredRecentFiles(), Map("alpha.vlt")));
+}
+
+// Maps named relative to the working folder, as from a terminal in another folder, are kept by
+// their full names: the first copy's against the folder it started in, the second's against its
+// own before it hands the map over. The recent maps then open from wherever the program starts.
+TEST_F(TwoCopies, MapsNamedRelativeToTheWorkingFolderAreKeptByTheirFullNames)
+{
+    auto first = Start(VLT_APP_EXE, {"home/alpha.vlt"}, m_folder);
+    ASSERT_TRUE(first->Started());
+    ASSERT_TRUE(UpOnMap(*first, "alpha.vlt"));
+    EXPECT_TRUE(WaitFor(60, [&] { return Contains(StoredRecentFiles(), Map("alpha.vlt")); }))
+        << "the recent maps hold no full name for the first copy's map";
+    auto second = Start(m_link, {"beta.vlt"}, m_home);
+    ASSERT_TRUE(second->Started());
+    ASSERT_TRUE(second->WaitEnd(120)) << Listing(ShownWindows(second->Pid()));
+    EXPECT_TRUE(second->ExitedWith(0)) << second->Describe();
+    EXPECT_TRUE(WaitFor(60, [&] { return Contains(StoredRecentFiles(), Map("beta.vlt")); }))
+        << "the recent maps hold no full name for the handed-over map";
+    const std::vector<std::string> recent = StoredRecentFiles();
+    std::string stored;
+    for (const std::string& name : recent)
+        stored += " [" + name + "]";
+    EXPECT_TRUE(std::all_of(recent.begin(), recent.end(),
+                            [](const std::string& name) { return name.empty() || name[0] == '/'; }))
+        << "recent maps:" << stored;
+    kill(first->Pid(), SIGTERM);
+    ASSERT_TRUE(first->WaitEnd(60)) << first->Describe();
+    EXPECT_TRUE(first->ExitedWith(0)) << first->Describe();
 }
 
 // A copy told to end (SIGTERM) before the user has answered whether to recover the maps of a
