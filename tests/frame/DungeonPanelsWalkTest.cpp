@@ -123,11 +123,37 @@ protected:
         }
         return nullptr;
     }
-    // The item picked again by a click at the point, or where its box now lies (an opened door
-    // leaves its wall's line).
-    void PickAgain(int id, PointF at)
+    // Clicks of the select tool on the points, Ctrl held after the first, and the panel shown.
+    void SelectTogether(const std::vector<PointF>& at)
     {
-        SelectAt(at);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        window->SetFocus();
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        for (size_t i = 0; i < at.size(); ++i)
+            Tap(at[i], i > 0);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+    }
+    std::vector<int> Picked()
+    {
+        std::vector<int> ids = view->GetVectorSelectedIDs();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // The items picked again by clicks at the points; one item also where its box now lies (an
+    // opened door leaves its wall's line).
+    void PickAgain(const std::vector<int>& ids, const std::vector<PointF>& at)
+    {
+        if (at.size() > 1) {
+            SelectTogether(at);
+            ASSERT_EQ(Picked(), ids) << "the items picked again by clicks on them";
+            return;
+        }
+        SelectAt(at.front());
+        const int id = ids.front();
         CItem* item = ById(id);
         if (view->GetVectorSelectedIDs() == std::vector<int>{id} || item == nullptr)
             return;
@@ -196,9 +222,11 @@ protected:
             double now = 0;
             field->GetValue().ToDouble(&now);
             const int span = std::max(1, field->GetMax() - field->GetMin());
-            int next = int(std::lround(now)) + std::max(1, span / 5);
+            // a step the items' neighbours stay clear of (paths 100 pixels apart do not overlap)
+            const int step = std::clamp(span / 5, 1, 20);
+            int next = int(std::lround(now)) + step;
             if (next > field->GetMax())
-                next = std::max(field->GetMin(), int(std::lround(now)) - std::max(1, span / 5));
+                next = std::max(field->GetMin(), int(std::lround(now)) - step);
             user::TypeInto(field, wxString::Format("%d", next));
             user::Tab();
             PumpFor(600);  // a typed number is sent once the typing stops
@@ -206,14 +234,18 @@ protected:
         PumpFor(300);
         Settle();
     }
-    // Every control of the item's panel changed in turn, each change undone and done again.
-    void WalkPanel(const char* what, PointF at, double zoom)
+    // Every control of the panel of the items at the points changed in turn, each change undone
+    // and done again.
+    void WalkPanel(const char* what, const std::vector<PointF>& at, double zoom)
     {
         SCOPED_TRACE(what);
-        SelectAt(at);
-        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u) << what << " picked";
+        if (at.size() > 1)
+            SelectTogether(at);
+        else
+            SelectAt(at.front());
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), at.size()) << what << " picked";
         ASSERT_NE(Panel(), nullptr);
-        const int id = view->GetVectorSelectedIDs().front();
+        const std::vector<int> id = Picked();
         std::vector<wxWindow*> controls;
         Controls(Panel(), controls);
         int edits = 0;
@@ -238,18 +270,23 @@ protected:
             if (after == before)
                 continue;  // nothing of the item's (the entry it had, or a field of the tool's)
             ++edits;
+            SCOPED_TRACE(name);
             const std::vector<std::string> shownAfter = Shown(Panel());
             Check(name + " changed");
             Step(kUndo);
             Check(name + " undone");
             EXPECT_TRUE(Bytes() == before) << name << ": the file after the undo";
             PickAgain(id, at);
+            if (HasFatalFailure())
+                return;
             EXPECT_EQ(Shown(Panel()), shownBefore)
                 << name << ", undone and picked again: " << Differences(Shown(Panel()), shownBefore);
             Step(kRedo);
             Check(name + " done again");
             EXPECT_TRUE(Bytes() == after) << name << ": the file after the redo";
             PickAgain(id, at);
+            if (HasFatalFailure())
+                return;
             EXPECT_EQ(Shown(Panel()), shownAfter)
                 << name << ", done again and picked again: " << Differences(Shown(Panel()), shownAfter);
             if (HasFailure() && zoom > 0)
@@ -279,7 +316,47 @@ TEST_P(DungeonPanelsAtZoom, EveryRowOfEachFixturePanelShowsAsAFullReRenderAndUnd
                  {"light", PointF(755, 125)},     {"pool", PointF(175, 360)},   {"structure", PointF(415, 302)},
                  {"zone", PointF(630, 360)},      {"path", PointF(175, 600)},   {"stream", PointF(575, 600)}};
     for (const auto& pick : picks) {
-        WalkPanel(pick.what, pick.at, zoom);
+        WalkPanel(pick.what, {pick.at}, zoom);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Two or three items of one kind selected together: their panel walked the same way. Items of
+// different kinds selected together show no item panel.
+TEST_F(DungeonPanelsWalk, EveryRowOfThePanelOfSeveralFixturesShowsAsAFullReRenderAndUndoes)
+{
+    OpenBlankMap();
+    if (HasFatalFailure())
+        return;
+    const MainFrameTarget target(frame);
+    Furnish();
+    Use(TOOL_WALL, PEN_LINE);
+    ClickPath(PointF(100, 180), PointF(250, 180), PointF(400, 180));
+    Use(TOOL_PATH, PEN_LINE);
+    ClickPath(PointF(100, 700), PointF(250, 700), PointF(400, 700));
+    Use(TOOL_STREAM, PEN_LINE);
+    ClickPath(PointF(500, 700), PointF(650, 700), PointF(800, 700));
+    Check("furnished");
+    const struct {
+        const char* what;
+        std::vector<PointF> at;
+    } mixed[] = {{"a path and a stream", {PointF(175, 600), PointF(575, 600)}},
+                 {"a pool and a zone", {PointF(175, 360), PointF(630, 360)}},
+                 {"stairs, a light and a wall", {PointF(550, 100), PointF(755, 125), PointF(150, 100)}}};
+    for (const auto& pick : mixed) {
+        SelectTogether(pick.at);
+        EXPECT_EQ(view->GetVectorSelectedIDs().size(), pick.at.size()) << pick.what;
+        EXPECT_EQ(Panel(), nullptr) << pick.what << ": items of several kinds show no item panel";
+    }
+    const struct {
+        const char* what;
+        std::vector<PointF> at;
+    } picks[] = {{"two walls", {PointF(150, 100), PointF(150, 180)}},
+                 {"two paths", {PointF(175, 600), PointF(175, 700)}},
+                 {"two streams", {PointF(575, 600), PointF(575, 700)}}};
+    for (const auto& pick : picks) {
+        WalkPanel(pick.what, pick.at, 1.0);
         if (HasFatalFailure())
             return;
     }
