@@ -1,6 +1,7 @@
-// The properties panels of the dungeon fixtures worked as a user works them: a wall with a door,
-// stairs, a light source, a pool, a structure, a zone, a path and a stream on a new map, each
-// picked and every choice, check box, section box and number field of its panel changed in turn.
+// The properties panels of the dungeon fixtures and the city items worked as a user works them: a
+// wall with a door, stairs, a light source, a pool, a structure, a zone, a path and a stream on a
+// new map, or a building, a city wall with a tower, a bridge and a plot, each picked and every
+// choice, check box, section box and number field of its panel changed in turn.
 // After each change, its undo and its redo the window shows what drawing the whole document again
 // shows, the undo gives back the file the map had and the redo the file after the change, and
 // the panel shows the values of the item as the step leaves it.
@@ -79,7 +80,7 @@ std::string Differences(const std::vector<std::string>& shown, const std::vector
     return out.empty() ? "the same" : out;
 }
 
-class DungeonPanelsWalk : public stale::Synthesized
+class PanelsWalk : public stale::Synthesized
 {
 protected:
     std::string Bytes()
@@ -296,11 +297,11 @@ protected:
     }
 };
 
-class DungeonPanelsAtZoom : public DungeonPanelsWalk, public ::testing::WithParamInterface<double>
+class PanelsAtZoom : public PanelsWalk, public ::testing::WithParamInterface<double>
 {
 };
 
-TEST_P(DungeonPanelsAtZoom, EveryRowOfEachFixturePanelShowsAsAFullReRenderAndUndoes)
+TEST_P(PanelsAtZoom, EveryRowOfEachFixturePanelShowsAsAFullReRenderAndUndoes)
 {
     const double zoom = GetParam();
     OpenBlankMap(zoom);
@@ -322,9 +323,39 @@ TEST_P(DungeonPanelsAtZoom, EveryRowOfEachFixturePanelShowsAsAFullReRenderAndUnd
     }
 }
 
+TEST_P(PanelsAtZoom, EveryRowOfEachCityPanelShowsAsAFullReRenderAndUndoes)
+{
+    const double zoom = GetParam();
+    OpenBlankMap(zoom);
+    if (HasFatalFailure())
+        return;
+    const MainFrameTarget target(frame);
+    Use(TOOL_BUILDING, kDefaults);
+    Pull(PointF(100, 80), PointF(220, 160));
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    ClickPath(PointF(250, 250), PointF(350, 260), PointF(450, 270));
+    Use(TOOL_WALL_TOWER, kDefaults);
+    Mouse(wxEVT_MOTION, PointF(401, 266), false);
+    Tap(PointF(400, 265));
+    Use(TOOL_BRIDGE, kDefaults);
+    ClickPath(PointF(600, 200), PointF(650, 200), PointF(700, 200));
+    Polygon(TOOL_PLOT, {PointF(560, 400), PointF(700, 410), PointF(690, 520), PointF(570, 510)});
+    Check("built");
+    const struct {
+        const char* what;
+        PointF at;
+    } picks[] = {{"building", PointF(160, 120)}, {"city wall", PointF(300, 255)}, {"tower", PointF(400, 265)},
+                 {"bridge", PointF(625, 200)},   {"plot", PointF(630, 460)}};
+    for (const auto& pick : picks) {
+        WalkPanel(pick.what, {pick.at}, zoom);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 // Two or three items of one kind selected together: their panel walked the same way. Items of
 // different kinds selected together show no item panel.
-TEST_F(DungeonPanelsWalk, EveryRowOfThePanelOfSeveralFixturesShowsAsAFullReRenderAndUndoes)
+TEST_F(PanelsWalk, EveryRowOfThePanelOfSeveralFixturesShowsAsAFullReRenderAndUndoes)
 {
     OpenBlankMap();
     if (HasFatalFailure())
@@ -362,7 +393,7 @@ TEST_F(DungeonPanelsWalk, EveryRowOfThePanelOfSeveralFixturesShowsAsAFullReRende
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, DungeonPanelsAtZoom, ::testing::Values(1.0, 0.37, 3.0),
+INSTANTIATE_TEST_SUITE_P(Zooms, PanelsAtZoom, ::testing::Values(1.0, 0.37, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Percent" + std::to_string(int(std::lround(info.param * 100)));
                          });
