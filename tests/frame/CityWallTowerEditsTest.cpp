@@ -215,6 +215,57 @@ TEST_P(CityWallTowerEdits, TheTowersStayOnAWallShortenedOrGivenOtherPoints)
     }
 }
 
+// A city wall's stretch made a curve with the points edit tool, towers put on the curve, and the
+// stretch made straight again: the towers go along.
+TEST_P(CityWallTowerEdits, TheTowersStayOnACurveMadeStraight)
+{
+    OpenBlankMap(GetParam());
+    if (HasFatalFailure())
+        return;
+    const MainFrameTarget target(frame);
+    Use(TOOL_CITY_WALL, PEN_LINE);
+    Tap(PointF(200, 200));
+    Mouse(wxEVT_MOTION, PointF(400, 200), false);
+    Tap(PointF(600, 200));
+    Finish(PointF(600, 200));
+    ASSERT_NE(Wall(), nullptr);
+    // the stretch made a curve, and its first control point pulled down
+    PickForPoints(POINT_ACTION_ADD_CURVE);
+    if (HasFatalFailure())
+        return;
+    Tap(PointF(400, 200));
+    std::vector<PointF> p = WallPoints();
+    ASSERT_EQ(p.size(), 4u) << "the stretch is a curve";
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+    DragThrough({p[1], PointF(p[1].X, p[1].Y + 40), PointF(p[1].X, p[1].Y + 120)});
+    p = WallPoints();
+    ASSERT_GT(p[1].Y, 250.0f) << "the control point pulled";
+    std::unique_ptr<GraphicsPath> flat(Wall()->GetItemPath()->Clone());
+    flat->Flatten(nullptr, 0.25f);
+    std::vector<PointF> q(size_t(flat->GetPointCount()));
+    flat->GetPathPoints(q.data(), INT(q.size()));
+    ASSERT_GT(q.size(), 8u);
+    const PointF curve(std::round(q[q.size() / 2].X), std::round(q[q.size() / 2].Y));
+    for (PointF at : {q[q.size() / 4], q[q.size() * 3 / 4]}) {
+        at = PointF(std::round(at.X), std::round(at.Y));
+        Use(TOOL_WALL_TOWER, kDefaults);
+        Mouse(wxEVT_MOTION, PointF(at.X + 1, at.Y + 1), false);
+        Tap(at);
+    }
+    ExpectTowersOnTheWall("drawn");
+    Check("drawn");
+    if (HasFatalFailure())
+        return;
+    frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+    Settle(200);
+    view->ForcedDeselectAllItems(true);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    Tap(curve);
+    ASSERT_TRUE(Wall()->IsSelected()) << "the wall picked for its points";
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_REMOVE_CURVE;
+    StepUndoRedo("a stretch of the curve made straight", [&] { Tap(curve); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, CityWallTowerEdits, ::testing::Values(1.0, 0.37, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Percent" + std::to_string(int(std::lround(info.param * 100)));
