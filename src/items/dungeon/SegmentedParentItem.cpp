@@ -108,16 +108,37 @@ RectF CSegmentedParentItem::MoveSegment(PointF from, PointF to, bool dragging)
 
 bool CSegmentedParentItem::DeleteNode(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::DeleteNode(point, dirty);
     FitChildList();
+    if (done && itself)
+        DrawnAfterChildrenFollowed(dirty);
     return done;
 }
 
 bool CSegmentedParentItem::MakeLine(PointF point, RectF* dirty)
 {
+    const bool itself = selected;
     const bool done = CParentItem::MakeLine(point, dirty);
     FitChildList();
+    if (done && itself)
+        DrawnAfterChildrenFollowed(dirty);
     return done;
+}
+
+void CSegmentedParentItem::DrawnAfterChildrenFollowed(RectF* dirty)
+{
+    // The pictures were made before the children (doors, towers) took their places on the new
+    // line: made again, and the reported area covers where the children are now.
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), kEmpty, false);
+    if (dirty == nullptr)
+        return;
+    const RectF now = GetBounds(false);
+    if (dirty->Width <= 0.0f && dirty->Height <= 0.0f)
+        *dirty = now;
+    else
+        RectF::Union(*dirty, *dirty, now);
 }
 
 bool CSegmentedParentItem::AddNode(PointF point)

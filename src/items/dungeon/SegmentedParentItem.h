@@ -34,7 +34,8 @@ public:
     // The item model's moves, then the children fitted again and the combined bitmap redrawn.
     Gdiplus::RectF MovePoints(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
     Gdiplus::RectF MoveSegment(Gdiplus::PointF from, Gdiplus::PointF to, bool dragging) override;
-    // The parent model's edit, then the children fitted again.
+    // The parent model's edit, then the children fitted again; when the item itself was edited
+    // its pictures are made again over the fitted children.
     bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
     bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
     // The item model's edit on the item when it is selected, else the edit of its first selected
@@ -55,6 +56,9 @@ protected:
     virtual unsigned long long ChildLayer() const = 0;
     // Every child handed the item's record again, so that it fits itself to the path.
     virtual void FitChildList() = 0;
+    // After an edit of the item's own points: its bitmap and combined picture made again, and
+    // dirty (when given) widened to the item's bounds with its fitted children.
+    void DrawnAfterChildrenFollowed(Gdiplus::RectF* dirty);
     void ClearCaches();
     // Storage of the child list (an undo snapshot reloads the children it still holds in place;
     // the loop stops where the archive fails or runs out of data, whatever count the file gave),

@@ -226,28 +226,6 @@ RectF CWallItem::FitDoorsToOutline()
     return area;
 }
 
-bool CWallItem::DeleteNode(PointF point, RectF* dirty)
-{
-    const bool itself = selected;
-    const bool done = CSegmentedParentItem::DeleteNode(point, dirty);
-    if (done && itself) {
-        PreRenderItem(false, wxString(), kEmpty);
-        PreRenderCombined(false, wxString(), kEmpty, false);
-    }
-    return done;
-}
-
-bool CWallItem::MakeLine(PointF point, RectF* dirty)
-{
-    const bool itself = selected;
-    const bool done = CSegmentedParentItem::MakeLine(point, dirty);
-    if (done && itself) {
-        PreRenderItem(false, wxString(), kEmpty);
-        PreRenderCombined(false, wxString(), kEmpty, false);
-    }
-    return done;
-}
-
 void CWallItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
 {
     dungeonarea::ListOpeningsOfReshaped(*this, children, ids, action);

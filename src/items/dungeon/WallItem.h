@@ -75,10 +75,6 @@ public:
     // wall drawn again with its openings where they now stand. Gives the area the doors took
     // before and take now.
     Gdiplus::RectF FitDoorsToOutline();
-    // The segmented item's edits; when they changed the wall itself, both bitmaps are drawn
-    // again once the doors and windows sit on the new path (the wall cuts their openings).
-    bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
-    bool MakeLine(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
     // An undo step of the wall's points moved its doors and windows along it: they are drawn
     // again with it.
     void ReRenderAll(Gdiplus::RectF area, std::vector<int>* ids, UndoRedoAction action,
