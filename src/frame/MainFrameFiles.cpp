@@ -9,6 +9,7 @@
 #include "archive/files/NoteFragments.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/notes/NotesHtml.h"
+#include "items/core/ItemNotes.h"
 #include "items/landmass/LandmassItem.h"
 #include "panels/common/BackgroundFile.h"
 #include "view/VLTView.h"
@@ -36,6 +37,8 @@ void CMainFrameWx::OnMenuExportnotesClick(wxCommandEvent&)
         return;
     NoteFileDialogFolder(files.GetPath());
     const std::vector<CLandmassItem*>& landmasses = doc->DocVarsGetPointer()->m_landmasses;
+    // RTF notes are converted as the notes list's export converts them
+    SetRtfNoteReader(&RtfNoteToRichXml);
     wxString notes;
     for (std::size_t i = 0; i < landmasses.size(); ++i)
         notes = i == 0 ? landmasses[i]->GetAllChildrenNotes()

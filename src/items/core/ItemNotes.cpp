@@ -1,9 +1,13 @@
 // CItem: the item's notes joined into one rich-text document, each note under its title on a
 // page of its own (exported with the notes of the whole map).
+#include "items/core/ItemNotes.h"
+
 #include "items/core/Item.h"
 #include "archive/files/NoteFragments.h"
 
 namespace {
+
+RtfNoteReader g_rtfReader = nullptr;
 
 const wxString kRootEnd = wxS("</richtext>");
 
@@ -28,13 +32,17 @@ bool IsNoteDocument(const wxString& text)
     return rest.EndsWith(kRootEnd);
 }
 
-// The note's text as a document: a document as it stands; a blank text as an empty document;
-// other text as one paragraph holding it as character data. So the joined document keeps one
-// root and stays well-formed whatever a note holds.
+// The note's text as a document: a document as it stands; RTF as the document the reader makes
+// of it; a blank text as an empty document; other text as one paragraph holding it as character
+// data. So the joined document keeps one root and stays well-formed whatever a note holds.
 wxString NoteAsDocument(const wxString& text)
 {
     if (IsNoteDocument(text))
         return text;
+    if (const RtfNoteReader reader = g_rtfReader; reader != nullptr && text.StartsWith(wxS("{\\rtf1"))) {
+        const wxString document = reader(text);
+        return IsNoteDocument(document) ? document : NoteAsDocument(wxString());
+    }
     wxString body = text;
     body.Trim(true).Trim(false);
     wxString document = GetXMLFormatStart();
@@ -46,6 +54,11 @@ wxString NoteAsDocument(const wxString& text)
 }
 
 } // namespace
+
+void SetRtfNoteReader(RtfNoteReader reader)
+{
+    g_rtfReader = reader;
+}
 
 wxString CItem::GetAllNotesCombined()
 {
