@@ -12,14 +12,19 @@ wxChar LocaleDecimalPoint()
     return static_cast<unsigned char>(numeric->decimal_point[0]);
 }
 
-double TypedDoubleEitherPoint(const wxString& text)
+wxString WithLocalePoint(const wxString& text)
 {
     const wxChar point = LocaleDecimalPoint();
     if (point == '.' || !text.Contains("."))
-        return TypedDouble(text);
+        return text;
     wxString local = text;
     local.Replace(".", wxString(point));
-    return TypedDouble(local);
+    return local;
+}
+
+double TypedDoubleEitherPoint(const wxString& text)
+{
+    return TypedDouble(WithLocalePoint(text));
 }
 
 wxString TrimmedFixed(double value, int decimals)

@@ -7,6 +7,9 @@
 // The decimal point of the numeric locale in force.
 wxChar LocaleDecimalPoint();
 
+// The text with each '.' put as the locale's decimal point, for the locale's own conversion.
+wxString WithLocalePoint(const wxString& text);
+
 // TypedDouble of the text, a '.' in it read as the locale's decimal point.
 double TypedDoubleEitherPoint(const wxString& text);
 
