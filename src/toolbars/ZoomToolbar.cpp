@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include "app/AppMessages.h"
 #include "archive/settings/AppTheme.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ToolbarPattern.h"
 
@@ -107,7 +108,8 @@ void CZoomToolbar::SetAppColorTheme(AppColorTheme theme)
 
 double CZoomToolbar::ReadPercent(const wxString& text)
 {
-    const std::wstring wide = text.ToStdWstring();
+    // the list's entries are written with '.', the shown zoom with the language's decimal point
+    const std::wstring wide = WithLocalePoint(text).ToStdWstring();
     return std::wcstod(wide.c_str(), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "DecimalCommaLocale.h"
 #include "DialogTestSupport.h"
 #include "dialogs/edit/ReducePointsDlg.h"
 
@@ -69,6 +70,27 @@ TEST_F(ReducePointsDlgTest, TypedRangesAreAcceptedOrReplacedByTheNearestBound)
             EXPECT_EQ(boxes.texts[0], kRangeMessage);
             EXPECT_EQ(boxes.captions[0], "Veltrana");
         }
+    }
+}
+
+TEST_F(ReducePointsDlgTest, UnderADecimalCommaARangeTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const struct {
+        const char* typed;
+        double tolerance;
+    } cases[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"0.1", 0.1}};
+    for (const auto& c : cases) {
+        MessageBoxes boxes;
+        CReducePointsDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Reduce Points");
+        const int result = RunModal(&dialog, [&] {
+            TypeInto(dialog.GetField(), c.typed);
+            ClickOn(dialog.FindWindow(CReducePointsDlg::ID_OK));
+        });
+        EXPECT_EQ(result, wxID_OK) << c.typed;
+        EXPECT_DOUBLE_EQ(dialog.GetToleranceValue(), c.tolerance) << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed;
     }
 }
 

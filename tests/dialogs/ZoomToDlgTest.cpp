@@ -4,6 +4,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "DecimalCommaLocale.h"
 #include "DialogTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
@@ -69,6 +70,27 @@ TEST_F(ZoomToDlgTest, TheFieldsNumberIsTakenWithinFiveToTwoThousand)
         EXPECT_EQ(result, wxID_OK) << c.what;
         EXPECT_EQ(dialog.GetZoomTo(), c.zoom) << c.what;
         EXPECT_EQ(dialog.GetCombo()->GetValue(), c.shown) << c.what;
+    }
+}
+
+TEST_F(ZoomToDlgTest, UnderADecimalCommaAZoomTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const struct {
+        const char* typed;
+        float zoom;
+    } cases[] = {{"150.5", 150.5f}, {"150,25", 150.25f}};
+    for (const auto& c : cases) {
+        CZoomToDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Zoom To");
+        dialog.SetZoomStatus(100.0f);
+        EXPECT_EQ(dialog.GetCombo()->GetValue(), "100,00%");
+        const int result = RunModal(&dialog, [&] {
+            TypeIntoCombo(dialog.GetCombo(), c.typed);
+            ClickOn(dialog.FindWindow(CZoomToDlg::ID_OK));
+        });
+        EXPECT_EQ(result, wxID_OK) << c.typed;
+        EXPECT_EQ(dialog.GetZoomTo(), c.zoom) << c.typed;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <wx/tglbtn.h>
 
 #include <wx/wupdlock.h>
+#include "DecimalCommaLocale.h"
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
@@ -368,6 +369,37 @@ TEST_F(LabelPanelTest, TheTypedFontSizeGoesOutAtOnceAndIsShownTrimmed)
     Select({label});
     EXPECT_EQ(FontSize()->GetValue(), "12.5");
     EXPECT_EQ(FontSize()->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(LabelPanelTest, UnderADecimalCommaTheFontSizeIsShownWithTheCommaAndTakenWithEitherPoint)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    CLabelItem* label = AddLabel(100, "North");
+    Record(label).m_font.SetSize(11.0);
+    Select({label});
+    const struct {
+        const char* typed;
+        double stored;
+    } typed[] = {{"10,5", 10.5}, {"12.25", 12.25}, {"14", 14}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        TypeInto(FontSize(), t.typed);
+        EXPECT_DOUBLE_EQ(Record(label).m_font.GetSize(), t.stored);
+    }
+    // shown again, in the language's form, and what is shown reads back as the size
+    const struct {
+        double size;
+        const char* shown;
+    } shown[] = {{12.5, "12,5"}, {8.25, "8,25"}, {12.0, "12"}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.shown);
+        Record(label).m_font.SetSize(s.size);
+        Select({label});
+        EXPECT_EQ(FontSize()->GetValue(), s.shown);
+        TypeInto(FontSize(), FontSize()->GetValue());
+        EXPECT_DOUBLE_EQ(Record(label).m_font.GetSize(), s.size);
+    }
 }
 
 TEST_F(LabelPanelTest, DifferingValuesShowTheirMixedLook)

@@ -8,6 +8,7 @@
 #include <wx/tglbtn.h>
 
 #include <wx/wupdlock.h>
+#include "DecimalCommaLocale.h"
 #include "PanelDriving.h"
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
@@ -633,6 +634,36 @@ TEST_F(LegendPanelTest, FontSizesTypedChosenAndShown)
         panel->SetProperties(record, nullptr, false);
         EXPECT_EQ(FontSize()->GetValue(), s.shown);
         EXPECT_EQ(FontSize()->GetSelection() != wxNOT_FOUND, s.inList);
+    }
+}
+
+TEST_F(LegendPanelTest, UnderADecimalCommaTheFontSizeIsShownTrimmedWithTheCommaAndTakenWithEitherPoint)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    CLegendItem* legend = AddLegend(100);
+    Select({legend});
+    const struct {
+        const char* typed;
+        double stored;
+    } typed[] = {{"10,5", 10.5}, {"12.25", 12.25}, {"14", 14}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        Paste(FontSize(), t.typed);
+        EXPECT_DOUBLE_EQ(legend->properties.GetFontProperties().GetSize(), t.stored);
+    }
+    CLegendProperties record = panel->m_properties;
+    CPropertyFont font = record.GetFontProperties();
+    const struct {
+        double size;
+        const char* shown;
+    } shown[] = {{12.5, "12,5"}, {8.25, "8,25"}, {100.0, "100"}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.shown);
+        font.SetSize(s.size);
+        record.SetFontProperties(font);
+        panel->SetProperties(record, nullptr, false);
+        EXPECT_EQ(FontSize()->GetValue(), s.shown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <wx/slider.h>
 
 #include <wx/wupdlock.h>
+#include "DecimalCommaLocale.h"
 #include "PanelDriving.h"
 #include "controls/LineStyleCombo.h"
 #include "controls/ResourceImages.h"
@@ -500,6 +501,28 @@ TEST_F(WindrosePanelTest, RadiiKeepWhatWasTypedAndEmptyFieldsTakeNothing)
     EXPECT_EQ(Field(ID_LINE_LENGTH)->GetValue(), "");
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(Record(other).GetCustomLineLength(), 300);
+}
+
+// Under a decimal comma the panel's number fields show the comma and take either point.
+TEST_F(WindrosePanelTest, UnderADecimalCommaARadiusTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    CWindroseItem* rose = AddRose(150);
+    Select({rose});
+    const struct {
+        const char* typed;
+        double radius;
+        const char* shown;
+    } cases[] = {{"12.5", 12.5, "12,50 px"}, {"13,25", 13.25, "13,25 px"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(Field(ID_INNER_RADIUS), c.typed);
+        user::Tab();
+        FireTimer();
+        EXPECT_DOUBLE_EQ(Record(rose).GetInnerRadius(), c.radius);
+        EXPECT_EQ(Field(ID_INNER_RADIUS)->GetValue(), c.shown);
+    }
 }
 
 TEST_F(WindrosePanelTest, FewerLevelsLoadedFallBackToTheEntryBeforeTheLast)

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
+#include "DecimalCommaLocale.h"
 #include "ToolbarTestSupport.h"
 #include "toolbars/ZoomToolbar.h"
 
@@ -104,6 +105,27 @@ TEST_F(ZoomToolbarTest, TypedZoomsAreKeptInRange)
         }
         ASSERT_EQ(m_mainFrame->Settings().size(), 1u);
         EXPECT_EQ(m_mainFrame->received.back().integer, 39);
+        EXPECT_DOUBLE_EQ(LastZoom(), c.zoom);
+        EXPECT_EQ(Combo()->GetValue(), c.shown);
+    }
+}
+
+TEST_F(ZoomToolbarTest, UnderADecimalCommaAZoomTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const struct {
+        const char* typed;
+        double zoom;
+        const char* shown;
+    } cases[] = {{"12,5", 0.125, "12,50 %"}, {"12.5 %", 0.125, "12,50 %"}, {"150.00 %", 1.5, "150,00 %"}};
+    for (const auto& c : cases) {
+        DialogDriver driver;
+        m_mainFrame->received.clear();
+        Type(c.typed, true);
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(driver.messages.empty());
+        ASSERT_EQ(m_mainFrame->Settings().size(), 1u);
         EXPECT_DOUBLE_EQ(LastZoom(), c.zoom);
         EXPECT_EQ(Combo()->GetValue(), c.shown);
     }

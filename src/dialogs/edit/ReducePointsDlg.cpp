@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CReducePointsDlg, wxDialog);
@@ -89,7 +90,8 @@ void CReducePointsDlg::OnSpinbuttonUpdated(wxSpinEvent& event)
 
 void CReducePointsDlg::OnButtonClick(wxCommandEvent&)
 {
-    const double value = TypedDouble(m_field->GetValue());
+    // the field starts as "1.0" and the spin button writes the language's form: either point is read
+    const double value = TypedDoubleEitherPoint(m_field->GetValue());
     if (value > kMost || value < kLeast) {
         const wxString message = _("A value between ") + RangeText(kLeast) + _(" and ") + RangeText(kMost) +
                                  _(" is required. Replaced with closest value.");

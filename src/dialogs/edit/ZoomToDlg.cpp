@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
-#include "dialogs/common/TypedNumber.h"
+#include "dialogs/common/DecimalPoint.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CZoomToDlg, wxDialog);
 
@@ -100,14 +100,14 @@ void CZoomToDlg::OnCustomZoomUpdated(wxCommandEvent&)
 {
     if (m_combo == nullptr)
         return;
-    const double typed = TypedDouble(m_combo->GetValue());
+    const double typed = TypedDoubleEitherPoint(m_combo->GetValue());
     if (typed != m_zoom && typed >= kLeast && typed <= kMost)
         m_zoom = typed;
 }
 
 void CZoomToDlg::SetZoomFromEdit()
 {
-    double typed = TypedDouble(m_combo->GetValue());
+    double typed = TypedDoubleEitherPoint(m_combo->GetValue());
     if (typed == m_zoom)
         return;
     if (typed < kLeast) {

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "controls/previews/ExportPreviewStatic.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
@@ -54,7 +55,7 @@ bool SideInRange(int side)
 // A length text as a single-precision number; non-finite text reads as no number (0).
 float TypedFloat(const wxString& text)
 {
-    return static_cast<float>(TypedDouble(text));
+    return static_cast<float>(TypedDoubleEitherPoint(text));
 }
 
 
@@ -278,7 +279,7 @@ void CExportSettingsDlg::UpdateExportSettings(unsigned short source)
         m_pixelHeightText->ChangeValue(wxString::Format("%d", h));
     if (source != SOURCE_SCALE) {
         const wxString scale = Fixed2(double(w) / m_mapSize.GetWidth() * 100.0);
-        if (TypedDouble(scale) != TypedDouble(m_scaleText->GetValue())) {
+        if (TypedDoubleEitherPoint(scale) != TypedDoubleEitherPoint(m_scaleText->GetValue())) {
             m_lastScale = scale;
             m_scaleText->ChangeValue(scale);
         }
@@ -408,7 +409,7 @@ void CExportSettingsDlg::OnResolutionTextUpdated(wxCommandEvent&)
     float ppi = TypedFloat(m_resolutionText->GetValue());
     if (m_resolutionUnit == 1)
         ppi = static_cast<float>(ppi * kCmPerInch);
-    if (Fixed2(ppi) == Fixed2(TypedDouble(m_lastResolution)))
+    if (Fixed2(ppi) == Fixed2(TypedDoubleEitherPoint(m_lastResolution)))
         return;
     if (!(ppi >= kMinResolution && ppi <= kMaxResolution))
         return;
@@ -423,7 +424,7 @@ void CExportSettingsDlg::OnResolutionChoiceSelected(wxCommandEvent&)
     if (chosen == m_resolutionUnit || chosen < 0)
         return;
     m_resolutionUnit = chosen;
-    const double value = TypedDouble(m_resolutionText->GetValue());
+    const double value = TypedDoubleEitherPoint(m_resolutionText->GetValue());
     m_resolutionText->ChangeValue(Fixed2(chosen == 1 ? value / kCmPerInch : value * kCmPerInch));
 }
 

@@ -1,13 +1,13 @@
 #include "dialogs/io/LengthUnits.h"
 
-#include "dialogs/common/TypedNumber.h"
+#include "dialogs/common/DecimalPoint.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
 float TypedInches(const wxString& text, int unit)
 {
-    const float value = static_cast<float>(TypedDouble(text));
+    const float value = static_cast<float>(TypedDoubleEitherPoint(text));
     return unit == 1 ? static_cast<float>(value * kInchesPerCm) : value;
 }
 
@@ -18,7 +18,7 @@ wxString Fixed2(double value)
 
 wxString InNewLengthUnit(const wxString& text, int newUnit)
 {
-    const double value = TypedDouble(text);
+    const double value = TypedDoubleEitherPoint(text);
     return Fixed2(newUnit == 1 ? value / kInchesPerCm : value * kInchesPerCm);
 }
 

@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "controls/previews/PrintPreviewStatic.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/io/LengthUnits.h"
 #include "dialogs/io/ExportLayersDlg.h"
@@ -609,9 +610,9 @@ void CPrintLayoutDlg::CalculateCenterPosition()
 void CPrintLayoutDlg::UpdateScaleSettings(unsigned short)
 {
     const double scale = m_printSettings.GetPrintScale();
-    if (TypedDouble(m_widthText->GetValue()) != TypedDouble(m_lastWidth))
+    if (TypedDoubleEitherPoint(m_widthText->GetValue()) != TypedDoubleEitherPoint(m_lastWidth))
         m_widthText->SetValue(SizeText(m_mapProperties.m_size.GetWidth() * scale, m_mapProperties.m_widthUnit));
-    if (TypedDouble(m_heightText->GetValue()) != TypedDouble(m_lastHeight))
+    if (TypedDoubleEitherPoint(m_heightText->GetValue()) != TypedDoubleEitherPoint(m_lastHeight))
         m_heightText->SetValue(SizeText(m_mapProperties.m_size.GetHeight() * scale, m_mapProperties.m_heightUnit));
     if (m_printSettings.GetShowTiling()) {
         // A text that still shows the current side keeps it: read back from two decimals, the
@@ -619,7 +620,7 @@ void CPrintLayoutDlg::UpdateScaleSettings(unsigned short)
         auto side = [&](int current, const wxString& last, int unit) {
             const double inches = current / m_mapProperties.m_resolution;
             const wxString shown = Fixed2(unit == 1 ? inches / kInchesPerCm : inches);
-            return TypedDouble(shown) == TypedDouble(last) ? current : TilePixels(last, unit);
+            return TypedDoubleEitherPoint(shown) == TypedDoubleEitherPoint(last) ? current : TilePixels(last, unit);
         };
         m_printSettings.SetTilingWidth(side(m_printSettings.GetTilingWidth(), m_lastTilingWidth, m_tilingWidthUnit));
         m_printSettings.SetTilingHeight(
@@ -836,7 +837,7 @@ void CPrintLayoutDlg::OnTopEditTextUpdated(wxCommandEvent&)
 {
     if (m_topText == nullptr || !ReadsAsNumber(m_topText->GetValue()))
         return;
-    const double y = ToMapPixels(TypedDouble(m_topText->GetValue()), m_positionUnit);
+    const double y = ToMapPixels(TypedDoubleEitherPoint(m_topText->GetValue()), m_positionUnit);
     if (y == m_printSettings.GetYOffset())
         return;
     m_printSettings.SetYOffset(y);
@@ -849,7 +850,7 @@ void CPrintLayoutDlg::OnLeftEditTextUpdated(wxCommandEvent&)
 {
     if (m_leftText == nullptr || !ReadsAsNumber(m_leftText->GetValue()))
         return;
-    const double x = ToMapPixels(TypedDouble(m_leftText->GetValue()), m_positionUnit);
+    const double x = ToMapPixels(TypedDoubleEitherPoint(m_leftText->GetValue()), m_positionUnit);
     if (x == m_printSettings.GetXOffset())
         return;
     m_printSettings.SetXOffset(x);
@@ -892,8 +893,8 @@ void CPrintLayoutDlg::OnScaleEditTextUpdated(wxCommandEvent&)
     if (m_scaleText == nullptr)
         return;
     const wxString typed = m_scaleText->GetValue();
-    const double percent = TypedDouble(typed);
-    if (percent == TypedDouble(m_lastScale))
+    const double percent = TypedDoubleEitherPoint(typed);
+    if (percent == TypedDoubleEitherPoint(m_lastScale))
         return;
     // A scale that leaves less than a pixel of the map prints nothing, one too large more pages
     // than a print has: the last accepted one stays.
@@ -927,7 +928,7 @@ void CPrintLayoutDlg::SideTyped(bool width)
     const int otherUnit = width ? m_mapProperties.m_heightUnit : m_mapProperties.m_widthUnit;
     const double mine = width ? m_mapProperties.m_size.GetWidth() : m_mapProperties.m_size.GetHeight();
     const double theirs = width ? m_mapProperties.m_size.GetHeight() : m_mapProperties.m_size.GetWidth();
-    const double percent = ToMapPixels(TypedDouble(typed), unit) * 100.0 / mine;
+    const double percent = ToMapPixels(TypedDoubleEitherPoint(typed), unit) * 100.0 / mine;
     // Nothing printed below a pixel, too many pages above the largest size: the last accepted
     // size stays.
     if (!PrintableScale(percent / 100.0))

@@ -10,6 +10,7 @@
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
 #include "dialogs/common/LeaveField.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxBEGIN_EVENT_TABLE(CAddGuidelineDlg, wxDialog)
@@ -126,7 +127,7 @@ double CAddGuidelineDlg::TextPixels(const wxString& text) const
 {
     if (text == PixelsText(m_position))
         return m_position;
-    return ToPixels(TypedDouble(text));
+    return ToPixels(TypedDoubleEitherPoint(text));
 }
 
 void CAddGuidelineDlg::WritePosition(const wxString& text)

@@ -21,6 +21,7 @@
 #include "controls/previews/GridPreviewStatic.h"
 #include "dialogs/common/DialogColours.h"
 #include "dialogs/common/LeaveField.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
@@ -295,7 +296,7 @@ double CGridOptionsDlg::TypedPixels(const wxString& text, int stored)
 {
     if (text == LengthText(stored))
         return stored;
-    return UnitToPixels(TypedDouble(text), Unit(), m_mapResolution);
+    return UnitToPixels(TypedDoubleEitherPoint(text), Unit(), m_mapResolution);
 }
 
 int& CGridOptionsDlg::SpacingTarget()
@@ -641,7 +642,7 @@ void CGridOptionsDlg::TypeLength(wxComboSlider* field, int& stored, double lower
     const wxString text = field->GetValue();
     if (text == LengthText(stored))
         return;
-    const double pixels = UnitToPixels(TypedDouble(text), Unit(), m_mapResolution);
+    const double pixels = UnitToPixels(TypedDoubleEitherPoint(text), Unit(), m_mapResolution);
     if (pixels < lower || pixels > upper || pixels == stored)
         return;
     stored = TruncToInt(pixels);
@@ -774,7 +775,7 @@ void CGridOptionsDlg::CheckExtent(wxComboSlider* field, int& stored, int limit)
 {
     const wxString text = field->GetValue();
     const bool written = text == LengthText(stored);
-    const double value = written ? PixelsToUnit(stored, Unit(), m_mapResolution) : TypedDouble(text);
+    const double value = written ? PixelsToUnit(stored, Unit(), m_mapResolution) : TypedDoubleEitherPoint(text);
     double pixels = written ? stored : UnitToPixels(value, Unit(), m_mapResolution);
     if (pixels == stored) {
         field->ChangeValue(Unit() == SIZE_UNIT_PIXELS ? wxString::Format("%d %s", TruncToInt(value), "px")
@@ -800,7 +801,7 @@ void CGridOptionsDlg::CheckSpacing(wxComboSlider* field, int& stored)
     };
     const wxString text = field->GetValue();
     const bool written = text == LengthText(stored);
-    const double value = written ? PixelsToUnit(stored, Unit(), m_mapResolution) : TypedDouble(text);
+    const double value = written ? PixelsToUnit(stored, Unit(), m_mapResolution) : TypedDoubleEitherPoint(text);
     double pixels = written ? stored : UnitToPixels(value, Unit(), m_mapResolution);
     if (pixels == stored) {
         field->ChangeValue(Unit() == SIZE_UNIT_PIXELS ? wxString::Format("%d %s", TruncToInt(value), "px")

@@ -14,6 +14,7 @@
 #include "controls/FontChoice.h"
 #include "controls/ResourceImages.h"
 #include "controls/previews/ItemPreviewStatic.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
@@ -64,14 +65,7 @@ constexpr const char* kToggleTips[9] = {"Bold",       "Italic",      "Underline"
 // The size as "%0.2f" without its trailing zeros, and without the point when nothing follows it.
 wxString SizeText(double size)
 {
-    wxString text = wxString::FromCDouble(size, 2);
-    if (text.Contains(".")) {
-        while (text.EndsWith("0"))
-            text.RemoveLast();
-        if (text.EndsWith("."))
-            text.RemoveLast();
-    }
-    return text;
+    return TrimmedFixed(size, 2);
 }
 
 // Gives a spacer cell of a five-column grid its 1 x 5 size.
@@ -431,7 +425,7 @@ void CLabelPropPanel::OnFontSizeChoiceSelected(wxCommandEvent&)
     const int entry = m_fontSize->GetSelection();
     if (m_writingSize || entry == wxNOT_FOUND)
         return;
-    m_properties.m_font.SetSize(TypedDouble(m_fontSize->GetString(entry)));
+    m_properties.m_font.SetSize(TypedDoubleEitherPoint(m_fontSize->GetString(entry)));
     SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
 }
 
@@ -439,7 +433,7 @@ void CLabelPropPanel::OnFontSizeChoiceUpdated(wxCommandEvent&)
 {
     if (m_writingSize)
         return;
-    const double size = TypedDouble(m_fontSize->GetValue());
+    const double size = TypedDoubleEitherPoint(m_fontSize->GetValue());
     const bool flagged = (m_properties.m_font.m_flags & CPropertyFont::FLAG_SIZE) != 0;
     if (size < 6 || size > 1000 || (flagged && size == m_properties.m_font.GetSize()))
         return;

@@ -19,6 +19,7 @@
 #include "controls/previews/ItemPreviewStatic.h"
 #include "panels/common/PanelBits.h"
 #include "panels/common/PanelSections.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLegendPropPanel, wxPanel);
@@ -92,14 +93,7 @@ void AddBoxCells(wxSizer* sizer, std::initializer_list<std::pair<wxWindow*, bool
 // The size as "%0.2f" without trailing zeros, nor the point when nothing is left after it.
 wxString TrimmedSize(double size)
 {
-    wxString text = wxString::Format("%0.2f", size);
-    if (text.Contains(".")) {
-        while (text.EndsWith("0"))
-            text.RemoveLast();
-        if (text.EndsWith("."))
-            text.RemoveLast();
-    }
-    return text;
+    return TrimmedFixed(size, 2);
 }
 
 } // namespace
@@ -453,7 +447,7 @@ void CLegendPropPanel::OnFontSizeChoiceSelected(wxCommandEvent&)
     const int entry = m_fontSize->GetSelection();
     if (m_writing || entry == wxNOT_FOUND)
         return;
-    const double size = TypedDouble(m_fontSize->GetString(entry));
+    const double size = TypedDoubleEitherPoint(m_fontSize->GetString(entry));
     ChangeFont([size](CPropertyFont& f) { f.SetSize(size); });
     SendPropertiesUpdate(PROPERTY_CHANGE_EDIT, false);
 }
@@ -462,7 +456,7 @@ void CLegendPropPanel::OnFontSizeChoiceUpdated(wxCommandEvent&)
 {
     if (m_writing)
         return;
-    const double size = TypedDouble(m_fontSize->GetValue());
+    const double size = TypedDoubleEitherPoint(m_fontSize->GetValue());
     const CPropertyFont font = m_properties.GetFontProperties();
     // a size hidden for differing values is a change whatever it is
     if (font.IsEditingAllowed(CPropertyFont::FLAG_SIZE) && size == font.GetSize())

@@ -30,6 +30,7 @@
 #include "controls/TextureSample.h"
 #include "controls/previews/ItemPreviewStatic.h"
 #include "dialogs/edit/TexturePickerDlg.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "frame/MainFrameEvents.h"
 #include "items/art/TileImageList.h"
@@ -364,7 +365,8 @@ bool CPropPanelCore::HoldsNumber(const wxString& text)
 
 double CPropPanelCore::ReadValue(const PanelNumberField& field, const wxString& text) const
 {
-    return field.read == NumberRead::Integer ? double(TypedInt(text)) : TypedDouble(text);
+    // shown with the language's decimal point; typed with it or with '.'
+    return field.read == NumberRead::Integer ? double(TypedInt(text)) : TypedDoubleEitherPoint(text);
 }
 
 wxString& CPropPanelCore::Written(const PanelNumberField& field)

@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
+#include "DecimalCommaLocale.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/io/ExportLayersDlg.h"
 #include "dialogs/io/ExportSettingsDlg.h"
@@ -133,6 +134,32 @@ TEST_F(ExportSettingsDlgTest, ResolutionMovesTheDocumentSizesOnly)
         EXPECT_EQ(TextOf(DOC_WIDTH), "6.67");
         Choose(Get<wxChoice>(RESOLUTION_UNIT), 0);
         EXPECT_EQ(TextOf(RESOLUTION), "300.00");
+        Done();
+    });
+}
+
+// Under a decimal comma the fields show the comma: a number typed with either point is taken whole.
+TEST_F(ExportSettingsDlgTest, UnderADecimalCommaNumbersTypedWithEitherPointAreTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    Open(wxSize(2000, 1000));
+    RunModal(m_dialog.get(), [&] {
+        EXPECT_EQ(TextOf(SCALE), "100,00");
+        const struct {
+            int field;
+            const char* typed;
+            int width;
+            double resolution;
+        } cases[] = {{SCALE, "50.5", 1010, 300}, {SCALE, "60,5", 1210, 300}, {DOC_WIDTH, "4.444", 1333, 300},
+                     {DOC_WIDTH, "3,333", 999, 300}, {RESOLUTION, "150.5", 999, 150.5},
+                     {RESOLUTION, "200,25", 999, 200.25}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            Put(c.field, c.typed);
+            EXPECT_EQ(Output().GetWidth(), c.width);
+            EXPECT_DOUBLE_EQ(Record().GetResolution(), c.resolution);
+        }
         Done();
     });
 }

@@ -7,6 +7,7 @@
 #include <wx/printdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include "DecimalCommaLocale.h"
 #include "PrintToFileOnly.h"
 #include "controls/previews/PrintPreviewStatic.h"
 #include "dialogs/DialogTestSupport.h"
@@ -226,6 +227,35 @@ TEST_F(PrintLayoutDlgTest, TypedNumbersThatAreNoNumbersChangeNothing)
         EXPECT_DOUBLE_EQ(2.0, Record().GetPrintScale());
         EXPECT_EQ("200.00", TextOf(SCALE));
         EXPECT_EQ("3000.00", TextOf(HEIGHT));
+        Done();
+    });
+}
+
+// Under a decimal comma the fields show the comma (the scale's reset text is "100.00" as it stands):
+// a number typed with either point is taken whole.
+TEST_F(PrintLayoutDlgTest, UnderADecimalCommaNumbersTypedWithEitherPointAreTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    Open(wxSize(3000, 1500));
+    RunModal(m_dialog.get(), [&] {
+        const struct {
+            int field;
+            const char* typed;
+            double scale;
+            double left;
+        } cases[] = {{SCALE, "50.5", 0.505, 0}, {SCALE, "60,5", 0.605, 0}, {WIDTH, "1500.75", 0.50025, 0},
+                     {LEFT, "40.25", 0.50025, 40.25}, {LEFT, "30,5", 0.50025, 30.5}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            TypeInto(Text(c.field), c.typed);
+            EXPECT_DOUBLE_EQ(c.scale, Record().GetPrintScale());
+            if (c.left != 0)
+                EXPECT_DOUBLE_EQ(c.left, Record().GetXOffset());
+        }
+        // what the dialog writes has the comma
+        TypeInto(Text(SCALE), "60.5");
+        EXPECT_EQ("907,50", TextOf(HEIGHT));
         Done();
     });
 }

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include "DecimalCommaLocale.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/OverlayDialogDriving.h"
@@ -75,6 +76,31 @@ TEST_F(AddGuidelineDlgTest, LeavingThePositionKeepsItBetweenZeroAndTheMapSideAcr
             EXPECT_EQ(kPastTheEdge, boxes.texts[0]);
             EXPECT_EQ("Veltrana", boxes.captions[0]);
         }
+    }
+}
+
+TEST_F(AddGuidelineDlgTest, UnderADecimalCommaAPositionTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const PositionCase cases[] = {
+        {1, false, "2.5", 750.0, "2,50 in", false},
+        {1, false, "1,5", 450.0, "1,50 in", false},
+        {0, false, "150.7", 150.7, "150 px", false},
+    };
+    for (const PositionCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto dialog = Make();
+        MessageBoxes boxes;
+        const int result = RunModal(dialog.get(), [&] {
+            Choose(dialog->GetUnitChoice(), c.unit);
+            TypeAndLeave(dialog->GetPositionField(), c.typed);
+            EXPECT_EQ(c.shown, dialog->GetPositionField()->GetValue());
+            Press(dialog.get(), wxID_OK);
+        });
+        EXPECT_EQ(wxID_OK, result);
+        EXPECT_NEAR(c.position, dialog->GetPosition(), 1e-9);
+        EXPECT_TRUE(boxes.texts.empty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include "DecimalCommaLocale.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/common/TypedNumber.h"
 #include "OverlayTestSupport.h"
@@ -389,6 +390,39 @@ TEST_F(GridOptionsDlgTest, LeavingAFieldPutsItsValueInRange)
     EXPECT_EQ(100, after[0].labelOpacity);
     EXPECT_EQ(-100, after[0].xLabelStart);
     EXPECT_EQ(0, after[0].yLabelStart);
+}
+
+// Under a decimal comma lengths show the comma: one typed with either point is taken whole.
+TEST_F(GridOptionsDlgTest, UnderADecimalCommaALengthTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    auto dialog = Make(wxSize(2000, 1500), {Grid(1000, 1000)});
+    MessageBoxes boxes;
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;
+    } rows[] = {{D::ID_GRID_WIDTH, "2.5", "2,50 in"}, {D::ID_GRID_HEIGHT, "1,5", "1,50 in"},
+                {D::ID_HOR_SPACING, "0.5", "0,50 in"}};
+    std::vector<CGridOptions> after;
+    RunModal(dialog.get(), [&] {
+        D* d = dialog.get();
+        Choose(ChoiceOf(d, D::ID_UNITS), SIZE_UNIT_INCHES);
+        for (const auto& row : rows) {
+            TypeIntoField(Field(d, row.id), row.typed);
+            PressTab();
+            EXPECT_TRUE(PumpUntil([&] { return TextOf(d, row.id) == row.shown; }))
+                << row.typed << " shows " << TextOf(d, row.id);
+        }
+        after = d->GetGridOptions();
+        ClickOn(d->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_TRUE(boxes.texts.empty());
+    ASSERT_EQ(1u, after.size());
+    EXPECT_EQ(750, after[0].width);
+    EXPECT_EQ(450, after[0].height);
+    EXPECT_EQ(150, after[0].horSpace);
 }
 
 TEST_F(GridOptionsDlgTest, OkRefusesAnExtentAboveTheMapWithTheTitleAsCaption)
