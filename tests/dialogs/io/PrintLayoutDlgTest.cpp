@@ -250,8 +250,9 @@ TEST_F(PrintLayoutDlgTest, UnderADecimalCommaNumbersTypedWithEitherPointAreTaken
             SCOPED_TRACE(c.typed);
             TypeInto(Text(c.field), c.typed);
             EXPECT_DOUBLE_EQ(c.scale, Record().GetPrintScale());
-            if (c.left != 0)
+            if (c.left != 0) {
                 EXPECT_DOUBLE_EQ(c.left, Record().GetXOffset());
+            }
         }
         // what the dialog writes has the comma
         TypeInto(Text(SCALE), "60.5");
