@@ -74,16 +74,6 @@ protected:
         Key(wxEVT_KEY_UP, code);
         Settle(300);
     }
-    std::string Saved(const wxString& path)
-    {
-        EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
-        wxFFile file(path, "rb");
-        std::string bytes(file.IsOpened() ? size_t(file.Length()) : 0, '\0');
-        EXPECT_TRUE(file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size()) << path.utf8_str();
-        return bytes;
-    }
-    // The document as a file of the binary form (what an undo must give back).
-    std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
     std::vector<std::uint32_t> Shown(int* width)
     {
         window->Update();
@@ -126,11 +116,6 @@ protected:
         std::snprintf(text, sizeof text, "box (%.1f, %.1f, %.1f, %.1f) points summed (%.1f, %.1f) angle %.1f", b.X, b.Y,
                       b.Width, b.Height, first.X, first.Y, item->GetRotationAngle());
         return text;
-    }
-    void Check(const std::string& step)
-    {
-        const stale::Difference d = AgainstFullRender(true);
-        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
     }
     // The map deselected, saved as stem.vlt and stem.vltx, closed and opened again from each: the
     // reopened map writes the file it was read from and shows the picture shown before (and, with

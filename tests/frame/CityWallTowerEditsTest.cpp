@@ -32,24 +32,6 @@ protected:
             ADD_FAILURE() << "cannot read " << path.utf8_str();
         return bytes;
     }
-    std::string Bytes()
-    {
-        const wxString path = m_folder + "/now.vlt";
-        std::string bytes;
-        if (doc->DoSaveDocument(path)) {
-            wxFFile file(path, "rb");
-            bytes.resize(file.IsOpened() ? size_t(file.Length()) : 0);
-            if (!file.IsOpened() || file.Read(bytes.data(), bytes.size()) != bytes.size())
-                bytes.clear();
-        }
-        EXPECT_FALSE(bytes.empty()) << "the map is not written";
-        return bytes;
-    }
-    void Check(const std::string& step)
-    {
-        const stale::Difference d = AgainstFullRender(true);
-        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
-    }
     CItem* Wall() { return List(ITEM_CITY_WALL).empty() ? nullptr : List(ITEM_CITY_WALL).front(); }
     std::vector<CItem*> Towers()
     {

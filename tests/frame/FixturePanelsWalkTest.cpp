@@ -83,24 +83,6 @@ std::string Differences(const std::vector<std::string>& shown, const std::vector
 class PanelsWalk : public stale::Synthesized
 {
 protected:
-    std::string Bytes()
-    {
-        const wxString path = m_folder + "/now.vlt";
-        std::string bytes;
-        if (doc->DoSaveDocument(path)) {
-            wxFFile file(path, "rb");
-            bytes.resize(file.IsOpened() ? size_t(file.Length()) : 0);
-            if (!file.IsOpened() || file.Read(bytes.data(), bytes.size()) != bytes.size())
-                bytes.clear();
-        }
-        EXPECT_FALSE(bytes.empty()) << "the map is not written";
-        return bytes;
-    }
-    void Check(const std::string& step)
-    {
-        const stale::Difference d = AgainstFullRender(true);
-        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
-    }
     void SelectAt(PointF at)
     {
         frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);

@@ -24,19 +24,6 @@ void PrintTo(const Sample& s, std::ostream* out) { *out << s.file << " at " << s
 class SampleMapsAtZooms : public stale::Synthesized, public ::testing::WithParamInterface<Sample>
 {
 protected:
-    std::string Bytes()
-    {
-        const wxString path = m_folder + "/now.vlt";
-        std::string bytes;
-        if (doc->DoSaveDocument(path)) {
-            wxFFile file(path, "rb");
-            bytes.resize(file.IsOpened() ? size_t(file.Length()) : 0);
-            if (!file.IsOpened() || file.Read(bytes.data(), bytes.size()) != bytes.size())
-                bytes.clear();
-        }
-        EXPECT_FALSE(bytes.empty()) << "the map is not written";
-        return bytes;
-    }
     std::vector<CItem*> OfKind(ItemType kind)
     {
         std::vector<CItem*> all = AllItems(), out;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/timer.h>
@@ -518,6 +519,23 @@ protected:
 class Synthesized : public Fixture
 {
 protected:
+    // The map saved to the path, as the file holds it (the binary form for ".vlt").
+    std::string Saved(const wxString& path)
+    {
+        EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
+        wxFFile file(path, "rb");
+        std::string bytes(file.IsOpened() ? size_t(file.Length()) : 0, '\0');
+        EXPECT_TRUE(file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size()) << path.utf8_str();
+        return bytes;
+    }
+    // The document as a file of the binary form (what an undo must give back).
+    std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
+    // The window against a full re-render, to the pixel, after the step named.
+    void Check(const std::string& step)
+    {
+        const Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
     // A new map of 1,000 x 800 in a frame that is the program's main frame, as in the program (the
     // panels send to it, a tower finds its wall through it, a map takes its textures from it),
     // shown at the zoom from the map's corner.

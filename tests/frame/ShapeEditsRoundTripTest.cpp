@@ -34,14 +34,6 @@ class ShapeEdits : public stale::Synthesized
 {
 protected:
     void OpenMap(double zoom = 1.0) { OpenBlankMap(zoom); }
-    std::string Saved(const wxString& path)
-    {
-        EXPECT_TRUE(doc->DoSaveDocument(path)) << path.utf8_str();
-        wxFFile file(path, "rb");
-        std::string bytes(file.IsOpened() ? size_t(file.Length()) : 0, '\0');
-        EXPECT_TRUE(file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size()) << path.utf8_str();
-        return bytes;
-    }
     // Where two files part, for a message.
     static std::string FirstDifference(const std::string& a, const std::string& b)
     {
@@ -51,8 +43,6 @@ protected:
         return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
                ", first difference at byte " + std::to_string(i);
     }
-    // The map as its binary file holds it.
-    std::string Bytes() { return Saved(m_folder + "/now.vlt"); }
     // What the window shows once the shoreline's rings, drawn again on their own thread after a
     // step, are back in it.
     std::vector<std::uint32_t> Shown(int* width)
@@ -63,11 +53,6 @@ protected:
         window->Update();
         Settle();
         return stale::Pixels(view->GetViewBitmap(), width);
-    }
-    void Check(const std::string& step)
-    {
-        const stale::Difference d = AgainstFullRender(true);
-        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
     }
     void Tool(ToolSubType tool)
     {
