@@ -16,14 +16,16 @@
 // several kinds.
 // VLT_BENCH_MAPS ("16000x10000" by default; "16000x10000,4096x100000" for both) names the maps;
 // VLT_BENCH_TOOL=select runs the steps with the select tool in place of the transform tool, which
-// draws the selection's handles round its centre, measured over every selected outline (on the
-// map of 100,000 items that measure takes minutes).
+// draws the selection's handles round its centre, measured over every selected outline. Select All
+// and the full repaint run on the map of 100,000 items as well when the maps named leave it out:
+// that centre over 100,000 outlines once took minutes.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "MixedMap.h"
 #include "PerfControl.h"
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -347,11 +349,22 @@ int main(int argc, char** argv)
                         {"Paste", Paste, "paste of everything"},
                         {"Drag", Drag, "mouse drag of everything"}};
     const std::vector<MapSize> maps = Maps();
+    const auto add = [](const Row& row, const MapSize& map) {
+        benchmark::RegisterBenchmark(row.name, row.run)
+            ->Args({map.side, map.items})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2)
+            ->Repetitions(3)->ReportAggregatesOnly(true);
+    };
     for (const MapSize& map : maps)
         for (const Row& row : rows)
-            benchmark::RegisterBenchmark(row.name, row.run)
-                ->Args({map.side, map.items})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2)
-                ->Repetitions(3)->ReportAggregatesOnly(true);
+            add(row, map);
+    const MapSize big{4096, 100000};
+    const bool bigNamed = std::any_of(maps.begin(), maps.end(), [&](const MapSize& m) {
+        return m.side == big.side && m.items == big.items;
+    });
+    const Row bigRows[] = {rows[0], rows[3]};   // the full repaint and Select All
+    if (!bigNamed)
+        for (const Row& row : bigRows)
+            add(row, big);
 
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -362,6 +375,11 @@ int main(int argc, char** argv)
             if (row.label != nullptr)
                 reporter.PrintRatio((std::string(row.label) + " / full repaint" + what).c_str(), row.name + args,
                                     "FullRepaint" + args);
+    }
+    if (!bigNamed) {
+        const std::string args = "/" + std::to_string(big.side) + "/" + std::to_string(big.items);
+        reporter.PrintRatio("select all / full repaint (4096 px, 100000 items)", "SelectAll" + args,
+                            "FullRepaint" + args);
     }
     CloseMap();
     g_frame->Destroy();

@@ -409,13 +409,11 @@ void RegionGeometry::Translate(REAL dx, REAL dy)
 
 // ------------------------------------------------------------------ queries
 
-RectF RegionGeometry::GetBounds() const
+namespace {
+
+// The bounds of the polygons' points; the polygons are not empty.
+RectF PointBounds(const Paths& polygons)
 {
-    Normalise();
-    if (kind == Kind::Empty)
-        return RectF(0, 0, 0, 0);
-    if (kind == Kind::Infinite)
-        return RectF(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize);
     cInt x0 = polygons[0][0].X, x1 = x0, y0 = polygons[0][0].Y, y1 = y0;
     for (const Path& p : polygons)
         for (const IntPoint& q : p) {
@@ -427,14 +425,36 @@ RectF RegionGeometry::GetBounds() const
     return RectF(REAL(x0 / kScale), REAL(y0 / kScale), REAL((x1 - x0) / kScale), REAL((y1 - y0) / kScale));
 }
 
+bool BeyondInfiniteBounds(const RectF& b)
+{
+    const REAL o = RegionGeometry::InfiniteOrigin, size = RegionGeometry::InfiniteSize;
+    return double(b.X) < o || double(b.Y) < o || double(b.X) + b.Width > double(o) + size ||
+           double(b.Y) + b.Height > double(o) + size;
+}
+
+} // namespace
+
+RectF RegionGeometry::GetBounds() const
+{
+    Normalise();
+    if (kind == Kind::Empty)
+        return RectF(0, 0, 0, 0);
+    if (kind == Kind::Infinite)
+        return RectF(InfiniteOrigin, InfiniteOrigin, InfiniteSize, InfiniteSize);
+    return PointBounds(polygons);
+}
+
 bool RegionGeometry::BeyondInfinite() const
 {
     if (kind != Kind::Polygons)
         return false;
-    RectF b = GetBounds();
-    return double(b.X) < InfiniteOrigin || double(b.Y) < InfiniteOrigin ||
-           double(b.X) + b.Width > double(InfiniteOrigin) + InfiniteSize ||
-           double(b.Y) + b.Height > double(InfiniteOrigin) + InfiniteSize;
+    // United figures lie within the figures as made: when these stay inside, so does their
+    // union, and they are not united only to be asked (a path of thousands of overlapping
+    // figures, as a big selection's outlines, takes minutes to unite).
+    if (raw && !BeyondInfiniteBounds(PointBounds(polygons)))
+        return false;
+    Normalise();
+    return kind == Kind::Polygons && BeyondInfiniteBounds(PointBounds(polygons));
 }
 
 bool RegionGeometry::Equals(const RegionGeometry& other) const

@@ -67,6 +67,8 @@ public:
     bool IsInfinite() const { return kind == Kind::Infinite; }
     // Without figures at all (no normalising: figures may still cover nothing).
     bool HasNoFigures() const { return kind == Kind::Empty; }
+    // The figures are still as made from a path, not yet united (see raw below).
+    bool FiguresAsMade() const { return raw; }
 
     void MakeEmpty();
     void MakeInfinite();

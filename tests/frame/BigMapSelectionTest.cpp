@@ -3,6 +3,8 @@
 // selects the rows of their own addresses, the panes show what they show when they come to the
 // selection from another one, and the map window shows what a full repaint shows.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -387,3 +389,44 @@ TEST_F(BigMapSelection, TheSelectionCentreIsTheOneMeasuredAfreshAfterEveryChange
 
 } // namespace
 
+
+// The selection's centre is measured from the scans of its outlines as they are, not first united
+// (uniting 100,000 overlapping outlines took minutes): over selections of 1 to 2,000 mixed items,
+// by boxes and Select All, it is the centre of the united outlines within one pixel (the centre is
+// a whole pixel, and the union rounds the points where edges cross).
+TEST_F(BigMapSelection, TheSelectionCentreIsTheCentreOfItsUnitedOutlines)
+{
+    OpenWithTransformTool();
+    if (HasFatalFailure())
+        return;
+    BuildMap(41, 2000);
+    std::mt19937 seeded(43);
+    int differing = 0;
+    for (int run = 0; run < 8; ++run) {
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        if (run == 0) {
+            Menu(wxID_SELECTALL);
+        } else {
+            const float side = 4.0f + float(seeded() % 500);
+            view->SelectAll(RectF(float(seeded() % 600), float(seeded() % 500), side, side * 0.8f));
+            Settle();
+        }
+        if (!view->IsItemSelected())
+            continue;
+        const PointF centre = view->GetSelectionCentroid();
+        GraphicsPath path(FillModeAlternate);
+        std::vector<CLandmassItem*>& list = doc->DocVarsGetPointer()->m_landmasses;
+        for (size_t i = 0; i < list.size(); ++i)
+            if ((i > 0 && list[i]->IsSelected()) || list[i]->IsChildSelected())
+                list[i]->GetSelectionPath(&path);
+        const Region region(&path);
+        GraphicsPath united;
+        region.GetPath(&united);
+        const PointF want = united.GetPointCount() > 0 ? scans::Centroid(united) : scans::Centroid(path);
+        EXPECT_LE(std::fabs(centre.X - want.X), 1.0f) << "run " << run;
+        EXPECT_LE(std::fabs(centre.Y - want.Y), 1.0f) << "run " << run;
+        differing += centre.X != want.X || centre.Y != want.Y;
+    }
+    std::printf("selections whose centre differs from the united outlines' by a pixel: %d of 8\n", differing);
+}

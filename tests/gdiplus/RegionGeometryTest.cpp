@@ -593,3 +593,57 @@ TEST(RegionGeometry, RegionGrownByRectanglesIsTheStepwiseUnion)
         EXPECT_EQ(0.0, XorArea(grown.GetPolygons(), cutOracle));
     }
 }
+
+// A region's scans ask whether it lies within the infinite bounds. For a path of many overlapping
+// figures (every outline of a big selection, whose centre is measured from its scans) uniting the
+// figures to answer costs far more than the scans, growing with the square of the overlaps.
+TEST(RegionGeometry, FiguresWithinTheInfiniteBoundsAreScannedWithoutUnitingThem)
+{
+    unsigned state = 29;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % unsigned(n));
+    };
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    for (int f = 0; f < 300; ++f) {
+        const REAL x = REAL(next(400)) / 4, y = REAL(next(400)) / 4, w = REAL(1 + next(200)), h = REAL(1 + next(200));
+        const PointF corners[4] = { { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } };
+        for (int i = 0; i < 4; ++i) {
+            points.push_back(corners[i]);
+            types.push_back(i == 0 ? BYTE(PathPointTypeStart) : BYTE(PathPointTypeLine));
+        }
+        types.back() |= PathPointTypeCloseSubpath;
+    }
+    RegionGeometry made = RegionGeometry::FromPath(points.data(), types.data(), INT(points.size()), FillModeAlternate);
+    EXPECT_FALSE(made.BeyondInfinite());
+    const std::vector<Rect> scans = made.GetScans();
+    EXPECT_TRUE(made.FiguresAsMade()) << "the figures were united to answer whether they lie within the bounds";
+    RegionGeometry normalised = made;
+    normalised.GetPolygons();
+    EXPECT_FALSE(normalised.FiguresAsMade());
+    // The same pixels either way (rectangles on a quarter-pixel grid: no crossing is rounded).
+    auto pixels = [](const std::vector<Rect>& scans) {
+        std::vector<int> grid(320 * 320);
+        for (const Rect& r : scans)
+            for (INT y = r.Y; y < r.Y + r.Height; ++y)
+                for (INT x = r.X; x < r.X + r.Width; ++x)
+                    ++grid[size_t(y) * 320 + size_t(x)];
+        return grid;
+    };
+    EXPECT_EQ(pixels(scans), pixels(normalised.GetScans()));
+
+    // Beyond the bounds the answer is the united figures': two copies of a far square cancel
+    // under the even-odd rule, one does not.
+    const REAL far = 5000000.0f;
+    const PointF square[4] = { { far, 0 }, { far + 10, 0 }, { far + 10, 10 }, { far, 10 } };
+    const BYTE squareTypes[4] = { PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
+                                  BYTE(PathPointTypeLine | PathPointTypeCloseSubpath) };
+    std::vector<PointF> two(square, square + 4);
+    two.insert(two.end(), square, square + 4);
+    std::vector<BYTE> twoTypes(squareTypes, squareTypes + 4);
+    twoTypes.insert(twoTypes.end(), squareTypes, squareTypes + 4);
+    EXPECT_TRUE(RegionGeometry::FromPath(square, squareTypes, 4, FillModeAlternate).BeyondInfinite());
+    EXPECT_FALSE(RegionGeometry::FromPath(two.data(), twoTypes.data(), 8, FillModeAlternate).BeyondInfinite());
+    EXPECT_TRUE(RegionGeometry::FromPath(two.data(), twoTypes.data(), 8, FillModeWinding).BeyondInfinite());
+}
