@@ -28,8 +28,6 @@
 #include <sys/types.h>
 #include "archive/files/ArchiveBytes.h"
 
-struct stat;
-
 class wxString;
 struct stat;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -85,6 +86,47 @@ bool ParentKind(ItemType kind)
     }
 }
 
+// Children drawn as a full re-render draws them: each run of children that need nothing but
+// themselves is drawn side by side, in its place in the order; each draws only into its own
+// bitmap. Children that may be drawn at any point (path labels) wait for a run and are drawn on
+// the calling thread meanwhile; the ones left are drawn with the last run. Point labels read
+// nothing another child's pre-render changes either, but lay their text out under the one font
+// lock: they join the last run as the calling thread's own (after the path labels, which hold the
+// same lock), so that one thread lays the texts out while the workers draw the others, instead of
+// workers queueing on the lock; workers left without children take the labels still left.
+class SideBySideRuns
+{
+public:
+    explicit SideBySideRuns(std::function<void(CItem*)> render) : m_render(std::move(render)) {}
+    // Queues a child that can be drawn side by side; false for one to be drawn in its place (after
+    // Flush of the run before it).
+    bool Take(CItem* child)
+    {
+        if (concurrentprerender::PreRendersAlone(child)) {
+            (child->GetItemType() == ITEM_LABEL ? m_pointLabels : m_alone).push_back(child);
+            return true;
+        }
+        if (concurrentprerender::PreRendersAnyTime(child)) {
+            m_anyTime.push_back(child);
+            return true;
+        }
+        return false;
+    }
+    // Draws the run queued so far; the last one draws every child still waiting.
+    void Flush(bool last)
+    {
+        concurrentprerender::RenderEach(m_alone, last ? m_pointLabels : kNoLabels, m_render, m_anyTime, last);
+        m_alone.clear();
+        if (last)
+            m_pointLabels.clear();
+    }
+
+private:
+    inline static const std::vector<CItem*> kNoLabels;
+    std::function<void(CItem*)> m_render;
+    std::vector<CItem*> m_alone, m_anyTime, m_pointLabels;
+};
+
 } // namespace
 
 bool CParentItem::ReRenderListedChildren(const std::vector<CItem*>& children, RectF area, std::vector<int>* ids,
@@ -123,37 +165,21 @@ bool CParentItem::ReRenderListedChildren(const std::vector<CItem*>& children, Re
         }
     });
     const bool everywhere = IsEmptyRect(area);
-    // As a full re-render draws them: runs of children that draw alone side by side, in their
-    // place in the order, the path labels meanwhile and the point labels with the last run on
-    // this thread (an undo of a delete of thousands gives them all back to draw). Not while this
-    // thread puts its pre-renders off: the workers' pre-renders are never put off.
+    // As a full re-render draws them (an undo of a delete of thousands gives them all back to
+    // draw); not while this thread puts its pre-renders off: the workers' pre-renders are never
+    // put off.
     const bool sideBySide = CDeferredPreRenders::Active() == nullptr;
-    std::vector<CItem*> alone, anyTime, pointLabels;
-    const std::vector<CItem*> noLabels;
-    const auto renderAlone = [&](bool last) {
-        concurrentprerender::RenderEach(
-            alone, last ? pointLabels : noLabels,
-            [&](CItem* c) { ReRenderOrGiveBack(c, area, ids, action, target); }, anyTime, last);
-        alone.clear();
-        if (last)
-            pointLabels.clear();
-    };
+    SideBySideRuns runs([&](CItem* c) { ReRenderOrGiveBack(c, area, ids, action, target); });
     for (auto it = visited.rbegin(); it != visited.rend(); ++it) {
         CItem* child = *it;
         if (!(everywhere || RectsIntersect(child->GetRotatedBounds(), area) || RectsIntersect(child->GetBounds(false), area)))
             continue;
-        if (sideBySide && concurrentprerender::PreRendersAlone(child)) {
-            (child->GetItemType() == ITEM_LABEL ? pointLabels : alone).push_back(child);
+        if (sideBySide && runs.Take(child))
             continue;
-        }
-        if (sideBySide && concurrentprerender::PreRendersAnyTime(child)) {
-            anyTime.push_back(child);
-            continue;
-        }
-        renderAlone(false);
+        runs.Flush(false);
         ReRenderOrGiveBack(child, area, ids, action, target);
     }
-    renderAlone(true);
+    runs.Flush(true);
     return true;
 }
 
@@ -163,24 +189,8 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
     GetAllChildrenVector(&children);
     const bool parentListed = Listed(ids, itemID);
     const bool everywhere = IsEmptyRect(area);
-    // A full re-render (no list) draws each run of children that need nothing but themselves side
-    // by side, in its place in the order; each draws only into its own bitmap. Children that may
-    // be drawn at any point (path labels) wait for a run and are drawn on this thread meanwhile;
-    // the ones left are drawn at the end. Point labels read nothing another child's pre-render
-    // changes either, but lay their text out under the one font lock: they join the last run as
-    // the calling thread's own (after the path labels, which hold the same lock), so that one
-    // thread lays the texts out while the workers draw the others, instead of workers queueing
-    // on the lock; workers left without children take the labels still left.
-    std::vector<CItem*> alone, anyTime, pointLabels;
-    const std::vector<CItem*> noLabels;
-    const auto renderAlone = [&](bool last) {
-        concurrentprerender::RenderEach(
-            alone, last ? pointLabels : noLabels,
-            [&](CItem* c) { ReRenderOrGiveBack(c, area, nullptr, action, target); }, anyTime, last);
-        alone.clear();
-        if (last)
-            pointLabels.clear();
-    };
+    // A full re-render (no list) draws its children in side-by-side runs.
+    SideBySideRuns runs([&](CItem* c) { ReRenderOrGiveBack(c, area, nullptr, action, target); });
 
     // Children that all still hold this parent's copy of the view context from its last hand-down
     // (no copy written since: an open's first render follows one) are not handed it one by one;
@@ -202,18 +212,12 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
             && (IsTransformAction(action)
                 || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
             ids->push_back(child->GetItemID());
-        if (ids == nullptr && concurrentprerender::PreRendersAlone(child)) {
-            (child->GetItemType() == ITEM_LABEL ? pointLabels : alone).push_back(child);
+        if (ids == nullptr && runs.Take(child))
             continue;
-        }
-        if (ids == nullptr && concurrentprerender::PreRendersAnyTime(child)) {
-            anyTime.push_back(child);
-            continue;
-        }
-        renderAlone(false);
+        runs.Flush(false);
         ReRenderOrGiveBack(child, area, ids, action, target);
     }
-    renderAlone(true);
+    runs.Flush(true);
 
     bool renderOwn;
     if (ids == nullptr)
