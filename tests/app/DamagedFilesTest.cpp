@@ -23,23 +23,12 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "items/landmass/AllKindsMap.h"
+#include "FileBytes.h"
 
 namespace {
 
 const char* const kSamples[] = {"City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
                                 "Overland - The Saltmere Isle.vltx"};
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 const char* const kNewerVersion = "The file you selected was created by a newer version and cannot be opened.";
 

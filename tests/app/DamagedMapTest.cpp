@@ -16,6 +16,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/XMLArchive.h"
 #include "items/landmass/AllKindsMap.h"
+#include "FileBytes.h"
 
 namespace {
 
@@ -27,18 +28,6 @@ const std::string kFixture = std::string(VLT_TEST_DATA_DIR) + "/archive/all-kind
 constexpr size_t kDamagedOffset = 23344;
 constexpr char kUndamaged = '\x41';
 constexpr char kDamaged = '\x49';
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The map of every kind, made as File New makes a map (1,000 x 700): the base landmass holds every kind
 // (allkinds::FillChildren), an island a plain region. Item ids are counted from 1 so that the saved

@@ -29,21 +29,10 @@
 #include "../../bench/MixedMap.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
+#include "FileBytes.h"
 
 namespace {
 const char* const kNewerVersion = "The file you selected was created by a newer version and cannot be opened.";
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class DocumentFiles : public ::testing::Test
 {

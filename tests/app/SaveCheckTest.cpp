@@ -16,16 +16,11 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/landmass/ChildFactory.h"
 #include "items/landmass/LandmassItem.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
 namespace {
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct CCaptionedAnswers : CDialogAnswerer
 {

@@ -55,6 +55,7 @@
 #include "properties/annotation/FeatureProperties.h"
 #include "windows/PropertiesWndWx.h"
 #include "properties/map/CanvasProperties.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
@@ -81,12 +82,6 @@ const std::vector<Sample>& Samples()
           ITEM_FEATURE}},
     };
     return samples;
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // ---------------------------------------------------------------- building the maps

@@ -119,7 +119,10 @@ inline void MaybeSave(const std::vector<std::uint32_t>& pixels, int width, const
         }
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
-    image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    // Parameterised test names hold "/", which would name a folder that is not there.
+    wxString file = name;
+    file.Replace("/", "_");
+    image.SaveFile(folder + "/" + file + ".png", wxBITMAP_TYPE_PNG);
 }
 
 // As Compare, where a pixel of either picture counts as differing only when no pixel of the other

@@ -13,14 +13,9 @@
 #include "io/MapExport.h"
 #include "io/SvgGraphics.h"
 #include "view/VLTView.h"
+#include "FileBytes.h"
 
 namespace {
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST_F(MapFrameFixture, TheSampleMapsSvgExportsAreByteForByteWhatTheyWere)
 {

@@ -19,6 +19,7 @@
 #include "io/PrintSettings.h"
 #include "io/SvgGraphics.h"
 #include "items/landmass/LandmassTestSupport.h"
+#include "FileBytes.h"
 
 using Gdiplus::RectF;
 
@@ -70,12 +71,6 @@ bool WriteMap(const wxString& path)
         dynamic_cast<CParentItem*>(room)->GetItemArrayForItem(ITEM_POOL)->push_back(pool);
     }
     return doc.DoSaveDocument(path);
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 size_t Occurrences(const std::string& text, const std::string& part)

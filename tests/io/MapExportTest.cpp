@@ -25,6 +25,7 @@
 #include "gdiplus/GdiplusString.h"
 #include "io/MapExport.h"
 #include "io/SvgGraphics.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
@@ -305,12 +306,6 @@ TEST(MapExport, TypesNameTheirFormatsAndExtensions)
 }
 
 // ---------------------------------------------------------------- the file's own readers
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // PNG through libpng: the pHYs chunk in pixels per inch (0 without one).
 double PngResolution(const wxString& path)

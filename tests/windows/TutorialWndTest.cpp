@@ -15,6 +15,7 @@
 
 #include "WindowsTestSupport.h"
 #include "windows/TutorialWnd.h"
+#include "FileBytes.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ const char* const kExpectedFiles[] = {
     "BridgeTutorial.rtf",      "LightSourceTutorial.rtf", "ContourRegionTutorial.rtf", "WindroseTutorial.rtf",
     "LegendTutorial.rtf",      "NoTool.rtf"};
 static_assert(std::size(kExpectedFiles) == CTutorialWnd::kTextCount);
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream file(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Counts every modal dialog and message box, answering it at once.
 class DialogCounter : public wxModalDialogHook

@@ -16,6 +16,7 @@
 #include "items/core/ItemPathFigures.h"
 #include "items/landmass/ChildFactory.h"
 #include "properties/dungeon/PathProperties.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 using namespace bridgetest;
@@ -23,12 +24,6 @@ using namespace bridgetest;
 namespace {
 
 const std::vector<Polyline> kTwo{{{0, 0}, {200, 0}}, {{0, 100}, {200, 100}}};
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name) { return std::string(VLT_TEST_DATA_DIR) + "/city/" + name; }
 

@@ -13,6 +13,7 @@
 #include "items/city/BuildingTestSupport.h"
 #include "items/city/PlotItem.h"
 #include "items/landmass/ChildFactory.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 using citytest::Closed;
@@ -20,12 +21,6 @@ using citytest::Points;
 using citytest::SamePoints;
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name) { return std::string(VLT_TEST_DATA_DIR) + "/city/" + name; }
 

@@ -27,14 +27,9 @@
 #include "items/dungeon/StructureItem.h"
 #include "items/dungeon/WallItem.h"
 #include "items/dungeon/ZoneItem.h"
+#include "FileBytes.h"
 
 namespace areastore {
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string TempFile(const std::string& name)
 {

@@ -29,6 +29,7 @@
 #include "properties/dungeon/RoomProperties.h"
 #include "properties/annotation/ShapeProperties.h"
 #include "properties/dungeon/StreamProperties.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
@@ -64,12 +65,6 @@ Color PixelAt(Bitmap& bitmap, int x, int y)
     Color c;
     bitmap.GetPixel(x, y, &c);
     return c;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string TempFile(const std::string& name)

@@ -37,7 +37,7 @@ const std::string& AllKindsBytes()
             island.Serialize(ar, 0, 27, false);
             ar.Close();
         }
-        std::string stored = areastore::ReadBytes(path);
+        std::string stored = ReadBytes(path);
         std::remove(path.c_str());
         return stored;
     }();

@@ -20,6 +20,7 @@
 #include "items/annotation/LabelItem.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildFactory.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
@@ -27,12 +28,6 @@ namespace {
 
 // The layer mask's bits of the kinds the map holds most.
 constexpr unsigned long long kAll = ~0ULL, kRegions = 1ULL << 1, kFeatures = 1ULL << 4, kLabels = 1ULL << 8;
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The island of every kind and thousands of seeded regions, roads, rivers, labels and features,
 // some hidden, some selected; the first children of each kind hidden now and then, and a run of

@@ -14,17 +14,12 @@
 #include "items/landmass/ChildFactory.h"
 #include "items/overland/ClosedAreaTestSupport.h"
 #include "items/overland/LakeItem.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 using itemtest::Points;
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name)
 {

@@ -14,16 +14,11 @@
 #include "archive/files/XMLArchive.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/overland/RiverItem.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name) { return std::string(VLT_TEST_DATA_DIR) + "/overland/" + name; }
 

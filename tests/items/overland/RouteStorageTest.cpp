@@ -17,16 +17,11 @@
 #include "items/overland/RailroadItem.h"
 #include "items/overland/RoadItem.h"
 #include "items/overland/SearouteItem.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name) { return std::string(VLT_TEST_DATA_DIR) + "/overland/" + name; }
 

@@ -20,23 +20,12 @@
 #include "items/dungeon/PathStreamTestSupport.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/landmass/LandmassTestSupport.h"
+#include "FileBytes.h"
 
 using namespace Gdiplus;
 using namespace pathtest;
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::string Fixture(const char* name) { return std::string(VLT_TEST_DATA_DIR) + "/dungeon/" + name; }
 
