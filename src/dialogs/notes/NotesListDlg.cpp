@@ -6,12 +6,12 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include "archive/files/NoteFragments.h"
 #include "dialogs/common/DialogColours.h"
 #include "dialogs/common/FileDialogFolder.h"
 #include "dialogs/notes/NotesHtml.h"
 #include "frame/MainFrameEvents.h"
 #include "frame/SettingsChangeEvent.h"
+#include "items/core/ItemNotes.h"
 
 namespace {
 
@@ -213,8 +213,7 @@ void CNotesListDlg::OnExportButtonClick(wxCommandEvent&)
 void CNotesListDlg::ExportNote(int index, const wxString& path)
 {
     const CNotesProperties& note = m_notes[size_t(index)];
-    const wxString text = note.m_text.StartsWith("{\\rtf1") ? RtfNoteToRichXml(note.m_text) : note.m_text;
-    WriteHtml(text.Find('<') == wxNOT_FOUND ? wxString() : text, path, note.m_title);
+    WriteHtml(NoteTextAsDocument(note.m_text, &RtfNoteToRichXml), path, note.m_title);
 }
 
 void CNotesListDlg::OnExportAllButtonClick(wxCommandEvent&)
@@ -226,16 +225,6 @@ void CNotesListDlg::OnExportAllButtonClick(wxCommandEvent&)
 
 void CNotesListDlg::ExportAll(const wxString& path)
 {
-    wxString combined;
-    for (const CNotesProperties& note : m_notes) {
-        // a note still in RTF is converted; one that holds no document (a fresh note) is left out
-        const wxString text = note.m_text.StartsWith("{\\rtf1") ? RtfNoteToRichXml(note.m_text) : note.m_text;
-        if (text.Find('<') == wxNOT_FOUND)
-            continue;
-        if (combined.empty())
-            combined = StartCombinedNotes(note.m_title, text);
-        else
-            AppendNoteToString(combined, note.m_title, text);
-    }
-    WriteHtml(combined, path, GetTitle());
+    // every note, as the map-wide notes export joins them: a blank or plain note is kept too
+    WriteHtml(CombineNotes(m_notes, &RtfNoteToRichXml), path, GetTitle());
 }

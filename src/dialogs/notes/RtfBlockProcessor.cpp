@@ -199,11 +199,55 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
     print_text(ip, b, printed);
 }
 
+// The byte a hex part gives; -1 when its two characters are not hex digits.
+int hex_byte(const rtf_part* part)
+{
+    const std::string& t = part->text.text;
+    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
+    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
+    return hi >= 0 && lo >= 0 ? hi * 16 + lo : -1;
+}
+
+// The number of bytes of a UTF-8 character beginning with the byte; 0 when it begins none.
+size_t utf8_length(unsigned char lead)
+{
+    return lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+// Whether the part carries on the UTF-8 character begun by the escapes before it.
+bool continues_utf8(const internal_processor* ip, const rtf_part* part)
+{
+    if (ip->utf8_bytes.empty() || part->kind != RTF_PART_HEX || ip->pending_skip > 0)
+        return false;
+    const int byte = hex_byte(part);
+    return byte >= 0 && (byte & 0xC0) == 0x80 && rtf_current_codepage(ip) == kRtfUtf8CodePage;
+}
+
+// A UTF-8 character whose escapes stopped short: its bytes as stray 8-bit text.
+void flush_utf8(internal_processor* ip, Block& b)
+{
+    if (ip->utf8_bytes.empty())
+        return;
+    const std::string bytes = ip->utf8_bytes;
+    ip->utf8_bytes.clear();
+    print_text(ip, b, rtf_bytes_to_utf8(bytes, kRtfUtf8CodePage));
+}
+
 void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
 {
     const std::string& t = part->text.text;
     const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
     const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
+    if (continues_utf8(ip, part)) {
+        // the next byte of a UTF-8 character, printed once its last byte has come
+        ip->utf8_bytes += static_cast<char>(hi * 16 + lo);
+        if (ip->utf8_bytes.size() == utf8_length(static_cast<unsigned char>(ip->utf8_bytes[0]))) {
+            const std::string bytes = ip->utf8_bytes;
+            ip->utf8_bytes.clear();
+            print_text(ip, b, rtf_bytes_to_utf8(bytes, kRtfUtf8CodePage));
+        }
+        return;
+    }
     if (ip->lead_byte >= 0 && hi >= 0 && lo >= 0 && depth > 0 && ip->pending_skip <= 0) {
         // the second byte of a two-byte character, whatever its value
         const unsigned char lead = static_cast<unsigned char>(ip->lead_byte);
@@ -233,6 +277,10 @@ void handle_hex(internal_processor* ip, Block& b, rtf_part* part, int depth)
     const int codepage = rtf_current_codepage(ip);
     if (rtf_is_lead_byte(byte, codepage)) {
         ip->lead_byte = byte;
+        return;
+    }
+    if (codepage == kRtfUtf8CodePage && utf8_length(byte) > 0) {
+        ip->utf8_bytes.assign(1, static_cast<char>(byte));
         return;
     }
     print_text(ip, b, rtf_code_point_to_utf8(rtf_codepage_char(byte, codepage)));
@@ -417,6 +465,8 @@ int process_block(internal_processor* ip, rtf_part* part, int paragraphOpen, int
     ip->paragraph_state = &b.paragraph_open;
     bool closed = false;
     for (; part != nullptr && !closed; part = closed ? part : get_next_part(&ip->source)) {
+        if (!ip->utf8_bytes.empty() && !continues_utf8(ip, part))
+            flush_utf8(ip, b);
         if (b.after_par && part->kind != RTF_PART_GROUP_OPEN && part->kind != RTF_PART_GROUP_CLOSE &&
             !is_text(part, "pard"))
             open_paragraph(ip, b, b.alignment);
@@ -443,8 +493,10 @@ int process_block(internal_processor* ip, rtf_part* part, int paragraphOpen, int
         if (!closed)
             b.after_par = part->kind == RTF_PART_COMMAND && (is_text(part, "par") || is_text(part, "row"));
     }
-    if (!closed)
+    if (!closed) {
+        flush_utf8(ip, b);
         end_run(ip, b);   // the end of input
+    }
     P(ip)->cpp_attr_pop_all(P(ip));
     P(ip)->cpp_attrstack_drop(P(ip));
     ip->paragraph_state = enclosingState;
@@ -628,6 +680,23 @@ std::uint32_t rtf_codepage_char(unsigned char byte, int codepage)
         fill_table(found->second, codepage);
     }
     return found->second.high[byte - 0x80];
+}
+
+std::string rtf_escaped_bytes_to_utf8(const std::string& bytes, int codepage)
+{
+    if (codepage == kRtfUtf8CodePage)
+        return rtf_bytes_to_utf8(bytes, codepage);
+    std::string out;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (rtf_is_lead_byte(s[i], codepage) && i + 1 < bytes.size()) {
+            out += rtf_code_point_to_utf8(rtf_codepage_pair(s[i], s[i + 1], codepage));
+            ++i;
+        } else {
+            out += rtf_code_point_to_utf8(rtf_codepage_char(s[i], codepage));
+        }
+    }
+    return out;
 }
 
 std::string rtf_bytes_to_utf8(const std::string& bytes, int codepage)

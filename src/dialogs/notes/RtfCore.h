@@ -182,6 +182,9 @@ struct internal_processor {
     int default_font = -1;
     // The first byte of a two-byte character whose second byte has not come yet; -1 none.
     int lead_byte = -1;
+    // In a UTF-8 document ("ansicpg65001"), the bytes of a character given as "\'hh" escapes
+    // whose last byte has not come yet.
+    std::string utf8_bytes;
     // Blocks in progress, also those of field results: deeper groups are skipped.
     int blocks = 0;
     // A table cell has ended and its row has not: the row's next content follows a tab.
@@ -251,6 +254,11 @@ int rtf_current_codepage(const internal_processor* ip);
 bool rtf_is_lead_byte(unsigned char byte, int codepage);
 // A two-byte character of the code page as a code point; U+FFFD when it is none.
 std::uint32_t rtf_codepage_pair(unsigned char lead, unsigned char trail, int codepage);
+// The code page of UTF-8, whose characters take one to four bytes.
+constexpr int kRtfUtf8CodePage = 65001;
+// Bytes given as "\'hh" escapes as UTF-8, read in the code page: in a two-byte code page a lead
+// byte and the byte after it are one character; in UTF-8 as rtf_bytes_to_utf8 reads them.
+std::string rtf_escaped_bytes_to_utf8(const std::string& bytes, int codepage);
 
 // Through the tables.
 void rtf_warning(internal_processor* ip, int level, const char* text);

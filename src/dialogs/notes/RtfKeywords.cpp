@@ -367,10 +367,29 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
     int number = 0;
     int codepage = 0;   // the font's own, from its character set or code page
     std::string name;
+    // a name given in "\'hh" escapes (as a Japanese name is) is read in the font's code page,
+    // else the document's, once its run of escapes ends
+    std::string escaped;
+    const auto endEscapes = [&] {
+        if (!escaped.empty())
+            name += rtf_escaped_bytes_to_utf8(escaped, codepage > 0 ? codepage : ip->codepage);
+        escaped.clear();
+    };
     for (;;) {
         rtf_part* part = get_next_part(S(ip));
         if (part == nullptr)
             break;
+        if (part->kind == RTF_PART_HEX) {
+            const std::string& t = part->text.text;
+            const auto digit = [](char c) {
+                const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+            };
+            if (depth == 1 && t.size() == 2 && digit(t[0]) >= 0 && digit(t[1]) >= 0)
+                escaped += static_cast<char>(digit(t[0]) * 16 + digit(t[1]));
+            continue;
+        }
+        endEscapes();
         switch (part->kind) {
         case RTF_PART_GROUP_OPEN:
             if (depth == 0) {

@@ -32,16 +32,18 @@ bool IsNoteDocument(const wxString& text)
     return rest.EndsWith(kRootEnd);
 }
 
-// The note's text as a document: a document as it stands; RTF as the document the reader makes
-// of it; a blank text as an empty document; other text as one paragraph holding it as character
-// data. So the joined document keeps one root and stays well-formed whatever a note holds.
-wxString NoteAsDocument(const wxString& text)
+} // namespace
+
+// A document as it stands; RTF as the document the reader makes of it; a blank text as an empty
+// document; other text as one paragraph holding it as character data. So the joined document
+// keeps one root and stays well-formed whatever a note holds.
+wxString NoteTextAsDocument(const wxString& text, RtfNoteReader reader)
 {
     if (IsNoteDocument(text))
         return text;
-    if (const RtfNoteReader reader = g_rtfReader; reader != nullptr && text.StartsWith(wxS("{\\rtf1"))) {
+    if (reader != nullptr && text.StartsWith(wxS("{\\rtf1"))) {
         const wxString document = reader(text);
-        return IsNoteDocument(document) ? document : NoteAsDocument(wxString());
+        return IsNoteDocument(document) ? document : NoteTextAsDocument(wxString(), nullptr);
     }
     wxString body = text;
     body.Trim(true).Trim(false);
@@ -53,7 +55,15 @@ wxString NoteAsDocument(const wxString& text)
     return document;
 }
 
-} // namespace
+wxString CombineNotes(const std::vector<CNotesProperties>& notes, RtfNoteReader reader)
+{
+    if (notes.empty())
+        return wxString();
+    wxString combined = StartCombinedNotes(notes.front().m_title, NoteTextAsDocument(notes.front().m_text, reader));
+    for (size_t i = 1; i < notes.size(); ++i)
+        AppendNoteToString(combined, notes[i].m_title, NoteTextAsDocument(notes[i].m_text, reader));
+    return combined;
+}
 
 void SetRtfNoteReader(RtfNoteReader reader)
 {
@@ -62,10 +72,5 @@ void SetRtfNoteReader(RtfNoteReader reader)
 
 wxString CItem::GetAllNotesCombined()
 {
-    if (notes.empty())
-        return wxString();
-    wxString combined = StartCombinedNotes(notes.front().m_title, NoteAsDocument(notes.front().m_text));
-    for (size_t i = 1; i < notes.size(); ++i)
-        AppendNoteToString(combined, notes[i].m_title, NoteAsDocument(notes[i].m_text));
-    return combined;
+    return CombineNotes(notes, g_rtfReader);
 }

@@ -438,6 +438,8 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
     dialog.AddNote(NoteWithText(" ", "Blank"));
     dialog.AddNote(NoteWithText("{\\rtf1 Third body}", "Tower"));
     dialog.AddNote(NoteWithText(RichNote("Fourth body"), "Gate"));
+    // a text the note editor never converted, as the map-wide export finds it too
+    dialog.AddNote(NoteWithText("Plain words & more", "Ledger"));
     MessageBoxes boxes;
     {
         CancelSaving cancel;
@@ -459,6 +461,9 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
     EXPECT_NE(one.find("<title>Docks &amp; &lt;Piers&gt;</title>"), std::string::npos) << one;
     EXPECT_EQ(one.substr(std::min(one.find("<body"), one.size())).find("Docks"), std::string::npos)
         << "one note: its text only";
+    dialog.ExportNote(4, folder + "/plain.html");
+    const std::string plain = ReadFile(folder + "/plain.html");
+    EXPECT_NE(plain.find("Plain words &amp; more"), std::string::npos) << "a plain text exported as it reads\n" << plain;
 
     dialog.ExportAll(folder + "/all.html");
     const std::string html = ReadFile(folder + "/all.html");
@@ -472,7 +477,14 @@ TEST_F(NotesListDlgTest, ExportsWriteTheNotesAsHtml)
     EXPECT_LT(third, html.find("Third body")) << "an RTF note converted";
     EXPECT_LT(html.find("Third body"), fourth);
     EXPECT_LT(fourth, html.find("Fourth body"));
-    EXPECT_EQ(html.find("Blank"), std::string::npos) << "a note without a document is left out";
+    // every note is exported: a blank one under its title, a plain text as its words
+    const size_t blank = html.find("Blank");
+    EXPECT_LT(html.find("First body"), blank) << html;
+    EXPECT_LT(blank, third) << html;
+    const size_t ledger = html.find("Ledger");
+    EXPECT_LT(html.find("Fourth body"), ledger) << html;
+    EXPECT_LT(ledger, html.find("Plain words &amp; more")) << html;
+    EXPECT_NE(html.find("Plain words &amp; more"), std::string::npos) << html;
     EXPECT_NE(html.find("Times New Roman"), std::string::npos);
 
     EXPECT_TRUE(boxes.texts.empty());

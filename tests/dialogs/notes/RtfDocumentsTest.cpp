@@ -88,6 +88,37 @@ TEST_F(RtfDocumentsTest, WordProcessorDocumentsShowTheirText)
     }
 }
 
+// Hex escapes read in the code page in force, in the text and in the font table's names: the
+// bytes of one UTF-8 character gathered in a UTF-8 document, a two-byte font name read whole.
+TEST_F(RtfDocumentsTest, HexEscapesReadAsTheirCodePageInTextAndFontNames)
+{
+    struct Case {
+        const char* fixture;
+        const char* shown;   // UTF-8
+        long at;             // a character in the font below
+        const char* face;    // UTF-8
+    };
+    const Case cases[] = {
+        {"utf8-code-page.rtf", "Caf\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 end", 5,
+         "\xE6\xB8\xB8\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF"},
+        {"japanese-font-name.rtf", "Tokyo \xE6\x9D\xB1\xE4\xBA\xAC station", 6,
+         "\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF"},
+    };
+    for (const Case& c : cases) {
+        const std::string rtf = NoteFixture(c.fixture);
+        ASSERT_FALSE(rtf.empty()) << c.fixture;
+        wxString shown, face;
+        OpenNoteAndLook(rtf, [&](wxRichTextCtrl* editor) {
+            shown = editor->GetValue();
+            wxRichTextAttr attr;
+            editor->GetStyle(c.at, attr);
+            face = attr.GetFontFaceName();
+        });
+        EXPECT_EQ(shown.utf8_string(), c.shown) << c.fixture;
+        EXPECT_EQ(face.utf8_string(), c.face) << c.fixture;
+    }
+}
+
 TEST_F(RtfDocumentsTest, AGroupInheritsTheBoldAroundIt)
 {
     OpenNoteAndLook(NoteFixture("nested-bold.rtf"), [](wxRichTextCtrl* editor) {

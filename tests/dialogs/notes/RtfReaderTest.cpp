@@ -373,6 +373,10 @@ TEST(RtfConverter, CharactersOfEveryKindLoad)
         {"{\\rtf1\\uc2\\u233 ab\\u234\\'41\\'42c}", "\xC3\xA9\xC3\xAA" "c"},
         {"{\\rtf1{\\uc0 \\u233}\\u234?}", "\xC3\xA9\xC3\xAA"},
         {"{\\rtf1\\ansi\\ansicpg1251 \\'e0}", "\xD0\xB0"},
+        // a UTF-8 document: a character's escaped bytes gathered, the upper-case B7 among them
+        // no bullet; a character cut short keeps its bytes as 8-bit text
+        {"{\\rtf1\\ansi\\ansicpg65001 \\'C2\\'B7\\'e6\\'9d\\'b1x}", "\xC2\xB7\xE6\x9D\xB1x"},
+        {"{\\rtf1\\ansi\\ansicpg65001 caf\\'e9 ok\\'e6\\'9d}", "caf\xC3\xA9 ok\xC3\xA6\xC2\x9D"},
         {"{\\rtf1 \\'80 5}", "\xE2\x82\xAC 5"},
         {"{\\rtf1 a\\\\b\\{c\\}d\\_e\\-f}", "a\\b{c}d-ef"},
         {"{\\rtf1 raw \xE9t\xC3\xA9}", "raw \xC3\xA9t\xC3\xA9"},
