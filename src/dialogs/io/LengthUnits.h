@@ -24,8 +24,9 @@ wxString InNewLengthUnit(const wxString& text, int newUnit);
 // Whether a typed length differs, in two decimals, from the last one the field accepted.
 bool LengthTextChanged(const wxString& typed, const wxString& last, int unit);
 
-// A length field's unit choice changed: the field shows its length in the new unit, written
-// quietly, and that text becomes the last accepted one. A re-chosen unit changes nothing.
+// A length field's unit choice changed: the field shows its last accepted length in the new unit
+// (a refused text in it goes), written quietly, and that text becomes the last accepted one. A
+// re-chosen unit changes nothing.
 void LengthUnitChosen(const wxChoice& choice, wxTextCtrl& text, int& unit, wxString& last);
 
 // The manual tile-size fields are enabled exactly when automatic layout is off.

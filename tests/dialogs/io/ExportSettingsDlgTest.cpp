@@ -180,6 +180,33 @@ TEST_F(ExportSettingsDlgTest, TextThatIsNoFiniteNumberChangesNothing)
     });
 }
 
+// A tile size refused as typed (beyond single precision, or below the least tile) is not what a
+// change of the tile unit converts: the field shows the tile it has in the new unit, and the tile
+// keeps its size when the resolution then changes.
+TEST_F(ExportSettingsDlgTest, ChoosingATileUnitConvertsTheTileNotARefusedText)
+{
+    Open(wxSize(2000, 1000));
+    RunModal(m_dialog.get(), [&] {
+        ClickOn(Get<wxCheckBox>(SHOW_TILING));
+        Pump();
+        ASSERT_TRUE(Record().GetShowTiling());
+        for (const char* refused : {"1e39", "0.2"}) {
+            SCOPED_TRACE(refused);
+            Put(TILE_WIDTH, refused);
+            EXPECT_EQ(Record().GetTilingWidth(), 1500);
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 1);
+            EXPECT_EQ(TextOf(TILE_WIDTH).ToStdString(), "12.70");
+            Put(RESOLUTION, "200");
+            EXPECT_EQ(Record().GetTilingWidth(), 1000);
+            Put(RESOLUTION, "300");
+            EXPECT_EQ(Record().GetTilingWidth(), 1500);
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 0);
+            EXPECT_EQ(TextOf(TILE_WIDTH).ToStdString(), "5.00");
+        }
+        Done();
+    });
+}
+
 TEST_F(ExportSettingsDlgTest, QualityIsClampedInTextSliderAndRecord)
 {
     Open(wxSize(2000, 1000));
