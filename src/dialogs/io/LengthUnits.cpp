@@ -7,7 +7,7 @@
 
 float TypedInches(const wxString& text, int unit)
 {
-    const float value = static_cast<float>(TypedDoubleEitherPoint(text));
+    const float value = TypedFloatEitherPoint(text);
     return unit == 1 ? static_cast<float>(value * kInchesPerCm) : value;
 }
 

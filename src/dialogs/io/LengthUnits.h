@@ -11,7 +11,8 @@ class wxWindow;
 
 constexpr double kInchesPerCm = 0.3937007874015748;
 
-// A length typed in the unit, in inches, in single precision; non-finite text reads as 0.
+// A length typed in the unit, in inches, in single precision; non-finite text, or a number beyond
+// the float range, reads as 0.
 float TypedInches(const wxString& text, int unit);
 
 // The value with two decimals.
