@@ -11,6 +11,7 @@
 #include "archive/settings/AppTheme.h"
 #include "controls/ComboSlider.h"
 #include "controls/FitToEntries.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "frame/SettingsChangeEvent.h"
 
@@ -288,7 +289,7 @@ void CMapShapePanel::SetToolBar(const CToolSettings& settings, double resolution
 
 std::optional<double> CMapShapePanel::FieldPixels(Control field, int unit) const
 {
-    return UnitToPixels(TypedDouble(Field(field)->GetValue()), unit, m_scale);
+    return UnitToPixels(TypedDoubleEitherPoint(Field(field)->GetValue()), unit, m_scale);
 }
 
 bool CMapShapePanel::ShowsStoredSize(Control field, int stored, int unit) const

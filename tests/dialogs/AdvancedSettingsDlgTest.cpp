@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "DecimalCommaLocale.h"
 #include "DialogTestSupport.h"
 #include "controls/ComboSlider.h"
 #include "controls/SliderFrame.h"
@@ -264,6 +265,43 @@ TEST_F(AdvancedSettingsDlgTest, EachFieldIsCheckedAgainstItsOwnRangeWhenLeft)
         ASSERT_EQ(boxes.texts.size(), c.message != nullptr ? 1u : 0u);
         if (c.message != nullptr) {
             EXPECT_EQ(boxes.texts[0], c.message);
+        }
+    }
+}
+
+// Under a decimal comma the range shows the comma: one typed with '.' is read whole, as one typed
+// with the comma is, and checked against the range as a whole.
+TEST_F(AdvancedSettingsDlgTest, UnderADecimalCommaTheReduceRangeTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const char* const reduce = "A value between 0,1 and 8,0 is required. Replaced with closest value.";
+    const struct {
+        const char* typed;
+        const char* message;  // nullptr: no message
+        const char* shown;    // the field after leaving
+        double stored;
+    } cases[] = {
+        {"2.5", nullptr, "2.5", 2.5}, {"2,5", nullptr, "2,5", 2.5}, {"8.5", reduce, "8,0", 8.0},
+        {"0.05", reduce, "0,1", 0.1}, {"nan", reduce, "0,1", 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageBoxes boxes;
+        Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+        dialog.SetAdvSettings(Sample());
+        RunModal(&dialog, [&] {
+            wxTextCtrl* field = FieldOf(dialog, Dlg::ID_REDUCE_POINTS);
+            EXPECT_EQ(field->GetValue().ToStdString(), "1,5");
+            TypeKeys(field, c.typed);
+            PressTab();
+            EXPECT_EQ(field->GetValue().ToStdString(), c.shown);
+            ClickOn(dialog.FindWindow(Dlg::ID_OK));
+        });
+        EXPECT_DOUBLE_EQ(dialog.GetAdvSettings().GetReducePoints(), c.stored);
+        ASSERT_EQ(boxes.texts.size(), c.message != nullptr ? 1u : 0u);
+        if (c.message != nullptr) {
+            EXPECT_EQ(boxes.texts[0].ToStdString(), c.message);
         }
     }
 }

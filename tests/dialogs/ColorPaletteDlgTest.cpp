@@ -5,6 +5,7 @@
 // swatch.
 #include <functional>
 #include <memory>
+#include <string>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -15,6 +16,7 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include "DecimalCommaLocale.h"
 #include "DialogTestSupport.h"
 #include "archive/AppServices.h"
 #include "archive/files/ColorPaletteFiles.h"
@@ -447,6 +449,42 @@ TEST_F(ColorPaletteDlgTest, TypingAppliesAtOnceAndLeavingAFieldChecksItsRange)
     EXPECT_EQ(boxes.texts[1], "A value between 0 and 255 is required. Replaced with closest value.");
     EXPECT_EQ(boxes.captions[0], "Invalid Value");
     EXPECT_EQ(boxes.captions[1], "Invalid Value");
+}
+
+// Under a decimal comma a hue, saturation or luminance typed with '.' is read whole while typing,
+// as one typed with the comma is: the new colour is the one of the fraction, not of the number
+// before the point.
+TEST_F(ColorPaletteDlgTest, UnderADecimalCommaHslTypedWithEitherPointIsReadWhole)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    // The new colour's hexadecimal form once the text is typed into the field of pure green.
+    auto typed = [&](int id, const char* text) {
+        Make({{}}, {"My Palette"});
+        dialog->SetCurrentColor(wxColour(0, 255, 0));
+        std::string hex;
+        Run([&] {
+            Type(id, text);
+            hex = Text(Dlg::ID_HEX_COLOR).ToStdString();
+            EXPECT_EQ(Dlg::HexForm(dialog->GetNewColor()).ToStdString(), hex);
+            Press(wxID_CANCEL);
+        });
+        return hex;
+    };
+    const struct {
+        int id;
+        const char* point;
+        const char* comma;
+        const char* whole;
+    } rows[] = {{Dlg::ID_HUE_SLIDER, "120.5", "120,5", "120"},
+                {Dlg::ID_SAT_SLIDER, "50.9", "50,9", "50"},
+                {Dlg::ID_LUM_SLIDER, "25.5", "25,5", "25"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.point);
+        const std::string point = typed(row.id, row.point);
+        EXPECT_EQ(point, typed(row.id, row.comma));
+        EXPECT_NE(point, typed(row.id, row.whole));
+    }
 }
 
 TEST_F(ColorPaletteDlgTest, AClickOnTheCurrentSwatchRestoresTheCurrentColour)

@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include "BarTestHelpers.h"
+#include "DecimalCommaLocale.h"
 #include "controls/ComboSlider.h"
 #include "toolbars/MapShapePanel.h"
 
@@ -406,6 +407,31 @@ TEST_F(MapShapePanelTest, AUnitChoiceKeepsTheSizeAndTypedUnitsConvert)
     EXPECT_EQ(Posts(), 1u) << "leaving the accepted text posts nothing more";
     ChooseUnit(P::WIDTH_UNIT, UNIT_PX);
     EXPECT_EQ(Text(P::FIXED_WIDTH), "150");
+}
+
+// Under a decimal comma sizes show the comma: one typed with '.' is read whole, as one typed with
+// the comma is.
+TEST_F(MapShapePanelTest, UnderADecimalCommaASizeTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const struct {
+        const char* typed;
+        int width;
+        const char* shown;  // after leaving
+    } cases[] = {{"0.5", 150, "0.5"}, {"0,5", 150, "0,5"}, {"1.25", 375, "1.25"}, {"0.01", 10, "0,03"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CToolSettings inches = Sized();
+        inches.FixedWidthUnit = UNIT_IN;
+        Load(inches);
+        EXPECT_EQ(Text(P::FIXED_WIDTH).ToStdString(), "0,33");
+        TypeAndLeave(P::FIXED_WIDTH, c.typed);
+        EXPECT_EQ(Record().FixedWidth, c.width);
+        EXPECT_EQ(Text(P::FIXED_WIDTH).ToStdString(), c.shown);
+        ASSERT_GE(Posts(), 1u);
+        EXPECT_EQ(Posted().FixedWidth, c.width);
+    }
 }
 
 TEST_F(MapShapePanelTest, WorldUnitsNeedTheMapsScale)

@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAdvancedSettingsDlg, wxDialog);
@@ -277,7 +278,7 @@ void CAdvancedSettingsDlg::OnReducePointsTextUpdated(wxCommandEvent&)
 {
     if (m_reducePoints == nullptr)
         return;
-    const double range = TypedDouble(m_reducePoints->GetValue());
+    const double range = TypedDoubleEitherPoint(m_reducePoints->GetValue());
     if (range >= kLeastReduce && range <= kMostReduce)
         m_settings.SetReducePoints(range);
 }
@@ -345,7 +346,7 @@ void CAdvancedSettingsDlg::OnKillFocus(wxFocusEvent& event)
 void CAdvancedSettingsDlg::CheckLeftField(int id)
 {
     if (id == ID_REDUCE_POINTS) {
-        double range = TypedDouble(m_reducePoints->GetValue());
+        double range = TypedDoubleEitherPoint(m_reducePoints->GetValue());
         if (range == m_settings.GetReducePoints())
             return;
         if (range < kLeastReduce || range > kMostReduce) {

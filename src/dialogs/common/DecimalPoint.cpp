@@ -1,6 +1,8 @@
 #include "dialogs/common/DecimalPoint.h"
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 #include "dialogs/common/TypedNumber.h"
 
@@ -25,6 +27,14 @@ wxString WithLocalePoint(const wxString& text)
 double TypedDoubleEitherPoint(const wxString& text)
 {
     return TypedDouble(WithLocalePoint(text));
+}
+
+float TypedFloatEitherPoint(const wxString& text)
+{
+    const double value = TypedDoubleEitherPoint(text);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.0f;
+    return static_cast<float>(value);
 }
 
 wxString TrimmedFixed(double value, int decimals)

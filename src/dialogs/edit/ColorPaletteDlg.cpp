@@ -26,6 +26,7 @@
 #include "dialogs/common/DialogColours.h"
 #include "dialogs/presets/NewThemeDlg.h"
 #include "dialogs/common/QuestionDlg.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 #include "gdiplus/Gdiplus.h"
 #include "view/ViewHost.h"
@@ -733,7 +734,7 @@ void CColorPaletteDlg::OnColorUpdated(wxCommandEvent& event)
 
 void CColorPaletteDlg::OnHueSliderTextUpdated(wxCommandEvent&)
 {
-    const double v = TypedDouble(m_hue->GetValue()) / 359;
+    const double v = TypedDoubleEitherPoint(m_hue->GetValue()) / 359;
     double h = 0, s = 0, l = 0;
     RGBtoHSL(m_newColor, h, s, l);
     if (v != h && v >= 0 && v <= 1) {
@@ -745,7 +746,7 @@ void CColorPaletteDlg::OnHueSliderTextUpdated(wxCommandEvent&)
 
 void CColorPaletteDlg::OnSatSliderTextUpdated(wxCommandEvent&)
 {
-    const double v = TypedDouble(m_saturation->GetValue()) / 100;
+    const double v = TypedDoubleEitherPoint(m_saturation->GetValue()) / 100;
     double h = 0, s = 0, l = 0;
     RGBtoHSL(m_newColor, h, s, l);
     if (v != s && v >= 0 && v <= 1) {
@@ -757,7 +758,7 @@ void CColorPaletteDlg::OnSatSliderTextUpdated(wxCommandEvent&)
 
 void CColorPaletteDlg::OnLumSliderTextUpdated(wxCommandEvent&)
 {
-    const double v = TypedDouble(m_luminance->GetValue()) / 100;
+    const double v = TypedDoubleEitherPoint(m_luminance->GetValue()) / 100;
     double h = 0, s = 0, l = 0;
     RGBtoHSL(m_newColor, h, s, l);
     if (v != l && v >= 0 && v <= 1) {

@@ -1,5 +1,7 @@
 #include "dialogs/io/ExportSettingsDlg.h"
 
+#include <cmath>
+#include <limits>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -51,13 +53,6 @@ bool SideInRange(int side)
 {
     return side >= kMinSide && side <= kMaxSide;
 }
-
-// A length text as a single-precision number; non-finite text reads as no number (0).
-float TypedFloat(const wxString& text)
-{
-    return static_cast<float>(TypedDoubleEitherPoint(text));
-}
-
 
 } // namespace
 
@@ -289,7 +284,7 @@ void CExportSettingsDlg::UpdateExportSettings(unsigned short source)
         if (unit == 1)
             length /= kInchesPerCm;
         const wxString shown = Fixed2(length);
-        if (TypedFloat(shown) != TypedFloat(text->GetValue())) {
+        if (TypedFloatEitherPoint(shown) != TypedFloatEitherPoint(text->GetValue())) {
             last = shown;
             text->ChangeValue(shown);
         }
@@ -309,8 +304,8 @@ void CExportSettingsDlg::UpdateExportSettings(unsigned short source)
 
 void CExportSettingsDlg::OnScaleTextUpdated(wxCommandEvent&)
 {
-    const float scale = TypedFloat(m_scaleText->GetValue());
-    if (scale == TypedFloat(m_lastScale))
+    const float scale = TypedFloatEitherPoint(m_scaleText->GetValue());
+    if (scale == TypedFloatEitherPoint(m_lastScale))
         return;
     const int w = TruncToInt(static_cast<float>(m_mapSize.GetWidth() * scale / 100.0f));
     const int h = TruncToInt(static_cast<float>(scale * m_mapSize.GetHeight() / 100.0f));
@@ -406,9 +401,13 @@ void CExportSettingsDlg::OnDocHeightChoiceSelected(wxCommandEvent&)
 
 void CExportSettingsDlg::OnResolutionTextUpdated(wxCommandEvent&)
 {
-    float ppi = TypedFloat(m_resolutionText->GetValue());
+    double typed = TypedFloatEitherPoint(m_resolutionText->GetValue());
     if (m_resolutionUnit == 1)
-        ppi = static_cast<float>(ppi * kCmPerInch);
+        typed *= kCmPerInch;
+    // a number of pixels per centimetre within the float range can be beyond it per inch
+    if (std::fabs(typed) > std::numeric_limits<float>::max())
+        return;
+    const float ppi = static_cast<float>(typed);
     if (Fixed2(ppi) == Fixed2(TypedDoubleEitherPoint(m_lastResolution)))
         return;
     if (!(ppi >= kMinResolution && ppi <= kMaxResolution))

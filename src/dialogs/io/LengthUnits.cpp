@@ -7,7 +7,7 @@
 
 float TypedInches(const wxString& text, int unit)
 {
-    const float value = static_cast<float>(TypedDoubleEitherPoint(text));
+    const float value = TypedFloatEitherPoint(text);
     return unit == 1 ? static_cast<float>(value * kInchesPerCm) : value;
 }
 
@@ -33,7 +33,8 @@ void LengthUnitChosen(const wxChoice& choice, wxTextCtrl& text, int& unit, wxStr
     if (chosen == unit || chosen < 0)
         return;
     unit = chosen;
-    last = InNewLengthUnit(text.GetValue(), unit);
+    // The accepted length, not the text: a text the field refused would become its size.
+    last = InNewLengthUnit(last, unit);
     text.ChangeValue(last);
 }
 

@@ -11,7 +11,8 @@ class wxWindow;
 
 constexpr double kInchesPerCm = 0.3937007874015748;
 
-// A length typed in the unit, in inches, in single precision; non-finite text reads as 0.
+// A length typed in the unit, in inches, in single precision; non-finite text, or a number beyond
+// the float range, reads as 0.
 float TypedInches(const wxString& text, int unit);
 
 // The value with two decimals.
@@ -24,8 +25,9 @@ wxString InNewLengthUnit(const wxString& text, int newUnit);
 // Whether a typed length differs, in two decimals, from the last one the field accepted.
 bool LengthTextChanged(const wxString& typed, const wxString& last, int unit);
 
-// A length field's unit choice changed: the field shows its length in the new unit, written
-// quietly, and that text becomes the last accepted one. A re-chosen unit changes nothing.
+// A length field's unit choice changed: the field shows its last accepted length in the new unit
+// (a refused text in it goes), written quietly, and that text becomes the last accepted one. A
+// re-chosen unit changes nothing.
 void LengthUnitChosen(const wxChoice& choice, wxTextCtrl& text, int& unit, wxString& last);
 
 // The manual tile-size fields are enabled exactly when automatic layout is off.

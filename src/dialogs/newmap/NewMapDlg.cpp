@@ -20,6 +20,7 @@
 #include "dialogs/newmap/MapDialogShared.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "dialogs/newmap/MapPreviewStatic.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 namespace {
@@ -389,7 +390,7 @@ void CNewMapDlg::SizeTextUpdated(bool width)
     const SizeUnit unit = width ? m_mapProperties.m_widthUnit : m_mapProperties.m_heightUnit;
     const SizeUnit otherUnit = width ? m_mapProperties.m_heightUnit : m_mapProperties.m_widthUnit;
     const double resolution = m_mapProperties.m_resolution;
-    const double p = UnitToPixels(TypedDouble(text->GetValue()), unit, resolution);
+    const double p = UnitToPixels(TypedDoubleEitherPoint(text->GetValue()), unit, resolution);
     int& side = width ? m_mapProperties.m_size.x : m_mapProperties.m_size.y;
     int& otherSide = width ? m_mapProperties.m_size.y : m_mapProperties.m_size.x;
 
@@ -480,7 +481,8 @@ void CNewMapDlg::OnOrientationComboSelected(wxCommandEvent&)
 
 void CNewMapDlg::OnResolutionEditTextUpdated(wxCommandEvent&)
 {
-    const double ppi = ResolutionFromUnit(TypedDouble(m_resolutionText->GetValue()), m_mapProperties.m_resolutionUnit);
+    const double ppi =
+        ResolutionFromUnit(TypedDoubleEitherPoint(m_resolutionText->GetValue()), m_mapProperties.m_resolutionUnit);
     if (ppi >= kMinResolution && ppi <= kMaxResolution)
         m_mapProperties.m_resolution = ppi;
 }
@@ -542,7 +544,7 @@ void CNewMapDlg::UpdateResizeButtons()
 
 void CNewMapDlg::OnWorldUnitValueTextUpdated(wxCommandEvent&)
 {
-    const double value = TypedDouble(m_worldUnitValueText->GetValue());
+    const double value = TypedDoubleEitherPoint(m_worldUnitValueText->GetValue());
     if (value > 0.0)
         m_mapProperties.m_worldUnitValue = value;
 }
@@ -554,7 +556,7 @@ void CNewMapDlg::OnWorldUnitTextUpdated(wxCommandEvent&)
 
 void CNewMapDlg::OnMapUnitValueTextUpdated(wxCommandEvent&)
 {
-    const double pixels = UnitToPixels(TypedDouble(m_mapUnitText->GetValue()), m_mapProperties.m_scaleUnit,
+    const double pixels = UnitToPixels(TypedDoubleEitherPoint(m_mapUnitText->GetValue()), m_mapProperties.m_scaleUnit,
                                        m_mapProperties.m_resolution);
     if (std::isfinite(pixels) && pixels > 0.0)
         m_mapProperties.m_mapUnitValue = pixels;
@@ -623,7 +625,7 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
                 return;
             }
         }
-        const double p = UnitToPixels(TypedDouble(text->GetValue()), unit, resolution);
+        const double p = UnitToPixels(TypedDoubleEitherPoint(text->GetValue()), unit, resolution);
         int bound = 0;
         if (p < kMinMapSize - 0.00001)
             bound = kMinMapSize;
@@ -642,7 +644,7 @@ void CNewMapDlg::CheckFieldAfterFocusLoss(int id)
 
     // resolution
     const ResUnit unit = m_mapProperties.m_resolutionUnit;
-    const double ppi = ResolutionFromUnit(TypedDouble(m_resolutionText->GetValue()), unit);
+    const double ppi = ResolutionFromUnit(TypedDoubleEitherPoint(m_resolutionText->GetValue()), unit);
     if (ppi < kMinResolution - 0.00001 || ppi > kMaxResolution + 0.00001) {
         wxMessageBox(RangeMessage(ResolutionToUnit(kMinResolution, unit), ResolutionToUnit(kMaxResolution, unit),
                                   ResUnitSuffix(unit)),

@@ -10,6 +10,7 @@
 #include "dialogs/newmap/MapDialogShared.h"
 #include "dialogs/newmap/NewMapModel.h"
 #include "controls/previews/MapAreaPreviewStatic.h"
+#include "dialogs/common/DecimalPoint.h"
 #include "dialogs/common/TypedNumber.h"
 
 namespace {
@@ -183,7 +184,7 @@ void CNewMapFromAreaDlg::UpdateUI(unsigned short kind)
         m_mapWidthText->ChangeValue(wxString::Format("%d", m_settings.GetMapWidth()));
     if (kind != 3 && TypedInt(m_mapHeightText->GetValue()) != m_settings.GetMapHeight())
         m_mapHeightText->ChangeValue(wxString::Format("%d", m_settings.GetMapHeight()));
-    if (kind != 1 && TypedDouble(m_scaleText->GetValue()) != m_settings.GetScale())
+    if (kind != 1 && TypedDoubleEitherPoint(m_scaleText->GetValue()) != m_settings.GetScale())
         m_scaleText->ChangeValue(wxString::Format("%.0f", m_settings.GetScale()));
     m_preview->SetSettings(m_settings);
 }
@@ -244,7 +245,7 @@ void CNewMapFromAreaDlg::OnSelareaHeightTextUpdated(wxCommandEvent&)
 
 void CNewMapFromAreaDlg::OnMapScaleTextUpdated(wxCommandEvent&)
 {
-    const double scale = TypedDouble(m_scaleText->GetValue());
+    const double scale = TypedDoubleEitherPoint(m_scaleText->GetValue());
     if (!ScaleAcceptable(scale) || static_cast<float>(scale) == m_settings.GetScale())
         return;
     m_settings.SetScale(static_cast<float>(scale));
@@ -340,7 +341,7 @@ void CNewMapFromAreaDlg::OnKillFocus(wxFocusEvent& event)
     } else if (source == m_selHeightText) {
         AreaSideLeft(false);
     } else if (source == m_scaleText) {
-        const double v = TypedDouble(m_scaleText->GetValue());
+        const double v = TypedDoubleEitherPoint(m_scaleText->GetValue());
         if (v == m_settings.GetScale())
             return;
         const bool fits = InMapRange(std::trunc(m_settings.GetSelWidth() * v / 100.0)) &&

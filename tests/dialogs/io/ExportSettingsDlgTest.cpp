@@ -180,6 +180,61 @@ TEST_F(ExportSettingsDlgTest, TextThatIsNoFiniteNumberChangesNothing)
     });
 }
 
+// A number finite as typed but beyond single precision is refused like any side or resolution
+// out of range, in either unit: it never becomes an infinite or a largest length.
+TEST_F(ExportSettingsDlgTest, NumbersBeyondSinglePrecisionAreRefused)
+{
+    Open(wxSize(2000, 1000));
+    RunModal(m_dialog.get(), [&] {
+        ClickOn(Get<wxCheckBox>(SHOW_TILING));
+        Pump();
+        ASSERT_TRUE(Record().GetShowTiling());
+        for (int unit : {0, 1}) {
+            Choose(Get<wxChoice>(DOC_WIDTH_UNIT), unit);
+            Choose(Get<wxChoice>(RESOLUTION_UNIT), unit);
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), unit);
+            for (int id : {SCALE, DOC_WIDTH, RESOLUTION, TILE_WIDTH}) {
+                for (const char* text : {"1e39", "-1e39", "3.5e38", "2e38", "1e300"}) {
+                    SCOPED_TRACE(testing::Message() << "unit " << unit << " field " << id << " " << text);
+                    Put(id, text);
+                    EXPECT_EQ(Output(), wxSize(2000, 1000));
+                    EXPECT_DOUBLE_EQ(Record().GetResolution(), 300.0);
+                    EXPECT_EQ(Record().GetTilingWidth(), 1500);
+                    EXPECT_EQ(TextOf(id), text);
+                }
+            }
+        }
+        Done();
+    });
+}
+
+// A tile size refused as typed (beyond single precision, or below the least tile) is not what a
+// change of the tile unit converts: the field shows the tile it has in the new unit, and the tile
+// keeps its size when the resolution then changes.
+TEST_F(ExportSettingsDlgTest, ChoosingATileUnitConvertsTheTileNotARefusedText)
+{
+    Open(wxSize(2000, 1000));
+    RunModal(m_dialog.get(), [&] {
+        ClickOn(Get<wxCheckBox>(SHOW_TILING));
+        Pump();
+        ASSERT_TRUE(Record().GetShowTiling());
+        for (const char* refused : {"1e39", "0.2"}) {
+            SCOPED_TRACE(refused);
+            Put(TILE_WIDTH, refused);
+            EXPECT_EQ(Record().GetTilingWidth(), 1500);
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 1);
+            EXPECT_EQ(TextOf(TILE_WIDTH).ToStdString(), "12.70");
+            Put(RESOLUTION, "200");
+            EXPECT_EQ(Record().GetTilingWidth(), 1000);
+            Put(RESOLUTION, "300");
+            EXPECT_EQ(Record().GetTilingWidth(), 1500);
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 0);
+            EXPECT_EQ(TextOf(TILE_WIDTH).ToStdString(), "5.00");
+        }
+        Done();
+    });
+}
+
 TEST_F(ExportSettingsDlgTest, QualityIsClampedInTextSliderAndRecord)
 {
     Open(wxSize(2000, 1000));

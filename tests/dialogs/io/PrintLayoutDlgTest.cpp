@@ -354,6 +354,32 @@ TEST_F(PrintLayoutDlgTest, TilingCountsTilesAndKeepsTheirSizeWithinThePage)
     });
 }
 
+// A tile size refused as typed (beyond single precision, or wider than the page) is not what a
+// change of the tile unit converts: the field shows the tile it has in the new unit, and the tile
+// keeps its size when the other side is typed.
+TEST_F(PrintLayoutDlgTest, ChoosingATileUnitConvertsTheTileNotARefusedText)
+{
+    Open(wxSize(3000, 2000));
+    RunModal(m_dialog.get(), [&] {
+        ClickOn(Box(SHOW_TILING));
+        ASSERT_TRUE(Record().GetShowTiling());
+        for (const char* refused : {"1e39", "10"}) {
+            SCOPED_TRACE(refused);
+            Put(TILE_WIDTH, refused);
+            EXPECT_EQ(1500, Record().GetTilingWidth());
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 1);
+            EXPECT_EQ("12.70", TextOf(TILE_WIDTH).ToStdString());
+            Put(TILE_HEIGHT, "7");
+            EXPECT_EQ(2100, Record().GetTilingHeight());
+            EXPECT_EQ(1500, Record().GetTilingWidth());
+            Put(TILE_HEIGHT, "5");
+            Choose(Get<wxChoice>(TILE_WIDTH_UNIT), 0);
+            EXPECT_EQ("5.00", TextOf(TILE_WIDTH).ToStdString());
+        }
+        Done();
+    });
+}
+
 TEST_F(PrintLayoutDlgTest, TilesKeepTheirSizeThroughTheirTwoDecimals)
 {
     CPrintSettings settings;

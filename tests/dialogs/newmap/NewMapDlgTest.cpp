@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
+#include "DecimalCommaLocale.h"
 #include "WindowManager.h"
 #include "dialogs/DialogTestSupport.h"
 #include "archive/settings/AppTheme.h"
@@ -356,6 +357,48 @@ TEST_F(NewMapDlgTest, ScaleFieldsTakeOnlyPositiveFiniteNumbersAndAResolutionChan
     EXPECT_EQ(properties.m_resolution, 600.0);
     EXPECT_EQ(properties.m_size, wxSize(6000, 2500));
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+// Under a decimal comma the fields show the comma: a number typed with '.' is taken whole, as the
+// comma's own form is.
+TEST_F(NewMapDlgTest, UnderADecimalCommaNumbersTypedWithEitherPointAreTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    const struct {
+        int field;
+        int unitChoice;  // 0: the field's unit is left as it opens
+        int unit;
+        const char* typed;
+        double expected;
+        double (*read)(const CMapProperties&);
+    } rows[] = {
+        {WIDTH, WIDTH_UNIT, SIZE_UNIT_INCHES, "12.5", 3750, [](const CMapProperties& p) { return double(p.m_size.x); }},
+        {HEIGHT, HEIGHT_UNIT, SIZE_UNIT_INCHES, "8.25", 2475, [](const CMapProperties& p) { return double(p.m_size.y); }},
+        {HEIGHT, HEIGHT_UNIT, SIZE_UNIT_INCHES, "8,25", 2475, [](const CMapProperties& p) { return double(p.m_size.y); }},
+        {RESOLUTION, 0, 0, "150.5", 150.5, [](const CMapProperties& p) { return p.m_resolution; }},
+        {RESOLUTION, 0, 0, "150,5", 150.5, [](const CMapProperties& p) { return p.m_resolution; }},
+        {WORLD_VALUE, 0, 0, "2.5", 2.5, [](const CMapProperties& p) { return p.m_worldUnitValue; }},
+        {MAP_UNIT, SCALE_UNIT, SIZE_UNIT_PIXELS, "150.5", 150.5, [](const CMapProperties& p) { return p.m_mapUnitValue; }},
+        {MAP_UNIT, SCALE_UNIT, SIZE_UNIT_PIXELS, "nan", 100, [](const CMapProperties& p) { return p.m_mapUnitValue; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(wxString::Format("field %d typed \"%s\"", row.field, row.typed).ToStdString());
+        CNewMapDlg dialog(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "New Map");
+        MessageBoxes boxes;
+        const int result = RunModal(&dialog, [&] {
+            wxWindow* d = &dialog;
+            EXPECT_EQ(TextOf(d, RESOLUTION).ToStdString(), "300,00");
+            if (row.unitChoice != 0)
+                Choose(ChoiceOf(d, row.unitChoice), row.unit);
+            TypeInto(Text(d, row.field), row.typed);
+            PressTab();
+            ClickOn(d->FindWindow(OK));
+        });
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_DOUBLE_EQ(row.read(dialog.GetMapProperties()), row.expected);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().ToStdString();
+    }
 }
 
 TEST_F(NewMapDlgTest, MapSetupMovesTheAnchorAsksItsQuestionsAndReturnsTheResize)

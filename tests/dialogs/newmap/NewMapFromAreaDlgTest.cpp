@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <wx/textctrl.h>
+#include "DecimalCommaLocale.h"
 #include "dialogs/DialogTestSupport.h"
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "controls/previews/MapAreaPreviewStatic.h"
@@ -174,6 +175,30 @@ TEST_F(NewMapFromAreaDlgTest, ADragStepOfThePreviewRewritesTheAreaAndTheMapSize)
     EXPECT_EQ(settings.GetSelWidth(), 9000);
     EXPECT_EQ(settings.GetMapWidth(), 20000);
     EXPECT_EQ(settings.GetMapHeight(), 20000);
+}
+
+// Under a decimal comma a scale typed with '.' is taken whole, as one typed with the comma is.
+TEST_F(NewMapFromAreaDlgTest, UnderADecimalCommaAScaleTypedWithEitherPointIsTaken)
+{
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << "localedef cannot build de_DE here (the locales package)";
+    for (const char* typed : {"150.5", "150,5"}) {
+        SCOPED_TRACE(typed);
+        Open(2000, 1000);
+        MessageBoxes boxes;
+        const int result = RunModal(m_dialog.get(), [&] {
+            Type(SCALE, typed, true);
+            EXPECT_EQ(TextOf(SCALE).ToStdString(), typed);
+            EXPECT_EQ(TextOf(MAP_WIDTH).ToStdString(), "1505");
+            EXPECT_EQ(TextOf(MAP_HEIGHT).ToStdString(), "752");
+            ClickOn(m_dialog->FindWindow(OK));
+        });
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(m_dialog->GetNewMapSettings().GetScale(), 150.5f);
+        EXPECT_EQ(m_dialog->GetNewMapSettings().GetMapWidth(), 1505);
+        EXPECT_EQ(m_dialog->GetNewMapSettings().GetMapHeight(), 752);
+        EXPECT_TRUE(boxes.texts.empty());
+    }
 }
 
 } // namespace
