@@ -136,7 +136,7 @@ TEST_F(MapFrameFixture, MiniMapFrameShowsExactlyThePartOfTheMapInView)
     }
 }
 
-// Maps wider than tall and taller than wide at odd zooms, after Fit To Screen and after the frame
+// Maps wider than tall and taller than wide (the rulers shown) at odd zooms, after Fit To Screen and after the frame
 // is resized: the frame covers what the map window shows, and a press on the thumbnail brings
 // that point of the map to the middle of the map window, where the frame then centres; so does a
 // drag over the thumbnail, where it ends.
@@ -153,7 +153,12 @@ TEST_F(MapFrameFixture, MiniMapFrameAtOddZoomsAndAPressScrollsThere)
         ASSERT_NE(view, nullptr);
         CMiniMapWnd* mini = frame->m_miniMapWnd;
         CMapWindow* window = view->GetScrolledWindow();
-        const std::string map = std::to_string(size.x) + " x " + std::to_string(size.y);
+        // the taller map with the rulers shown
+        if (size.y > size.x)
+            SendMenuCommand(frame, 8086);  // View > Show Rulers
+        ASSERT_EQ(view->GetRulerOffset().X > 0.0f, size.y > size.x);
+        const std::string map = std::to_string(size.x) + " x " + std::to_string(size.y) +
+                                (size.y > size.x ? ", rulers" : "");
         struct Step {
             const char* what;
             double zoom;  // 0: Fit To Screen; negative: the frame resized, then Fit To Screen
