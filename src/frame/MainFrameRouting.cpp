@@ -916,6 +916,10 @@ void CMainFrameWx::OnViewInit(wxCommandEvent&)
         SwitchMenuStructure(true);
     if (view != nullptr)
         view->SetDefaultItemNames();
+    // A creation tool current as the map was made named its next item before the counters were
+    // set: it takes the number after the map's own now.
+    if (view != nullptr && m_appData.m_nToolType == TOOL_TYPE_CREATE)
+        ShowCreationToolDefaults(view, GetCurrentDocument(), m_appData.m_nToolSubType);
     if (CVizOdirazaDoc* doc = GetCurrentDocument()) {
         SetPresetTheme(doc->GetMapTheme().GetName());
         // an opened map, as a new one: the palette left without a kind by the last map closed
