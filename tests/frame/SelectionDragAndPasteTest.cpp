@@ -288,3 +288,45 @@ TEST_F(SelectionDragAndPaste, EverythingOnASampleMap)
 }
 
 } // namespace
+
+namespace {
+
+// On a map of 4,000 x 4,000 pixels, a label dragged alone: each move composes its old and new
+// places, not the map; the release shows what a full re-render shows.
+TEST_F(SelectionDragAndPaste, ALabelDraggedAloneOnABigMapComposesOnlyRoundIt)
+{
+    Open(800, 600);
+    ASSERT_FALSE(HasFatalFailure());
+    BecomeMainFrame(frame);
+    constexpr int kSide = 4000;
+    const wxString path = m_folder + "/big.vlt";
+    ASSERT_TRUE(mixedmap::WriteMixedMap(path, kSide, 400));
+    Reopen(path);
+    ASSERT_FALSE(HasFatalFailure());
+    CLabelItem* label = nullptr;
+    for (CItem* item : Items(ITEM_LABEL)) {
+        const RectF b = item->GetBounds(false);
+        if (b.X > 100 && b.Y > 100 && b.GetRight() < 700 && b.GetBottom() < 500)
+            label = dynamic_cast<CLabelItem*>(item);
+    }
+    ASSERT_NE(label, nullptr) << "no label in the window";
+    SelectOnly({label});
+    const PointF from = On(label);
+    Mouse(wxEVT_MOTION, from, false);
+    Mouse(wxEVT_LEFT_DOWN, from, true);
+    for (int i = 1; i <= 5; ++i) {
+        Settle();
+        view->ResetComposedPixels();
+        Mouse(wxEVT_MOTION, PointF(from.X + 6.0f * float(i), from.Y + 3.0f * float(i)), true);
+        window->Update();
+        Settle();
+        EXPECT_GT(view->GetComposedPixels(), 0) << "move " << i;
+        EXPECT_LT(view->GetComposedPixels(), 200000) << "move " << i;
+    }
+    Mouse(wxEVT_LEFT_UP, PointF(from.X + 30.0f, from.Y + 15.0f), false);
+    Settle(300);
+    const stale::Difference d = AgainstFullRender();
+    EXPECT_EQ(d.pixels, 0) << d.Text();
+}
+
+} // namespace
