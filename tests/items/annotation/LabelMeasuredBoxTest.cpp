@@ -59,7 +59,9 @@ TEST(LabelMeasuredBox, AMovedOrCopiedLabelHasTheBoxMeasuredWhereItStands)
     for (int round = 0; round < 60; ++round) {
         CLabelItem label;
         const AlignH align = AlignH(ALIGN_H_LEFT + pick(3));
-        SetUpLabel(label, texts[pick(8)], faces[pick(4)], 4.0 + pick(120) * 0.75, align);
+        // (now and then a size the library lays out scaled)
+        SetUpLabel(label, texts[pick(8)], faces[pick(4)], pick(10) == 0 ? 2400.0 + pick(30000) : 4.0 + pick(120) * 0.75,
+                   align);
         label.properties.m_font.SetBold(pick(2) == 1);
         label.properties.m_font.SetItalic(pick(2) == 1);
         label.position = PointF(float(pick(4000)) + float(pick(256)) / 256.0f, float(pick(3000)) - 500.0f);
