@@ -156,6 +156,8 @@ protected:
             Mouse(wxEVT_MOTION, PointF(from.X + dx * float(i) / 5, from.Y + dy * float(i) / 5), true);
             window->Update();
             Settle();
+            // (the shoreline's rings are drawn on their own thread: the same ones in both runs)
+            SettleShoreline();
             out->push_back(RecordStep(what + ": move " + std::to_string(i), false));
         }
         Mouse(wxEVT_LEFT_UP, PointF(from.X + dx, from.Y + dy), false);
