@@ -77,6 +77,8 @@ void CLabelItem::CopyLabel(const CLabelItem& source)
     selectionAnchor = source.selectionAnchor;
     selectionDragging = source.selectionDragging;
     textOnPath = source.textOnPath;
+    // the measured text box goes with the text and font it was measured from
+    textBoxMemo = source.textBoxMemo;
     delete labelPath;
     labelPath = source.labelPath->Clone();
     ApplyKindSettings();
@@ -339,7 +341,8 @@ CLabelItem::DeselectInputs CLabelItem::ReadDeselectInputs(bool measured) const
     in.measured = measured;
     if (!measured)
         return in;
-    // what the bounds read: the text box, and the record's fields that grow it
+    // what the bounds read: the text box (from the origin; the position moves it), and the
+    // record's fields that grow it
     in.position = position;
     in.boxX = textBoxMemo.box.X;
     in.boxY = textBoxMemo.box.Y;

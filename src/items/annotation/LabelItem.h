@@ -189,6 +189,9 @@ public:
     // Whether the map form keeps the glyph outlines it laid out last (on by default; off lays
     // every text out afresh).
     static void KeepMapOutlines(bool on);
+    // Whether a label keeps its text box measured for its text and font, moved with the label (on
+    // by default; off measures the box afresh where the label stands at every ask).
+    static void KeepTextBoxes(bool on);
     // Lays out and keeps the glyph outlines the map form at the zoom would draw, without drawing:
     // an export or a print page fills them on worker threads before its drawing. Touches the
     // label alone (the layout goes through the font lock); nothing for a path label or a circle
@@ -219,8 +222,8 @@ private:
     void CopyLabel(const CLabelItem& source);
 
     // The last measured text box and what it was measured from: measuring makes a font each
-    // time, and the bounds are asked for by every partial re-render of the map. A copy starts
-    // without one.
+    // time, and the bounds are asked for by every partial re-render of the map and every move of a
+    // drag. A copy takes the source's (a pasted label is measured no more than its original).
     // What a kept measurement was made from: the text measured, the font and the place.
     struct MeasuredFrom {
         wxString text;
@@ -235,6 +238,10 @@ private:
     // Whether the label as it stands, measuring the given text, is what from names (the text is
     // compared, not copied).
     bool StillMeasuredFrom(const MeasuredFrom& from, const wxString& measured) const;
+    // The same but for the place.
+    bool SameTextAndFont(const MeasuredFrom& from, const wxString& measured) const;
+    // The text box measured from the origin (0, 0) and what it was measured from but the place
+    // (from.position is not read): the label's box is it moved by the position.
     struct TextBoxMemo {
         bool valid = false;
         MeasuredFrom from;

@@ -408,12 +408,28 @@ size_t KeptTextBoxCount()
     return Measuring().boxes.size();
 }
 
+namespace {
+
+std::atomic<size_t>& TextBoxMeasures()
+{
+    static std::atomic<size_t> count{0};
+    return count;
+}
+
+} // namespace
+
+size_t TextBoxMeasureCount()
+{
+    return TextBoxMeasures().load(std::memory_order_relaxed);
+}
+
 RectF MeasureTextBox(const std::u16string& text, const CLabelProperties& record, int style, double size, PointF origin)
 {
     RectF box = kEmptyRect;
     const std::lock_guard<std::recursive_mutex> fonts(FontLock());
     KeptMeasuring& kept = Measuring();
     const auto measure = [&](Graphics& graphics, const Tools& tools, PointF from) {
+        TextBoxMeasures().fetch_add(1, std::memory_order_relaxed);
         if (graphics.MeasureString(reinterpret_cast<const WCHAR*>(text.c_str()), -1, &tools.font,
                                    RectF(from.X, from.Y, 0.0f, 0.0f), &tools.format, &box) == Ok)
             return true;
@@ -505,27 +521,67 @@ CLabelItem::MeasuredFrom CLabelItem::MeasuringNow(const wxString& measured) cons
 
 bool CLabelItem::StillMeasuredFrom(const MeasuredFrom& from, const wxString& measured) const
 {
-    const CPropertyFont& font = properties.m_font;
-    return from.position.X == position.X && from.position.Y == position.Y && from.size == font.GetSize() &&
-           from.style == StyleOf(font) && from.align == static_cast<int>(properties.GetAlignment()) &&
-           from.text == measured && from.face == font.GetFace();
+    return from.position.X == position.X && from.position.Y == position.Y && SameTextAndFont(from, measured);
 }
+
+bool CLabelItem::SameTextAndFont(const MeasuredFrom& from, const wxString& measured) const
+{
+    const CPropertyFont& font = properties.m_font;
+    return from.size == font.GetSize() && from.style == StyleOf(font) &&
+           from.align == static_cast<int>(properties.GetAlignment()) && from.text == measured &&
+           from.face == font.GetFace();
+}
+
+namespace {
+
+std::atomic<bool> g_keepTextBoxes{true};
+
+// A position the box measured from the origin (0, 0) is moved to: the library lays the text out
+// without regard to where it starts and adds the origin last, so the moved box is the box measured
+// there, bit for bit. A non-finite position is measured where it stands.
+bool MovesMeasuredBox(PointF at)
+{
+    return std::isfinite(at.X) && std::isfinite(at.Y);
+}
+
+// The box measured from the origin moved to the position; a measure that failed (the empty
+// rectangle) stays empty wherever the label stands.
+RectF MovedTo(const RectF& box, PointF at)
+{
+    if (box.X == 0.0f && box.Y == 0.0f && box.Width == 0.0f && box.Height == 0.0f)
+        return box;
+    return RectF(box.X + at.X, box.Y + at.Y, box.Width, box.Height);
+}
+
+} // namespace
 
 RectF CLabelItem::GetTextRectangle()
 {
     if (TextBoxMemoHolds())
-        return textBoxMemo.box;
+        return MovedTo(textBoxMemo.box, position);
     const wxString& measured = text.empty() ? EmptyMeasured() : text;
+    if (!MovesMeasuredBox(position) || !g_keepTextBoxes.load(std::memory_order_relaxed)) {
+        textBoxMemo.valid = false;
+        return MeasureTextBox(Utf16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
+    }
+    // Measured once for the text and font: a move, a drag or a paste of the label takes the same
+    // box moved.
     const RectF box =
-        MeasureTextBox(Utf16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), position);
+        MeasureTextBox(Utf16(measured), properties, GetFontStyle(), properties.m_font.GetSize(), PointF(0.0f, 0.0f));
     textBoxMemo = TextBoxMemo{true, MeasuringNow(measured), box};
-    return box;
+    return MovedTo(box, position);
+}
+
+void CLabelItem::KeepTextBoxes(bool on)
+{
+    g_keepTextBoxes.store(on, std::memory_order_relaxed);
 }
 
 bool CLabelItem::TextBoxMemoHolds() const
 {
     // An empty label measures as "a"
-    return textBoxMemo.valid && StillMeasuredFrom(textBoxMemo.from, text.empty() ? EmptyMeasured() : text);
+    return textBoxMemo.valid && MovesMeasuredBox(position) && g_keepTextBoxes.load(std::memory_order_relaxed) &&
+           SameTextAndFont(textBoxMemo.from, text.empty() ? EmptyMeasured() : text);
 }
 
 RectF CLabelItem::FindTightRectangle(Graphics* graphics, const wxString& value)

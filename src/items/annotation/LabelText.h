@@ -71,6 +71,9 @@ struct MeasuringSession {
     MeasuringSession& operator=(const MeasuringSession&) = delete;
 };
 void KeepMeasuringTools(bool on);
+// How many times a text box has been measured on a surface (a box kept by a session or by a
+// label is not counted again).
+size_t TextBoxMeasureCount();
 size_t KeptMeasuringToolCount();
 size_t KeptTextBoxCount();
 
