@@ -16,9 +16,10 @@
 // several kinds.
 // VLT_BENCH_MAPS ("16000x10000" by default; "16000x10000,4096x100000" for both) names the maps;
 // VLT_BENCH_TOOL=select runs the steps with the select tool in place of the transform tool, which
-// draws the selection's handles round its centre, measured over every selected outline. Select All
-// and the full repaint run on the map of 100,000 items as well when the maps named leave it out:
-// that centre over 100,000 outlines once took minutes.
+// draws the selection's handles round its centre, measured over every selected outline. Select All,
+// the full repaint, and Delete with its Undo and Redo run on the map of 100,000 items as well when
+// the maps named leave it out: that centre over 100,000 outlines once took minutes, and the Undo
+// of the delete once searched the list of the ids it gave back for every item drawn again.
 #include "BenchProgram.h"
 #include <benchmark/benchmark.h>
 #include "MixedMap.h"
@@ -361,7 +362,8 @@ int main(int argc, char** argv)
     const bool bigNamed = std::any_of(maps.begin(), maps.end(), [&](const MapSize& m) {
         return m.side == big.side && m.items == big.items;
     });
-    const Row bigRows[] = {rows[0], rows[3]};   // the full repaint and Select All
+    // the full repaint, Select All, and Delete with its Undo and Redo
+    const Row bigRows[] = {rows[0], rows[3], rows[4], rows[5], rows[6]};
     if (!bigNamed)
         for (const Row& row : bigRows)
             add(row, big);
@@ -378,8 +380,10 @@ int main(int argc, char** argv)
     }
     if (!bigNamed) {
         const std::string args = "/" + std::to_string(big.side) + "/" + std::to_string(big.items);
-        reporter.PrintRatio("select all / full repaint (4096 px, 100000 items)", "SelectAll" + args,
-                            "FullRepaint" + args);
+        for (const Row& row : bigRows)
+            if (row.label != nullptr)
+                reporter.PrintRatio((std::string(row.label) + " / full repaint (4096 px, 100000 items)").c_str(),
+                                    row.name + args, "FullRepaint" + args);
     }
     CloseMap();
     g_frame->Destroy();

@@ -990,9 +990,14 @@ wxTreeItemId CCustomTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wx
 // text alone: an empty one, or a space or two, would leave a row of its eye only.
 wxString CCustomTreeCtrl::BlankLabel() const
 {
+    const wxFont font = GetFont();
+    if (!m_blank.empty() && font == m_blankFont)
+        return m_blank;
     const int space = std::max(1, GetTextExtent(wxS(" ")).x);
     const int width = 10 * std::max(1, GetCharWidth());
-    return wxString(wxUniChar(' '), size_t((width + space - 1) / space));
+    m_blank = wxString(wxUniChar(' '), size_t((width + space - 1) / space));
+    m_blankFont = font;
+    return m_blank;
 }
 
 wxString CCustomTreeCtrl::ShownLabel(const wxTreeItemId& parent, const wxString& text) const

@@ -147,7 +147,8 @@ protected:
                                int image, int selImage, wxTreeItemData* data) override;
 
 private:
-    // The blank text the toolkit is given in place of an empty label.
+    // The blank text the toolkit is given in place of an empty label (measured once per font:
+    // most rows of a big map are unnamed, and each measure costs a text layout).
     wxString BlankLabel() const;
     // The text to give the toolkit for a label of an item under the parent.
     wxString ShownLabel(const wxTreeItemId& parent, const wxString& text) const;
@@ -228,6 +229,8 @@ private:
     bool m_listedKnown = false;
     // The labels given for the items shown blank in their place.
     std::unordered_map<void*, wxString> m_blankLabels;
+    mutable wxString m_blank;
+    mutable wxFont m_blankFont;   // the font m_blank was measured in
     bool m_dragging = false;
     bool m_consumedLeftDown = false;  // the last left press was handled here alone
     // The row of the last plain press on the label of an already selected row: its release,

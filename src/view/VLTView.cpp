@@ -13,6 +13,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
 #include "items/annotation/PartitionItem.h"
+#include "items/core/StepIds.h"
 #include "properties/annotation/FeatureProperties.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
@@ -487,6 +488,8 @@ void CVLTView::AddMapOverlaysToLayers()
 void CVLTView::ReRenderAll(RectF R, bool all, bool canvas, std::vector<int>* ids, UndoRedoAction action,
                            UndoRedoTarget target)
 {
+    // every item drawn again asks whether the step names it
+    const stepids::Scope listed(ids);
     if (Landmasses() != nullptr) {
         for (CLandmassItem* landmass : *Landmasses()) {
             landmass->SetAppData(*GetAppData());

@@ -713,3 +713,24 @@ TEST_F(CustomTreeCtrlTest, UnselectAllLeavesNothingSelectedWhateverSelectedIt)
         }
     }
 }
+
+// An unnamed row is given blank text ten characters wide in the tree's font; after the font grows,
+// the next unnamed row's blank text is measured in the new font (the blank is kept per font).
+TEST_F(CustomTreeCtrlTest, UnnamedRowsTakeTheBlankOfTheTreesFontNow)
+{
+    const wxTreeItemId first = m_tree->AppendItem(m_regions, "");
+    wxRect small;
+    ASSERT_TRUE(m_tree->GetBoundingRect(first, small, true));
+    EXPECT_EQ(m_tree->GetItemText(first), "");
+    m_tree->SetFont(m_tree->GetFont().Scaled(2.0f));
+    const wxTreeItemId second = m_tree->AppendItem(m_regions, "");
+    const wxTreeItemId third = m_tree->AppendItem(m_regions, "  ");
+    Pump();
+    wxRect big, spaces;
+    ASSERT_TRUE(m_tree->GetBoundingRect(second, big, true));
+    ASSERT_TRUE(m_tree->GetBoundingRect(third, spaces, true));
+    EXPECT_GE(big.width, 10 * m_tree->GetCharWidth()) << "the blank of the smaller font";
+    EXPECT_EQ(spaces.width, big.width);
+    EXPECT_EQ(m_tree->GetItemText(second), "");
+    EXPECT_EQ(m_tree->GetItemText(third), "  ");
+}

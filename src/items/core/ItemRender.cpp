@@ -15,6 +15,7 @@
 #include "items/core/DeferredPreRender.h"
 #include "items/core/CachedBitmapSize.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/StepIds.h"
 #include "items/core/OwnBitmapDraw.h"
 #include "items/core/SharedPicture.h"
 #include "items/core/TrimmedPicture.h"
@@ -230,7 +231,7 @@ void CItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action
         fullRender();
         return;
     }
-    const bool listed = std::find(ids->begin(), ids->end(), itemID) != ids->end();
+    const bool listed = stepids::Listed(ids, itemID);
     if (listed) {
         if (action == UNDO_ACTION_UNGROUP || action == UNDO_ACTION_NOTES_CHANGE ||
             action == UNDO_ACTION_VISIBILITY_CHANGE)

@@ -9,6 +9,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/StepIds.h"
 #include "items/dungeon/fixtures/DoorWinItem.h"
 #include "items/dungeon/DungeonChildLists.h"
 #include "properties/dungeon/DoorWinProperties.h"
@@ -271,12 +272,11 @@ inline void ListOpeningsOfReshaped(const CItem& item, const std::vector<CItem*>&
     default:
         return;
     }
-    const auto listed = [ids](int id) { return std::find(ids->begin(), ids->end(), id) != ids->end(); };
-    if (ids == nullptr || !listed(item.GetItemID()))
+    if (ids == nullptr || !stepids::Listed(ids, item.GetItemID()))
         return;
     for (CItem* opening : openings)
-        if (opening != nullptr && !listed(opening->GetItemID()))
-            ids->push_back(opening->GetItemID());
+        if (opening != nullptr && !stepids::Listed(ids, opening->GetItemID()))
+            stepids::Add(ids, opening->GetItemID());
 }
 
 } // namespace dungeonarea

@@ -19,6 +19,7 @@
 #include "geometry/Utilities.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/StepIds.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/ChildBoxes.h"
 #include "items/landmass/LandmassItem.h"
@@ -843,9 +844,7 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
 {
     // (the parent's re-render draws the own picture for a whole re-render, a step that names
     // this landmass, and a river's or a map's step)
-    const auto named = [ids](const CItem* item) {
-        return std::find(ids->begin(), ids->end(), item->GetItemID()) != ids->end();
-    };
+    const auto named = [ids](const CItem* item) { return stepids::Listed(ids, item->GetItemID()); };
     bool riverNamed = false;
     if (ids != nullptr && !lists[ITEM_RIVER].empty() && !named(this) && target != UNDO_TARGET_RIVER &&
         target != UNDO_TARGET_NONE) {

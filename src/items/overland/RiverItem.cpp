@@ -17,6 +17,7 @@
 #include "items/core/SvgLineFigures.h"
 #include "items/core/FactoryRecord.h"
 #include "items/core/ItemRecord.h"
+#include "items/core/StepIds.h"
 #include "items/core/WallSegments.h"
 #include "items/core/ItemPenSteps.h"
 #include "items/core/TrimmedPicture.h"
@@ -386,7 +387,7 @@ PointF CRiverItem::FirstInBox()
 
 void CRiverItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
 {
-    const bool listed = ids != nullptr && std::find(ids->begin(), ids->end(), itemID) != ids->end();
+    const bool listed = stepids::Listed(ids, itemID);
     if (listed && action == UNDO_ACTION_MOVE && renderBitmap != nullptr && *renderBitmap != nullptr) {
         const PointF now = FirstInBox();
         if (!pictureDrawn || now.X != pictureFirst.X || now.Y != pictureFirst.Y) {

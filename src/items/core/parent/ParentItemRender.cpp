@@ -12,6 +12,7 @@
 #include "items/core/DeferredPreRender.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/Prefetch.h"
+#include "items/core/StepIds.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/core/parent/ParentItem.h"
 #include "items/core/parent/WalkInOrder.h"
@@ -22,10 +23,7 @@ namespace {
 
 const RectF kEmptyRect(0.0f, 0.0f, 0.0f, 0.0f);
 
-bool Listed(const std::vector<int>* ids, int id)
-{
-    return ids != nullptr && std::find(ids->begin(), ids->end(), id) != ids->end();
-}
+using stepids::Listed;
 
 // The actions whose step moves an item as a whole: rotations, move, scale and flips.
 bool IsTransformAction(UndoRedoAction action)
@@ -211,7 +209,7 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
         if (parentListed && !Listed(ids, child->GetItemID())
             && (IsTransformAction(action)
                 || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
-            ids->push_back(child->GetItemID());
+            stepids::Add(ids, child->GetItemID());
         if (ids == nullptr && runs.Take(child))
             continue;
         runs.Flush(false);
