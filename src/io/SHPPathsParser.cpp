@@ -213,6 +213,60 @@ wxString ProjectedNote(const std::string& fileName, const double minimum[4], con
                             file);
 }
 
+// The records the main file holds, walked by their headers from the end of the file's header to
+// the last record that ends within the file (the index may list fewer, when it is older than the
+// file); -1 when the file cannot be read.
+int RecordsInMainFile(const std::string& fileName)
+{
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (file == nullptr)
+        return -1;
+    int records = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        records = 0;
+        long at = 100;
+        unsigned char head[8];
+        while (at + 8 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(head, 1, 8, file) == 8) {
+            // the record number and the content's length in 16-bit words, big-endian
+            const long words = (long(head[4]) << 24) | (long(head[5]) << 16) | (long(head[6]) << 8) | long(head[7]);
+            if (words < 2 || words > (size - at - 8) / 2)
+                break;
+            ++records;
+            at += 8 + 2 * words;
+        }
+    }
+    std::fclose(file);
+    return records;
+}
+
+// The extent of the vertices of the shapes read (the minimum corner and the maximum), from the
+// vertices that are coordinates the import takes; false when there is none.
+bool ShapesExtent(const std::vector<SHPObject*>& shapes, double minimum[2], double maximum[2])
+{
+    bool any = false;
+    for (const SHPObject* shape : shapes) {
+        if (shape == nullptr)
+            continue;
+        for (int v = 0; v < shape->nVertices; ++v) {
+            const double x = shape->padfX[v], y = shape->padfY[v];
+            if (!IsImportCoordinate(x) || !IsImportCoordinate(y))
+                continue;
+            if (!any) {
+                minimum[0] = maximum[0] = x;
+                minimum[1] = maximum[1] = y;
+                any = true;
+                continue;
+            }
+            minimum[0] = std::min(minimum[0], x);
+            minimum[1] = std::min(minimum[1], y);
+            maximum[0] = std::max(maximum[0], x);
+            maximum[1] = std::max(maximum[1], y);
+        }
+    }
+    return any;
+}
+
 void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 {
     path->AddLines(points.data(), INT(points.size()));
@@ -248,11 +302,29 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
         m_shapeCount = count;
         if (IsImportCoordinate(minimum[0]) && IsImportCoordinate(minimum[1]) && IsImportCoordinate(maximum[0]) &&
             IsImportCoordinate(maximum[1])) {
-            m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
-                                  REAL(maximum[1] - minimum[1]));
             for (int i = 0; i < count; ++i)
                 shapes.push_back(SHPReadObject(shp, i));
+            // Bounds of the header that miss some of the shapes (left zero by a writer that streams
+            // its shapes, or stale after an edit) would put those shapes off the map: the shapes'
+            // own extent stands in for them.
+            double low[2] = {}, high[2] = {};
+            if (ShapesExtent(shapes, low, high) &&
+                (low[0] < minimum[0] || low[1] < minimum[1] || high[0] > maximum[0] || high[1] > maximum[1])) {
+                minimum[0] = low[0];
+                minimum[1] = low[1];
+                maximum[0] = high[0];
+                maximum[1] = high[1];
+            }
+            m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
+                                  REAL(maximum[1] - minimum[1]));
             m_projectedNote = ProjectedNote(fileName, minimum, maximum);
+            // An index older than the main file lists fewer records than the file holds: those
+            // past it are not read, and are counted for the user.
+            const int held = RecordsInMainFile(fileName);
+            if (held > count) {
+                m_unlistedShapes = held - count;
+                m_shapeCount = held;
+            }
         } else {
             m_refused = true;
             ReportImportCoordinate(fileName, _("the layer's bounds"));
@@ -365,8 +437,15 @@ wxString CSHPPathsParser::GetReadProblem() const
                                   "index is damaged."),
                                 name);
     }
-    if (m_refused || m_unreadShapes == 0)
+    if (m_refused || (m_unreadShapes == 0 && m_unlistedShapes == 0))
         return wxString();
+    if (m_unlistedShapes > 0)
+        return wxString::Format(_("%d of the %d shapes in \"%s\" were left out: its index \"%s.shx\" lists only %d, "
+                                  "as an index older than the file does, and a shape the index does not list "
+                                  "cannot be read. Save the shapes again in the program they came from to "
+                                  "write a new index."),
+                                m_unreadShapes + m_unlistedShapes, m_shapeCount, name, file.GetName(),
+                                m_shapeCount - m_unlistedShapes);
     return wxString::Format(_("%d of the %d shapes in \"%s\" could not be read: the file is damaged or cut short. "
                               "Those shapes were left out."),
                             m_unreadShapes, m_shapeCount, name);
