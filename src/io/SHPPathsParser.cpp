@@ -16,6 +16,29 @@ using namespace Gdiplus;
 
 namespace {
 
+// A UTF-8 text that a writer cut at its field's width within a character: the whole characters
+// before the cut. Empty when the text does not end so, or holds no other character beyond ASCII
+// (a Latin-1 text may end in a byte that could begin a UTF-8 character).
+wxString Utf8CutWithinACharacter(const std::string& text)
+{
+    size_t at = text.size();
+    int continuations = 0;
+    while (at > 0 && continuations < 3 && (static_cast<unsigned char>(text[at - 1]) & 0xC0) == 0x80) {
+        --at;
+        ++continuations;
+    }
+    if (at == 0)
+        return wxString();
+    const auto lead = static_cast<unsigned char>(text[at - 1]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || continuations + 1 >= length)
+        return wxString();
+    const std::string whole = text.substr(0, at - 1);
+    if (std::all_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return wxString();
+    return wxString::FromUTF8(whole.data(), whole.size());
+}
+
 // Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes, or the bytes of
 // the code page the table names (conversion, when not null).
 wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
@@ -28,7 +51,10 @@ wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
             return converted;
     }
     const wxString utf8 = wxString::FromUTF8(text);
-    return !utf8.empty() ? utf8 : wxString(text, wxConvISO8859_1);
+    if (!utf8.empty())
+        return utf8;
+    const wxString cut = Utf8CutWithinACharacter(text);
+    return !cut.empty() ? cut : wxString(text, wxConvISO8859_1);
 }
 
 // The code pages of the language driver byte of a table's header that are not Latin (as other

@@ -5,7 +5,8 @@
 // longitude -180, latitude 90 with y growing southwards. The text of the attribute field named
 // "name" in any letter case (the first such field) names the shapes: a polygon or point shape
 // takes one entry, every part of a polyline one of its own. The table's texts are read in the code
-// page its ".cpg" file or its header's language driver names, else as UTF-8 or Latin-1.
+// page its ".cpg" file or its header's language driver names, else as UTF-8 (a text cut within a
+// character at its field's width keeps the whole characters before the cut) or Latin-1.
 // A polyline or polygon vertex that is not a number or lies beyond kImportCoordinateLimit refuses
 // the whole file: the user is told through the model's message box, no path or name is kept and
 // IsOk() is false.
