@@ -18,7 +18,7 @@ namespace {
 
 // A UTF-8 text that a writer cut at its field's width within a character: the whole characters
 // before the cut. Empty when the text does not end so, or holds no other character beyond ASCII
-// (a Latin-1 text may end in a byte that could begin a UTF-8 character).
+// (an eight-bit text may end in a byte that could begin a UTF-8 character).
 wxString Utf8CutWithinACharacter(const std::string& text)
 {
     size_t at = text.size();
@@ -39,8 +39,24 @@ wxString Utf8CutWithinACharacter(const std::string& text)
     return wxString::FromUTF8(whole.data(), whole.size());
 }
 
-// Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes, or the bytes of
-// the code page the table names (conversion, when not null).
+// Eight-bit text in the Western code page of Windows: Latin-1 but for the bytes 0x80 to 0x9F,
+// which are letters and signs there (the five it leaves undefined keep their Latin-1 code).
+wxString WindowsWestern(const char* text)
+{
+    static const wchar_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    wxString decoded;
+    for (const char* at = text; *at != 0; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        decoded += byte >= 0x80 && byte < 0xA0 ? wxUniChar(kHigh[byte - 0x80]) : wxUniChar(static_cast<unsigned int>(byte));
+    }
+    return decoded;
+}
+
+// Texts of the table are UTF-8 in current files; older ones carry the bytes of the code page the
+// table names (conversion, when not null), or, naming none, of their writer's Western code page.
 wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
 {
     if (text == nullptr || *text == 0)
@@ -54,11 +70,11 @@ wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
     if (!utf8.empty())
         return utf8;
     const wxString cut = Utf8CutWithinACharacter(text);
-    return !cut.empty() ? cut : wxString(text, wxConvISO8859_1);
+    return !cut.empty() ? cut : WindowsWestern(text);
 }
 
 // The code pages of the language driver byte of a table's header that are not Latin (as other
-// programs write it; those of Western Europe read as UTF-8 or Latin-1 already).
+// programs write it; those of Western Europe read as UTF-8 or the Western code page already).
 const struct
 {
     int driver;

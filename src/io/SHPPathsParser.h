@@ -6,7 +6,8 @@
 // "name" in any letter case (the first such field) names the shapes: a polygon or point shape
 // takes one entry, every part of a polyline one of its own. The table's texts are read in the code
 // page its ".cpg" file or its header's language driver names, else as UTF-8 (a text cut within a
-// character at its field's width keeps the whole characters before the cut) or Latin-1.
+// character at its field's width keeps the whole characters before the cut) or in the Western
+// code page of Windows (Latin-1 with letters and signs for the bytes 0x80 to 0x9F).
 // A polyline or polygon vertex that is not a number or lies beyond kImportCoordinateLimit refuses
 // the whole file: the user is told through the model's message box, no path or name is kept and
 // IsOk() is false.

@@ -224,6 +224,19 @@ TEST_F(ShapeFiles, UtfEightNamesCutAtTheFieldsWidthKeepTheirWholeCharacters)
                                      wxString::FromUTF8("Z\xC3\xBCrich-N"), wxString::FromUTF8("abcdefgh\xC3\xA9")}));
 }
 
+// A table that names no code page and is not UTF-8 was most likely written in the Western code
+// page of its writer's system: the bytes 0x80 to 0x9F are its letters and signs, not controls.
+TEST_F(ShapeFiles, EightBitNamesOfATableThatNamesNoCodePageReadAsWindowsWestern)
+{
+    const std::string file = WriteShapes("western", SHPT_POLYGON, {{kRingA}, {kRingB}, {kRingC}});
+    WriteTable("western", "name", FTString, {"\x8Cuvre \x80", "O\x92" "Brien \x96 Caf\xE9", "\xC6r\xF8"});
+    CSHPPathsParser reader(file);
+    EXPECT_EQ(*reader.GetPathNames(),
+              (std::vector<wxString>{wxString::FromUTF8("\xC5\x92uvre \xE2\x82\xAC"),
+                                     wxString::FromUTF8("O\xE2\x80\x99" "Brien \xE2\x80\x93 Caf\xC3\xA9"),
+                                     wxString::FromUTF8("\xC3\x86r\xC3\xB8")}));
+}
+
 // Tables in a single-byte code page that their .cpg file or their header's language driver
 // names (as other programs write them) give the names those programs show, whatever the locale.
 TEST(ShapeFileData, NamesReadInTheCodePageTheTableNames)
