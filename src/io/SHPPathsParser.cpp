@@ -256,9 +256,10 @@ wxString ProjectedNote(const std::string& fileName, const double minimum[4], con
 }
 
 // The records the main file holds, walked by their headers from the end of the file's header to
-// the last record that ends within the file (the index may list fewer, when it is older than the
-// file); -1 when the file cannot be read.
-int RecordsInMainFile(const std::string& fileName)
+// the last record that ends within the file and holds a shape of the layer's type or a null shape
+// (bytes past it, padding or damage, are no record); the index may list fewer, when it is older
+// than the file. -1 when the file cannot be read.
+int RecordsInMainFile(const std::string& fileName, int layerType)
 {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (file == nullptr)
@@ -268,11 +269,13 @@ int RecordsInMainFile(const std::string& fileName)
         const long size = std::ftell(file);
         records = 0;
         long at = 100;
-        unsigned char head[8];
-        while (at + 8 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(head, 1, 8, file) == 8) {
-            // the record number and the content's length in 16-bit words, big-endian
+        unsigned char head[12];
+        while (at + 12 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(head, 1, 12, file) == 12) {
+            // the record number and the content's length in 16-bit words, big-endian; then the
+            // record's shape type, little-endian
             const long words = (long(head[4]) << 24) | (long(head[5]) << 16) | (long(head[6]) << 8) | long(head[7]);
-            if (words < 2 || words > (size - at - 8) / 2)
+            const long type = long(head[8]) | (long(head[9]) << 8) | (long(head[10]) << 16) | (long(head[11]) << 24);
+            if (words < 2 || words > (size - at - 8) / 2 || (type != 0 && type != layerType))
                 break;
             ++records;
             at += 8 + 2 * words;
@@ -362,7 +365,7 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
             m_projectedNote = ProjectedNote(fileName, minimum, maximum);
             // An index older than the main file lists fewer records than the file holds: those
             // past it are not read, and are counted for the user.
-            const int held = RecordsInMainFile(fileName);
+            const int held = RecordsInMainFile(fileName, type);
             if (held > count) {
                 m_unlistedShapes = held - count;
                 m_shapeCount = held;
