@@ -16,8 +16,47 @@ using namespace Gdiplus;
 
 namespace {
 
-// Texts of the table are UTF-8 in current files; older ones carry Latin-1 bytes, or the bytes of
-// the code page the table names (conversion, when not null).
+// A UTF-8 text that a writer cut at its field's width within a character: the whole characters
+// before the cut. Empty when the text does not end so, or holds no other character beyond ASCII
+// (an eight-bit text may end in a byte that could begin a UTF-8 character).
+wxString Utf8CutWithinACharacter(const std::string& text)
+{
+    size_t at = text.size();
+    int continuations = 0;
+    while (at > 0 && continuations < 3 && (static_cast<unsigned char>(text[at - 1]) & 0xC0) == 0x80) {
+        --at;
+        ++continuations;
+    }
+    if (at == 0)
+        return wxString();
+    const auto lead = static_cast<unsigned char>(text[at - 1]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || continuations + 1 >= length)
+        return wxString();
+    const std::string whole = text.substr(0, at - 1);
+    if (std::all_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return wxString();
+    return wxString::FromUTF8(whole.data(), whole.size());
+}
+
+// Eight-bit text in the Western code page of Windows: Latin-1 but for the bytes 0x80 to 0x9F,
+// which are letters and signs there (the five it leaves undefined keep their Latin-1 code).
+wxString WindowsWestern(const char* text)
+{
+    static const wchar_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    wxString decoded;
+    for (const char* at = text; *at != 0; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        decoded += byte >= 0x80 && byte < 0xA0 ? wxUniChar(kHigh[byte - 0x80]) : wxUniChar(static_cast<unsigned int>(byte));
+    }
+    return decoded;
+}
+
+// Texts of the table are UTF-8 in current files; older ones carry the bytes of the code page the
+// table names (conversion, when not null), or, naming none, of their writer's Western code page.
 wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
 {
     if (text == nullptr || *text == 0)
@@ -28,11 +67,14 @@ wxString Decoded(const char* text, const wxMBConv* conversion = nullptr)
             return converted;
     }
     const wxString utf8 = wxString::FromUTF8(text);
-    return !utf8.empty() ? utf8 : wxString(text, wxConvISO8859_1);
+    if (!utf8.empty())
+        return utf8;
+    const wxString cut = Utf8CutWithinACharacter(text);
+    return !cut.empty() ? cut : WindowsWestern(text);
 }
 
 // The code pages of the language driver byte of a table's header that are not Latin (as other
-// programs write it; those of Western Europe read as UTF-8 or Latin-1 already).
+// programs write it; those of Western Europe read as UTF-8 or the Western code page already).
 const struct
 {
     int driver;
@@ -213,6 +255,63 @@ wxString ProjectedNote(const std::string& fileName, const double minimum[4], con
                             file);
 }
 
+// The records the main file holds, walked by their headers from the end of the file's header to
+// the last record that ends within the file and holds a shape of the layer's type or a null shape
+// (bytes past it, padding or damage, are no record); the index may list fewer, when it is older
+// than the file. -1 when the file cannot be read.
+int RecordsInMainFile(const std::string& fileName, int layerType)
+{
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (file == nullptr)
+        return -1;
+    int records = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        records = 0;
+        long at = 100;
+        unsigned char head[12];
+        while (at + 12 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(head, 1, 12, file) == 12) {
+            // the record number and the content's length in 16-bit words, big-endian; then the
+            // record's shape type, little-endian
+            const long words = (long(head[4]) << 24) | (long(head[5]) << 16) | (long(head[6]) << 8) | long(head[7]);
+            const long type = long(head[8]) | (long(head[9]) << 8) | (long(head[10]) << 16) | (long(head[11]) << 24);
+            if (words < 2 || words > (size - at - 8) / 2 || (type != 0 && type != layerType))
+                break;
+            ++records;
+            at += 8 + 2 * words;
+        }
+    }
+    std::fclose(file);
+    return records;
+}
+
+// The extent of the vertices of the shapes read (the minimum corner and the maximum), from the
+// vertices that are coordinates the import takes; false when there is none.
+bool ShapesExtent(const std::vector<SHPObject*>& shapes, double minimum[2], double maximum[2])
+{
+    bool any = false;
+    for (const SHPObject* shape : shapes) {
+        if (shape == nullptr)
+            continue;
+        for (int v = 0; v < shape->nVertices; ++v) {
+            const double x = shape->padfX[v], y = shape->padfY[v];
+            if (!IsImportCoordinate(x) || !IsImportCoordinate(y))
+                continue;
+            if (!any) {
+                minimum[0] = maximum[0] = x;
+                minimum[1] = maximum[1] = y;
+                any = true;
+                continue;
+            }
+            minimum[0] = std::min(minimum[0], x);
+            minimum[1] = std::min(minimum[1], y);
+            maximum[0] = std::max(maximum[0], x);
+            maximum[1] = std::max(maximum[1], y);
+        }
+    }
+    return any;
+}
+
 void AddPolyline(GraphicsPath* path, const std::vector<PointF>& points)
 {
     path->AddLines(points.data(), INT(points.size()));
@@ -248,11 +347,29 @@ CSHPPathsParser::CSHPPathsParser(const std::string& fileName) : m_file(fileName)
         m_shapeCount = count;
         if (IsImportCoordinate(minimum[0]) && IsImportCoordinate(minimum[1]) && IsImportCoordinate(maximum[0]) &&
             IsImportCoordinate(maximum[1])) {
-            m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
-                                  REAL(maximum[1] - minimum[1]));
             for (int i = 0; i < count; ++i)
                 shapes.push_back(SHPReadObject(shp, i));
+            // Bounds of the header that miss some of the shapes (left zero by a writer that streams
+            // its shapes, or stale after an edit) would put those shapes off the map: the shapes'
+            // own extent stands in for them.
+            double low[2] = {}, high[2] = {};
+            if (ShapesExtent(shapes, low, high) &&
+                (low[0] < minimum[0] || low[1] < minimum[1] || high[0] > maximum[0] || high[1] > maximum[1])) {
+                minimum[0] = low[0];
+                minimum[1] = low[1];
+                maximum[0] = high[0];
+                maximum[1] = high[1];
+            }
+            m_layerBounds = RectF(REAL(minimum[0]), REAL(minimum[1]), REAL(maximum[0] - minimum[0]),
+                                  REAL(maximum[1] - minimum[1]));
             m_projectedNote = ProjectedNote(fileName, minimum, maximum);
+            // An index older than the main file lists fewer records than the file holds: those
+            // past it are not read, and are counted for the user.
+            const int held = RecordsInMainFile(fileName, type);
+            if (held > count) {
+                m_unlistedShapes = held - count;
+                m_shapeCount = held;
+            }
         } else {
             m_refused = true;
             ReportImportCoordinate(fileName, _("the layer's bounds"));
@@ -365,8 +482,15 @@ wxString CSHPPathsParser::GetReadProblem() const
                                   "index is damaged."),
                                 name);
     }
-    if (m_refused || m_unreadShapes == 0)
+    if (m_refused || (m_unreadShapes == 0 && m_unlistedShapes == 0))
         return wxString();
+    if (m_unlistedShapes > 0)
+        return wxString::Format(_("%d of the %d shapes in \"%s\" were left out: its index \"%s.shx\" lists only %d, "
+                                  "as an index older than the file does, and a shape the index does not list "
+                                  "cannot be read. Save the shapes again in the program they came from to "
+                                  "write a new index."),
+                                m_unreadShapes + m_unlistedShapes, m_shapeCount, name, file.GetName(),
+                                m_shapeCount - m_unlistedShapes);
     return wxString::Format(_("%d of the %d shapes in \"%s\" could not be read: the file is damaged or cut short. "
                               "Those shapes were left out."),
                             m_unreadShapes, m_shapeCount, name);

@@ -5,7 +5,9 @@
 // longitude -180, latitude 90 with y growing southwards. The text of the attribute field named
 // "name" in any letter case (the first such field) names the shapes: a polygon or point shape
 // takes one entry, every part of a polyline one of its own. The table's texts are read in the code
-// page its ".cpg" file or its header's language driver names, else as UTF-8 or Latin-1.
+// page its ".cpg" file or its header's language driver names, else as UTF-8 (a text cut within a
+// character at its field's width keeps the whole characters before the cut) or in the Western
+// code page of Windows (Latin-1 with letters and signs for the bytes 0x80 to 0x9F).
 // A polyline or polygon vertex that is not a number or lies beyond kImportCoordinateLimit refuses
 // the whole file: the user is told through the model's message box, no path or name is kept and
 // IsOk() is false.
@@ -40,16 +42,18 @@ public:
     // With a name field, one name per path (one per shape of a point file); fewer when the table
     // holds fewer records than the file shapes.
     std::vector<wxString>* GetPathNames() { return &m_pathNames; }
-    // The layer's minimum corner with its width and height, in the file's own units; zero when
-    // the shapes could not be opened.
+    // The layer's minimum corner with its width and height, in the file's own units: the header's
+    // bounds, or the extent of the shapes read where those miss some of them; zero when the shapes
+    // could not be opened.
     Gdiplus::RectF GetLayerBounds() const { return m_layerBounds; }
     SHPType GetShapeType() const { return m_shapeType; }
     // False when the shapes could not be opened or were refused.
     bool IsOk() const { return m_opened && !m_refused; }
     // The shapes were refused for a coordinate (the user has been told).
     bool IsRefused() const { return m_refused; }
-    // Records of the file that could not be read (cut short or damaged); they give no path.
-    int GetUnreadShapes() const { return m_unreadShapes; }
+    // Records of the file that could not be read (cut short or damaged, or past those its index
+    // lists); they give no path.
+    int GetUnreadShapes() const { return m_unreadShapes + m_unlistedShapes; }
     int GetShapeCount() const { return m_shapeCount; }
     // Why the shapes could not be opened, or how many records were left unread, for the user;
     // empty when the whole file was read (or was refused, which has been told).
@@ -77,6 +81,7 @@ private:
     int m_nameField = -1;
     int m_shapeCount = 0;
     int m_unreadShapes = 0;
+    int m_unlistedShapes = 0;   // records of the main file past those its index lists
     bool m_indexMissing = false;
     std::string m_file;
     wxString m_projectedNote;

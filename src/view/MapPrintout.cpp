@@ -143,8 +143,10 @@ bool CPrintoutVLT::OnPrintPage(int page)
             double oldX = 1.0, oldY = 1.0;
             dc->GetLogicalScale(&oldX, &oldY);
             const wxSize shown = dc->GetSize();
+            // (the printer's own pages are scaled by the toolkit as they print)
+            const double sheet = IsPreview() ? m_sheetScale : 1.0;
             if (shown.GetWidth() > 0 && shown.GetHeight() > 0)
-                dc->SetLogicalScale(oldX * shown.GetWidth() / w, oldY * shown.GetHeight() / h);
+                dc->SetLogicalScale(oldX * shown.GetWidth() / w * sheet, oldY * shown.GetHeight() / h * sheet);
             const wxSize laidOut = LaidOutPage();
             const bool moved = DrawFromSheetCorner(dc, wxSize(w, h), laidOut, wxSize(px, py));
             PrintKeptPage(dc, page - 1, laidOut, wxSize(px, py));

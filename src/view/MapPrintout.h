@@ -27,6 +27,9 @@ public:
     virtual CVLTView* GetView() { return m_view; }
 
     int GetPageCount() const { return m_pageCount; }
+    // A preview's pages are shown at the scale the print dialog gives the printed ones (1 at
+    // 100 %), about the sheet's corner.
+    void SetSheetScale(double scale) { m_sheetScale = scale > 0.0 ? scale : 1.0; }
     // The title given when not empty; else the name of the view's document; else "Print Map".
     static wxString GetAppropriateTitle(CVLTView* view, const wxString& title);
 
@@ -51,6 +54,7 @@ private:
 
     CVLTView* m_view = nullptr;  // not owned
     int m_pageCount = 1;
+    double m_sheetScale = 1.0;
     PageKey m_keptKey;
     wxBitmap m_kept;
 

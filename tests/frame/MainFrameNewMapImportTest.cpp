@@ -2,6 +2,7 @@
 // or a shapefile, driven through the frame's new-map event with their dialogs answered as a user.
 #include "VltPaths.h"
 #include <shapefil.h>
+#include <unistd.h>
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -1519,4 +1520,143 @@ TEST_F(NewMapImport, WindRoseOfAWholeAreaIsScaledWithTheMap)
         PumpFor(200);
         ASSERT_EQ(manager->GetCurrentView(), view);
     }
+}
+
+namespace {
+
+// Two islands, 10 to 16 and 20 to 22 degrees east, 40 to 44 north, written by the shapefile
+// library and then given the header bounds of a writer that got them wrong (in the main file and
+// its index alike): the minimum x, y and the maximum x, y.
+void WriteIslandsWithHeaderBounds(const wxString& base, const double bounds[4])
+{
+    SHPHandle shp = SHPCreate(base.utf8_str(), SHPT_POLYGON);
+    const double squares[2][4] = {{10, 40, 16, 44}, {20, 40, 22, 42}};
+    for (const auto& s : squares) {
+        double x[5] = {s[0], s[0], s[2], s[2], s[0]};
+        double y[5] = {s[1], s[3], s[3], s[1], s[1]};
+        SHPObject* shape = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
+        SHPWriteObject(shp, -1, shape);
+        SHPDestroyObject(shape);
+    }
+    SHPClose(shp);
+    for (const char* extension : {".shp", ".shx"}) {
+        wxFFile file(base + extension, "r+b");
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_TRUE(file.Seek(36));
+        ASSERT_EQ(file.Write(bounds, 4 * sizeof(double)), 4 * sizeof(double));   // little-endian doubles
+    }
+}
+
+} // namespace
+
+// A header whose bounds miss the shapes (left zero by a writer that streams its shapes, or stale
+// after an edit): the dialog offers the shapes' own north-west corner and size, and every shape
+// lands on the new map.
+TEST_F(NewMapImport, HeaderBoundsThatMissTheShapesStillPutEveryShapeOnTheNewMap)
+{
+    frame = MakeMapFrame();
+    struct Case {
+        const char* name;
+        double bounds[4];
+    };
+    const Case cases[] = {
+        {"zero", {0, 0, 0, 0}},
+        {"first-shape-only", {10, 40, 16, 44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString base = m_folder + "/" + c.name;
+        WriteIslandsWithHeaderBounds(base, c.bounds);
+        double x = -1, y = -1, percent = 0;
+        wxString width, height;
+        wxSize proposed;
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, base + ".shp");
+                return int(wxID_NONE);
+            }
+            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                x = import->GetXTranslation();
+                y = import->GetYTranslation();
+                percent = import->GetImportScale();
+                width = import->WidthField()->GetValue();
+                height = import->HeightField()->GetValue();
+                ClickOkLater(dialog);
+                return int(wxID_NONE);
+            }
+            if (auto* newMap = dynamic_cast<CNewMapDlg*>(dialog)) {
+                proposed = newMap->GetMapProperties().m_size;
+                FillNewMapDialog(dialog, std::max(500, proposed.x), std::max(500, proposed.y));
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        PostNewMap(5);
+        PumpUntil([&] { return DocumentCount() == 1 || !script.messages.empty(); }, 5000);
+        PumpFor(100);
+        for (const wxString& message : script.messages)
+            ADD_FAILURE() << "told: " << message;
+        ASSERT_EQ(DocumentCount(), 1u);
+        EXPECT_NEAR(x, 10.0, 1e-9);
+        EXPECT_NEAR(y, 44.0, 1e-9);
+        // the shapes span 12 x 4 degrees; the longer side fills the opening map
+        const double s = percent / 100.0;
+        EXPECT_EQ(width.ToStdString(), std::to_string(int(12 * s)));
+        EXPECT_EQ(height.ToStdString(), std::to_string(int(4 * s)));
+        EXPECT_EQ(proposed, wxSize(int(std::ceil(12 * s)), int(std::ceil(4 * s))));
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        const wxSize size = vars->m_mapProperties.m_size;
+        ASSERT_EQ(vars->m_landmasses.size(), 3u) << "the canvas and the two islands";
+        for (size_t i = 1; i < vars->m_landmasses.size(); ++i) {
+            const RectF bounds = PathBounds(vars->m_landmasses[i]);
+            EXPECT_GE(bounds.X, -0.01f) << i;
+            EXPECT_GE(bounds.Y, -0.01f) << i;
+            EXPECT_LE(bounds.X + bounds.Width, size.x + 0.01f) << i;
+            EXPECT_LE(bounds.Y + bounds.Height, size.y + 0.01f) << i;
+        }
+        wxDocManager::GetDocumentManager()->CloseDocument(Newest(), true);
+    }
+}
+
+// An index (.shx) that lists fewer shapes than the main file holds, as an index left from before
+// shapes were added: the shapes it lists are imported and the user is told, in the one message,
+// how many the file holds that were left out.
+TEST_F(NewMapImport, AnIndexListingFewerShapesThanTheFileHoldsIsTold)
+{
+    OpenMap();
+    const wxString base = m_folder + "/stale";
+    WriteRegions(base);
+    {
+        // the index of the first shape alone: its header's length (16-bit words) and one entry
+        wxFFile index(base + ".shx", "r+b");
+        ASSERT_TRUE(index.IsOpened());
+        const unsigned char words[4] = {0, 0, 0, 54};   // (100 + 8) / 2, big-endian
+        ASSERT_TRUE(index.Seek(24));
+        ASSERT_EQ(index.Write(words, 4), 4u);
+        index.Close();
+        ASSERT_EQ(truncate(static_cast<const char*>((base + ".shx").fn_str()), 108), 0);
+    }
+    const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    bool answered = false;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, base + ".shp");
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            PressRadio(import->CurrentMapButton());
+            import->PercentField()->SetValue("1000");
+            FillAndClick(dialog, {}, wxID_OK);
+            dialog->CallAfter([&answered] { answered = true; });
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    PostNewMap(5);
+    PumpUntil([&] { return answered && !script.messages.empty(); }, 5000);
+    PumpFor(300);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size() - landmasses, 1u);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("2 of the 3 shapes")) << script.messages[0];
+    EXPECT_TRUE(script.messages[0].Contains(".shx")) << script.messages[0];
 }

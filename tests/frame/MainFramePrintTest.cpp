@@ -270,6 +270,58 @@ TEST_F(PrintFrameTest, PreviewInThePrintDialogShowsThePagesInAPreviewWindow)
     PumpFor(300);
 }
 
+// The scale typed on the print dialog's Page Setup tab shrinks every printed page about its corner:
+// "Preview" shows the pages so. At 50 % page 1's 500-dot tile takes a tenth of the Letter sheet's
+// 2550 dots across, not a fifth, as the toolkit scales the printed pages.
+TEST_F(PrintFrameTest, ThePreviewShowsThePagesAtThePrintDialogsScale)
+{
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVLTView* view = QuadrantsInTiles(frame);
+    ASSERT_NE(view, nullptr);
+    DialogScript script = LayoutThenPrintDialog();
+    PrintDialogAnswer answer("na_letter", false, PrintDialogAnswer::kPreview);
+    answer.sheetScale = 50.0;
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    wxPreviewFrame* shown = ShownPreview();
+    ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+    EXPECT_TRUE(answer.answered);
+    wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(4, preview->GetMaxPage());
+    wxWindow* canvas = preview->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    wxImage seen;
+    const auto near = [&](int x, int y, Gdiplus::ARGB c) {
+        return std::abs(seen.GetRed(x, y) - int(c >> 16 & 0xFF)) <= 8 &&
+               std::abs(seen.GetGreen(x, y) - int(c >> 8 & 0xFF)) <= 8 &&
+               std::abs(seen.GetBlue(x, y) - int(c & 0xFF)) <= 8;
+    };
+    int widestRed = 0, sheet = 0;
+    PumpUntil([&] {
+        seen = viewtest::ReadScreen(wxRect(canvas->GetScreenPosition(), canvas->GetClientSize()));
+        widestRed = sheet = 0;
+        for (int y = 0; seen.IsOk() && y < seen.GetHeight(); ++y) {
+            int red = 0, white = 0;
+            for (int x = 0; x < seen.GetWidth(); ++x) {
+                red += near(x, y, kColors[0]) ? 1 : 0;
+                white += near(x, y, 0xFFFFFFFF) ? 1 : 0;
+            }
+            if (red > widestRed) {
+                widestRed = red;
+                sheet = red + white;
+            }
+        }
+        return widestRed > 10;
+    });
+    ASSERT_GT(widestRed, 10) << "the first page's quadrant is not on the preview canvas";
+    EXPECT_NEAR(250.0 / 2550.0, double(widestRed) / sheet, 0.015) << widestRed << " red of " << sheet;
+    shown->Close(true);
+    PumpFor(300);
+}
+
 // A page set-up chosen in the toolkit's print dialog (A5, landscape) is what "Preview" then shows,
 // and it is the set-up the next print starts from.
 TEST_F(PrintFrameTest, PrintDialogPageSetupReachesThePreviewAndTheNextPrint)

@@ -35,6 +35,7 @@ void* gtk_print_unix_dialog_get_settings(void* dialog);
 void gtk_print_unix_dialog_set_settings(void* dialog, void* settings);
 void gtk_print_settings_set_print_pages(void* settings, int pages);
 void gtk_print_settings_set_page_ranges(void* settings, VltPageRange* ranges, int count);
+void gtk_print_settings_set_scale(void* settings, double scale);
 void g_object_unref(void* object);
 }
 
@@ -65,6 +66,8 @@ public:
     // Or the parts of a range of several, each from..to (from 1), in the order typed ("1,3" is
     // {{1, 1}, {3, 3}}); they take the place of pagesFrom..pagesTo when given.
     std::vector<std::pair<int, int>> pageParts;
+    // The percentage typed into the "Scale:" field of the dialog's Page Setup tab, 100 unless given.
+    double sheetScale = 100.0;
 
 private:
     void Poll()
@@ -84,11 +87,15 @@ private:
             ranges.push_back(VltPageRange{from - 1, to - 1});
         if (ranges.empty() && pagesFrom > 0)
             ranges.push_back(VltPageRange{pagesFrom - 1, pagesTo - 1});
-        if (!ranges.empty()) {
-            // Through the dialog's own "Pages:" field, whose text it reads back when answered.
+        if (!ranges.empty() || sheetScale != 100.0) {
+            // Through the dialog's own "Pages:" and "Scale:" fields, whose values it reads back
+            // when answered.
             void* settings = gtk_print_unix_dialog_get_settings(dialog);
-            gtk_print_settings_set_print_pages(settings, 2);  // the ranges
-            gtk_print_settings_set_page_ranges(settings, ranges.data(), int(ranges.size()));
+            if (!ranges.empty()) {
+                gtk_print_settings_set_print_pages(settings, 2);  // the ranges
+                gtk_print_settings_set_page_ranges(settings, ranges.data(), int(ranges.size()));
+            }
+            gtk_print_settings_set_scale(settings, sheetScale);
             gtk_print_unix_dialog_set_settings(dialog, settings);
             g_object_unref(settings);
         }

@@ -60,10 +60,11 @@ protected:
     }
 
     // A table of one field; a value of nullptr is written as null.
-    void WriteTable(const char* base, const char* field, DBFFieldType type, const std::vector<const char*>& values)
+    void WriteTable(const char* base, const char* field, DBFFieldType type, const std::vector<const char*>& values,
+                    int width = 20)
     {
         DBFHandle dbf = DBFCreate((m_dir / base).string().c_str());
-        DBFAddField(dbf, field, type, 20, 0);
+        DBFAddField(dbf, field, type, width, 0);
         for (size_t i = 0; i < values.size(); ++i) {
             if (values[i] == nullptr)
                 DBFWriteNULLAttribute(dbf, int(i), 0);
@@ -205,6 +206,35 @@ TEST_F(ShapeFiles, NonAsciiNamesReadUnderTheCLocale)
     std::setlocale(LC_ALL, previous.c_str());
     const wxString expected = wxString::FromUTF8("\xC3\x86r\xC3\xB8");
     EXPECT_EQ(*reader.GetPathNames(), (std::vector<wxString>{expected, expected}));
+}
+
+// A writer cuts a text at its field's width in bytes, which may fall within a UTF-8 character:
+// the name keeps the whole characters before it. A Latin-1 text that ends in a byte that could
+// begin a UTF-8 character stays Latin-1.
+TEST_F(ShapeFiles, UtfEightNamesCutAtTheFieldsWidthKeepTheirWholeCharacters)
+{
+    const std::string file = WriteShapes("cut", SHPT_POLYGON, {{kRingA}, {kRingB}, {kRingC}});
+    WriteTable("cut", "name", FTString,
+               {"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCF\x8C",   // 4 whole letters of 8
+                "Z\xC3\xBCrich-Nord", "abcdefgh\xE9"},
+               9);
+    CSHPPathsParser reader(file);
+    EXPECT_EQ(*reader.GetPathNames(),
+              (std::vector<wxString>{wxString::FromUTF8("\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7"),
+                                     wxString::FromUTF8("Z\xC3\xBCrich-N"), wxString::FromUTF8("abcdefgh\xC3\xA9")}));
+}
+
+// A table that names no code page and is not UTF-8 was most likely written in the Western code
+// page of its writer's system: the bytes 0x80 to 0x9F are its letters and signs, not controls.
+TEST_F(ShapeFiles, EightBitNamesOfATableThatNamesNoCodePageReadAsWindowsWestern)
+{
+    const std::string file = WriteShapes("western", SHPT_POLYGON, {{kRingA}, {kRingB}, {kRingC}});
+    WriteTable("western", "name", FTString, {"\x8Cuvre \x80", "O\x92" "Brien \x96 Caf\xE9", "\xC6r\xF8"});
+    CSHPPathsParser reader(file);
+    EXPECT_EQ(*reader.GetPathNames(),
+              (std::vector<wxString>{wxString::FromUTF8("\xC5\x92uvre \xE2\x82\xAC"),
+                                     wxString::FromUTF8("O\xE2\x80\x99" "Brien \xE2\x80\x93 Caf\xC3\xA9"),
+                                     wxString::FromUTF8("\xC3\x86r\xC3\xB8")}));
 }
 
 // Tables in a single-byte code page that their .cpg file or their header's language driver

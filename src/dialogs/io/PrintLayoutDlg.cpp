@@ -232,6 +232,16 @@ CPrintDialogPreview::~CPrintDialogPreview()
         g_object_unref(m_chosen.settings);
 }
 
+double PrintDialogSheetScale(const wxPrintData& data)
+{
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    GtkPrintSettings* config = native != nullptr ? native->GetPrintConfig() : nullptr;
+    if (config == nullptr)
+        return 1.0;
+    const double percent = gtk_print_settings_get_scale(config);
+    return std::isfinite(percent) && percent > 0.0 ? percent / 100.0 : 1.0;
+}
+
 bool CPrintDialogPreview::ChosenPrintData(wxPrintData* data) const
 {
     if (m_chosen.settings == nullptr || data == nullptr)

@@ -8,6 +8,7 @@
 #include <wx/print.h>
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "frame/WindowPlacement.h"
+#include "view/MapPrintout.h"
 #include "view/VLTView.h"
 #include "view/ViewHost.h"
 
@@ -17,6 +18,9 @@ namespace {
 void ShowPrintPreview(wxWindow* parent, wxPrintout* printout, const CPrintSettings& settings)
 {
     wxPrintDialogData data(settings.GetPrintData());
+    // The pages as they print, at the scale the print dialog gives them.
+    if (auto* map = dynamic_cast<CPrintoutVLT*>(printout))
+        map->SetSheetScale(PrintDialogSheetScale(settings.GetPrintData()));
     // The preview owns its printout; without a second one it offers no printing of its own.
     auto* preview = new wxPrintPreview(printout, nullptr, &data);
     if (!preview->IsOk()) {
