@@ -154,6 +154,10 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
+// The scale the toolkit's print dialog gives every page of a print of the data (the "Scale:" of
+// its Page Setup tab, about the sheet's corner): 1 at 100 %, and where the data carry none.
+double PrintDialogSheetScale(const wxPrintData& data);
+
 // While it lives, "Preview" in the toolkit's print dialog ends that print run instead of handing
 // the pages to the toolkit's external previewer (which fails without a word when none is
 // installed); Asked() then tells the print command to show the preview in a window of its own.
@@ -162,10 +166,6 @@ private:
 // toolkit's printer hands back. A run of the printout given (not owned; it must outlive this)
 // prints every page of the page ranges typed into the dialog, and its PostScript pages set the
 // sheet of a paper of whole points at those points.
-// The scale the toolkit's print dialog gives every page of a print of the data (the "Scale:" of
-// its Page Setup tab, about the sheet's corner): 1 at 100 %, and where the data carry none.
-double PrintDialogSheetScale(const wxPrintData& data);
-
 class CPrintDialogPreview
 {
 public:
