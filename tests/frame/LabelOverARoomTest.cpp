@@ -133,4 +133,58 @@ TEST_F(LabelOverARoom, ItsTextIsWrittenBackOverItself)
     }
 }
 
+// A label typed into a room is the room's; opened again and typed into, it shows its new text,
+// Undo gives back its old one and Redo the new, the window each time as a full re-render.
+TEST_F(LabelOverARoom, ALabelTypedInARoomIsEditedAndUndone)
+{
+    const size_t count = Labels().size();
+    Choose(TOOL_LABEL);
+    Click(PointF(180, 330));
+    wxUIActionSimulator().Text("Barracks");
+    PumpFor(100);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    Settle();
+    ASSERT_EQ(Labels().size(), count + 1);
+    CLabelItem* made = nullptr;
+    for (CItem* item : Labels())
+        if (static_cast<CLabelItem*>(item)->GetText() == "Barracks")
+            made = static_cast<CLabelItem*>(item);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(MapLabel("Barracks"), nullptr) << "the label typed into the room is the room's";
+    Check("typed");
+    const int id = made->GetItemID();
+    const std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
+    PointF on;
+    ASSERT_TRUE(PointOn(made, &on));
+    Choose(TOOL_LABEL);
+    Click(on);
+    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    sim.Text(" two");
+    PumpFor(100);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    Settle();
+    EXPECT_EQ(Labels().size(), count + 1) << "labels on the map";
+    auto* now = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetText().utf8_string(), "Barracks two");
+    Check("edited");
+    Menu(8023);
+    Settle();
+    now = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetText().utf8_string(), "Barracks") << "undone";
+    EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == before) << "one Undo gives back the map";
+    Check("undone");
+    Menu(8024);
+    Settle();
+    now = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetText().utf8_string(), "Barracks two") << "redone";
+    Check("redone");
+}
+
 } // namespace
