@@ -164,9 +164,10 @@ TEST_F(LabelOverARoom, ALabelTypedInARoomIsEditedAndUndone)
     sim.Char(WXK_END);
     sim.Text(" two");
     PumpFor(100);
-    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-    PumpFor(200);
+    // a click on the floor beside finishes it
+    Click(PointF(257, 474));
     Settle();
+    EXPECT_FALSE(view->GetLabelToolItem()->IsEditing());
     EXPECT_EQ(Labels().size(), count + 1) << "labels on the map";
     auto* now = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
     ASSERT_NE(now, nullptr);
