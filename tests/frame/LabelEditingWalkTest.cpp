@@ -813,6 +813,7 @@ TEST_P(SampleLabelEditing, ALetterTypedAtTheEndOfEachLabelUndoesInOneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLabelEditing,
-                         ::testing::Values("Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx"));
+                         ::testing::Values("Overland - The Saltmere Isle.vltx", "City - Harrowford.vltx",
+                                           "Dungeon - The Drowned Crypt.vltx"));
 
 } // namespace

@@ -32,6 +32,14 @@ CParentItem* FindTakingParent(CLandmassItem& landmass, ItemType kind, PointF anc
     return nullptr;
 }
 
+// Whether the list holds a selected label of the id: the one that an edited copy stands for.
+bool HoldsSelectedLabel(const std::vector<CItem*>* labels, int id)
+{
+    return labels != nullptr && std::any_of(labels->begin(), labels->end(), [id](CItem* child) {
+               return child->IsSelected() && child->GetItemID() == id;
+           });
+}
+
 } // namespace
 
 CItem* CLandmassItem::AddPointKind(CItem* item, CAppData data, RectF* dirty, PointF anchor)
@@ -86,8 +94,25 @@ CItem* CLandmassItem::AddLabel(CItem* item, CAppData data, RectF* dirty)
     const RectF bounds = label->GetBounds(false);
     const PointF anchor = label->GetLabelType() == LABEL_TYPE_PATH ? PointF(bounds.X, bounds.Y) : label->position;
     const PointF start = label->GetStartingPoint();
-    if (CParentItem* parent = FindTakingParent(*this, ITEM_LABEL, anchor, label->IsEditing() ? nullptr : &start,
-                                               appData)) {
+    // A label of the map edited in place goes back to the item that holds it, wherever its
+    // anchor lies now: handed to a room drawn over it, it would be added there as a second label
+    // while the one it was copied from stays open for editing.
+    const bool edited = label->IsEditing() && label->IsValidRenderBitmap();
+    const bool own = edited && HoldsSelectedLabel(&lists[ITEM_LABEL], label->GetItemID());
+    CParentItem* holder = nullptr;
+    if (edited && !own) {
+        std::vector<CParentItem*> parents;
+        GetAllParentsVector(&parents);
+        for (CParentItem* candidate : parents)
+            if (candidate != this && HoldsSelectedLabel(candidate->GetItemArrayForItem(ITEM_LABEL), label->GetItemID())) {
+                holder = candidate;
+                break;
+            }
+    }
+    CParentItem* parent = holder;
+    if (parent == nullptr && !own)
+        parent = FindTakingParent(*this, ITEM_LABEL, anchor, label->IsEditing() ? nullptr : &start, appData);
+    if (parent != nullptr) {
         CItem* result = parent->AddLabel(item, data, dirty);
         TouchChildBox(parent);
         PreRenderCombined(false, wxString(), kEmpty, false);

@@ -13,6 +13,7 @@
 #include "frame/MainFrameWx.h"
 #include "geometry/Utilities.h"
 #include "gdiplus/Gdiplus.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/annotation/LabelItem.h"
 #include "items/core/LayersItem.h"
@@ -272,8 +273,13 @@ bool CVLTView::FinishLabel()
             entry.SetLandmassPosition(LandmassIndexOf(landmass));
             RectF changed = mapLabel->GetRotatedBounds();
             mapLabel->AddAutoLabelRect(&changed);
-            AddToDirtyRegion(changed);
+            const RectF old = UniteDirty(changed, before != nullptr ? before->GetDrawnReach() : changed);
+            AddToDirtyRegion(old);
             landmass->AddLabel(label, data, &changed);
+            // The step covers the label's old place and its new one: a room that takes the copy
+            // leaves the rectangle as it was, and the longer text would stay on the room's picture
+            // after an undo.
+            changed = UniteDirty(UniteDirty(old, changed), before != nullptr ? before->GetDrawnReach() : changed);
             AddToDirtyRegion(changed);
             // the write-back ends the label's selection: the layers tree and the panels follow
             PostSelectionChangeEvent(false);
