@@ -1,6 +1,7 @@
 #include "frame/WindowPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
@@ -211,10 +212,19 @@ public:
     bool Restore() override
     {
         wxTopLevelWindow* frame = Get();
+        const Stored read = StoredPlace();
         const bool restored = frame->RestoreToGeometry(*this);
-        // the size the frame was given, restored or made with, is the one it goes back to from
-        // a maximised start (the window manager maximises it only once it shows)
-        m_normal = frame->GetScreenRect();
+        // Until the frame is seen shown and not maximised, its normal place is the one stored
+        // (a maximised start goes back to it when un-maximised), else the size it was made with.
+        // Read from the frame before it is shown, the rectangle and the decorations around it
+        // would be the toolkit's guesses, not what the window manager makes of them.
+        if (restored && read.hasRect) {
+            m_normal = read.rect;
+            m_normalDecor = read.decor;
+            m_normalDecorKnown = read.hasDecor;
+        } else {
+            m_normal = frame->GetScreenRect();
+        }
         return restored;
     }
 
@@ -239,8 +249,16 @@ private:
         if (!frame->IsShown())
             return;
         m_shownMaximised = frame->IsMaximized() || frame->IsFullScreen();
-        if (!m_shownMaximised && !frame->IsIconized())
+        if (!m_shownMaximised && !frame->IsIconized()) {
             m_normal = frame->GetScreenRect();
+#ifdef __WXGTK__
+            // the decorations of the normal window go with its rectangle: those of the maximised
+            // one (no borders) would give the next start a client area larger by the difference
+            const wxTopLevelWindow::DecorSize& decor = frame->m_decorSize;
+            m_normalDecor = {decor.left, decor.right, decor.top, decor.bottom};
+            m_normalDecorKnown = decor.left != 0 || decor.right != 0 || decor.top != 0 || decor.bottom != 0;
+#endif
+        }
     }
 
     bool SaveField(const wxString& name, int value) const override
@@ -256,13 +274,43 @@ private:
                 value = m_normal.width;
             else if (name == "h")
                 value = m_normal.height;
+            else if (m_normalDecorKnown && name == "decor_l")
+                value = m_normalDecor[0];
+            else if (m_normalDecorKnown && name == "decor_r")
+                value = m_normalDecor[1];
+            else if (m_normalDecorKnown && name == "decor_t")
+                value = m_normalDecor[2];
+            else if (m_normalDecorKnown && name == "decor_b")
+                value = m_normalDecor[3];
         }
         return SaveValue(name, value);
     }
 
     bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
 
+    // The normal place as the store holds it.
+    struct Stored {
+        wxRect rect;
+        std::array<int, 4> decor {};  // left, right, top, bottom
+        bool hasRect = false;
+        bool hasDecor = false;
+    };
+    Stored StoredPlace()
+    {
+        Stored stored;
+        int x = 0, y = 0, w = 0, h = 0;
+        stored.hasRect = RestoreValue("x", &x) && RestoreValue("y", &y) && RestoreValue("w", &w) &&
+                         RestoreValue("h", &h) && w > 0 && h > 0;
+        if (stored.hasRect)
+            stored.rect = wxRect(x, y, w, h);
+        stored.hasDecor = RestoreValue("decor_l", &stored.decor[0]) && RestoreValue("decor_r", &stored.decor[1]) &&
+                          RestoreValue("decor_t", &stored.decor[2]) && RestoreValue("decor_b", &stored.decor[3]);
+        return stored;
+    }
+
     wxRect m_normal;
+    std::array<int, 4> m_normalDecor {};  // the decorations around m_normal: left, right, top, bottom
+    bool m_normalDecorKnown = false;
     bool m_shownMaximised = false;  // maximised or full screen when last seen shown
     mutable bool m_savedMaximised = false;
     mutable bool m_replaceRect = false;

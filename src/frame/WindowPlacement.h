@@ -36,7 +36,9 @@ void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>
 // Hands the frame to the toolkit's persistence under the name (which becomes the window's name)
 // and restores its stored geometry; false when none was stored. The same values as the toolkit's
 // are kept, but the size and position stored for a frame quit while maximised (or full screen)
-// are those it had before: un-maximised after a restart it takes them back, not the screen's.
+// are those it had before, with the window manager's decorations it had then: un-maximised after
+// a restart it takes them back, not the screen's, and not a size larger by the borders a maximised
+// window goes without. A frame not seen un-maximised since it started keeps the stored ones.
 // On a screen smaller than the frame's least size that least size is cut to the screen's work area.
 bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name);
 
