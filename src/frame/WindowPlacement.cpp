@@ -56,7 +56,14 @@ public:
     bool Show(bool show = true) override
     {
         if (show && !IsShown()) {
-            PlaceOverFrame(this);
+            // Shown before its frame (as the stored layout is laid out at start), a pane with a
+            // place of its own keeps it as far as the screen allows: one stored on a bigger screen
+            // or a monitor since taken away comes onto the frame's screen by the least move, not
+            // to the screen's middle, where the panes would lie over one another.
+            const wxPoint at = GetPosition();
+            const bool placed = at != wxDefaultPosition && at != wxPoint(0, 0);
+            if (!placed || !FramePlacementArea(OwningFrame(this)).IsEmpty())
+                PlaceOverFrame(this);
             KeepInWorkArea();
         }
         const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);

@@ -71,8 +71,10 @@ private:
 };
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
-// where it is when it lies there (a floating position the layout gives), else centred; and it is
-// kept inside the work area of its screen, no larger than that area, also after a drag.
+// where it is when it lies there (a floating position the layout gives), else centred; shown
+// before the frame (the stored layout at start), a pane with a place keeps it. It is kept inside
+// the work area of its screen (of the frame's, when it lies on none), no larger than that area,
+// moved as little as that takes, also after a drag.
 // A paint of the frame draws only the manager's parts (captions, borders, sashes, grippers,
 // buttons) that meet its update region, and none without creating a paint context at all: a
 // child window's repaint reaches the frame's paint handler with only that window's area to
