@@ -211,8 +211,18 @@ public:
         // A frame closed is hidden before it is destroyed, and the window manager may have taken
         // back its maximised state by then: a hidden frame is saved as it was last shown.
         m_savedMaximised = frame->IsShown() ? frame->IsMaximized() || frame->IsFullScreen() : m_shownMaximised;
-        m_replaceRect = !m_normal.IsEmpty() && m_savedMaximised;
+        // Hidden, the frame may also have lost its decorations by then (the window manager takes
+        // them back as the window goes): its rectangle would be stored without them, and the next
+        // start would centre it as if it were that much smaller. It is saved as last seen shown.
+        m_replaceRect = !m_normal.IsEmpty() && (m_savedMaximised || !frame->IsShown());
         frame->SaveGeometry(*this);
+        if (m_replaceRect && m_normalDecorKnown) {
+            // (the toolkit writes none for a window it knows no decorations of)
+            SaveValue("decor_l", m_normalDecor[0]);
+            SaveValue("decor_r", m_normalDecor[1]);
+            SaveValue("decor_t", m_normalDecor[2]);
+            SaveValue("decor_b", m_normalDecor[3]);
+        }
         m_replaceRect = false;
     }
 
@@ -281,14 +291,8 @@ private:
                 value = m_normal.width;
             else if (name == "h")
                 value = m_normal.height;
-            else if (m_normalDecorKnown && name == "decor_l")
-                value = m_normalDecor[0];
-            else if (m_normalDecorKnown && name == "decor_r")
-                value = m_normalDecor[1];
-            else if (m_normalDecorKnown && name == "decor_t")
-                value = m_normalDecor[2];
-            else if (m_normalDecorKnown && name == "decor_b")
-                value = m_normalDecor[3];
+            else if (m_normalDecorKnown && name.StartsWith("decor_"))
+                return true;  // the normal window's, written after
         }
         return SaveValue(name, value);
     }

@@ -1,8 +1,8 @@
 // The main window un-maximised after a start that came back maximised: it takes the place and size
 // it had on the screen before the user maximised it, in every later session too. The toolkit
-// learns the size of the window manager's decorations once per process, so the next start is a
-// new process of its own here (this test program run again for the session below), as it is for
-// the user.
+// learns the size of the window manager's decorations once per process, so each start is a
+// process of its own here (this test program run again for the session below), as it is for the
+// user.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,9 +27,27 @@ std::string Describe(const wxRect& r)
     return text.str();
 }
 
+// The window manager has told the frame its decorations (the title bar's height at least).
+bool DecorationsKnown(const wxTopLevelWindow* frame)
+{
+#ifdef __WXGTK__
+    return frame->m_decorSize.top > 0;
+#else
+    (void)frame;
+    return true;
+#endif
+}
+
 const char* const kStore = "VLT_SESSION_STORE";
 const char* const kReport = "VLT_SESSION_REPORT";
-const char* const kUnMaximise = "VLT_SESSION_UNMAXIMISE";
+const char* const kSteps = "VLT_SESSION_STEPS";
+
+// What a later session does, after the frame has come up.
+enum class Steps {
+    Quit,                  // quit as it came up
+    MaximiseAndQuit,       // the frame's client area reported, then maximised and quit
+    UnMaximiseAndQuitMax,  // un-maximised, its client area reported, maximised again and quit
+};
 
 class UnMaximisedAfterRestart : public MapFrameFixture
 {
@@ -44,16 +62,15 @@ protected:
         wxConfigBase::Get()->Flush();
     }
 
-    // The program started again in a process of its own on the same store: the frame comes back
-    // maximised; the user un-maximises it and maximises it again, or not, and quits. Its client
-    // area once un-maximised, empty when the session failed or was not un-maximised.
-    wxRect NextSession(bool unMaximise)
+    // The program started again on the store, in a process of its own, as the user starts it:
+    // the frame's client area it reported, empty when it reported none.
+    wxRect NextSession(Steps steps)
     {
         const wxString report = m_folder + "/session.txt";
         wxRemoveFile(report);
         setenv(kStore, (m_folder + "/settings.ini").utf8_str(), 1);
         setenv(kReport, report.utf8_str(), 1);
-        setenv(kUnMaximise, unMaximise ? "1" : "0", 1);
+        setenv(kSteps, std::to_string(int(steps)).c_str(), 1);
         char self[4096] = {};
         const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
         EXPECT_GT(length, 0);
@@ -63,7 +80,7 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0) << "the later session failed";
         unsetenv(kStore);
         unsetenv(kReport);
-        unsetenv(kUnMaximise);
+        unsetenv(kSteps);
         std::ifstream in(report.utf8_str());
         wxRect shown;
         in >> shown.x >> shown.y >> shown.width >> shown.height;
@@ -82,59 +99,60 @@ TEST_F(UnMaximisedAfterRestart, TheFrameComesBackToItsPlaceAndSizeSessionAfterSe
                                      {"Maximized", 0}, {"Iconized", 0}})
         config->Write(key, value);
     config->SetPath("/");
+    config->Flush();
 
     // quit normal once, so that the store holds the place as the program writes it (with the
-    // window manager's decorations)
-    RecordingFrame* first = MakeMapFrame();
-    ASSERT_TRUE(PumpUntil([first] { return first->IsShownOnScreen(); }, 5000));
-    Settle(300);
-    Quit(first);
-
-    RecordingFrame* frame = MakeMapFrame();
-    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen(); }, 5000));
-    Settle(300);
-    const wxRect normal = ClientOnScreen(frame);
+    // window manager's decorations); then normal, maximised by the user and quit
+    EXPECT_TRUE(NextSession(Steps::Quit).IsEmpty());
+    const wxRect normal = NextSession(Steps::MaximiseAndQuit);
+    ASSERT_FALSE(normal.IsEmpty());
     ASSERT_LT(normal.width, wxGetDisplaySize().x - 100);
-    // maximised by the user, then quit
-    frame->Maximize();
-    ASSERT_TRUE(PumpUntil([&] { return frame->IsMaximized() && frame->GetClientSize().x > normal.width + 100; }, 5000));
-    Settle(300);
-    Quit(frame);
 
     // each later start comes back maximised, the first one quit so; un-maximised it is where it was
-    EXPECT_TRUE(NextSession(false).IsEmpty());
+    EXPECT_TRUE(NextSession(Steps::Quit).IsEmpty());
     for (int session = 2; session <= 3; ++session) {
-        const wxRect shown = NextSession(true);
+        const wxRect shown = NextSession(Steps::UnMaximiseAndQuitMax);
         ASSERT_FALSE(shown.IsEmpty()) << "session " << session << " reported nothing";
         EXPECT_TRUE(shown == normal) << "session " << session << ": un-maximised at " << Describe(shown)
-                                   << ", before maximising it was at " << Describe(normal);
+                                     << ", before maximising it was at " << Describe(normal);
     }
 }
 
-// One later start of the program (run by the test above in a process of its own): the frame
-// comes back maximised; when asked it is un-maximised, its client area written to the report, and
-// maximised again; then quit.
+// One later start of the program (run by the test above in a process of its own), on the store
+// and with the steps it names.
 TEST_F(UnMaximisedAfterRestart, DISABLED_OneLaterSession)
 {
     const char* store = std::getenv(kStore);
     const char* report = std::getenv(kReport);
+    const char* steps = std::getenv(kSteps);
     ASSERT_NE(store, nullptr);
     ASSERT_NE(report, nullptr);
+    ASSERT_NE(steps, nullptr);
+    const Steps what = Steps(std::atoi(steps));
     delete wxConfigBase::Set(new wxFileConfig("Veltrana", "Ferrowyn Software", wxString::FromUTF8(store),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+    const auto tell = [report](const wxRect& shown) {
+        std::ofstream out(report);
+        out << shown.x << " " << shown.y << " " << shown.width << " " << shown.height << "\n";
+    };
+    const int screen = wxGetDisplaySize().x;
     RecordingFrame* frame = MakeMapFrame();
-    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen() && frame->IsMaximized(); }, 5000));
+    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen() && DecorationsKnown(frame); }, 5000));
     Settle(300);
-    const char* unMaximise = std::getenv(kUnMaximise);
-    if (unMaximise != nullptr && std::string(unMaximise) == "1") {
+    if (what == Steps::MaximiseAndQuit) {
+        ASSERT_FALSE(frame->IsMaximized());
+        tell(ClientOnScreen(frame));
+        frame->Maximize();
+        ASSERT_TRUE(PumpUntil([frame, screen] { return frame->IsMaximized() && frame->GetClientSize().x > screen - 100; },
+                              5000));
+        Settle(300);
+    } else if (what == Steps::UnMaximiseAndQuitMax) {
+        ASSERT_TRUE(frame->IsMaximized());
         frame->Maximize(false);
-        ASSERT_TRUE(PumpUntil([frame] { return !frame->IsMaximized(); }, 5000));
+        ASSERT_TRUE(PumpUntil([frame, screen] { return !frame->IsMaximized() && frame->GetClientSize().x < screen - 100; },
+                              5000));
         Settle(500);
-        const wxRect shown = ClientOnScreen(frame);
-        {
-            std::ofstream out(report);
-            out << shown.x << " " << shown.y << " " << shown.width << " " << shown.height << "\n";
-        }
+        tell(ClientOnScreen(frame));
         frame->Maximize();
         ASSERT_TRUE(PumpUntil([frame] { return frame->IsMaximized(); }, 5000));
         Settle(300);
