@@ -62,14 +62,38 @@ public:
             // to the screen's middle, where the panes would lie over one another.
             const wxPoint at = GetPosition();
             const bool placed = at != wxDefaultPosition && at != wxPoint(0, 0);
-            if (!placed || !FramePlacementArea(OwningFrame(this)).IsEmpty())
+            const bool overShownFrame = !FramePlacementArea(OwningFrame(this)).IsEmpty();
+            if (!placed || overShownFrame)
                 PlaceOverFrame(this);
             KeepInWorkArea();
+            if (overShownFrame)
+                TakeStoredPlace();
         }
         const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);
         if (show)
             ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
         return changed;
+    }
+
+    // A pane of the stored layout (made while the main frame was hidden) that first shows over
+    // the shown frame lies clear of its docked panes where the map window has room: a place
+    // stored on a wider screen, or an older layout's, would leave it over the properties.
+    // The frame's layout may change once more with what made the pane show (a map opened lays out
+    // its bars): the place is looked at again once the events waiting have been handled.
+    void TakeStoredPlace()
+    {
+        if (!m_storedPlace)
+            return;
+        m_storedPlace = false;
+        auto* manager = dynamic_cast<CFrameAuiManager*>(GetOwnerManager());
+        if (manager == nullptr)
+            return;
+        manager->KeepClearOfDocks(this);
+        wxWeakRef<wxWindow> self(this);
+        CallAfter([self, manager] {
+            if (self && self->IsShown() && !self->IsBeingDeleted())
+                manager->KeepClearOfDocks(self.get());
+        });
     }
 
     // Brings the whole frame onto the work area of its screen, moved as little as that takes.
@@ -154,6 +178,8 @@ private:
 
     std::vector<void*> m_sharedShortcuts;
     bool m_moved = false;  // moved since the last check against the work area
+    // made while the main frame was hidden: its place is the stored layout's
+    bool m_storedPlace = GetParent() != nullptr && !GetParent()->IsShown();
 };
 
 // On a screen smaller than the least size the frame's layout asks for, that least size would keep
@@ -568,6 +594,34 @@ void CFrameAuiManager::OnFrameLeftUp(wxMouseEvent& event)
 wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
 {
     return new CPlacedFloatingFrame(parent, this, pane);
+}
+
+void CFrameAuiManager::KeepClearOfDocks(wxWindow* floating)
+{
+    if (floating == nullptr)
+        return;
+    wxRect map;
+    std::vector<wxRect> docked;
+    for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = m_panes.Item(i);
+        if (!pane.IsShown() || pane.IsFloating() || pane.window == nullptr || !pane.window->IsShown())
+            continue;
+        if (pane.dock_direction == wxAUI_DOCK_CENTER)
+            map = pane.window->GetScreenRect();
+        else
+            docked.push_back(pane.window->GetScreenRect());
+    }
+    const wxRect at = floating->GetScreenRect();
+    if (map.IsEmpty() || std::none_of(docked.begin(), docked.end(), [&at](const wxRect& r) { return r.Intersects(at); }))
+        return;
+    // along each direction in which the map window can hold the pane
+    wxPoint to = at.GetPosition();
+    if (at.width <= map.width)
+        to.x = std::clamp(to.x, map.x, map.GetRight() + 1 - at.width);
+    if (at.height <= map.height)
+        to.y = std::clamp(to.y, map.y, map.GetBottom() + 1 - at.height);
+    if (to != at.GetPosition())
+        floating->Move(to);
 }
 
 bool CFrameAuiManager::KeepRoomForCentre(int least)

@@ -92,6 +92,10 @@ public:
     // until the centre pane is `least` wide. True when a dock was narrowed (the caller updates).
     bool KeepRoomForCentre(int least);
 
+    // A floating pane that lies over a docked pane (or tool bar) of the frame is moved over the
+    // map window, as little as that takes, in each direction in which the map window can hold it.
+    void KeepClearOfDocks(wxWindow* floating);
+
     // On by default; off, every paint of the frame draws every part (the reference the tests
     // compare with).
     void SetPaintTouchedPartsOnly(bool only) { m_paintTouchedOnly = only; }

@@ -18,8 +18,9 @@ wxString Describe(const wxRect& r)
     return wxString::Format("(%d, %d) %d x %d", r.x, r.y, r.width, r.height);
 }
 
-// The stored layout with the named pane floating, shown, at the place and size given.
-wxString FloatedIn(const wxString& layout, const wxString& name, const wxRect& at)
+// The stored layout with the named pane floating at the place and size given (no size: the
+// pane's own), shown unless it is one the program shows itself (the tools palette, with a map).
+wxString FloatedIn(const wxString& layout, const wxString& name, const wxRect& at, bool shown = true)
 {
     const std::string text = layout.ToStdString();
     const std::regex pane("name=" + name.ToStdString() + ";[^|]*");
@@ -30,15 +31,17 @@ wxString FloatedIn(const wxString& layout, const wxString& name, const wxRect& a
     const auto set = [&entry](const std::string& key, long value) {
         entry = std::regex_replace(entry, std::regex(";" + key + "=-?[0-9]+"), ";" + key + "=" + std::to_string(value));
     };
-    // floating and shown: the state's first bit set, its second (hidden) cleared
+    // floating: the state's first bit set; shown: its second (hidden) cleared
     const std::regex state(";state=([0-9]+)");
     std::smatch bits;
     if (std::regex_search(entry, bits, state))
-        set("state", (std::stol(bits[1].str()) | 1L) & ~2L);
+        set("state", shown ? (std::stol(bits[1].str()) | 1L) & ~2L : std::stol(bits[1].str()) | 1L);
     set("floatx", at.x);
     set("floaty", at.y);
-    set("floatw", at.width);
-    set("floath", at.height);
+    if (!at.IsEmpty()) {
+        set("floatw", at.width);
+        set("floath", at.height);
+    }
     return wxString(text.substr(0, found.position()) + entry + text.substr(found.position() + found.length()));
 }
 
@@ -116,6 +119,63 @@ TEST_P(FloatingPanesAfterScreenChange, PanesOffTheScreenComeBackOntoItMovedTheLe
         // the layout stored next holds the place it came back to
         EXPECT_EQ(pane.floating_pos, shown.GetPosition()) << pane.name;
     }
+}
+
+// The tools palette floated beside the right panes by a session on a wider screen (or at the place
+// an older layout gave it) lay over the properties and presets panes here, with their fields and
+// buttons under it: it comes back over the map window, moved as little as that takes.
+TEST_F(FloatingPanesAfterScreenChange, TheToolsPaletteComesBackOverTheMapNotOverTheRightPanes)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    {
+        CMainFrameWx* first = MakeMapFrame();
+        PumpUntil([first] { return first->IsShownOnScreen(); }, 3000);
+        Settle();
+    }
+    DestroyFrames();
+    Settle();
+    UseConfiguration();
+    wxConfigBase* config = wxConfigBase::Get();
+    const wxString stored = config->Read(CFG_AUI_PERSPECTIVE);
+    ASSERT_FALSE(stored.empty());
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxPoint asked(area.GetRight() - 250, area.y + 120);
+    config->Write(CFG_AUI_PERSPECTIVE, FloatedIn(stored, "Map Tools", wxRect(asked, wxSize()), false));
+    config->Flush();
+
+    CMainFrameWx* frame = MakeMapFrame();
+    PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
+    Settle();
+    ASSERT_NE(NewBlankMap(frame, 900, 600), nullptr);
+    wxAuiManager& aui = frame->GetAuiManager();
+    wxAuiPaneInfo& palette = aui.GetPane("Map Tools");
+    ASSERT_TRUE(palette.IsFloating());
+    ASSERT_NE(palette.frame, nullptr);
+    PumpUntil([&] { return palette.frame->IsShownOnScreen(); }, 3000);
+    Settle(500);
+    MaybeScreenshot("palette-after-screen-change");
+    const wxRect shown = palette.frame->GetScreenRect();
+    const wxRect map = aui.GetPane("mdiclient").window->GetScreenRect();
+    ASSERT_LE(shown.width, map.width);
+    for (const char* name : {"Properties", "Presets"}) {
+        const wxAuiPaneInfo& pane = aui.GetPane(name);
+        ASSERT_TRUE(pane.IsShown() && pane.IsDocked()) << name;
+        const wxRect docked = pane.window->GetScreenRect();
+        EXPECT_FALSE(shown.Intersects(docked)) << "the palette at " << Describe(shown) << " over the " << name
+                                               << " pane at " << Describe(docked);
+    }
+    // moved to the map window's right edge, and below its top where it is low enough to fit
+    EXPECT_EQ(shown.GetRight(), map.GetRight()) << "the palette at " << Describe(shown) << ", the map window "
+                                                << Describe(map);
+    if (shown.height <= map.height) {
+        EXPECT_EQ(shown.y, std::max(asked.y, map.y)) << "the palette at " << Describe(shown);
+    }
+    // the frame's layout done again (a pane shown or closed) keeps it there
+    aui.Update();
+    Settle(300);
+    EXPECT_EQ(palette.frame->GetScreenPosition(), shown.GetPosition());
+    EXPECT_EQ(palette.floating_pos, shown.GetPosition());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, FloatingPanesAfterScreenChange, ::testing::Values(false, true),
