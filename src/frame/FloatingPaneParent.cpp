@@ -108,9 +108,14 @@ void CMainFrameWx::KeepBelowMenuBar(wxWindow* floating)
     if (client.IsEmpty() || (at.GetTop() >= client.GetTop() && client.Intersects(at)))
         return;
     wxPoint to = at.GetPosition();
-    to.y = client.GetTop() + 20;
-    if (at.GetRight() < client.GetLeft() || at.GetLeft() > client.GetRight())
-        to.x = client.GetLeft() + 20;
+    if (at.GetTop() < client.GetTop())
+        to.y = client.GetTop() + 20;
+    // off the frame (a stored layout's place beyond it): brought over it by the least move, so
+    // that panes off the frame side by side do not come to lie one on another
+    if (!client.Intersects(wxRect(to, at.GetSize()))) {
+        to.x = std::max(client.GetLeft(), std::min(to.x, client.GetRight() + 1 - at.width));
+        to.y = std::max(client.GetTop(), std::min(to.y, client.GetBottom() + 1 - at.height));
+    }
     // no further down than the bottom of the screen's work area allows (a tall pane kept on the
     // screen may have to cover the menus)
     const int display = wxDisplay::GetFromWindow(floating);

@@ -1,6 +1,7 @@
 #include "frame/WindowPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
@@ -55,13 +56,44 @@ public:
     bool Show(bool show = true) override
     {
         if (show && !IsShown()) {
-            PlaceOverFrame(this);
+            // Shown before its frame (as the stored layout is laid out at start), a pane with a
+            // place of its own keeps it as far as the screen allows: one stored on a bigger screen
+            // or a monitor since taken away comes onto the frame's screen by the least move, not
+            // to the screen's middle, where the panes would lie over one another.
+            const wxPoint at = GetPosition();
+            const bool placed = at != wxDefaultPosition && at != wxPoint(0, 0);
+            const bool overShownFrame = !FramePlacementArea(OwningFrame(this)).IsEmpty();
+            if (!placed || overShownFrame)
+                PlaceOverFrame(this);
             KeepInWorkArea();
+            if (overShownFrame)
+                TakeStoredPlace();
         }
         const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);
         if (show)
             ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
         return changed;
+    }
+
+    // A pane of the stored layout (made while the main frame was hidden) that first shows over
+    // the shown frame lies clear of its docked panes where the map window has room: a place
+    // stored on a wider screen, or an older layout's, would leave it over the properties.
+    // The frame's layout may change once more with what made the pane show (a map opened lays out
+    // its bars): the place is looked at again once the events waiting have been handled.
+    void TakeStoredPlace()
+    {
+        if (!m_storedPlace)
+            return;
+        m_storedPlace = false;
+        auto* manager = dynamic_cast<CFrameAuiManager*>(GetOwnerManager());
+        if (manager == nullptr)
+            return;
+        manager->KeepClearOfDocks(this);
+        wxWeakRef<wxWindow> self(this);
+        CallAfter([self, manager] {
+            if (self && self->IsShown() && !self->IsBeingDeleted())
+                manager->KeepClearOfDocks(self.get());
+        });
     }
 
     // Brings the whole frame onto the work area of its screen, moved as little as that takes.
@@ -146,6 +178,8 @@ private:
 
     std::vector<void*> m_sharedShortcuts;
     bool m_moved = false;  // moved since the last check against the work area
+    // made while the main frame was hidden: its place is the stored layout's
+    bool m_storedPlace = GetParent() != nullptr && !GetParent()->IsShown();
 };
 
 // On a screen smaller than the least size the frame's layout asks for, that least size would keep
@@ -203,18 +237,37 @@ public:
         // A frame closed is hidden before it is destroyed, and the window manager may have taken
         // back its maximised state by then: a hidden frame is saved as it was last shown.
         m_savedMaximised = frame->IsShown() ? frame->IsMaximized() || frame->IsFullScreen() : m_shownMaximised;
-        m_replaceRect = !m_normal.IsEmpty() && m_savedMaximised;
+        // Hidden, the frame may also have lost its decorations by then (the window manager takes
+        // them back as the window goes): its rectangle would be stored without them, and the next
+        // start would centre it as if it were that much smaller. It is saved as last seen shown.
+        m_replaceRect = !m_normal.IsEmpty() && (m_savedMaximised || !frame->IsShown());
         frame->SaveGeometry(*this);
+        if (m_replaceRect && m_normalDecorKnown) {
+            // (the toolkit writes none for a window it knows no decorations of)
+            SaveValue("decor_l", m_normalDecor[0]);
+            SaveValue("decor_r", m_normalDecor[1]);
+            SaveValue("decor_t", m_normalDecor[2]);
+            SaveValue("decor_b", m_normalDecor[3]);
+        }
         m_replaceRect = false;
     }
 
     bool Restore() override
     {
         wxTopLevelWindow* frame = Get();
+        const Stored read = StoredPlace();
         const bool restored = frame->RestoreToGeometry(*this);
-        // the size the frame was given, restored or made with, is the one it goes back to from
-        // a maximised start (the window manager maximises it only once it shows)
-        m_normal = frame->GetScreenRect();
+        // Until the frame is seen shown and not maximised, its normal place is the one stored
+        // (a maximised start goes back to it when un-maximised), else the size it was made with.
+        // Read from the frame before it is shown, the rectangle and the decorations around it
+        // would be the toolkit's guesses, not what the window manager makes of them.
+        if (restored && read.hasRect) {
+            m_normal = read.rect;
+            m_normalDecor = read.decor;
+            m_normalDecorKnown = read.hasDecor;
+        } else {
+            m_normal = frame->GetScreenRect();
+        }
         return restored;
     }
 
@@ -239,8 +292,16 @@ private:
         if (!frame->IsShown())
             return;
         m_shownMaximised = frame->IsMaximized() || frame->IsFullScreen();
-        if (!m_shownMaximised && !frame->IsIconized())
+        if (!m_shownMaximised && !frame->IsIconized()) {
             m_normal = frame->GetScreenRect();
+#ifdef __WXGTK__
+            // the decorations of the normal window go with its rectangle: those of the maximised
+            // one (no borders) would give the next start a client area larger by the difference
+            const wxTopLevelWindow::DecorSize& decor = frame->m_decorSize;
+            m_normalDecor = {decor.left, decor.right, decor.top, decor.bottom};
+            m_normalDecorKnown = decor.left != 0 || decor.right != 0 || decor.top != 0 || decor.bottom != 0;
+#endif
+        }
     }
 
     bool SaveField(const wxString& name, int value) const override
@@ -256,13 +317,37 @@ private:
                 value = m_normal.width;
             else if (name == "h")
                 value = m_normal.height;
+            else if (m_normalDecorKnown && name.StartsWith("decor_"))
+                return true;  // the normal window's, written after
         }
         return SaveValue(name, value);
     }
 
     bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
 
+    // The normal place as the store holds it.
+    struct Stored {
+        wxRect rect;
+        std::array<int, 4> decor {};  // left, right, top, bottom
+        bool hasRect = false;
+        bool hasDecor = false;
+    };
+    Stored StoredPlace()
+    {
+        Stored stored;
+        int x = 0, y = 0, w = 0, h = 0;
+        stored.hasRect = RestoreValue("x", &x) && RestoreValue("y", &y) && RestoreValue("w", &w) &&
+                         RestoreValue("h", &h) && w > 0 && h > 0;
+        if (stored.hasRect)
+            stored.rect = wxRect(x, y, w, h);
+        stored.hasDecor = RestoreValue("decor_l", &stored.decor[0]) && RestoreValue("decor_r", &stored.decor[1]) &&
+                          RestoreValue("decor_t", &stored.decor[2]) && RestoreValue("decor_b", &stored.decor[3]);
+        return stored;
+    }
+
     wxRect m_normal;
+    std::array<int, 4> m_normalDecor {};  // the decorations around m_normal: left, right, top, bottom
+    bool m_normalDecorKnown = false;
     bool m_shownMaximised = false;  // maximised or full screen when last seen shown
     mutable bool m_savedMaximised = false;
     mutable bool m_replaceRect = false;
@@ -509,6 +594,34 @@ void CFrameAuiManager::OnFrameLeftUp(wxMouseEvent& event)
 wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
 {
     return new CPlacedFloatingFrame(parent, this, pane);
+}
+
+void CFrameAuiManager::KeepClearOfDocks(wxWindow* floating)
+{
+    if (floating == nullptr)
+        return;
+    wxRect map;
+    std::vector<wxRect> docked;
+    for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = m_panes.Item(i);
+        if (!pane.IsShown() || pane.IsFloating() || pane.window == nullptr || !pane.window->IsShown())
+            continue;
+        if (pane.dock_direction == wxAUI_DOCK_CENTER)
+            map = pane.window->GetScreenRect();
+        else
+            docked.push_back(pane.window->GetScreenRect());
+    }
+    const wxRect at = floating->GetScreenRect();
+    if (map.IsEmpty() || std::none_of(docked.begin(), docked.end(), [&at](const wxRect& r) { return r.Intersects(at); }))
+        return;
+    // along each direction in which the map window can hold the pane
+    wxPoint to = at.GetPosition();
+    if (at.width <= map.width)
+        to.x = std::clamp(to.x, map.x, map.GetRight() + 1 - at.width);
+    if (at.height <= map.height)
+        to.y = std::clamp(to.y, map.y, map.GetBottom() + 1 - at.height);
+    if (to != at.GetPosition())
+        floating->Move(to);
 }
 
 bool CFrameAuiManager::KeepRoomForCentre(int least)

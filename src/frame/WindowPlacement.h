@@ -36,7 +36,9 @@ void ShareFrameShortcuts(wxWindow* floating, wxWindow* frame, std::vector<void*>
 // Hands the frame to the toolkit's persistence under the name (which becomes the window's name)
 // and restores its stored geometry; false when none was stored. The same values as the toolkit's
 // are kept, but the size and position stored for a frame quit while maximised (or full screen)
-// are those it had before: un-maximised after a restart it takes them back, not the screen's.
+// are those it had before, with the window manager's decorations it had then: un-maximised after
+// a restart it takes them back, not the screen's, and not a size larger by the borders a maximised
+// window goes without. A frame not seen un-maximised since it started keeps the stored ones.
 // On a screen smaller than the frame's least size that least size is cut to the screen's work area.
 bool RegisterAndRestoreFrameGeometry(wxTopLevelWindow* frame, const wxString& name);
 
@@ -69,8 +71,10 @@ private:
 };
 
 // The frame's docking manager: a floating pane's window opens over the managed frame as it shows,
-// where it is when it lies there (a floating position the layout gives), else centred; and it is
-// kept inside the work area of its screen, no larger than that area, also after a drag.
+// where it is when it lies there (a floating position the layout gives), else centred; shown
+// before the frame (the stored layout at start), a pane with a place keeps it. It is kept inside
+// the work area of its screen (of the frame's, when it lies on none), no larger than that area,
+// moved as little as that takes, also after a drag.
 // A paint of the frame draws only the manager's parts (captions, borders, sashes, grippers,
 // buttons) that meet its update region, and none without creating a paint context at all: a
 // child window's repaint reaches the frame's paint handler with only that window's area to
@@ -87,6 +91,10 @@ public:
     // way, each in proportion to how far it is wider than its panes' least width and no further,
     // until the centre pane is `least` wide. True when a dock was narrowed (the caller updates).
     bool KeepRoomForCentre(int least);
+
+    // A floating pane that lies over a docked pane (or tool bar) of the frame is moved over the
+    // map window, as little as that takes, in each direction in which the map window can hold it.
+    void KeepClearOfDocks(wxWindow* floating);
 
     // On by default; off, every paint of the frame draws every part (the reference the tests
     // compare with).
