@@ -143,10 +143,15 @@ void CSegmentedParentItem::DrawnAfterChildrenFollowed(RectF* dirty)
 
 bool CSegmentedParentItem::AddNode(PointF point)
 {
+    const bool itself = selected;
     const bool done = childlist::OnSelfOrFirstSelected(*this, selectedChildren, [&](CItem& on, bool own) {
         return own ? on.CItem::AddNode(point) : on.AddNode(point);
     });
     FitChildList();
+    // The band, its edges and its texture are drawn from the flattened centre line: a point added
+    // on a straight stretch gives it a joint of its own, so the pictures are made again.
+    if (done && itself)
+        DrawnAfterChildrenFollowed(nullptr);
     return done;
 }
 

@@ -102,8 +102,14 @@ bool CParentItem::AddNode(PointF point)
 {
     if (selected)
         return CItem::AddNode(point);
-    if (IsChildSelected())
-        return selectedChildren.front()->AddNode(point);
+    if (IsChildSelected()) {
+        CItem* child = selectedChildren.front();
+        const bool done = child->AddNode(point);
+        // A child whose picture the new point changes has made it again: composed over its area.
+        if (done)
+            PreRenderCombined(false, wxString(), child->GetBounds(false), false);
+        return done;
+    }
     return false;
 }
 

@@ -147,10 +147,12 @@ TEST(ParentPointEditTest, NodeAndBranchCommandsReachTheFirstSelectedChild)
         Command run;
         bool rendersWithChildArea;  // on success: combined over the child's area
         bool rendersWhole;          // always: combined with the empty rectangle
+        bool rendersOverChild = false;  // on success: combined over the child's bounds
     };
     const Case cases[] = {
         {"DeleteNode", [](CNode& p, RectF* d) { return p.DeleteNode(PointF(1, 1), d); }, true, false},
-        {"AddNode", [](CNode& p, RectF*) { return p.AddNode(PointF(1, 1)); }, false, false},
+        // (a city wall draws a new joint of its band: its picture is made again)
+        {"AddNode", [](CNode& p, RectF*) { return p.AddNode(PointF(1, 1)); }, false, false, true},
         {"MakeLine", [](CNode& p, RectF* d) { return p.MakeLine(PointF(1, 1), d); }, false, true},
         {"MakeCurve", [](CNode& p, RectF*) { return p.MakeCurve(PointF(1, 1)); }, false, false},
         {"CreateBranch", [](CNode& p, RectF*) { return p.CreateBranch(PointF(1, 1)); }, false, false},
@@ -179,6 +181,8 @@ TEST(ParentPointEditTest, NodeAndBranchCommandsReachTheFirstSelectedChild)
                 expected.push_back({"combined", kNone});
             else if (c.rendersWithChildArea && done)
                 expected.push_back({"combined", childArea});
+            else if (c.rendersOverChild && done)
+                expected.push_back({"combined", kBox});
             ASSERT_EQ(expected.size(), parent.renders.size()) << c.name << " done " << done;
             for (size_t i = 0; i < expected.size(); ++i)
                 EXPECT_RECT(parent.renders[i].rect, expected[i].rect);
