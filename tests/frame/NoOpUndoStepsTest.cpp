@@ -344,3 +344,40 @@ TEST_F(NoOpUndoSteps, GuidelinesMovedFromTheRulerMarkTheMapChanged)
         EXPECT_FALSE(Entry(8023).enabled) << Entry(8023).label;
     }
 }
+
+// A door copied on the dungeon sample and pasted: a paste takes no doors or windows (they live in
+// their walls), so nothing is pasted and the paste is no step: Undo still names the edit before it,
+// and one Undo takes that edit back.
+TEST_F(NoOpUndoSteps, APasteThatPastesNothingIsNoStep)
+{
+    OpenSample("Dungeon - The Drowned Crypt.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> opened = Bytes();
+    DrawRoom(PointF(40, 600), PointF(140, 700));
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const std::string undoRoom = Entry(8023).label;
+    // the doors sit in the walls and corridors, among the children of the landmasses' children
+    std::vector<CItem*> all;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        land->GetAllChildrenVector(&all);
+    CItem* door = nullptr;
+    for (size_t i = 0; i < all.size() && door == nullptr; ++i) {
+        if (all[i]->GetItemType() == ITEM_DOOR_WINDOW)
+            door = all[i];
+        else if (all[i]->GetChildrenCount() != 0)
+            all[i]->GetAllChildrenVector(&all);
+    }
+    ASSERT_NE(door, nullptr) << "the sample holds a door";
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    const Gdiplus::RectF box = door->GetBounds(false);
+    Click(PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+    ASSERT_EQ(view->GetVectorSelectedIDs(), std::vector<int>{door->GetItemID()}) << "the click picks the door";
+    Menu(wxID_COPY);
+    Menu(wxID_PASTE);
+    EXPECT_EQ(Entry(8023).label, undoRoom);
+    EXPECT_TRUE(Bytes() == withRoom) << "the paste changed the map";
+    Menu(8023);
+    EXPECT_TRUE(Bytes() == opened) << "one Undo after the paste does not take the room away";
+}
