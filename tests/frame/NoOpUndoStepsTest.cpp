@@ -15,6 +15,7 @@
 #include "controls/ComboSlider.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
 #include "dialogs/overlays/GuidelineOptionsDlg.h"
+#include "geometry/BoundingMagic.h"
 #include "items/dungeon/RoomItem.h"
 
 using Gdiplus::PointF;
@@ -343,4 +344,94 @@ TEST_F(NoOpUndoSteps, GuidelinesMovedFromTheRulerMarkTheMapChanged)
         EXPECT_TRUE(doc->IsModified());
         EXPECT_FALSE(Entry(8023).enabled) << Entry(8023).label;
     }
+}
+
+// A door copied on the dungeon sample and pasted: a paste takes no doors or windows (they live in
+// their walls), so nothing is pasted and the paste is no step: Undo still names the edit before it,
+// and one Undo takes that edit back.
+TEST_F(NoOpUndoSteps, APasteThatPastesNothingIsNoStep)
+{
+    OpenSample("Dungeon - The Drowned Crypt.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> opened = Bytes();
+    DrawRoom(PointF(40, 600), PointF(140, 700));
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const std::string undoRoom = Entry(8023).label;
+    // the doors sit in the walls and corridors, among the children of the landmasses' children
+    std::vector<CItem*> all;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        land->GetAllChildrenVector(&all);
+    CItem* door = nullptr;
+    for (size_t i = 0; i < all.size() && door == nullptr; ++i) {
+        if (all[i]->GetItemType() == ITEM_DOOR_WINDOW)
+            door = all[i];
+        else if (all[i]->GetChildrenCount() != 0)
+            all[i]->GetAllChildrenVector(&all);
+    }
+    ASSERT_NE(door, nullptr) << "the sample holds a door";
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    const Gdiplus::RectF box = door->GetBounds(false);
+    Click(PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+    ASSERT_EQ(view->GetVectorSelectedIDs(), std::vector<int>{door->GetItemID()}) << "the click picks the door";
+    Menu(wxID_COPY);
+    Menu(wxID_PASTE);
+    EXPECT_EQ(Entry(8023).label, undoRoom);
+    EXPECT_TRUE(Bytes() == withRoom) << "the paste changed the map";
+    Menu(8023);
+    EXPECT_TRUE(Bytes() == opened) << "one Undo after the paste does not take the room away";
+}
+
+// A straight road on the city sample nudged, then pulled sideways by the side handle of its box: a
+// straight line has no breadth to scale, so the road stays as it was, and the drag is no step: Undo
+// still names the nudge, and one Undo takes the nudge back.
+TEST_F(NoOpUndoSteps, AHandleDragThatLeavesTheItemAsItIsIsNoStep)
+{
+    OpenSample("City - Harrowford.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::uint8_t> opened = Bytes();
+    // the road that runs straight down the town's middle
+    CItem* road = nullptr;
+    std::vector<CItem*> all;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        land->GetAllChildrenVector(&all);
+    for (CItem* item : all) {
+        if (item->GetItemType() != ITEM_ROAD)
+            continue;
+        const Gdiplus::RectF box = item->GetBounds(false);
+        if (box.Width <= 12 && box.Height > 200 && box.Contains(PointF(box.X + box.Width / 2, 785)))
+            road = item;
+    }
+    ASSERT_NE(road, nullptr) << "the sample holds a straight road down to the foot of the window";
+    const Gdiplus::RectF box = road->GetBounds(false);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    // the road's middle in the middle of the window
+    const wxSize client = window->GetClientSize();
+    view->SetScrollPosition(wxPoint(int(box.X + box.Width / 2) - client.x / 2, 785 - client.y / 2));
+    PumpFor(100);
+    Settle();
+    Click(PointF(box.X + box.Width / 2, 785));
+    ASSERT_TRUE(road->IsSelected());
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    // nudged a pixel to the right with the arrow key first: an ordinary undoable edit
+    window->SetFocus();
+    for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+        wxKeyEvent key(type);
+        key.m_keyCode = WXK_RIGHT;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    Settle();
+    const std::vector<std::uint8_t> nudged = Bytes();
+    ASSERT_FALSE(nudged == opened);
+    const std::string undoNudge = Entry(8023).label;
+    const PointF side = road->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_RIGHT, road->GetRotationAngle());
+    Drag(side, PointF(side.X + 20, side.Y - 10));
+    EXPECT_TRUE(Bytes() == nudged) << "the road changed";
+    EXPECT_EQ(Entry(8023).label, undoNudge);
+    Menu(8023);
+    EXPECT_TRUE(Bytes() == opened) << "one Undo after the drag does not take the nudge back";
 }

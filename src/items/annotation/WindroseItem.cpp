@@ -266,11 +266,23 @@ void CWindroseItem::SetMapProperties(const CMapProperties& map)
     if (GetMaxSpread() != before && rosePath != nullptr && rosePath->GetPointCount() > 0) {
         // A circle stored for this very spread stays as it was stored: built again about its
         // measured centre, it would move by a rounding at each open and save.
+        // The ends of its arcs are measured, not its box: a turned rose's box takes in the arcs'
+        // control points and is wider than the circle.
         RectF circle;
         rosePath->GetBounds(&circle);
         const REAL r = static_cast<REAL>(GetMaxSpread());
         const REAL rounding = 1e-5f * std::max({1.0f, std::fabs(circle.X) + circle.Width, std::fabs(circle.Y) + circle.Height});
-        if (!(std::fabs(circle.Width - 2 * r) <= rounding && std::fabs(circle.Height - 2 * r) <= rounding))
+        bool same = std::fabs(circle.Width - 2 * r) <= rounding && std::fabs(circle.Height - 2 * r) <= rounding;
+        if (!same && rosePath->GetPointCount() == 13) {
+            // a circle is four arcs: their ends, every third point, lie the spread from its middle
+            PointF points[13];
+            rosePath->GetPathPoints(points, 13);
+            const PointF middle((points[0].X + points[6].X) / 2, (points[0].Y + points[6].Y) / 2);
+            same = true;
+            for (int i = 0; i <= 12; i += 3)
+                same = same && std::fabs(std::hypot(points[i].X - middle.X, points[i].Y - middle.Y) - r) <= rounding;
+        }
+        if (!same)
             RebuildRosePath(FindCentroid(nullptr));
         RefreshBox();
     }

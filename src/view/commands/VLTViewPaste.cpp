@@ -396,6 +396,9 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
     const GroupMap groups(buffer, m_pDoc);
     const bool cut = LastCopyWasCut();
     bool landmassPasted = false;
+    // Whether anything went into the map: a buffer of skipped kinds alone pastes nothing and is no
+    // undo step.
+    bool inserted = false;
     // The target composes its combined bitmap once for the whole paste, not once per item.
     target->GatherCombinedUpdates(true);
     // A group pasted by the user: its copies' first drawing waits for the whole paste.
@@ -471,6 +474,7 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             landmass->SetSelected(false, PointF(0.0f, 0.0f), *data);
             AddToDirtyRegion(GrowByUpdateMargin(GetTouchedRect(landmass)));
             landmassPasted = true;
+            inserted = true;
             continue;
         }
 
@@ -486,6 +490,7 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             copy->SetSelected(false, PointF(0.0f, 0.0f), *data);
             RectF rect(0.0f, 0.0f, 0.0f, 0.0f);
             target->AddLink(copy.get(), *data, &rect);
+            inserted = true;
             if (auto* link = dynamic_cast<CLinkItem*>(copy.get())) {
                 const PointF at = link->GetPosition();
                 AddToDirtyRegion(GrowByUpdateMargin(RectF(at.X - 8.0f, at.Y - 8.0f, 17.0f, 17.0f)));
@@ -557,6 +562,7 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
             DeselectAllItems(true, false, nullptr);
         // 7.10 inserted
         CItem* added = FinishItem(copy.get(), target, true, &entries);
+        inserted = inserted || added != nullptr;
         if (added != nullptr && row->refitChildren && added->GetChildrenCount() != 0)
             UpdateDoorWinTowerChildren(added);
         // A legend composes its samples from their own bitmaps, and insertion gave them new, empty
@@ -587,7 +593,7 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
 
     // 11. one undo step
     RectF changed(0.0f, 0.0f, 0.0f, 0.0f);
-    if ((origin == PASTE_AT_POINT || origin == PASTE_MENU || origin == PASTE_LAYERS) &&
+    if (inserted && (origin == PASTE_AT_POINT || origin == PASTE_MENU || origin == PASTE_LAYERS) &&
         m_pBackBufferGraphics != nullptr && m_pDoc != nullptr) {
         changed = GetDirtyBounds();
         const std::vector<int> ids = GetVectorSelectedIDs();

@@ -277,7 +277,12 @@ void CVLTView::ProcessBasicEditToolsLUp(PointF point)
             AddToDirtyRegion(Grown(m_rcEditBounds, pad));
             const RectF rect = GetDirtyBounds();
             const std::vector<int> ids = GetVectorSelectedIDs();
-            if (m_pDoc != nullptr) {
+            // A turn or scale that leaves the map as it was (a straight line pulled across its
+            // breadth) records no step: an undo step that changes nothing would make the next
+            // undo seem to do nothing.
+            const bool same = (undo == UNDO_ACTION_ROTATE || undo == UNDO_ACTION_SCALE) && m_pDoc != nullptr &&
+                              m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars);
+            if (m_pDoc != nullptr && !same) {
                 if (counted == 1)
                     m_pDoc->DocVarsUpdate(kind, undo, rect, ids);
                 else

@@ -1,0 +1,589 @@
+// Seeded chains of everyday edits on the shipped sample maps, made as a user makes them: an item
+// picked with a click (Ctrl adds another of its kind), a value typed, a colour or an entry picked
+// in its properties panel (the same value typed again among them), arrow nudges, drags and
+// handle turns with the transform tool, a node moved with the points tool, delete, copy and
+// paste, group and ungroup, send to back, a label typed, a line drawn, and an Undo now and then
+// with edits after it. After each step the window shows what a full re-render shows; then every
+// step is undone one by one (each Undo gives back both file forms of the map before it, one Undo
+// more changes nothing), redone one by one (each gives back the files after it), and the map
+// saved, closed and opened again writes the same files.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include "ScreenStaleSupport.h"
+#include "controls/ColourPickerInvalidCtrl.h"
+#include "controls/ComboSlider.h"
+#include "geometry/BoundingMagic.h"
+#include "panels/AllPropPanels.h"
+#include "panels/annotation/FeaturePropPanel.h"
+#include "panels/annotation/LinePropPanel.h"
+#include "panels/annotation/LinkPropPanel.h"
+#include "panels/city/BridgePropPanel.h"
+#include "panels/city/BuildingPropPanel.h"
+#include "panels/city/PlotPropPanel.h"
+#include "panels/dungeon/PathPropPanel.h"
+#include "panels/overland/RailroadPropPanel.h"
+#include "panels/overland/RoadPropPanel.h"
+#include "panels/overland/TravelRoutePropPanel.h"
+#include "windows/PropertiesWndWx.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kSendToBack = 8059, kGroup = 8061, kUngroup = 8062;
+
+struct ChainCase {
+    const char* name;
+    const char* sample;
+    ToolSubType line;   // the tool of the short line drawn
+    unsigned seed;
+    int steps;
+};
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
+// Both file forms of the map.
+struct Files {
+    std::string binary, xml;
+    bool operator==(const Files& o) const { return binary == o.binary && xml == o.xml; }
+};
+
+// The first line where two texts part, for a failure message.
+std::string Parting(const std::string& a, const std::string& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const size_t from = a.rfind('\n', i == 0 ? 0 : i - 1);
+    const size_t start = from == std::string::npos ? 0 : from + 1;
+    return "\n  now:    " + a.substr(start, std::min<size_t>(160, a.size() - start)) +
+           "\n  wanted: " + b.substr(start, std::min<size_t>(160, b.size() - start));
+}
+
+class SampleEditChains : public stale::Synthesized, public ::testing::WithParamInterface<ChainCase>
+{
+protected:
+    void OpenSampleAsMain(const char* file)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+    }
+    Files Now() { return {Bytes(), Saved(m_folder + "/now.vltx")}; }
+    std::string Differs(const Files& now, const Files& wanted)
+    {
+        if (now == wanted)
+            return "";
+        return now.xml == wanted.xml ? std::string(" (the binary form alone differs)") : Parting(now.xml, wanted.xml);
+    }
+
+    unsigned Rand(unsigned range) { return range == 0 ? 0 : unsigned(random() % range); }
+    void Tool(ToolSubType tool)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+    }
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            wxKeyEvent event(wxEVT_CHAR);
+            event.m_uniChar = wxChar(c);
+            event.m_keyCode = c;
+            event.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle(200);
+    }
+    // The part of the map the window shows (one map pixel to a screen pixel from the corner),
+    // less a margin.
+    RectF Shown()
+    {
+        const wxSize size = window->GetClientSize();
+        return RectF(12, 12, float(std::min(size.x, view->GetMapSize().x)) - 24,
+                     float(std::min(size.y, view->GetMapSize().y)) - 24);
+    }
+    // Where a click takes the item: a middle point of its path for a line, the middle of its box
+    // otherwise.
+    static PointF On(CItem* item)
+    {
+        if (GraphicsPath* path = item->GetItemPath(); path != nullptr && path->GetPointCount() > 1) {
+            const ItemType kind = item->GetItemType();
+            const bool line = kind == ITEM_RIVER || kind == ITEM_ROAD || kind == ITEM_WALL || kind == ITEM_CITY_WALL ||
+                              kind == ITEM_PATH || kind == ITEM_STREAM || kind == ITEM_BRIDGE || kind == ITEM_LINE;
+            if (line) {
+                std::vector<PointF> points(size_t(path->GetPointCount()));
+                path->GetPathPoints(points.data(), INT(points.size()));
+                const size_t i = points.size() / 2;
+                return PointF((points[i - 1].X + points[i].X) / 2, (points[i - 1].Y + points[i].Y) / 2);
+            }
+        }
+        const RectF b = item->GetBounds(false);
+        return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
+    }
+    // A click on a random item in sight with the select tool (Ctrl held: added to the selection);
+    // whether anything is selected after.
+    bool PickSomething(bool add)
+    {
+        clicked = true;
+        Tool(TOOL_SELECT);
+        const RectF shown = Shown();
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (shown.Contains(On(item)) && (!add || selectedKind == ITEM_NONE || item->GetItemType() == selectedKind))
+                items.push_back(item);
+        if (items.empty())
+            return view->IsItemSelected();
+        CItem* item = items[Rand(unsigned(items.size()))];
+        const PointF at = On(item);
+        Mouse(wxEVT_MOTION, at, false, false, add);
+        Mouse(wxEVT_LEFT_DOWN, at, true, false, add);
+        Mouse(wxEVT_LEFT_UP, at, false, false, add);
+        Settle(300);
+        if (CItem* first = view->GetFirstSelectedItem())
+            selectedKind = first->GetItemType();
+        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+            std::fprintf(stderr, "  clicked (%.1f, %.1f) on kind %d: %zu selected, first kind %d\n", at.X, at.Y,
+                         int(item->GetItemType()), view->GetVectorSelectedIDs().size(), int(selectedKind));
+        return view->IsItemSelected();
+    }
+
+    // The panel the properties window shows, with its core and record.
+    struct Pane {
+        wxWindow* window = nullptr;
+        CPropPanelCore* core = nullptr;
+    };
+    Pane ShownPane()
+    {
+        Pane pane;
+        CPropertiesWndWx* w = frame->m_propertiesWnd;
+        wxWindow* shown = w->GetShownPanel();
+        if (shown == nullptr || !shown->IsShownOnScreen())
+            return pane;
+        w->VisitPanels([&](auto* panel) {
+            if constexpr (requires { panel->GetCore(); })
+                if (static_cast<wxWindow*>(panel) == shown)
+                    pane = {shown, &panel->GetCore()};
+        });
+        return pane;
+    }
+    // A control the user can reach: enabled (in a section that may be folded: opening it changes
+    // nothing).
+    static bool Usable(wxWindow* control) { return control != nullptr && control->IsEnabled(); }
+    // A value typed into a shown number field of the pane (the typed text sent as a press
+    // elsewhere sends it); same types the value the field shows again. What was done, empty for
+    // nothing.
+    std::string TypeNumber(bool same)
+    {
+        const Pane pane = ShownPane();
+        if (pane.core == nullptr)
+            return Log("no pane");
+        std::vector<PanelNumberField*> fields;
+        for (PanelNumberField& f : pane.core->numbers)
+            if (Usable(f.control) && f.flagged())
+                fields.push_back(&f);
+        if (fields.empty())
+            return Log("no number field");
+        PanelNumberField& field = *fields[Rand(unsigned(fields.size()))];
+        const double now = field.value();
+        double value = now;
+        if (!same) {
+            const double step = std::max(1.0, std::round((field.max - field.min) / 20));
+            value = now + (Rand(2) == 0 ? step : -step);
+            if (value > field.max || value < field.min)
+                value = now + (value > field.max ? -step : step);
+            value = std::clamp(value, field.min, field.max);
+        }
+        const wxString text = field.read == NumberRead::Integer ? wxString::Format("%d", int(std::lround(value)))
+                                                                : wxString::Format("%.2f", value);
+        field.control->SetFocus();
+        field.control->SetValue(text);
+        pane.core->SendWaiting();
+        Settle(300);
+        window->SetFocus();
+        Settle(100);
+        return std::string(same ? "the same " : "") + "value " + std::string(text.utf8_str()) + " typed into field " +
+               std::to_string(field.control->GetId());
+    }
+    std::string PickColour()
+    {
+        const Pane pane = ShownPane();
+        if (pane.core == nullptr)
+            return "";
+        std::vector<PanelColourField*> fields;
+        for (PanelColourField& f : pane.core->colours)
+            if (Usable(f.control))
+                fields.push_back(&f);
+        if (fields.empty())
+            return "";
+        PanelColourField& field = *fields[Rand(unsigned(fields.size()))];
+        const wxColour picked(Rand(256), Rand(256), Rand(256));
+        field.control->SetColour(picked);
+        wxColourPickerEvent event(field.control, field.control->GetId(), picked);
+        field.control->GetEventHandler()->ProcessEvent(event);
+        pane.core->SendWaiting();
+        Settle(300);
+        return "colour " + std::string(picked.GetAsString(wxC2S_HTML_SYNTAX).utf8_str()) + " picked with button " +
+               std::to_string(field.control->GetId());
+    }
+    std::string PickEntry()
+    {
+        const Pane pane = ShownPane();
+        if (pane.core == nullptr)
+            return "";
+        std::vector<PanelChoiceField*> fields;
+        for (PanelChoiceField& f : pane.core->choices)
+            if (Usable(f.window) && f.control->GetCount() > 1)
+                fields.push_back(&f);
+        if (fields.empty())
+            return "";
+        PanelChoiceField& field = *fields[Rand(unsigned(fields.size()))];
+        const int count = int(field.control->GetCount());
+        int entry = int(Rand(unsigned(count)));
+        if (auto* choice = dynamic_cast<wxChoice*>(field.window)) {
+            if (entry == choice->GetSelection())
+                entry = (entry + 1) % count;
+            choice->SetSelection(entry);
+            wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+            event.SetEventObject(choice);
+            event.SetInt(entry);
+            choice->GetEventHandler()->ProcessEvent(event);
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(field.window)) {
+            if (entry == combo->GetSelection())
+                entry = (entry + 1) % count;
+            combo->SetSelection(entry);
+            wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+            event.SetEventObject(combo);
+            event.SetInt(entry);
+            combo->GetEventHandler()->ProcessEvent(event);
+        } else {
+            return "";
+        }
+        pane.core->SendWaiting();
+        Settle(300);
+        return "entry " + std::to_string(entry) + " picked in list " + std::to_string(field.window->GetId());
+    }
+
+    std::string Log(const char* why)
+    {
+        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+            std::fprintf(stderr, "  %s\n", why);
+        return "";
+    }
+    CItem* OneSelected()
+    {
+        const std::vector<int> ids = view->GetVectorSelectedIDs();
+        return ids.size() == 1 ? view->GetFirstSelectedItem() : nullptr;
+    }
+    // One step of the chain, drawn from the seed; what it was (empty when nothing was done).
+    std::string Edit(int what)
+    {
+        const RectF shown = Shown();
+        switch (what) {
+        case 0: case 1: case 2: case 3: {
+            if (Rand(3) != 0 || !view->IsItemSelected())
+                if (!PickSomething(false))
+                    return "";
+            if (what == 0)
+                return TypeNumber(false);
+            if (what == 1)
+                return PickColour();
+            if (what == 2)
+                return PickEntry();
+            return TypeNumber(true);
+        }
+        case 4: {
+            // two of a kind picked, then two values changed for both
+            if (!PickSomething(false) || !PickSomething(true) || view->GetVectorSelectedIDs().size() < 2)
+                return "";
+            // (a second number could take the first back: the run would then end as it began, yet
+            // be a step of its own)
+            const std::string first = TypeNumber(false);
+            std::string second = PickColour();
+            if (second.empty())
+                second = PickEntry();
+            if (first.empty() && second.empty())
+                return "";
+            return "on " + std::to_string(view->GetVectorSelectedIDs().size()) + " items: " + first + ", " + second;
+        }
+        case 5: {
+            if (!PickSomething(false))
+                return "";
+            Tool(TOOL_TRANSFORM);
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            const int arrow = arrows[Rand(4)];
+            window->SetFocus();
+            const int presses = 1 + int(Rand(3));
+            for (int i = 0; i < presses; ++i)
+                Key(wxEVT_KEY_DOWN, arrow);
+            Key(wxEVT_KEY_UP, arrow);
+            Settle(300);
+            return "nudged " + std::to_string(presses) + " times by key " + std::to_string(arrow);
+        }
+        case 6: {
+            if (!PickSomething(false))
+                return "";
+            CItem* item = view->GetFirstSelectedItem();
+            Tool(TOOL_TRANSFORM);
+            const PointF from = On(item);
+            const PointF to(from.X + float(int(Rand(60)) - 30), from.Y + float(int(Rand(60)) - 30));
+            DragThrough({from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), to});
+            return "dragged by (" + std::to_string(int(to.X - from.X)) + ", " + std::to_string(int(to.Y - from.Y)) + ")";
+        }
+        case 7: {
+            if (!PickSomething(false) || OneSelected() == nullptr)
+                return "";
+            CItem* item = OneSelected();
+            Tool(TOOL_TRANSFORM);
+            if (Rand(2) == 0) {
+                const double degrees = 15 + Rand(40);
+                TurnByHandle(item, degrees);
+                return "turned by " + std::to_string(int(degrees)) + " degrees";
+            }
+            const PointF corner =
+                item->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, item->GetRotationAngle());
+            const float d = float(8 + Rand(20));
+            DragThrough({corner, PointF(corner.X + d / 2, corner.Y + d / 3), PointF(corner.X + d, corner.Y + d / 2)});
+            return "scaled by its corner handle";
+        }
+        case 8: {
+            if (!PickSomething(false) || OneSelected() == nullptr)
+                return "";
+            CItem* item = OneSelected();
+            GraphicsPath* path = item->GetItemPath();
+            if (path == nullptr || path->GetPointCount() < 3)
+                return "";
+            Tool(TOOL_POINTS_EDIT);
+            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+            Tap(On(item));
+            if (!item->IsSelected())
+                return "";
+            path = item->GetItemPath();
+            std::vector<PointF> points(size_t(path->GetPointCount()));
+            path->GetPathPoints(points.data(), INT(points.size()));
+            const PointF p = points[1 + Rand(unsigned(points.size() - 2))];
+            if (!shown.Contains(p))
+                return "";
+            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+            DragThrough({p, PointF(p.X + 4, p.Y + 3), PointF(p.X + 9, p.Y + 7)});
+            return "a node moved with the points tool";
+        }
+        case 9:
+            if (!PickSomething(false))
+                return "";
+            Step(kDelete);
+            return "deleted";
+        case 10: {
+            if (!PickSomething(false))
+                return "";
+            Step(wxID_COPY);
+            Step(wxID_PASTE);
+            return "copied and pasted";
+        }
+        case 11: {
+            if (!PickSomething(false) || !PickSomething(true))
+                return "";
+            if (view->GetVectorSelectedIDs().size() >= 2) {
+                Step(kGroup);
+                return "grouped";
+            }
+            Step(kUngroup);
+            return "ungroup asked of one item";
+        }
+        case 12:
+            if (!PickSomething(false))
+                return "";
+            Step(kSendToBack);
+            return "sent to back";
+        case 13: {
+            view->ForcedDeselectAllItems(true);
+            frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+            Settle(200);
+            window->SetFocus();
+            const PointF at(shown.X + float(Rand(unsigned(shown.Width - 120))),
+                            shown.Y + float(Rand(unsigned(shown.Height - 40))));
+            Tap(at);
+            static const char* names[] = {"Old Ford", "Marsh", "Well"};
+            const char* name = names[Rand(3)];
+            Type(name);
+            Tool(TOOL_SELECT);
+            return std::string("label \"") + name + "\" typed";
+        }
+        default: {
+            view->ForcedDeselectAllItems(true);
+            frame->ToolSelection(GetParam().line, TOOL_TYPE_CREATE, true, false);
+            Settle(200);
+            WithPen(GetParam().line, PEN_LINE);
+            const PointF from(shown.X + float(Rand(unsigned(shown.Width - 120))),
+                              shown.Y + float(Rand(unsigned(shown.Height - 120))));
+            const PointF to(from.X + 40 + float(Rand(70)), from.Y + float(Rand(90)));
+            ClickPath(from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2 - 6), to);
+            Tool(TOOL_SELECT);
+            return "a line drawn";
+        }
+        }
+    }
+    void CheckPicture(const std::string& step)
+    {
+        const stale::Difference d = AgainstFullRender(true);
+        EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
+
+    ItemType selectedKind = ITEM_NONE;
+    bool clicked = false;   // whether the step clicked an item
+    // the selection of the panel edits of the newest step, while nothing else came after them
+    std::vector<int> runIds;
+    std::mt19937 random;
+};
+
+TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
+{
+    const ChainCase& c = GetParam();
+    OpenSampleAsMain(c.sample);
+    if (HasFatalFailure())
+        return;
+    // VLT_CHAIN_SEED and VLT_CHAIN_STEPS run another chain (VLT_CHAIN_LOG tells its steps)
+    wxString seedText;
+    unsigned long seed = c.seed;
+    if (wxGetEnv("VLT_CHAIN_SEED", &seedText))
+        seedText.ToULong(&seed);
+    random.seed(unsigned(seed));
+    long steps = c.steps;
+    if (wxGetEnv("VLT_CHAIN_STEPS", &seedText))
+        seedText.ToLong(&steps);
+    // what each step in the history left, the opened map first
+    std::vector<Files> history{Now()};
+    std::vector<std::string> names{"opened"};
+    // what the Undos in the chain took back and a Redo would give again (an edit that records no
+    // step leaves them redoable), the last undone last
+    std::vector<Files> undone;
+    for (int step = 0; step < int(steps) && !HasFatalFailure(); ++step) {
+        const int what = int(Rand(17));
+        const std::string at = "step " + std::to_string(step) + ": ";
+        if (what == 16) {
+            // an Undo in the chain: the edits after it drop the steps it undid
+            const bool past = history.size() == 1;
+            runIds.clear();
+            Step(kUndo);
+            if (!past) {
+                undone.push_back(history.back());
+                history.pop_back();
+                names.pop_back();
+            }
+            const Files now = Now();
+            EXPECT_TRUE(now == history.back())
+                << at << "Undo" << (past ? " past the first step" : "") << " back to \""
+                << names.back() << "\"" << Differs(now, history.back());
+            CheckPicture(at + "Undo");
+            continue;
+        }
+        // a run of panel edits on one selection, not even a click between, is one step
+        clicked = false;
+        const std::string done = Edit(what);
+        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+            std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
+        if (done.empty())
+            continue;
+        const Files now = Now();
+        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+            std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
+                         (const char*)doc->GetUndoString().utf8_str());
+        const bool panel = what <= 4;
+        const std::vector<int> ids = view->GetVectorSelectedIDs();
+        const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
+        // the same value sent nothing: a run it came in goes on, unless its click ended it
+        if (what != 3)
+            runIds = panel ? ids : std::vector<int>();
+        else if (clicked)
+            runIds.clear();
+        if (what == 3) {
+            EXPECT_TRUE(now == history.back()) << at << done << " changed the map" << Differs(now, history.back());
+        } else if (merged) {
+            history.back() = now;
+            names.back() += ", " + done;
+        } else if (!(now == history.back())) {
+            history.push_back(now);
+            names.push_back(at + done);
+            undone.clear();
+        } else if (panel) {
+            runIds.clear();
+        }
+        CheckPicture(at + done);
+    }
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(history.size(), 4u) << "too few steps changed the map";
+    view->ForcedDeselectAllItems(true);
+    Tool(TOOL_SELECT);
+    const size_t last = history.size() - 1;
+    for (size_t i = last; i > 0; --i) {
+        Step(kUndo);
+        const Files now = Now();
+        // the first Undo that misses is that of the step at fault: the later ones would only miss by it
+        ASSERT_TRUE(now == history[i - 1]) << "Undo of \"" << names[i] << "\"" << Differs(now, history[i - 1]);
+        if (i % 4 == 0)
+            CheckPicture("Undo of " + names[i]);
+    }
+    Step(kUndo);
+    EXPECT_TRUE(Now() == history.front()) << "an Undo past the first step changed the map";
+    CheckPicture("all undone");
+    for (size_t i = 1; i <= last; ++i) {
+        Step(kRedo);
+        const Files now = Now();
+        ASSERT_TRUE(now == history[i]) << "Redo of \"" << names[i] << "\"" << Differs(now, history[i]);
+        if (i % 4 == 0)
+            CheckPicture("Redo of " + names[i]);
+    }
+    Step(kRedo);
+    if (undone.empty())
+        EXPECT_TRUE(Now() == history.back()) << "a Redo past the last step changed the map";
+    else
+        EXPECT_TRUE(Now() == undone.back()) << "a Redo past the last step does not give the step undone last";
+    CheckPicture("all redone");
+    for (const char* form : {"chain.vlt", "chain.vltx"}) {
+        SCOPED_TRACE(form);
+        const wxString path = m_folder + "/" + form;
+        const Files saved = Now();
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path);
+        if (HasFatalFailure())
+            return;
+        const Files reopened = Now();
+        // The text form keeps a turned item's angle to ten digits: opened from it, the map's binary
+        // form differs from the one saved in the last of them, the text form does not.
+        if (std::string(form) == "chain.vltx")
+            EXPECT_TRUE(reopened.xml == saved.xml) << "the reopened map" << Differs(reopened, saved);
+        else
+            EXPECT_TRUE(reopened == saved) << "the reopened map" << Differs(reopened, saved);
+        CheckPicture(std::string("reopened from ") + form);
+    }
+}
+
+const ChainCase kChains[] = {
+    // (the dungeon's chain pastes a lone door, the overland's turns the wind rose)
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 11, 24},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 14, 24},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 32, 24},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
