@@ -76,13 +76,6 @@ void RecordStep(CVizOdirazaDoc* doc, UndoRedoTarget target, UndoRedoAction actio
     doc->Modify(true);
 }
 
-void Menu(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
 struct MenuState {
     bool enabled;
     wxString text;
@@ -268,24 +261,24 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     const long long visible = std::min<long long>(client.x, 1200) * std::min<long long>(client.y, 800);
     const long long small = 40 * 40;
     RecordStep(doc, UNDO_TARGET_LABEL, UNDO_ACTION_CHANGE, Gdiplus::RectF(0, 0, 0, 0));
-    EXPECT_EQ(ComposedBy(view, [&] { Menu(frame, 8023); }), 0);
-    EXPECT_EQ(ComposedBy(view, [&] { Menu(frame, 8024); }), 0);
+    EXPECT_EQ(ComposedBy(view, [&] { SendMenuCommand(frame, 8023); }), 0);
+    EXPECT_EQ(ComposedBy(view, [&] { SendMenuCommand(frame, 8024); }), 0);
     // a small region: only the region (with the zero rectangle's corner), both ways
     const Gdiplus::RectF spot(10, 10, 20, 20);
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, spot);
-    const long long region = ComposedBy(view, [&] { Menu(frame, 8023); });
+    const long long region = ComposedBy(view, [&] { SendMenuCommand(frame, 8023); });
     EXPECT_GT(region, 0);
     EXPECT_LE(region, small);
-    EXPECT_LE(ComposedBy(view, [&] { Menu(frame, 8024); }), small);
+    EXPECT_LE(ComposedBy(view, [&] { SendMenuCommand(frame, 8024); }), small);
     // a map-sized rectangle recomposes the whole visible map
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, Gdiplus::RectF(0, 0, 1200, 800));
-    EXPECT_GE(ComposedBy(view, [&] { Menu(frame, 8023); }), visible * 9 / 10);
-    EXPECT_GE(ComposedBy(view, [&] { Menu(frame, 8024); }), visible * 9 / 10);
+    EXPECT_GE(ComposedBy(view, [&] { SendMenuCommand(frame, 8023); }), visible * 9 / 10);
+    EXPECT_GE(ComposedBy(view, [&] { SendMenuCommand(frame, 8024); }), visible * 9 / 10);
     // a small step on the map: undo widens it to the whole map, redo does not
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, spot);
     RecordStep(doc, UNDO_TARGET_MAP, UNDO_ACTION_CHANGE, spot);
-    EXPECT_GE(ComposedBy(view, [&] { Menu(frame, 8023); }), visible * 9 / 10);
-    EXPECT_LE(ComposedBy(view, [&] { Menu(frame, 8024); }), small);
+    EXPECT_GE(ComposedBy(view, [&] { SendMenuCommand(frame, 8023); }), visible * 9 / 10);
+    EXPECT_LE(ComposedBy(view, [&] { SendMenuCommand(frame, 8024); }), small);
 
     // a move keeps the layers tree, a delete rebuilds it: a mark on a row outlives only the move
     CCustomTreeCtrl* tree = frame->m_layersWnd->GetTreeCtrl();
@@ -295,10 +288,10 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     ASSERT_GT(rows.size(), 1u) << "the base landmass has its rows";
     tree->SetItemText(rows.back(), "marked");
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, Gdiplus::RectF(10, 10, 20, 20));
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_TRUE(HasTreeRow(tree, "marked"));
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_DELETE, Gdiplus::RectF(10, 10, 20, 20));
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_FALSE(HasTreeRow(tree, "marked"));
     EXPECT_EQ(TreeRows(tree).size(), rows.size()) << "rebuilt from the map";
 
@@ -306,15 +299,15 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     ASSERT_NE(view->GetGridOverlay(), nullptr);
     const std::vector<Gdiplus::Bitmap*> before = view->GetGridOverlay()->GetBitmaps();
     RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, Gdiplus::RectF(10, 10, 20, 20));
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_EQ(view->GetGridOverlay()->GetBitmaps(), before) << "an item step leaves the grid";
     const int lineSize = vars->m_gridOptions[0].lineSize;
     vars->m_gridOptions[0].lineSize = lineSize + 3;
     RecordStep(doc, UNDO_TARGET_GRID, UNDO_ACTION_CHANGE, Gdiplus::RectF(0, 0, 1200, 800));
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_EQ(vars->m_gridOptions[0].lineSize, lineSize);
     EXPECT_EQ(view->GetGridOverlay()->GetGridOverlayOptions(0).lineSize, lineSize) << "the overlay follows";
-    Menu(frame, 8024);
+    SendMenuCommand(frame, 8024);
     EXPECT_EQ(view->GetGridOverlay()->GetGridOverlayOptions(0).lineSize, lineSize + 3);
 
     // the properties window shows the restored canvas, unless a creation tool's record is shown
@@ -322,7 +315,7 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
         frame->GetAppData()->m_nToolType = type;
         frame->m_propertiesWnd->SetPropertyWindow(ITEM_REGION, false);
         RecordStep(doc, UNDO_TARGET_RIVER, UNDO_ACTION_MOVE, spot);
-        Menu(frame, 8023);
+        SendMenuCommand(frame, 8023);
         EXPECT_EQ(frame->m_propertiesWnd->GetShownKind(), type == TOOL_TYPE_EDIT ? ITEM_CANVAS : ITEM_REGION);
     }
     frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
@@ -332,7 +325,7 @@ TEST_F(MapFrameFixture, UndoAndRedoFollowTheUpdateTable)
     const MenuState undo = MenuUpdate(frame, 8023);
     EXPECT_TRUE(undo.enabled);
     EXPECT_EQ(undo.text, doc->GetUndoString() + "\tCtrl+Z");
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     const MenuState redo = MenuUpdate(frame, 8024);
     EXPECT_TRUE(redo.enabled);
     EXPECT_TRUE(redo.text.EndsWith("\tCtrl+Shift+Z")) << redo.text;
@@ -353,9 +346,9 @@ TEST_F(MapFrameFixture, UndoTogglesTheTypedLabelTextAndRemovesTheLastDrawnSegmen
     label->SetEditing(true);
     const bool couldUndo = doc->GetUpdateMgr()->CanUndo();
     EXPECT_EQ(MenuUpdate(frame, 8023).text, _("Undo Text Input") + "\tCtrl+Z");
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_EQ(label->GetText(), "Ford");
-    Menu(frame, 8024);
+    SendMenuCommand(frame, 8024);
     EXPECT_EQ(label->GetText(), "Fords");
     EXPECT_EQ(doc->GetUpdateMgr()->CanUndo(), couldUndo) << "the undo manager is not touched";
     label->SetEditing(false);
@@ -377,13 +370,13 @@ TEST_F(MapFrameFixture, UndoTogglesTheTypedLabelTextAndRemovesTheLastDrawnSegmen
     EXPECT_TRUE(MenuUpdate(frame, 8023).enabled);
     EXPECT_FALSE(MenuUpdate(frame, 8024).enabled);
     EXPECT_FALSE(MenuUpdate(frame, wxID_SELECTALL).enabled) << "nothing is selected while drawing";
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     const int afterUndo = river->GetItemPath()->GetPointCount();
     EXPECT_LT(afterUndo, points);
     // a freehand stroke has no segments to take back
     settings->PenType = PEN_FREEHAND;
     EXPECT_FALSE(MenuUpdate(frame, 8023).enabled);
-    Menu(frame, 8023);
+    SendMenuCommand(frame, 8023);
     EXPECT_EQ(river->GetItemPath()->GetPointCount(), afterUndo);
     settings->PenType = pen;
     // a tool bar's drawing-mode button finishes the river being drawn; the tool stays
@@ -417,14 +410,14 @@ TEST_F(MapFrameFixture, SelectAllTakesTheWholeMapWithTheTransformToolAndDeselect
     }
     frame->ToolSelection(TOOL_ROAD, TOOL_TYPE_CREATE, true, false);
     ASSERT_TRUE(MenuUpdate(frame, wxID_SELECTALL).enabled);
-    Menu(frame, wxID_SELECTALL);
+    SendMenuCommand(frame, wxID_SELECTALL);
     PumpFor(50);
     EXPECT_TRUE(items[0]->IsSelected());
     EXPECT_TRUE(items[1]->IsSelected()) << "the whole map, to its far corner";
     EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_TRANSFORM);
 
     EXPECT_TRUE(MenuUpdate(frame, 8029).enabled);
-    Menu(frame, 8029);
+    SendMenuCommand(frame, 8029);
     PumpFor(50);
     EXPECT_FALSE(items[0]->IsSelected());
     EXPECT_FALSE(items[1]->IsSelected());
@@ -435,7 +428,7 @@ TEST_F(MapFrameFixture, SelectAllTakesTheWholeMapWithTheTransformToolAndDeselect
     label->SetPosition(Gdiplus::PointF(120, 100), false);
     label->SetText("Ford");
     ASSERT_TRUE(label->IsValid());
-    Menu(frame, wxID_SELECTALL);
+    SendMenuCommand(frame, wxID_SELECTALL);
     PumpFor(50);
     EXPECT_FALSE(items[0]->IsSelected());
     EXPECT_EQ(label->GetSelectionAnchor(), 0);
@@ -756,12 +749,12 @@ TEST_F(MapFrameFixture, MapOnlyKeepsTheFirstLayoutAndEscapeOrTheLastMapLeavesIt)
     aui.GetPane(frame->m_layersWnd).Hide();
     aui.Update();
     const wxString layout = aui.SavePerspective();
-    Menu(frame, 8102);
+    SendMenuCommand(frame, 8102);
     PumpFor(100);
     EXPECT_TRUE(frame->IsFullScreen());
     EXPECT_FALSE(aui.GetPane(frame->m_miniMapWnd).IsShown());
     EXPECT_EQ(frame->GetAppData()->m_nToolSubType, TOOL_PAN);
-    Menu(frame, 8102);   // a second time changes nothing
+    SendMenuCommand(frame, 8102);   // a second time changes nothing
     EXPECT_EQ(frame->m_fullScreenPerspective, layout);
 
     // Escape, pressed in the map window
@@ -776,7 +769,7 @@ TEST_F(MapFrameFixture, MapOnlyKeepsTheFirstLayoutAndEscapeOrTheLastMapLeavesIt)
     EXPECT_FALSE(aui.GetPane(frame->m_layersWnd).IsShown()) << "a pane hidden before stays hidden";
 
     // full screen when the last map closes: the frame comes back with its menu bar
-    Menu(frame, 8102);
+    SendMenuCommand(frame, 8102);
     PumpFor(50);
     EXPECT_TRUE(frame->IsFullScreen());
     doc->GetFirstView()->GetFrame()->Close(true);
@@ -978,7 +971,7 @@ TEST_F(MapFrameFixture, TemplatesAreSavedAndReadBackAndAnUnreadableOneIsTold)
     };
     {
         DialogScript script(fileDialogsPick(path));
-        Menu(frame, 8010);
+        SendMenuCommand(frame, 8010);
         EXPECT_TRUE(script.messages.empty()) << (script.messages.empty() ? wxString() : script.messages[0]);
     }
     ASSERT_TRUE(wxFileExists(path));
@@ -1084,7 +1077,7 @@ TEST_F(MapFrameFixture, AMapFromATemplateIsNamedInItsTabAsInTheTitle)
             }
             return int(wxID_OK);
         });
-        Menu(frame, 8010);
+        SendMenuCommand(frame, 8010);
     }
     ASSERT_TRUE(wxFileExists(path));
     {

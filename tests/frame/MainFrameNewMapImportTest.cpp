@@ -656,6 +656,30 @@ TEST_F(NewMapImport, DamagedAndEmptyFilesAreToldAndNeverImportNothingAsDone)
     }
 }
 
+namespace {
+
+// The answers to File > Import of the file into the open map at 1,000 %; `done` is set once the
+// import dialog has closed. Any other dialog is answered OK.
+std::function<int(wxDialog*)> IntoTheOpenMapAt1000(const wxString& file, bool& done)
+{
+    return [file, &done](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, file);
+            return int(wxID_NONE);
+        }
+        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+            PressRadio(import->CurrentMapButton());
+            import->PercentField()->SetValue("1000");
+            FillAndClick(dialog, {}, wxID_OK);
+            dialog->CallAfter([&done] { done = true; });
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    };
+}
+
+} // namespace
+
 // Shapefiles carrying the degenerate parts GIS layers hold (rings of one or two vertices or of
 // one point repeated, polylines of one vertex or of two equal ones), imported into the open map
 // with the file's first kind: every part that holds a point of the outline becomes an item as it
@@ -676,20 +700,7 @@ TEST_F(NewMapImport, DegeneratePartsOfAShapefileImportWithoutHarm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.ToStdString());
         bool done = false;
-        DialogScript script([&](wxDialog* dialog) {
-            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-                AcceptFile(files, c.file);
-                return int(wxID_NONE);
-            }
-            if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-                PressRadio(import->CurrentMapButton());
-                import->PercentField()->SetValue("1000");
-                FillAndClick(dialog, {}, wxID_OK);
-                dialog->CallAfter([&done] { done = true; });
-                return int(wxID_NONE);
-            }
-            return int(wxID_OK);
-        });
+        DialogScript script(IntoTheOpenMapAt1000(c.file, done));
         const std::vector<wxString> before = ItemNames(doc->DocVarsGetPointer());
         PostNewMap(5);
         PumpUntil([&] { return done; }, 5000);
@@ -1638,20 +1649,7 @@ TEST_F(NewMapImport, AnIndexListingFewerShapesThanTheFileHoldsIsTold)
     }
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
     bool answered = false;
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, base + ".shp");
-            return int(wxID_NONE);
-        }
-        if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
-            PressRadio(import->CurrentMapButton());
-            import->PercentField()->SetValue("1000");
-            FillAndClick(dialog, {}, wxID_OK);
-            dialog->CallAfter([&answered] { answered = true; });
-            return int(wxID_NONE);
-        }
-        return int(wxID_OK);
-    });
+    DialogScript script(IntoTheOpenMapAt1000(base + ".shp", answered));
     PostNewMap(5);
     PumpUntil([&] { return answered && !script.messages.empty(); }, 5000);
     PumpFor(300);

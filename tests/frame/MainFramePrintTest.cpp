@@ -78,6 +78,36 @@ class PrintFrameTest : public MapFrameFixture
 protected:
     static constexpr Gdiplus::ARGB kColors[4] = {0xFFC02020, 0xFF20A020, 0xFF2040C0, 0xFFC0A000};
 
+    // On the preview canvas, the widest row of the first quadrant's red and the sheet's width on
+    // that row (its red and white), read again until the canvas has painted its page.
+    static std::pair<int, int> WidestRedOnSheet(wxWindow* canvas)
+    {
+        wxImage seen;
+        const auto near = [&](int x, int y, Gdiplus::ARGB c) {
+            return std::abs(seen.GetRed(x, y) - int(c >> 16 & 0xFF)) <= 8 &&
+                   std::abs(seen.GetGreen(x, y) - int(c >> 8 & 0xFF)) <= 8 &&
+                   std::abs(seen.GetBlue(x, y) - int(c & 0xFF)) <= 8;
+        };
+        int widestRed = 0, sheet = 0;
+        PumpUntil([&] {
+            seen = viewtest::ReadScreen(wxRect(canvas->GetScreenPosition(), canvas->GetClientSize()));
+            widestRed = sheet = 0;
+            for (int y = 0; seen.IsOk() && y < seen.GetHeight(); ++y) {
+                int red = 0, white = 0;
+                for (int x = 0; x < seen.GetWidth(); ++x) {
+                    red += near(x, y, kColors[0]) ? 1 : 0;
+                    white += near(x, y, 0xFFFFFFFF) ? 1 : 0;
+                }
+                if (red > widestRed) {
+                    widestRed = red;
+                    sheet = red + white;
+                }
+            }
+            return widestRed > 10;
+        });
+        return {widestRed, sheet};
+    }
+
     void AddQuadrant(CVizOdirazaDoc* doc, Gdiplus::RectF rect, Gdiplus::ARGB color)
     {
         CLandmassItem* land = landtest::NewFilledRectLandmass(rect, color);
@@ -240,30 +270,7 @@ TEST_F(PrintFrameTest, PreviewInThePrintDialogShowsThePagesInAPreviewWindow)
     // 2480 dots across (300 dots per inch), so about a fifth of the sheet's width is red.
     wxWindow* canvas = preview->GetCanvas();
     ASSERT_NE(canvas, nullptr);
-    wxImage seen;
-    const auto near = [&](int x, int y, Gdiplus::ARGB c) {
-        return std::abs(seen.GetRed(x, y) - int(c >> 16 & 0xFF)) <= 8 &&
-               std::abs(seen.GetGreen(x, y) - int(c >> 8 & 0xFF)) <= 8 &&
-               std::abs(seen.GetBlue(x, y) - int(c & 0xFF)) <= 8;
-    };
-    int widestRed = 0, sheet = 0;
-    // read again until the canvas has painted its page
-    PumpUntil([&] {
-        seen = viewtest::ReadScreen(wxRect(canvas->GetScreenPosition(), canvas->GetClientSize()));
-        widestRed = sheet = 0;
-        for (int y = 0; seen.IsOk() && y < seen.GetHeight(); ++y) {
-            int red = 0, white = 0;
-            for (int x = 0; x < seen.GetWidth(); ++x) {
-                red += near(x, y, kColors[0]) ? 1 : 0;
-                white += near(x, y, 0xFFFFFFFF) ? 1 : 0;
-            }
-            if (red > widestRed) {
-                widestRed = red;
-                sheet = red + white;
-            }
-        }
-        return widestRed > 10;
-    });
+    const auto [widestRed, sheet] = WidestRedOnSheet(canvas);
     ASSERT_GT(widestRed, 10) << "the first page's quadrant is not on the preview canvas";
     EXPECT_NEAR(500.0 / 2480.0, double(widestRed) / sheet, 0.02) << widestRed << " red of " << sheet;
     shown->Close(true);
@@ -293,29 +300,7 @@ TEST_F(PrintFrameTest, ThePreviewShowsThePagesAtThePrintDialogsScale)
     EXPECT_EQ(4, preview->GetMaxPage());
     wxWindow* canvas = preview->GetCanvas();
     ASSERT_NE(canvas, nullptr);
-    wxImage seen;
-    const auto near = [&](int x, int y, Gdiplus::ARGB c) {
-        return std::abs(seen.GetRed(x, y) - int(c >> 16 & 0xFF)) <= 8 &&
-               std::abs(seen.GetGreen(x, y) - int(c >> 8 & 0xFF)) <= 8 &&
-               std::abs(seen.GetBlue(x, y) - int(c & 0xFF)) <= 8;
-    };
-    int widestRed = 0, sheet = 0;
-    PumpUntil([&] {
-        seen = viewtest::ReadScreen(wxRect(canvas->GetScreenPosition(), canvas->GetClientSize()));
-        widestRed = sheet = 0;
-        for (int y = 0; seen.IsOk() && y < seen.GetHeight(); ++y) {
-            int red = 0, white = 0;
-            for (int x = 0; x < seen.GetWidth(); ++x) {
-                red += near(x, y, kColors[0]) ? 1 : 0;
-                white += near(x, y, 0xFFFFFFFF) ? 1 : 0;
-            }
-            if (red > widestRed) {
-                widestRed = red;
-                sheet = red + white;
-            }
-        }
-        return widestRed > 10;
-    });
+    const auto [widestRed, sheet] = WidestRedOnSheet(canvas);
     ASSERT_GT(widestRed, 10) << "the first page's quadrant is not on the preview canvas";
     EXPECT_NEAR(250.0 / 2550.0, double(widestRed) / sheet, 0.015) << widestRed << " red of " << sheet;
     shown->Close(true);

@@ -5,28 +5,8 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include "FileBytes.h"
 #include "FrameDriving.h"
-
-namespace {
-
-wxString ReadAll(const wxString& path)
-{
-    wxString text;
-    wxFFile file(path, "r");
-    if (file.IsOpened())
-        file.ReadAll(&text);
-    return text;
-}
-
-// The menu command as the menu bar sends it.
-void Menu(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
-} // namespace
 
 TEST_F(MapFrameFixture, ATemplateNamedWithoutItsExtensionIsSavedAsAVlttFile)
 {
@@ -59,13 +39,13 @@ TEST_F(MapFrameFixture, ATemplateNamedWithoutItsExtensionIsSavedAsAVlttFile)
                 return c.answer;
             return int(wxID_OK);
         });
-        Menu(frame, 8010);
+        SendMenuCommand(frame, 8010);
         Settle();
         const wxString trace = wxString::Format("typed %s, existing %d", c.typed, int(c.existing));
         EXPECT_FALSE(wxFileExists(folder + c.typed) && !wxString(c.typed).EndsWith(".vltt"))
             << "a file without the template extension was written: " << trace;
         ASSERT_TRUE(wxFileExists(target)) << trace;
-        EXPECT_EQ(ReadAll(target) != "kept", c.replaced) << trace;
+        EXPECT_EQ(ReadBytes(target) != "kept", c.replaced) << trace;
         // asked only about a file that is there
         EXPECT_EQ(script.messages.size(), c.existing ? 1u : 0u) << trace;
         if (c.existing && !script.messages.empty()) {

@@ -5,29 +5,10 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include "FileBytes.h"
 #include "FrameDriving.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/Shoreline.h"
-
-namespace {
-
-wxString ReadAll(const wxString& path)
-{
-    wxString text;
-    wxFFile file(path, "r");
-    if (file.IsOpened())
-        file.ReadAll(&text);
-    return text;
-}
-
-void Menu(CMainFrameWx* frame, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-}
-
-} // namespace
 
 TEST_F(MapFrameFixture, ANewMapFromATemplateTakesItsSetUpAndLeavesItsFileAlone)
 {
@@ -65,12 +46,12 @@ TEST_F(MapFrameFixture, ANewMapFromATemplateTakesItsSetUpAndLeavesItsFileAlone)
             }
             return int(wxID_OK);
         });
-        Menu(frame, 8010);
+        SendMenuCommand(frame, 8010);
         Settle();
     }
     const wxString path = folder + "coast.vltt";
     ASSERT_TRUE(wxFileExists(path));
-    const wxString saved = ReadAll(path);
+    const std::string saved = ReadBytes(path);
     ASSERT_FALSE(saved.empty());
 
     // File > New From > Template..., the template chosen, the new-map dialog taken as it comes
@@ -84,7 +65,7 @@ TEST_F(MapFrameFixture, ANewMapFromATemplateTakesItsSetUpAndLeavesItsFileAlone)
             }
             return int(wxID_OK);
         });
-        Menu(frame, 8004);
+        SendMenuCommand(frame, 8004);
         PumpUntil([&] {
             auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
             return manager->GetDocumentsVector().size() > before && view != nullptr && view->IsInitialized();
@@ -129,11 +110,11 @@ TEST_F(MapFrameFixture, ANewMapFromATemplateTakesItsSetUpAndLeavesItsFileAlone)
             }
             return int(wxID_OK);
         });
-        Menu(frame, wxID_SAVE);
+        SendMenuCommand(frame, wxID_SAVE);
         Settle();
     }
     EXPECT_TRUE(wxFileExists(own));
-    EXPECT_EQ(ReadAll(path), saved) << "the template's file changed";
+    EXPECT_EQ(ReadBytes(path), saved) << "the template's file changed";
     // the source map's own grids are its own still
     EXPECT_TRUE(source->m_gridOverlay.GetAllGridOverlayOptions() == grids);
 }
