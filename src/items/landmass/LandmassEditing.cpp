@@ -256,6 +256,11 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
             PreRenderItem(false, wxString(), kEmpty);
             PreRenderCombined(false, wxString(), kEmpty, false);
             ClearPointAndSegmentSelection();
+        } else if (before == TOOL_POINTS_EDIT && (IsPointSelected() || selectedSegmentStart != -1)) {
+            // The coast's nodes were dragged: its picture was drawn at drag quality, without the
+            // river mouths' cut, and composed so; drawn again whole now that it is let go.
+            PreRenderItem(false, wxString(), kEmpty);
+            PreRenderCombined(false, wxString(), kEmpty, false);
         }
         clearLightRect();
         return dirty;

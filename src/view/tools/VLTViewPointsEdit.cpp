@@ -192,6 +192,8 @@ void CVLTView::ProcessPointEditLUp(PointF p)
                 CLandmassItem* landmass = list[i];
                 unsigned char flags = 0;
                 if (landmass->IsSelected()) {
+                    // (the button is up: a river under the coast's mouths no longer counts as held)
+                    landmass->SetAppData(*data);
                     landmass->FinishDragging(data->m_nToolSubType, &flags, nullptr, nullptr, int(i), shift);
                     AddToDirtyRegion(GetTouchedRect(landmass));
                     kind = ITEM_LANDMASS;

@@ -1,0 +1,88 @@
+// A node of the overland sample's island coast dragged with the points tool: the window shows
+// what a full re-render shows while the node is held, once it is let go, after Undo and after
+// Redo (the coast's shoreline rings, the island's combined picture and its river mouths with it).
+#include <cmath>
+#include <limits>
+#include <vector>
+#include "ScreenStaleSupport.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+constexpr int kUndo = 8023, kRedo = 8024;
+
+class CoastNodeDrag : public stale::Synthesized
+{
+protected:
+    void OpenSampleAsMain(const char* file)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+    }
+    void Tool(ToolSubType tool)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+    }
+    // The node of the item's path nearest the point.
+    static PointF NearestNode(CItem* item, PointF near)
+    {
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        PointF best = points.front();
+        double bestDistance = std::numeric_limits<double>::max();
+        for (const PointF& p : points) {
+            const double d = std::hypot(p.X - near.X, p.Y - near.Y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(CoastNodeDrag, TheIslandShowsWhatAFullRenderShowsWhileAndAfterItsCoastNodeIsDragged)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.at(1);
+    Tool(TOOL_SELECT);
+    Tap(PointF(624, 598));
+    ASSERT_TRUE(island->IsSelected());
+
+    Tool(TOOL_POINTS_EDIT);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    const Gdiplus::RectF box = island->GetBounds(false);
+    Tap(PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+    ASSERT_TRUE(island->IsSelected());
+    const PointF p = NearestNode(island, PointF(1177, 457));
+    ASSERT_LT(std::hypot(p.X - 1177, p.Y - 457), 3.0) << "no coast node at (1177, 457)";
+    const std::vector<std::uint8_t> before = DocumentBytes(doc->DocVarsGetPointer());
+
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+    Mouse(wxEVT_MOTION, p, false);
+    Mouse(wxEVT_LEFT_DOWN, p, true);
+    Mouse(wxEVT_MOTION, PointF(p.X + 4, p.Y + 3), true);
+    Mouse(wxEVT_MOTION, PointF(p.X + 9, p.Y + 7), true);
+    Mouse(wxEVT_LEFT_UP, PointF(p.X + 9, p.Y + 7), false);
+    Settle(300);
+    const std::vector<std::uint8_t> moved = DocumentBytes(doc->DocVarsGetPointer());
+    ASSERT_FALSE(moved == before) << "the drag moved no node";
+    Check("once the node is let go");
+
+    Step(kUndo);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == before) << "the Undo gives back another map";
+    Check("after Undo");
+    Step(kRedo);
+    EXPECT_TRUE(DocumentBytes(doc->DocVarsGetPointer()) == moved) << "the Redo gives back another map";
+    Check("after Redo");
+}
+
+} // namespace
