@@ -1,6 +1,6 @@
 // A node of the overland sample's island coast dragged with the points tool: the window shows
-// what a full re-render shows while the node is held, once it is let go, after Undo and after
-// Redo (the coast's shoreline rings, the island's combined picture and its river mouths with it).
+// what a full re-render shows once the node is let go, after Undo and after Redo (the coast's
+// shoreline rings, the island's combined picture and its river mouths with it).
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(CoastNodeDrag, TheIslandShowsWhatAFullRenderShowsWhileAndAfterItsCoastNodeIsDragged)
+TEST_F(CoastNodeDrag, TheIslandShowsWhatAFullRenderShowsOnceItsDraggedCoastNodeIsLetGo)
 {
     OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
