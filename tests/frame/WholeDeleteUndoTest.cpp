@@ -148,9 +148,11 @@ protected:
             return 0;
         Menu(wxID_SELECTALL);
         Menu(8030);
+        stepids::CountExamined(true);
         const std::uint64_t before = stepids::ExaminedSoFar();
         Menu(8023);
         const std::uint64_t examined = stepids::ExaminedSoFar() - before;
+        stepids::CountExamined(false);
         EXPECT_EQ(int(Base()->GetChildrenCount()), items);
         doc->Modify(false);
         wxDocManager::GetDocumentManager()->CloseDocuments(true);

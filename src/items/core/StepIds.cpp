@@ -8,7 +8,16 @@ namespace stepids {
 namespace {
 
 std::atomic<std::uint64_t> examined{0};
+// Off but in tests: every item of a re-render looks itself up, on the workers too, and a shared
+// counter written by all of them would cost more than the lookups.
+std::atomic<bool> counting{false};
 Scope* current = nullptr;
+
+void Count(std::uint64_t entries)
+{
+    if (counting.load(std::memory_order_relaxed))
+        examined.fetch_add(entries, std::memory_order_relaxed);
+}
 
 } // namespace
 
@@ -31,12 +40,11 @@ bool Listed(const std::vector<int>* ids, int id)
     if (ids == nullptr)
         return false;
     if (current != nullptr && current->m_ids == ids && current->m_size == ids->size()) {
-        examined.fetch_add(1, std::memory_order_relaxed);
+        Count(1);
         return current->m_hashed.count(id) != 0;
     }
     const auto found = std::find(ids->begin(), ids->end(), id);
-    examined.fetch_add(std::uint64_t(found - ids->begin()) + (found != ids->end() ? 1 : 0),
-                       std::memory_order_relaxed);
+    Count(std::uint64_t(found - ids->begin()) + (found != ids->end() ? 1 : 0));
     return found != ids->end();
 }
 
@@ -48,6 +56,11 @@ void Add(std::vector<int>* ids, int id)
         current->m_hashed.insert(id);
         current->m_size = ids->size();
     }
+}
+
+void CountExamined(bool on)
+{
+    counting.store(on, std::memory_order_relaxed);
 }
 
 std::uint64_t ExaminedSoFar()

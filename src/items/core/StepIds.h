@@ -37,8 +37,9 @@ bool Listed(const std::vector<int>* ids, int id);
 // Appends the id to the list.
 void Add(std::vector<int>* ids, int id);
 
-// For tests: how many entries of lists the lookups have examined so far (a hashed lookup counts
-// one).
+// For tests: while counting is on, how many entries of lists the lookups have examined so far (a
+// hashed lookup counts one).
+void CountExamined(bool on);
 std::uint64_t ExaminedSoFar();
 
 } // namespace stepids
