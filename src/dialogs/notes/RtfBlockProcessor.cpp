@@ -38,6 +38,14 @@ bool is_text(const rtf_part* part, const char* text)
 
 } // namespace
 
+int rtf_hex_byte(const rtf_part* part)
+{
+    const std::string& t = part->text.text;
+    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
+    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
+    return hi >= 0 && lo >= 0 ? hi * 16 + lo : -1;
+}
+
 // Picture data: hex digit pairs (letters folded, not validated) in 512-byte pieces to the sink.
 void rtf_picture_data(internal_processor* ip, const rtf_part* part)
 {
@@ -199,15 +207,6 @@ void handle_text(internal_processor* ip, Block& b, rtf_part* part, int depth)
     print_text(ip, b, printed);
 }
 
-// The byte a hex part gives; -1 when its two characters are not hex digits.
-int hex_byte(const rtf_part* part)
-{
-    const std::string& t = part->text.text;
-    const int hi = t.size() == 2 ? hex_value(t[0]) : -1;
-    const int lo = t.size() == 2 ? hex_value(t[1]) : -1;
-    return hi >= 0 && lo >= 0 ? hi * 16 + lo : -1;
-}
-
 // The number of bytes of a UTF-8 character beginning with the byte; 0 when it begins none.
 size_t utf8_length(unsigned char lead)
 {
@@ -219,7 +218,7 @@ bool continues_utf8(const internal_processor* ip, const rtf_part* part)
 {
     if (ip->utf8_bytes.empty() || part->kind != RTF_PART_HEX || ip->pending_skip > 0)
         return false;
-    const int byte = hex_byte(part);
+    const int byte = rtf_hex_byte(part);
     return byte >= 0 && (byte & 0xC0) == 0x80 && rtf_current_codepage(ip) == kRtfUtf8CodePage;
 }
 

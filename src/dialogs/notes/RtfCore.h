@@ -254,6 +254,8 @@ int rtf_current_codepage(const internal_processor* ip);
 bool rtf_is_lead_byte(unsigned char byte, int codepage);
 // A two-byte character of the code page as a code point; U+FFFD when it is none.
 std::uint32_t rtf_codepage_pair(unsigned char lead, unsigned char trail, int codepage);
+// The byte a hex part (\'hh) gives; -1 when its two characters are not hex digits.
+int rtf_hex_byte(const rtf_part* part);
 // The code page of UTF-8, whose characters take one to four bytes.
 constexpr int kRtfUtf8CodePage = 65001;
 // Bytes given as "\'hh" escapes as UTF-8, read in the code page: in a two-byte code page a lead

@@ -380,13 +380,9 @@ int cmd_fonttbl(internal_processor* ip, rtf_part*)
         if (part == nullptr)
             break;
         if (part->kind == RTF_PART_HEX) {
-            const std::string& t = part->text.text;
-            const auto digit = [](char c) {
-                const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                return c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-            };
-            if (depth == 1 && t.size() == 2 && digit(t[0]) >= 0 && digit(t[1]) >= 0)
-                escaped += static_cast<char>(digit(t[0]) * 16 + digit(t[1]));
+            const int byte = rtf_hex_byte(part);
+            if (depth == 1 && byte >= 0)
+                escaped += static_cast<char>(byte);
             continue;
         }
         endEscapes();
