@@ -564,7 +564,13 @@ void PrintMemoryOfOpenMap(int count)
         std::printf("    kind %2d: %6zu items, %6zu pictures of their own %6.1f MB, %6zu shared\n", type, kind.items,
                     kind.own, kind.bytes / 1e6, kind.shared);
     std::printf("    shared: %zu bitmaps over %.1f MB of pixels\n", shared.bitmaps, double(shared.bytes) / 1e6);
-    std::printf("  the undo ring's snapshot %.1f MB\n", double(g_scene.doc->GetUpdateMgr()->GetSlotBytes(0).size()) / 1e6);
+    const double snapshot = double(g_scene.doc->GetUpdateMgr()->GetSlotBytes(0).size());
+    std::printf("  the undo ring's snapshot %.1f MB\n", snapshot / 1e6);
+    // the rest of what the open hands out: the items, their paths and drawing memos, the undo
+    // manager's scratch copy of the snapshot, the layers tree, the library's surfaces of drawn pictures
+    const double pictures = bytesOf(&back) + bytesOf(&canvas) + bytesOf(base->GetRenderBitmapSlot()) +
+                            bytesOf(base->GetCombinedBitmapSlot()) + children;
+    std::printf("  the rest %.1f MB\n", (allocatedAfter - allocatedBefore - pictures - snapshot) / 1e6);
     struct stat file {};
     if (stat(MapPath(count).mb_str(), &file) != 0 || file.st_size <= 0 || before <= 0)
         return;
