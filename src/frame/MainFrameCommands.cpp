@@ -357,7 +357,7 @@ void CMainFrameWx::OnDoubleClickOpen(wxCommandEvent&)
 void CMainFrameWx::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    ReleaseHeldPaints();
+    ReleaseHeldPaints(event);
     if (!m_bStartupFinished)
         return;
     if (CVLTView* view = GetCurrentView()) {

@@ -138,8 +138,10 @@ public:
     // The frame keeps what needs painting and paints it once when it is next idle (the view
     // calls it as its map's window is made); nothing while already held, hidden, or turned off.
     void HoldPaintsUntilIdle();
-    // Paints what was held; called by the frame's idle handler.
-    void ReleaseHeldPaints();
+    // Paints what was held; called by the frame's idle handler. The first idle after the hold
+    // only lets the frame's windows catch up (their idle work follows the frame's handler in the
+    // same pass) and asks for another idle, which paints.
+    void ReleaseHeldPaints(wxIdleEvent& event);
     bool ArePaintsHeld() const { return m_bPaintsHeld; }
     // On by default; off, a map opens painting as it goes (the reference the tests compare with).
     void SetHoldPaintsOnOpen(bool hold) { m_bHoldPaintsOnOpen = hold; }
@@ -477,6 +479,8 @@ public:
     bool m_bDoubleClickOpen = false;
     bool m_bStartupFinished = false;
     bool m_bPaintsHeld = false;
+    // an idle pass has run since the paints were held: the windows have caught up with the open
+    bool m_bHeldPaintsCaughtUp = false;
     // the theme's font and colours once looked up (GetDefaultAttributes)
     CThemeAttributes m_themeAttributes;
     bool m_bHoldPaintsOnOpen = true;

@@ -5,6 +5,9 @@
 // several times over. The frame's window keeps its invalid area instead while the open's events
 // run, and paints it once when the program is next idle. Only painting waits: every layout, size
 // event and window state is as without the hold.
+// The windows catch up with an open in their own idle work (the tool bars their buttons' states,
+// the layers tree its rows' places), which runs after the frame's idle handler: painted at the
+// first idle, each of them was painted again right after. The paints wait one idle more.
 #include "frame/MainFrameWx.h"
 
 #ifdef __WXGTK__
@@ -31,14 +34,20 @@ void CMainFrameWx::HoldPaintsUntilIdle()
     if (GdkWindow* window = FrameDrawingWindow(this)) {
         gdk_window_freeze_updates(window);
         m_bPaintsHeld = true;
+        m_bHeldPaintsCaughtUp = false;
     }
 #endif
 }
 
-void CMainFrameWx::ReleaseHeldPaints()
+void CMainFrameWx::ReleaseHeldPaints(wxIdleEvent& event)
 {
     if (!m_bPaintsHeld)
         return;
+    if (!m_bHeldPaintsCaughtUp && !IsBeingDeleted()) {
+        m_bHeldPaintsCaughtUp = true;
+        event.RequestMore();
+        return;
+    }
     m_bPaintsHeld = false;
 #ifdef __WXGTK__
     if (GdkWindow* window = FrameDrawingWindow(this))

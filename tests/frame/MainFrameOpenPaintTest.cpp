@@ -2,8 +2,11 @@
 // screen, every window's place and size and every pane's state are those of an open that paints
 // as it goes, and the map is painted once instead of once per layout of the frame.
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/ffile.h>
 #include <wx/filehistory.h>
@@ -414,6 +417,55 @@ TEST_F(MapOpenPaints, AHeldOpenShowsWhatAnOpenPaintingAsItGoesShows)
     FrameState held = Capture(frame);
 
     ExpectSameFrame(frame, held, plain);
+}
+
+// The panes that catch up with an open at idle (the tool bars their buttons' states, the layers
+// tree its rows' places, the status bar the zoom) do so before the held paints are let go: the
+// open paints each of them once, the map's window once, and the frame shows what a repaint of it
+// shows.
+TEST_F(MapOpenPaints, AnOpenPaintsEveryPaneOnce)
+{
+    const wxString path = m_folder + "/open-paints.vlt";
+    ASSERT_TRUE(WriteMap(path));
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1400, 900));
+    Settle();
+    // the first open makes what the frame makes once; the second is a map opened with none open
+    ASSERT_NE(Open(path), nullptr);
+    CloseMaps();
+    std::vector<wxWindow*> panes;
+    std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+        if (dynamic_cast<wxAuiToolBar*>(window) != nullptr && window->IsShownOnScreen())
+            panes.push_back(window);
+        for (wxWindow* child : window->GetChildren())
+            collect(child);
+    };
+    collect(frame);
+    ASSERT_GE(panes.size(), 3u) << "the frame's tool bars";
+    ASSERT_NE(frame->m_layersWnd, nullptr);
+    panes.push_back(frame->m_layersWnd->GetTreeCtrl());
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    panes.push_back(frame->GetStatusBar());
+    std::vector<std::unique_ptr<SeenPaints>> seen;
+    for (wxWindow* pane : panes) {
+        seen.push_back(std::make_unique<SeenPaints>());
+        seen.back()->window = pane;
+    }
+    ASSERT_NE(Open(path), nullptr);
+    EXPECT_TRUE(heldDuringOpen);
+    EXPECT_EQ(mapPaints, 1);
+    for (size_t i = 0; i < panes.size(); ++i)
+        EXPECT_EQ(seen[i]->count, 1) << panes[i]->GetClassInfo()->GetClassName() << " " << panes[i]->GetName()
+                                     << " id " << panes[i]->GetId() << " is painted once by the open";
+    seen.clear();
+    FrameState opened = Capture(frame);
+    ASSERT_TRUE(opened.pixels.IsOk());
+    ASSERT_TRUE(opened.repainted.IsOk());
+    Blank(opened.pixels, opened.unplaced);
+    Blank(opened.repainted, opened.unplaced);
+    EXPECT_EQ(DifferingBytes(opened.pixels, opened.repainted), 0)
+        << FirstDifference(frame, opened.pixels, opened.repainted);
+    CloseMaps();
 }
 
 TEST_F(MapOpenPaints, AnOpenWhileAnotherWindowHasTheFocusLeavesWhatARepaintShows)
