@@ -782,6 +782,10 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         const bool svg = file.EndsWith(".svg");
         const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
         bool newMapOffered = false;
+        // the shapefile dialog is answered through its own OK: a scale it refuses is told while
+        // it stays open with the user's choices, and the user then cancels it
+        wxWeakRef<wxDialog> shapeDialog;
+        bool shapeDialogOpenWhenTold = false;
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 AcceptFile(files, file);
@@ -794,6 +798,7 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
                 return int(wxID_OK);
             }
             if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                shapeDialog = dialog;
                 import->PercentField()->SetValue(c.percent);
                 ClickOkLater(dialog);
                 return int(wxID_NONE);
@@ -801,6 +806,11 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
             if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
                 newMapOffered = true;
                 return int(wxID_CANCEL);
+            }
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr && shapeDialog && shapeDialog->IsModal()) {
+                shapeDialogOpenWhenTold = true;
+                wxDialog* open = shapeDialog.get();
+                open->CallAfter([open] { open->EndModal(wxID_CANCEL); });
             }
             return int(wxID_OK);
         });
@@ -817,6 +827,10 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         } else {
             ASSERT_EQ(script.messages.size(), 1u);
             EXPECT_TRUE(script.messages[0].Contains(c.told)) << script.messages[0];
+            if (!svg) {
+                EXPECT_TRUE(shapeDialogOpenWhenTold)
+                    << "the shapefile dialog was gone when the refusal was told: the choices made in it are lost";
+            }
             // a scale refused names the largest map; a file refused by its reader, its coordinates
             if (wxString(c.told) != "cannot be imported") {
                 EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
@@ -975,10 +989,16 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
                 proposed = newMap->GetMapProperties().m_size;
                 return int(wxID_CANCEL);
             }
+            // a scale the dialog refuses leaves it open; the user then cancels it
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog); box && box->GetMessage().Contains("scale")) {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* open = dynamic_cast<CImportShapeDlg*>(top); open && open->IsModal())
+                        open->CallAfter([open] { open->EndModal(wxID_CANCEL); });
+            }
             return int(wxID_OK);
         });
         PostNewMap(5);
-        PumpUntil([&] { return !percent.empty() && (proposed.x > 0 || !script.messages.empty()); }, 5000);
+        PumpUntil([&] { return !percent.empty() && (proposed.x > 0 || script.messages.size() >= 2); }, 5000);
         PumpFor(100);
         EXPECT_EQ(percent, c.percent);
         EXPECT_EQ(width, c.width);
