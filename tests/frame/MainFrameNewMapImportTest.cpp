@@ -306,28 +306,55 @@ TEST_F(NewMapImport, SvgIntoTheOpenMapIsOneUndoStep)
     EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
 }
 
-TEST_F(NewMapImport, AScaleOfZeroIsRefusedAndTold)
+// A scale of 0 typed into the SVG import dialog and OK clicked: the refusal is told while the
+// dialog stays open with the user's choices (the current map, a path made a river); the scale
+// put right, OK imports the paths as chosen into the open map.
+TEST_F(NewMapImport, AScaleOfZeroIsToldWhileTheDialogKeepsTheChoices)
 {
     OpenMap();
     const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
+    const auto rivers = [&] {
+        size_t n = 0;
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            n += landmass->lists[ITEM_RIVER].size();
+        return n;
+    };
+    const size_t riversBefore = rivers();
+    wxWeakRef<wxDialog> importDialog;
+    bool openWhenTold = false;
     DialogScript script([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             AcceptFile(files, wxString(VLT_TEST_DATA_DIR) + "/io/Coast.svg");
             return int(wxID_NONE);
         }
         if (auto* import = dynamic_cast<CSVGImportDlg*>(dialog)) {
+            importDialog = dialog;
+            PressRadio(import->CurrentMapButton());
+            ChooseSvgKind(import, 1, ITEM_RIVER);
             import->PercentField()->SetValue("0");
-            FillAndClick(dialog, {}, wxID_OK, "svg-import");
+            ClickOkLater(dialog);
             return int(wxID_NONE);
+        }
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr) {
+            openWhenTold = importDialog && importDialog->IsModal();
+            if (openWhenTold) {
+                auto* import = static_cast<CSVGImportDlg*>(importDialog.get());
+                import->PercentField()->SetValue("100");
+                ClickOkLater(import);
+            }
+            return int(wxID_OK);
         }
         return int(wxID_OK);
     });
     PostNewMap(4);
-    PumpUntil([&] { return !script.messages.empty(); });
+    PumpUntil([&] { return doc->DocVarsGetPointer()->m_landmasses.size() > landmasses || !script.messages.empty(); });
+    PumpFor(100);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_TRUE(script.messages[0].Contains("scale")) << script.messages[0];
+    EXPECT_TRUE(openWhenTold) << "the import dialog was gone when the refusal was told: the choices made in it are lost";
     EXPECT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses);
+    EXPECT_EQ(doc->DocVarsGetPointer()->m_landmasses.size(), landmasses + 1) << "the landmass path imported";
+    EXPECT_EQ(rivers(), riversBefore + 1) << "the path made a river imported as a river";
     for (const wxString& seen : script.seen)
         EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
 }
@@ -755,6 +782,10 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         const bool svg = file.EndsWith(".svg");
         const size_t landmasses = doc->DocVarsGetPointer()->m_landmasses.size();
         bool newMapOffered = false;
+        // the shapefile dialog is answered through its own OK: a scale it refuses is told while
+        // it stays open with the user's choices, and the user then cancels it
+        wxWeakRef<wxDialog> shapeDialog;
+        bool shapeDialogOpenWhenTold = false;
         DialogScript script([&](wxDialog* dialog) {
             if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
                 AcceptFile(files, file);
@@ -767,6 +798,7 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
                 return int(wxID_OK);
             }
             if (auto* import = dynamic_cast<CImportShapeDlg*>(dialog)) {
+                shapeDialog = dialog;
                 import->PercentField()->SetValue(c.percent);
                 ClickOkLater(dialog);
                 return int(wxID_NONE);
@@ -774,6 +806,11 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
             if (dynamic_cast<CNewMapDlg*>(dialog) != nullptr) {
                 newMapOffered = true;
                 return int(wxID_CANCEL);
+            }
+            if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr && shapeDialog && shapeDialog->IsModal()) {
+                shapeDialogOpenWhenTold = true;
+                wxDialog* open = shapeDialog.get();
+                open->CallAfter([open] { open->EndModal(wxID_CANCEL); });
             }
             return int(wxID_OK);
         });
@@ -790,6 +827,10 @@ TEST_F(NewMapImport, ScalesPastTheLargestMapAreRefusedWithTheirRange)
         } else {
             ASSERT_EQ(script.messages.size(), 1u);
             EXPECT_TRUE(script.messages[0].Contains(c.told)) << script.messages[0];
+            if (!svg) {
+                EXPECT_TRUE(shapeDialogOpenWhenTold)
+                    << "the shapefile dialog was gone when the refusal was told: the choices made in it are lost";
+            }
             // a scale refused names the largest map; a file refused by its reader, its coordinates
             if (wxString(c.told) != "cannot be imported") {
                 EXPECT_TRUE(script.messages[0].Contains("20000 x 20000")) << script.messages[0];
@@ -948,10 +989,16 @@ TEST_F(NewMapImport, ShapefileDialogShowsAnySizeAndOpensOnAUsableScale)
                 proposed = newMap->GetMapProperties().m_size;
                 return int(wxID_CANCEL);
             }
+            // a scale the dialog refuses leaves it open; the user then cancels it
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog); box && box->GetMessage().Contains("scale")) {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* open = dynamic_cast<CImportShapeDlg*>(top); open && open->IsModal())
+                        open->CallAfter([open] { open->EndModal(wxID_CANCEL); });
+            }
             return int(wxID_OK);
         });
         PostNewMap(5);
-        PumpUntil([&] { return !percent.empty() && (proposed.x > 0 || !script.messages.empty()); }, 5000);
+        PumpUntil([&] { return !percent.empty() && (proposed.x > 0 || script.messages.size() >= 2); }, 5000);
         PumpFor(100);
         EXPECT_EQ(percent, c.percent);
         EXPECT_EQ(width, c.width);

@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include "app/AppMessages.h"
 #include "archive/settings/AppTheme.h"
 #include "dialogs/io/ImportItemKinds.h"
 
@@ -272,6 +273,13 @@ void CImportShapeDlg::OnTextctrl6TextUpdated(wxCommandEvent&)
 
 void CImportShapeDlg::OnButtonClick(wxCommandEvent&)
 {
+    // A scale no map can take is refused here, so the dialog stays open with the kind, target and
+    // offsets chosen in it; the main frame checks it again for callers that end the dialog otherwise.
+    const double largest = ImportMaxPercent(m_shapeBounds.Width, m_shapeBounds.Height);
+    if (!(m_scalePercent > 0 && m_scalePercent <= largest)) {
+        ShowAppMessage(ImportScaleRangeMessage(largest), wxOK | wxICON_ERROR);
+        return;
+    }
     const int selection = m_kindChoice->GetSelection();
     m_itemString = selection != wxNOT_FOUND ? m_kindChoice->GetString(unsigned(selection)) : wxString();
     EndModal(wxID_OK);

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include "app/AppMessages.h"
 #include "archive/settings/AppTheme.h"
 #include "dialogs/io/ImportItemKinds.h"
 
@@ -351,5 +352,12 @@ void CSVGImportDlg::OnShapecurrentRadioSelected(wxCommandEvent&)
 
 void CSVGImportDlg::OnOkClick(wxCommandEvent&)
 {
+    // A scale no map can take is refused here, so the dialog stays open with the kinds and the
+    // target chosen in it; the main frame checks it again for callers that end the dialog otherwise.
+    const double largest = ImportMaxPercent(m_drawingWidth, m_drawingHeight);
+    if (!(m_scalePercent > 0.0 && m_scalePercent <= largest)) {
+        ShowAppMessage(ImportScaleRangeMessage(largest), wxOK | wxICON_ERROR);
+        return;
+    }
     EndModal(wxID_OK);
 }
