@@ -104,12 +104,21 @@ TEST_F(OrderMoveRedraw, AGroupMovedInTheOrderIsDrawnAgainWhereverItsMovedMemberL
         ASSERT_EQ(2u, view->GetVectorSelectedIDs().size()) << "the click picks the group";
         ASSERT_EQ(light1, view->GetFirstSelectedItem());
         const std::vector<CItem*> order = List(ITEM_LIGHT_SOURCE);
+        const std::string grouped = Bytes();
+        const wxString groupStep = doc->GetUndoString();
         Step(k.command);
         EXPECT_EQ(k.moves, order != List(ITEM_LIGHT_SOURCE));
+        // (two kinds in the selection have no list in common: nothing moves)
+        EXPECT_EQ(!k.moves, grouped == Bytes());
         Check(std::string(k.name) + ", the move");
-        Step(kUndo);
-        EXPECT_TRUE(order == List(ITEM_LIGHT_SOURCE));
-        Check(std::string(k.name) + ", its undo");
+        if (doc->GetUndoString() != groupStep) {
+            Step(kUndo);
+            EXPECT_TRUE(order == List(ITEM_LIGHT_SOURCE));
+            EXPECT_EQ(grouped, Bytes()) << "the map as grouped";
+            Check(std::string(k.name) + ", its undo");
+        } else {
+            EXPECT_FALSE(k.moves) << "a move made no undo step";
+        }
         Step(kUndo);  // the grouping
         EXPECT_EQ(before, Bytes()) << "the map before the grouping";
     }
