@@ -167,14 +167,25 @@ bool CParentItem::IsChildInBack()
 }
 
 // The four moves: one selected child within its kind's list, then the combined bitmap over the
-// first selected entry.
+// first selected entry and the child that moved.
 static RectF MoveSelectedChild(CParentItem* parent, StackMove move)
 {
     const ItemType kind = parent->GetSelectedChildType();
     CItem* first = parent->selectedChildren.empty() ? nullptr : parent->selectedChildren.front();
 
+    // What changes on the map: the first selected entry (what the view redraws for a selection)
+    // and, when another selected child is the one that moves (a group picked by one of its
+    // members), that child too, with its label: it is drawn again above or below what it covers
+    // or lights wherever it lies.
+    RectF area = kNoArea;
+    if (first != nullptr) {
+        area = first->GetRotatedBounds();
+        first->AddAutoLabelRect(&area);
+    }
+
     if (first != nullptr && first->IsChildSelected()) {
-        // The selection lies inside a nested parent: it moves the child there.
+        // The selection lies inside a nested parent: it moves the child there and composes
+        // itself again, which the nested parent's own bounds hold.
         switch (move) {
         case StackMove::ToFront:
             first->BringChildtoFront();
@@ -222,14 +233,14 @@ static RectF MoveSelectedChild(CParentItem* parent, StackMove move)
                 break;
             }
             parent->selectedChildren.push_back(child);
+            if (child != first) {
+                RectF moved = child->GetRotatedBounds();
+                child->AddAutoLabelRect(&moved);
+                area = UniteDirty(area, moved);
+            }
         }
     }
 
-    RectF area = kNoArea;
-    if (first != nullptr) {
-        area = first->GetRotatedBounds();
-        first->AddAutoLabelRect(&area);
-    }
     parent->PreRenderCombined(false, wxString(), area, false);
     return area;
 }

@@ -329,7 +329,12 @@ TEST(ParentStackTest, TheSelectedChildNearestTheEndMovesAndIsListedLast)
     EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 3}), stack.Order());
     EXPECT_EQ((std::list<CItem*>{stack.regions[1], stack.regions[0], stack.regions[3]}),
               stack.landmass.selectedChildren);
-    EXPECT_RECT(area, stack.regions[1]->GetRotatedBounds());  // the first entry's bounds
+    // Drawn again over the first entry and over the child that moved, which lies elsewhere.
+    RectF both;
+    RectF::Union(both, stack.regions[1]->GetRotatedBounds(), stack.regions[3]->GetRotatedBounds());
+    EXPECT_RECT(area, both);
+    ASSERT_EQ(1u, stack.landmass.renders.size());
+    EXPECT_RECT(stack.landmass.renders[0].rect, both);
 }
 
 TEST(ParentStackTest, FrontAndBackQueries)

@@ -1,0 +1,127 @@
+// A group picked with a click and moved in the drawing order from the Arrange menu: the member
+// that moves need not be the one clicked, and the window must show it in its new place in the
+// order wherever it covers or lights another item, as a full re-render does; Undo the same.
+#include <memory>
+#include <string>
+#include <vector>
+#include "ScreenStaleSupport.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kForward = 8056, kBackward = 8057, kToFront = 8058, kToBack = 8059, kGroup = 8061, kUndo = 8023;
+
+class OrderMoveRedraw : public stale::Synthesized
+{
+protected:
+    void SetUp() override
+    {
+        stale::Synthesized::SetUp();
+        OpenSample("Dungeon - The Drowned Crypt.vltx");
+        ASSERT_FALSE(HasFatalFailure());
+        BecomeMainFrame(frame);
+    }
+    static PointF Centre(CItem* item)
+    {
+        const RectF b = item->GetBounds(false);
+        return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
+    }
+    // The light under the point copied, pasted (it lands at the window's corner), dragged with
+    // the transform tool until its centre lies at the point given and given the colour in its
+    // panel: the new light.
+    CItem* CopyLightTo(PointF from, PointF to, Color colour)
+    {
+        Tap(from);
+        Step(wxID_COPY);
+        Step(wxID_PASTE);
+        CItem* copy = List(ITEM_LIGHT_SOURCE).back();
+        Tap(Centre(copy));
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        const PointF at = Centre(copy);
+        DragThrough({at, PointF((at.X + to.X) / 2, (at.Y + to.Y) / 2), to});
+        std::unique_ptr<CItemProperties> record(copy->GetProperties()->Clone());
+        static_cast<CLightSourceProperties&>(*record).SetColor(colour);
+        Send(*record);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        return copy;
+    }
+};
+
+// The sample's lights, the Guard Hall's L1 first; B, a green copy of L1, and C, a blue one,
+// set on the open floor between the four rooms, far from L1, where they overlap each other.
+// The lights' list is then L1 L2 L3 L4 B C. Each case groups L1 with another item, clicks L1
+// (the group is picked, L1 first) and moves it: the member nearest the end of its list moves,
+// over or under the other copy.
+TEST_F(OrderMoveRedraw, AGroupMovedInTheOrderIsDrawnAgainWhereverItsMovedMemberLies)
+{
+    const PointF l1(270.5f, 260.5f);
+    CItem* b = CopyLightTo(l1, PointF(520, 490), Color(255, 40, 200, 60));
+    CItem* c = CopyLightTo(l1, PointF(520, 430), Color(255, 50, 70, 230));
+    ASSERT_FALSE(HasFailure());
+    CItem* light1 = List(ITEM_LIGHT_SOURCE)[0];
+    ASSERT_EQ(6u, List(ITEM_LIGHT_SOURCE).size());
+    ASSERT_TRUE(RectF(light1->GetBounds(false)).Contains(l1));
+    Check("the copies placed");
+    const std::string before = Bytes();
+
+    CItem* label = nullptr;
+    for (CItem* item : List(ITEM_LABEL))
+        if (!item->GetRotatedBounds().IntersectsWith(light1->GetRotatedBounds()) && label == nullptr)
+            label = item;
+    ASSERT_NE(label, nullptr);
+    CItem* room = List(ITEM_CLOSED_AREA).back();  // the room of L4, picked by its corner
+    const PointF roomCorner(room->GetBounds(false).X + 15, room->GetBounds(false).Y + 15);
+
+    struct Case {
+        const char* name;
+        int command;
+        CItem* other;  // the member grouped with L1
+        PointF at;     // where it is clicked
+        bool moves;
+    };
+    const Case cases[] = {
+        {"two lights sent to the back", kToBack, c, Centre(c), true},
+        {"two lights moved backward", kBackward, c, Centre(c), true},
+        {"two lights moved forward", kForward, b, Centre(b), true},
+        {"two lights brought to the front", kToFront, b, Centre(b), true},
+        {"a light and a label sent to the back", kToBack, label, Centre(label), false},
+        {"a light and a room brought to the front", kToFront, room, roomCorner, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Tap(l1);
+        Tap(k.at, true);
+        ASSERT_TRUE(k.other->IsSelected());
+        ASSERT_EQ(2u, view->GetVectorSelectedIDs().size());
+        Step(kGroup);
+        view->ForcedDeselectAllItems(true);
+        Settle(200);
+        Tap(l1);
+        ASSERT_EQ(2u, view->GetVectorSelectedIDs().size()) << "the click picks the group";
+        ASSERT_EQ(light1, view->GetFirstSelectedItem());
+        const std::vector<CItem*> order = List(ITEM_LIGHT_SOURCE);
+        const std::string grouped = Bytes();
+        const wxString groupStep = doc->GetUndoString();
+        Step(k.command);
+        EXPECT_EQ(k.moves, order != List(ITEM_LIGHT_SOURCE));
+        // (two kinds in the selection have no list in common: nothing moves)
+        EXPECT_EQ(!k.moves, grouped == Bytes());
+        Check(std::string(k.name) + ", the move");
+        if (doc->GetUndoString() != groupStep) {
+            // (the undo gives back new items in the old order: the file shows it)
+            Step(kUndo);
+            EXPECT_EQ(grouped, Bytes()) << "the map as grouped";
+            Check(std::string(k.name) + ", its undo");
+        } else {
+            EXPECT_FALSE(k.moves) << "a move made no undo step";
+        }
+        Step(kUndo);  // the grouping
+        EXPECT_EQ(before, Bytes()) << "the map before the grouping";
+    }
+}
+
+} // namespace
