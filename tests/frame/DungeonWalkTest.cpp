@@ -7,6 +7,7 @@
 // either form, closed and opened again. After each step the window shows what drawing the whole document again
 // shows, an undo gives back the document the map had and a redo the document after the step.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,10 +25,12 @@
 #include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "windows/PropertiesWndWx.h"
+#include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -466,6 +469,67 @@ TEST_F(DungeonWalk, ACorridorWithADoorFlippedAndTurnedShowsAsAFullReRender)
 
 // A free wall with a door on it, the wall deleted: the door goes with it, the undo gives both
 // back, the redo takes both away.
+// The furnished room's wall made 2 px and then 1 px wide in its properties panel (the least the
+// panel takes): the stairs and the light inside show as they did with the 2 px wall, on the screen
+// and in what an export draws.
+TEST_F(DungeonWalk, ARoomWithTheThinnestWallStillShowsWhatIsInIt)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    FurnishedRoom();
+    if (HasFatalFailure())
+        return;
+    constexpr int kWallSize = 14107 + 9;  // the room panel's wall "Size"
+    const auto wallTo = [&](const char* size) {
+        SelectTogether({OnRoom()});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        auto* field = dynamic_cast<wxComboSlider*>(frame->m_propertiesWnd->GetShownPanel()->FindWindow(kWallSize));
+        ASSERT_NE(field, nullptr);
+        // the "Wall" section opened, as a user opens it to reach the field
+        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
+                section->Collapse(false);
+                PumpFor(100);
+                Settle();
+            }
+        ASSERT_TRUE(field->IsShownOnScreen());
+        user::TypeInto(field, size);
+        user::Tab();
+        PumpFor(600);
+        Settle();
+        ASSERT_EQ(static_cast<CRoomProperties*>(Room()->GetProperties())->m_walls.m_size, std::atoi(size));
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        window->Update();
+        Settle();
+    };
+    int width = 0;
+    wallTo("2");
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::uint32_t> two = stale::Pixels(view->GetViewBitmap(), &width);
+    wallTo("1");
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::uint32_t> one = stale::Pixels(view->GetViewBitmap(), &width);
+    ASSERT_EQ(one.size(), two.size());
+    ASSERT_GT(width, 600);
+    // the room's inside, 30 px clear of its walls (map pixels are window pixels here)
+    const auto inside = [width](const std::vector<std::uint32_t>& all) {
+        std::vector<std::uint32_t> part;
+        for (int y = 180; y < 420; ++y)
+            for (int x = 230; x < 570; ++x)
+                part.push_back(all[size_t(y) * size_t(width) + size_t(x)]);
+        return part;
+    };
+    const stale::Difference d = stale::Compare(inside(one), inside(two), 570 - 230);
+    EXPECT_EQ(d.pixels, 0) << "inside the room with a 1 px wall against a 2 px wall: " << d.Text();
+    Check("the wall 1 px wide");
+    const stale::Difference direct = AgainstDirectRender();
+    EXPECT_EQ(direct.pixels, 0) << "the screen against an export's drawing: " << direct.Text();
+}
+
 TEST_F(DungeonWalk, AWallThatHoldsADoorDeletedUndoesAndRedoes)
 {
     OpenMap();
