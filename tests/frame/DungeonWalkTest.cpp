@@ -530,6 +530,69 @@ TEST_F(DungeonWalk, ARoomWithTheThinnestWallStillShowsWhatIsInIt)
     EXPECT_EQ(direct.pixels, 0) << "the screen against an export's drawing: " << direct.Text();
 }
 
+// The furnished room's stairs dragged with the transform tool out of it, into a second room and
+// then onto the bare floor of the map: each time they show where they were dropped, held by what
+// they lie in, and the drag undoes and redoes.
+TEST_F(DungeonWalk, StairsDraggedOutOfTheirRoomShowWhereTheyAreDropped)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    FurnishedRoom();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_ROOM, kDefaults);
+    Pull(PointF(650, 480), PointF(950, 760));
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 2u);
+    CItem* second = List(ITEM_CLOSED_AREA).back();
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const auto shown = [this](int* width) {
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), width);
+    };
+    // the pixels of the box, as the window shows them
+    const auto box = [](const std::vector<std::uint32_t>& all, int width, const RectF& r) {
+        std::vector<std::uint32_t> part;
+        for (int y = int(r.Y) + 2; y < int(r.GetBottom()) - 2; ++y)
+            for (int x = int(r.X) + 2; x < int(r.GetRight()) - 2; ++x)
+                part.push_back(all[size_t(y) * size_t(width) + size_t(x)]);
+        return part;
+    };
+    struct Drop {
+        const char* name;
+        PointF to;
+        std::function<std::vector<CItem*>*()> holder;  // the list that holds the stairs there
+    };
+    const Drop drops[] = {
+        {"into the second room", PointF(800, 620),
+         [&] { return static_cast<CRoomItem*>(second)->GetItemArrayForItem(ITEM_STAIRS); }},
+        {"onto the map's floor", PointF(800, 330), [&] { return &List(ITEM_STAIRS); }}};
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.name);
+        const PointF at = Centre(OfKind(ITEM_STAIRS).front()->GetBounds(false));
+        int width = 0;
+        const std::vector<std::uint32_t> before = shown(&width);
+        SelectAt(at);
+        ASSERT_TRUE(OfKind(ITEM_STAIRS).front()->IsSelected()) << "selected: " << Picked();
+        StepUndoRedo(std::string("the stairs dragged ") + drop.name, [&] { Pull(at, drop.to); },
+                     "Undo Change Parent of Stairs");
+        CItem* stairs = OfKind(ITEM_STAIRS).front();
+        const RectF now = stairs->GetBounds(false);
+        EXPECT_NEAR(now.X + now.Width / 2, drop.to.X, 2.0);
+        std::vector<CItem*>* holder = drop.holder();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(std::count(holder->begin(), holder->end(), stairs), 1) << "the stairs are not held where they lie";
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        const std::vector<std::uint32_t> after = shown(&width);
+        const stale::Difference d = stale::Compare(box(after, width, now), box(before, width, now),
+                                                   int(now.GetRight()) - int(now.X) - 4);
+        EXPECT_GT(d.pixels, long(now.Width * now.Height / 4)) << "the dropped stairs do not show: " << d.Text();
+    }
+}
+
 TEST_F(DungeonWalk, AWallThatHoldsADoorDeletedUndoesAndRedoes)
 {
     OpenMap();
