@@ -7,6 +7,7 @@
 // either form, closed and opened again. After each step the window shows what drawing the whole document again
 // shows, an undo gives back the document the map had and a redo the document after the step.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,10 +25,12 @@
 #include "items/dungeon/fixtures/LightSourceItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "windows/PropertiesWndWx.h"
+#include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "properties/dungeon/CorridorProperties.h"
 #include "properties/dungeon/DoorWinProperties.h"
 #include "properties/dungeon/LightSourceProperties.h"
+#include "properties/dungeon/RoomProperties.h"
 #include "properties/dungeon/StairsProperties.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -466,6 +469,130 @@ TEST_F(DungeonWalk, ACorridorWithADoorFlippedAndTurnedShowsAsAFullReRender)
 
 // A free wall with a door on it, the wall deleted: the door goes with it, the undo gives both
 // back, the redo takes both away.
+// The furnished room's wall made 2 px and then 1 px wide in its properties panel (the least the
+// panel takes): the stairs and the light inside show as they did with the 2 px wall, on the screen
+// and in what an export draws.
+TEST_F(DungeonWalk, ARoomWithTheThinnestWallStillShowsWhatIsInIt)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    FurnishedRoom();
+    if (HasFatalFailure())
+        return;
+    constexpr int kWallSize = 14107 + 9;  // the room panel's wall "Size"
+    const auto wallTo = [&](const char* size) {
+        SelectTogether({OnRoom()});
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        auto* field = dynamic_cast<wxComboSlider*>(frame->m_propertiesWnd->GetShownPanel()->FindWindow(kWallSize));
+        ASSERT_NE(field, nullptr);
+        // the "Wall" section opened, as a user opens it to reach the field
+        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
+                section->Collapse(false);
+                PumpFor(100);
+                Settle();
+            }
+        ASSERT_TRUE(field->IsShownOnScreen());
+        user::TypeInto(field, size);
+        user::Tab();
+        PumpFor(600);
+        Settle();
+        ASSERT_EQ(static_cast<CRoomProperties*>(Room()->GetProperties())->m_walls.m_size, std::atoi(size));
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        window->Update();
+        Settle();
+    };
+    int width = 0;
+    wallTo("2");
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::uint32_t> two = stale::Pixels(view->GetViewBitmap(), &width);
+    wallTo("1");
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::uint32_t> one = stale::Pixels(view->GetViewBitmap(), &width);
+    ASSERT_EQ(one.size(), two.size());
+    ASSERT_GT(width, 600);
+    // the room's inside, 30 px clear of its walls (map pixels are window pixels here)
+    const auto inside = [width](const std::vector<std::uint32_t>& all) {
+        std::vector<std::uint32_t> part;
+        for (int y = 180; y < 420; ++y)
+            for (int x = 230; x < 570; ++x)
+                part.push_back(all[size_t(y) * size_t(width) + size_t(x)]);
+        return part;
+    };
+    const stale::Difference d = stale::Compare(inside(one), inside(two), 570 - 230);
+    EXPECT_EQ(d.pixels, 0) << "inside the room with a 1 px wall against a 2 px wall: " << d.Text();
+    Check("the wall 1 px wide");
+    const stale::Difference direct = AgainstDirectRender();
+    EXPECT_EQ(direct.pixels, 0) << "the screen against an export's drawing: " << direct.Text();
+}
+
+// The furnished room's stairs dragged with the transform tool out of it, into a second room and
+// then onto the bare floor of the map: each time they show where they were dropped, held by what
+// they lie in, and the drag undoes and redoes.
+TEST_F(DungeonWalk, StairsDraggedOutOfTheirRoomShowWhereTheyAreDropped)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    FurnishedRoom();
+    if (HasFatalFailure())
+        return;
+    Use(TOOL_ROOM, kDefaults);
+    Pull(PointF(650, 480), PointF(950, 760));
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 2u);
+    CItem* second = List(ITEM_CLOSED_AREA).back();
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const auto shown = [this](int* width) {
+        window->Update();
+        Settle();
+        return stale::Pixels(view->GetViewBitmap(), width);
+    };
+    // the pixels of the box, as the window shows them
+    const auto box = [](const std::vector<std::uint32_t>& all, int width, const RectF& r) {
+        std::vector<std::uint32_t> part;
+        for (int y = int(r.Y) + 2; y < int(r.GetBottom()) - 2; ++y)
+            for (int x = int(r.X) + 2; x < int(r.GetRight()) - 2; ++x)
+                part.push_back(all[size_t(y) * size_t(width) + size_t(x)]);
+        return part;
+    };
+    struct Drop {
+        const char* name;
+        PointF to;
+        std::function<std::vector<CItem*>*()> holder;  // the list that holds the stairs there
+    };
+    const Drop drops[] = {
+        {"into the second room", PointF(800, 620),
+         [&] { return static_cast<CRoomItem*>(second)->GetItemArrayForItem(ITEM_STAIRS); }},
+        {"onto the map's floor", PointF(800, 330), [&] { return &List(ITEM_STAIRS); }}};
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.name);
+        const PointF at = Centre(OfKind(ITEM_STAIRS).front()->GetBounds(false));
+        int width = 0;
+        const std::vector<std::uint32_t> before = shown(&width);
+        SelectAt(at);
+        ASSERT_TRUE(OfKind(ITEM_STAIRS).front()->IsSelected()) << "selected: " << Picked();
+        StepUndoRedo(std::string("the stairs dragged ") + drop.name, [&] { Pull(at, drop.to); },
+                     "Undo Change Parent of Stairs");
+        CItem* stairs = OfKind(ITEM_STAIRS).front();
+        const RectF now = stairs->GetBounds(false);
+        EXPECT_NEAR(now.X + now.Width / 2, drop.to.X, 2.0);
+        std::vector<CItem*>* holder = drop.holder();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(std::count(holder->begin(), holder->end(), stairs), 1) << "the stairs are not held where they lie";
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        const std::vector<std::uint32_t> after = shown(&width);
+        const stale::Difference d = stale::Compare(box(after, width, now), box(before, width, now),
+                                                   int(now.GetRight()) - int(now.X) - 4);
+        EXPECT_GT(d.pixels, long(now.Width * now.Height / 4)) << "the dropped stairs do not show: " << d.Text();
+    }
+}
+
 TEST_F(DungeonWalk, AWallThatHoldsADoorDeletedUndoesAndRedoes)
 {
     OpenMap();

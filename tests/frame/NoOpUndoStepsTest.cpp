@@ -435,3 +435,43 @@ TEST_F(NoOpUndoSteps, AHandleDragThatLeavesTheItemAsItIsIsNoStep)
     Menu(8023);
     EXPECT_TRUE(Bytes() == opened) << "one Undo after the drag does not take the nudge back";
 }
+
+// A line's look pasted onto a room (a room takes nothing of a line's record), and a room's look
+// pasted back onto itself, with Edit > Copy Properties and Paste Properties: the room stays as it
+// was, Undo still names the room's drawing, and one Undo takes the room away.
+TEST_F(NoOpUndoSteps, PastedPropertiesThatChangeNothingAreNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Draw(TOOL_LINE, {PointF(100, 400), PointF(300, 400), PointF(500, 400)});
+    ASSERT_EQ(List(ITEM_LINE).size(), 1u);
+    const std::vector<std::uint8_t> withLine = Bytes();
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    CItem* room = List(ITEM_CLOSED_AREA).front();
+    CItem* line = List(ITEM_LINE).front();
+    const std::vector<std::uint8_t> withRoom = Bytes();
+    const std::string undoRoom = Entry(8023).label;
+    ASSERT_EQ(undoRoom, "Undo Add Closed Area");
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    const struct {
+        const char* what;
+        CItem* from;
+        PointF at;
+    } cases[] = {{"a line's look", line, PointF(300, 400)}, {"the room's own look", room, PointF(200, 175)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(c.at);
+        ASSERT_TRUE(c.from->IsSelected());
+        Menu(8031);
+        Click(PointF(200, 175));
+        ASSERT_TRUE(room->IsSelected());
+        ASSERT_TRUE(Entry(8032).enabled);
+        Menu(8032);
+        EXPECT_TRUE(Bytes() == withRoom) << "the paste changed the map";
+        EXPECT_EQ(Entry(8023).label, undoRoom);
+    }
+    Menu(8023);
+    EXPECT_TRUE(Bytes() == withLine) << "one Undo after the pastes does not take the room away";
+}

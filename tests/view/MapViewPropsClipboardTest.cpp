@@ -5,6 +5,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/overland/RoadItem.h"
 #include "properties/annotation/FeatureProperties.h"
+#include "properties/annotation/LabelProperties.h"
 #include "properties/overland/RoadProperties.h"
 
 using namespace Gdiplus;
@@ -71,6 +72,8 @@ TEST_F(MapViewPropsClipboard, PastedLabelKeepsItsNameAndRecordsOneStep)
     CItem* to = AddChild(ITEM_LABEL, RectF(200, 150, 60, 20));
     from->GetProperties()->m_name.SetName("Alpha");
     to->GetProperties()->m_name.SetName("Beta");
+    // a look of its own, so that the paste changes the second label
+    static_cast<CLabelProperties*>(from->GetProperties())->SetOpacity(60);
     Select(from);
     Command(view.get(), 8031);
     view->DeselectAllItems(false, false, nullptr);
@@ -79,6 +82,7 @@ TEST_F(MapViewPropsClipboard, PastedLabelKeepsItsNameAndRecordsOneStep)
     EXPECT_TRUE(Update(view.get(), 8032).enabled);
     Command(view.get(), 8032);
     EXPECT_EQ("Beta", to->GetProperties()->m_name.GetName());
+    EXPECT_EQ(60, static_cast<CLabelProperties*>(to->GetProperties())->GetOpacity());
     EXPECT_EQ("Undo Change Label", doc->GetUndoString());
     EXPECT_EQ(1, UndoAll(doc.get()));
 }

@@ -1,4 +1,5 @@
 // CRoomItem: the perimeters of the wall band, bounds, stroke extent, dangle and hit tests.
+#include <algorithm>
 #include <memory>
 
 #include "items/core/DirtyRect.h"
@@ -94,8 +95,11 @@ void CRoomItem::BuildPerimeter(PerimeterPath kind)
         std::vector<bool> unused;
         SplitSubpaths(clickPath, context.clickFigures, unused);
     }
-    GetPerimeterPathFromPath(itemPath, cache, kind, WallWidth() - 1.0, columns ? AddFigureColumns : nullptr,
-                             &context);
+    // The band's edges lie half its width either side of the outline. A wall of 1 px (the least
+    // the panel takes) would widen by a pen of 0 or 0.15 px, which yields no two edges: the room
+    // would lose its floor side, and every child clipped to it. Such a wall is widened by 1 px.
+    const double band = std::max(WallWidth() - 1.0, 1.0);
+    GetPerimeterPathFromPath(itemPath, cache, kind, band, columns ? AddFigureColumns : nullptr, &context);
     for (GraphicsPath* figure : context.clickFigures)
         delete figure;
 }

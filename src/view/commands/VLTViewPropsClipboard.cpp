@@ -192,7 +192,10 @@ void CVLTView::OnMenuPastepropClick(wxCommandEvent&)
     }
     AddToDirtyRegion(changed);
     PostSelectionChangeEvent(false);
-    m_pDoc->DocVarsUpdate(kind, UNDO_ACTION_CHANGE, changed, GetVectorSelectedIDs());
+    // A look the selection does not take (another kind's fields it has none of, or its own look
+    // again) leaves the map as it was: such a step would make the next Undo seem to do nothing.
+    if (!m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars))
+        m_pDoc->DocVarsUpdate(kind, UNDO_ACTION_CHANGE, changed, GetVectorSelectedIDs());
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
 }
 

@@ -1,5 +1,5 @@
 // CParentItem: the end of a drag (re-rendering what the quick drag left stale and handing out
-// the labels and features that left this parent), and the boolean edits of children: merging
+// the labels, features and dungeon fixtures that left this parent), and the boolean edits of children: merging
 // the selected children, and adding a new outline to, or cutting it out of, a child.
 #include <algorithm>
 #include <vector>
@@ -48,6 +48,17 @@ int NextSelected(const std::vector<CItem*>& list, int start)
     return -1;
 }
 
+// The kinds of children that a drag wholly out of this parent hands back to be held where they
+// lie: labels and features of every parent; in rooms, corridors and caves also what lies on the
+// floor, which those areas draw only inside their walls (out of them it would not show).
+std::vector<ItemType> KindsThatLeave(ItemType parent)
+{
+    if (parent == ITEM_CLOSED_AREA || parent == ITEM_CORRIDOR || parent == ITEM_CAVE)
+        return {ITEM_LABEL,  ITEM_FEATURE, ITEM_ZONE,      ITEM_STREAM, ITEM_POOL,
+                ITEM_PATH,   ITEM_STAIRS,  ITEM_STRUCTURE, ITEM_WALL};
+    return {ITEM_LABEL, ITEM_FEATURE};
+}
+
 } // namespace
 
 RectF CParentItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::vector<CItem*>* moved,
@@ -83,6 +94,7 @@ RectF CParentItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std
         return kEmptyRect;
 
     RectF dirty = kEmptyRect;
+    const std::vector<ItemType> leaving = KindsThatLeave(GetItemType());
     bool labelMoved = false;
     bool openingMoved = false;
     const std::vector<CItem*> children(selectedChildren.begin(), selectedChildren.end());
@@ -97,12 +109,12 @@ RectF CParentItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std
         } else {
             AddDirtyRect(dirty, child->FinishDragging(tool, dragKind, moved, nullptr, landmass, reparent));
         }
-        if (kind == ITEM_LABEL || kind == ITEM_FEATURE)
+        if (std::find(leaving.begin(), leaving.end(), kind) != leaving.end())
             labelMoved = true;
     }
 
     if (labelMoved) {
-        for (ItemType kind : {ITEM_LABEL, ITEM_FEATURE}) {
+        for (ItemType kind : leaving) {
             std::vector<CItem*>* list = GetItemArrayForItem(kind);
             if (list == nullptr)
                 continue;
