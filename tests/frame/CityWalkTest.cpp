@@ -1672,4 +1672,36 @@ TEST_F(CityWalk, ASquareCityWallKeepsEveryCornerInTheSvgExport)
     }
 }
 
+// The shipped city sample exported with its city walls alone: the ring of wall shows whole at the
+// corner where its outline starts and ends, as at its other corners.
+TEST_F(CityWalk, TheCitySamplesWallRingIsWholeWhereItsOutlineStarts)
+{
+    OpenCitySample();
+    ASSERT_FALSE(HasFatalFailure());
+    const wxSize output = view->GetMapSize();
+    const wxString png = m_folder + "/walls.png";
+    RasterExportRequest request;
+    request.path = png;
+    request.output = output;
+    // the City Walls box alone in the export layers (their towers left out)
+    const unsigned long long cityWalls = 0x40000000ULL;
+    ASSERT_EQ(ExportRaster(request,
+                           [&](Gdiplus::Graphics* g) {
+                               return view->RenderMap(g, 1.0, cityWalls, true, "png", nullptr, false);
+                           }),
+              ExportResult::Written);
+    // The sample's wall runs (300, 150) - (950, 150) - ... - (240, 300) - (300, 150), 50 wide and
+    // textured, its body translucent: beside each corner on its outer side, inside the corner's
+    // mitre, the body shows as in the middle of the top side; the canvas is left clear.
+    EXPECT_EQ(PixelOfFile(png, 5, 5) >> 24, 0u) << "the export drew more than the walls";
+    const unsigned body = PixelOfFile(png, 600, 140) >> 24;
+    ASSERT_GT(body, 64u) << "no wall in the middle of the top side";
+    const struct {
+        const char* name;
+        int x, y;
+    } corners[] = {{"where the outline starts and ends", 293, 140}, {"the top right", 957, 140}};
+    for (const auto& c : corners)
+        EXPECT_GT(PixelOfFile(png, c.x, c.y) >> 24, body / 2) << "no wall at " << c.name;
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 // The SVG export of each shipped sample map, as Export Map writes it (the whole map at full size
 // and at another scale, the default layers), stays byte for byte what it was. The digests were
 // taken from the export before its writer was made faster, and taken again when closed figures
-// gained their close (the export then differed from the earlier one by that " Z" alone); a change
-// of any byte fails.
+// gained their close (the export then differed from the earlier one by that " Z" alone), and when
+// the city sample's wall ring was closed (its one path then ended in that close); a change of any
+// byte fails.
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -29,7 +30,7 @@ TEST_F(MapFrameFixture, TheSampleMapsSvgExportsAreByteForByteWhatTheyWere)
     } samples[] = {
         {"Overland - The Saltmere Isle.vltx", 0x08957726d9974489ULL, 0x9623027b4914cf96ULL},
         {"Dungeon - The Drowned Crypt.vltx", 0xdaa2279429aff7a6ULL, 0x1b8dd7d6b2c62fb7ULL},
-        {"City - Harrowford.vltx", 0x0454bdbbf0523da1ULL, 0xe22bceaeabc3d968ULL},
+        {"City - Harrowford.vltx", 0x95c1d8f67da37b00ULL, 0x7a9d2f4e7ee5cceeULL},
     };
     const CExportSettings settings;
     for (const auto& sample : samples) {
