@@ -535,8 +535,9 @@ void WritePathEnd(TextSink& sink, int id, std::vector<std::size_t>* ids)
 void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::size_t n, REAL dx, REAL dy)
 {
     const auto at = [&](std::size_t k) { return PointF(given[k].X + dx, given[k].Y + dy); };
-    // Room for the longest text written at once: a closed Bezier, two segments of three points.
-    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2));
+    // Room for the longest text written at once: a closed Bezier, two segments of three points
+    // and the close.
+    constexpr std::size_t kSegmentChars = 2 * (3 + 3 * (2 * kNumberChars + 2)) + 2;
     PointF start(0, 0);
     std::size_t i = 0;
     while (i < n) {
@@ -564,6 +565,7 @@ void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::
                 q = WritePoint(q, at(i + 2));
                 *q++ = ' ';
                 q = WritePoint(q, start);
+                q = WriteText(q, " Z");
             }
             i += 3;
         } else {
@@ -573,6 +575,9 @@ void WritePathData(TextSink& sink, const PointF* given, const BYTE* types, std::
             if (types[i] & kCloseFlag) {
                 q = WriteText(q, " L ");
                 q = WritePoint(q, start);
+                // Without the close a thick outline of flat caps would end in two caps at its
+                // start, a notch cut into that corner; with it the corner is joined as the others.
+                q = WriteText(q, " Z");
             }
             ++i;
         }

@@ -38,6 +38,9 @@
 #include "controls/TextureSample.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include "gdiplus/GdiplusString.h"
+#include "io/MapExport.h"
+#include "io/SvgGraphics.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -1597,6 +1600,108 @@ TEST_F(CityWalk, TowersOfEachOutlineFollowTheirWallAndComeBackFromTheFiles)
         view->SetScrollPosition(wxPoint(0, 0));
         Settle();
     });
+}
+
+// The colour of a pixel of a picture file, as 0xAARRGGBB (0 where the file has no such pixel).
+Gdiplus::ARGB PixelOfFile(const wxString& path, int x, int y)
+{
+    Gdiplus::Bitmap bitmap(ToGdiplusString(path).c_str());
+    if (bitmap.GetLastStatus() != Gdiplus::Ok || x >= int(bitmap.GetWidth()) || y >= int(bitmap.GetHeight()))
+        return 0;
+    Gdiplus::Color c;
+    bitmap.GetPixel(x, y, &c);
+    return c.GetValue();
+}
+
+// A square city wall drawn with the wall tool's rectangle, exported as SVG as File > Export
+// writes it, and the file drawn by librsvg's converter: its corners are as whole as in the PNG
+// export, the one where the outline starts and ends included.
+TEST_F(CityWalk, ASquareCityWallKeepsEveryCornerInTheSvgExport)
+{
+    OpenMap();
+    CToolSettings* wallTool = Use(TOOL_CITY_WALL, PEN_LINE);
+    ASSERT_TRUE(wallTool != nullptr);
+    // the tool bar's rectangle
+    wallTool->ShapeKind = 0;
+    wallTool->PenType = PEN_SHAPE;
+    const RectF square(200, 150, 400, 300);
+    Pull(PointF(square.X, square.Y), PointF(square.GetRight(), square.GetBottom()));
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle(200);
+    ASSERT_EQ(Count(ITEM_CITY_WALL), 1u);
+    CItem* wall = List(ITEM_CITY_WALL).front();
+    const int half = dynamic_cast<CCityWallProperties*>(wall->GetProperties())->m_size / 2;
+    ASSERT_GT(half, 8);
+
+    const wxSize output = view->GetMapSize();
+    const wxString png = m_folder + "/wall.png", svg = m_folder + "/wall.svg", drawn = m_folder + "/wall-rsvg.png";
+    RasterExportRequest request;
+    request.path = png;
+    request.output = output;
+    ASSERT_EQ(ExportRaster(request,
+                           [&](Gdiplus::Graphics* g) {
+                               return view->RenderMap(g, 1.0, ~0ull, true, "png", nullptr, false);
+                           }),
+              ExportResult::Written);
+    ASSERT_EQ(ExportSvg(svg, output, [&](SvgGraphics* w) { view->CreateVectorMap(w, 1.0, ~0ull, true); },
+                        CVersionInformation()),
+              ExportResult::Written);
+    const wxString command = "rsvg-convert -o '" + drawn + "' '" + svg + "' 2>&1";
+    ASSERT_EQ(std::system(command.utf8_str()), 0) << "rsvg-convert (librsvg2-bin) failed on the SVG export";
+
+    // Beside each corner, outside the centre line, half the wall's width away from both sides:
+    // covered by the wall in both pictures, as the middle of the top side is.
+    const int in = half / 2;
+    const int side = int(square.X + square.Width / 2), top = int(square.Y) - in;
+    const Gdiplus::ARGB canvas = PixelOfFile(png, 5, 5), wallInPng = PixelOfFile(png, side, top);
+    const Gdiplus::ARGB wallInSvg = PixelOfFile(drawn, side, top);
+    ASSERT_NE(wallInPng, canvas) << "the PNG export shows no wall";
+    const struct {
+        const char* name;
+        int x, y;
+    } corners[] = {{"top left", int(square.X) - in, int(square.Y) - in},
+                   {"top right", int(square.GetRight()) + in, int(square.Y) - in},
+                   {"bottom right", int(square.GetRight()) + in, int(square.GetBottom()) + in},
+                   {"bottom left", int(square.X) - in, int(square.GetBottom()) + in}};
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(PixelOfFile(png, c.x, c.y), canvas) << "the PNG export leaves the corner open";
+        EXPECT_EQ(PixelOfFile(drawn, c.x, c.y), wallInSvg)
+            << std::hex << "the SVG export's corner shows 0x" << PixelOfFile(drawn, c.x, c.y) << ", its wall 0x"
+            << wallInSvg;
+    }
+}
+
+// The shipped city sample exported with its city walls alone: the ring of wall shows whole at the
+// corner where its outline starts and ends, as at its other corners.
+TEST_F(CityWalk, TheCitySamplesWallRingIsWholeWhereItsOutlineStarts)
+{
+    OpenCitySample();
+    ASSERT_FALSE(HasFatalFailure());
+    const wxSize output = view->GetMapSize();
+    const wxString png = m_folder + "/walls.png";
+    RasterExportRequest request;
+    request.path = png;
+    request.output = output;
+    // the City Walls box alone in the export layers (their towers left out)
+    const unsigned long long cityWalls = 0x40000000ULL;
+    ASSERT_EQ(ExportRaster(request,
+                           [&](Gdiplus::Graphics* g) {
+                               return view->RenderMap(g, 1.0, cityWalls, true, "png", nullptr, false);
+                           }),
+              ExportResult::Written);
+    // The sample's wall runs (300, 150) - (950, 150) - ... - (240, 300) - (300, 150), 50 wide and
+    // textured, its body translucent: beside each corner on its outer side, inside the corner's
+    // mitre, the body shows as in the middle of the top side; the canvas is left clear.
+    EXPECT_EQ(PixelOfFile(png, 5, 5) >> 24, 0u) << "the export drew more than the walls";
+    const unsigned body = PixelOfFile(png, 600, 140) >> 24;
+    ASSERT_GT(body, 64u) << "no wall in the middle of the top side";
+    const struct {
+        const char* name;
+        int x, y;
+    } corners[] = {{"where the outline starts and ends", 293, 140}, {"the top right", 957, 140}};
+    for (const auto& c : corners)
+        EXPECT_GT(PixelOfFile(png, c.x, c.y) >> 24, body / 2) << "no wall at " << c.name;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The SVG export of each shipped sample map, as Export Map writes it (the whole map at full size
 // and at another scale, the default layers), stays byte for byte what it was. The digests were
-// taken from the export before its writer was made faster; a change of any byte fails.
+// taken from the export before its writer was made faster, and taken again when closed figures
+// gained their close (the export then differed from the earlier one by that " Z" alone), and when
+// the city sample's wall ring was closed (its one path then ended in that close); a change of any
+// byte fails.
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -25,9 +28,9 @@ TEST_F(MapFrameFixture, TheSampleMapsSvgExportsAreByteForByteWhatTheyWere)
         const char* file;
         std::uint64_t full, scaled;
     } samples[] = {
-        {"Overland - The Saltmere Isle.vltx", 0x558b4239321ce6d3ULL, 0x40230c6b4408eaf0ULL},
-        {"Dungeon - The Drowned Crypt.vltx", 0x579d42c215259c90ULL, 0x9c41dd821cc6e76dULL},
-        {"City - Harrowford.vltx", 0xa6d3f17c6ffd455bULL, 0xcb707b94757030feULL},
+        {"Overland - The Saltmere Isle.vltx", 0x08957726d9974489ULL, 0x9623027b4914cf96ULL},
+        {"Dungeon - The Drowned Crypt.vltx", 0xdaa2279429aff7a6ULL, 0x1b8dd7d6b2c62fb7ULL},
+        {"City - Harrowford.vltx", 0x95c1d8f67da37b00ULL, 0x7a9d2f4e7ee5cceeULL},
     };
     const CExportSettings settings;
     for (const auto& sample : samples) {

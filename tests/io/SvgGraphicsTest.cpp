@@ -220,18 +220,18 @@ TEST(SvgGraphicsPathData, FiguresLinesCurvesAndCloseMarks)
         std::vector<BYTE> types;
         const char* expected;
     } cases[] = {
-        // a closed triangle ends with an explicit line back to its start
-        {{{0, 0}, {10, 0}, {10, 10}}, {0, 1, 0x81}, "M 0 0 L 10 0 L 10 10 L 0 0"},
+        // a closed triangle ends with an explicit line back to its start, then the close
+        {{{0, 0}, {10, 0}, {10, 10}}, {0, 1, 0x81}, "M 0 0 L 10 0 L 10 10 L 0 0 Z"},
         // an open polyline
         {{{1.5f, 2}, {3, 4}}, {0, 1}, "M 1.5 2 L 3 4"},
         // a curve stays a curve; a closed one ends with a cubic back to the start
         {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {0, 3, 3, 3}, "M 0 0 C 1 2 3 4 5 6"},
-        {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {0, 3, 3, 0x83}, "M 0 0 C 1 2 3 4 5 6 C 5 6 5 6 0 0"},
+        {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {0, 3, 3, 0x83}, "M 0 0 C 1 2 3 4 5 6 C 5 6 5 6 0 0 Z"},
         // line then curve, closed; the curve's start point is the line's end
-        {{{2, 2}, {8, 2}, {9, 3}, {9, 7}, {8, 8}}, {0, 1, 3, 3, 0x83}, "M 2 2 L 8 2 C 9 3 9 7 8 8 C 8 8 8 8 2 2"},
+        {{{2, 2}, {8, 2}, {9, 3}, {9, 7}, {8, 8}}, {0, 1, 3, 3, 0x83}, "M 2 2 L 8 2 C 9 3 9 7 8 8 C 8 8 8 8 2 2 Z"},
         // the second figure's M follows the first figure's last number directly
         {{{0, 0}, {10, 0}, {10, 10}, {5, 5}, {6, 5}}, {0, 1, 0x81, 0, 1},
-         "M 0 0 L 10 0 L 10 10 L 0 0M 5 5 L 6 5"},
+         "M 0 0 L 10 0 L 10 10 L 0 0 ZM 5 5 L 6 5"},
         // a marked start still opens its figure
         {{{0, 0}, {1, 0}, {5, 5}, {6, 5}}, {0, 0x21, 0x20, 1}, "M 0 0 L 1 0M 5 5 L 6 5"},
         {{{1234567, 0.1f}, {100, -3}}, {0, 1}, "M 1.23457e+06 0.1 L 100 -3"},
@@ -284,11 +284,11 @@ TEST(SvgGraphicsElements, OneLinePerCallInCallOrder)
                                "stroke-linejoin=\"miter\" stroke-miterlimit=\"9\" stroke-opacity=\"1\" ";
     const std::string fill = "fill=\"rgb(255,0,0)\" fill-opacity=\"1\" ";
     const std::string expected =
-        "\t<path " + fill + "fill-rule=\"evenodd\" stroke=\"none\" d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path1\" />\n"
+        "\t<path " + fill + "fill-rule=\"evenodd\" stroke=\"none\" d=\"M 0 0 L 10 0 L 10 10 L 0 0 Z\" id=\"path1\" />\n"
         "<g>\n"
-        "\t<path fill=\"none\" " + stroke + "d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path2\" />\n"
+        "\t<path fill=\"none\" " + stroke + "d=\"M 0 0 L 10 0 L 10 10 L 0 0 Z\" id=\"path2\" />\n"
         "\t<line x1=\"6\" y1=\"-3\" x2=\"8\" y2=\"-0.5\" fill=\"none\" " + stroke + "/>\n"
-        "\t<path " + fill + "fill-rule=\"evenodd\" " + stroke + "d=\"M 5 -5 L 15 -5 L 15 5 L 5 -5\" id=\"path3\" />\n"
+        "\t<path " + fill + "fill-rule=\"evenodd\" " + stroke + "d=\"M 5 -5 L 15 -5 L 15 5 L 5 -5 Z\" id=\"path3\" />\n"
         "</g>\n";
     EXPECT_EQ(svg.Body(), expected);
     EXPECT_EQ(svg.GetPathCount(), 3);
@@ -320,7 +320,7 @@ TEST(SvgGraphicsDocument, ExactBytesOfASmallDocumentUnderADecimalCommaLocale)
         "\tversion=\"1.1\" >\n"
         "<g>\n"
         "\t<path fill=\"rgb(0,128,0)\" fill-opacity=\"0.501961\" fill-rule=\"evenodd\" stroke=\"none\" "
-        "d=\"M 0 0 L 10 0 L 10 10 L 0 0\" id=\"path1\" />\n"
+        "d=\"M 0 0 L 10 0 L 10 10 L 0 0 Z\" id=\"path1\" />\n"
         "</g>\n"
         "</svg>\n";
     EXPECT_EQ(ReadAll(file), expected);

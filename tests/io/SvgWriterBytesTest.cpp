@@ -136,12 +136,12 @@ std::string PathData(const std::vector<PointF>& given, const std::vector<BYTE>& 
         } else if (kind == 3 && i + 2 < given.size()) {
             out += " C " + Point(at(i)) + " " + Point(at(i + 1)) + " " + Point(at(i + 2));
             if (types[i + 2] & 0x80)
-                out += " C " + Point(at(i + 2)) + " " + Point(at(i + 2)) + " " + Point(start);
+                out += " C " + Point(at(i + 2)) + " " + Point(at(i + 2)) + " " + Point(start) + " Z";
             i += 3;
         } else {
             out += " L " + Point(at(i));
             if (types[i] & 0x80)
-                out += " L " + Point(start);
+                out += " L " + Point(start) + " Z";
             ++i;
         }
     }
