@@ -253,8 +253,8 @@ TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
         SvgGraphics writer(400, 300);
         EXPECT_TRUE(view->CreateVectorMap(&writer, 1.0, kLayerLandmass, false));
         // Each landmass writes its outline into its own group.
-        EXPECT_EQ("<g>\n</g>\n<g>\n" + Outline("M 20 20 L 70 20 L 70 70 L 20 70 L 20 20", 1) + "</g>\n<g>\n" +
-                      Outline("M 120 20 L 170 20 L 170 70 L 120 70 L 120 20", 2) + "</g>\n",
+        EXPECT_EQ("<g>\n</g>\n<g>\n" + Outline("M 20 20 L 70 20 L 70 70 L 20 70 L 20 20 Z", 1) + "</g>\n<g>\n" +
+                      Outline("M 120 20 L 170 20 L 170 70 L 120 70 L 120 20 Z", 2) + "</g>\n",
                   writer.Body());
     }
     {
@@ -265,8 +265,8 @@ TEST_F(MapViewRender, VectorMapGroupsOneLandmassEach)
         // The canvas first, then the area's landmasses, translated to the area's corner at scale 2.
         const Color canvas = doc->DocVarsGetPointer()->m_canvas.GetProperties().m_fill.GetColor();
         EXPECT_EQ("\t<rect x=\"-60\" y=\"-80\" width=\"800\" height=\"600\" fill=\"" + SvgGraphics::SetColor(canvas) +
-                      "\" fill-opacity=\"1\" stroke=\"none\" />\n<g>\n</g>\n<g>\n" + Outline("M -20 -40 L 80 -40 L 80 60 L -20 60 L -20 -40", 1) + "</g>\n<g>\n" +
-                      Outline("M 180 -40 L 280 -40 L 280 60 L 180 60 L 180 -40", 2) + "</g>\n",
+                      "\" fill-opacity=\"1\" stroke=\"none\" />\n<g>\n</g>\n<g>\n" + Outline("M -20 -40 L 80 -40 L 80 60 L -20 60 L -20 -40 Z", 1) + "</g>\n<g>\n" +
+                      Outline("M 180 -40 L 280 -40 L 280 60 L 180 60 L 180 -40 Z", 2) + "</g>\n",
                   writer.Body());
     }
 }
@@ -382,7 +382,7 @@ TEST_F(MapViewRender, VectorSelectionStartsAtTheSelectionCorner)
     // One group holding the one selected child, drawn from the selection's corner at scale 2.
     const std::string& body = writer.Body();
     EXPECT_EQ(0u, body.find("<g>\n\t<path "));
-    EXPECT_NE(std::string::npos, body.find(" d=\"M 0 0 L 80 0 L 80 60 L 0 60 L 0 0\""));
+    EXPECT_NE(std::string::npos, body.find(" d=\"M 0 0 L 80 0 L 80 60 L 0 60 L 0 0 Z\""));
     EXPECT_EQ(body.size() - 5, body.find("</g>\n"));
     // Nothing selected: no translation, nothing written.
     view->DeselectAllItems(false, false, nullptr);

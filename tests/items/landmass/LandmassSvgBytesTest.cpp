@@ -1,7 +1,8 @@
 // The SVG file of a map stays byte for byte what it was: the island of every kind plus seeded
 // regions, roads and rivers (dashed and solid), written at two scales with a translation, and the
 // writer's own elements with numbers of every size. The digests were taken from the writer's
-// output before it was made faster; a change of any byte fails.
+// output before it was made faster, and taken again when closed figures gained their close (the
+// output then differed from the earlier one by that " Z" alone); a change of any byte fails.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,7 +90,7 @@ TEST(LandmassSvgBytes, TheMapsFileIsByteForByteWhatItWas)
     const struct {
         double scale;
         std::uint64_t digest;
-    } cases[] = {{1.0, 0x6d63572f8b2564f0ULL}, {1.37, 0x95fba9a277e248afULL}};
+    } cases[] = {{1.0, 0x262bbf29c4c27cc4ULL}, {1.37, 0xad1a30bd03ac360fULL}};
     for (const auto& c : cases) {
         SvgGraphics svg(int(700 * c.scale), int(600 * c.scale));
         svg.StartGroup();
@@ -199,7 +200,7 @@ TEST(LandmassSvgBytes, TheWritersElementsAreByteForByteWhatTheyWere)
     }
     const std::string bytes = Written(svg);
     ASSERT_GT(bytes.size(), 2000u);
-    EXPECT_EQ(Fnv1a(bytes), 0x4efb0d894017b228ULL);
+    EXPECT_EQ(Fnv1a(bytes), 0xd4c3ca763beca36eULL);
 }
 
 } // namespace

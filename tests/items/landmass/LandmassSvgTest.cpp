@@ -241,7 +241,7 @@ TEST(LandmassSvg, SelectedOnly)
 
 TEST(LandmassSvg, TheCoastIsWrittenByTheRecord)
 {
-    const std::string d = "d=\"M 0 0 L 20 0 L 20 10 L 0 10 L 0 0\" id=\"path1\" />\n";
+    const std::string d = "d=\"M 0 0 L 20 0 L 20 10 L 0 10 L 0 0 Z\" id=\"path1\" />\n";
     const std::string stroke = "stroke=\"rgb(255,0,0)\" stroke-width=\"3\" stroke-linecap=\"round\" "
                                "stroke-linejoin=\"round\" stroke-miterlimit=\"9\" stroke-opacity=\"0.498039\" ";
     const std::string fill = "fill=\"rgb(16,32,48)\" fill-opacity=\"1\" fill-rule=\"evenodd\" ";
