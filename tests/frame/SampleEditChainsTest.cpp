@@ -67,7 +67,8 @@ std::string Parting(const std::string& a, const std::string& b)
            "\n  wanted: " + b.substr(start, std::min<size_t>(160, b.size() - start));
 }
 
-class SampleEditChains : public stale::Synthesized, public ::testing::WithParamInterface<ChainCase>
+// A shipped sample map edited in a frame that is the program's main frame, with the edit tools.
+class SampleEditing : public stale::Synthesized
 {
 protected:
     void OpenSampleAsMain(const char* file)
@@ -78,6 +79,34 @@ protected:
         PumpFor(100);
         ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
     }
+    void Tool(ToolSubType tool)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+    }
+    // Where a click takes the item: a middle point of its path for a line, the middle of its box
+    // otherwise.
+    static PointF On(CItem* item)
+    {
+        if (GraphicsPath* path = item->GetItemPath(); path != nullptr && path->GetPointCount() > 1) {
+            const ItemType kind = item->GetItemType();
+            const bool line = kind == ITEM_RIVER || kind == ITEM_ROAD || kind == ITEM_WALL || kind == ITEM_CITY_WALL ||
+                              kind == ITEM_PATH || kind == ITEM_STREAM || kind == ITEM_BRIDGE || kind == ITEM_LINE;
+            if (line) {
+                std::vector<PointF> points(size_t(path->GetPointCount()));
+                path->GetPathPoints(points.data(), INT(points.size()));
+                const size_t i = points.size() / 2;
+                return PointF((points[i - 1].X + points[i].X) / 2, (points[i - 1].Y + points[i].Y) / 2);
+            }
+        }
+        const RectF b = item->GetBounds(false);
+        return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
+    }
+};
+
+class SampleEditChains : public SampleEditing, public ::testing::WithParamInterface<ChainCase>
+{
+protected:
     Files Now() { return {Bytes(), Saved(m_folder + "/now.vltx")}; }
     std::string Differs(const Files& now, const Files& wanted)
     {
@@ -87,11 +116,6 @@ protected:
     }
 
     unsigned Rand(unsigned range) { return range == 0 ? 0 : unsigned(random() % range); }
-    void Tool(ToolSubType tool)
-    {
-        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
-        Settle(200);
-    }
     void Key(wxEventType type, int code)
     {
         wxKeyEvent key(type);
@@ -117,24 +141,6 @@ protected:
         const wxSize size = window->GetClientSize();
         return RectF(12, 12, float(std::min(size.x, view->GetMapSize().x)) - 24,
                      float(std::min(size.y, view->GetMapSize().y)) - 24);
-    }
-    // Where a click takes the item: a middle point of its path for a line, the middle of its box
-    // otherwise.
-    static PointF On(CItem* item)
-    {
-        if (GraphicsPath* path = item->GetItemPath(); path != nullptr && path->GetPointCount() > 1) {
-            const ItemType kind = item->GetItemType();
-            const bool line = kind == ITEM_RIVER || kind == ITEM_ROAD || kind == ITEM_WALL || kind == ITEM_CITY_WALL ||
-                              kind == ITEM_PATH || kind == ITEM_STREAM || kind == ITEM_BRIDGE || kind == ITEM_LINE;
-            if (line) {
-                std::vector<PointF> points(size_t(path->GetPointCount()));
-                path->GetPathPoints(points.data(), INT(points.size()));
-                const size_t i = points.size() / 2;
-                return PointF((points[i - 1].X + points[i].X) / 2, (points[i - 1].Y + points[i].Y) / 2);
-            }
-        }
-        const RectF b = item->GetBounds(false);
-        return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
     }
     // A click on a random item in sight with the select tool (Ctrl held: added to the selection);
     // whether anything is selected after.
@@ -343,6 +349,8 @@ protected:
             const PointF from = On(item);
             const PointF to(from.X + float(int(Rand(60)) - 30), from.Y + float(int(Rand(60)) - 30));
             DragThrough({from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), to});
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  drag (%.1f, %.1f) - (%.1f, %.1f)\n", from.X, from.Y, to.X, to.Y);
             return "dragged by (" + std::to_string(int(to.X - from.X)) + ", " + std::to_string(int(to.Y - from.Y)) + ")";
         }
         case 7: {
@@ -433,6 +441,8 @@ protected:
                               shown.Y + float(Rand(unsigned(shown.Height - 120))));
             const PointF to(from.X + 40 + float(Rand(70)), from.Y + float(Rand(90)));
             ClickPath(from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2 - 6), to);
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  line (%.1f, %.1f) - (%.1f, %.1f)\n", from.X, from.Y, to.X, to.Y);
             Tool(TOOL_SELECT);
             return "a line drawn";
         }
@@ -584,6 +594,100 @@ const ChainCase kChains[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// Lines drawn on a sample, one dragged alone across the map's top edge straight after it was drawn,
+// then both grouped and the group dragged across the left and top edges and back, by whole pixels
+// with the transform tool: an item's box has its corner cut toward zero, so each crossing puts the
+// drawing a pixel elsewhere in its box. After each drag, its undo and its redo the window shows
+// what a full re-render shows.
+struct DragCase {
+    const char* name;
+    const char* sample;
+    ToolSubType line;
+    ItemType kind;
+};
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
+class LinesDraggedAcrossTheEdges : public SampleEditing, public ::testing::WithParamInterface<DragCase>
+{
+protected:
+    // The line drawn (two clicks and a right click, as the chains draw it): the new item.
+    CItem* Line(PointF from, PointF to)
+    {
+        view->ForcedDeselectAllItems(true);
+        frame->ToolSelection(GetParam().line, TOOL_TYPE_CREATE, true, false);
+        Settle(200);
+        WithPen(GetParam().line, PEN_LINE);
+        const std::vector<CItem*> before = AllItems();
+        ClickPath(from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2 - 6), to);
+        Tool(TOOL_SELECT);
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == GetParam().kind && std::find(before.begin(), before.end(), item) == before.end())
+                return item;
+        return nullptr;
+    }
+    // A press on the item with the transform tool, dragged by whole pixels.
+    void DragBy(CItem* item, int dx, int dy)
+    {
+        Tool(TOOL_TRANSFORM);
+        const PointF from = On(item);
+        const PointF to(from.X + float(dx), from.Y + float(dy));
+        DragThrough({from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), to});
+    }
+    // How far to drag so that the box's corner, a few pixels inside the map, lands outside it.
+    static int Across(float corner) { return -(int(std::floor(corner)) + 9); }
+};
+
+TEST_P(LinesDraggedAcrossTheEdges, EachDragShowsAsAFullReRender)
+{
+    OpenSampleAsMain(GetParam().sample);
+    if (HasFatalFailure())
+        return;
+    CItem* first = Line(PointF(90, 120), PointF(190, 135));
+    CItem* second = Line(PointF(50, 300), PointF(140, 340));
+    ASSERT_TRUE(first != nullptr && second != nullptr) << "the lines drawn";
+    const RectF a = first->GetBounds(false), b = second->GetBounds(false);
+    ASSERT_TRUE(a.X > 0 && a.Y > 0 && b.Y > 0) << "the lines' boxes inside the map";
+
+    // (no full re-render before: the picture is the one drawn as the line was finished)
+    Tool(TOOL_SELECT);
+    Tap(On(second));
+    ASSERT_TRUE(second->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << "the second line picked";
+    const int up = Across(b.Y);
+    DragBy(second, 0, up);
+    ASSERT_LT(second->GetBounds(false).Y, 0) << "the second line dragged across the top edge";
+    Check("the line just drawn dragged by (0, " + std::to_string(up) + ")");
+
+    Tool(TOOL_SELECT);
+    Tap(On(first));
+    Tap(On(second), true);
+    ASSERT_TRUE(first->IsSelected() && second->IsSelected() && view->GetVectorSelectedIDs().size() == 2)
+        << "both lines picked";
+    Step(kGroup);
+    Check("grouped");
+    const int dx = Across(a.X), dy = Across(a.Y);
+    DragBy(first, dx, dy);
+    const RectF moved = first->GetBounds(false);
+    ASSERT_TRUE(moved.X < 0 && moved.Y < 0) << "the group dragged across the left and top edges";
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "the group dragged whole";
+    Check("the group dragged by (" + std::to_string(dx) + ", " + std::to_string(dy) + ")");
+    DragBy(first, -dx, -dy);
+    ASSERT_GT(first->GetBounds(false).X, 0) << "the group dragged back";
+    Check("the group dragged back");
+    Step(kUndo);
+    Check("the drag back undone");
+    Step(kRedo);
+    Check("the drag back redone");
+}
+
+const DragCase kDragCases[] = {
+    {"CityWall", "City - Harrowford.vltx", TOOL_CITY_WALL, ITEM_CITY_WALL},
+    {"Wall", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, ITEM_WALL},
+    {"Road", "Overland - The Saltmere Isle.vltx", TOOL_ROAD, ITEM_ROAD},
+    {"River", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, ITEM_RIVER},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, LinesDraggedAcrossTheEdges, ::testing::ValuesIn(kDragCases),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

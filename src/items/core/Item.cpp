@@ -266,6 +266,8 @@ CItem::CItem(const CItem& source)
     , previewBounds(0.0f, 0.0f, 0.0f, 0.0f)
     , renderBitmap(source.renderBitmap)
     , secondRenderBitmap(nullptr)
+    , pictureCorner(source.pictureCorner)
+    , pictureBoxCorner(source.pictureBoxCorner)
 {
     heldAppData = source.heldAppData;
     NoteItemMade();
@@ -300,6 +302,9 @@ void CItem::CopyCommon(const CItem& source)
 {
     deselectMemo.valid = false;
     renderBitmap = source.renderBitmap;
+    // (the picture shared is the source's: where it was drawn with it)
+    pictureCorner = source.pictureCorner;
+    pictureBoxCorner = source.pictureBoxCorner;
     rotationAngle = source.rotationAngle;
     boundingBox = source.boundingBox;
     scaleType = source.scaleType;

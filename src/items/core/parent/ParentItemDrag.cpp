@@ -78,7 +78,9 @@ RectF CParentItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std
         else
             moving = *dragKind;
         const bool go = (tool == TOOL_TRANSFORM && (moving & (2 | 4 | 8)) != 0) || (selectTool && (moving & 8) != 0);
-        if (!go)
+        // A plain move keeps the pictures, unless a move by whole pixels across the map's left or
+        // top edge left them a pixel off in the box they are composed at.
+        if (!go && !((tool == TOOL_TRANSFORM || selectTool) && PictureOffInItsBox()))
             return kEmptyRect;
         ReRenderAll(kEmptyRect, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
         PreRenderItem(false, wxString(), kEmptyRect);
