@@ -8,6 +8,7 @@
 // Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,9 @@ private:
         int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom
     };
     PictureMemo pictureMemo;
+    // The fraction of the bounds' corner a point label's picture was last drawn for (not a number
+    // before the first): the picture is put down at whole pixels with that fraction drawn in.
+    Gdiplus::PointF pictureFraction{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     // The bounds and the picture's margins beyond them (zero for a circle background's letters,
     // placed by measuring on the target).
     void PictureMargins(const Gdiplus::RectF& bounds, int* left, int* top, int* right, int* bottom);
