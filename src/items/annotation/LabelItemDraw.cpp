@@ -1033,6 +1033,14 @@ void CLabelItem::DrawGrownPicture(bool live, const RectF& picture, int left, int
         RenderRanOutOfMemory();
 }
 
+bool CLabelItem::PictureForAnotherFraction(const RectF& bounds) const
+{
+    if (labelType != LABEL_TYPE_POINT || std::isnan(pictureFraction.X))
+        return false;
+    const PointF corner = WholeCorner(bounds);
+    return pictureFraction.X != bounds.X - corner.X || pictureFraction.Y != bounds.Y - corner.Y;
+}
+
 void CLabelItem::RenderItem(Graphics* graphics)
 {
     if (graphics == nullptr || renderBitmap == nullptr || editing || !visible)
@@ -1043,18 +1051,14 @@ void CLabelItem::RenderItem(Graphics* graphics)
     if (bitmap == nullptr)
         return;
     RectF b = GetBounds(false);
-    if (labelType == LABEL_TYPE_POINT && !appData.m_bDragging) {
-        // A picture drawn for another fraction of the bounds' corner (the label moved by a part
-        // of a pixel without a new picture) would stand up to a pixel off: drawn again.
-        const PointF corner = WholeCorner(b);
-        if (!std::isnan(pictureFraction.X) &&
-            (pictureFraction.X != b.X - corner.X || pictureFraction.Y != b.Y - corner.Y)) {
-            PreRenderItem(false, wxString(), kEmptyRect);
-            bitmap = *renderBitmap;
-            if (bitmap == nullptr)
-                return;
-            b = GetBounds(false);
-        }
+    if (!appData.m_bDragging && PictureForAnotherFraction(b)) {
+        // A move by a part of a pixel that kept the picture (a drag's release, an undo and a redo
+        // draw it again themselves) would put it down up to a pixel off: drawn again.
+        PreRenderItem(false, wxString(), kEmptyRect);
+        bitmap = *renderBitmap;
+        if (bitmap == nullptr)
+            return;
+        b = GetBounds(false);
     }
     // the picture's corner: the bounds' (a point label's at whole pixels) less what the letters
     // draw past them
