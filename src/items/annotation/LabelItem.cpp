@@ -79,6 +79,8 @@ void CLabelItem::CopyLabel(const CLabelItem& source)
     textOnPath = source.textOnPath;
     // the measured text box goes with the text and font it was measured from
     textBoxMemo = source.textBoxMemo;
+    // a copy's picture is its own to draw
+    pictureFraction = PointF(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
     delete labelPath;
     labelPath = source.labelPath->Clone();
     ApplyKindSettings();

@@ -8,6 +8,7 @@
 // Sources: LabelItem.cpp (model, kinds, storage), LabelItemText.cpp (text measuring and editing),
 // LabelItemDraw.cpp (drawing), LabelItemTransform.cpp (bounds, hit tests, transforms).
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     // its glyphs); a point label takes the lock only around its text layout and measuring, and
     // copies the whole picture of a label alike drawn before (labeltext::KeepPictures).
     void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
+    // As every item's; a move undone or redone by a part of a pixel draws a point label's picture
+    // for the fraction its bounds' corner has now.
+    void ReRenderAll(Gdiplus::RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target) override;
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool preRender) override;
     Gdiplus::RectF TransformWithScale(Gdiplus::Matrix* matrix, bool refresh) override;
     void DrawSelectionBox(Gdiplus::Graphics* graphics, PointEditPointType kind, double zoom) override;
@@ -326,6 +330,12 @@ private:
         int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom
     };
     PictureMemo pictureMemo;
+    // The fraction of the bounds' corner a point label's picture was last drawn for (not a number
+    // before the first): the picture is put down at whole pixels with that fraction drawn in.
+    Gdiplus::PointF pictureFraction{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    // Whether a point label's picture was drawn for another fraction of the bounds' corner than
+    // theirs now (a move by a part of a pixel): put down at whole pixels it would stand off.
+    bool PictureForAnotherFraction(const Gdiplus::RectF& bounds) const;
     // The bounds and the picture's margins beyond them (zero for a circle background's letters,
     // placed by measuring on the target).
     void PictureMargins(const Gdiplus::RectF& bounds, int* left, int* top, int* right, int* bottom);

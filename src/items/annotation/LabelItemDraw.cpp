@@ -155,6 +155,14 @@ namespace {
 
 std::atomic<bool> g_keepMapOutlines{true};
 
+// The whole pixel a point label's picture starts from: the top-left of its bounds rounded down.
+// The picture holds the bounds' fraction in its drawing and is put down at whole pixels, so that
+// its pixels are the ones the map form draws at one to one.
+PointF WholeCorner(const RectF& bounds)
+{
+    return PointF(std::floor(bounds.X), std::floor(bounds.Y));
+}
+
 bool SameBits(REAL a, REAL b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -300,6 +308,10 @@ void InkMargins(GraphicsPath& letters, int outline, REAL width, REAL height, int
     if (letters.GetPointCount() > 0) {
         letters.Flatten(nullptr, 0.25f);
         ink = StrokedBox(letters, static_cast<REAL>(outline));
+        // The library puts a smoothed fill's pixels down to a pixel right of and below its outline:
+        // a letter ending just short of the picture's edge still inks the pixel past it.
+        ink.Width += 1.0f;
+        ink.Height += 1.0f;
     }
     const auto past = [](double by) { return by > 0.0 ? static_cast<int>(std::ceil(by)) + 1 : 0; };
     const bool inked = ink.Width > 0.0f && ink.Height > 0.0f && std::isfinite(ink.X) && std::isfinite(ink.Y) &&
@@ -357,17 +369,24 @@ void CLabelItem::PictureMargins(const RectF& bounds, int* left, int* top, int* r
         const int style = GetFontStyle();
         const int align = static_cast<int>(properties.GetAlignment());
         const double size = properties.m_font.GetSize();
+        const PointF corner = WholeCorner(bounds);
+        const PointF fraction(bounds.X - corner.X, bounds.Y - corner.Y);
         if (!(memo.valid && memo.type == LABEL_TYPE_POINT && memo.text == text &&
               memo.face == properties.m_font.GetFace() && memo.size == size && memo.style == style &&
               memo.align == align && memo.outline == outline && memo.dx == dx && memo.dy == dy &&
-              memo.width == bounds.Width && memo.height == bounds.Height)) {
+              memo.x == fraction.X && memo.y == fraction.Y && memo.width == bounds.Width &&
+              memo.height == bounds.Height)) {
             memo.valid = false;
-            // The letters as the cached picture lays them out, from its top-left corner.
+            // The letters as the cached picture lays them out from its whole-pixel corner, then
+            // measured against the bounds.
+            const PointF at(static_cast<REAL>(bounds.X + dx) - corner.X, static_cast<REAL>(bounds.Y + dy) - corner.Y);
             const std::unique_ptr<GraphicsPath> letters =
-                TextOutline(Utf16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size),
-                            PointF(static_cast<REAL>(dx), static_cast<REAL>(dy)), align, true);
+                TextOutline(Utf16(text), properties.m_font.GetFace(), style, static_cast<REAL>(size), at, align, true);
             if (!letters)
                 return;
+            Matrix back;
+            back.Translate(-fraction.X, -fraction.Y);
+            letters->Transform(&back);
             InkMargins(*letters, outline, bounds.Width, bounds.Height, margins);
             memo.type = LABEL_TYPE_POINT;
             memo.text = text;
@@ -378,6 +397,8 @@ void CLabelItem::PictureMargins(const RectF& bounds, int* left, int* top, int* r
             memo.outline = outline;
             memo.dx = dx;
             memo.dy = dy;
+            memo.x = fraction.X;
+            memo.y = fraction.Y;
             memo.width = bounds.Width;
             memo.height = bounds.Height;
             std::copy(margins, margins + 4, memo.margins);
@@ -396,6 +417,15 @@ RectF CLabelItem::PictureOver(const RectF& bounds, bool* grown)
     PictureMargins(bounds, &left, &top, &right, &bottom);
     if (grown != nullptr)
         *grown = left != 0 || top != 0 || right != 0 || bottom != 0;
+    if (labelType == LABEL_TYPE_POINT) {
+        // from the whole pixel at or before the bounds' corner to the whole pixel at or past
+        // their far side, and the margins
+        const PointF corner = WholeCorner(bounds);
+        const double width = std::ceil(double(bounds.X - corner.X) + bounds.Width);
+        const double height = std::ceil(double(bounds.Y - corner.Y) + bounds.Height);
+        return RectF(corner.X - static_cast<REAL>(left), corner.Y - static_cast<REAL>(top),
+                     static_cast<REAL>(width + left + right), static_cast<REAL>(height + top + bottom));
+    }
     return RectF(bounds.X - static_cast<REAL>(left), bounds.Y - static_cast<REAL>(top),
                  bounds.Width + static_cast<REAL>(left + right), bounds.Height + static_cast<REAL>(top + bottom));
 }
@@ -594,9 +624,11 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
             dx += (rt.Height - rt.Width) / 2 * zoom;
     }
 
-    // 7. The text as a path.
-    const PointF origin = preRender ? PointF(static_cast<REAL>(dx), static_cast<REAL>(dy))
-                                    : PointF(static_cast<REAL>(bz.X + dx), static_cast<REAL>(bz.Y + dy));
+    // 7. The text as a path. The cached form draws from the whole pixel at or before the bounds'
+    // corner (where its picture is put down), the bounds' fraction in its drawing: its letters are
+    // the map form's moved by whole pixels.
+    const PointF corner = preRender ? WholeCorner(bz) : PointF(0.0f, 0.0f);
+    const PointF origin(static_cast<REAL>(bz.X + dx) - corner.X, static_cast<REAL>(bz.Y + dy) - corner.Y);
     if (key.on) {
         // What the cached form below draws, in its order.
         key.Add(appData.m_previewQuality);
@@ -611,7 +643,7 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
         key.Add(fill.GetShow());
         if (fill.GetShow()) {
             RectF r = Scaled(GetBackgroundAreaRectangle(), zoom);
-            r.Offset(-bz.X, -bz.Y);
+            r.Offset(-corner.X, -corner.Y);
             key.Add(static_cast<int>(properties.GetBackgroundShape()));
             key.Add(r);
             key.Add(backColour.GetValue());
@@ -625,6 +657,8 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
             key.Add(stroke.GetSize());
             key.Add(stroke.GetOpacity());
             key.Add(stroke.GetColor().GetValue());
+            key.Add(bz.X - corner.X);
+            key.Add(bz.Y - corner.Y);
             key.Add(bz.Width);
             key.Add(bz.Height);
             key.Add(static_cast<REAL>(-spread));
@@ -673,15 +707,19 @@ void CLabelItem::DrawPointLabel(Graphics* g, bool preRender, double zoom, std::s
     };
 
     if (preRender) {
-        // 8. The cached form: unrotated, relative to the top-left of the bounds.
+        // 8. The cached form: unrotated, relative to the whole pixel at or before the bounds'
+        // top-left.
         if (fill.GetShow()) {
             RectF r = Scaled(GetBackgroundAreaRectangle(), zoom);
-            r.Offset(-bz.X, -bz.Y);
+            r.Offset(-corner.X, -corner.Y);
             drawBackground(r, nullptr);
         }
-        if (properties.m_stroke.GetShow())
-            DrawShadow(g, &textPath, nullptr, stroke, SHADOW_TYPE_OUTER, RectF(0.0f, 0.0f, bz.Width, bz.Height), zoom,
-                       true, PointF(static_cast<REAL>(-spread), static_cast<REAL>(-spread)), false, false, false);
+        if (properties.m_stroke.GetShow()) {
+            const PointF from(bz.X - corner.X, bz.Y - corner.Y);
+            DrawShadow(g, &textPath, nullptr, stroke, SHADOW_TYPE_OUTER, RectF(from.X, from.Y, bz.Width, bz.Height),
+                       zoom, true, PointF(from.X - static_cast<REAL>(spread), from.Y - static_cast<REAL>(spread)),
+                       false, false, false);
+        }
         drawText();
         return;
     }
@@ -868,13 +906,16 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         INT width = 0, height = 0;
         KeptPictures& kept = Pictures();
         const RectF bounds = GetBounds(false);
-        // The picture holds what the letters draw past the bounds: then it is drawn whole.
+        // The picture holds what the letters draw past the bounds, and starts from the whole
+        // pixel at or before their corner: drawn whole where either moves it off the bounds.
         int left = 0, top = 0, right = 0, bottom = 0;
         PictureMargins(bounds, &left, &top, &right, &bottom);
-        const bool grown = left != 0 || top != 0 || right != 0 || bottom != 0;
-        const RectF grownBounds(bounds.X - static_cast<REAL>(left), bounds.Y - static_cast<REAL>(top),
-                                bounds.Width + static_cast<REAL>(left + right),
-                                bounds.Height + static_cast<REAL>(top + bottom));
+        const PointF corner = WholeCorner(bounds);
+        const PointF fraction(bounds.X - corner.X, bounds.Y - corner.Y);
+        const bool grown = left != 0 || top != 0 || right != 0 || bottom != 0 || fraction.X != 0.0f ||
+                           fraction.Y != 0.0f;
+        const RectF grownBounds = PictureOver(bounds, nullptr);
+        pictureFraction = fraction;
         // Only where the whole picture is drawn afresh: a kept bitmap of its size is redrawn in
         // part, and whole (cleared and drawn unclipped) where the part is not smaller both ways.
         const auto whole = [&] {
@@ -992,6 +1033,14 @@ void CLabelItem::DrawGrownPicture(bool live, const RectF& picture, int left, int
         RenderRanOutOfMemory();
 }
 
+bool CLabelItem::PictureForAnotherFraction(const RectF& bounds) const
+{
+    if (labelType != LABEL_TYPE_POINT || std::isnan(pictureFraction.X))
+        return false;
+    const PointF corner = WholeCorner(bounds);
+    return pictureFraction.X != bounds.X - corner.X || pictureFraction.Y != bounds.Y - corner.Y;
+}
+
 void CLabelItem::RenderItem(Graphics* graphics)
 {
     if (graphics == nullptr || renderBitmap == nullptr || editing || !visible)
@@ -1001,11 +1050,20 @@ void CLabelItem::RenderItem(Graphics* graphics)
     Bitmap* bitmap = *renderBitmap;
     if (bitmap == nullptr)
         return;
-    const RectF b = GetBounds(false);
-    // the picture's corner: the bounds' less what the letters draw past them
-    int left = 0, top = 0, right = 0, bottom = 0;
-    PictureMargins(b, &left, &top, &right, &bottom);
-    const REAL x = b.X - static_cast<REAL>(left), y = b.Y - static_cast<REAL>(top);
+    RectF b = GetBounds(false);
+    if (!appData.m_bDragging && PictureForAnotherFraction(b)) {
+        // A move by a part of a pixel that kept the picture (a drag's release, an undo and a redo
+        // draw it again themselves) would put it down up to a pixel off: drawn again.
+        PreRenderItem(false, wxString(), kEmptyRect);
+        bitmap = *renderBitmap;
+        if (bitmap == nullptr)
+            return;
+        b = GetBounds(false);
+    }
+    // the picture's corner: the bounds' (a point label's at whole pixels) less what the letters
+    // draw past them
+    const RectF picture = PictureOver(b, nullptr);
+    const REAL x = picture.X, y = picture.Y;
     const REAL w = static_cast<REAL>(bitmap->GetWidth());
     const REAL h = static_cast<REAL>(bitmap->GetHeight());
     if (labelType == LABEL_TYPE_PATH || rotationAngle == 0.0) {

@@ -183,6 +183,12 @@ RectF CLabelItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std:
                                  std::vector<CItem*>* landmasses, int landmass, bool reparent)
 {
     const RectF dirty = CItem::FinishDragging(tool, dragKind, moved, landmasses, landmass, reparent);
+    if (PictureForAnotherFraction(GetBounds(false))) {
+        // Moved by a part of a pixel while its picture was kept: drawn again for the fraction now,
+        // here at the release rather than while a parent's picture is being put together.
+        PreRenderItem(false, wxString(), kEmptyRect);
+        return dirty.Width != 0.0f && dirty.Height != 0.0f ? labeltext::Union(dirty, GetDrawnReach()) : GetDrawnReach();
+    }
     return dirty.Width != 0.0f && dirty.Height != 0.0f ? labeltext::Union(dirty, GetDrawnReach()) : dirty;
 }
 
@@ -322,6 +328,13 @@ RectF CLabelItem::TransformPathLabel(Matrix* matrix, bool preRender)
     // the glyphs as laid out along the moved guide
     AddAutoLabelRect(&dirty);
     return dirty;
+}
+
+void CLabelItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction action, UndoRedoTarget target)
+{
+    CItem::ReRenderAll(rect, ids, action, target);
+    if (action == UNDO_ACTION_MOVE && PictureForAnotherFraction(GetBounds(false)))
+        PreRenderItem(false, wxString(), rect);
 }
 
 RectF CLabelItem::Transform(Matrix* matrix, bool preRender)

@@ -670,11 +670,12 @@ TEST(LabelDraw, KeptPicturesAreTheFreshPictures)
         slots.assign(kCount, nullptr);
         for (int i = 0; i < kCount; ++i) {
             auto label = std::make_unique<CLabelItem>();
-            // i % 3: 0 the original, 1 its twin elsewhere, 2 a near twin.
+            // i % 3: 0 the original, 1 its twin elsewhere (a whole number of pixels away: a
+            // picture holds the fraction of its place), 2 a near twin.
             const int k = i / 3;
             SetUpSeededLook(*label, texts, faces, k);
-            const PointF at = places[(k + i % 3) % 4];
-            label->position = PointF(at.X + 0.125f * float(i % 3), at.Y);
+            const PointF at = places[(k + (i % 3 == 2 ? 2 : 0)) % 4];
+            label->position = i % 3 == 1 ? PointF(at.X + 150.0f, at.Y - 70.0f) : PointF(at.X + 0.125f * float(i % 3), at.Y);
             if (i % 3 == 2)
                 change(*label, k);
             if (k % 5 == 4)
