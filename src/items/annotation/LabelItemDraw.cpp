@@ -1050,16 +1050,9 @@ void CLabelItem::RenderItem(Graphics* graphics)
     Bitmap* bitmap = *renderBitmap;
     if (bitmap == nullptr)
         return;
-    RectF b = GetBounds(false);
-    if (!appData.m_bDragging && PictureForAnotherFraction(b)) {
-        // A move by a part of a pixel that kept the picture (a drag's release, an undo and a redo
-        // draw it again themselves) would put it down up to a pixel off: drawn again.
-        PreRenderItem(false, wxString(), kEmptyRect);
-        bitmap = *renderBitmap;
-        if (bitmap == nullptr)
-            return;
-        b = GetBounds(false);
-    }
+    // (no picture is drawn again here: the bands of a compose draw a child from several threads
+    // at once; a move by a part of a pixel draws it again at the release, the undo or the redo)
+    const RectF b = GetBounds(false);
     // the picture's corner: the bounds' (a point label's at whole pixels) less what the letters
     // draw past them
     const RectF picture = PictureOver(b, nullptr);
