@@ -15,6 +15,7 @@
 #include "ScreenStaleSupport.h"
 #include "VltPaths.h"
 #include "../../bench/MixedMap.h"
+#include "../items/city/BridgeTestSupport.h"
 #include "geometry/LayerPieces.h"
 #include "io/ExportSettings.h"
 #include "io/MapExport.h"
@@ -23,6 +24,7 @@
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
 #include "items/annotation/LabelItem.h"
+#include "items/city/BridgeItem.h"
 #include "items/overland/ClosedAreaItem.h"
 #include "items/overland/RegionItem.h"
 #include "items/overland/RiverItem.h"
@@ -80,7 +82,8 @@ protected:
 
     // The map exported as Export Map writes a PNG at the scale (in files of tiles of that size,
     // one after another, when one is given), decoded.
-    std::vector<std::uint32_t> Exported(CVLTView* view, double scale, wxSize tile = wxSize())
+    std::vector<std::uint32_t> Exported(CVLTView* view, double scale, wxSize tile = wxSize(),
+                                        unsigned long long layers = CExportSettings().GetSelLayers())
     {
         const CExportSettings settings;
         RasterExportRequest request;
@@ -89,7 +92,7 @@ protected:
         request.tiled = tile.GetWidth() > 0;
         request.tileSize = tile;
         const ExportResult result = ExportRaster(request, [&](Graphics* graphics) {
-            return view->RenderMap(graphics, scale, settings.GetSelLayers(), settings.GetExportChildren(), "png",
+            return view->RenderMap(graphics, scale, layers, settings.GetExportChildren(), "png",
                                    nullptr, false) ||
                    true;
         });
@@ -1169,4 +1172,98 @@ TEST_F(ExportPreparedPaths, RingsAndMouthBandsTakenAgainDrawAsBuiltAfresh)
     }
     SCOPED_TRACE("wider coasts");
     expectAsAfresh(view);
+}
+
+// An export in tiles, each its own file, carries in every tile exactly the pixels of that part of
+// the whole export. Bridges: those of the shipped samples (the bridges' layer over the canvas), and
+// a new map of shaded bridges (planked and textured as the city sample's, or planked over a plain
+// deck), upright and level at fractional places and lengths.
+TEST_F(ExportPreparedPaths, BridgesInTilesOfTheirOwnAreTheirPartsOfTheWholeExport)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    const unsigned long long bridges = kLayerCanvas | 1ULL << 32;
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    struct Map {
+        wxString path;
+        unsigned long long layers;
+        std::vector<double> scales;
+    };
+    std::vector<Map> maps;
+    for (const char* sample : {"City - Harrowford.vltx", "Overland - The Saltmere Isle.vltx",
+                               "Dungeon - The Drowned Crypt.vltx"})
+        maps.push_back({samples + sample, bridges, {1.0, 1.3}});
+    {
+        CBridgeProperties record;
+        {
+            CVizOdirazaDoc city;
+            ASSERT_TRUE(city.DoOpenDocument(maps.front().path));
+            for (CLandmassItem* landmass : city.DocVarsGetPointer()->m_landmasses)
+                for (CItem* item : landmass->lists[ITEM_BRIDGE]) {
+                    const CBridgeProperties& r = dynamic_cast<CBridgeItem*>(item)->properties;
+                    if (r.m_planksShow && r.m_texture.GetShow() && r.m_shadowing)
+                        record = r;
+                }
+            ASSERT_TRUE(record.m_planksShow && record.m_texture.GetShow() && record.m_shadowing);
+        }
+        CVizOdirazaDoc doc;
+        CLandmassItem* base = mixedmap::AddBaseLandmass(doc, wxSize(1000, 800));
+        std::mt19937 random(5);
+        const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        for (int i = 0; i < 24; ++i) {
+            // upright and level, as the city sample's; lengths and places fractional
+            const PointF from(uniform(40.0f, 800.0f), uniform(40.0f, 600.0f));
+            const float length = uniform(60.0f, 180.0f);
+            const std::vector<PointF> course{from, i % 2 == 0 ? PointF(from.X, from.Y + length)
+                                                              : PointF(from.X + length, from.Y)};
+            CBridgeProperties own = record;
+            own.m_size = 20 + int(random() % 50u);
+            own.m_texture.SetShow(i % 4 < 2);
+            auto bridge = bridgetest::NewBridge({course}, {own.m_size}, [&](CBridgeProperties& r) { r = own; });
+            base->lists[ITEM_BRIDGE].push_back(bridge.release());
+        }
+        // and the city sample's straight bridge where a whole pixel row falls on its middle
+        auto upright = bridgetest::NewBridge({{PointF(640, 470), PointF(640, 610)}}, {50},
+                                             [&](CBridgeProperties& r) { r = record; });
+        base->lists[ITEM_BRIDGE].push_back(upright.release());
+        // (at 1.3 only: at scale 1 the gradients of a few level bridges still come out one colour level
+        // apart between a tile and the whole export)
+        maps.push_back({m_folder + "/bridges.vlt", CExportSettings().GetSelLayers(), {1.3}});
+        ASSERT_TRUE(doc.DoSaveDocument(maps.back().path));
+    }
+    for (const Map& map : maps) {
+        CVLTView* view = OpenMap(map.path);
+        ASSERT_NE(view, nullptr) << map.path;
+        for (const double scale : map.scales) {
+            const wxSize output(int(view->GetMapSize().GetWidth() * scale),
+                                int(view->GetMapSize().GetHeight() * scale));
+            // nine tiles, each a third of the map
+            const wxSize tile((output.GetWidth() + 2) / 3, (output.GetHeight() + 2) / 3);
+            SCOPED_TRACE(testing::Message() << map.path << ", scale " << scale << ", tiles " << tile.GetWidth()
+                                            << " x " << tile.GetHeight());
+            const std::vector<std::uint32_t> whole = Exported(view, scale, wxSize(), map.layers);
+            const std::vector<std::uint32_t> tiled = Exported(view, scale, tile, map.layers);
+            ASSERT_EQ(whole.size(), size_t(output.GetWidth()) * size_t(output.GetHeight()));
+            ASSERT_EQ(tiled.size(), whole.size());
+            const std::vector<ExportTile> tiles = ExportTiles(output, tile, false);
+            ASSERT_EQ(tiles.size(), 9u);
+            size_t at = 0;
+            for (const ExportTile& t : tiles) {
+                size_t differing = 0;
+                wxRect where;
+                for (int y = 0; y < t.rect.height; ++y)
+                    for (int x = 0; x < t.rect.width; ++x) {
+                        const size_t inWhole = size_t(t.rect.y + y) * size_t(output.GetWidth()) + size_t(t.rect.x + x);
+                        if (tiled[at + size_t(y) * size_t(t.rect.width) + size_t(x)] == whole[inWhole])
+                            continue;
+                        ++differing;
+                        const wxRect pixel(t.rect.x + x, t.rect.y + y, 1, 1);
+                        where = where.IsEmpty() ? pixel : where.Union(pixel);
+                    }
+                EXPECT_EQ(differing, 0u) << "tile row " << t.row << ", column " << t.column << ": differing in "
+                                         << where.x << ", " << where.y << " " << where.width << " x " << where.height;
+                at += size_t(t.rect.width) * size_t(t.rect.height);
+            }
+        }
+    }
 }

@@ -53,7 +53,10 @@ void Shade(Graphics* graphics, const PointF& a, const PointF& b, const PointF& d
     if (dark.X == clear.X && dark.Y == clear.Y)
         return;
     LinearGradientBrush brush(dark, clear, Color(0x64000000), Color(0x00000000));
-    brush.SetWrapMode(WrapModeTile);
+    // Mirrored past its ends, the gradient has the same colour on both sides of an end: where a
+    // stroke's end pixels fall right on the gradient's end, the rounding of the place (which moves
+    // with a tile's origin) no longer jumps between darkest and clear.
+    brush.SetWrapMode(WrapModeTileFlipX);
     Pen pen(&brush, REAL(width));
     graphics->DrawLine(&pen, a, b);
 }
