@@ -6,8 +6,11 @@
 #include <wx/window.h>
 #include "geometry/Utilities.h"
 #include "items/annotation/LabelItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
+#include "items/dungeon/CorridorItem.h"
+#include "items/dungeon/RoomItem.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
@@ -288,6 +291,20 @@ void CVLTView::FinishAddSubItem(CItem* item, CToolSettings* settings, bool close
         int target = -1;
         const bool subtract = settings->DrawMode == 2;
         R = subtract ? receiver->SubtractFromChild(item, target) : receiver->AddToChild(item, target);
+        // the doors and windows of the grown or cut room stand on its new outline, not where a
+        // wall that is now floor (or gone) used to run; the undo step records them so
+        if (target != -1) {
+            RectF doors;
+            CItem* changed = GetItemFromID(target);
+            if (auto* room = dynamic_cast<CRoomItem*>(changed))
+                doors = room->FitDoorsToOutline();
+            else if (auto* corridor = dynamic_cast<CCorridorItem*>(changed))
+                doors = corridor->FitDoorsToOutline();
+            if (!IsEmptyRect(doors)) {
+                receiver->PreRenderCombined(false, wxString(), doors, false);
+                R = UniteDirty(R, doors);
+            }
+        }
         if (m_pDoc != nullptr)
             m_pDoc->DocVarsUpdate(item->GetItemType(), subtract ? UNDO_ACTION_SUBTRACT_FROM : UNDO_ACTION_ADD_TO, R,
                                   std::vector<int>{target});
