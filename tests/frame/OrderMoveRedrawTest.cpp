@@ -76,33 +76,38 @@ TEST_F(OrderMoveRedraw, AGroupMovedInTheOrderIsDrawnAgainWhereverItsMovedMemberL
     CItem* room = List(ITEM_CLOSED_AREA).back();  // the room of L4, picked by its corner
     const PointF roomCorner(room->GetBounds(false).X + 15, room->GetBounds(false).Y + 15);
 
+    // (the items by their ids: an undo gives back new items)
     struct Case {
         const char* name;
         int command;
-        CItem* other;  // the member grouped with L1
-        PointF at;     // where it is clicked
+        int other;   // the member grouped with L1
+        PointF at;   // where it is clicked
         bool moves;
     };
+    const int light1Id = light1->GetItemID();
     const Case cases[] = {
-        {"two lights sent to the back", kToBack, c, Centre(c), true},
-        {"two lights moved backward", kBackward, c, Centre(c), true},
-        {"two lights moved forward", kForward, b, Centre(b), true},
-        {"two lights brought to the front", kToFront, b, Centre(b), true},
-        {"a light and a label sent to the back", kToBack, label, Centre(label), false},
-        {"a light and a room brought to the front", kToFront, room, roomCorner, false},
+        {"two lights sent to the back", kToBack, c->GetItemID(), Centre(c), true},
+        {"two lights moved backward", kBackward, c->GetItemID(), Centre(c), true},
+        {"two lights moved forward", kForward, b->GetItemID(), Centre(b), true},
+        {"two lights brought to the front", kToFront, b->GetItemID(), Centre(b), true},
+        {"a light and a label sent to the back", kToBack, label->GetItemID(), Centre(label), false},
+        {"a light and a room brought to the front", kToFront, room->GetItemID(), roomCorner, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Tap(l1);
         Tap(k.at, true);
-        ASSERT_TRUE(k.other->IsSelected());
+        CItem* other = view->GetItemFromID(k.other);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->IsSelected());
         ASSERT_EQ(2u, view->GetVectorSelectedIDs().size());
         Step(kGroup);
         view->ForcedDeselectAllItems(true);
         Settle(200);
         Tap(l1);
         ASSERT_EQ(2u, view->GetVectorSelectedIDs().size()) << "the click picks the group";
-        ASSERT_EQ(light1, view->GetFirstSelectedItem());
+        ASSERT_NE(view->GetFirstSelectedItem(), nullptr);
+        ASSERT_EQ(light1Id, view->GetFirstSelectedItem()->GetItemID());
         const std::vector<CItem*> order = List(ITEM_LIGHT_SOURCE);
         const std::string grouped = Bytes();
         const wxString groupStep = doc->GetUndoString();
