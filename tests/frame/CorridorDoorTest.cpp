@@ -3,6 +3,7 @@
 // and the view shows what drawing the whole document again shows, after undo and redo as well.
 #include <cmath>
 #include <limits>
+#include "OutlineDistance.h"
 #include "ScreenStaleSupport.h"
 #include "items/core/AppData.h"
 #include "items/dungeon/CorridorItem.h"
@@ -61,26 +62,9 @@ protected:
         ASSERT_NE(Door(), nullptr) << step;
         GraphicsPath floor;
         Corridor()->GetWallCorePath(nullptr, &floor, nullptr, 1.0);
-        floor.Flatten(nullptr, 0.25f);
-        const INT count = floor.GetPointCount();
-        ASSERT_GT(count, 2) << step;
-        std::vector<PointF> points(static_cast<size_t>(count));
-        std::vector<BYTE> types(static_cast<size_t>(count));
-        floor.GetPathPoints(points.data(), count);
-        floor.GetPathTypes(types.data(), count);
+        ASSERT_GT(floor.GetPointCount(), 2) << step;
         const PointF p = Door()->GetPosition();
-        double nearest = std::numeric_limits<double>::max();
-        size_t start = 0;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
-                start = i;
-            const bool last = i + 1 == points.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
-            const PointF a = points[i], b = last ? points[start] : points[i + 1];
-            const double dx = b.X - a.X, dy = b.Y - a.Y, length = dx * dx + dy * dy;
-            double t = length > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length : 0.0;
-            t = std::max(0.0, std::min(1.0, t));
-            nearest = std::min(nearest, std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y));
-        }
+        const double nearest = DistanceToOutline(floor, p);
         EXPECT_LT(nearest, 0.5) << step << ": the door at (" << p.X << ", " << p.Y << ") is " << nearest
                                 << " px from the corridor's wall";
     }

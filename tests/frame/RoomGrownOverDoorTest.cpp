@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include "OutlineDistance.h"
 #include "ScreenStaleSupport.h"
 #include "items/core/AppData.h"
 #include "items/core/parent/ParentItem.h"
@@ -34,32 +35,7 @@ protected:
         return doors == nullptr || doors->size() != 1 ? nullptr : dynamic_cast<CDoorWinItem*>(doors->front());
     }
     // How far the point lies from the room's outline (its wall line).
-    double FromTheWall(PointF p)
-    {
-        GraphicsPath line;
-        line.AddPath(Room()->GetItemPath(), FALSE);
-        line.Flatten(nullptr, 0.25f);
-        const INT count = line.GetPointCount();
-        std::vector<PointF> points(static_cast<size_t>(std::max(count, 0)));
-        std::vector<BYTE> types(points.size());
-        if (count > 0) {
-            line.GetPathPoints(points.data(), count);
-            line.GetPathTypes(types.data(), count);
-        }
-        double nearest = std::numeric_limits<double>::max();
-        size_t start = 0;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
-                start = i;
-            const bool last = i + 1 == points.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
-            const PointF a = points[i], b = last ? points[start] : points[i + 1];
-            const double dx = b.X - a.X, dy = b.Y - a.Y, length = dx * dx + dy * dy;
-            double t = length > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length : 0.0;
-            t = std::max(0.0, std::min(1.0, t));
-            nearest = std::min(nearest, std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y));
-        }
-        return nearest;
-    }
+    double FromTheWall(PointF p) { return DistanceToOutline(*Room()->GetItemPath(), p); }
     void ExpectDoorAt(PointF at, const std::string& step)
     {
         ASSERT_NE(Room(), nullptr) << step;
