@@ -183,13 +183,14 @@ RectF CLabelItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std:
                                  std::vector<CItem*>* landmasses, int landmass, bool reparent)
 {
     const RectF dirty = CItem::FinishDragging(tool, dragKind, moved, landmasses, landmass, reparent);
-    if (PictureForAnotherFraction(GetBounds(false))) {
-        // Moved by a part of a pixel while its picture was kept: drawn again for the fraction now,
-        // here at the release rather than while a parent's picture is being put together.
+    // Moved by a part of a pixel while its picture was kept: drawn again for the fraction now,
+    // here at the release rather than while a parent's picture is being put together.
+    const bool redrawn = PictureForAnotherFraction(GetBounds(false));
+    if (redrawn)
         PreRenderItem(false, wxString(), kEmptyRect);
-        return dirty.Width != 0.0f && dirty.Height != 0.0f ? labeltext::Union(dirty, GetDrawnReach()) : GetDrawnReach();
-    }
-    return dirty.Width != 0.0f && dirty.Height != 0.0f ? labeltext::Union(dirty, GetDrawnReach()) : dirty;
+    if (dirty.Width != 0.0f && dirty.Height != 0.0f)
+        return labeltext::Union(dirty, GetDrawnReach());
+    return redrawn ? GetDrawnReach() : dirty;
 }
 
 // ---------------------------------------------------------------- hit tests and handles

@@ -11,6 +11,7 @@
 #include "gdiplus/Gdiplus.h"
 #include "items/core/DirtyRect.h"
 #include "items/core/LayersItem.h"
+#include "items/dungeon/DoorHolders.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/landmass/LandmassItem.h"
@@ -129,12 +130,8 @@ void CVLTView::MergePaths(BooleanPathOperation operation, wxProgressDialog* prog
             std::vector<CItem*> children;
             first->GetAllChildrenVector(&children);
             for (CItem* child : children) {
-                if (!child->IsSelected())
-                    continue;
-                if (auto* room = dynamic_cast<CRoomItem*>(child))
-                    doors = UniteDirty(doors, room->FitDoorsToOutline());
-                else if (auto* corridor = dynamic_cast<CCorridorItem*>(child))
-                    doors = UniteDirty(doors, corridor->FitDoorsToOutline());
+                if (child->IsSelected())
+                    doors = UniteDirty(doors, FitDoorsOfItem(child));
             }
             if (!IsEmptyRect(doors)) {
                 first->PreRenderCombined(false, wxString(), doors, false);

@@ -9,8 +9,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/LayersItem.h"
-#include "items/dungeon/CorridorItem.h"
-#include "items/dungeon/RoomItem.h"
+#include "items/dungeon/DoorHolders.h"
 #include "items/dungeon/fixtures/StairsItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/overland/RiverItem.h"
@@ -294,12 +293,7 @@ void CVLTView::FinishAddSubItem(CItem* item, CToolSettings* settings, bool close
         // the doors and windows of the grown or cut room stand on its new outline, not where a
         // wall that is now floor (or gone) used to run; the undo step records them so
         if (target != -1) {
-            RectF doors;
-            CItem* changed = GetItemFromID(target);
-            if (auto* room = dynamic_cast<CRoomItem*>(changed))
-                doors = room->FitDoorsToOutline();
-            else if (auto* corridor = dynamic_cast<CCorridorItem*>(changed))
-                doors = corridor->FitDoorsToOutline();
+            const RectF doors = FitDoorsOfItem(GetItemFromID(target));
             if (!IsEmptyRect(doors)) {
                 receiver->PreRenderCombined(false, wxString(), doors, false);
                 R = UniteDirty(R, doors);

@@ -15,6 +15,7 @@
 #include "items/annotation/PartitionItem.h"
 #include "items/core/LayersItem.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/dungeon/DoorHolders.h"
 #include "items/dungeon/CorridorItem.h"
 #include "items/dungeon/RoomItem.h"
 #include "items/dungeon/WallItem.h"
@@ -52,14 +53,7 @@ bool PrunesChildren(ItemType kind)
 void FitDoorsOfPieces(std::initializer_list<CItem*> pieces, RectF* dirty)
 {
     for (CItem* piece : pieces) {
-        RectF area;
-        if (auto* room = dynamic_cast<CRoomItem*>(piece))
-            area = room->FitDoorsToOutline();
-        else if (auto* corridor = dynamic_cast<CCorridorItem*>(piece))
-            area = corridor->FitDoorsToOutline();
-        else if (auto* wall = dynamic_cast<CWallItem*>(piece))
-            area = wall->FitDoorsToOutline();
-        *dirty = UniteDirty(*dirty, area);
+        *dirty = UniteDirty(*dirty, FitDoorsOfItem(piece));
     }
 }
 
