@@ -541,7 +541,10 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
     view->ForcedDeselectAllItems(true);
     Tool(TOOL_SELECT);
     const size_t last = history.size() - 1;
-    for (size_t i = last; i > 0; --i) {
+    // the undo ring keeps its depth less one steps: a longer chain undoes as far as that
+    const size_t kept = size_t(std::max(1, doc->GetUpdateMgr()->GetDepth() - 1));
+    const size_t oldest = last > kept ? last - kept : 0;
+    for (size_t i = last; i > oldest; --i) {
         Step(kUndo);
         const Files now = Now();
         // the first Undo that misses is that of the step at fault: the later ones would only miss by it
@@ -550,9 +553,9 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
             CheckPicture("Undo of " + names[i]);
     }
     Step(kUndo);
-    EXPECT_TRUE(Now() == history.front()) << "an Undo past the first step changed the map";
+    EXPECT_TRUE(Now() == history[oldest]) << "an Undo past the oldest step kept changed the map";
     CheckPicture("all undone");
-    for (size_t i = 1; i <= last; ++i) {
+    for (size_t i = oldest + 1; i <= last; ++i) {
         Step(kRedo);
         const Files now = Now();
         ASSERT_TRUE(now == history[i]) << "Redo of \"" << names[i] << "\"" << Differs(now, history[i]);
