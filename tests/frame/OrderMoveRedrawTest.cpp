@@ -113,19 +113,102 @@ TEST_F(OrderMoveRedraw, AGroupMovedInTheOrderIsDrawnAgainWhereverItsMovedMemberL
         const wxString groupStep = doc->GetUndoString();
         Step(k.command);
         EXPECT_EQ(k.moves, order != List(ITEM_LIGHT_SOURCE));
-        // (two kinds in the selection have no list in common: nothing moves)
+        // (two kinds in the selection have no list in common: nothing moves, and no step is
+        // recorded that the next Undo would take back in place of the grouping)
         EXPECT_EQ(!k.moves, grouped == Bytes());
+        EXPECT_EQ(!k.moves, doc->GetUndoString() == groupStep) << doc->GetUndoString().utf8_str();
         Check(std::string(k.name) + ", the move");
         if (doc->GetUndoString() != groupStep) {
             // (the undo gives back new items in the old order: the file shows it)
             Step(kUndo);
             EXPECT_EQ(grouped, Bytes()) << "the map as grouped";
             Check(std::string(k.name) + ", its undo");
-        } else {
-            EXPECT_FALSE(k.moves) << "a move made no undo step";
         }
         Step(kUndo);  // the grouping
         EXPECT_EQ(before, Bytes()) << "the map before the grouping";
+    }
+}
+
+// A line, a room, and a door on the room's wall with a light inside the room, on a new map. A
+// group of two kinds, picked by a click on one member, is offered none of the four moves, and
+// each move sent all the same (as a shortcut or a script sends it) changes nothing and records
+// no step: the next Undo takes back the grouping.
+class OrderMoveOnANewMap : public stale::Synthesized
+{
+protected:
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    // What Edit > Undo says it takes back.
+    std::string Named() { return std::string(doc->GetUndoString().utf8_str()); }
+};
+
+TEST_F(OrderMoveOnANewMap, AGroupOfTwoKindsMovesNothingAndRecordsNoStep)
+{
+    OpenBlankMap();
+    ASSERT_FALSE(HasFatalFailure());
+    DialogScript answers([](wxDialog* dialog) {
+        return dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr ? int(wxID_OK) : int(wxID_NONE);
+    });
+    Use(TOOL_LINE, PEN_LINE);
+    ClickPath(PointF(100, 650), PointF(200, 670), PointF(300, 690));
+    Use(TOOL_ROOM, kDefaults);
+    Pull(PointF(200, 150), PointF(700, 550));
+    // (the light far enough from the door and the room's corner that its glow takes neither)
+    Use(TOOL_LIGHT, kDefaults);
+    Pull(PointF(620, 480), PointF(621, 481));
+    Choose(TOOL_DOOR_WINDOW, kDefaults);
+    MoveTo(PointF(331, 151));
+    Click(PointF(330, 150));
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle(200);
+    ASSERT_EQ(1u, List(ITEM_LINE).size());
+    ASSERT_EQ(1u, List(ITEM_CLOSED_AREA).size());
+    CParentItem* room = dynamic_cast<CParentItem*>(List(ITEM_CLOSED_AREA).front());
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->GetItemArrayForItem(ITEM_DOOR_WINDOW), nullptr);
+    ASSERT_EQ(1u, room->GetItemArrayForItem(ITEM_DOOR_WINDOW)->size()) << "the door is on the room's wall";
+    ASSERT_EQ(1u, room->GetItemArrayForItem(ITEM_LIGHT_SOURCE)->size()) << "the light is in the room";
+    const std::string before = Bytes();
+
+    struct Case {
+        const char* name;
+        PointF first, second;  // the members clicked
+    };
+    const Case cases[] = {
+        {"a line and a room", PointF(200, 670), PointF(230, 180)},
+        {"a door and a light in a room", PointF(330, 150), PointF(621, 481)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        view->ForcedDeselectAllItems(true);
+        Settle(200);
+        Tap(k.first);
+        Tap(k.second, true);
+        ASSERT_EQ(2u, view->GetVectorSelectedIDs().size());
+        Step(kGroup);
+        const std::string groupStep = Named();
+        ASSERT_EQ("Undo Group Selection", groupStep);
+        view->ForcedDeselectAllItems(true);
+        Settle(200);
+        Tap(k.first);
+        ASSERT_EQ(2u, view->GetVectorSelectedIDs().size()) << "the click picks the group";
+        const std::string grouped = Bytes();
+        for (int command : {kForward, kBackward, kToFront, kToBack}) {
+            SCOPED_TRACE(command);
+            EXPECT_FALSE(Enabled(command)) << "the menu offers a move of two items";
+            Step(command);
+            EXPECT_EQ(groupStep, Named()) << "a move that moved nothing made a step";
+            EXPECT_TRUE(grouped == Bytes()) << "the move changed the map";
+        }
+        Check(std::string(k.name) + ", the moves");
+        Step(kUndo);
+        EXPECT_TRUE(before == Bytes()) << "the Undo after the moves did not take back the grouping";
+        Check(std::string(k.name) + ", the grouping undone");
     }
 }
 

@@ -1,6 +1,7 @@
 // Drawing order of the selection: one selected landmass or child moved forward, backward, to the
 // front or to the back of its list, and the selected features ordered by their bottom edges.
 #include <algorithm>
+#include <vector>
 #include "app/VizOdirazaDoc.h"
 #include "archive/AppServices.h"
 #include "frame/MainFrameEvents.h"
@@ -18,6 +19,17 @@ namespace {
 const PointF kNoPoint(-1.0f, -1.0f);
 
 enum OrderMove : int { ORDER_FORWARD = 0, ORDER_BACKWARD = 1, ORDER_FRONT = 2, ORDER_BACK = 3 };
+
+// Every item below the landmass, each parent's children in the order of their lists: a move in
+// the drawing order changes this sequence.
+std::vector<CItem*> DrawingOrder(CLandmassItem* landmass)
+{
+    std::vector<CItem*> all;
+    landmass->GetAllChildrenVector(&all);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->GetAllChildrenVector(&all);
+    return all;
+}
 
 } // namespace
 
@@ -66,6 +78,7 @@ void CVLTView::ChangeSelectionOrder(int move)
     } else {
         if (towardsFront ? landmass->IsChildInFront() : landmass->IsChildInBack())
             return;
+        const std::vector<CItem*> before = DrawingOrder(landmass);
         RectF rect;
         switch (move) {
         case ORDER_FORWARD: rect = landmass->BringChildForward(); break;
@@ -74,6 +87,15 @@ void CVLTView::ChangeSelectionOrder(int move)
         default: rect = landmass->SendChildtoBack(); break;
         }
         AddToDirtyRegion(rect);
+        // A selection of several kinds has no list in common and nothing moves; the step it
+        // would record changes nothing, and the next Undo would take back that in place of the
+        // edit before it. (An order that looks the same is checked against the stored map, which
+        // holds every list.)
+        if (DrawingOrder(landmass) == before
+            && (m_pDoc == nullptr || m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars))) {
+            TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+            return;
+        }
         CItem* child = landmass->GetFirstSelectedChild();
         kind = child != nullptr ? child->GetItemType() : ITEM_NONE;
         if (GetViewHost().frame != nullptr) {
