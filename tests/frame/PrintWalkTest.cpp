@@ -7,9 +7,12 @@
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "PrintedPages.h"
 #include "PrintToFileOnly.h"
+#include "UserTyping.h"
+#include "dialogs/common/DecimalPoint.h"
 
 namespace {
 
@@ -254,6 +257,120 @@ TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
             EXPECT_NE(kWhite, At(page, 2, 497)) << "the map's last rows";
             EXPECT_EQ(kWhite, At(page, 2, 503)) << "below the map";
         }
+    }
+}
+
+// A scale typed into the layout, then another paper or orientation chosen through its Page Setup:
+// the scale stays as typed (the page set-up measures the page again, it does not choose the
+// scale), and the layout's page count is the number of pages the print then writes on that paper.
+// Centred, the map is centred on the new page; else it stays at the offsets typed. The map is 1500 x 1000 pixels at 300 pixels per
+// inch, printed at 300 dots per inch.
+TEST_F(PrintWalk, PageSetupKeepsATypedScaleAndCountsThePagesThatPrint)
+{
+    struct Case {
+        const char* scale;       // typed into the Scale field
+        wxPaperSize paper;       // chosen in the layout's Page Setup
+        const char* gtkPaper;    // the same paper in the print dialog
+        bool landscape;
+        bool centred;
+        int pages;
+        const char* left = nullptr;  // typed into the Left field, in pixels
+    };
+    const Case cases[] = {
+        {"180", wxPAPER_A4, "iso_a4", false, false, 2},       // 2700 x 1800 on 2479 x 3507 dots
+        {"180", wxPAPER_A4, "iso_a4", true, false, 1},        // across: 3507 x 2479
+        {"333", wxPAPER_LEGAL, "na_legal", false, false, 2},  // 4995 x 3330 on 2545 x 4195
+        {"333", wxPAPER_LEGAL, "na_legal", true, false, 4},   // across: 4195 x 2545
+        {"62.5", wxPAPER_LETTER, "na_letter", true, true, 1}, // 937 x 625, centred across
+        // 2000 pixels in: 3500 across of 3295 on Letter across
+        {"100", wxPAPER_LETTER, "na_letter", true, false, 2, "2000"},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 3, 20);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString before = wxGetCwd();
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("%s %% on paper %d%s%s", c.scale, int(c.paper), c.landscape ? " across" : "",
+                                      c.centred ? ", centred" : "")
+                         .ToStdString());
+        // Each print starts from Letter upright at 100 %.
+        PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+        const wxString work = wxString::Format("%s/setup%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        const wxString pdf = work + "/output.pdf";
+        wxString scaleAfter, countAfter;
+        int setups = 0;
+        PrintThroughLayout(
+            frame, c.gtkPaper, c.landscape, pdf,
+            [&](CPrintLayoutDlg* layout) {
+                if (c.centred)
+                    Tick(layout, 9009);  // Center on page
+                auto* scale = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9014));
+                wxWindow* setup = layout->FindWindow(9008);
+                if (scale == nullptr || setup == nullptr) {
+                    ADD_FAILURE() << "no Scale field or Page Setup button";
+                    return false;
+                }
+                user::TypeInto(scale, c.scale);
+                if (c.left != nullptr)
+                    user::TypeInto(layout->FindWindow(9011), c.left);
+                user::ClickAt(setup, wxPoint(setup->GetSize().x / 2, setup->GetSize().y / 2));
+                PumpUntil([&] { return setups > 0; });
+                scaleAfter = scale->GetValue();
+                // the page count, "/ N", right of the page field
+                for (wxWindow* child : layout->GetChildren())
+                    if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel().StartsWith("/ "))
+                        countAfter = label->GetLabel();
+                return true;
+            },
+            [&](wxDialog* dialog) {
+                auto* pageSetup = dynamic_cast<wxPageSetupDialogBase*>(dialog);
+                if (pageSetup == nullptr)
+                    return int(wxID_OK);
+                ++setups;
+                wxPrintData& data = pageSetup->GetPageSetupDialogData().GetPrintData();
+                data.SetPaperId(c.paper);
+                data.SetOrientation(c.landscape ? wxLANDSCAPE : wxPORTRAIT);
+                return int(wxID_OK);
+            });
+        wxSetWorkingDirectory(before);
+        EXPECT_EQ(1, setups);
+        EXPECT_DOUBLE_EQ(std::atof(c.scale), TypedDoubleEitherPoint(scaleAfter)) << "the Scale field shows " << scaleAfter;
+        EXPECT_NEAR(std::atof(c.scale) / 100.0, view->GetPrintSettings().GetPrintScale(), 1e-9);
+        EXPECT_EQ(c.paper, view->GetPrintSettings().GetPrintData().GetPaperId());
+        if (c.left != nullptr) {
+            EXPECT_DOUBLE_EQ(std::atof(c.left), view->GetPrintSettings().GetXOffset()) << "the Left typed";
+        }
+        ASSERT_TRUE(wxFileExists(pdf));
+        const std::vector<wxImage> pages = RenderedPages(pdf, work);
+        EXPECT_EQ(c.pages, int(pages.size()));
+        EXPECT_EQ(wxString::Format("/ %d", int(pages.size())), countAfter) << "the layout's count against the pages printed";
+        if (!c.centred || pages.empty())
+            continue;
+        // Centred on the sheet the print wrote: as much white left of the map as right of it, above
+        // as below (within the dot of rounding and the point the printer keeps less of the sheet).
+        const wxImage& page = pages[0];
+        ASSERT_GT(page.GetWidth(), page.GetHeight()) << "not printed across";
+        int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x)
+                if (At(page, x, y) != kWhite) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "nothing printed";
+        EXPECT_EQ(937, right - left + 1);
+        EXPECT_NEAR(left, page.GetWidth() - 1 - right, 6) << "left " << left << ", right " << right;
+        EXPECT_NEAR(top, page.GetHeight() - 1 - bottom, 6) << "top " << top << ", bottom " << bottom;
     }
 }
 
