@@ -49,6 +49,7 @@ protected:
         bool landscape = false;
         bool centred = false;
         wxString left{}, top{};
+        double sheetScale = 100.0;  // the print dialog's "Scale:", which shrinks or grows each page
     };
     // What the layout showed after its Page Setup (the Scale field, the page count "/ N", the
     // page set-ups met) and the pages then printed on the same paper, into a folder of the name.
@@ -102,7 +103,8 @@ protected:
                 data.SetPaperId(l.paper);
                 data.SetOrientation(l.landscape ? wxLANDSCAPE : wxPORTRAIT);
                 return int(wxID_OK);
-            });
+            },
+            l.sheetScale);
         wxSetWorkingDirectory(before);
         if (!wxFileExists(pdf)) {
             ADD_FAILURE() << "nothing printed";
@@ -404,7 +406,9 @@ TEST_F(PrintWalk, PageSetupKeepsATypedScaleAndCountsThePagesThatPrint)
 }
 
 // Seeded layouts: a scale of two decimals, offsets typed, a paper and orientation chosen through
-// Page Setup. The page count the layout shows is the number of pages the print writes.
+// Page Setup, and some printed at another scale of the print dialog (which shrinks or grows each
+// page on its sheet, not the layout). The page count the layout shows is the number of pages the
+// print writes.
 TEST_F(PrintWalk, TheLayoutsPageCountIsThePagesPrinted)
 {
     struct Paper {
@@ -435,8 +439,11 @@ TEST_F(PrintWalk, TheLayoutsPageCountIsThePagesPrinted)
             l.left = wxString::Format("%d", left);
             l.top = wxString::Format("%d", top);
         }
-        SCOPED_TRACE(wxString::Format("%s %% on %s%s, left %s, top %s%s", l.scale, paper.gtk,
-                                      l.landscape ? " across" : "", l.left, l.top, l.centred ? ", centred" : "")
+        const double sheetScales[] = {100.0, 50.0, 100.0, 130.0};
+        l.sheetScale = sheetScales[k % 4];
+        SCOPED_TRACE(wxString::Format("%s %% on %s%s, left %s, top %s%s, the print dialog at %g %%", l.scale,
+                                      paper.gtk, l.landscape ? " across" : "", l.left, l.top,
+                                      l.centred ? ", centred" : "", l.sheetScale)
                          .ToStdString());
         PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
         const LaidOut out = LayOutAndPrint(frame, l, wxString::Format("seeded%d", k));
@@ -444,6 +451,19 @@ TEST_F(PrintWalk, TheLayoutsPageCountIsThePagesPrinted)
         ASSERT_FALSE(out.pages.empty());
         EXPECT_EQ(wxString::Format("/ %d", int(out.pages.size())), out.count)
             << "the layout's count against the pages printed";
+        if (l.sheetScale < 100.0) {
+            // the print dialog's scale took: the first page drawn within that part of its sheet
+            const wxImage& page = out.pages[0];
+            const int w = int(page.GetWidth() * l.sheetScale / 100.0) + 2;
+            const int h = int(page.GetHeight() * l.sheetScale / 100.0) + 2;
+            long long inside = 0, outside = 0;
+            for (int y = 0; y < page.GetHeight(); ++y)
+                for (int x = 0; x < page.GetWidth(); ++x)
+                    if (At(page, x, y) != kWhite)
+                        ++(x < w && y < h ? inside : outside);
+            EXPECT_GT(inside, 0);
+            EXPECT_EQ(0, outside) << "dots beyond the scaled page";
+        }
     }
 }
 } // namespace
