@@ -50,6 +50,8 @@ protected:
         bool centred = false;
         wxString left{}, top{};
         double sheetScale = 100.0;  // the print dialog's "Scale:", which shrinks or grows each page
+        // Printed in tiles of these sides (inches) when given, at 100 %, the scale not typed.
+        wxString tileWidth{}, tileHeight{};
     };
     // What the layout showed after its Page Setup (the Scale field, the page count "/ N", the
     // page set-ups met) and the pages then printed on the same paper, into a folder of the name.
@@ -80,7 +82,13 @@ protected:
                     ADD_FAILURE() << "no Scale field or Page Setup button";
                     return false;
                 }
-                user::TypeInto(scale, l.scale);
+                if (l.tileWidth.empty()) {
+                    user::TypeInto(scale, l.scale);
+                } else {
+                    Tick(layout, 9019);  // Print in tiles
+                    user::TypeInto(layout->FindWindow(9021), l.tileWidth);
+                    user::TypeInto(layout->FindWindow(9024), l.tileHeight);
+                }
                 if (!l.left.empty())
                     user::TypeInto(layout->FindWindow(9011), l.left);
                 if (!l.top.empty())
@@ -354,6 +362,9 @@ TEST_F(PrintWalk, PageSetupKeepsATypedScaleAndCountsThePagesThatPrint)
         {{"62.5", wxPAPER_LETTER, "na_letter", true, true}, 1},  // 937 x 625, centred across
         // 2000 pixels in: 3500 across of 3295 on Letter across
         {{"100", wxPAPER_LETTER, "na_letter", true, false, "2000"}, 2},
+        // Tiles of 1800 x 1500 pixels, one on Letter; A6 keeps 1237 pixels across, to which the tile
+        // is cut: two tiles across
+        {{.scale = "100", .paper = wxPAPER_A6, .gtkPaper = "iso_a6", .tileWidth = "6", .tileHeight = "5"}, 2},
     };
     PrintToFileOnly printing;
     CMainFrameWx* frame = MakeMapFrame();
