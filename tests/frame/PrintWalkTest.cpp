@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "PrintedPages.h"
 #include "PrintToFileOnly.h"
+#include "UserTyping.h"
+#include "dialogs/common/DecimalPoint.h"
 
 namespace {
 
@@ -34,6 +38,88 @@ protected:
         auto* field = dynamic_cast<wxTextCtrl*>(layout->FindWindow(id));
         ASSERT_NE(field, nullptr);
         field->SetValue(text);
+    }
+
+    // A layout as a user makes it: the centre box ticked when asked, the scale and any offsets
+    // (pixels) typed, and a paper and orientation chosen through Page Setup.
+    struct Layout {
+        wxString scale;
+        wxPaperSize paper;
+        const char* gtkPaper;  // the same paper in the print dialog
+        bool landscape = false;
+        bool centred = false;
+        wxString left{}, top{};
+        double sheetScale = 100.0;  // the print dialog's "Scale:", which shrinks or grows each page
+        // Printed in tiles of these sides (inches) when given, at 100 %, the scale not typed.
+        wxString tileWidth{}, tileHeight{};
+    };
+    // What the layout showed after its Page Setup (the Scale field, the page count "/ N", the
+    // page set-ups met) and the pages then printed on the same paper, into a folder of the name.
+    struct LaidOut {
+        wxString scale, count;
+        int setups = 0;
+        std::vector<wxImage> pages;
+    };
+    LaidOut LayOutAndPrint(CMainFrameWx* frame, const Layout& l, const wxString& folder)
+    {
+        LaidOut out;
+        const wxString before = wxGetCwd();
+        const wxString work = m_folder + "/" + folder;
+        wxFileName::Mkdir(work);
+        if (!wxSetWorkingDirectory(work)) {
+            ADD_FAILURE() << "cannot work in " << work;
+            return out;
+        }
+        const wxString pdf = work + "/output.pdf";
+        PrintThroughLayout(
+            frame, l.gtkPaper, l.landscape, pdf,
+            [&](CPrintLayoutDlg* layout) {
+                if (l.centred)
+                    Tick(layout, 9009);  // Center on page
+                auto* scale = dynamic_cast<wxTextCtrl*>(layout->FindWindow(9014));
+                wxWindow* setup = layout->FindWindow(9008);
+                if (scale == nullptr || setup == nullptr) {
+                    ADD_FAILURE() << "no Scale field or Page Setup button";
+                    return false;
+                }
+                if (l.tileWidth.empty()) {
+                    user::TypeInto(scale, l.scale);
+                } else {
+                    Tick(layout, 9019);  // Print in tiles
+                    user::TypeInto(layout->FindWindow(9021), l.tileWidth);
+                    user::TypeInto(layout->FindWindow(9024), l.tileHeight);
+                }
+                if (!l.left.empty())
+                    user::TypeInto(layout->FindWindow(9011), l.left);
+                if (!l.top.empty())
+                    user::TypeInto(layout->FindWindow(9010), l.top);
+                user::ClickAt(setup, wxPoint(setup->GetSize().x / 2, setup->GetSize().y / 2));
+                PumpUntil([&] { return out.setups > 0; });
+                out.scale = scale->GetValue();
+                // the page count right of the page field
+                for (wxWindow* child : layout->GetChildren())
+                    if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel().StartsWith("/ "))
+                        out.count = label->GetLabel();
+                return true;
+            },
+            [&](wxDialog* dialog) {
+                auto* pageSetup = dynamic_cast<wxPageSetupDialogBase*>(dialog);
+                if (pageSetup == nullptr)
+                    return int(wxID_OK);
+                ++out.setups;
+                wxPrintData& data = pageSetup->GetPageSetupDialogData().GetPrintData();
+                data.SetPaperId(l.paper);
+                data.SetOrientation(l.landscape ? wxLANDSCAPE : wxPORTRAIT);
+                return int(wxID_OK);
+            },
+            l.sheetScale);
+        wxSetWorkingDirectory(before);
+        if (!wxFileExists(pdf)) {
+            ADD_FAILURE() << "nothing printed";
+            return out;
+        }
+        out.pages = RenderedPages(pdf, work);
+        return out;
     }
 };
 
@@ -257,4 +343,138 @@ TEST_F(PrintWalk, APrintToFileDeclaresThePapersOwnSize)
     }
 }
 
+// A scale typed into the layout, then another paper or orientation chosen through its Page Setup:
+// the scale stays as typed (the page set-up measures the page again, it does not choose the
+// scale), and the layout's page count is the number of pages the print then writes on that paper.
+// Centred, the map is centred on the new page; else it stays at the offsets typed. The map is
+// 1500 x 1000 pixels at 300 pixels per inch, printed at 300 dots per inch.
+TEST_F(PrintWalk, PageSetupKeepsATypedScaleAndCountsThePagesThatPrint)
+{
+    struct Case {
+        Layout layout;
+        int pages;
+    };
+    const Case cases[] = {
+        {{"180", wxPAPER_A4, "iso_a4"}, 2},                      // 2700 x 1800 on 2479 x 3507 dots
+        {{"180", wxPAPER_A4, "iso_a4", true}, 1},                // across: 3507 x 2479
+        {{"333", wxPAPER_LEGAL, "na_legal"}, 2},                 // 4995 x 3330 on 2545 x 4195
+        {{"333", wxPAPER_LEGAL, "na_legal", true}, 4},           // across: 4195 x 2545
+        {{"62.5", wxPAPER_LETTER, "na_letter", true, true}, 1},  // 937 x 625, centred across
+        // 2000 pixels in: 3500 across of 3295 on Letter across
+        {{"100", wxPAPER_LETTER, "na_letter", true, false, "2000"}, 2},
+        // Tiles of 1800 x 1500 pixels, one on Letter; A6 keeps 1237 pixels across, to which the tile
+        // is cut: two tiles across
+        {{.scale = "100", .paper = wxPAPER_A6, .gtkPaper = "iso_a6", .tileWidth = "6", .tileHeight = "5"}, 2},
+    };
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 3, 20);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    int k = 0;
+    for (const Case& c : cases) {
+        const Layout& l = c.layout;
+        SCOPED_TRACE(wxString::Format("%s %% on paper %d%s%s", l.scale, int(l.paper), l.landscape ? " across" : "",
+                                      l.centred ? ", centred" : "")
+                         .ToStdString());
+        // Each print starts from Letter upright at 100 %.
+        PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+        const LaidOut out = LayOutAndPrint(frame, l, wxString::Format("setup%d", k++));
+        EXPECT_EQ(1, out.setups);
+        EXPECT_DOUBLE_EQ(TypedDoubleEitherPoint(l.scale), TypedDoubleEitherPoint(out.scale))
+            << "the Scale field shows " << out.scale;
+        EXPECT_NEAR(TypedDoubleEitherPoint(l.scale) / 100.0, view->GetPrintSettings().GetPrintScale(), 1e-9);
+        EXPECT_EQ(l.paper, view->GetPrintSettings().GetPrintData().GetPaperId());
+        if (!l.left.empty()) {
+            EXPECT_DOUBLE_EQ(TypedDoubleEitherPoint(l.left), view->GetPrintSettings().GetXOffset()) << "the Left typed";
+        }
+        EXPECT_EQ(c.pages, int(out.pages.size()));
+        EXPECT_EQ(wxString::Format("/ %d", int(out.pages.size())), out.count)
+            << "the layout's count against the pages printed";
+        if (!l.centred || out.pages.empty())
+            continue;
+        // Centred on the sheet the print wrote: as much white left of the map as right of it, above
+        // as below (within the dot of rounding and the point the printer keeps less of the sheet).
+        const wxImage& page = out.pages[0];
+        ASSERT_GT(page.GetWidth(), page.GetHeight()) << "not printed across";
+        int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x)
+                if (At(page, x, y) != kWhite) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "nothing printed";
+        EXPECT_EQ(937, right - left + 1);
+        EXPECT_NEAR(left, page.GetWidth() - 1 - right, 6) << "left " << left << ", right " << right;
+        EXPECT_NEAR(top, page.GetHeight() - 1 - bottom, 6) << "top " << top << ", bottom " << bottom;
+    }
+}
+
+// Seeded layouts: a scale of two decimals, offsets typed, a paper and orientation chosen through
+// Page Setup, and some printed at another scale of the print dialog (which shrinks or grows each
+// page on its sheet, not the layout). The page count the layout shows is the number of pages the
+// print writes.
+TEST_F(PrintWalk, TheLayoutsPageCountIsThePagesPrinted)
+{
+    struct Paper {
+        wxPaperSize id;
+        const char* gtk;
+    };
+    const Paper papers[] = {{wxPAPER_LETTER, "na_letter"}, {wxPAPER_A4, "iso_a4"}, {wxPAPER_LEGAL, "na_legal"},
+                            {wxPAPER_A5, "iso_a5"}};
+    PrintToFileOnly printing;
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* doc = SeededMap(frame, 17, 20);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    std::mt19937 random(32);
+    for (int k = 0; k < 8; ++k) {
+        const Paper& paper = papers[random() % 4];
+        const int percent = int(20 + random() % 380);
+        const int hundredths = int(random() % 100);
+        Layout l{wxString::Format("%d.%02d", percent, hundredths), paper.id, paper.gtk, random() % 2 == 1};
+        // the last case centred
+        l.centred = k == 7;
+        if (!l.centred && random() % 3 != 0) {
+            const int left = int(random() % 1500);
+            const int top = int(random() % 1500);
+            l.left = wxString::Format("%d", left);
+            l.top = wxString::Format("%d", top);
+        }
+        const double sheetScales[] = {100.0, 50.0, 100.0, 130.0};
+        l.sheetScale = sheetScales[k % 4];
+        SCOPED_TRACE(wxString::Format("%s %% on %s%s, left %s, top %s%s, the print dialog at %g %%", l.scale,
+                                      paper.gtk, l.landscape ? " across" : "", l.left, l.top,
+                                      l.centred ? ", centred" : "", l.sheetScale)
+                         .ToStdString());
+        PrintToFileAt(view, 1.0, 0, 0, wxPAPER_LETTER, false, true);
+        const LaidOut out = LayOutAndPrint(frame, l, wxString::Format("seeded%d", k));
+        EXPECT_DOUBLE_EQ(TypedDoubleEitherPoint(l.scale), TypedDoubleEitherPoint(out.scale)) << out.scale;
+        ASSERT_FALSE(out.pages.empty());
+        EXPECT_EQ(wxString::Format("/ %d", int(out.pages.size())), out.count)
+            << "the layout's count against the pages printed";
+        if (l.sheetScale < 100.0) {
+            // the print dialog's scale took: the first page drawn within that part of its sheet
+            const wxImage& page = out.pages[0];
+            const int w = int(page.GetWidth() * l.sheetScale / 100.0) + 2;
+            const int h = int(page.GetHeight() * l.sheetScale / 100.0) + 2;
+            long long inside = 0, outside = 0;
+            for (int y = 0; y < page.GetHeight(); ++y)
+                for (int x = 0; x < page.GetWidth(); ++x)
+                    if (At(page, x, y) != kWhite)
+                        ++(x < w && y < h ? inside : outside);
+            EXPECT_GT(inside, 0);
+            EXPECT_EQ(0, outside) << "dots beyond the scaled page";
+        }
+    }
+}
 } // namespace

@@ -76,11 +76,11 @@ inline void PrintToFileAt(CVLTView* view, double scale, int left, int top, wxPap
 
 // File > Print through the layout dialog: once the dialog shows, inLayout sets it up and, when it
 // returns true, the dialog's Print is pressed; the print dialog is answered with the paper and
-// orientation. Waits for the file the print writes.
+// orientation (and the percentage of its "Scale:" field). Waits for the file the print writes.
 // Other dialogs (message boxes, dialogs the layout opens) are answered by other, else OK.
 inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn turn, const wxString& file,
                                const std::function<bool(CPrintLayoutDlg*)>& inLayout,
-                               const std::function<int(wxDialog*)>& other = nullptr)
+                               const std::function<int(wxDialog*)>& other = nullptr, double sheetScale = 100.0)
 {
     DialogScript script([&](wxDialog* dialog) {
         if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
@@ -99,6 +99,7 @@ inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn
         return other ? other(dialog) : int(wxID_OK);
     });
     PrintDialogAnswer answer(paper, turn, PrintDialogAnswer::kPrint);
+    answer.sheetScale = sheetScale;
     wxCommandEvent print(wxEVT_MENU, 8020);
     print.SetEventObject(frame);
     frame->GetEventHandler()->AddPendingEvent(print);
@@ -108,9 +109,10 @@ inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn
 
 inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape, const wxString& file,
                                const std::function<bool(CPrintLayoutDlg*)>& inLayout,
-                               const std::function<int(wxDialog*)>& other = nullptr)
+                               const std::function<int(wxDialog*)>& other = nullptr, double sheetScale = 100.0)
 {
-    PrintThroughLayout(frame, paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, file, inLayout, other);
+    PrintThroughLayout(frame, paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, file, inLayout, other,
+                       sheetScale);
 }
 
 class PrintPagesFixture : public MapFrameFixture

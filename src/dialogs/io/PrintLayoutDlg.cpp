@@ -823,10 +823,22 @@ void CPrintLayoutDlg::OnSetupButtonClick(wxCommandEvent&)
     // A tile no larger than the new page, whether tiling is on or not.
     ClipTilesToPage();
 
+    // Fitted to the page, the map is fitted to the new one. Otherwise the scale and the offsets
+    // the user typed stay (resetting them to 100 % threw the typed layout away); a centred map is
+    // centred on the new page.
+    if (m_fitBox->GetValue()) {
+        UpdateUI(false);
+        wxCommandEvent fit(wxEVT_CHECKBOX, ID_FIT);
+        fit.SetInt(1);
+        OnFitscaleCheckClick(fit);
+        return;
+    }
+    if (m_center)
+        CalculateCenterPosition();
+    CalculateUserSizes();
+    UpdateScaleSettings(0);
     UpdateUI(false);
-    wxCommandEvent fit(wxEVT_CHECKBOX, ID_FIT);
-    fit.SetInt(m_fitBox->GetValue() ? 1 : 0);
-    OnFitscaleCheckClick(fit);
+    UpdatePreview();
 }
 
 void CPrintLayoutDlg::OnCenterCheckClick(wxCommandEvent&)

@@ -428,10 +428,10 @@ TEST_F(PrintLayoutDlgTest, PageSetUpMeasuresThePageAgain)
         EXPECT_EQ(1745, Record().GetTilingWidth());
         EXPECT_EQ("5.82", TextOf(TILE_WIDTH));
         EXPECT_EQ(1500, Record().GetTilingHeight());
-        // the page set-up centres the tile, whatever the centre box shows
+        // with the centre box off the offsets typed stay
         EXPECT_FALSE(Box(CENTER)->GetValue());
         EXPECT_DOUBLE_EQ(0.0, Record().GetXOffset());
-        EXPECT_DOUBLE_EQ(489.5, Record().GetYOffset());
+        EXPECT_DOUBLE_EQ(25.0, Record().GetYOffset());
         EXPECT_EQ("100.00", TextOf(SCALE));
         EXPECT_EQ("/ 4", Pages());
         EXPECT_TRUE(PaperLabel().StartsWith("Paper Size: A5")) << PaperLabel();
@@ -444,6 +444,38 @@ TEST_F(PrintLayoutDlgTest, PageSetUpMeasuresThePageAgain)
         // A6 is 105 mm wide: 1240 dots, of which the printer keeps 1237 (297 points)
         EXPECT_EQ(1237, Record().GetTilingWidth());
         EXPECT_EQ("10.47", TextOf(TILE_WIDTH));
+
+        // centred, the tile is centred on the next paper's page
+        ClickOn(Box(CENTER));
+        answers.paper = wxPAPER_A5;
+        ClickOn(Get<wxWindow>(SETUP));
+        EXPECT_TRUE(Box(CENTER)->GetValue());
+        EXPECT_DOUBLE_EQ(254.0, Record().GetXOffset());
+        EXPECT_DOUBLE_EQ(489.5, Record().GetYOffset());
+        Done();
+    });
+}
+
+// Fitted to the page, a page set-up fits the map to the new page: A5 keeps 1745 x 2479 map pixels,
+// which the 3000 x 1500 map fits at 58.16 % across, centred down.
+TEST_F(PrintLayoutDlgTest, PageSetUpFitsAFittedMapToTheNewPage)
+{
+    PrintDialogsAnswer answers;
+    Open(wxSize(3000, 1500));
+    RunModal(m_dialog.get(), [&] {
+        ClickOn(Box(FIT));
+        ASSERT_EQ("84.85", TextOf(SCALE));
+        // at 300 dots per inch
+        answers.paper = wxPAPER_A5;
+        answers.quality = wxPRINT_QUALITY_LOW;
+        ClickOn(Get<wxWindow>(SETUP));
+        EXPECT_EQ("58.16", TextOf(SCALE));
+        EXPECT_DOUBLE_EQ(0.5816, Record().GetPrintScale());
+        EXPECT_TRUE(Box(FIT)->GetValue());
+        // 3000 x 1500 at 58.16 % is 1744 x 872
+        EXPECT_DOUBLE_EQ(0.5, Record().GetXOffset());
+        EXPECT_DOUBLE_EQ((2479 - 872) * 0.5, Record().GetYOffset());
+        EXPECT_EQ("/ 1", Pages());
         Done();
     });
 }
