@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 #include <vector>
-#include <wx/tglbtn.h>
 #include "ScreenStaleSupport.h"
 #include "UserTyping.h"
 #include "dialogs/newmap/NewMapDlg.h"
