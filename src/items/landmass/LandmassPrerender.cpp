@@ -201,6 +201,7 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
         std::vector<BandRun>* to;
         size_t run;
         bool parent = false, found = false;  // found: its bitmap and rows found already
+        bool off = false;                    // its picture stands off in its box: drawn again
     };
     std::vector<Pending> pending;
     const auto add = [&](std::vector<BandRun>& to, CItem* child, bool river) {
@@ -237,15 +238,18 @@ bool PlanBands(CLandmassItem& land, Bitmap* bitmap, REAL tDx, REAL tDy, const Re
             if (Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent)) {
                 BandRows(p.draw.child, drawn, tDy, plan.height, p.draw);
                 p.found = true;
+                p.off = !dragging && p.draw.child->PictureOffInItsBox();
             }
         }
     });
-    // A shown child without its bitmap makes it as it is first drawn: drawn here, in order, into a
-    // pixel of its own, it has its bitmap for the bands, or draws nothing (no area) and is left out.
+    // A shown child without its bitmap makes it as it is first drawn, and one whose picture a move
+    // across the map's left or top edge left off in its box draws it again (textures are looked up
+    // in the shared library, not on the workers): drawn here, in order, into a pixel of its own,
+    // it has its bitmap for the bands, or draws nothing (no area) and is left out.
     Bitmap scratch(1, 1, PixelFormat32bppPARGB);
     Graphics probe(&scratch);
     for (Pending& p : pending) {
-        if (!p.found) {
+        if (!p.found || p.off) {
             p.draw.child->RenderItem(&probe);
             Bitmap* drawn = DrawnBitmap(p.draw.child, p.parent);
             if (drawn == nullptr)

@@ -364,6 +364,13 @@ void CParentItem::RenderItem(Graphics* graphics)
 {
     if (!visible || graphics == nullptr)
         return;
+    // Pictures kept through a move by whole pixels across the map's left or top edge (a map
+    // setup, its undo or redo) stand a pixel off in their box: drawn again, the item's own and
+    // the combined one (not while dragged, which draws the drag's look).
+    if (!appData.m_bDragging && PictureOffInItsBox()) {
+        PreRenderItem(false, wxString(), kEmptyRect);
+        PreRenderCombined(false, wxString(), kEmptyRect, false);
+    }
     DrawCombinedAt(graphics, GetBoundsWithDangle());
 }
 
