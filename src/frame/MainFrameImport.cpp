@@ -162,7 +162,7 @@ bool OutlineHasShape(GraphicsPath* path, bool area)
     const double ux = (double(far.X) - origin.X) / length;
     const double uy = (double(far.Y) - origin.Y) / length;
     for (const PointF& p : points)
-        if (std::fabs((double(p.X) - origin.X) * uy - (double(p.Y) - origin.Y) * ux) > 1.0e-5 * length)
+        if (std::fabs((double(p.X) - origin.X) * uy - (double(p.Y) - origin.Y) * ux) > 1.0e-6 * length)
             return true;
     return false;
 }
