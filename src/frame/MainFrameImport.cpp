@@ -133,6 +133,49 @@ bool AnyPathHoldsPoints(const std::vector<GraphicsPath*>& paths)
     return false;
 }
 
+// Whether the outline can be drawn as an item: an area needs points off one line, a line two
+// points apart (Bezier control points count: a curve bulging off its chord encloses an area). A
+// path left with only its lines once its arcs are skipped is often neither, as a half disc closed
+// by its arc, which would make a two-point lake.
+bool OutlineHasShape(GraphicsPath* path, bool area)
+{
+    const int n = path != nullptr ? path->GetPointCount() : 0;
+    if (n <= 0)
+        return false;
+    std::vector<PointF> points(static_cast<size_t>(n));
+    path->GetPathPoints(points.data(), n);
+    const PointF origin = points.front();
+    PointF far = origin;
+    double length = 0.0;
+    for (const PointF& p : points) {
+        const double d = std::hypot(double(p.X) - origin.X, double(p.Y) - origin.Y);
+        if (d > length) {
+            length = d;
+            far = p;
+        }
+    }
+    if (!(length > 0.0))
+        return false;
+    if (!area)
+        return true;
+    // off the line through the first point and the point farthest from it, by more than rounding
+    const double ux = (double(far.X) - origin.X) / length;
+    const double uy = (double(far.Y) - origin.Y) / length;
+    for (const PointF& p : points)
+        if (std::fabs((double(p.X) - origin.X) * uy - (double(p.Y) - origin.Y) * ux) > 1.0e-6 * length)
+            return true;
+    return false;
+}
+
+// Whether any path holds a shape for what it is: an area when it closes, else a line.
+bool AnyPathHasShape(const std::vector<GraphicsPath*>& paths, const std::vector<CSVGItemAtribs>& attributes)
+{
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (OutlineHasShape(paths[i], i < attributes.size() && attributes[i].m_closed))
+            return true;
+    return false;
+}
+
 void SimplifyControlPaths(std::vector<GraphicsPath*>* controls)
 {
     CUtilities utilities;
@@ -471,22 +514,14 @@ void CMainFrameWx::NewMapSVGImport()
         notTaken.unwrittenTransforms = parser.GetUnwrittenTransforms();
         notTaken.carriedTransforms = parser.GetCarriedTransforms();
         wxString leftOut = ImportLeftOutMessage(notTaken);
-        if (!AnyPathHoldsPoints(*paths)) {
+        const std::vector<CSVGItemAtribs> attributes = parser.GetPathsAttributes();
+        if (!AnyPathHasShape(*paths, attributes)) {
             wxString message = wxString::Format(_("The file %s holds no paths that can be imported"), path);
             message += malformed.empty() ? wxString(".") : ": " + malformed + ".";
             if (!leftOut.empty())
                 message += " " + leftOut;
             ShowAppMessage(message + " " + _("Nothing was imported."), wxOK | wxICON_ERROR);
             return;
-        }
-        // the dialog lists every path; those without an outline make no item
-        notTaken.shapelessPaths = int(std::count_if(paths->begin(), paths->end(), [](GraphicsPath* p) {
-            return p == nullptr || p->GetPointCount() == 0;
-        }));
-        leftOut = ImportLeftOutMessage(notTaken);
-        if (!malformed.empty()) {
-            const wxString cut = wxString::Format(_("Only the paths before the error were read: %s."), malformed);
-            leftOut = leftOut.empty() ? cut : cut + " " + leftOut;
         }
         const DrawingBounds bounds = BoundsOf(*paths);
         if (!bounds.Finite()) {
@@ -498,17 +533,47 @@ void CMainFrameWx::NewMapSVGImport()
         }
         CSVGImportDlg dialog(m_appSettings.appTheme, nullptr, kDialogId, _("SVG Import Items"), wxDefaultPosition,
                              wxSize(400, 300), kDialogStyle);
-        dialog.SetSVGPathNames(parser.GetPathsAttributes());
+        dialog.SetSVGPathNames(attributes);
         dialog.SetSVGBounds(RectF(0, 0, ShownSide(bounds.Width()), ShownSide(bounds.Height())));
         dialog.SetImportingExisting(view != nullptr);
         if (view != nullptr && doc != nullptr)
             dialog.SetCurrentMapSize(doc->DocVarsGetPointer()->m_mapProperties.m_size);
         if (dialog.ShowModal() != wxID_OK)
             return;
-        const std::vector<CImportProperties> records = dialog.GetSVGProperties();
+        std::vector<CImportProperties> records = dialog.GetSVGProperties();
         const double percent = dialog.GetImportScale();
         if (!ScaleAccepted(percent, bounds.Width(), bounds.Height()))
             return;
+        // The dialog lists every path; one without a shape for the kind it is to become (an area
+        // for a closed one, a line for an open one) makes no item and is told.
+        bool anyImported = false;
+        bool anyChosen = false;
+        notTaken.shapelessPaths = 0;
+        for (size_t i = 0; i < paths->size(); ++i) {
+            CImportProperties* record = i < records.size() ? &records[i] : nullptr;
+            const bool chosen = record != nullptr && record->m_import;
+            const bool area = chosen ? !IsOpenPathKind(record->m_itemType) : i < attributes.size() && attributes[i].m_closed;
+            anyChosen = anyChosen || chosen;
+            if (OutlineHasShape((*paths)[i], area)) {
+                anyImported = anyImported || chosen;
+                continue;
+            }
+            ++notTaken.shapelessPaths;
+            if (chosen)
+                record->m_import = false;
+        }
+        leftOut = ImportLeftOutMessage(notTaken);
+        if (anyChosen && !anyImported) {
+            wxString message = wxString::Format(_("The file %s holds no paths that can be imported as the kinds chosen"),
+                                                path);
+            message += malformed.empty() ? wxString(".") : ": " + malformed + ".";
+            ShowAppMessage(message + " " + leftOut + " " + _("Nothing was imported."), wxOK | wxICON_ERROR);
+            return;
+        }
+        if (!malformed.empty()) {
+            const wxString cut = wxString::Format(_("Only the paths before the error were read: %s."), malformed);
+            leftOut = leftOut.empty() ? cut : cut + " " + leftOut;
+        }
         const double s = percent / 100.0;
         const bool newMap = dialog.GetTargetMap() || view == nullptr;
         // the scale keeps the drawing within the largest map, so the sides are whole pixels of it

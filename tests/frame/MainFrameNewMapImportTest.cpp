@@ -1142,10 +1142,12 @@ TEST_F(NewMapImport, WhatIsNotImportedIsToldInOneMessage)
         std::vector<const char*> unnamed = {};
     };
     const Told cases[] = {
-        // an arc is dropped and its path goes on from where the arc began: its end is joined to nothing
+        // an arc is dropped and its path goes on from where the arc began: its end is joined to
+        // nothing, and the bay, its arcs dropped, is left a line, which makes no landmass
         {mixed,
-         {"2 elliptical arcs", "goes on from where", "2 circles", "1 rectangle", "1 ellipse"},
-         true,
+         {"holds no paths that can be imported", "2 elliptical arcs", "goes on from where", "2 circles",
+          "1 rectangle", "1 ellipse"},
+         false,
          {"joined by"}},
         {towns + ".shp", {"points"}, false},
         {wxString(VLT_TEST_DATA_DIR) + "/io/storms_xyz.shp", {"with Z values"}, false},

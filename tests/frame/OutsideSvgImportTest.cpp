@@ -352,3 +352,84 @@ TEST_F(OutsideSvgImport, EntitiesAreExpandedAndOnesThatExplodeRefuseTheFile)
         EXPECT_NEAR(bounds.Height, 100.0f, 0.5f);
     }
 }
+
+// Editors draw rounded shapes with elliptical arcs, which the import skips: a path whose arcs
+// leave it a mere line where an area is needed (a half disc closed by its arc, written absolute
+// or relative, or an open line given an area's kind), or a point where a line is needed, is
+// listed but makes no item and is told; a path whose arc stands between lines keeps the figure
+// its lines make. A file of nothing but such a path imports nothing, said so, and makes no map.
+TEST_F(OutsideSvgImport, PathsLeftWithoutAShapeByTheirArcsMakeNoItem)
+{
+    const std::string svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" "
+                            "height=\"300\">\n";
+    const std::string pond = "<path id=\"Pond\" d=\"M 200 200 L 300 200 L 300 300 Z\"/>\n";
+    const std::string brook = "<path id=\"Brook\" d=\"M 200 250 L 300 300\"/>\n";
+    struct Case {
+        const char* name;
+        std::string paths;   // the drawing's paths
+        ItemType kind;       // every path becomes one
+        size_t listed;       // the paths the dialog lists (0: refused before it)
+        size_t items;        // the items of the kind made
+        std::vector<const char*> told;   // in the one message
+        std::vector<const char*> untold = {};
+    };
+    const std::vector<Case> cases{
+        {"HalfDisc", pond + "<path id=\"Arc\" d=\"M 0 0 L 100 0 A 50 50 0 0 1 0 0 Z\"/>\n", ITEM_WATER, 2, 1,
+         {"1 elliptical arc", "1 path without an outline"}},
+        {"RelativeHalfDisc", pond + "<path id=\"Arc\" d=\"m 10 10 l 100 0 a 50 50 0 0 1 -100 0 z\"/>\n", ITEM_WATER, 2,
+         1, {"1 elliptical arc", "1 path without an outline"}},
+        {"ArcBackToTheLine", pond + "<path id=\"Arc\" d=\"M 0 0 A 50 50 0 0 1 100 0 L 0 100 Z\"/>\n", ITEM_LANDMASS,
+         2, 1, {"1 elliptical arc", "1 path without an outline"}},
+        {"ArcsOnly", pond + "<path id=\"Arc\" d=\"M 0 0 A 50 50 0 0 1 100 0 A 50 50 0 0 1 0 0 Z\"/>\n", ITEM_WATER, 2,
+         1, {"2 elliptical arcs", "1 path without an outline"}},
+        {"ArcBetweenLines", pond + "<path id=\"Arc\" d=\"M 0 0 L 100 0 A 50 50 0 0 1 100 100 L 0 100 Z\"/>\n",
+         ITEM_WATER, 2, 2, {"1 elliptical arc"}, {"without an outline"}},
+        {"OpenArcBackToItsStart", brook + "<path id=\"Arc\" d=\"M 0 0 a 50 50 0 0 1 100 0 L 0 0\"/>\n", ITEM_RIVER, 2,
+         1, {"1 elliptical arc", "1 path without an outline"}},
+        {"LoneHalfDisc", "<path id=\"Arc\" d=\"M 0 0 L 100 0 A 50 50 0 0 1 0 0 Z\"/>\n", ITEM_WATER, 0, 0,
+         {"holds no paths that can be imported", "1 elliptical arc", "Nothing was imported"}},
+        {"LoneLineAsLandmass", "<path id=\"Arc\" d=\"M 0 0 A 50 50 0 0 1 100 0 L 0 100\"/>\n", ITEM_LANDMASS, 1, 0,
+         {"holds no paths that can be imported as the kinds chosen", "1 elliptical arc", "1 path without an outline",
+          "Nothing was imported"}},
+    };
+    frame = MakeMapFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = TempFile(std::string("Arcs-") + c.name + ".svg");
+        WriteFile(file, svg + c.paths + "</svg>\n");
+        size_t offered = 0;
+        DialogScript script = ImportAnswers(file, &offered, 500, c.kind);
+        const size_t before = DocumentCount();
+        PostImport();
+        PumpUntil([&] { return !script.messages.empty(); });
+        Settle();
+        EXPECT_EQ(offered, c.listed);
+        ASSERT_EQ(script.messages.size(), 1u);
+        for (const char* text : c.told)
+            EXPECT_TRUE(script.messages[0].Contains(text)) << text << " in " << script.messages[0];
+        for (const char* text : c.untold)
+            EXPECT_FALSE(script.messages[0].Contains(text)) << text << " in " << script.messages[0];
+        if (c.items == 0) {
+            EXPECT_EQ(DocumentCount(), before);
+            for (const wxString& seen : script.seen)
+                EXPECT_NE(seen, "CNewMapDlg") << "no new map is offered";
+            continue;
+        }
+        ASSERT_EQ(DocumentCount(), before + 1);
+        CDocVars* vars = Newest()->DocVarsGetPointer();
+        std::vector<CItem*> made;
+        if (c.kind == ITEM_LANDMASS)
+            made.assign(vars->m_landmasses.begin() + 1, vars->m_landmasses.end());
+        else
+            made = vars->m_landmasses.front()->lists[c.kind];
+        EXPECT_EQ(made.size(), c.items);
+        // every item made has a shape: its outline spans both ways (a line for a river)
+        for (CItem* item : made) {
+            RectF bounds;
+            item->GetItemPath()->GetBounds(&bounds);
+            EXPECT_GT(bounds.Width, 1.0f) << item->GetProperties()->m_name.GetName();
+            if (c.kind != ITEM_RIVER)
+                EXPECT_GT(bounds.Height, 1.0f) << item->GetProperties()->m_name.GetName();
+        }
+    }
+}

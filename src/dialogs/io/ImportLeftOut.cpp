@@ -507,8 +507,10 @@ wxString ImportLeftOutMessage(const CImportLeftOut& leftOut)
     add(leftOut.clippings, "clipping or mask (the paths it cuts are imported whole)",
         "clippings or masks (the paths they cut are imported whole)");
     add(leftOut.shapelessPaths,
-        "path without an outline (its data is empty, only moves or only arcs: it is listed but makes no item)",
-        "paths without an outline (their data is empty, only moves or only arcs: they are listed but make no item)");
+        "path without an outline (its data is empty, only moves or only arcs, or what is left of it is a line where "
+        "an area is needed: it is listed but makes no item)",
+        "paths without an outline (their data is empty, only moves or only arcs, or what is left of them is a line "
+        "where an area is needed: they are listed but make no item)");
     add(leftOut.styleRules,
         "rule of a style sheet that hides, moves or clips what it selects (the import applies no style sheet: what "
         "it selects is imported as if the rule were not there)",

@@ -24,7 +24,7 @@ struct CImportLeftOut
     int untranslatedPaths = 0;   // paths beginning with a relative move, which no translation moves (from the reader)
     int unwrittenTransforms = 0;   // paths' translations and scales taken otherwise than written (from the reader)
     int clippings = 0;   // clip paths and masks set on paths or on elements holding them
-    int shapelessPaths = 0;   // paths listed for import whose outline holds no point (from the reader)
+    int shapelessPaths = 0;   // paths listed for import whose outline holds no point, or only a line where the kind needs an area
     int styleRules = 0;   // rules of style sheets that set transforms, clippings, masks or display none
     int referencedPaths = 0;   // paths of clip paths, masks, markers, patterns, symbols and definitions
     int undisplayedPaths = 0;   // paths not displayed (display: none on them or on an element holding them)
