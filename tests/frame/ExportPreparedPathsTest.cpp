@@ -767,8 +767,16 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     struct Export {
         double scale;
         wxSize tile;
+        bool rows = false;  // the tiles cut from drawings of their rows
     };
-    const Export exports[] = {{1.0, wxSize()}, {0.75, wxSize()}, {1.6, wxSize()}, {1.6, wxSize(900, 700)}};
+    const Export exports[] = {{1.0, wxSize()},
+                              {0.75, wxSize()},
+                              {1.6, wxSize()},
+                              {1.6, wxSize(900, 700)},
+                              {1.6, wxSize(900, 700), true}};
+    struct Budget {
+        ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
+    } restore;
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
@@ -795,14 +803,17 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
             view->GetBordersOverlay()->SetVisible(true);
         }
         for (const Export& e : exports) {
-            SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth());
+            SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth()
+                                            << (e.rows ? " in rows" : ""));
+            SetTilesFromOneDrawingBudget(e.rows ? 0 : 512LL * 1024 * 1024);
             const size_t before = CLandmassItem::DrawingsSideBySide();
             const std::vector<std::uint32_t> exported = Exported(view, e.scale, e.tile);
             const size_t sideBySide = CLandmassItem::DrawingsSideBySide() - before;
-            const wxSize output(int(view->GetMapSize().GetWidth() * e.scale),
-                                int(view->GetMapSize().GetHeight() * e.scale));
-            const size_t files = e.tile.GetWidth() > 0 ? ExportTiles(output, e.tile, false).size() : 1;
-            EXPECT_EQ(sideBySide, m < generated ? files : 0u) << "drawings side by side";
+            // one drawing, of the whole output or of each row of tiles
+            const int rows = e.rows ? (int(view->GetMapSize().GetHeight() * e.scale) + e.tile.GetHeight() - 1) /
+                                          e.tile.GetHeight()
+                                    : 1;
+            EXPECT_EQ(sideBySide, m < generated ? size_t(rows) : 0u) << "drawings side by side";
             CLandmassItem::LeaveOutUnmetChildren(false);
             const std::vector<std::uint32_t> oneThread = Exported(view, e.scale, e.tile);
             CLandmassItem::LeaveOutUnmetChildren(true);
