@@ -1,7 +1,8 @@
 // Whole-map export of a 4,096 x 4,096 map holding 1,000 solid-filled shapes: the PNG export
 // (the view's renderer into a bitmap of the output size, then the PNG encoder writing the file)
 // against librsvg rendering our SVG export of the same map into a cairo surface of that size
-// (the document parsed from memory each time), measured in the same run.
+// (the document parsed from memory each time), measured in the same run; and the PNG export in
+// tiles of their own files.
 #include "BenchMapScene.h"
 
 #include <cmath>
@@ -71,6 +72,26 @@ void PngExport(benchmark::State& state)
     }
 }
 
+// The same export in 4 x 4 tiles of their own files: cut from one drawing of the output (range 0)
+// or from drawings of their rows (range 1).
+void TiledPngExport(benchmark::State& state)
+{
+    SetTilesFromOneDrawingBudget(state.range(0) == 0 ? 512LL * 1024 * 1024 : 0);
+    RasterExportRequest request;
+    request.path = folder + "/tiles.png";
+    request.output = wxSize(kSize, kSize);
+    request.tiled = true;
+    request.tileSize = wxSize(kSize / 4, kSize / 4);
+    for (auto _ : state) {
+        const ExportResult result = ExportRaster(request, [](Gdiplus::Graphics* g) {
+            return scene.view->RenderMap(g, 1.0, kMask, true, "png", nullptr, false);
+        });
+        if (result != ExportResult::Written)
+            state.SkipWithError("the tiled PNG export failed");
+    }
+    SetTilesFromOneDrawingBudget(512LL * 1024 * 1024);
+}
+
 void RsvgRender(benchmark::State& state)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
@@ -123,6 +144,7 @@ int main(int argc, char** argv)
                 return false;
             }
             for (auto* bench : {benchmark::RegisterBenchmark("PngExport", PngExport),
+                                benchmark::RegisterBenchmark("TiledPngExport", TiledPngExport)->Arg(0)->Arg(1),
                                 benchmark::RegisterBenchmark("RsvgRender", RsvgRender)})
                 bench->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
             return true;
@@ -130,6 +152,9 @@ int main(int argc, char** argv)
         [](CRatioReporter& reporter) {
             reporter.PrintRatio("PNG export (render and encode) / librsvg rendering our SVG", "PngExport",
                                 "RsvgRender");
+            reporter.PrintRatio("Tiled PNG export from one drawing / whole PNG export", "TiledPngExport/0",
+                                "PngExport");
+            reporter.PrintRatio("Tiled PNG export from rows / whole PNG export", "TiledPngExport/1", "PngExport");
             scene.End();
             wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         });

@@ -1,6 +1,7 @@
 #include "io/MapExport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +31,8 @@ namespace {
 
 // The largest side of an automatically laid out tile.
 constexpr int kAutoTileSide = 8192;
+// The bytes of the largest output whose tiles are cut from one drawing of it.
+std::atomic<long long> g_tilesFromOneDrawing{512LL * 1024 * 1024};
 // The pixel buffer's size must stay within a signed 32-bit byte count.
 constexpr long long kMaxBitmapBytes = 0x7fffffffLL;
 
@@ -466,11 +469,17 @@ private:
     const ExportPixels* outer;
 };
 
-// Renders one region of the output into a bitmap of its size and encodes it: a PNG into a new
-// temporary file beside path (*file) as the bands are done, the others into bytes.
-ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
-                             const std::function<bool()>& cancelled, const wxString& path, Bytes* bytes,
-                             std::unique_ptr<TemporaryFile>* file)
+// One region of the output drawn into a bitmap of its size: a PNG's over memory of its own (the
+// drawing surface's premultiplied form, which its encoder reads in place and the drawing may share
+// out between threads), the others in the straight form their encoders take.
+struct DrawnRegion {
+    wxRect rect;
+    std::unique_ptr<BYTE, void (*)(void*)> memory{nullptr, std::free};
+    std::unique_ptr<Bitmap> bitmap;
+};
+
+ExportResult DrawRegion(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
+                        const std::function<bool()>& cancelled, DrawnRegion* drawn)
 {
     if (rect.width <= 0 || rect.height <= 0)
         return ExportResult::NoBitmap;
@@ -478,69 +487,105 @@ ExportResult RenderAndEncode(const wxRect& rect, const RasterExportRequest& requ
         4LL * rect.width * rect.height > kMaxBitmapBytes)
         return ExportResult::TooLarge;
     const bool png = request.type == FILE_TYPE_PNG;
-    // (the memory of the PNG's pixels, freed after its bitmap)
-    const std::unique_ptr<BYTE, void (*)(void*)> memory(
-        png ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) * std::size_t(rect.height), 4)) : nullptr,
-        std::free);
-    std::unique_ptr<Bitmap> bitmap;
+    drawn->rect = rect;
+    drawn->bitmap.reset();
+    drawn->memory.reset(
+        png ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) * std::size_t(rect.height), 4)) : nullptr);
     try {
-        // PNG draws into the drawing surface's own premultiplied form, which its encoder reads
-        // in place, over memory of its own whose pixels the drawing may share out between
-        // threads; the others into the straight form their encoders take.
-        if (png && memory)
-            bitmap = std::make_unique<Bitmap>(rect.width, rect.height, rect.width * 4, PixelFormat32bppPARGB,
-                                              memory.get());
+        if (png && drawn->memory)
+            drawn->bitmap = std::make_unique<Bitmap>(rect.width, rect.height, rect.width * 4, PixelFormat32bppPARGB,
+                                                     drawn->memory.get());
         else if (!png)
-            bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
+            drawn->bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
     } catch (const std::bad_alloc&) {
         return ExportResult::NoBitmap;
     }
+    Bitmap* bitmap = drawn->bitmap.get();
     if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))
         return ExportResult::NoBitmap;
-    {
-        Graphics graphics(bitmap.get());
-        if (graphics.GetLastStatus() != Ok)
-            return ExportResult::NoBitmap;
-        // Only PNG and TIFF keep transparency: the others start from opaque white.
-        const bool alpha = png || request.type == FILE_TYPE_TIFF;
-        graphics.Clear(Color(alpha ? 0x00FFFFFFU : 0xFFFFFFFFU));
-        graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
-        ExportPixels pixels;
-        pixels.graphics = &graphics;
-        pixels.pixels = memory.get();
-        pixels.width = rect.width;
-        pixels.height = rect.height;
-        pixels.origin = rect.GetPosition();
-        const ExportPixelsOnThread drawing(pixels.pixels != nullptr ? &pixels : nullptr);
-        if (!draw(&graphics))
-            return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
-    }
-    try {
-        if (!png)
-            return EncodeBitmap(bitmap.get(), request, bytes) ? ExportResult::Written : ExportResult::NotWritten;
-        *file = std::make_unique<TemporaryFile>(path);
-        TemporaryFile* out = file->get();
-        if (!out->IsOpen())
-            return ExportResult::NotWritten;
-        const bool encoded = EncodePngBands(bitmap.get(), ResolutionOf(request),
-                                            [out](const std::uint8_t* data, std::size_t size) {
-                                                return out->Write(data, size);
-                                            });
-        return encoded ? ExportResult::Written : ExportResult::NotWritten;
-    } catch (const std::bad_alloc&) {
-        return ExportResult::NotWritten;
-    }
+    Graphics graphics(bitmap);
+    if (graphics.GetLastStatus() != Ok)
+        return ExportResult::NoBitmap;
+    // Only PNG and TIFF keep transparency: the others start from opaque white.
+    const bool alpha = png || request.type == FILE_TYPE_TIFF;
+    graphics.Clear(Color(alpha ? 0x00FFFFFFU : 0xFFFFFFFFU));
+    graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
+    ExportPixels pixels;
+    pixels.graphics = &graphics;
+    pixels.pixels = drawn->memory.get();
+    pixels.width = rect.width;
+    pixels.height = rect.height;
+    pixels.origin = rect.GetPosition();
+    const ExportPixelsOnThread drawing(pixels.pixels != nullptr ? &pixels : nullptr);
+    if (!draw(&graphics))
+        return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
+    return ExportResult::Written;
 }
 
-// Renders, encodes and writes one region of the output under a temporary name beside path: a PNG
-// goes into its file as it is encoded (its bytes are never held whole beside the image), the
-// others are written once their bitmap is gone. False (NotWritten) leaves no temporary file.
-ExportResult RenderAndWrite(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
-                            const std::function<bool()>& cancelled, const wxString& path, wxString* temporary)
+// Encodes the part of a drawn region (output pixels, within it): a PNG into a new temporary file
+// beside path (*file) as the bands are done, the others into bytes.
+ExportResult EncodePart(DrawnRegion& drawn, const wxRect& part, const RasterExportRequest& request,
+                        const wxString& path, Bytes* bytes, std::unique_ptr<TemporaryFile>* file)
+{
+    const bool png = request.type == FILE_TYPE_PNG;
+    Bitmap* whole = drawn.bitmap.get();
+    std::unique_ptr<Bitmap> piece;
+    BitmapData data;
+    bool locked = false;
+    if (part != drawn.rect && !png) {
+        // a copy in the drawing's own form: its encoder reads it as it would read the whole bitmap
+        piece.reset(whole->Clone(Rect(part.x - drawn.rect.x, part.y - drawn.rect.y, part.width, part.height),
+                                 PixelFormat32bppARGB));
+        if (!piece || piece->GetLastStatus() != Ok)
+            return ExportResult::NotWritten;
+    } else if (part != drawn.rect) {
+        // the PNG's part read in place, through a bitmap over the region's rows
+        Rect all(0, 0, drawn.rect.width, drawn.rect.height);
+        if (whole->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+            return ExportResult::NotWritten;
+        locked = true;
+        BYTE* first = static_cast<BYTE*>(data.Scan0) + std::ptrdiff_t(part.y - drawn.rect.y) * data.Stride +
+                      std::ptrdiff_t(part.x - drawn.rect.x) * 4;
+        try {
+            piece = std::make_unique<Bitmap>(part.width, part.height, data.Stride, PixelFormat32bppPARGB, first);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!piece || piece->GetLastStatus() != Ok) {
+            piece.reset();
+            whole->UnlockBits(&data);
+            return ExportResult::NotWritten;
+        }
+    }
+    Bitmap* bitmap = piece ? piece.get() : whole;
+    ExportResult result = ExportResult::NotWritten;
+    try {
+        if (!png) {
+            result = EncodeBitmap(bitmap, request, bytes) ? ExportResult::Written : ExportResult::NotWritten;
+        } else {
+            *file = std::make_unique<TemporaryFile>(path);
+            TemporaryFile* out = file->get();
+            if (out->IsOpen() && EncodePngBands(bitmap, ResolutionOf(request),
+                                                [out](const std::uint8_t* data, std::size_t size) {
+                                                    return out->Write(data, size);
+                                                }))
+                result = ExportResult::Written;
+        }
+    } catch (const std::bad_alloc&) {
+        result = ExportResult::NotWritten;
+    }
+    piece.reset();
+    if (locked)
+        whole->UnlockBits(&data);
+    return result;
+}
+
+// Writes the part of a drawn region into its temporary file beside path.
+ExportResult WritePart(DrawnRegion& drawn, const wxRect& part, const RasterExportRequest& request,
+                       const wxString& path, wxString* temporary)
 {
     Bytes bytes;
     std::unique_ptr<TemporaryFile> file;
-    const ExportResult result = RenderAndEncode(rect, request, draw, cancelled, path, &bytes, &file);
+    const ExportResult result = EncodePart(drawn, part, request, path, &bytes, &file);
     if (result != ExportResult::Written)
         return result;
     if (file)
@@ -551,6 +596,11 @@ ExportResult RenderAndWrite(const wxRect& rect, const RasterExportRequest& reque
 }
 
 } // namespace
+
+void SetTilesFromOneDrawingBudget(long long bytes)
+{
+    g_tilesFromOneDrawing = bytes;
+}
 
 const ExportPixels* ExportPixelsOnThisThread()
 {
@@ -707,18 +757,49 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
         if (ResolveName(name, &files.back()) != NameKind::File)
             return ExportResult::UnusableName;
     }
+    // The tiles are cut from one drawing of the whole output where that stays within a budget,
+    // else from one drawing of their row across the output's whole width: the rasteriser's
+    // anti-aliasing of a pixel row depends on where the shapes' edges begin and end in it, and a
+    // bitmap's sides end the edges they cut there, so a tile drawn at its own size differs from the
+    // whole export along every edge its sides cut. A row cut only at whole pixel rows matches the
+    // whole export but where a stroke's outline is built otherwise for the part it meets (a pixel
+    // or two, one level). Where neither bitmap can be had, each tile is drawn alone.
     std::vector<PendingFile> written;
+    DrawnRegion drawn;
+    const wxRect all(0, 0, request.output.GetWidth(), request.output.GetHeight());
+    bool wholeTried =
+        !request.tiled || tiles.size() < 2 || 4.0 * all.width * all.height > double(g_tilesFromOneDrawing.load());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const ExportTile& tile = tiles[i];
+        if (drawn.bitmap == nullptr || !drawn.rect.Contains(tile.rect)) {
+            ExportResult result = ExportResult::NoBitmap;
+            if (!wholeTried) {
+                wholeTried = true;
+                result = DrawRegion(all, request, draw, cancelled, &drawn);
+            }
+            if ((result == ExportResult::NoBitmap || result == ExportResult::TooLarge) && request.tiled &&
+                tile.rect.width < all.width)
+                result = DrawRegion(wxRect(0, tile.rect.y, all.width, tile.rect.height), request, draw, cancelled,
+                                    &drawn);
+            if (result == ExportResult::NoBitmap || result == ExportResult::TooLarge)
+                result = DrawRegion(tile.rect, request, draw, cancelled, &drawn);
+            if (result != ExportResult::Written) {
+                drawn.bitmap.reset();
+                DiscardFiles(written);
+                return result;
+            }
+        }
         PendingFile file;
         file.path = files[i];
-        const ExportResult result = RenderAndWrite(tile.rect, request, draw, cancelled, file.path, &file.temporary);
+        const ExportResult result = WritePart(drawn, tile.rect, request, file.path, &file.temporary);
         if (result != ExportResult::Written) {
+            drawn.bitmap.reset();
             DiscardFiles(written);
             return result;
         }
         written.push_back(file);
     }
+    drawn.bitmap.reset();
     // A cancel that came while the last file was encoded still keeps every name as it was.
     if (cancelled && cancelled()) {
         DiscardFiles(written);

@@ -92,12 +92,18 @@ std::vector<wxString> ExportNames(const RasterExportRequest& request);
 // to is replaced and the link kept.
 wxString ExportNameProblem(const RasterExportRequest& request);
 
-// Renders and writes the raster export. With tiles every tile is drawn into a bitmap of its own
-// size (the drawing's origin moved to the tile) and written as its own file; a failure or a
-// cancel removes the tiles written before it. cancelled() is asked after a drawing fails, and
+// Renders and writes the raster export. With tiles the whole output is drawn once and every tile
+// cut from it, written as its own file, so that each holds exactly its part of the whole export;
+// an output past the budget below is drawn a row of tiles at a time across its whole width (the
+// drawing's origin moved to the row), and a row too wide for one bitmap draws each of its tiles
+// alone. A failure or a cancel removes the tiles written before it. cancelled() is asked after a drawing fails, and
 // once more when every file is written, before any takes its name.
 ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& draw,
                           const std::function<bool()>& cancelled = nullptr);
+
+// The largest output (bytes of its pixels, 512 MB to start with) whose tiles are cut from one
+// drawing of it.
+void SetTilesFromOneDrawingBudget(long long bytes);
 
 // Writes the SVG export: a writer of the output size, the drawing, then the file.
 ExportResult ExportSvg(const wxString& path, wxSize output, const std::function<void(SvgGraphics*)>& draw,

@@ -140,6 +140,41 @@ protected:
         return exportedAfresh;
     }
 
+    // The export in tiles of that size, each its own file, against the whole export: every tile
+    // must hold exactly the pixels of its part of it.
+    void ExpectTilesAsTheWholeExport(CVLTView* view, double scale, wxSize tile, unsigned long long layers)
+    {
+        const wxSize output(int(view->GetMapSize().GetWidth() * scale), int(view->GetMapSize().GetHeight() * scale));
+        const std::vector<std::uint32_t> whole = Exported(view, scale, wxSize(), layers);
+        const std::vector<std::uint32_t> tiled = Exported(view, scale, tile, layers);
+        ASSERT_EQ(whole.size(), size_t(output.GetWidth()) * size_t(output.GetHeight()));
+        ASSERT_EQ(tiled.size(), whole.size());
+        const std::vector<ExportTile> tiles = ExportTiles(output, tile, false);
+        size_t at = 0;
+        for (const ExportTile& t : tiles) {
+            size_t differing = 0;
+            int worst = 0;
+            wxRect where;
+            for (int y = 0; y < t.rect.height; ++y)
+                for (int x = 0; x < t.rect.width; ++x) {
+                    const size_t inWhole = size_t(t.rect.y + y) * size_t(output.GetWidth()) + size_t(t.rect.x + x);
+                    const std::uint32_t a = tiled[at + size_t(y) * size_t(t.rect.width) + size_t(x)];
+                    const std::uint32_t b = whole[inWhole];
+                    if (a == b)
+                        continue;
+                    ++differing;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+                    const wxRect pixel(t.rect.x + x, t.rect.y + y, 1, 1);
+                    where = where.IsEmpty() ? pixel : where.Union(pixel);
+                }
+            EXPECT_EQ(differing, 0u) << "tile row " << t.row << ", column " << t.column << ": differing in "
+                                     << where.x << ", " << where.y << " " << where.width << " x " << where.height
+                                     << ", by up to " << worst << " levels";
+            at += size_t(t.rect.width) * size_t(t.rect.height);
+        }
+    }
+
     // Tiled print pages at the scale (the first and one further in), one after another.
     std::vector<std::uint32_t> Printed(CVLTView* view, double scale)
     {
@@ -732,8 +767,16 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
     struct Export {
         double scale;
         wxSize tile;
+        bool rows = false;  // the tiles cut from drawings of their rows
     };
-    const Export exports[] = {{1.0, wxSize()}, {0.75, wxSize()}, {1.6, wxSize()}, {1.6, wxSize(900, 700)}};
+    const Export exports[] = {{1.0, wxSize()},
+                              {0.75, wxSize()},
+                              {1.6, wxSize()},
+                              {1.6, wxSize(900, 700)},
+                              {1.6, wxSize(900, 700), true}};
+    struct Budget {
+        ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
+    } restore;
     for (size_t m = 0; m < maps.size(); ++m) {
         CVLTView* view = OpenMap(maps[m]);
         ASSERT_NE(view, nullptr) << maps[m];
@@ -760,14 +803,17 @@ TEST_F(ExportPreparedPaths, ExportsDrawnSideBySideAreTheExportsDrawnOnOneThread)
             view->GetBordersOverlay()->SetVisible(true);
         }
         for (const Export& e : exports) {
-            SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth());
+            SCOPED_TRACE(testing::Message() << maps[m] << ", scale " << e.scale << ", tiles " << e.tile.GetWidth()
+                                            << (e.rows ? " in rows" : ""));
+            SetTilesFromOneDrawingBudget(e.rows ? 0 : 512LL * 1024 * 1024);
             const size_t before = CLandmassItem::DrawingsSideBySide();
             const std::vector<std::uint32_t> exported = Exported(view, e.scale, e.tile);
             const size_t sideBySide = CLandmassItem::DrawingsSideBySide() - before;
-            const wxSize output(int(view->GetMapSize().GetWidth() * e.scale),
-                                int(view->GetMapSize().GetHeight() * e.scale));
-            const size_t files = e.tile.GetWidth() > 0 ? ExportTiles(output, e.tile, false).size() : 1;
-            EXPECT_EQ(sideBySide, m < generated ? files : 0u) << "drawings side by side";
+            // one drawing, of the whole output or of each row of tiles
+            const int rows = e.rows ? (int(view->GetMapSize().GetHeight() * e.scale) + e.tile.GetHeight() - 1) /
+                                          e.tile.GetHeight()
+                                    : 1;
+            EXPECT_EQ(sideBySide, m < generated ? size_t(rows) : 0u) << "drawings side by side";
             CLandmassItem::LeaveOutUnmetChildren(false);
             const std::vector<std::uint32_t> oneThread = Exported(view, e.scale, e.tile);
             CLandmassItem::LeaveOutUnmetChildren(true);
@@ -1226,9 +1272,7 @@ TEST_F(ExportPreparedPaths, BridgesInTilesOfTheirOwnAreTheirPartsOfTheWholeExpor
         auto upright = bridgetest::NewBridge({{PointF(640, 470), PointF(640, 610)}}, {50},
                                              [&](CBridgeProperties& r) { r = record; });
         base->lists[ITEM_BRIDGE].push_back(upright.release());
-        // (at 1.3 only: at scale 1 the gradients of a few level bridges still come out one colour level
-        // apart between a tile and the whole export)
-        maps.push_back({m_folder + "/bridges.vlt", CExportSettings().GetSelLayers(), {1.3}});
+        maps.push_back({m_folder + "/bridges.vlt", CExportSettings().GetSelLayers(), {1.0, 1.3}});
         ASSERT_TRUE(doc.DoSaveDocument(maps.back().path));
     }
     for (const Map& map : maps) {
@@ -1241,29 +1285,49 @@ TEST_F(ExportPreparedPaths, BridgesInTilesOfTheirOwnAreTheirPartsOfTheWholeExpor
             const wxSize tile((output.GetWidth() + 2) / 3, (output.GetHeight() + 2) / 3);
             SCOPED_TRACE(testing::Message() << map.path << ", scale " << scale << ", tiles " << tile.GetWidth()
                                             << " x " << tile.GetHeight());
-            const std::vector<std::uint32_t> whole = Exported(view, scale, wxSize(), map.layers);
-            const std::vector<std::uint32_t> tiled = Exported(view, scale, tile, map.layers);
-            ASSERT_EQ(whole.size(), size_t(output.GetWidth()) * size_t(output.GetHeight()));
-            ASSERT_EQ(tiled.size(), whole.size());
-            const std::vector<ExportTile> tiles = ExportTiles(output, tile, false);
-            ASSERT_EQ(tiles.size(), 9u);
-            size_t at = 0;
-            for (const ExportTile& t : tiles) {
-                size_t differing = 0;
-                wxRect where;
-                for (int y = 0; y < t.rect.height; ++y)
-                    for (int x = 0; x < t.rect.width; ++x) {
-                        const size_t inWhole = size_t(t.rect.y + y) * size_t(output.GetWidth()) + size_t(t.rect.x + x);
-                        if (tiled[at + size_t(y) * size_t(t.rect.width) + size_t(x)] == whole[inWhole])
-                            continue;
-                        ++differing;
-                        const wxRect pixel(t.rect.x + x, t.rect.y + y, 1, 1);
-                        where = where.IsEmpty() ? pixel : where.Union(pixel);
-                    }
-                EXPECT_EQ(differing, 0u) << "tile row " << t.row << ", column " << t.column << ": differing in "
-                                         << where.x << ", " << where.y << " " << where.width << " x " << where.height;
-                at += size_t(t.rect.width) * size_t(t.rect.height);
-            }
+            ASSERT_EQ(ExportTiles(output, tile, false).size(), 9u);
+            ExpectTilesAsTheWholeExport(view, scale, tile, map.layers);
+        }
+    }
+}
+
+// Every layer of the shipped samples exported in nine tiles of their own files: each tile holds
+// exactly its part of the whole export, at the seams too (buildings and their roofs, city walls and
+// towers, the landmasses' coasts, the wind roses, shaded bridges). Outputs past the budget for one
+// drawing are cut from drawings of their rows of tiles across the whole width: the same, but for
+// the shoreline's ring outlines, which the rasteriser builds otherwise for the part of a ring a
+// row meets (a pixel or two a level apart), so that layer is left out there.
+TEST_F(ExportPreparedPaths, SamplesInTilesOfTheirOwnAreTheirPartsOfTheWholeExport)
+{
+    MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
+    PumpFor(100);
+    struct Budget {
+        ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
+    } restore;
+    const unsigned long long all = CExportSettings().GetSelLayers();
+    const unsigned long long noRings = all & ~kLayerShoreline;
+    const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
+    const struct {
+        const char* sample;
+        bool rows;  // the tiles cut from drawings of their rows
+        unsigned long long layers;
+    } cases[] = {
+        {"City - Harrowford.vltx", false, all},          {"Overland - The Saltmere Isle.vltx", false, all},
+        {"Dungeon - The Drowned Crypt.vltx", false, all}, {"City - Harrowford.vltx", true, all},
+        {"Overland - The Saltmere Isle.vltx", true, noRings}, {"Dungeon - The Drowned Crypt.vltx", true, all},
+    };
+    for (const auto& c : cases) {
+        SetTilesFromOneDrawingBudget(c.rows ? 0 : 512LL * 1024 * 1024);
+        CVLTView* view = OpenMap(samples + c.sample);
+        ASSERT_NE(view, nullptr) << c.sample;
+        for (const double scale : {1.0, 1.3}) {
+            const wxSize output(int(view->GetMapSize().GetWidth() * scale),
+                                int(view->GetMapSize().GetHeight() * scale));
+            const wxSize tile((output.GetWidth() + 2) / 3, (output.GetHeight() + 2) / 3);
+            SCOPED_TRACE(testing::Message() << c.sample << (c.rows ? ", in rows" : "") << ", scale " << scale
+                                            << ", tiles " << tile.GetWidth() << " x " << tile.GetHeight());
+            ASSERT_EQ(ExportTiles(output, tile, false).size(), 9u);
+            ExpectTilesAsTheWholeExport(view, scale, tile, c.layers);
         }
     }
 }

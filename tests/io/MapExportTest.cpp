@@ -1,6 +1,7 @@
 // Writing exported maps: each raster type written and read back, tiles, JPEG quality, SVG, and
 // files that cannot be written leaving nothing behind.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <cstdio>
@@ -209,6 +210,62 @@ TEST(MapExport, TiledExportWritesOneFilePerTileWithTheTilesPixels)
     EXPECT_EQ(PixelAt(r2c1.get(), 15, 9).GetValue(), 0xFFC80000u);
 }
 
+// A star of slanted edges crossing every seam of the tiles below, anti-aliased.
+bool DrawStar(Graphics* graphics)
+{
+    graphics->SetSmoothingMode(SmoothingModeAntiAlias);
+    std::vector<PointF> points;
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 3.14159265358979 / 7.0, r = i % 2 == 0 ? 118.0 : 47.0;
+        points.push_back(PointF(REAL(130.3 + r * std::cos(a)), REAL(95.6 + r * std::sin(a))));
+    }
+    SolidBrush brush(Color(230, 40, 120, 200));
+    graphics->FillPolygon(&brush, points.data(), INT(points.size()));
+    Pen pen(Color(255, 90, 30, 10), 2.5f);
+    graphics->DrawPolygon(&pen, points.data(), INT(points.size()));
+    return true;
+}
+
+// The tiles of a lossless export, cut from one drawing of the whole output or from drawings of
+// their rows, hold exactly the pixels of the whole export's file where they are.
+TEST(MapExport, TilesHoldTheWholeExportsPixels)
+{
+    struct Budget {
+        ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
+    } restore;
+    for (const FileType type : {FILE_TYPE_PNG, FILE_TYPE_TIFF, FILE_TYPE_BMP})
+        for (const bool rows : {false, true}) {
+            SCOPED_TRACE(testing::Message() << ExportFormatName(type) << (rows ? ", in rows" : ""));
+            SetTilesFromOneDrawingBudget(rows ? 0 : 512LL * 1024 * 1024);
+            TempFolder folder;
+            RasterExportRequest request;
+            request.type = type;
+            request.output = wxSize(261, 193);
+            request.path = folder.File("whole" + ExportExtension(type));
+            ASSERT_EQ(ExportRaster(request, DrawStar), ExportResult::Written);
+            const auto whole = Load(request.path);
+            ASSERT_TRUE(whole);
+            request.path = folder.File("tiles" + ExportExtension(type));
+            request.tiled = true;
+            request.tileSize = wxSize(70, 61);
+            ASSERT_EQ(ExportRaster(request, DrawStar), ExportResult::Written);
+            const std::vector<ExportTile> tiles = ExportTiles(request.output, request.tileSize, false);
+            ASSERT_EQ(tiles.size(), 16u);
+            for (const ExportTile& t : tiles) {
+                const auto tile = Load(ExportTilePath(request.path, t.row, t.column));
+                ASSERT_TRUE(tile) << t.row << ", " << t.column;
+                ASSERT_EQ(int(tile->GetWidth()), t.rect.width);
+                ASSERT_EQ(int(tile->GetHeight()), t.rect.height);
+                int differing = 0;
+                for (int y = 0; y < t.rect.height; ++y)
+                    for (int x = 0; x < t.rect.width; ++x)
+                        differing += PixelAt(tile.get(), x, y).GetValue() !=
+                                     PixelAt(whole.get(), t.rect.x + x, t.rect.y + y).GetValue();
+                EXPECT_EQ(differing, 0) << "tile row " << t.row << ", column " << t.column;
+            }
+        }
+}
+
 TEST(MapExport, FailuresAndCancelsLeaveNoFile)
 {
     TempFolder folder;
@@ -220,10 +277,15 @@ TEST(MapExport, FailuresAndCancelsLeaveNoFile)
     EXPECT_EQ(ExportRaster(request, DrawItem), ExportResult::NotWritten);
     EXPECT_TRUE(folder.Names().empty());
 
-    // a cancelled drawing in the second tile removes the first tile
+    // a cancelled drawing of the second row of tiles removes the first row's tiles (each row drawn
+    // on its own: the output is past the budget for one drawing)
+    struct Budget {
+        Budget() { SetTilesFromOneDrawingBudget(0); }
+        ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
+    } rows;
     request.path = folder.File("map.png");
     request.tiled = true;
-    request.tileSize = wxSize(20, 30);
+    request.tileSize = wxSize(20, 15);
     int calls = 0;
     const auto cancelSecond = [&](Graphics* g) { return ++calls < 2 && DrawItem(g); };
     EXPECT_EQ(ExportRaster(request, cancelSecond, [] { return true; }), ExportResult::Cancelled);
