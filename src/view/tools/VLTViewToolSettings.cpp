@@ -309,6 +309,19 @@ void CVLTView::ClearSelectionAngles()
     }
 }
 
+RectF CVLTView::GetTypedSizeRect(double* angle)
+{
+    if (angle != nullptr)
+        *angle = 0.0;
+    CItem* item = IsMultiSelection() ? nullptr : GetFirstSelectedItem();
+    const double turned = item != nullptr ? item->GetRotationAngle() : 0.0;
+    if (item == nullptr || turned == 0.0 || !std::isfinite(turned))
+        return GetSelectionRect(false);
+    if (angle != nullptr)
+        *angle = turned;
+    return item->GetBounds(true);
+}
+
 void CVLTView::ScaleSelectionTo(double width, double height)
 {
     if (m_pDoc == nullptr)
@@ -335,14 +348,31 @@ void CVLTView::ScaleSelectionTo(double width, double height)
     const double reach = GetShownShorelineReach();
     const RectF old = GetSelectionRect(false);
     const PointF oldCentre = GetSelectionCentroid();
+    // A single turned item is scaled along its own axes: turned back to the map's axes about its
+    // centre, scaled there and turned again, so that a rectangle stays one. Items that keep their
+    // shape scale alike on both axes, which no turn changes.
+    double angle = 0.0;
+    const RectF size = GetTypedSizeRect(&angle);
+    if (keepShape)
+        angle = 0.0;
     // a factor without a finite value (a flat selection) counts as 1
     auto factor = [](double wanted, double size) {
         const double f = 1.0 + (wanted - size) / size;
         return std::isfinite(f) ? f : 1.0;
     };
+    if (angle != 0.0) {
+        Matrix unturn;
+        unturn.RotateAt(float(-angle), oldCentre);
+        TransformSelection(&unturn, false, keepShape);
+    }
     Matrix scale;
-    scale.Scale(float(factor(width, old.Width)), float(factor(height, old.Height)));
+    scale.Scale(float(factor(width, size.Width)), float(factor(height, size.Height)));
     TransformSelection(&scale, false, keepShape);
+    if (angle != 0.0) {
+        Matrix turn;
+        turn.RotateAt(float(angle), GetSelectionCentroid());
+        TransformSelection(&turn, false, keepShape);
+    }
     const PointF newCentre = GetSelectionCentroid();
     Matrix back;
     back.Translate(oldCentre.X - newCentre.X, oldCentre.Y - newCentre.Y);
