@@ -2,7 +2,6 @@
 // layers tree; the view's life, zoom and status; the mini map and presets; links.
 #include "frame/MainFrameWx.h"
 
-#include <cmath>
 #include <malloc.h>
 #include <algorithm>
 #include <cmath>

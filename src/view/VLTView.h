@@ -1207,6 +1207,7 @@ private:
     void StoreScaleToolSettings(const CScaleToolSettings& record);
     void ClearSelectionAngles();
     void ScaleSelectionTo(double width, double height);
+    bool SelectionKeepsShapeWhenScaled();
 
     // ---------------------------------------------------------------- zoom, map settings and
     // overlay commands, label keys, properties clipboard
