@@ -245,8 +245,9 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
         m_toolOptionsWnd->SetSelectionState(first != nullptr);
         m_toolOptionsWnd->SetTransformScaleMode(view->GetSelectionTransformScaleMode());
         m_toolOptionsWnd->SetMapInfo(map.m_resolution, map.m_worldUnit, map.m_worldUnitValue, map.m_mapUnitValue);
-        // The selection's size as the selection rectangle gives it (not the tight one).
-        const Gdiplus::RectF rect = view->GetSelectionRect(false);
+        // The selection's size as a typed size replaces it: a single turned item's own size,
+        // else the selection rectangle (not the tight one).
+        const Gdiplus::RectF rect = view->GetTypedSizeRect();
         m_selectToolSettings.SetSelectionSize(double(rect.Width), double(rect.Height));
         record = &m_selectToolSettings;
         break;
@@ -351,6 +352,9 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
     std::vector<int> ids;
     CLandmassProperties merged;
     int mergedCount = 0;
+    // The selection's angle, shown by the transform bar: a lone landmass's or the first selected
+    // child's own, the selection box's for several.
+    double angle = 0.0;
     bool several = false;
     bool doneByChild = false;
     const bool baseChildren = count > 0 && landmasses[0]->IsChildSelected();
@@ -365,6 +369,7 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
                 merged = l->GetLandmassProperties();
             else
                 merged + l->GetLandmassProperties();
+            angle = mergedCount == 0 ? l->GetRotationAngle() : view->GetRotationAngle();
             ++mergedCount;
             ids.push_back(l->GetItemID());
         } else if (l->IsChildSelected()) {
@@ -373,6 +378,8 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
                 break;
             }
             CItemProperties* record = l->GetSelectedItemProperties(&ids);
+            if (CItem* child = l->GetFirstSelectedChild())
+                angle = child->GetRotationAngle();
             if (record != nullptr) {
                 // the panel's variant for the selection's kind before the record is shown
                 switch (record->GetItemType()) {
@@ -424,7 +431,15 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
             }
         }
     }
-    // The transform bar follows the selection (its size from the selection rectangle).
+    if (several)
+        angle = view->GetRotationAngle();
+    // The transform bar follows the selection: its angle, and its size (UpdateToolBarOptions). The
+    // view takes what the bar sends next as a change from this record.
+    if (m_appData.m_nToolSubType == TOOL_TRANSFORM) {
+        angle = std::fmod(angle, 360.0);
+        m_selectToolSettings.RotationAngle = std::isfinite(angle) ? (angle < 0.0 ? angle + 360.0 : angle) : 0.0;
+        m_appData.m_scaleToolSettings = m_selectToolSettings;
+    }
     if (m_appData.m_nToolSubType == TOOL_POINTS_EDIT || m_appData.m_nToolSubType == TOOL_TRANSFORM)
         UpdateToolBarOptions(m_appData.m_nToolType, m_appData.m_nToolSubType);
     if (view->GetScrolledWindow() != nullptr)

@@ -204,6 +204,10 @@ public:
     void DeselectAllItems(bool notify, bool redraw, CItem* except);
     CItem* GetFirstSelectedItem();
     Gdiplus::RectF GetSelectionRect(bool tight);
+    // The size that the transform bar shows and that a typed size replaces: a single turned item
+    // is measured along its own axes (angle set to its angle), anything else along the map's
+    // (angle 0) by its selection rectangle.
+    Gdiplus::RectF GetTypedSizeRect(double* angle = nullptr);
     void InvalidateLastPoint();
     void AddMapOverlaysToLayers();
     void ReRenderAll(Gdiplus::RectF rect, bool all, bool canvas, std::vector<int>* ids, UndoRedoAction action,
@@ -1203,6 +1207,7 @@ private:
     void StoreScaleToolSettings(const CScaleToolSettings& record);
     void ClearSelectionAngles();
     void ScaleSelectionTo(double width, double height);
+    bool SelectionKeepsShapeWhenScaled();
 
     // ---------------------------------------------------------------- zoom, map settings and
     // overlay commands, label keys, properties clipboard

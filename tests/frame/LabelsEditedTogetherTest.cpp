@@ -472,3 +472,45 @@ TEST_F(LabelsEditedTogether, APathLabelFollowingARiverRunsAlongIt)
 }
 
 }  // namespace
+
+// A label along a path flipped across: its guide is mirrored about its own centre, the glyphs
+// laid along it again; flipped back, the guide is where it was.
+TEST_F(LabelsEditedTogether, APathLabelFlippedAcrossMirrorsItsGuideInPlace)
+{
+    PathLabel({PointF(560, 420), PointF(430, 330), PointF(300, 400), PointF(180, 360)}, "Long Winding Road");
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    auto* label = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    ASSERT_EQ(label->GetLabelType(), LABEL_TYPE_PATH);
+    const auto guide = [&] {
+        GraphicsPath* path = label->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        return points;
+    };
+    const std::vector<PointF> drawn = guide();
+    ASSERT_GE(drawn.size(), 4u);
+    const PointF centre = label->FindCentroid(nullptr);
+
+    SelectAllLabels();
+    ASSERT_TRUE(label->IsSelected());
+    Menu(8035);
+    label = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    std::vector<PointF> flipped = guide();
+    ASSERT_EQ(flipped.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NEAR(flipped[i].X, 2 * centre.X - drawn[i].X, 0.01f) << "point " << i;
+        EXPECT_NEAR(flipped[i].Y, drawn[i].Y, 0.01f) << "point " << i;
+    }
+    EXPECT_NEAR(label->FindCentroid(nullptr).X, centre.X, 0.01f);
+
+    SelectAllLabels();
+    Menu(8035);
+    label = static_cast<CLabelItem*>(List(ITEM_LABEL).front());
+    const std::vector<PointF> back = guide();
+    ASSERT_EQ(back.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NEAR(back[i].X, drawn[i].X, 0.002f) << "point " << i;
+        EXPECT_NEAR(back[i].Y, drawn[i].Y, 0.002f) << "point " << i;
+    }
+    AgainstFullRenderAtEveryZoom("flipped twice");
+}

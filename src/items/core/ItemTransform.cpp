@@ -9,6 +9,7 @@
 
 #include "geometry/Angles.h"
 #include "items/core/BaseProjection.h"
+#include "items/core/CentroidMemo.h"
 #include "items/core/Item.h"
 #include "items/core/TrimmedPicture.h"
 
@@ -285,10 +286,20 @@ RectF CItem::Flip(bool horizontal, bool vertical)
     Matrix mirror(horizontal ? -1.0f : 1.0f, 0.0f, 0.0f, vertical ? -1.0f : 1.0f, 0.0f, 0.0f);
     Transform(&mirror, false);
 
-    const PointF c1 = FindCentroid(nullptr);
+    // The mirror takes the centroid to its mirror image about the origin; moved back by exactly
+    // that, the centroid stays c0. It is kept as the mirrored outline's centroid: measured
+    // afresh, its approximation differs by a fraction of a pixel, and flipping back would mirror
+    // about that other point, moving the item a little with every pair of flips.
     Matrix back;
-    back.Translate(c0.X - c1.X, c0.Y - c1.Y);
+    back.Translate(horizontal ? 2.0f * c0.X : 0.0f, vertical ? 2.0f * c0.Y : 0.0f);
     Transform(&back, true);
+    GraphicsPath* path = GetItemPath();
+    if (path != nullptr && path->GetPointCount() > 0) {
+        const int kind = static_cast<int>(pathType);
+        centroidmemo::Keep(centroidmemo::KeyOf(*path, kind), c0);
+        centroidMemo[1] = centroidMemo[0];
+        centroidMemo[0] = CentroidMemo{path->GetStamp(), kind, c0};
+    }
 
     dirty = PlainUnion(dirty, GetBounds(false));
     AddAutoLabelRect(&dirty);

@@ -309,10 +309,10 @@ void CVLTView::ClearSelectionAngles()
     }
 }
 
-void CVLTView::ScaleSelectionTo(double width, double height)
+// Labels and single images change their own size when scaled: such a selection is scaled alike
+// on both axes.
+bool CVLTView::SelectionKeepsShapeWhenScaled()
 {
-    if (m_pDoc == nullptr)
-        return;
     auto& list = *Landmasses();
     bool kinds[64] = {};
     bool features[4] = {};
@@ -330,19 +330,57 @@ void CVLTView::ScaleSelectionTo(double width, double height)
     for (int k = 0; k < 64 && onlyLabels; ++k)
         if (kinds[k] && k != ITEM_LABEL)
             onlyLabels = false;
-    const bool keepShape = features[FEATURE_TYPE_SINGLE] || features[FEATURE_TYPE_COMBINED] || onlyLabels;
+    return features[FEATURE_TYPE_SINGLE] || features[FEATURE_TYPE_COMBINED] || onlyLabels;
+}
+
+RectF CVLTView::GetTypedSizeRect(double* angle)
+{
+    if (angle != nullptr)
+        *angle = 0.0;
+    if (Landmasses() == nullptr)
+        return RectF();
+    // a selection scaled alike on both axes is measured as the map's axes give it
+    CItem* item = IsMultiSelection() || SelectionKeepsShapeWhenScaled() ? nullptr : GetFirstSelectedItem();
+    const double turned = item != nullptr ? item->GetRotationAngle() : 0.0;
+    if (item == nullptr || turned == 0.0 || !std::isfinite(turned))
+        return GetSelectionRect(false);
+    if (angle != nullptr)
+        *angle = turned;
+    return item->GetBounds(true);
+}
+
+void CVLTView::ScaleSelectionTo(double width, double height)
+{
+    if (m_pDoc == nullptr)
+        return;
+    auto& list = *Landmasses();
+    const bool keepShape = SelectionKeepsShapeWhenScaled();
 
     const double reach = GetShownShorelineReach();
     const RectF old = GetSelectionRect(false);
     const PointF oldCentre = GetSelectionCentroid();
+    // A single turned item is scaled along its own axes: turned back to the map's axes about its
+    // centre, scaled there and turned again, so that a rectangle stays one.
+    double angle = 0.0;
+    const RectF size = GetTypedSizeRect(&angle);
     // a factor without a finite value (a flat selection) counts as 1
     auto factor = [](double wanted, double size) {
         const double f = 1.0 + (wanted - size) / size;
         return std::isfinite(f) ? f : 1.0;
     };
+    if (angle != 0.0) {
+        Matrix unturn;
+        unturn.RotateAt(float(-angle), oldCentre);
+        TransformSelection(&unturn, false, keepShape);
+    }
     Matrix scale;
-    scale.Scale(float(factor(width, old.Width)), float(factor(height, old.Height)));
+    scale.Scale(float(factor(width, size.Width)), float(factor(height, size.Height)));
     TransformSelection(&scale, false, keepShape);
+    if (angle != 0.0) {
+        Matrix turn;
+        turn.RotateAt(float(angle), GetSelectionCentroid());
+        TransformSelection(&turn, false, keepShape);
+    }
     const PointF newCentre = GetSelectionCentroid();
     Matrix back;
     back.Translate(oldCentre.X - newCentre.X, oldCentre.Y - newCentre.Y);
