@@ -9,6 +9,7 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 #include "ScreenStaleSupport.h"
+#include "items/annotation/LabelItem.h"
 #include "windows/ToolWnd.h"
 
 using namespace Gdiplus;
@@ -195,4 +196,24 @@ TEST_F(FinishDrawing, ADoubleClickOrTheToolsButtonEndsTheItemAsARightClickDoes)
             EXPECT_EQ(Count(row.tool, row.kind), before) << "one undo step takes the item away";
         }
     }
+}
+
+// A label being typed is ended by a click on the label tool's button, as by choosing another tool:
+// the label is made with the text typed, and the next click starts a new one.
+TEST_F(FinishDrawing, TheLabelToolsButtonEndsTheLabelBeingTyped)
+{
+    Open();
+    ASSERT_NE(frame->m_toolWnd, nullptr);
+    Choose(TOOL_LABEL, kDefaults);
+    const size_t before = List(ITEM_LABEL).size();
+    Click(PointF(200, 200));
+    wxUIActionSimulator().Text("Keep");
+    PumpFor(100);
+    Settle();
+    ClickToolButton(TOOL_LABEL);
+    ASSERT_EQ(List(ITEM_LABEL).size(), before + 1) << "the label is made";
+    EXPECT_EQ(static_cast<CLabelItem*>(List(ITEM_LABEL).back())->GetText(), "Keep");
+    EXPECT_FALSE(view->HasUnsavedDrawing()) << "nothing is left being typed";
+    Menu(kUndo);
+    EXPECT_EQ(List(ITEM_LABEL).size(), before) << "one undo step takes the label away";
 }

@@ -486,7 +486,8 @@ bool CVLTView::FinishPathOnDoubleClick()
 bool CVLTView::FinishOnToolChosenAgain(ToolSubType tool, ToolType type)
 {
     const CAppData* data = GetAppData();
-    if (tool != data->m_nToolSubType || type != data->m_nToolType || !IsAddingDrawnItems())
+    // (a label being typed counts: the switch ends it too)
+    if (tool != data->m_nToolSubType || type != data->m_nToolType || !(IsAddingDrawnItems() || HasUnsavedDrawing()))
         return false;
     SetTool(tool, type, true, false, false);
     DeselectAllItems(false, true, nullptr);
