@@ -405,12 +405,6 @@ public:
     void OnRButtonDown(wxMouseEvent& event);
     void OnRButtonUp(wxMouseEvent& event);
     void OnFinishRUP(wxCommandEvent& event);
-    // The item being drawn ended as the user's right click or double click ends it: finished (or
-    // dropped below its least points), nothing selected, the tool announced again.
-    void FinishToolByUser();
-    // A double click with a tool that draws a path by clicks ends the item being drawn; false
-    // when nothing is drawn with it.
-    bool FinishPathOnDoubleClick();
     // The current tool chosen again (its palette button, its key) while an item is drawn with
     // it: the item is finished as choosing another tool would finish it. False when the tool is
     // another or nothing is drawn.
@@ -937,8 +931,7 @@ public:
     void SetDefaultItemNames();
     void GetDefaultName(const wxString& name, ItemType kind);
     int GetTotalNumberOfItem(ItemType kind, bool group) const;
-    // A double click with a path tool ends the item being drawn; with the select or transform
-    // tool it opens the topmost link under it.
+    // A double click with the select or transform tool opens the topmost link under it.
     void OnLButtonDblClk(wxMouseEvent& event);
     // The note editor for a note of the selected item (edit) or a new one; then its notes list.
     void OpenNotesEditDlg(bool edit, int index);
@@ -1091,8 +1084,6 @@ private:
     unsigned char m_nTransformAction = 0;
     // Where the left button went down (snapped): a drag's release measures its move from there.
     Gdiplus::PointF m_ptPressed{0.0f, 0.0f};
-    // A double click ended the item being drawn: its release is not a click of the tool.
-    bool m_bReleaseEndsDoubleClick = false;
     std::vector<Gdiplus::RectF> m_vPlacedFeatureRects;
     // The placed rectangles indexed for the overlap test, with the largest width and height
     // among them; brought up to date with the list before each use.

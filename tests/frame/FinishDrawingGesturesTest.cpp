@@ -1,8 +1,8 @@
-// The gestures that finish an item being drawn with a multi-click tool, as a user makes them in
-// the shown frame: a double click on the last point, a click on the current tool's button in the
-// tools palette, and the tool's own key where it has one. Each makes the item that a right click
-// makes of the same clicks (the same nodes, the last one once), as one undo step, and leaves
-// nothing half drawn.
+// Ending an item being drawn with a multi-click tool, as a user does in the shown frame: a click
+// on the current tool's button in the tools palette, or the tool's own key where it has one, makes
+// the item that a right click makes of the same clicks (the same nodes), as one undo step, and
+// leaves nothing half drawn. A double click on the last point adds that point once and goes on
+// drawing (the right click then ends the item).
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -94,6 +94,7 @@ protected:
         Settle();
         window->SetFocus();
     }
+    bool drawingAfterDoubleClick = false;
     // The points clicked with the tool, the last one ended by the gesture; the nodes of the item
     // made (empty when none was made).
     std::vector<PointF> DrawWith(ToolSubType tool, ItemType kind, int pen, const std::vector<PointF>& points,
@@ -108,7 +109,11 @@ protected:
             Click(points.back());
             Click(points.back(), wxMOUSE_BTN_RIGHT);
             break;
-        case Gesture::DoubleClick: DoubleClick(points.back()); break;
+        case Gesture::DoubleClick:
+            DoubleClick(points.back());
+            drawingAfterDoubleClick = view->IsAddingItems();
+            Click(points.back(), wxMOUSE_BTN_RIGHT);
+            break;
         case Gesture::ToolButton:
             Click(points.back());
             MoveTo(PointF(points.back().X + 40, points.back().Y + 30));
@@ -152,7 +157,7 @@ const Row kRows[] = {
 
 } // namespace
 
-TEST_F(FinishDrawing, ADoubleClickOrTheToolsButtonEndsTheItemAsARightClickDoes)
+TEST_F(FinishDrawing, TheToolsButtonOrKeyEndsTheItemAndADoubleClickAddsItsPointOnce)
 {
     Open();
     ASSERT_NE(frame->m_toolWnd, nullptr);
@@ -169,13 +174,16 @@ TEST_F(FinishDrawing, ADoubleClickOrTheToolsButtonEndsTheItemAsARightClickDoes)
         for (Gesture gesture : {Gesture::DoubleClick, Gesture::ToolButton, Gesture::ToolKey}) {
             if (gesture == Gesture::ToolKey && row.key == 0)
                 continue;
-            const char* how = gesture == Gesture::DoubleClick ? "double click"
+            const char* how = gesture == Gesture::DoubleClick ? "double click, then a right click"
                               : gesture == Gesture::ToolButton ? "tool's button"
                                                                : "tool's key";
             SCOPED_TRACE(std::string(row.name) + ", " + how);
             const size_t before = Count(row.tool, row.kind);
             const std::vector<PointF> nodes = DrawWith(row.tool, row.kind, row.pen, points, gesture, row.key);
             MaybeScreenshot(wxString("finish-") + row.name + "-" + how);
+            if (gesture == Gesture::DoubleClick) {
+                EXPECT_TRUE(drawingAfterDoubleClick) << "the double click neither ends nor drops the item";
+            }
             const bool half = view->IsAddingItems();
             if (half) {
                 // ended here for the next row (the switch finishes it)

@@ -135,8 +135,6 @@ CLinkItem* LinkUnder(std::vector<CItem*>* links, PointF point, const CAppData& d
 void CVLTView::OnLButtonDblClk(wxMouseEvent& event)
 {
     event.Skip();
-    if (FinishPathOnDoubleClick())
-        return;
     const CAppData data = *GetAppData();
     if (data.m_nToolType != TOOL_TYPE_EDIT || (data.m_nToolSubType != TOOL_SELECT && data.m_nToolSubType != TOOL_TRANSFORM))
         return;

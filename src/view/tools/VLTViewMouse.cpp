@@ -2,7 +2,6 @@
 // context menus, moves with their drag and hover branches, and the pan step.
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <wx/menu.h>
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
@@ -150,7 +149,6 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
     CAppData* data = GetAppData();
     CViewHost& host = GetViewHost();
     data->m_bLeftDown = true;
-    m_bReleaseEndsDoubleClick = false;
     if (m_pDoc != nullptr)
         m_pDoc->SetCummulativeUpdateItemType(ITEM_NONE);
     UpdateCtrlShiftAlt(event);
@@ -363,7 +361,7 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
             default: break;
             }
         }
-    } else if (data->m_nToolType == TOOL_TYPE_CREATE && !std::exchange(m_bReleaseEndsDoubleClick, false)) {
+    } else if (data->m_nToolType == TOOL_TYPE_CREATE) {
         switch (tool) {
         case TOOL_LANDMASS: ProcessLandmassToolLUp(P); break;
         case TOOL_RIVER: ProcessRiverToolLUp(P); break;
@@ -447,40 +445,10 @@ void CVLTView::OnFinishRUP(wxCommandEvent& event)
         ProcessZoom(P, false);
         return;
     }
-    FinishToolByUser();
-}
-
-void CVLTView::FinishToolByUser()
-{
-    const CAppData* data = GetAppData();
     SetTool(data->m_nToolSubType, data->m_nToolType, true, false, true);
     DeselectAllItems(false, true, nullptr);
     PostToolReannounce();
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
-}
-
-bool CVLTView::FinishPathOnDoubleClick()
-{
-    const CAppData* data = GetAppData();
-    const int tool = data->m_nToolSubType;
-    // (a building's outline and a wall tower are not ended this way: the switch keeps no polygon
-    // building, and a tower is placed by its click)
-    if (data->m_nToolType != TOOL_TYPE_CREATE || data->m_bSpaceDown || data->m_bMiddlePan || !IsPathDragTool(tool) ||
-        tool == TOOL_BUILDING || tool == TOOL_WALL_TOWER)
-        return false;
-    const CToolSettings* settings = GetToolSettingsOf(ToolSubType(tool));
-    CItem* item = GetToolItemOf(ToolSubType(tool));
-    // a primitive shape is made by its own press and release
-    if (settings == nullptr || settings->PenType == PEN_SHAPE || item == nullptr)
-        return false;
-    GraphicsPath* path = item->GetItemPath();
-    if ((path == nullptr || path->GetPointCount() == 0) && !item->IsStartingPointValid())
-        return false;
-    // The first click of the double click has added its point (toolkits send no press for the
-    // second one); the release that follows belongs to the finished item and adds nothing.
-    FinishToolByUser();
-    m_bReleaseEndsDoubleClick = true;
-    return true;
 }
 
 bool CVLTView::FinishOnToolChosenAgain(ToolSubType tool, ToolType type)
