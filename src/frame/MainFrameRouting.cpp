@@ -284,7 +284,15 @@ void CMainFrameWx::UpdateToolBarOptions(ToolType type, ToolSubType tool)
 
 void CMainFrameWx::OnToolSelection(wxCommandEvent& event)
 {
-    ToolSelection(ToolSubType(event.GetInt()), ToolType(event.GetExtraLong()), false, event.GetString() == "1");
+    const ToolSubType tool = ToolSubType(event.GetInt());
+    const ToolType type = ToolType(event.GetExtraLong());
+    // The palette's button of the current tool clicked again ends the item being drawn with it, as
+    // choosing another tool does; the view's own requests for the current tool (its settings
+    // followed while it draws) leave the item as it is.
+    CVLTView* view = GetCurrentView();
+    if (view != nullptr && m_toolWnd != nullptr && event.GetEventObject() == m_toolWnd)
+        view->FinishOnToolChosenAgain(tool, type);
+    ToolSelection(tool, type, false, event.GetString() == "1");
 }
 
 void CMainFrameWx::OnSettingsChange(wxCommandEvent& event)

@@ -409,6 +409,10 @@ public:
     void OnRButtonDown(wxMouseEvent& event);
     void OnRButtonUp(wxMouseEvent& event);
     void OnFinishRUP(wxCommandEvent& event);
+    // The current tool chosen again (its palette button, its key) while an item is drawn with
+    // it: the item is finished as choosing another tool would finish it. False when the tool is
+    // another or nothing is drawn.
+    bool FinishOnToolChosenAgain(ToolSubType tool, ToolType type);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void ProcessPanDrag(Gdiplus::PointF point);

@@ -165,6 +165,8 @@ void CToolWnd::ToolClicked(int tool, int kind)
     auto* event = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
     event->SetInt(tool);
     event->SetExtraLong(kind);
+    // the palette as the sender: the frame tells a click from the view's own requests
+    event->SetEventObject(this);
     wxQueueEvent(top, event);
 }
 

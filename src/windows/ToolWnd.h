@@ -1,10 +1,11 @@
 #pragma once
 // The tools palette: one bitmap toggle button per tool (41, one per tool value 0-40) in four
 // collapsible groups. A click presses its button alone and posts UWM_TOOL_SELECTION (Int the
-// tool, ExtraLong its kind: 0 editing, 1 creation) to the top window, also for the pressed
-// button; the main frame calls SelectTool back with the tool that really is current. The
-// palette keeps its docking pane and floating frame as large as its contents; docked in a frame
-// too low for them, it takes the height the frame has below its top and scrolls.
+// tool, ExtraLong its kind: 0 editing, 1 creation; the palette as its event object) to the top
+// window, also for the pressed button, whose click ends the item being drawn with its tool; the
+// main frame calls SelectTool back with the tool that really is current. The palette keeps its
+// docking pane and floating frame as large as its contents; docked in a frame too low for them,
+// it takes the height the frame has below its top and scrolls.
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>

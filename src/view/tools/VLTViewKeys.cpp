@@ -132,6 +132,8 @@ void CVLTView::OnKeyDown(wxKeyEvent& event)
         }
         for (const LetterTool& row : kLetterTools)
             if (row.key == key) {
+                // the current tool's key ends the item being drawn, as another tool's key would
+                FinishOnToolChosenAgain(row.tool, row.type);
                 if (wxEvtHandler* frame = GetViewHost().frame) {
                     auto* select = new wxCommandEvent(UWM_TOOL_SELECTION, 0);
                     select->SetInt(int(row.tool));

@@ -451,6 +451,17 @@ void CVLTView::OnFinishRUP(wxCommandEvent& event)
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, PointF(-1.0f, -1.0f));
 }
 
+bool CVLTView::FinishOnToolChosenAgain(ToolSubType tool, ToolType type)
+{
+    const CAppData* data = GetAppData();
+    // (a label being typed counts: the switch ends it too)
+    if (tool != data->m_nToolSubType || type != data->m_nToolType || !(IsAddingDrawnItems() || HasUnsavedDrawing()))
+        return false;
+    SetTool(tool, type, true, false, false);
+    DeselectAllItems(false, true, nullptr);
+    return true;
+}
+
 void CVLTView::OnContextMenu(wxContextMenuEvent& event)
 {
     if (GetViewHost().frame == nullptr || m_pMapWindow == nullptr)
