@@ -374,6 +374,11 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     for (CLandmassItem* landmass : vars->m_landmasses)
         landmass->AddUndrawnIds(ids, doc->GetUpdateMgr()->GetReadsBeforeLastRead());
     Gdiplus::RectF rect = CornerUnion(before, vars->GetUndoRedoParams().dirty);
+    // Where the selection's boxes stood the pictures were composed while it was selected (a
+    // light's selection composes the room around it): the read-back passes over those items, so
+    // that area is composed again from their pictures too, not only shown again.
+    if (!(rect.Width == 0 && rect.Height == 0) && selectionBefore.Width > 0 && selectionBefore.Height > 0)
+        rect = CornerUnion(rect, selectionBefore);
     TakeInLegends(*vars, rect, ids);
     view->ReCalculateShoreline(rect);
     if (target == UNDO_TARGET_MAP)

@@ -593,6 +593,8 @@ const ChainCase kChains[] = {
     // (the dungeon's chain pastes a lone door, the overland's turns the wind rose)
     {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 11, 24},
     {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 14, 24},
+    // (an Undo of a label's colour while a light in a room is selected: the room composed again)
+    {"DungeonLightPicked", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7506, 24},
     {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 32, 24},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
