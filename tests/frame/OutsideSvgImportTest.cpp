@@ -428,8 +428,9 @@ TEST_F(OutsideSvgImport, PathsLeftWithoutAShapeByTheirArcsMakeNoItem)
             RectF bounds;
             item->GetItemPath()->GetBounds(&bounds);
             EXPECT_GT(bounds.Width, 1.0f) << item->GetProperties()->m_name.GetName();
-            if (c.kind != ITEM_RIVER)
+            if (c.kind != ITEM_RIVER) {
                 EXPECT_GT(bounds.Height, 1.0f) << item->GetProperties()->m_name.GetName();
+            }
         }
     }
 }
