@@ -867,6 +867,8 @@ void CMainFrameWx::OnActivateView(wxCommandEvent& event)
         const ToolType type = m_appData.m_nToolType;
         view->DeselectAllItems(true, false, nullptr);
         view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
+        // the palette lists the presets of the map now in front, not of the one made or opened last
+        SetPresetTheme(doc->GetMapTheme().GetName());
         if (m_presetPaletteWnd != nullptr)
             m_presetPaletteWnd->Refresh(true);
         if (m_propertiesWnd != nullptr)

@@ -1,6 +1,7 @@
 // What the main frame hands the presets palette: a saved preset's theme reloaded, and a creation
 // tool's kind with the view's recent presets, showing the theme of the last of them.
 #include <utility>
+#include <wx/aui/tabmdi.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
@@ -241,6 +242,78 @@ TEST_F(MapFrameFixture, PresetPaletteShowsTheThemeChosenForANewMapOrMyThemeForTh
         EXPECT_EQ(offered, (std::vector<wxString> {"Default Theme", "Dungeon", "My Theme", "Overland"}));
         EXPECT_EQ(doc->GetMapTheme().GetName(), c.mapTheme);
         EXPECT_EQ(palette->GetTheme(), c.shown);
+        EXPECT_EQ(palette->GetLabel(), "Canvas Presets");
+    }
+}
+
+namespace {
+
+// File > New with the theme folder chosen in the new-map dialog; the map made, once its view is up.
+CVizOdirazaDoc* NewMapOfTheme(CMainFrameWx* frame, const wxString& entry)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CNewMapDlg*>(dialog) == nullptr)
+            return int(wxID_OK);
+        dialog->CallAfter([&, dialog] {
+            auto* themes = dynamic_cast<wxChoice*>(dialog->FindWindow(9023));
+            if (themes == nullptr || !themes->SetStringSelection(entry)) {
+                ADD_FAILURE() << "the new-map dialog offers no " << entry;
+                return;
+            }
+            wxCommandEvent chosen(wxEVT_CHOICE, themes->GetId());
+            chosen.SetEventObject(themes);
+            chosen.SetInt(themes->GetSelection());
+            chosen.SetString(themes->GetStringSelection());
+            themes->GetEventHandler()->ProcessEvent(chosen);
+            FillNewMapDialog(dialog, 800, 600);
+        });
+        return int(wxID_NONE);
+    });
+    const std::size_t before = manager->GetDocumentsVector().size();
+    SendMenuCommand(frame, wxID_NEW);
+    PumpUntil([&] {
+        auto* view = dynamic_cast<CVLTView*>(manager->GetCurrentView());
+        return manager->GetDocumentsVector().size() > before && view != nullptr && view->IsInitialized();
+    });
+    Settle();
+    if (manager->GetDocumentsVector().size() <= before)
+        return nullptr;
+    return dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+}
+
+} // namespace
+
+// Two maps of different themes open: the user's pick of either map's tab shows that map's theme
+// in the palette, back and forth (it kept the theme of the map made last).
+TEST_F(MapFrameFixture, PresetPaletteShowsTheThemeOfTheMapWhoseTabIsPicked)
+{
+    for (const char* theme : {"City", "Dungeon", "My Theme"})
+        wxFileName::Mkdir(GetVLTFolder(VLT_FOLDER_THEMES) + theme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    CMainFrameWx* frame = MakeMapFrame();
+    frame->GetAppData()->m_nToolSubType = TOOL_SELECT;
+    frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
+    CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+    ASSERT_NE(palette, nullptr);
+    palette->ReLoadAllPresets();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+
+    CVizOdirazaDoc* dungeon = NewMapOfTheme(frame, "Dungeon");
+    ASSERT_NE(dungeon, nullptr);
+    ASSERT_EQ(palette->GetTheme(), "Dungeon");
+    CVizOdirazaDoc* city = NewMapOfTheme(frame, "City");
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(palette->GetTheme(), "City");
+
+    for (CVizOdirazaDoc* picked : {dungeon, city, dungeon}) {
+        const wxString theme = picked->GetMapTheme().GetName();
+        SCOPED_TRACE(theme.ToStdString());
+        auto* tab = dynamic_cast<wxAuiMDIChildFrame*>(picked->GetFirstView()->GetFrame());
+        ASSERT_NE(tab, nullptr);
+        tab->Activate();
+        ASSERT_TRUE(PumpUntil([&] { return manager->GetCurrentDocument() == picked; }));
+        Settle();
+        EXPECT_EQ(palette->GetTheme().ToStdString(), theme.ToStdString());
         EXPECT_EQ(palette->GetLabel(), "Canvas Presets");
     }
 }

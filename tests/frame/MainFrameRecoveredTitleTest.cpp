@@ -1,12 +1,16 @@
 // A recovered map loses its recovery mark once saved: File > Save and File > Save As title it by
 // its file, in the document, its tab and the frame's title bar. A recovered map that was never
 // saved is offered under the name it had before the crash.
+#include <algorithm>
+#include <vector>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include "FrameDriving.h"
 #include "RecoveryDriving.h"
 #include "app/DataRecovery.h"
+#include "dialogs/app/StartupDlg.h"
 #include "dialogs/common/QuestionDlg.h"
+#include "frame/MainFrameEvents.h"
 #include "view/VLTView.h"
 #include "windows/PresetPaletteWnd.h"
 
@@ -232,3 +236,60 @@ TEST_F(MapFrameFixture, ARecoveredMapShowsItsThemeInThePresetsPalette)
 }
 
 } // namespace
+
+// Two never-saved maps left by a killed run, the program started again with its start-up dialog
+// on: once the user recovers them, the two recovered maps are all that is open, and no start-up
+// dialog comes up (its New map would add an empty Untitled map beside them).
+TEST_F(MapFrameFixture, StartingAfterACrashOpensOnlyTheRecoveredMaps)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    std::vector<CVizOdirazaDoc*> maps = {NewBlankMap(frame, 900, 600, 1), NewBlankMap(frame, 900, 600, 2)};
+    ASSERT_NE(maps[0], nullptr);
+    ASSERT_NE(maps[1], nullptr);
+    {
+        CDataRecovery killed(kAllOptions, kHour);
+        ASSERT_TRUE(killed.Initialize(m_folder + "/recovery"));
+        for (CVizOdirazaDoc* doc : maps) {
+            killed.CreateDocumentInfo(doc);
+            doc->Modify(true);
+            ASSERT_TRUE(killed.AutosaveDocumentInfo(doc, 1));
+            doc->Modify(false);
+        }
+        manager->CloseDocuments(true);
+        PumpFor(100);
+        ASSERT_TRUE(killed.SaveOpenDocumentList());
+    }
+    ASSERT_TRUE(manager->GetDocumentsVector().empty());
+
+    int startupDialogs = 0, questions = 0;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<CStartupDlg*>(dialog) != nullptr) {
+            ++startupDialogs;
+            return int(wxID_CANCEL);
+        }
+        auto* question = dynamic_cast<CQuestionDlg*>(dialog);
+        if (question == nullptr || !question->GetMessageText().Contains("auto-saved"))
+            return int(wxID_CANCEL);
+        ++questions;
+        dialog->CallAfter([dialog] {
+            wxWindow* yes = dialog->FindWindow(wxID_OK);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(yes);
+            if (yes != nullptr)
+                yes->GetEventHandler()->ProcessEvent(click);
+        });
+        return int(wxID_NONE);
+    });
+    frame->SetShowStartup(true);
+    wxCommandEvent startup(UWM_VIEW_STARTUP, 0);
+    frame->GetEventHandler()->ProcessEvent(startup);
+    Settle();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(startupDialogs, 0);
+    std::vector<wxString> titles;
+    for (wxDocument* doc : manager->GetDocumentsVector())
+        titles.push_back(doc->GetTitle());
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<wxString>{"Untitled-1 [Recovered]", "Untitled-2 [Recovered]"}));
+}
