@@ -1,10 +1,14 @@
-// A lake on an island with a river running from its lower shore, moved as a user moves it (the
-// arrow keys, a drag of its box with the transform tool), each move undone and redone: the lake's
-// shore stays open where the river leaves it now, as a full re-render shows it.
+// A lake on an island with a river running from its lower shore, changed as a user changes it
+// (moved by the arrow keys and by a drag of its box, scaled by a handle, its outline widened in its
+// panel), each change undone and redone: the lake's shore stays open where the river leaves it
+// now, as a full re-render shows it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "ScreenStaleSupport.h"
+#include "geometry/BoundingMagic.h"
+#include "properties/overland/LakeProperties.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -82,6 +86,21 @@ TEST_F(LakeWithRiver, AMovedLakeOpensItsShoreWhereTheRiverLeavesIt)
         {"nudged right", [&] { Nudge(WXK_RIGHT, 4); }},
         {"nudged up", [&] { Nudge(WXK_UP, 2); }},
         {"dragged by its box", [&] { DragThrough({PointF(400, 250), PointF(403, 253), PointF(406, 256)}); }},
+        {"scaled by its corner handle",
+         [&] {
+             CItem* lake = island->lists[ITEM_WATER].front();
+             const PointF c =
+                 lake->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, lake->GetRotationAngle());
+             DragThrough({c, PointF(c.X + 4, c.Y + 3), PointF(c.X + 9, c.Y + 7)});
+         }},
+        {"its outline widened in its panel",
+         [&] {
+             CItem* lake = island->lists[ITEM_WATER].front();
+             std::unique_ptr<CItemProperties> record(lake->GetProperties()->Clone());
+             auto& water = static_cast<CLakeProperties&>(*record);
+             water.m_outline.SetSize(water.m_outline.GetSize() + 3);
+             Send(*record);
+         }},
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
