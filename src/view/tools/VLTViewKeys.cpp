@@ -287,6 +287,13 @@ void CVLTView::OnKeyUp(wxKeyEvent& event)
         kind = landmass->GetSelectedChildType();
         unsigned char action = 0;
         std::vector<CItem*> moved;
+        // The presses moved the box: a lake among them releases as a moved lake does, drawing
+        // its shore open again where the rivers cross it now (it would otherwise go by the drag
+        // kind of its last press, none when it was picked with a click).
+        if (tool == TOOL_TRANSFORM)
+            for (CItem* child : landmass->selectedChildren)
+                if (child->GetItemType() == ITEM_WATER && !child->IsChildSelected())
+                    child->moving = 1;
         AddToDirtyRegion(landmass->FinishDragging(tool, &action, &moved, nullptr, int(i), data->m_bShiftDown));
         RectF area;
         if (landmass->LastReleaseArea(area))
