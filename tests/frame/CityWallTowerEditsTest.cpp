@@ -12,6 +12,7 @@
 #include <vector>
 #include <wx/ffile.h>
 #include "ScreenStaleSupport.h"
+#include "VltPaths.h"
 #include "items/core/parent/ParentItem.h"
 
 using Gdiplus::PointF;
@@ -252,5 +253,99 @@ INSTANTIATE_TEST_SUITE_P(Zooms, CityWallTowerEdits, ::testing::Values(1.0, 0.37,
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Percent" + std::to_string(int(std::lround(info.param * 100)));
                          });
+
+
+// On the shipped City sample, whose inner ring of wall stands at fractions of a pixel with towers
+// on its corners: a corner of the ring dragged a little with the points edit tool. The tower on
+// the next corner turns with the wall by a fraction of a pixel and keeps its box; the undo and the
+// redo give it back its picture for where it stands then.
+class CityWallTowerOnTheSample : public stale::Synthesized
+{
+};
+
+TEST_F(CityWallTowerOnTheSample, TheTowerOnTheNextCornerIsDrawnWhereTheUndoAndRedoPutIt)
+{
+    frame = MakeMapFrame();
+    frame->SetSize(wxRect(0, 0, 1900, 1060));
+    BecomeMainFrame(frame);
+    PumpFor(100);
+    ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
+    if (HasFatalFailure())
+        return;
+    const auto pointsOf = [](CItem* item) {
+        GraphicsPath* path = item->GetItemPath();
+        std::vector<PointF> points(size_t(std::max(0, INT(path->GetPointCount()))));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        return points;
+    };
+    const auto towersOf = [](CItem* wall) {
+        auto* parent = dynamic_cast<CParentItem*>(wall);
+        std::vector<CItem*>* list = parent != nullptr ? parent->GetItemArrayForItem(ITEM_WALL_TOWER) : nullptr;
+        return list == nullptr ? std::vector<CItem*>() : *list;
+    };
+    const auto walls = [&] {
+        std::vector<CItem*> found;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_CITY_WALL && pointsOf(item).size() >= 6 && !towersOf(item).empty())
+                found.push_back(item);
+        return found;
+    };
+    ASSERT_EQ(walls().size(), 1u) << "the sample's ring of wall with towers";
+    CItem* ring = walls().front();
+    // the ring copied and pasted: the copy stands at fractions of a pixel
+    {
+        const std::vector<PointF> p = pointsOf(ring);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->ForcedDeselectAllItems(true);
+        Tap(PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2));
+        ASSERT_TRUE(ring->IsSelected()) << "the ring picked";
+        Step(wxID_COPY);
+        Step(wxID_PASTE);
+    }
+    ASSERT_EQ(walls().size(), 2u) << "the ring pasted";
+    CItem* wall = walls().front() == ring ? walls().back() : walls().front();
+    ASSERT_NE(pointsOf(wall)[0].X, std::round(pointsOf(wall)[0].X)) << "the copy at a fraction of a pixel";
+    const std::vector<PointF> p = pointsOf(wall);
+    frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+    Settle(200);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    Tap(PointF((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2));
+    ASSERT_TRUE(wall->IsSelected()) << "the ring picked for its points";
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+    const auto places = [&] {
+        std::vector<PointF> at;
+        for (CItem* tower : towersOf(wall)) {
+            PointF last;
+            tower->GetItemPath()->GetLastPoint(&last);
+            at.push_back(last);
+        }
+        return at;
+    };
+    const std::vector<PointF> before = places();
+    const std::string was = Bytes();
+    const PointF corner = p[4];
+    DragThrough({corner, PointF(corner.X + 4, corner.Y + 3), PointF(corner.X + 9, corner.Y + 7)});
+    const std::string made = Bytes();
+    ASSERT_TRUE(made != was) << "the corner dragged";
+    // some tower moved by less than a pixel (the one on the next corner)
+    const std::vector<PointF> after = places();
+    ASSERT_EQ(after.size(), before.size());
+    bool nudged = false;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const double moved = std::hypot(after[i].X - before[i].X, after[i].Y - before[i].Y);
+        nudged = nudged || (moved > 0.01 && moved < 1.0);
+    }
+    EXPECT_TRUE(nudged) << "no tower turned with the wall by a fraction of a pixel";
+    Check("the corner dragged");
+    Step(kUndo);
+    EXPECT_TRUE(Bytes() == was) << "the undo gives back the map";
+    Check("the corner dragged, undone");
+    Step(kRedo);
+    EXPECT_TRUE(Bytes() == made) << "the redo gives back the dragged corner";
+    Check("the corner dragged, redone");
+}
 
 } // namespace

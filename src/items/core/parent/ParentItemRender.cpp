@@ -45,6 +45,12 @@ bool IsTransformAction(UndoRedoAction action)
     }
 }
 
+// The kinds placed on their parent's line, whatever step changed it: wall towers and doors.
+bool StandsOnItsParent(ItemType kind)
+{
+    return kind == ITEM_WALL_TOWER || kind == ITEM_DOOR_WINDOW;
+}
+
 // A coordinate cut toward zero, kept inside the int range (0 for a non-finite one).
 int TruncateToInt(REAL value)
 {
@@ -205,10 +211,11 @@ void CParentItem::ReRenderAll(RectF area, std::vector<int>* ids, UndoRedoAction 
                                || RectsIntersect(child->GetBounds(false), area) || action == UNDO_ACTION_ADD_BRANCH;
         if (!concerned)
             continue;
-        // A step recorded on this parent changed the children it carried along too.
+        // A step recorded on this parent changed the children it carried along too. Towers and
+        // openings stand where the parent's line puts them: any step on it may have moved them
+        // (a point moved turns the tower on the next corner by a fraction of a pixel).
         if (parentListed && !Listed(ids, child->GetItemID())
-            && (IsTransformAction(action)
-                || (action == UNDO_ACTION_CHANGE && child->GetItemType() == ITEM_DOOR_WINDOW)))
+            && (IsTransformAction(action) || StandsOnItsParent(child->GetItemType())))
             stepids::Add(ids, child->GetItemID());
         if (ids == nullptr && runs.Take(child))
             continue;

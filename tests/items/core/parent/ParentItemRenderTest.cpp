@@ -81,8 +81,9 @@ TEST(ParentRender, ReRenderPropagatesByActionAndTarget)
          UNDO_TARGET_RIVER, true, true, true, true, {}, false},
         {"wall not listed, no target", ITEM_WALL, PATH_KIND_CLOSED, all, NothingListed, UNDO_ACTION_CHANGE,
          UNDO_TARGET_NONE, true, true, true, true, {}, false},
+        // the doors stand on the wall's line, whatever step changed it
         {"wall listed, no target", ITEM_WALL, PATH_KIND_CLOSED, all, ParentListed, UNDO_ACTION_ADD_TO,
-         UNDO_TARGET_NONE, true, true, true, true, {}, true},
+         UNDO_TARGET_NONE, true, true, true, true, {0}, true},
     };
     // The walk that hands the call to every concerned child. (Following the changes, a child
     // neither listed nor water nor a parent is passed over: its own re-render would draw nothing
