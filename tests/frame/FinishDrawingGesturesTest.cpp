@@ -10,6 +10,9 @@
 #include <wx/uiaction.h>
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LabelItem.h"
+#include "items/city/BuildingItem.h"
+#include "toolbars/ToolOptionsWndWx.h"
+#include "toolbars/city/BuildingToolbar.h"
 #include "windows/ToolWnd.h"
 
 using namespace Gdiplus;
@@ -224,4 +227,69 @@ TEST_F(FinishDrawing, TheLabelToolsButtonEndsTheLabelBeingTyped)
     EXPECT_FALSE(view->HasUnsavedDrawing()) << "nothing is left being typed";
     Menu(kUndo);
     EXPECT_EQ(List(ITEM_LABEL).size(), before) << "one undo step takes the label away";
+}
+
+// The building tool's Polygon template, chosen in its tool bar, stamps a regular polygon from a
+// dragged box: the drag makes one building of the template, taken away by one undo step. Clicks
+// alone make no building however the drawing is ended (a right click, another tool, the tool's own
+// button), and leave nothing half drawn behind.
+TEST_F(FinishDrawing, APolygonBuildingIsDraggedAndClicksAloneLeaveNothingHalfDrawn)
+{
+    Open();
+    ASSERT_NE(frame->m_toolWnd, nullptr);
+    // the tool bar posts its record to the program's main frame: this one
+    const MainFrameTarget target(frame);
+    Choose(TOOL_BUILDING, kDefaults);
+    auto* bar = frame->m_toolOptionsWnd->GetBarAs<CBuildingToolbar>(CToolOptionsWndWx::BAR_BUILDING);
+    ASSERT_NE(bar, nullptr);
+    wxWindow* polygon = bar->GetControl(CBuildingToolbar::POLYGON);
+    ASSERT_TRUE(polygon->IsShownOnScreen());
+    const wxSize size = polygon->GetClientSize();
+    MovePointerAndSettle(polygon->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+    LeftClickAndSettle();
+    PumpUntil([&] { return frame->m_buildingToolSettings.m_BuildingType == BUILDING_TYPE_POLYGON; }, 3000);
+    ASSERT_EQ(frame->m_buildingToolSettings.m_BuildingType, BUILDING_TYPE_POLYGON);
+    ASSERT_EQ(GetViewHost().tools.building.PenType, PEN_SHAPE) << "the tool bar offers no other pen";
+    window->SetFocus();
+
+    const std::vector<PointF> corners = {PointF(200, 200), PointF(420, 220), PointF(380, 420)};
+    const auto nothingHalfDrawn = [&](const char* how) {
+        CItem* temp = view->GetToolItemOf(TOOL_BUILDING);
+        ASSERT_NE(temp, nullptr);
+        EXPECT_EQ(temp->GetNumberPoints(), 0) << how;
+        EXPECT_FALSE(view->IsAddingItems()) << how;
+    };
+    for (int how = 0; how < 3; ++how) {
+        const char* name = how == 0 ? "right click" : how == 1 ? "another tool's button" : "the tool's own button";
+        SCOPED_TRACE(name);
+        const size_t before = List(ITEM_BUILDING).size();
+        for (const PointF& p : corners)
+            Click(p);
+        if (how == 0)
+            Click(corners.back(), wxMOUSE_BTN_RIGHT);
+        else
+            ClickToolButton(how == 1 ? TOOL_SELECT : TOOL_BUILDING);
+        PumpFor(100);
+        Settle();
+        EXPECT_EQ(List(ITEM_BUILDING).size(), before) << "a click is no box: no building";
+        nothingHalfDrawn(name);
+        if (how == 1)
+            Choose(TOOL_BUILDING, kDefaults);
+        ASSERT_EQ(frame->m_buildingToolSettings.m_BuildingType, BUILDING_TYPE_POLYGON);
+    }
+
+    const size_t before = List(ITEM_BUILDING).size();
+    Drag(PointF(200, 200), PointF(420, 400));
+    ASSERT_EQ(List(ITEM_BUILDING).size(), before + 1) << "the drag makes the building";
+    auto* building = dynamic_cast<CBuildingItem*>(List(ITEM_BUILDING).back());
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->GetBuildingType(), BUILDING_TYPE_POLYGON);
+    ASSERT_NE(building->GetItemPath(), nullptr);
+    EXPECT_GE(building->GetItemPath()->GetPointCount(), frame->m_buildingToolSettings.PolygonSides);
+    const RectF box = building->GetBounds(false);
+    EXPECT_TRUE(box.Width > 150 && box.Height > 150) << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height;
+    nothingHalfDrawn("after the drag");
+    MaybeScreenshot("polygon-building");
+    Menu(kUndo);
+    EXPECT_EQ(List(ITEM_BUILDING).size(), before) << "one undo step takes the building away";
 }
