@@ -62,21 +62,6 @@ protected:
         PumpFor(100);
         ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
     }
-    void Key(wxEventType type, int code)
-    {
-        wxKeyEvent key(type);
-        key.m_keyCode = code;
-        key.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(key);
-    }
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle(300);
-    }
     std::vector<std::uint32_t> Shown(int* width)
     {
         window->Update();

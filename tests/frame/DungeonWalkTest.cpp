@@ -149,18 +149,6 @@ protected:
         frame->GetEventHandler()->ProcessEvent(event);
         return event.GetEnabled();
     }
-    // Presses of the arrow key, as the map window receives them, and its release.
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i <= presses; ++i) {
-            wxKeyEvent key(i < presses ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
-            key.m_keyCode = code;
-            key.SetEventObject(window);
-            window->GetEventHandler()->ProcessEvent(key);
-        }
-        Settle(300);
-    }
     // Whether the map holds the bytes; when not, both written under $VLT_SHOT_DIR (to look at).
     bool Holds(const std::vector<std::uint8_t>& bytes, std::string name)
     {

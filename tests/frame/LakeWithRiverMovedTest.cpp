@@ -32,21 +32,6 @@ protected:
         Tap(corners[0]);
         Settle(300);
     }
-    void Key(wxEventType type, int code)
-    {
-        wxKeyEvent key(type);
-        key.m_keyCode = code;
-        key.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(key);
-    }
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i < presses; ++i)
-            Key(wxEVT_KEY_DOWN, code);
-        Key(wxEVT_KEY_UP, code);
-        Settle(300);
-    }
     // The lake picked with a click of the select tool, then the transform tool taken up.
     void PickLake()
     {

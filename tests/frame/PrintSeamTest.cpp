@@ -334,15 +334,7 @@ TEST_F(PrintSeam, FitToPagePrintsTheWholeMapOnOnePage)
         const wxImage& page = pages[0];
         ASSERT_TRUE(page.IsOk());
         // Where the map prints: the box of the sheet's non-white dots (the map has none white).
-        int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
-        for (int y = 0; y < page.GetHeight(); ++y)
-            for (int x = 0; x < page.GetWidth(); ++x)
-                if (At(page, x, y) != kWhite) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
+        const auto [left, top, right, bottom] = InkOf(page);
         ASSERT_GE(right, left) << "nothing printed";
         EXPECT_EQ(sw, right - left + 1) << "map columns printed";
         EXPECT_EQ(sh, bottom - top + 1) << "map rows printed";

@@ -254,15 +254,7 @@ TEST_F(PrintWalk, FitToPagePrintsALargeMapOnOnePage)
     ASSERT_FALSE(pages.empty());
     // Where the map prints: the box of the page's dots that are not white.
     const wxImage& page = pages[0];
-    int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < page.GetHeight(); ++y)
-        for (int x = 0; x < page.GetWidth(); ++x)
-            if (At(page, x, y) != kWhite) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    const auto [left, top, right, bottom] = InkOf(page);
     ASSERT_GE(right, left) << "nothing printed";
     // a map pixel is 300 / 72 dots; its edges fall within a dot
     EXPECT_NEAR(sw * 300.0 / 72.0, right - left + 1, 1.5) << "map columns printed";
@@ -400,15 +392,7 @@ TEST_F(PrintWalk, PageSetupKeepsATypedScaleAndCountsThePagesThatPrint)
         // as below (within the dot of rounding and the point the printer keeps less of the sheet).
         const wxImage& page = out.pages[0];
         ASSERT_GT(page.GetWidth(), page.GetHeight()) << "not printed across";
-        int left = page.GetWidth(), top = page.GetHeight(), right = -1, bottom = -1;
-        for (int y = 0; y < page.GetHeight(); ++y)
-            for (int x = 0; x < page.GetWidth(); ++x)
-                if (At(page, x, y) != kWhite) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
+        const auto [left, top, right, bottom] = InkOf(page);
         ASSERT_GE(right, left) << "nothing printed";
         EXPECT_EQ(937, right - left + 1);
         EXPECT_NEAR(left, page.GetWidth() - 1 - right, 6) << "left " << left << ", right " << right;

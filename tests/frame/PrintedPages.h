@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // Maps printed through File > Print into a PDF or PostScript file and read back as the pages'
 // pictures: a seeded map with no white in it (each printed column and row told apart, a white
 // strip shows), the layout dialog driven and the toolkit's print dialog answered, the file
@@ -41,6 +42,25 @@ inline std::uint32_t At(const wxImage& page, int x, int y)
 {
     const unsigned char* q = page.GetData() + 3 * (std::ptrdiff_t(y) * page.GetWidth() + x);
     return std::uint32_t(q[0]) << 16 | q[1] << 8 | q[2];
+}
+
+// Where a page is inked: the box of its dots that are not white, as left, top, right and bottom
+// (right below left when the page is blank).
+struct InkBox {
+    int left, top, right, bottom;
+};
+inline InkBox InkOf(const wxImage& page)
+{
+    InkBox box{page.GetWidth(), page.GetHeight(), -1, -1};
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            if (At(page, x, y) != kWhite) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
 }
 
 // The view prints to a file at scale from the offsets, untiled, with every layer, at low

@@ -116,13 +116,6 @@ protected:
     }
 
     unsigned Rand(unsigned range) { return range == 0 ? 0 : unsigned(random() % range); }
-    void Key(wxEventType type, int code)
-    {
-        wxKeyEvent key(type);
-        key.m_keyCode = code;
-        key.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(key);
-    }
     void Type(const std::string& text)
     {
         for (char c : text) {

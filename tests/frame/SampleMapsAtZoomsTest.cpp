@@ -34,17 +34,6 @@ protected:
         }
         return out;
     }
-    void Nudge(int code, int presses)
-    {
-        window->SetFocus();
-        for (int i = 0; i <= presses; ++i) {
-            wxKeyEvent key(i < presses ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
-            key.m_keyCode = code;
-            key.SetEventObject(window);
-            window->GetEventHandler()->ProcessEvent(key);
-        }
-        Settle(300);
-    }
 };
 
 TEST_P(SampleMapsAtZooms, ItemsNudgedAndUndoneShowAsAFullReRender)

@@ -253,6 +253,23 @@ protected:
     }
     // The pointer moved to the map point; when it was elsewhere, until the program has received
     // the move (on a busy machine the pointer is there well before its motion is handled).
+    // A key event as the map window receives it.
+    void Key(wxEventType type, int code)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(key);
+    }
+    // Presses of the arrow key, as the map window receives them, and its release.
+    void Nudge(int code, int presses)
+    {
+        window->SetFocus();
+        for (int i = 0; i < presses; ++i)
+            Key(wxEVT_KEY_DOWN, code);
+        Key(wxEVT_KEY_UP, code);
+        Settle(300);
+    }
     void MoveTo(Gdiplus::PointF map)
     {
         MovePointerUntilReceived(OnScreen(map));
