@@ -20,6 +20,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "geometry/BoundingMagic.h"
+#include "items/overland/RiverItem.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
 #include "panels/annotation/LinePropPanel.h"
@@ -687,5 +688,58 @@ const DragCase kDragCases[] = {
 INSTANTIATE_TEST_SUITE_P(Samples, LinesDraggedAcrossTheEdges, ::testing::ValuesIn(kDragCases),
                          [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+// A river drawn on a sample to end on the coast, its water run on past its end into the coast
+// (beyond the river's bounds) and the coast cut open there: alone, or joined (Merge) onto the end
+// of a river drawn just before. After the drawing, its undo and its redo the window shows what a
+// full re-render shows.
+struct CoastRiverCase {
+    const char* name;
+    std::vector<std::pair<PointF, PointF>> lines;   // drawn in turn, the last with Merge set
+};
+void PrintTo(const CoastRiverCase& c, std::ostream* out) { *out << c.name; }
 
+class RiverDrawnIntoTheCoast : public SampleEditing, public ::testing::WithParamInterface<CoastRiverCase>
+{};
+
+TEST_P(RiverDrawnIntoTheCoast, ShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const auto& lines = GetParam().lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        view->ForcedDeselectAllItems(true);
+        frame->ToolSelection(TOOL_RIVER, TOOL_TYPE_CREATE, true, false);
+        Settle(200);
+        WithPen(TOOL_RIVER, PEN_LINE)->Merge = i > 0;
+        const auto [from, to] = lines[i];
+        ClickPath(from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2 - 3), to);
+        Tool(TOOL_SELECT);
+        ASSERT_EQ(doc->GetUndoString(), i == 0 ? "Undo Add River" : "Undo Add Branch River") << "line " << i;
+        Check("river " + std::to_string(i) + " drawn");
+    }
+    // the river's end on the coast: its water reaches past its bounds
+    const PointF end = lines.back().second;
+    CRiverItem* river = nullptr;
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_RIVER && item->ContainsPoint(end, *view->GetAppData()))
+            river = dynamic_cast<CRiverItem*>(item);
+    ASSERT_NE(river, nullptr);
+    RectF water;
+    river->GetCurrentRiverOutline()->GetBounds(&water);
+    const RectF b = river->GetBounds(false);
+    ASSERT_GT(water.X + water.Width, b.X + b.Width) << "the river's water runs on into the coast";
+    Step(kUndo);
+    Check("undone");
+    Step(kRedo);
+    Check("redone");
+}
+
+const CoastRiverCase kCoastRivers[] = {
+    {"Alone", {{PointF(954, 198), PointF(1059, 223)}}},
+    {"JoinedOn", {{PointF(954, 198), PointF(1010, 210)}, {PointF(1010, 210), PointF(1059, 223)}}},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, RiverDrawnIntoTheCoast, ::testing::ValuesIn(kCoastRivers),
+                         [](const ::testing::TestParamInfo<CoastRiverCase>& info) { return std::string(info.param.name); });
+
+} // namespace

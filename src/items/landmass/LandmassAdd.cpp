@@ -29,6 +29,18 @@ namespace {
 
 const RectF kEmpty(0.0f, 0.0f, 0.0f, 0.0f);
 
+// A river's water as built, in whole pixels: an end on the coast runs on past its end point into
+// the coast, beyond the river's bounds, and the coast is cut open under it there.
+RectF WaterOf(CRiverItem* river)
+{
+    RectF water;
+    river->GetCurrentRiverOutline()->GetBounds(&water);
+    if (IsEmptyRect(water))
+        return kEmpty;
+    const float left = std::floor(water.X), top = std::floor(water.Y);
+    return RectF(left, top, std::ceil(water.X + water.Width) - left, std::ceil(water.Y + water.Height) - top);
+}
+
 // Which parents' hook takes a kind, and what the landmass does around it.
 enum class Hook { None, Region, Boundary, Lake, River, Road, Travelroute, Pool, Wall, Structure, Stairs, DoorWin,
                   Path, Stream, Zone, Shape, Railroad, Line, WallTower, ContourRegion };
@@ -347,6 +359,11 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             // picture out anew, and its name moves to the middle of the longer path
             RectF before = child->GetBounds(false);
             child->AddAutoLabelRect(&before);
+            // a river's water as it runs into the coast, where it ran before and after (outside
+            // a batch of adds: each would build the river's outline again)
+            auto* river = CDeferredPreRenders::Active() == nullptr ? dynamic_cast<CRiverItem*>(child) : nullptr;
+            if (river != nullptr)
+                before = UniteDirty(before, WaterOf(river));
             const bool took = rule.shapeMerge && settings != nullptr && settings->PenType == PEN_SHAPE
                                   ? child->Merge(copy, BooleanPathUnion, nullptr)
                                   : JoinInto(child, copy);
@@ -355,6 +372,8 @@ bool CLandmassItem::JoinOpenPath(CItem* copy, RectF& rect, int landmass)
             first = child;
             TouchChildBox(child);
             RectF::Union(rect, before, first->GetBounds(false));
+            if (river != nullptr)
+                rect = UniteDirty(rect, WaterOf(river));
             continue;
         }
         // The second touching child absorbs the first; at most two take part.
@@ -499,10 +518,13 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
     bool riverWhole = false;
     if (kind == ITEM_RIVER && !handed) {
         if (newChild != nullptr) {
-            if (auto* river = dynamic_cast<CRiverItem*>(newChild))
+            auto* river = dynamic_cast<CRiverItem*>(newChild);
+            if (river != nullptr)
                 river->BuildRiverPath();
             newChild->PreRenderItem(false, wxString(), kEmpty);
             rect = copy->GetBounds(false);
+            if (river != nullptr)
+                rect = UniteDirty(rect, WaterOf(river));
             renderSelf();
         }
         for (CItem* lake : lists[ITEM_WATER])
