@@ -279,6 +279,25 @@ void CUtilities::CreateBattlementPath(GraphicsPath* outline, double width, int s
     std::unique_ptr<GraphicsPath> band(outline->Clone());
     if (!band)
         return;
+    // Worked out from the whole pixel at the outline's start and the blocks moved back from
+    // there, as the dashes are: measured at the map's coordinates, the same wall moved by whole
+    // pixels would get another count of samples and blocks that creep along its edges.
+    PointF origin(0.0f, 0.0f);
+    if (const INT count = band->GetPointCount(); count > 0) {
+        std::vector<PointF> points(static_cast<size_t>(count));
+        band->GetPathPoints(points.data(), count);
+        origin = PointF(std::floor(points.front().X), std::floor(points.front().Y));
+        if (!std::isfinite(origin.X) || !std::isfinite(origin.Y))
+            origin = PointF(0.0f, 0.0f);
+    }
+    const bool moved = origin.X != 0.0f || origin.Y != 0.0f;
+    if (moved) {
+        Matrix there;
+        there.Translate(-origin.X, -origin.Y);
+        band->Transform(&there);
+    }
+    Matrix back;
+    back.Translate(origin.X, origin.Y);
     Pen pen(Color(255, 0, 0, 0), REAL(w));
     pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
     pen.SetLineJoin(LineJoinMiter);
@@ -444,6 +463,8 @@ void CUtilities::CreateBattlementPath(GraphicsPath* outline, double width, int s
             figure.CloseFigure();
             UnionAll(&figure, 0.25, ClipperLib::pftPositive, false);
             SimplifyPath(&figure, nullptr, 1.0, before, after);
+            if (moved)
+                figure.Transform(&back);
             out->AddPath(&figure, FALSE);
         }
     }

@@ -13,6 +13,9 @@
 #include "UserTyping.h"
 #include "dialogs/newmap/NewMapDlg.h"
 #include "properties/annotation/LineProperties.h"
+#include "properties/city/CityWallProperties.h"
+#include "properties/dungeon/WallProperties.h"
+#include "properties/overland/BoundaryProperties.h"
 #include "properties/dungeon/PathProperties.h"
 #include "properties/dungeon/StreamProperties.h"
 #include "properties/overland/RiverProperties.h"
@@ -34,8 +37,8 @@ struct EdgeCase {
     ToolSubType tool;
     ItemType kind;
     bool pulled;  // drawn by a drag from corner to corner (a room), else a line of two clicks
-    // Given a dash and dot look through its properties panel (none: as drawn), drawn along a
-    // stretch down and one across of whole pixels and set up by odd amounts.
+    // Given dashes and dots or battlements through its properties panel (none: as drawn), drawn
+    // along a stretch down and one across of whole pixels and set up by odd amounts.
     void (*dashed)(CItemProperties&) = nullptr;
 };
 void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
@@ -191,7 +194,7 @@ TEST_P(SetupAcrossTheEdges, EachSetupItsUndoAndRedoShowAsAFullReRender)
         MakeDashed(item);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(Bytes() != before) << "the dash and dot look taken";
+        ASSERT_TRUE(Bytes() != before) << "the look taken";
     }
     Check("drawn");
     struct Resized {
@@ -251,6 +254,22 @@ const EdgeCase kCases[] = {
      [](CItemProperties& r) { static_cast<CPathProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
     {"DashedStreamOnANewMap", nullptr, TOOL_STREAM, ITEM_STREAM, false,
      [](CItemProperties& r) { static_cast<CStreamProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedBoundaryOnANewMap", nullptr, TOOL_BOUNDARY, ITEM_BOUNDARY, false,
+     [](CItemProperties& r) { static_cast<CBoundaryProperties&>(r).m_outline.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedWallEdgesOnANewMap", nullptr, TOOL_WALL, ITEM_WALL, false,
+     [](CItemProperties& r) {
+         auto& wall = static_cast<CWallProperties&>(r);
+         wall.m_outline.SetShow(true);
+         wall.m_outline.SetStyle(OUTLINE_STYLE_DASH_DOT);
+     }},
+    {"BattlementsOnANewMap", nullptr, TOOL_CITY_WALL, ITEM_CITY_WALL, false,
+     [](CItemProperties& r) {
+         auto& wall = static_cast<CCityWallProperties&>(r);
+         wall.m_outerEdge.SetShow(true);
+         wall.m_outerEdge.SetShape(WALL_EDGE_STYLE_BATTLEMENT_WIDE);
+         wall.m_innerEdge.SetShow(true);
+         wall.m_innerEdge.SetShape(WALL_EDGE_STYLE_BATTLEMENT_NARROW);
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Items, SetupAcrossTheEdges, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
