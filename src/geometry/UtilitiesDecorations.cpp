@@ -193,7 +193,18 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
         std::vector<REAL> pattern(static_cast<size_t>(patternCount));
         pen->GetDashPattern(pattern.data(), patternCount);
 
-        GraphicsPath one(figure.points.data(), figure.types.data(), INT(figure.points.size()));
+        // The figure is measured from the whole pixel at its start, and its dashes moved back
+        // from there: its length summed at the map's coordinates rounds differently at each
+        // place, and a length at a multiple of the spacing (a straight line of whole pixels)
+        // would give two samples fewer at one place than at another, dashes up to a pixel
+        // apart for the same figure moved by whole pixels.
+        PointF origin(std::floor(figure.points.front().X), std::floor(figure.points.front().Y));
+        if (!std::isfinite(origin.X) || !std::isfinite(origin.Y))
+            origin = PointF(0.0f, 0.0f);
+        std::vector<PointF> local(figure.points);
+        for (PointF& p : local)
+            p = PointF(p.X - origin.X, p.Y - origin.Y);
+        GraphicsPath one(local.data(), figure.types.data(), INT(local.size()));
         std::vector<PointF> samples;
         GetEquidistantAlongPath(&one, samples, kSampleSpacing, 0.0, false, nullptr, false, false);
         const int n = int(samples.size());
@@ -230,22 +241,31 @@ void CUtilities::CreateDashPath(GraphicsPath* path, Pen* pen, GraphicsPath* out)
 
         // The dashes of the figure widened in one pass: each is a figure of its own (closed, so
         // that no dash's first point merges into the one before it).
+        GraphicsPath shapes;
+        bool widened = false;
         if (ShortcutsAllowed()) {
             GraphicsPath all;
             for (const auto& [first, end] : dashes) {
                 all.AddLines(samples.data() + first, INT(end - first));
                 all.CloseFigure();
             }
-            if (WidenEachOpenFigure(&all, pen, 0.25, out))
-                continue;
+            widened = WidenEachOpenFigure(&all, pen, 0.25, &shapes);
         }
-        for (const auto& [first, end] : dashes) {
-            GraphicsPath piece;
-            piece.AddLines(samples.data() + first, INT(end - first));
-            Widen(&piece, pen, false, 0.25);
-            piece.CloseFigure();
-            out->AddPath(&piece, FALSE);
+        if (!widened) {
+            for (const auto& [first, end] : dashes) {
+                GraphicsPath piece;
+                piece.AddLines(samples.data() + first, INT(end - first));
+                Widen(&piece, pen, false, 0.25);
+                piece.CloseFigure();
+                shapes.AddPath(&piece, FALSE);
+            }
         }
+        if (origin.X != 0.0f || origin.Y != 0.0f) {
+            Matrix back;
+            back.Translate(origin.X, origin.Y);
+            shapes.Transform(&back);
+        }
+        out->AddPath(&shapes, FALSE);
     }
 }
 
@@ -259,6 +279,25 @@ void CUtilities::CreateBattlementPath(GraphicsPath* outline, double width, int s
     std::unique_ptr<GraphicsPath> band(outline->Clone());
     if (!band)
         return;
+    // Worked out from the whole pixel at the outline's start and the blocks moved back from
+    // there, as the dashes are: measured at the map's coordinates, the same wall moved by whole
+    // pixels would get another count of samples and blocks that creep along its edges.
+    PointF origin(0.0f, 0.0f);
+    if (const INT count = band->GetPointCount(); count > 0) {
+        std::vector<PointF> points(static_cast<size_t>(count));
+        band->GetPathPoints(points.data(), count);
+        origin = PointF(std::floor(points.front().X), std::floor(points.front().Y));
+        if (!std::isfinite(origin.X) || !std::isfinite(origin.Y))
+            origin = PointF(0.0f, 0.0f);
+    }
+    const bool moved = origin.X != 0.0f || origin.Y != 0.0f;
+    if (moved) {
+        Matrix there;
+        there.Translate(-origin.X, -origin.Y);
+        band->Transform(&there);
+    }
+    Matrix back;
+    back.Translate(origin.X, origin.Y);
     Pen pen(Color(255, 0, 0, 0), REAL(w));
     pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
     pen.SetLineJoin(LineJoinMiter);
@@ -424,6 +463,8 @@ void CUtilities::CreateBattlementPath(GraphicsPath* outline, double width, int s
             figure.CloseFigure();
             UnionAll(&figure, 0.25, ClipperLib::pftPositive, false);
             SimplifyPath(&figure, nullptr, 1.0, before, after);
+            if (moved)
+                figure.Transform(&back);
             out->AddPath(&figure, FALSE);
         }
     }

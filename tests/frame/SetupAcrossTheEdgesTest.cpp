@@ -1,14 +1,26 @@
 // Map > Setup... taking walls, city walls, roads, rivers and rooms across the map's left and top
 // edges and back, on a new map and on the City and Dungeon samples: the size typed into the
 // dialog, an anchor button and OK clicked, the crop question answered. After each setup, its Undo
-// and its Redo the window shows what drawing the whole map again shows.
+// and its Redo the window shows what drawing the whole map again shows. Dashed roads, rivers,
+// routes, lines, paths and streams drawn along whole-pixel stretches are moved by odd amounts
+// too: a dash a pixel off shows faint pixels.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 #include "ScreenStaleSupport.h"
 #include "UserTyping.h"
 #include "dialogs/newmap/NewMapDlg.h"
+#include "properties/annotation/LineProperties.h"
+#include "properties/city/CityWallProperties.h"
+#include "properties/dungeon/WallProperties.h"
+#include "properties/overland/BoundaryProperties.h"
+#include "properties/dungeon/PathProperties.h"
+#include "properties/dungeon/StreamProperties.h"
+#include "properties/overland/RiverProperties.h"
+#include "properties/overland/RoadProperties.h"
+#include "properties/overland/SearouteProperties.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -25,6 +37,9 @@ struct EdgeCase {
     ToolSubType tool;
     ItemType kind;
     bool pulled;  // drawn by a drag from corner to corner (a room), else a line of two clicks
+    // Given dashes and dots or battlements through its properties panel (none: as drawn), drawn
+    // along a stretch down and one across of whole pixels and set up by odd amounts.
+    void (*dashed)(CItemProperties&) = nullptr;
 };
 void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -51,6 +66,12 @@ protected:
         if (GetParam().pulled) {
             Use(GetParam().tool, kDefaults);
             Pull(PointF(33, 31), PointF(151, 117));
+        } else if (GetParam().dashed != nullptr) {
+            Use(GetParam().tool, PEN_LINE);
+            Tap(PointF(47, 51));
+            Tap(PointF(47, 151));
+            Tap(PointF(187, 151));
+            Finish(PointF(187, 151));
         } else {
             Use(GetParam().tool, PEN_LINE);
             ClickPath(PointF(41, 37), PointF(101, 113), PointF(181, 177));
@@ -61,6 +82,24 @@ protected:
             if (item->GetItemType() == GetParam().kind && std::find(before.begin(), before.end(), item) == before.end())
                 return item;
         return nullptr;
+    }
+    // The item picked by a click on its stretch down and its look sent as its properties panel
+    // sends an edit.
+    void MakeDashed(CItem* item)
+    {
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        window->SetFocus();
+        Click(PointF(47, 101));
+        ASSERT_TRUE(item->IsSelected());
+        ASSERT_EQ(view->GetVectorSelectedIDs(), std::vector<int>{item->GetItemID()});
+        std::unique_ptr<CItemProperties> record(item->GetProperties()->Clone());
+        GetParam().dashed(*record);
+        SendRecord(*record);
+        PumpFor(100);
+        Settle();
+        view->ForcedDeselectAllItems(true);
+        Settle();
     }
     // Every item, nested ones too.
     std::vector<CItem*> Everything()
@@ -146,7 +185,17 @@ TEST_P(SetupAcrossTheEdges, EachSetupItsUndoAndRedoShowAsAFullReRender)
     ASSERT_NE(item, nullptr) << "the item drawn";
     const int id = item->GetItemID();
     const RectF drawn = item->GetBounds(false);
-    ASSERT_TRUE(drawn.X > 0 && drawn.Y > 0 && drawn.X < 48 && drawn.Y < 48) << "the item's box near the corner";
+    // within the smallest move of the corner: a crop takes it across both edges
+    const float reach = GetParam().dashed != nullptr ? 61.0f : 48.0f;
+    ASSERT_TRUE(drawn.X > 0 && drawn.Y > 0 && drawn.X < reach && drawn.Y < reach)
+        << "the item's box near the corner: " << drawn.X << ", " << drawn.Y;
+    if (GetParam().dashed != nullptr) {
+        const std::string before = Bytes();
+        MakeDashed(item);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Bytes() != before) << "the look taken";
+    }
     Check("drawn");
     struct Resized {
         const char* name;
@@ -154,12 +203,16 @@ TEST_P(SetupAcrossTheEdges, EachSetupItsUndoAndRedoShowAsAFullReRender)
         ResizeDirection anchor;
     };
     // each moves the map's items by the amount, or half of it (cut toward zero) from the centre:
-    // across both edges and back
-    const Resized steps[] = {{"cropped by 62 from the bottom right", -62, RESIZE_BOTTOM_RIGHT},
-                             {"enlarged by 62 from the bottom right", 62, RESIZE_BOTTOM_RIGHT},
-                             {"cropped by 97 from the centre", -97, RESIZE_CENTER},
-                             {"enlarged by 97 from the centre", 97, RESIZE_CENTER}};
-    for (const Resized& r : steps) {
+    // across both edges and back; by 61 pixels each for the dashed items
+    const Resized even[] = {{"cropped by 62 from the bottom right", -62, RESIZE_BOTTOM_RIGHT},
+                            {"enlarged by 62 from the bottom right", 62, RESIZE_BOTTOM_RIGHT},
+                            {"cropped by 97 from the centre", -97, RESIZE_CENTER},
+                            {"enlarged by 97 from the centre", 97, RESIZE_CENTER}};
+    const Resized odd[] = {{"cropped by 61 from the bottom right", -61, RESIZE_BOTTOM_RIGHT},
+                           {"enlarged by 61 from the bottom right", 61, RESIZE_BOTTOM_RIGHT},
+                           {"cropped by 123 from the centre", -123, RESIZE_CENTER},
+                           {"enlarged by 123 from the centre", 123, RESIZE_CENTER}};
+    for (const Resized& r : GetParam().dashed != nullptr ? odd : even) {
         SCOPED_TRACE(r.name);
         SetUp(r.by, r.anchor);
         if (HasFatalFailure())
@@ -186,6 +239,37 @@ const EdgeCase kCases[] = {
     {"RoomOnTheDungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_ROOM, ITEM_CLOSED_AREA, true},
     {"CityWallOnTheCity", "City - Harrowford.vltx", TOOL_CITY_WALL, ITEM_CITY_WALL, false},
     {"RoadOnTheCity", "City - Harrowford.vltx", TOOL_ROAD, ITEM_ROAD, false},
+    // the City's own dashed roads run down whole pixels too
+    {"DashedRoadOnTheCity", "City - Harrowford.vltx", TOOL_ROAD, ITEM_ROAD, false,
+     [](CItemProperties& r) { static_cast<CRoadProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedRoadOnANewMap", nullptr, TOOL_ROAD, ITEM_ROAD, false,
+     [](CItemProperties& r) { static_cast<CRoadProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedRiverOnANewMap", nullptr, TOOL_RIVER, ITEM_RIVER, false,
+     [](CItemProperties& r) { static_cast<CRiverProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedRouteOnANewMap", nullptr, TOOL_SEA_ROUTE, ITEM_TRAVEL_ROUTE, false,
+     [](CItemProperties& r) { static_cast<CSearouteProperties&>(r).m_lineStyle = OUTLINE_STYLE_DASH_DOT; }},
+    {"DashedLineOnANewMap", nullptr, TOOL_LINE, ITEM_LINE, false,
+     [](CItemProperties& r) { static_cast<CLineProperties&>(r).m_style = OUTLINE_STYLE_DASH_DOT; }},
+    {"DashedPathOnANewMap", nullptr, TOOL_PATH, ITEM_PATH, false,
+     [](CItemProperties& r) { static_cast<CPathProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedStreamOnANewMap", nullptr, TOOL_STREAM, ITEM_STREAM, false,
+     [](CItemProperties& r) { static_cast<CStreamProperties&>(r).m_fill.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedBoundaryOnANewMap", nullptr, TOOL_BOUNDARY, ITEM_BOUNDARY, false,
+     [](CItemProperties& r) { static_cast<CBoundaryProperties&>(r).m_outline.SetStyle(OUTLINE_STYLE_DASH_DOT); }},
+    {"DashedWallEdgesOnANewMap", nullptr, TOOL_WALL, ITEM_WALL, false,
+     [](CItemProperties& r) {
+         auto& wall = static_cast<CWallProperties&>(r);
+         wall.m_outline.SetShow(true);
+         wall.m_outline.SetStyle(OUTLINE_STYLE_DASH_DOT);
+     }},
+    {"BattlementsOnANewMap", nullptr, TOOL_CITY_WALL, ITEM_CITY_WALL, false,
+     [](CItemProperties& r) {
+         auto& wall = static_cast<CCityWallProperties&>(r);
+         wall.m_outerEdge.SetShow(true);
+         wall.m_outerEdge.SetShape(WALL_EDGE_STYLE_BATTLEMENT_WIDE);
+         wall.m_innerEdge.SetShow(true);
+         wall.m_innerEdge.SetShape(WALL_EDGE_STYLE_BATTLEMENT_NARROW);
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Items, SetupAcrossTheEdges, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });

@@ -121,3 +121,55 @@ TEST(DashWidening, CustomPatternAndEmptyPath)
     GraphicsPath empty;
     EXPECT_TRUE(Dashed(empty, pen, true).points.empty());
 }
+
+// The dashes of a figure moved by whole pixels are its dashes moved, within a float's rounding:
+// over the seeded courses and the straight stretches of whole pixels a user clicks (whose
+// lengths, measured at the map's coordinates, fall just either side of a whole number of
+// samples from one place to the next), both ways of widening.
+TEST(DashWidening, AFigureMovedByWholePixelsGetsTheSameDashesMoved)
+{
+    std::vector<Course> courses = Courses();
+    courses.push_back({"down and across", {PointF(47, 51), PointF(47, 151), PointF(187, 151)}});
+    courses.push_back({"a long stretch down", {PointF(640, 60), PointF(640, 470)}});
+    courses.push_back({"across, from a half pixel", {PointF(40.5f, 37.5f), PointF(240.5f, 37.5f)}});
+    const PointF moves[] = {PointF(-61, -61), PointF(61, 61), PointF(-48, 0), PointF(0, -31), PointF(-500, 7)};
+    size_t compared = 0;
+    for (DashStyle style : {DashStyleDash, DashStyleDashDot})
+        for (REAL width : {1.0f, 4.0f, 10.0f})
+            for (bool shortcuts : {true, false}) {
+                Pen pen(Color(0xFF000000), width);
+                pen.SetDashStyle(style);
+                pen.SetLineJoin(LineJoinRound);
+                for (const Course& c : courses) {
+                    GraphicsPath centre;
+                    AddCourse(centre, c);
+                    const pathtest::FigurePoints at = Dashed(centre, pen, shortcuts);
+                    for (const PointF& d : moves) {
+                        SCOPED_TRACE(testing::Message() << c.what << ", style " << style << ", width " << width
+                                                        << (shortcuts ? "" : ", plain") << ", moved by " << d.X
+                                                        << ", " << d.Y);
+                        Course moved = c;
+                        for (PointF& p : moved.points)
+                            p = PointF(p.X + d.X, p.Y + d.Y);
+                        GraphicsPath there;
+                        AddCourse(there, moved);
+                        const pathtest::FigurePoints got = Dashed(there, pen, shortcuts);
+                        if (got.types != at.types) {
+                            ADD_FAILURE() << "other figures or points: " << got.points.size() << " points against "
+                                          << at.points.size();
+                            continue;
+                        }
+                        // a float's rounding at the far course's coordinates, a thousandth elsewhere
+                        const float slack = std::fabs(c.points.front().X) > 1.0e6f ? 2.0f : 1.0e-3f;
+                        size_t off = 0;
+                        for (size_t i = 0; i < at.points.size(); ++i)
+                            if (!(std::fabs(got.points[i].X - (at.points[i].X + d.X)) <= slack &&
+                                  std::fabs(got.points[i].Y - (at.points[i].Y + d.Y)) <= slack))
+                                ++off;
+                        EXPECT_EQ(off, 0u) << "of " << at.points.size() << " points";
+                        compared += at.points.size();
+                    }
+                }
+            }
+    EXPECT_GT(compared, 100000u);   // the cases drew dashes
+}

@@ -373,3 +373,55 @@ TEST(DecorationDraw, CapsAndMarqueeReachThePixels)
     board.GetPixel(10, 10, &px);   // cut off by the radius-5 corner
     EXPECT_EQ(px.GetA(), 0);
 }
+
+// The blocks of an outline moved by whole pixels are its blocks moved, within a float's rounding:
+// squares, an L and a wall's band of whole pixels at the places a map setup moves them to.
+TEST(DecorationBattlement, AnOutlineMovedByWholePixelsGetsTheSameBlocksMoved)
+{
+    const std::vector<std::vector<PointF>> outlines = {
+        {{47, 51}, {247, 51}, {247, 151}, {47, 151}},
+        {{0, 0}, {120, 0}, {120, 60}, {60, 60}, {60, 120}, {0, 120}},
+        {{40.5f, 37.5f}, {440.5f, 37.5f}, {440.5f, 337.5f}, {40.5f, 337.5f}},
+        {{640, 60}, {650, 60}, {650, 470}, {640, 470}},
+    };
+    const PointF moves[] = {PointF(-61, -61), PointF(61, 61), PointF(-48, 0), PointF(0, -31), PointF(500, 7), PointF(-500, 7)};
+    size_t compared = 0;
+    for (int style : {0, 2, 3})
+        for (double width : {4.0, 9.0}) {
+            for (size_t o = 0; o < outlines.size(); ++o) {
+                CUtilities u;
+                GraphicsPath outline, at;
+                outline.AddPolygon(outlines[o].data(), INT(outlines[o].size()));
+                u.CreateBattlementPath(&outline, width, style, &at);
+                const INT n = at.GetPointCount();
+                std::vector<PointF> atPoints(static_cast<size_t>(n));
+                if (n > 0)
+                    at.GetPathPoints(atPoints.data(), n);
+                for (const PointF& d : moves) {
+                    SCOPED_TRACE(testing::Message() << "outline " << o << ", style " << style << ", width " << width
+                                                    << ", moved by " << d.X << ", " << d.Y);
+                    std::vector<PointF> moved(outlines[o]);
+                    for (PointF& p : moved)
+                        p = PointF(p.X + d.X, p.Y + d.Y);
+                    GraphicsPath there, got;
+                    there.AddPolygon(moved.data(), INT(moved.size()));
+                    u.CreateBattlementPath(&there, width, style, &got);
+                    if (got.GetPointCount() != n) {
+                        ADD_FAILURE() << got.GetPointCount() << " points against " << n;
+                        continue;
+                    }
+                    std::vector<PointF> gotPoints(static_cast<size_t>(n));
+                    if (n > 0)
+                        got.GetPathPoints(gotPoints.data(), n);
+                    size_t off = 0;
+                    for (INT i = 0; i < n; ++i)
+                        if (!(std::fabs(gotPoints[i].X - (atPoints[i].X + d.X)) <= 1.0e-3f &&
+                              std::fabs(gotPoints[i].Y - (atPoints[i].Y + d.Y)) <= 1.0e-3f))
+                            ++off;
+                    EXPECT_EQ(off, 0u) << "of " << n << " points";
+                    compared += size_t(n);
+                }
+            }
+        }
+    EXPECT_GT(compared, 10000u);   // the cases made blocks
+}
