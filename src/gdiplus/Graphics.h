@@ -253,6 +253,12 @@ protected:
     mutable Status lastResult = Ok;
 
 private:
+    // The library strokes the edge of every path it fills, one pixel wide, with the line join,
+    // miter limit, cap and dashes of the last pen it drew with on this graphics; a path fill puts
+    // back the lines of a new graphics first when a pen has drawn since (Graphics.cpp).
+    bool penDrawn = false;
+    GpPen* plainPen = nullptr;
+    Status NativeFillPath(GpBrush* brush, GpPath* path);
     struct ClipState;                      // defined in GraphicsClip.cpp
     ClipState* clipState = nullptr;
     void ReapplyClip();                    // after any change of world transform, page unit or page scale

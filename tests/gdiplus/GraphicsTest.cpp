@@ -1,4 +1,5 @@
 // Graphics: settings, transforms, saved states, drawing and filling checked by pixels.
+#include <vector>
 #include "WrapperTestSupport.h"
 
 using namespace Gdiplus;
@@ -363,4 +364,91 @@ TEST(Graphics, MoreOutlineForms)
     const Point bez[] = {{0, 99}, {10, 90}, {20, 90}, {30, 99}};
     EXPECT_EQ(Ok, g.DrawBeziers(&pen, bez, 4));
     EXPECT_COLOR(Black, c.At(15, 94));
+}
+
+// A path fill covers the same pixels whatever pen drew on the graphics before it: the library
+// strokes a filled path's edge with the lines the last pen left set. Sharp corners show the
+// join and its miter limit, an open figure the cap, any edge the dashes; the far figure goes
+// through the fill of geometry cut near the surface. The pen still draws as itself after it.
+TEST(Graphics, PathFillsAreTheSameAfterAnyPen)
+{
+    GraphicsPath shape;
+    const PointF star[] = {{50, 5}, {61, 40}, {98, 40}, {68, 62}, {79, 97},
+                           {50, 75}, {21, 97}, {32, 62}, {2, 40}, {39, 40}};
+    shape.AddPolygon(star, 10);
+    shape.StartFigure();
+    shape.AddLine(PointF(110, 10), PointF(190, 30));
+    shape.AddLine(PointF(190, 30), PointF(120, 90));  // left open
+    GraphicsPath far;
+    const PointF wedge[] = {{10, 110}, {5.0e6f, 150}, {10, 190}};
+    far.AddPolygon(wedge, 3);
+    SolidBrush brush(Color(0xFF2050A0));
+    const PointF zigzag[] = {{20, 150}, {100, 195}, {180, 150}};
+    const auto read = [](Bitmap& bitmap) {
+        std::vector<ARGB> pixels;
+        for (INT y = 0; y < 200; ++y)
+            for (INT x = 0; x < 200; ++x) {
+                Color c;
+                bitmap.GetPixel(x, y, &c);
+                pixels.push_back(c.GetValue());
+            }
+        return pixels;
+    };
+    // What is left on a cleared 200 x 200 bitmap: the shapes filled after the pen drew (none:
+    // on a new graphics), or the pen's line drawn after that fill.
+    const auto picture = [&](Pen* pen, bool lineLast) {
+        Bitmap bitmap(200, 200, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.Clear(Color(0u));
+            if (pen != nullptr)
+                g.DrawLines(pen, zigzag, 3);
+            g.Clear(Color(0u));
+            g.FillPath(&brush, &shape);
+            g.FillPath(&brush, &far);
+            if (lineLast) {
+                g.Clear(Color(0u));
+                g.DrawLines(pen, zigzag, 3);
+            }
+        }
+        return read(bitmap);
+    };
+    const auto lineAlone = [&](Pen* pen) {
+        Bitmap bitmap(200, 200, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.Clear(Color(0u));
+            g.DrawLines(pen, zigzag, 3);
+        }
+        return read(bitmap);
+    };
+    const auto differing = [](const std::vector<ARGB>& a, const std::vector<ARGB>& b) {
+        long n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    };
+    const std::vector<ARGB> fresh = picture(nullptr, false);
+    ASSERT_NE(fresh[size_t(50 * 200 + 50)], 0u) << "the star is filled";
+    ASSERT_NE(fresh[size_t(150 * 200 + 100)], 0u) << "the near part of the far wedge is filled";
+
+    struct Case {
+        const char* what;
+        void (*set)(Pen&);
+    } const cases[] = {
+        {"round joins", [](Pen& p) { p.SetLineJoin(LineJoinRound); }},
+        {"bevel joins", [](Pen& p) { p.SetLineJoin(LineJoinBevel); }},
+        {"miter limit 1.5", [](Pen& p) { p.SetMiterLimit(1.5f); }},
+        {"round caps", [](Pen& p) { p.SetLineCap(LineCapRound, LineCapRound, DashCapRound); }},
+        {"one pixel wide", [](Pen& p) { p.SetWidth(1.0f); }},
+        {"dashes", [](Pen& p) { p.SetDashStyle(DashStyleDash); }},
+    };
+    for (const Case& c : cases) {
+        Pen pen(Color(0xFF000000), 12.0f);
+        c.set(pen);
+        EXPECT_EQ(differing(picture(&pen, false), fresh), 0) << c.what << ": pixels of the fills that differ";
+        EXPECT_EQ(differing(picture(&pen, true), lineAlone(&pen)), 0) << c.what << ": pixels of the line that differ";
+    }
 }
