@@ -232,6 +232,11 @@ public:
     Status GetVisibleClipBounds(Rect* rect) const;
     BOOL IsClipEmpty() const;
     BOOL IsVisibleClipEmpty() const;
+    // Draws as on a surface of only those rows of the bitmap (device pixels from top, height of
+    // them): nothing reaches the rows outside them, and the visible area is reckoned within them,
+    // while the clip itself stays as set (infinite until one is). A band of a larger bitmap so
+    // stands for a bitmap of its own that keeps the larger one's coordinates.
+    Status SetSurfaceRows(INT top, INT height);
     BOOL IsVisible(INT x, INT y) const;
     BOOL IsVisible(const Point& point) const;
     BOOL IsVisible(REAL x, REAL y) const;
