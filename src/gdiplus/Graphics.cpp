@@ -51,6 +51,8 @@ Graphics::~Graphics()
     FreeClipState();
     if (nativeGraphics)
         GdipDeleteGraphics(nativeGraphics);
+    if (plainPen)
+        GdipDeletePen(plainPen);
 }
 
 Status Graphics::GetLastStatus() const
@@ -561,8 +563,10 @@ RectF CurveBounds(const P* points, INT count, REAL tension)
 // keeps as a length alongside the width; both are put back after.
 class PenInPageUnits {
 public:
-    PenInPageUnits(GpGraphics* graphics, GpPen* pen) : pen(pen)
+    // (drawn: the graphics' record that a pen has drawn, see NativeFillPath)
+    PenInPageUnits(GpGraphics* graphics, GpPen* pen, bool& drawn) : pen(pen)
     {
+        drawn = true;
         Unit unit = UnitPixel;
         REAL dpi = 96;
         if (!pen || GdipGetPageUnit(graphics, &unit) != Ok || GdipGetDpiX(graphics, &dpi) != Ok)
@@ -596,7 +600,7 @@ private:
 
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(x1, y1, x2 - x1, y2 - y1)), AddLine(x1, y1, x2, y2))
     return SetStatus(GdipDrawLine(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
@@ -608,14 +612,14 @@ Status Graphics::DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2)
 
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddLines(points, count))
     return SetStatus(GdipDrawLines(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(REAL(x1), REAL(y1), REAL(x2) - x1, REAL(y2) - y1)), AddLine(x1, y1, x2, y2))
     return SetStatus(GdipDrawLineI(nativeGraphics, PEN_, x1, y1, x2, y2));
 }
@@ -627,14 +631,14 @@ Status Graphics::DrawLine(const Pen* pen, const Point& pt1, const Point& pt2)
 
 Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddLines(points, count))
     return SetStatus(GdipDrawLinesI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddArc(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawArc(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
@@ -646,7 +650,7 @@ Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REA
 
 Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddArc(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawArcI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
@@ -658,7 +662,7 @@ Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 
 Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(std::array<PointF, 4>{ PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4) }.data(),
                        4),
                 AddBezier(x1, y1, x2, y2, x3, y3, x4, y4))
@@ -673,14 +677,14 @@ Status Graphics::DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2
 
 Status Graphics::DrawBeziers(const Pen* pen, const PointF* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddBeziers(points, count))
     return SetStatus(GdipDrawBeziers(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(std::array<Point, 4>{ Point(x1, y1), Point(x2, y2), Point(x3, y3), Point(x4, y4) }.data(), 4),
                 AddBezier(x1, y1, x2, y2, x3, y3, x4, y4))
     return SetStatus(GdipDrawBezierI(nativeGraphics, PEN_, x1, y1, x2, y2, x3, y3, x4, y4));
@@ -693,7 +697,7 @@ Status Graphics::DrawBezier(const Pen* pen, const Point& pt1, const Point& pt2, 
 
 Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddBeziers(points, count))
     return SetStatus(GdipDrawBeziersI(nativeGraphics, PEN_, points, count));
 }
@@ -705,14 +709,14 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
 
 Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddRectangle(RectF(x, y, width, height)))
     return SetStatus(GdipDrawRectangle(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count))
     return SetStatus(GdipDrawRectangles(nativeGraphics, PEN_, rects, count));
 }
@@ -724,14 +728,14 @@ Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect)
 
 Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddRectangle(Rect(x, y, width, height)))
     return SetStatus(GdipDrawRectangleI(nativeGraphics, PEN_, x, y, width, height));
 }
 
 Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectCorners(rects, count).data(), 4 * std::max(count, 0)), AddRectangles(rects, count))
     return SetStatus(GdipDrawRectanglesI(nativeGraphics, PEN_, rects, count));
 }
@@ -743,7 +747,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
 
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddEllipse(x, y, width, height))
     return SetStatus(GdipDrawEllipse(nativeGraphics, PEN_, x, y, width, height));
 }
@@ -755,7 +759,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const Rect& rect)
 
 Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddEllipse(x, y, width, height))
     return SetStatus(GdipDrawEllipseI(nativeGraphics, PEN_, x, y, width, height));
 }
@@ -767,7 +771,7 @@ Status Graphics::DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REA
 
 Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(x, y, width, height)), AddPie(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawPie(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
@@ -779,28 +783,28 @@ Status Graphics::DrawPie(const Pen* pen, const Rect& rect, REAL startAngle, REAL
 
 Status Graphics::DrawPie(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(RectF(Rect(x, y, width, height))), AddPie(x, y, width, height, startAngle, sweepAngle))
     return SetStatus(GdipDrawPieI(nativeGraphics, PEN_, x, y, width, height, startAngle, sweepAngle));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddPolygon(points, count))
     return SetStatus(GdipDrawPolygon(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(points, count), AddPolygon(points, count))
     return SetStatus(GdipDrawPolygonI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     Status farStatus = Ok;
     if (DrawFar(pen, path, farStatus))
         return SetStatus(farStatus);
@@ -809,14 +813,14 @@ Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddCurve(points, count))
     return SetStatus(GdipDrawCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, tension))
     return SetStatus(GdipDrawCurve2(nativeGraphics, PEN_, points, count, tension));
 }
@@ -824,21 +828,21 @@ Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, INT offset, INT numberOfSegments,
                            REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, offset, numberOfSegments, tension))
     return SetStatus(GdipDrawCurve3(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddCurve(points, count))
     return SetStatus(GdipDrawCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, tension))
     return SetStatus(GdipDrawCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
@@ -846,35 +850,35 @@ Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL 
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, INT offset, INT numberOfSegments,
                            REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddCurve(points, count, offset, numberOfSegments, tension))
     return SetStatus(GdipDrawCurve3I(nativeGraphics, PEN_, points, count, offset, numberOfSegments, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count))
     return SetStatus(GdipDrawClosedCurve(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension))
     return SetStatus(GdipDrawClosedCurve2(nativeGraphics, PEN_, points, count, tension));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, 0.5f)), AddClosedCurve(points, count))
     return SetStatus(GdipDrawClosedCurveI(nativeGraphics, PEN_, points, count));
 }
 
 Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count, REAL tension)
 {
-    const PenInPageUnits units(nativeGraphics, PEN_);
+    const PenInPageUnits units(nativeGraphics, PEN_, penDrawn);
     FAR_STROKE_(IsNear(CurveBounds(points, count, tension)), AddClosedCurve(points, count, tension))
     return SetStatus(GdipDrawClosedCurve2I(nativeGraphics, PEN_, points, count, tension));
 }
@@ -1000,7 +1004,24 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
     Status farStatus = Ok;
     if (FillFar(brush, path, nullptr, farStatus))
         return SetStatus(farStatus);
-    return SetStatus(GdipFillPath(nativeGraphics, BRUSH_, path ? path->nativePath : nullptr));
+    return SetStatus(NativeFillPath(BRUSH_, path ? path->nativePath : nullptr));
+}
+
+// libgdiplus fills a path and strokes its edge one pixel wide (as GDI+ covers a shape's edge
+// pixels), in whatever line join, miter limit, cap and dashes the last pen it drew with left on
+// the graphics: after a coast drawn with round joins every later fill lost coverage at its
+// corners, after a dashed line its edge came out in dashes, and the same shape filled on a new
+// graphics differed from it drawn after others (a label in the export from that on the screen).
+// So after any pen, a pen of the new graphics' lines (miter joins of limit 10, butt caps, no
+// dashes) strokes nothing before the fill: the library sets its lines up again from it.
+Status Graphics::NativeFillPath(GpBrush* brush, GpPath* path)
+{
+    if (penDrawn && nativeGraphics) {
+        if (plainPen || GdipCreatePen1(0, 2.0f, UnitWorld, &plainPen) == Ok)
+            GdipDrawLine(nativeGraphics, plainPen, 0.0f, 0.0f, 0.0f, 0.0f);
+        penDrawn = false;
+    }
+    return GdipFillPath(nativeGraphics, brush, path);
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count)

@@ -232,6 +232,11 @@ public:
     Status GetVisibleClipBounds(Rect* rect) const;
     BOOL IsClipEmpty() const;
     BOOL IsVisibleClipEmpty() const;
+    // Draws as on a surface of only those rows of the bitmap (device pixels from top, height of
+    // them): nothing reaches the rows outside them, and the visible area is reckoned within them,
+    // while the clip itself stays as set (infinite until one is). A band of a larger bitmap so
+    // stands for a bitmap of its own that keeps the larger one's coordinates.
+    Status SetSurfaceRows(INT top, INT height);
     BOOL IsVisible(INT x, INT y) const;
     BOOL IsVisible(const Point& point) const;
     BOOL IsVisible(REAL x, REAL y) const;
@@ -253,6 +258,12 @@ protected:
     mutable Status lastResult = Ok;
 
 private:
+    // The library strokes the edge of every path it fills, one pixel wide, with the line join,
+    // miter limit, cap and dashes of the last pen it drew with on this graphics; a path fill puts
+    // back the lines of a new graphics first when a pen has drawn since (Graphics.cpp).
+    bool penDrawn = false;
+    GpPen* plainPen = nullptr;
+    Status NativeFillPath(GpBrush* brush, GpPath* path);
     struct ClipState;                      // defined in GraphicsClip.cpp
     ClipState* clipState = nullptr;
     void ReapplyClip();                    // after any change of world transform, page unit or page scale

@@ -105,6 +105,8 @@ struct Graphics::ClipState {
     double appliedFx = 1, appliedFy = 1;                          // under this page unit
     bool haveSurface = false;
     RectF surface;                                                // device rectangle drawn on
+    bool windowed = false;                                        // the surface only within window:
+    RectF window;                                                 // rows, reaching far to the sides
 
     static ClipState& Of(Graphics& g)
     {
@@ -138,6 +140,11 @@ namespace {
 // Beyond this (device px) geometry is cut before it reaches cairo, whose fixed-point
 // coordinates end near 8 million.
 constexpr REAL kDeviceLimit = 4194304.0f;
+// How far surface rows (SetSurfaceRows) reach to the sides: far past any bitmap's side (where the
+// library cuts a shape's edge at a clip's side it builds the edge anew, a level off along its
+// length, while the surface's own side leaves it as it is), and well within the library's
+// infinite region, whose sides it must not take for its own.
+constexpr REAL kWindowSides = 1048576.0f;
 
 RegionGeometry Transformed(RegionGeometry g, const Affine& a)
 {
@@ -276,10 +283,13 @@ static Status WithIdentityWorld(GpGraphics* graphics, F f)
 // whenever the world transform changes or a saved state comes back. So the geometry is divided
 // by the page unit here, handed over again when the page unit changes, and re-clipped without
 // antialiasing after the other changes (ReclipWithoutAntialiasing).
-static void SetLibraryClip(GpGraphics* graphics, const RegionGeometry& device, const Affine& base)
+static void SetLibraryClip(GpGraphics* graphics, const RegionGeometry& device, const Affine& base,
+                           const RectF* window)
 {
     RegionGeometry g = device;
     g.Combine(DeviceLimit(), CombineModeIntersect);
+    if (window)
+        g.Combine(RegionGeometry::FromRect(*window), CombineModeIntersect);
     Affine fromDevice;
     if (!base.IsIdentity() && base.Invert(fromDevice))
         g = Transformed(std::move(g), fromDevice);
@@ -323,18 +333,19 @@ void Graphics::ReapplyClip()
         return;
     double fx, fy;
     UnitScale(nativeGraphics, fx, fy);
+    const RectF* window = clipState->windowed ? &clipState->window : nullptr;
     if (clipState->applied && fx == clipState->appliedFx && fy == clipState->appliedFy) {
-        if (!clipState->clip.IsInfinite())
+        if (!clipState->clip.IsInfinite() || window)
             ReclipWithoutAntialiasing(nativeGraphics);
         return;
     }
     clipState->applied = true;
     clipState->appliedFx = fx;
     clipState->appliedFy = fy;
-    if (clipState->clip.IsInfinite())
+    if (clipState->clip.IsInfinite() && !window)
         GdipResetClip(nativeGraphics);
     else
-        SetLibraryClip(nativeGraphics, clipState->clip, clipState->base);
+        SetLibraryClip(nativeGraphics, clipState->clip, clipState->base, window);
 }
 
 // The library saves and restores its own clip with its state, and a container keeps the clip of
@@ -519,11 +530,25 @@ RectF Graphics::ClipState::SurfaceBounds(const Graphics& g)
     ClipState& c = *g.clipState;
     if (!c.haveSurface) {
         c.surface = ask();
+        if (c.windowed && !c.surface.Intersect(c.window))
+            c.surface = RectF();
         c.haveSurface = true;
-        c.applied = c.clip.IsInfinite();
+        c.applied = c.clip.IsInfinite() && !c.windowed;
         const_cast<Graphics&>(g).ReapplyClip();
     }
     return c.surface;
+}
+
+Status Graphics::SetSurfaceRows(INT top, INT height)
+{
+    if (height < 0)
+        return SetStatus(InvalidParameter);
+    ClipState& c = ClipState::Of(*this);
+    c.windowed = true;
+    c.window = RectF(-kWindowSides, REAL(top), 2 * kWindowSides, REAL(height));
+    c.haveSurface = false;   // asked again, within the rows (which hands the library its clip)
+    ClipState::SurfaceBounds(*this);
+    return Ok;
 }
 
 // The clip within the drawing surface, in device space.
@@ -693,7 +718,8 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     }
     if (area.IsEmpty())
         return Ok;
-    SetLibraryClip(nativeGraphics, area, ClipState::Base(*this));
+    SetLibraryClip(nativeGraphics, area, ClipState::Base(*this),
+                   clipState && clipState->windowed ? &clipState->window : nullptr);
     // The cover: the world rectangle around the area's corners, widened to the next float so
     // that it still covers far from the origin, where floats are coarse.
     RectF b = area.GetBounds();

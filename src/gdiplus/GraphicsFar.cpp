@@ -142,7 +142,7 @@ bool Graphics::FillFar(const Brush* brush, const GraphicsPath* path, const FillM
         outlineTypes.back() |= PathPointTypeCloseSubpath;
     }
     GpPath* clipped = NativePath(outline, outlineTypes, fillMode);
-    status = clipped ? GdipFillPath(nativeGraphics, brush->nativeBrush, clipped) : OutOfMemory;
+    status = clipped ? NativeFillPath(brush->nativeBrush, clipped) : OutOfMemory;
     if (clipped)
         GdipDeletePath(clipped);
     return true;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
@@ -469,17 +470,58 @@ private:
     const ExportPixels* outer;
 };
 
+// Address space for every row of the output, from its top: a row of tiles is drawn in it at the
+// place it has in the whole output, so that the rasteriser sees the very coordinates the drawing
+// of the whole output gives it (a miter's corner, reckoned from where the lines are on the bitmap,
+// rounds otherwise at another place), while only the pages of the rows drawn are ever in use:
+// each row's drawing reaches its band alone (Graphics::SetSurfaceRows), and its pages are
+// handed back once its tiles are written.
+class RowsReservation
+{
+public:
+    RowsReservation(int width, int height)
+        : bytes(std::size_t(width) * std::size_t(height) * 4)
+    {
+        void* at =
+            ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        base = at == MAP_FAILED ? nullptr : static_cast<BYTE*>(at);
+    }
+    ~RowsReservation()
+    {
+        if (base != nullptr)
+            ::munmap(base, bytes);
+    }
+    RowsReservation(const RowsReservation&) = delete;
+    RowsReservation& operator=(const RowsReservation&) = delete;
+
+    BYTE* Base() const { return base; }
+    // The pages of the first bytes back to the system; they read as zero again after.
+    void Release(std::size_t used)
+    {
+        if (base != nullptr && used > 0)
+            ::madvise(base, std::min(used, bytes), MADV_DONTNEED);
+    }
+
+private:
+    std::size_t bytes;
+    BYTE* base = nullptr;
+};
+
 // One region of the output drawn into a bitmap of its size: a PNG's over memory of its own (the
 // drawing surface's premultiplied form, which its encoder reads in place and the drawing may share
-// out between threads), the others in the straight form their encoders take.
+// out between threads), the others in the straight form their encoders take. A PNG's row of
+// tiles across the output drawn in a reservation of the output's rows is drawn through a bitmap of
+// all the rows down to its bottom, on its band alone; bitmap is then the band's own.
 struct DrawnRegion {
     wxRect rect;
     std::unique_ptr<BYTE, void (*)(void*)> memory{nullptr, std::free};
     std::unique_ptr<Bitmap> bitmap;
+    std::unique_ptr<Bitmap> drawing;   // the rows down to the band's bottom, in the reservation
 };
 
 ExportResult DrawRegion(const wxRect& rect, const RasterExportRequest& request, const ExportDraw& draw,
-                        const std::function<bool()>& cancelled, DrawnRegion* drawn)
+                        const std::function<bool()>& cancelled, DrawnRegion* drawn,
+                        RowsReservation* rows = nullptr)
 {
     if (rect.width <= 0 || rect.height <= 0)
         return ExportResult::NoBitmap;
@@ -487,14 +529,26 @@ ExportResult DrawRegion(const wxRect& rect, const RasterExportRequest& request, 
         4LL * rect.width * rect.height > kMaxBitmapBytes)
         return ExportResult::TooLarge;
     const bool png = request.type == FILE_TYPE_PNG;
+    const int top = rect.GetBottom() + 1;   // the rows a drawing in the reservation spans
+    const bool inPlace = rows != nullptr && rows->Base() != nullptr && png && rect.x == 0 &&
+                         top <= kMaxBitmapSide && 4LL * rect.width * top <= kMaxBitmapBytes;
+    if (rows != nullptr && !inPlace)
+        return ExportResult::NoBitmap;
     drawn->rect = rect;
     drawn->bitmap.reset();
-    drawn->memory.reset(
-        png ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) * std::size_t(rect.height), 4)) : nullptr);
+    drawn->drawing.reset();
+    drawn->memory.reset(png && !inPlace ? static_cast<BYTE*>(std::calloc(std::size_t(rect.width) *
+                                                                            std::size_t(rect.height), 4))
+                                        : nullptr);
+    const std::ptrdiff_t stride = std::ptrdiff_t(rect.width) * 4;
+    BYTE* band = inPlace ? rows->Base() + std::ptrdiff_t(rect.y) * stride : drawn->memory.get();
     try {
-        if (png && drawn->memory)
-            drawn->bitmap = std::make_unique<Bitmap>(rect.width, rect.height, rect.width * 4, PixelFormat32bppPARGB,
-                                                     drawn->memory.get());
+        if (inPlace)
+            drawn->drawing =
+                std::make_unique<Bitmap>(rect.width, top, INT(stride), PixelFormat32bppPARGB, rows->Base());
+        if (png && band != nullptr)
+            drawn->bitmap =
+                std::make_unique<Bitmap>(rect.width, rect.height, INT(stride), PixelFormat32bppPARGB, band);
         else if (!png)
             drawn->bitmap = std::make_unique<Bitmap>(rect.width, rect.height, PixelFormat32bppARGB);
     } catch (const std::bad_alloc&) {
@@ -503,19 +557,34 @@ ExportResult DrawRegion(const wxRect& rect, const RasterExportRequest& request, 
     Bitmap* bitmap = drawn->bitmap.get();
     if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() != UINT(rect.width))
         return ExportResult::NoBitmap;
-    Graphics graphics(bitmap);
+    if (inPlace && (drawn->drawing->GetLastStatus() != Ok || drawn->drawing->GetHeight() != UINT(top)))
+        return ExportResult::NoBitmap;
+    Graphics graphics(inPlace ? drawn->drawing.get() : bitmap);
     if (graphics.GetLastStatus() != Ok)
         return ExportResult::NoBitmap;
+    ExportPixels pixels;
+    pixels.graphics = &graphics;
+    pixels.width = rect.width;
+    if (inPlace) {
+        // the band's rows at their own place: only they are drawn on, as on a bitmap of their own
+        // (the first band is the bitmap's whole)
+        if (rect.y > 0) {
+            pixels.window = wxRect(0, rect.y, rect.width, rect.height);
+            if (graphics.SetSurfaceRows(rect.y, rect.height) != Ok)
+                return ExportResult::NoBitmap;
+        }
+        pixels.pixels = rows->Base();
+        pixels.height = top;
+    } else {
+        pixels.pixels = drawn->memory.get();
+        pixels.height = rect.height;
+        pixels.origin = rect.GetPosition();
+    }
     // Only PNG and TIFF keep transparency: the others start from opaque white.
     const bool alpha = png || request.type == FILE_TYPE_TIFF;
     graphics.Clear(Color(alpha ? 0x00FFFFFFU : 0xFFFFFFFFU));
-    graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
-    ExportPixels pixels;
-    pixels.graphics = &graphics;
-    pixels.pixels = drawn->memory.get();
-    pixels.width = rect.width;
-    pixels.height = rect.height;
-    pixels.origin = rect.GetPosition();
+    if (!inPlace)
+        graphics.TranslateTransform(REAL(-rect.x), REAL(-rect.y));
     const ExportPixelsOnThread drawing(pixels.pixels != nullptr ? &pixels : nullptr);
     if (!draw(&graphics))
         return cancelled && cancelled() ? ExportResult::Cancelled : ExportResult::NotRendered;
@@ -761,10 +830,14 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
     // else from one drawing of their row across the output's whole width: the rasteriser's
     // anti-aliasing of a pixel row depends on where the shapes' edges begin and end in it, and a
     // bitmap's sides end the edges they cut there, so a tile drawn at its own size differs from the
-    // whole export along every edge its sides cut. A row cut only at whole pixel rows matches the
-    // whole export but where a stroke's outline is built otherwise for the part it meets (a pixel
-    // or two, one level). Where neither bitmap can be had, each tile is drawn alone.
+    // whole export along every edge its sides cut. A PNG's row is drawn at its own place among the
+    // output's rows (RowsReservation), so that it matches the whole export exactly; another's, or
+    // one for which no such place can be had, is drawn on a bitmap of its own, cut only at whole
+    // pixel rows, which matches but where the rasteriser reckons a corner from where it lies on the
+    // bitmap (a pixel here and there, a level or two). Where neither bitmap can be had, each tile
+    // is drawn alone.
     std::vector<PendingFile> written;
+    std::unique_ptr<RowsReservation> rows;
     DrawnRegion drawn;
     const wxRect all(0, 0, request.output.GetWidth(), request.output.GetHeight());
     bool wholeTried =
@@ -778,9 +851,21 @@ ExportResult ExportRaster(const RasterExportRequest& request, const ExportDraw& 
                 result = DrawRegion(all, request, draw, cancelled, &drawn);
             }
             if ((result == ExportResult::NoBitmap || result == ExportResult::TooLarge) && request.tiled &&
-                tile.rect.width < all.width)
-                result = DrawRegion(wxRect(0, tile.rect.y, all.width, tile.rect.height), request, draw, cancelled,
-                                    &drawn);
+                tile.rect.width < all.width) {
+                const wxRect row(0, tile.rect.y, all.width, tile.rect.height);
+                if (!rows && request.type == FILE_TYPE_PNG)
+                    rows = std::make_unique<RowsReservation>(all.width, all.height);
+                if (drawn.drawing != nullptr) {
+                    // (the row before: its tiles are written)
+                    drawn.drawing.reset();
+                    drawn.bitmap.reset();
+                    rows->Release(std::size_t(drawn.rect.GetBottom() + 1) * std::size_t(all.width) * 4);
+                }
+                if (rows)
+                    result = DrawRegion(row, request, draw, cancelled, &drawn, rows.get());
+                if (result == ExportResult::NoBitmap || result == ExportResult::TooLarge)
+                    result = DrawRegion(row, request, draw, cancelled, &drawn);
+            }
             if (result == ExportResult::NoBitmap || result == ExportResult::TooLarge)
                 result = DrawRegion(tile.rect, request, draw, cancelled, &drawn);
             if (result != ExportResult::Written) {

@@ -73,11 +73,15 @@ struct RasterExportRequest {
 // hands the drawing, the bitmap's pixel memory (rows of width * 4 bytes of premultiplied blue,
 // green, red and alpha, top row first) and the output's pixel at its top left. Other bitmaps over
 // that memory draw into the export too (several threads at once, each through one of its own).
+// A bitmap of which only a band of rows is drawn on has its graphics on those surface rows alone
+// (window, in the bitmap's pixels; empty when the whole bitmap is drawn), and so must the others
+// (Graphics::SetSurfaceRows).
 struct ExportPixels {
     Gdiplus::Graphics* graphics = nullptr;
     std::uint8_t* pixels = nullptr;
     int width = 0, height = 0;
     wxPoint origin;
+    wxRect window;
 };
 // Null when no PNG export is drawing on this thread.
 const ExportPixels* ExportPixelsOnThisThread();

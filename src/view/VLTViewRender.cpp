@@ -180,6 +180,7 @@ struct PrintPageTarget {
     BYTE* pixels = nullptr;
     int width = 0, height = 0;
     wxPoint origin;
+    wxRect window;   // the rows drawn on (the graphics' surface rows); empty: all of them
 };
 thread_local const PrintPageTarget* t_printPage = nullptr;
 
@@ -202,7 +203,8 @@ private:
 // draws through a graphics of its own over the page's memory with the page's clip, place and
 // settings. False when they were not drawn so (nothing drawn: the caller draws them); drawn says
 // whether a child was drawn.
-// A PNG export's bitmap is drawn on so too, its graphics unclipped as the export's.
+// A PNG export's bitmap is drawn on so too, its graphics unclipped as the export's (and on the
+// export's surface rows, when it draws a band of the bitmap alone).
 bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, unsigned long long mask, bool* drawn)
 {
     PrintPageTarget exported;
@@ -212,7 +214,7 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
         const ExportPixels* pixels = ExportPixelsOnThisThread();
         if (pixels == nullptr || pixels->graphics != target)
             return false;
-        exported = PrintPageTarget{pixels->pixels, pixels->width, pixels->height, pixels->origin};
+        exported = PrintPageTarget{pixels->pixels, pixels->width, pixels->height, pixels->origin, pixels->window};
         page = &exported;
         clipped = false;
     }
@@ -232,12 +234,16 @@ bool DrawChildrenSideBySide(Graphics* target, CLandmassItem* base, double s, uns
         each.push_back(bitmaps.back().get());
     }
     target->Flush();
-    const RectF visible(REAL(page->origin.x), REAL(page->origin.y), REAL(page->width), REAL(page->height));
+    const wxRect drawnOn = page->window.IsEmpty() ? wxRect(0, 0, page->width, page->height) : page->window;
+    const RectF visible(REAL(page->origin.x + drawnOn.x), REAL(page->origin.y + drawnOn.y), REAL(drawnOn.width),
+                        REAL(drawnOn.height));
     base->DrawChildrenSideBySide(
         each,
         [&](Graphics* g) {
             if (clipped)
                 g->SetClip(Rect(0, 0, page->width, page->height));
+            if (!page->window.IsEmpty())
+                g->SetSurfaceRows(page->window.y, page->window.height);   // as the export's graphics
             g->TranslateTransform(REAL(-page->origin.x), REAL(-page->origin.y));
             CUtilities::SetGraphicsQuality(g, 3);
             CUtilities::TakeGraphicsSettings(target, g);
@@ -806,7 +812,7 @@ bool DrawPrintPage(CVLTView& view, Bitmap* bitmap, BYTE* pixels, const wxRect& a
         return false;
     graphics.SetClip(Rect(0, 0, area.width, area.height));
     graphics.TranslateTransform(REAL(-area.x), REAL(-area.y));
-    const PrintPageTarget target{pixels, area.width, area.height, area.GetPosition()};
+    const PrintPageTarget target{pixels, area.width, area.height, area.GetPosition(), wxRect()};
     const PrintPageOnThisThread drawing(target);
     const CPrintSettings& print = view.GetPrintSettings();
     const bool ok = view.RenderMap(&graphics, print.GetPrintScale(), print.GetPrintLayers(),

@@ -1293,10 +1293,10 @@ TEST_F(ExportPreparedPaths, BridgesInTilesOfTheirOwnAreTheirPartsOfTheWholeExpor
 
 // Every layer of the shipped samples exported in nine tiles of their own files: each tile holds
 // exactly its part of the whole export, at the seams too (buildings and their roofs, city walls and
-// towers, the landmasses' coasts, the wind roses, shaded bridges). Outputs past the budget for one
-// drawing are cut from drawings of their rows of tiles across the whole width: the same, but for
-// the shoreline's ring outlines, which the rasteriser builds otherwise for the part of a ring a
-// row meets (a pixel or two a level apart), so that layer is left out there.
+// towers, the landmasses' coasts and shoreline rings, the wind roses, shaded bridges). Outputs past
+// the budget for one drawing are cut from drawings of their rows of tiles across the whole width:
+// the same, at 130 % too, where a fill's edge after a pen takes miter joins whose corners the
+// rasteriser reckons from where they lie on the bitmap.
 TEST_F(ExportPreparedPaths, SamplesInTilesOfTheirOwnAreTheirPartsOfTheWholeExport)
 {
     MakeMapFrame()->SetSize(wxRect(0, 0, 1600, 1000));
@@ -1305,16 +1305,14 @@ TEST_F(ExportPreparedPaths, SamplesInTilesOfTheirOwnAreTheirPartsOfTheWholeExpor
         ~Budget() { SetTilesFromOneDrawingBudget(512LL * 1024 * 1024); }
     } restore;
     const unsigned long long all = CExportSettings().GetSelLayers();
-    const unsigned long long noRings = all & ~kLayerShoreline;
     const wxString samples = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/";
     const struct {
         const char* sample;
         bool rows;  // the tiles cut from drawings of their rows
-        unsigned long long layers;
     } cases[] = {
-        {"City - Harrowford.vltx", false, all},          {"Overland - The Saltmere Isle.vltx", false, all},
-        {"Dungeon - The Drowned Crypt.vltx", false, all}, {"City - Harrowford.vltx", true, all},
-        {"Overland - The Saltmere Isle.vltx", true, noRings}, {"Dungeon - The Drowned Crypt.vltx", true, all},
+        {"City - Harrowford.vltx", false},          {"Overland - The Saltmere Isle.vltx", false},
+        {"Dungeon - The Drowned Crypt.vltx", false}, {"City - Harrowford.vltx", true},
+        {"Overland - The Saltmere Isle.vltx", true}, {"Dungeon - The Drowned Crypt.vltx", true},
     };
     for (const auto& c : cases) {
         SetTilesFromOneDrawingBudget(c.rows ? 0 : 512LL * 1024 * 1024);
@@ -1327,7 +1325,7 @@ TEST_F(ExportPreparedPaths, SamplesInTilesOfTheirOwnAreTheirPartsOfTheWholeExpor
             SCOPED_TRACE(testing::Message() << c.sample << (c.rows ? ", in rows" : "") << ", scale " << scale
                                             << ", tiles " << tile.GetWidth() << " x " << tile.GetHeight());
             ASSERT_EQ(ExportTiles(output, tile, false).size(), 9u);
-            ExpectTilesAsTheWholeExport(view, scale, tile, c.layers);
+            ExpectTilesAsTheWholeExport(view, scale, tile, all);
         }
     }
 }

@@ -380,3 +380,50 @@ TEST_F(FeatureArtOnScreen, AnOpacityOutsideItsRangeDrawsAsTheNearestInRange)
         EXPECT_EQ(unlike, 0) << "pixels unlike the nearest value's picture";
     }
 }
+
+// The same maps with their bat's art missing (its file not found): where the window shows the
+// translucent red box with the broken-link sign, the PNG export draws it too, pixel for pixel, for
+// a single feature on the map and in a room, along a path, a fill and a combined feature.
+TEST_F(FeatureArtOnScreen, AFeatureWhoseArtIsMissingIsExportedAsTheWindowShowsIt)
+{
+    struct Case {
+        const char* fixture;
+        wxRect around;
+        long red;   // at least this many pixels of the red box
+    };
+    const Case cases[] = {
+        {"items/feature-single.vltx", wxRect(150, 100, 100, 100), 1500},
+        {"items/feature-in-room.vltx", wxRect(150, 100, 100, 100), 1500},
+        {"items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        std::string text = ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + c.fixture);
+        int renamed = 0;
+        for (size_t at = text.find("Bat.svg"); at != std::string::npos; at = text.find("Bat.svg", at)) {
+            text.replace(at, 7, "Gone.svg");
+            ++renamed;
+        }
+        ASSERT_GT(renamed, 0);
+        const wxString path = m_folder + "/missing.vltx";
+        std::ofstream(path.ToStdString(), std::ios::binary) << text;
+        OpenChosen(path);
+        ASSERT_FALSE(HasFatalFailure());
+        long inked = 0;
+        wxImage shown;
+        EXPECT_EQ(Differing(c.around, &inked, &shown), 0) << "pixels where the window and the export differ";
+        // the red box on the land: red well above green and blue
+        std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
+        long red = 0;
+        for (int y = c.around.y; y < c.around.GetBottom(); ++y)
+            for (int x = c.around.x; x < c.around.GetRight(); ++x) {
+                Gdiplus::Color p;
+                exported->GetPixel(x, y, &p);
+                red += p.GetR() > p.GetG() + 60 && p.GetR() > p.GetB() + 60 ? 1 : 0;
+            }
+        EXPECT_GT(red, c.red) << "red pixels of the missing art's box in the export";
+        SendMenuCommand(frame, wxID_CLOSE);
+        ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
+        Settle();
+    }
+}

@@ -147,7 +147,8 @@ TEST_P(SampleLabelsAsExported, EveryPointLabelShowsOnThePixelsTheExportDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLabelsAsExported,
-                         ::testing::Values("City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx"),
+                         ::testing::Values("City - Harrowford.vltx", "Dungeon - The Drowned Crypt.vltx",
+                                           "Overland - The Saltmere Isle.vltx"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find(' '));
                          });

@@ -1,4 +1,5 @@
 // Graphics: settings, transforms, saved states, drawing and filling checked by pixels.
+#include <vector>
 #include "WrapperTestSupport.h"
 
 using namespace Gdiplus;
@@ -363,4 +364,196 @@ TEST(Graphics, MoreOutlineForms)
     const Point bez[] = {{0, 99}, {10, 90}, {20, 90}, {30, 99}};
     EXPECT_EQ(Ok, g.DrawBeziers(&pen, bez, 4));
     EXPECT_COLOR(Black, c.At(15, 94));
+}
+
+// A path fill covers the same pixels whatever pen drew on the graphics before it: the library
+// strokes a filled path's edge with the lines the last pen left set. Sharp corners show the
+// join and its miter limit, an open figure the cap, any edge the dashes; the far figure goes
+// through the fill of geometry cut near the surface. The pen still draws as itself after it.
+TEST(Graphics, PathFillsAreTheSameAfterAnyPen)
+{
+    GraphicsPath shape;
+    const PointF star[] = {{50, 5}, {61, 40}, {98, 40}, {68, 62}, {79, 97},
+                           {50, 75}, {21, 97}, {32, 62}, {2, 40}, {39, 40}};
+    shape.AddPolygon(star, 10);
+    shape.StartFigure();
+    shape.AddLine(PointF(110, 10), PointF(190, 30));
+    shape.AddLine(PointF(190, 30), PointF(120, 90));  // left open
+    GraphicsPath far;
+    const PointF wedge[] = {{10, 110}, {5.0e6f, 150}, {10, 190}};
+    far.AddPolygon(wedge, 3);
+    SolidBrush brush(Color(0xFF2050A0));
+    const PointF zigzag[] = {{20, 150}, {100, 195}, {180, 150}};
+    const auto read = [](Bitmap& bitmap) {
+        std::vector<ARGB> pixels;
+        for (INT y = 0; y < 200; ++y)
+            for (INT x = 0; x < 200; ++x) {
+                Color c;
+                bitmap.GetPixel(x, y, &c);
+                pixels.push_back(c.GetValue());
+            }
+        return pixels;
+    };
+    // What is left on a cleared 200 x 200 bitmap: the shapes filled after the pen drew (none:
+    // on a new graphics), or the pen's line drawn after that fill.
+    const auto picture = [&](Pen* pen, bool lineLast) {
+        Bitmap bitmap(200, 200, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.Clear(Color(0u));
+            if (pen != nullptr)
+                g.DrawLines(pen, zigzag, 3);
+            g.Clear(Color(0u));
+            g.FillPath(&brush, &shape);
+            g.FillPath(&brush, &far);
+            if (lineLast) {
+                g.Clear(Color(0u));
+                g.DrawLines(pen, zigzag, 3);
+            }
+        }
+        return read(bitmap);
+    };
+    const auto lineAlone = [&](Pen* pen) {
+        Bitmap bitmap(200, 200, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.Clear(Color(0u));
+            g.DrawLines(pen, zigzag, 3);
+        }
+        return read(bitmap);
+    };
+    const auto differing = [](const std::vector<ARGB>& a, const std::vector<ARGB>& b) {
+        long n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    };
+    const std::vector<ARGB> fresh = picture(nullptr, false);
+    ASSERT_NE(fresh[size_t(50 * 200 + 50)], 0u) << "the star is filled";
+    ASSERT_NE(fresh[size_t(150 * 200 + 100)], 0u) << "the near part of the far wedge is filled";
+
+    struct Case {
+        const char* what;
+        void (*set)(Pen&);
+    } const cases[] = {
+        {"round joins", [](Pen& p) { p.SetLineJoin(LineJoinRound); }},
+        {"bevel joins", [](Pen& p) { p.SetLineJoin(LineJoinBevel); }},
+        {"miter limit 1.5", [](Pen& p) { p.SetMiterLimit(1.5f); }},
+        {"round caps", [](Pen& p) { p.SetLineCap(LineCapRound, LineCapRound, DashCapRound); }},
+        {"one pixel wide", [](Pen& p) { p.SetWidth(1.0f); }},
+        {"dashes", [](Pen& p) { p.SetDashStyle(DashStyleDash); }},
+    };
+    for (const Case& c : cases) {
+        Pen pen(Color(0xFF000000), 12.0f);
+        c.set(pen);
+        EXPECT_EQ(differing(picture(&pen, false), fresh), 0) << c.what << ": pixels of the fills that differ";
+        EXPECT_EQ(differing(picture(&pen, true), lineAlone(&pen)), 0) << c.what << ": pixels of the line that differ";
+    }
+}
+
+// A band of a bitmap drawn on surface rows of its own gets exactly the pixels the whole bitmap drawn
+// at once gets there, and nothing outside the band is touched: fills after round-joined, mitred
+// and dashed pens (whose edges the library strokes with mitred corners), curves, ellipses, a
+// region, and shapes running off the bitmap's sides under a clip that does too.
+TEST(Graphics, SurfaceRowsDrawABandAsTheWholeBitmapDoes)
+{
+    constexpr INT W = 240, H = 300;
+    const auto scene = [](Graphics& g) {
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.Clear(Color(0x00FFFFFFu));
+        g.ScaleTransform(1.3f, 1.3f);
+        SolidBrush brush(Color(0xC02050A0));
+        SolidBrush other(Color(0xFFA04020));
+        for (int i = 0; i < 6; ++i) {
+            const REAL x = 9.37f + 29.1f * REAL(i % 3), y = 7.21f + 61.3f * REAL(i);
+            Pen pen(Color(0xFF000000), 3.3f + REAL(i));
+            pen.SetLineJoin(i % 2 == 0 ? LineJoinRound : LineJoinMiter);
+            if (i % 3 == 2)
+                pen.SetDashStyle(DashStyleDash);
+            const PointF course[] = {{x, y}, {x + 70.3f, y + 23.7f}, {x + 13.1f, y + 49.9f}, {x + 90.7f, y + 55.3f}};
+            g.DrawLines(&pen, course, 4);
+            GraphicsPath shape;
+            const PointF star[] = {{x + 40.1f, y + 3.3f}, {x + 51.7f, y + 38.2f}, {x + 88.4f, y + 39.9f},
+                                   {x + 58.3f, y + 61.1f}, {x + 69.9f, y + 96.3f}, {x + 40.2f, y + 74.7f},
+                                   {x + 11.3f, y + 95.1f}, {x + 22.6f, y + 61.9f}};
+            shape.AddPolygon(star, 8);
+            shape.AddBezier(PointF(x, y + 20.5f), PointF(x + 30.2f, y - 10.1f), PointF(x + 60.3f, y + 50.7f),
+                            PointF(x + 95.9f, y + 20.3f));
+            g.FillPath(i % 2 == 0 ? &brush : &other, &shape);
+            g.FillEllipse(&other, x + 100.3f, y + 10.7f, 31.9f, 47.3f);
+        }
+        Region region(RectF(15.5f, 100.25f, 60.3f, 90.7f));
+        region.Exclude(RectF(30.1f, 120.9f, 10.3f, 20.2f));
+        g.FillRegion(&brush, &region);
+        // a river across the whole width under the clip of its land, both past the sides
+        GraphicsPath land;
+        const PointF coast[] = {{-30.3f, -20.1f}, {230.7f, -10.9f}, {220.1f, 240.3f}, {-25.9f, 250.7f}};
+        land.AddPolygon(coast, 4);
+        land.AddEllipse(60.3f, 150.1f, 40.7f, 30.9f);
+        g.SetClip(&land, CombineModeReplace);
+        GraphicsPath river;
+        const PointF bank[] = {{-40.1f, 20.3f}, {90.7f, 95.1f}, {250.3f, 60.9f}, {250.9f, 90.1f},
+                               {95.3f, 140.7f}, {-40.7f, 70.3f}};
+        river.AddPolygon(bank, 6);
+        SolidBrush water(Color(0xFF394B57));
+        g.FillPath(&water, &river);
+        Pen shore(Color(0xFF57544C), 2.7f);
+        shore.SetLineJoin(LineJoinRound);
+        g.DrawPath(&shore, &river);
+        g.ResetClip();
+        Pen wide(Color(0x80008000), 9.0f);
+        g.DrawEllipse(&wide, 20.7f, 15.3f, 130.1f, 190.9f);
+    };
+    const auto read = [&](Bitmap& bitmap) {
+        std::vector<ARGB> pixels;
+        for (INT y = 0; y < H; ++y)
+            for (INT x = 0; x < W; ++x) {
+                Color c;
+                bitmap.GetPixel(x, y, &c);
+                pixels.push_back(c.GetValue());
+            }
+        return pixels;
+    };
+    std::vector<ARGB> whole;
+    {
+        Bitmap bitmap(W, H, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            scene(g);
+        }
+        whole = read(bitmap);
+    }
+    constexpr ARGB kUntouched = 0xFF123456;
+    for (const INT top : {37, 131, 250}) {
+        const INT height = std::min<INT>(71, H - top);
+        SCOPED_TRACE(testing::Message() << "band of rows " << top << " to " << top + height);
+        Bitmap bitmap(W, H, PixelFormat32bppPARGB);
+        {
+            Graphics g(&bitmap);
+            g.Clear(Color(kUntouched));
+            ASSERT_EQ(g.SetSurfaceRows(top, height), Ok);
+            RectF visible;
+            ASSERT_EQ(g.GetVisibleClipBounds(&visible), Ok);
+            EXPECT_EQ(visible.Y, REAL(top));
+            EXPECT_EQ(visible.Height, REAL(height));
+            Region clip;
+            g.GetClip(&clip);
+            EXPECT_TRUE(clip.IsInfinite(&g)) << "the clip stays as set";
+            scene(g);
+        }
+        const std::vector<ARGB> band = read(bitmap);
+        long differing = 0, touched = 0;
+        for (INT y = 0; y < H; ++y)
+            for (INT x = 0; x < W; ++x) {
+                const size_t i = size_t(y) * W + size_t(x);
+                if (y >= top && y < top + height)
+                    differing += band[i] != whole[i];
+                else
+                    touched += band[i] != kUntouched;
+            }
+        EXPECT_EQ(differing, 0) << "pixels unlike the whole bitmap's";
+        EXPECT_EQ(touched, 0) << "pixels drawn outside the band";
+    }
 }

@@ -161,12 +161,29 @@ void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)
     CTileImage* image = LookUp(properties.m_image);
     const double scale = properties.m_scale;
     if (image == nullptr) {
-        if (!prerender)
+        // A placed feature (one with a cached bitmap) drawn for an export or a print shows the box
+        // its cached bitmap shows in the window; the feature under the mouse shows nothing.
+        if (!prerender && renderBitmap == nullptr)
             return;
         auto missing = MissingArt(std::trunc(dimensions.X * scale), std::trunc(dimensions.Y * scale),
                                   appData.m_previewQuality, true);
-        if (missing)
+        if (!missing)
+            return;
+        if (prerender) {
             DrawWhole(g, missing.get(), PointF(0, 0), nullptr);
+            return;
+        }
+        // as the window composes the cached bitmap (RenderItem), at the drawing's scale
+        const RectF b = GetBounds(false);
+        Matrix saved;
+        g->GetTransform(&saved);
+        Matrix m;
+        m.Scale(static_cast<REAL>(s), static_cast<REAL>(s));
+        m.RotateAt(static_cast<REAL>(rotationAngle), PointF(b.X + b.Width / 2.0f, b.Y + b.Height / 2.0f));
+        m.Translate(b.X, b.Y);
+        g->MultiplyTransform(&m);
+        DrawWhole(g, missing.get(), PointF(0, 0), nullptr);
+        g->SetTransform(&saved);
         return;
     }
     const double iw = image->GetWidth(), ih = image->GetHeight();
@@ -490,14 +507,24 @@ void CFeatureItem::DrawCombinedFeature(Graphics* g, bool prerender, double s)
         const double angle = placementAngles[i];
         CTileImage* image = LookUp(member.m_image);
         if (image == nullptr) {
-            if (!prerender)
+            // the member's red square: in the cached bitmap, and for an export or a print of a
+            // placed feature as the window shows it; not on the feature under the mouse
+            if (!prerender && renderBitmap == nullptr)
                 continue;
             auto missing = MissingArt(32, 32, appData.m_previewQuality, false);
-            if (missing) {
+            if (!missing)
+                continue;
+            if (prerender) {
                 const PointF at(static_cast<REAL>((placementPoints[i].X - b.X) * s),
                                 static_cast<REAL>((placementPoints[i].Y - b.Y) * s));
                 DrawTurned(g, missing.get(), at, angle, nullptr);
+                continue;
             }
+            Matrix saved;
+            g->GetTransform(&saved);
+            g->ScaleTransform(static_cast<REAL>(s), static_cast<REAL>(s));
+            DrawTurned(g, missing.get(), placementPoints[i], angle, nullptr);
+            g->SetTransform(&saved);
             continue;
         }
         const double iw = image->GetWidth(), ih = image->GetHeight();
