@@ -43,21 +43,43 @@ protected:
         frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
         Settle(200);
     }
+    // The island, the lake inside it and the river running from the lake's lower shore.
+    void DrawIsland()
+    {
+        Closed(TOOL_LANDMASS, kCoast);
+        ASSERT_EQ(2u, doc->DocVarsGetPointer()->m_landmasses.size());
+        island = doc->DocVarsGetPointer()->m_landmasses.back();
+        Closed(TOOL_LAKE, kShore);
+        ASSERT_EQ(1u, island->lists[ITEM_WATER].size());
+        // a slanting river from the lake's lower shore
+        Use(TOOL_RIVER, PEN_LINE);
+        ClickPath(kHead, PointF(430, 400), PointF(460, 520));
+        ASSERT_EQ(1u, island->lists[ITEM_RIVER].size());
+    }
+    // The item under the point picked with the points tool, the action then chosen.
+    void PointsOf(PointF on, PointEditAction action)
+    {
+        frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+        view->ForcedDeselectAllItems(true);
+        Settle();
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        Tap(on);
+        view->GetAppData()->m_pointEditSettings.NodeAction = action;
+    }
+
+    const std::vector<PointF> kCoast{PointF(150, 120), PointF(700, 110), PointF(720, 620), PointF(140, 640)};
+    const std::vector<PointF> kShore{PointF(300, 200), PointF(500, 190), PointF(520, 300), PointF(290, 310)};
+    const PointF kHead{400, 300};
+    CLandmassItem* island = nullptr;
 };
 
 TEST_F(LakeWithRiver, AMovedLakeOpensItsShoreWhereTheRiverLeavesIt)
 {
     OpenBlankMap();
     ASSERT_FALSE(HasFatalFailure());
-    Closed(TOOL_LANDMASS, {PointF(150, 120), PointF(700, 110), PointF(720, 620), PointF(140, 640)});
-    ASSERT_EQ(2u, doc->DocVarsGetPointer()->m_landmasses.size());
-    CLandmassItem* island = doc->DocVarsGetPointer()->m_landmasses.back();
-    Closed(TOOL_LAKE, {PointF(300, 200), PointF(500, 190), PointF(520, 300), PointF(290, 310)});
-    ASSERT_EQ(1u, island->lists[ITEM_WATER].size());
-    // a slanting river from the lake's lower shore
-    Use(TOOL_RIVER, PEN_LINE);
-    ClickPath(PointF(400, 300), PointF(430, 400), PointF(460, 520));
-    ASSERT_EQ(1u, island->lists[ITEM_RIVER].size());
+    DrawIsland();
+    ASSERT_FALSE(HasFatalFailure());
     frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
     Settle(200);
     Check("drawn");
@@ -102,6 +124,90 @@ TEST_F(LakeWithRiver, AMovedLakeOpensItsShoreWhereTheRiverLeavesIt)
         Step(kRedo);
         EXPECT_EQ(after, Bytes());
         Check(std::string(move.name) + ", redone");
+    }
+}
+
+// The lake's, the river's and the coast's points edited with the points tool where the river
+// leaves the lake or meets the sea, each edit undone and redone: the lake's shore stays open where
+// the river leaves it now and the river stops at the shore where it is now, as a full re-render
+// shows them.
+TEST_F(LakeWithRiver, PointsEditedWhereTheRiverMeetsTheShoreShowWhatAFullRenderShows)
+{
+    OpenBlankMap();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawIsland();
+    ASSERT_FALSE(HasFatalFailure());
+    // a second river, into the sea on the east coast
+    Use(TOOL_RIVER, PEN_LINE);
+    ClickPath(PointF(600, 430), PointF(660, 445), PointF(700 + (458 - 110) * 20 / 510.0f, 458));
+    ASSERT_EQ(2u, island->lists[ITEM_RIVER].size());
+    Check("drawn");
+
+    CItem* lake = island->lists[ITEM_WATER].front();
+    CItem* river = island->lists[ITEM_RIVER].front();
+    // on the lake's lower shore, beside the river's head
+    const PointF shore(410, 300 + (520 - 410) * 10 / 230.0f);
+    struct Edit {
+        const char* name;
+        std::function<CItem*()> picked;  // the item the edit works on
+        std::function<void()> made;
+    };
+    const Edit edits[] = {
+        {"a lake corner pulled past the river's head",
+         [&] {
+             PointsOf(PointF(400, 250), POINT_ACTION_MOVE_NODE);
+             return lake;
+         },
+         [&] { DragThrough({kShore[3], PointF(294, 318), PointF(300, 330)}); }},
+        {"a lake point added beside the river's head",
+         [&] {
+             PointsOf(PointF(400, 250), POINT_ACTION_ADD_NODE);
+             return lake;
+         },
+         [&] { Tap(shore); }},
+        {"a lake corner by the river's head deleted",
+         [&] {
+             PointsOf(PointF(400, 250), POINT_ACTION_DELETE_NODE);
+             return lake;
+         },
+         [&] { Tap(kShore[3]); }},
+        {"the river's head pulled into the lake",
+         [&] {
+             PointsOf(PointF(430, 400), POINT_ACTION_MOVE_NODE);
+             return river;
+         },
+         [&] { DragThrough({kHead, PointF(400, 285), PointF(400, 270)}); }},
+        {"the river's head pulled off the lake",
+         [&] {
+             PointsOf(PointF(430, 400), POINT_ACTION_MOVE_NODE);
+             return river;
+         },
+         [&] { DragThrough({kHead, PointF(400, 318), PointF(400, 335)}); }},
+        {"a coast corner pulled across the second river's mouth",
+         [&] {
+             PointsOf(PointF(250, 500), POINT_ACTION_MOVE_NODE);
+             return island;
+         },
+         [&] { DragThrough({kCoast[2], PointF(705, 610), PointF(690, 600)}); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::string before = Bytes();
+        CItem* item = edit.picked();
+        ASSERT_TRUE(item->IsSelected()) << "not picked for its points";
+        edit.made();
+        const std::string after = Bytes();
+        ASSERT_NE(before, after) << "the edit changed nothing";
+        Check(std::string(edit.name));
+        Step(kUndo);
+        EXPECT_EQ(before, Bytes());
+        Check(std::string(edit.name) + ", undone");
+        Step(kRedo);
+        EXPECT_EQ(after, Bytes());
+        Check(std::string(edit.name) + ", redone");
+        // the next edit starts from the map as drawn
+        Step(kUndo);
+        ASSERT_EQ(before, Bytes());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/ChildBoxes.h"
+#include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
@@ -269,6 +270,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         moving = *action;
     const bool acts = tool == TOOL_TRANSFORM || ((tool == TOOL_SELECT || tool == TOOL_BOX_SELECT) && (moving & 8) != 0);
     if (!acts) {
+        if (tool == TOOL_POINTS_EDIT)
+            dirty = FinishPointsDrag();
         clearLightRect();
         return dirty;
     }
@@ -451,6 +454,46 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     return dirty;
 }
 
+RectF CLandmassItem::FinishPointsDrag()
+{
+    const RectF riverMoved = pointsDragRiverArea;
+    pointsDragRiverArea = kEmpty;
+    RectF area = kEmpty;
+    CItem* child = selectedChildren.back();
+    if (child->IsChildSelected())
+        return kEmpty;
+    if (child->GetItemType() == ITEM_RIVER && !IsEmptyRect(riverMoved)) {
+        // The lakes there were drawn, if at all, while the river was held (their shores closed
+        // across it): drawn again, the button up, with the river where it runs now.
+        child->SetAppData(appData);
+        for (CItem* lake : lists[ITEM_WATER]) {
+            if (!Overlap(lake->GetBounds(false), riverMoved))
+                continue;
+            lake->SetAppData(appData);
+            lake->PreRenderItem(false, wxString(), kEmpty);
+            area = UniteDirty(area, lake->GetBounds(false));
+        }
+    } else if (auto* lake = dynamic_cast<CLakeItem*>(child); lake != nullptr && lake->geometryDirty) {
+        // Drawn with a point selected, the lake kept the inner shore of its old outline: the
+        // rivers would stop there, not at the shore it has now.
+        RectF was = kEmpty, now = kEmpty;
+        lake->GetLakeShrunkPath()->GetBounds(&was);
+        lake->BuildLakeShrunkPath();
+        lake->GetLakeShrunkPath()->GetBounds(&now);
+        const RectF shore = UniteDirty(was, now);
+        for (CItem* river : lists[ITEM_RIVER])
+            if (river->GetVisibility() && Overlap(river->GetBounds(false), shore)) {
+                area = shore;
+                break;
+            }
+    }
+    if (IsEmptyRect(area))
+        return kEmpty;
+    area.Inflate(1.0f, 1.0f);
+    PreRenderCombined(false, wxString(), area, false);
+    return area;
+}
+
 RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToolSettings settings, bool dragging)
 {
     for (CItem* child : selectedChildren)
@@ -510,6 +553,8 @@ RectF CLandmassItem::ProcessPointsEditDrag(PointF from, PointF to, CPointEditToo
         result = child->MoveSegment(from, to, dragging);
     else
         return kEmpty;
+    if (child->GetItemType() == ITEM_RIVER)
+        pointsDragRiverArea = UniteDirty(pointsDragRiverArea, result);
     if (!wasDragging && child->GetItemType() == ITEM_RIVER) {
         for (CItem* lake : lists[ITEM_WATER]) {
             if (!Overlap(lake->GetBounds(false), result))

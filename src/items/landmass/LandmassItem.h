@@ -380,6 +380,9 @@ private:
     // known (the release then composes the whole landmass).
     Gdiplus::RectF riverRunArea;
     bool riverRunUnsure = false;
+    // What a points drag of a river changed since its press, for the release to draw again the
+    // lakes there (drawn while the river was held, their shores closed across it).
+    Gdiplus::RectF pointsDragRiverArea;
     bool releaseNoted = false;
     std::vector<CItem*> releaseChanged;
     // What the noted releases composed again (their moved children, the water and mouths of
@@ -392,6 +395,10 @@ private:
     // The river's rectangle with its built water (mouths run into the coast), grown for the
     // coast's cut; false when its water is not built for where it stands.
     static bool RiverArea(CItem* river, Gdiplus::RectF& area);
+    // The release of a points drag of the last selected child: the lake's inner shore (the
+    // rivers' clip) built for the moved outline, or the lakes where a dragged river stood and
+    // stands drawn with it; composed where they changed. Returns that area.
+    Gdiplus::RectF FinishPointsDrag();
 
     // The bounds a child is tested with in its layer of the combined compose.
     static Gdiplus::RectF BoundsForStep(CItem* child, ItemType kind);

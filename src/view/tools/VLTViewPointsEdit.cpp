@@ -199,6 +199,7 @@ void CVLTView::ProcessPointEditLUp(PointF p)
                     kind = ITEM_LANDMASS;
                     shoreline = finished = true;
                 } else if (landmass->IsChildSelected()) {
+                    landmass->SetAppData(*data);
                     AddToDirtyRegion(
                         landmass->FinishDragging(data->m_nToolSubType, &flags, nullptr, nullptr, int(i), shift));
                     kind = landmass->GetSelectedChildType();
