@@ -459,6 +459,8 @@ RectF CLandmassItem::FinishPointsDrag()
     const RectF riverMoved = pointsDragRiverArea;
     pointsDragRiverArea = kEmpty;
     RectF area = kEmpty;
+    if (selectedChildren.empty())
+        return kEmpty;
     CItem* child = selectedChildren.back();
     if (child->IsChildSelected())
         return kEmpty;
