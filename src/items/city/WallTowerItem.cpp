@@ -229,6 +229,18 @@ RectF CWallTowerItem::Transform(Matrix* matrix, bool render)
     return both;
 }
 
+RectF CWallTowerItem::MoveWithWall(Matrix* matrix, bool render)
+{
+    if (matrix == nullptr)
+        return kNoRect;
+    const RectF before = GetBounds(false);
+    matrix->TransformPoints(&position, 1);
+    CItem::Transform(matrix, render);
+    RectF both;
+    RectF::Union(both, before, GetBounds(false));
+    return both;
+}
+
 void CWallTowerItem::TransformProjection(CBaseProjection* from, CBaseProjection* to)
 {
     Matrix move;
