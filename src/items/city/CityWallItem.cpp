@@ -215,6 +215,26 @@ void CCityWallItem::FitTowers()
 
 // ---------------------------------------------------------------- towers
 
+RectF CCityWallItem::TransformChildren(Matrix* matrix, bool render, bool scaleChildren)
+{
+    REAL e[6] = {1, 0, 0, 1, 0, 0};
+    if (matrix != nullptr)
+        matrix->GetElements(e);
+    const bool moveOnly = e[0] == 1.0f && e[1] == 0.0f && e[2] == 0.0f && e[3] == 1.0f;
+    if (matrix == nullptr || scaleChildren || !moveOnly)
+        return CSegmentedParentItem::TransformChildren(matrix, render, scaleChildren);
+    for (CItem* child : towers) {
+        child->SetAppData(appData);
+        if (auto* tower = dynamic_cast<CWallTowerItem*>(child))
+            tower->MoveWithWall(matrix, render);
+        else
+            child->Transform(matrix, render);
+        if (render)
+            child->PreRenderCombined(false, wxString(), kEmpty, true);
+    }
+    return kEmpty;
+}
+
 std::vector<CItem*>* CCityWallItem::GetItemArrayForItem(ItemType type)
 {
     return type == ITEM_WALL_TOWER ? &towers : nullptr;

@@ -61,6 +61,9 @@ public:
     bool SetProperties(CItemProperties* properties) override;
     // The towers for kind 26, nothing for any other.
     std::vector<CItem*>* GetItemArrayForItem(ItemType type) override;
+    // Moved by a translation, the towers go with the wall as they stand; any other change of
+    // place puts them on the changed wall again.
+    Gdiplus::RectF TransformChildren(Gdiplus::Matrix* matrix, bool render, bool scaleChildren) override;
     // Appends a copy of the tower, redraws both bitmaps; dirty receives the wall's bounds.
     CItem* AddWallTower(CItem* item, CAppData appData, Gdiplus::RectF* dirty) override;
     using CParentItem::AddWall;

@@ -112,13 +112,17 @@ void CWallTowerItem::AddTowerToPath(GraphicsPath* out, GraphicsPath* parent, Poi
         for (int i = 0; i + 1 < m; ++i) {
             const PointF d(q[i + 1].X - q[i].X, q[i + 1].Y - q[i].Y);
             const PointF t(p.X - q[i].X, p.Y - q[i].Y);
-            const float dot = d.X * t.X + d.Y * t.Y;
+            // Both in double: at a corner the piece ending there gives u = 1 exactly, its end point
+            // ties with the next piece's start and the first piece keeps the tower. (A dot in
+            // single precision left that end a rounding off the corner, and which piece turned a
+            // corner tower changed with each move of its wall.)
+            const double dot = static_cast<double>(d.X) * t.X + static_cast<double>(d.Y) * t.Y;
             const double length2 = static_cast<double>(d.X) * d.X + static_cast<double>(d.Y) * d.Y;
-            const double u = static_cast<double>(dot) / length2;
+            const double u = dot / length2;
             PointF on;
-            if (u < 0.0)
+            if (u <= 0.0)
                 on = q[i];
-            else if (u > 1.0)
+            else if (u >= 1.0)
                 on = q[i + 1];
             else
                 on = PointF(static_cast<REAL>(q[i].X + u * d.X), static_cast<REAL>(q[i].Y + u * d.Y));
@@ -220,6 +224,18 @@ RectF CWallTowerItem::Transform(Matrix* matrix, bool render)
         if (render && parentItem != nullptr)
             PreRenderItem(false, wxString(), kNoRect);
     }
+    RectF both;
+    RectF::Union(both, before, GetBounds(false));
+    return both;
+}
+
+RectF CWallTowerItem::MoveWithWall(Matrix* matrix, bool render)
+{
+    if (matrix == nullptr)
+        return kNoRect;
+    const RectF before = GetBounds(false);
+    matrix->TransformPoints(&position, 1);
+    CItem::Transform(matrix, render);
     RectF both;
     RectF::Union(both, before, GetBounds(false));
     return both;

@@ -55,6 +55,11 @@ public:
     using CItem::ContainsPoint;
     // Moves the position; a placed tower slides back onto its wall.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
+    // Goes with its wall moved by the translation: the outline and the position move as the
+    // wall's centre line does and the angle stays. (Placed again on the moved line, the tower
+    // would be turned by a rounding, and at a corner it could take the other piece's turn.)
+    // Returns its bounds before and after.
+    Gdiplus::RectF MoveWithWall(Gdiplus::Matrix* matrix, bool render);
     // Moves the position to where the projections take it and goes back onto the wall; a
     // position outside the projection's latitudes and longitudes stays.
     void TransformProjection(CBaseProjection* from, CBaseProjection* to) override;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 
 #include <unistd.h>
 
@@ -74,6 +75,42 @@ TEST(WallTowerPlacement, NearestPointEndsAndCorners)
     Place(tower, dot, TOWER_SHAPE_RECTANGLE, 20, PointF(50, 50));
     EXPECT_EQ(tower.GetItemPath()->GetPointCount(), 0);
     EXPECT_FLOAT_EQ(tower.GetPosition().X, before.X);
+}
+
+// Corners whose points fall between map pixels (drawn at 150 %), as they stand and moved by whole
+// pixels: a tower put exactly on the corner takes the turn of the piece that ends there, as the
+// piece's own direction gives it.
+TEST(WallTowerPlacement, ACornerBetweenPixelsKeepsTheFirstPieceWhereverItIsMoved)
+{
+    std::mt19937 random(7506);
+    std::uniform_int_distribution<int> screen(100, 600), move(-40, 40);
+    int corners = 0;
+    for (int n = 0; n < 300; ++n) {
+        PointF p[3];
+        for (PointF& q : p)
+            q = PointF(float(screen(random) / 1.5), float(screen(random) / 1.5));
+        const float dx = float(move(random)), dy = float(move(random));
+        for (bool moved : {false, true}) {
+            PointF at[3];
+            for (int k = 0; k < 3; ++k)
+                at[k] = moved ? PointF(p[k].X + dx, p[k].Y + dy) : p[k];
+            if ((at[0].X == at[1].X && at[0].Y == at[1].Y) || (at[1].X == at[2].X && at[1].Y == at[2].Y))
+                continue;
+            CCityWallItem wall;
+            SetSegments(wall, {{at[0], at[1], at[2]}}, {20});
+            CWallTowerItem tower;
+            Place(tower, wall, TOWER_SHAPE_RECTANGLE, 20, at[1]);
+            const double first =
+                std::atan2(double(at[0].X) - at[1].X, double(at[0].Y) - at[1].Y) * -57.29577951308232 + 90.0;
+            EXPECT_NEAR(tower.GetTowerAngle(), first, 1e-9)
+                << "corner (" << at[0].X << ", " << at[0].Y << ") (" << at[1].X << ", " << at[1].Y << ") ("
+                << at[2].X << ", " << at[2].Y << ")" << (moved ? " moved" : "");
+            EXPECT_EQ(tower.GetPosition().X, at[1].X);
+            EXPECT_EQ(tower.GetPosition().Y, at[1].Y);
+            ++corners;
+        }
+    }
+    EXPECT_GT(corners, 550);
 }
 
 TEST(WallTowerPlacement, OutlineKindsAndSizes)
