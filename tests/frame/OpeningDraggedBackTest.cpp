@@ -3,10 +3,14 @@
 // where it was) and two openings picked together (a selection holding openings is not moved).
 // Such a drag leaves the map as it was and records no undo step: the next Undo takes back the
 // edit before it. A door dragged along its wall is still one step that Undo takes back.
+// A press of the transform tool while an opening is selected picks as the select tool does; a drag
+// from there moves what it picked, whatever handle an earlier press of the tool had grabbed.
 #include <string>
 #include <vector>
 #include "ScreenStaleSupport.h"
+#include "geometry/BoundingMagic.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/dungeon/fixtures/LightSourceItem.h"
 
 using Gdiplus::PointF;
 
@@ -105,6 +109,50 @@ TEST_F(OpeningDraggedBack, ADragThatLeavesTheMapAsItWasRecordsNoStep)
     Step(kUndo);
     EXPECT_TRUE(Bytes() == before) << "the Undo of the door's move";
     Check("the door's move undone");
+}
+
+TEST_F(OpeningDraggedBack, ADragFromAPressThatPickedMovesWhatItPicked)
+{
+    OpenBlankMap();
+    ASSERT_FALSE(HasFatalFailure());
+    const MainFrameTarget target(frame);
+    Use(TOOL_WALL, PEN_LINE);
+    ClickPath(PointF(100, 100), PointF(250, 100), PointF(400, 100));
+    PlaceOn(TOOL_DOOR_WINDOW, PointF(250, 100));
+    for (PointF at : {PointF(250, 400), PointF(650, 400)}) {
+        Use(TOOL_LIGHT, kDefaults);
+        Pull(at, PointF(at.X + 1, at.Y + 1));
+    }
+    ASSERT_EQ(List(ITEM_LIGHT_SOURCE).size(), 2u);
+    auto* first = dynamic_cast<CLightSourceItem*>(List(ITEM_LIGHT_SOURCE)[0]);
+    auto* second = dynamic_cast<CLightSourceItem*>(List(ITEM_LIGHT_SOURCE)[1]);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    // The first light made larger by its corner handle: the tool's last grab is a corner.
+    PickAt({first->GetPosition()});
+    ASSERT_TRUE(first->IsSelected());
+    const PointF corner =
+        first->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, first->GetRotationAngle());
+    DragWithTransform(corner, PointF(corner.X + 20, corner.Y + 20));
+    // Both lights grouped, then the door picked.
+    PickAt({first->GetPosition(), second->GetPosition()});
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
+    Step(8061);
+    PickAt({PointF(250, 100)});
+    ASSERT_EQ(view->GetFirstSelectedItem()->GetItemType(), ITEM_DOOR_WINDOW);
+
+    // A press on the second light picks the group; the drag moves both lights.
+    const PointF a = first->GetPosition(), b = second->GetPosition();
+    const double spreadA = first->GetItemProperties().GetSpread(), spreadB = second->GetItemProperties().GetSpread();
+    DragWithTransform(b, PointF(b.X + 30, b.Y + 20));
+    EXPECT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "the press picked the group";
+    // (a move measures the spread again from the moved circle, to a float's rounding)
+    EXPECT_NEAR(first->GetItemProperties().GetSpread(), spreadA, 0.01) << "the first light's spread";
+    EXPECT_NEAR(second->GetItemProperties().GetSpread(), spreadB, 0.01) << "the second light's spread";
+    EXPECT_NEAR(first->GetPosition().X, a.X + 30, 0.01);
+    EXPECT_NEAR(first->GetPosition().Y, a.Y + 20, 0.01);
+    EXPECT_NEAR(second->GetPosition().X, b.X + 30, 0.01);
+    EXPECT_NEAR(second->GetPosition().Y, b.Y + 20, 0.01);
+    Check("the group dragged");
 }
 
 } // namespace
