@@ -277,9 +277,14 @@ void CVLTView::OnLButtonDown(wxMouseEvent& event)
                     for (CLandmassItem* landmass : *Landmasses())
                         if (landmass->IsChildSelected())
                             landmass->GetMultiSelectionTypes(types);
-                if (types[ITEM_DOOR_WINDOW] || types[ITEM_WALL_TOWER])
+                if (types[ITEM_DOOR_WINDOW] || types[ITEM_WALL_TOWER]) {
+                    // The press picks as the select tool's does and grabs no handle: a drag
+                    // from it moves what it picked, not by a handle an earlier press grabbed.
                     ProcessSelectEditLDown(P);
-                else
+                    m_nScaleHandle = SCALE_NONE;
+                    m_bRotateGrabbed = false;
+                    m_nTransformAction = 1;
+                } else
                     ProcessTransformEditLDown(P);
             }
             break;

@@ -279,9 +279,18 @@ void CVLTView::ProcessBasicEditToolsLUp(PointF point)
             const std::vector<int> ids = GetVectorSelectedIDs();
             // A turn or scale that leaves the map as it was (a straight line pulled across its
             // breadth) records no step: an undo step that changes nothing would make the next
-            // undo seem to do nothing.
-            const bool same = (undo == UNDO_ACTION_ROTATE || undo == UNDO_ACTION_SCALE) && m_pDoc != nullptr &&
-                              m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars);
+            // undo seem to do nothing. So does a drag of doors, windows or wall towers: one slides
+            // back onto its wall line, where it may stand as before, and several are not moved.
+            bool openings = false;
+            if (undo == UNDO_ACTION_MOVE) {
+                bool types[64] = {};
+                for (CLandmassItem* landmass : list)
+                    if (landmass->IsChildSelected())
+                        landmass->GetMultiSelectionTypes(types);
+                openings = types[ITEM_DOOR_WINDOW] || types[ITEM_WALL_TOWER];
+            }
+            const bool same = (undo == UNDO_ACTION_ROTATE || undo == UNDO_ACTION_SCALE || openings) &&
+                              m_pDoc != nullptr && m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars);
             if (m_pDoc != nullptr && !same) {
                 if (counted == 1)
                     m_pDoc->DocVarsUpdate(kind, undo, rect, ids);
