@@ -247,6 +247,7 @@ void CMainFrameWx::OnViewStartup(wxCommandEvent&)
     m_recoveryPending = true;
     SetFocus();
     Show();
+    m_auiManager.ShowPanesHeldForFrame();
     Refresh(true);
 
     // update reminder
