@@ -242,6 +242,14 @@ bool CMainFrameWx::IsUpdateReminderDue(const wxDateTime& now, int day, int month
     return minutes >= kUpdateReminderMinutes;
 }
 
+bool CMainFrameWx::Show(bool show)
+{
+    const bool changed = wxDocParentFrameAny<wxAuiMDIParentFrame>::Show(show);
+    if (show)
+        m_auiManager.ShowPanesHeldForFrame();
+    return changed;
+}
+
 void CMainFrameWx::OnViewStartup(wxCommandEvent&)
 {
     m_recoveryPending = true;

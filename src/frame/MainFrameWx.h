@@ -167,6 +167,8 @@ public:
     void SetAdvAppSettings(CAdvancedSettings settings) { m_advancedSettings = settings; }
     const wxString& GetDefaultPerspective() const { return m_defaultPerspective; }
     wxAuiManager& GetAuiManager() { return m_auiManager; }
+    // Shown, it shows the floating panes of the stored layout held back until then.
+    bool Show(bool show = true) override;
     // Tells the window manager again that the floating panes belong to this frame (so it keeps
     // them above it); done once the frame is mapped and when the tools palette is brought back.
     void ReassertFloatingParents();

@@ -55,6 +55,8 @@ public:
 
     bool Show(bool show = true) override
     {
+        if (!show)
+            m_heldForFrame = false;
         if (show && !IsShown()) {
             // Shown before its frame (as the stored layout is laid out at start), a pane with a
             // place of its own keeps it as far as the screen allows: one stored on a bigger screen
@@ -68,6 +70,12 @@ public:
             KeepInWorkArea();
             if (overShownFrame)
                 TakeStoredPlace();
+            // before its frame it would stand alone on the screen while the artwork loads
+            const wxWindow* owner = OwningFrame(this);
+            if (owner != nullptr && !owner->IsShown()) {
+                m_heldForFrame = true;
+                return false;
+            }
         }
         const bool changed = TThemeKept<wxAuiFloatingFrame>::Show(show);
         if (show)
@@ -94,6 +102,16 @@ public:
             if (self && self->IsShown() && !self->IsBeingDeleted())
                 manager->KeepClearOfDocks(self.get());
         });
+    }
+
+    // Shows the frame held back by Show until its main frame showed.
+    void ShowHeld()
+    {
+        if (!m_heldForFrame || IsBeingDeleted())
+            return;
+        m_heldForFrame = false;
+        TThemeKept<wxAuiFloatingFrame>::Show(true);
+        ShareFrameShortcuts(this, GetParent(), m_sharedShortcuts);
     }
 
     // Brings the whole frame onto the work area of its screen, moved as little as that takes.
@@ -178,6 +196,7 @@ private:
 
     std::vector<void*> m_sharedShortcuts;
     bool m_moved = false;  // moved since the last check against the work area
+    bool m_heldForFrame = false;  // asked to show while the main frame was hidden
     // made while the main frame was hidden: its place is the stored layout's
     bool m_storedPlace = GetParent() != nullptr && !GetParent()->IsShown();
 };
@@ -589,6 +608,15 @@ void CFrameAuiManager::OnFrameLeftUp(wxMouseEvent& event)
                 placed->KeepInWorkArea();
         }
     });
+}
+
+void CFrameAuiManager::ShowPanesHeldForFrame()
+{
+    for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& pane = m_panes.Item(i);
+        if (auto* placed = dynamic_cast<CPlacedFloatingFrame*>(pane.frame); placed != nullptr && pane.IsShown())
+            placed->ShowHeld();
+    }
 }
 
 wxAuiFloatingFrame* CFrameAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)

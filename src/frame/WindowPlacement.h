@@ -96,6 +96,10 @@ public:
     // map window, as little as that takes, in each direction in which the map window can hold it.
     void KeepClearOfDocks(wxWindow* floating);
 
+    // The floating panes asked to show while the frame was still hidden (the stored layout laid
+    // out at start) wait for it; the frame shows them once it has shown itself.
+    void ShowPanesHeldForFrame();
+
     // On by default; off, every paint of the frame draws every part (the reference the tests
     // compare with).
     void SetPaintTouchedPartsOnly(bool only) { m_paintTouchedOnly = only; }

@@ -90,4 +90,41 @@ TEST_F(StoredFloatingPane, FillsItsFrame)
     EXPECT_EQ(panel.y, room.y) << "the palette's height in its floating frame";
 }
 
+// While the program starts, a pane stored floating stays off the screen until the frame shows:
+// it stood alone beside the splash screen, in front of nothing, while the artwork loaded.
+TEST_F(StoredFloatingPane, WaitsForTheFrameToShow)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    {
+        CMainFrameWx* first = MakeMapFrame();
+        PumpUntil([first] { return first->IsShownOnScreen(); }, 3000);
+        Settle();
+        wxAuiManager& aui = first->GetAuiManager();
+        aui.GetPane(first->m_layersWnd).Float().FloatingPosition(wxPoint(600, 400)).FloatingSize(wxSize(400, 250));
+        aui.Update();
+        Settle();
+    }
+    DestroyFrames();
+    Settle();
+
+    // started as the program starts it: created, then shown by the event it posts to itself
+    auto* frame = new RecordingFrame();
+    wxTheApp->SetTopWindow(frame);
+    frame->Create(wxDocManager::GetDocumentManager(), nullptr, wxID_ANY, "Veltrana");
+    m_frames.push_back(frame);
+    next = frame;
+    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->m_layersWnd);
+    ASSERT_FALSE(frame->IsShown());
+    EXPECT_TRUE(pane.frame == nullptr || !pane.frame->IsShown()) << "the floating layers pane is shown before the frame";
+
+    ASSERT_TRUE(PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return pane.frame != nullptr && pane.frame->IsShownOnScreen(); }, 3000))
+        << "the floating layers pane does not come with the frame";
+    EXPECT_TRUE(pane.IsFloating());
+    EXPECT_TRUE(pane.IsShown());
+    Settle();
+    EXPECT_GT(StackingPlace(pane.frame), StackingPlace(frame)) << "the floating layers pane lies under the frame";
+}
+
 } // namespace
