@@ -85,6 +85,18 @@ protected:
         frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
         Settle(200);
     }
+    // Text typed as keys into the map window.
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            wxKeyEvent event(wxEVT_CHAR);
+            event.m_uniChar = wxChar(c);
+            event.m_keyCode = c;
+            event.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle(200);
+    }
     // Where a click takes the item: a middle point of its path for a line, the middle of its box
     // otherwise.
     static PointF On(CItem* item)
@@ -117,17 +129,6 @@ protected:
     }
 
     unsigned Rand(unsigned range) { return range == 0 ? 0 : unsigned(random() % range); }
-    void Type(const std::string& text)
-    {
-        for (char c : text) {
-            wxKeyEvent event(wxEVT_CHAR);
-            event.m_uniChar = wxChar(c);
-            event.m_keyCode = c;
-            event.SetEventObject(window);
-            window->GetEventHandler()->ProcessEvent(event);
-        }
-        Settle(200);
-    }
     // The part of the map the window shows (one map pixel to a screen pixel from the corner),
     // less a margin.
     RectF Shown()
@@ -423,6 +424,8 @@ protected:
             static const char* names[] = {"Old Ford", "Marsh", "Well"};
             const char* name = names[Rand(3)];
             Type(name);
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  label at (%.1f, %.1f)\n", at.X, at.Y);
             Tool(TOOL_SELECT);
             return std::string("label \"") + name + "\" typed";
         }
@@ -741,5 +744,63 @@ const CoastRiverCase kCoastRivers[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Samples, RiverDrawnIntoTheCoast, ::testing::ValuesIn(kCoastRivers),
                          [](const ::testing::TestParamInfo<CoastRiverCase>& info) { return std::string(info.param.name); });
+
+// A river drawn to end on the coast (its water run on into the coast), then dragged off it: after
+// the drag's undo and redo, the river's water ends round at its end again, and a label typed
+// elsewhere (which redraws the landmass's picture with the rivers cut into it) leaves the window
+// as a full re-render shows it.
+TEST_F(SampleEditing, RiverDraggedOffTheCoastEndsRoundAfterRedo)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    view->ForcedDeselectAllItems(true);
+    frame->ToolSelection(TOOL_RIVER, TOOL_TYPE_CREATE, true, false);
+    Settle(200);
+    WithPen(TOOL_RIVER, PEN_LINE);
+    const PointF from(817, 766), to(917, 786);
+    ClickPath(from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2 - 6), to);
+    Tool(TOOL_SELECT);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Add River");
+    CRiverItem* river = nullptr;
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_RIVER && item->ContainsPoint(to, *view->GetAppData()))
+            river = dynamic_cast<CRiverItem*>(item);
+    ASSERT_NE(river, nullptr);
+    // how far the water reaches past the river's box on the right
+    const auto runOn = [&river]() {
+        RectF water;
+        river->GetCurrentRiverOutline()->GetBounds(&water);
+        const RectF b = river->GetBounds(false);
+        return (water.X + water.Width) - (b.X + b.Width);
+    };
+    ASSERT_GT(runOn(), 0.0f) << "the river's water runs on into the coast";
+
+    Tap(On(river));
+    ASSERT_TRUE(river->IsSelected());
+    Tool(TOOL_TRANSFORM);
+    const PointF at = On(river);
+    const PointF moved(at.X - 16, at.Y - 22);
+    DragThrough({at, PointF((at.X + moved.X) / 2, (at.Y + moved.Y) / 2), moved});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Move River");
+    const float offCoast = runOn();
+    ASSERT_LE(offCoast, 0.0f) << "the river dragged off the coast ends round";
+    Check("dragged off the coast");
+    Step(kUndo);
+    Check("the drag undone");
+    Step(kRedo);
+    EXPECT_EQ(runOn(), offCoast) << "the river's water after the drag's redo";
+    Check("the drag redone");
+
+    view->ForcedDeselectAllItems(true);
+    frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+    Settle(200);
+    window->SetFocus();
+    Tap(PointF(193, 571));
+    Type("Well");
+    Tool(TOOL_SELECT);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Add Label");
+    Check("a label typed elsewhere");
+}
 
 } // namespace

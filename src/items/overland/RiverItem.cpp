@@ -376,6 +376,34 @@ RectF CRiverItem::Transform(Matrix* matrix, bool render)
     return result;
 }
 
+std::vector<int> CRiverItem::CapsOf(const std::vector<SegmentEnds>& ends)
+{
+    std::vector<int> caps;
+    for (const SegmentEnds& e : ends) {
+        caps.push_back(e.startCap);
+        caps.push_back(e.endCap);
+    }
+    return caps;
+}
+
+std::vector<int> CRiverItem::CapsNow()
+{
+    // as the drawing finds them: dashes have no caps
+    if (properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID)
+        return {};
+    auto centre = itemfigures::FigurePaths(centrePath);
+    auto clicks = itemfigures::FigurePaths(clickPath);
+    return CapsOf(EndsOf(AppServices().GetItemParent(this), clicks, std::min(centre.size(), clicks.size())));
+}
+
+bool CRiverItem::PictureHoldsAfterMove()
+{
+    if (!pictureDrawn)
+        return false;
+    const PointF now = FirstInBox();
+    return now.X == pictureFirst.X && now.Y == pictureFirst.Y && CapsNow() == pictureCaps;
+}
+
 PointF CRiverItem::FirstInBox()
 {
     if (centrePath->GetPointCount() == 0)
@@ -389,8 +417,7 @@ void CRiverItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoAction a
 {
     const bool listed = stepids::Listed(ids, itemID);
     if (listed && action == UNDO_ACTION_MOVE && renderBitmap != nullptr && *renderBitmap != nullptr) {
-        const PointF now = FirstInBox();
-        if (!pictureDrawn || now.X != pictureFirst.X || now.Y != pictureFirst.Y) {
+        if (!PictureHoldsAfterMove()) {
             geometryDirty = true;
             PreRenderItem(false, wxString(), kEmpty);
             return;
@@ -932,8 +959,7 @@ void CRiverItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersio
         // box; the box's corner is cut toward zero, so a line read back across the map's left or
         // top edge stands a pixel elsewhere within it: the picture is given back and drawn anew.
         if (renderBitmap != nullptr && *renderBitmap != nullptr) {
-            const PointF now = FirstInBox();
-            if (!pictureDrawn || now.X != pictureFirst.X || now.Y != pictureFirst.Y) {
+            if (!PictureHoldsAfterMove()) {
                 delete *renderBitmap;
                 *renderBitmap = nullptr;
                 pictureDrawn = false;
@@ -1147,6 +1173,7 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         ++ownDraws;
         pictureDrawn = true;
         pictureFirst = FirstInBox();
+        pictureCaps.clear();
     }
     if (appData.m_bDragging || pointsEdit) {
         Pen pen(Color(0xFF000000), 2.0f);
@@ -1192,6 +1219,8 @@ void CRiverItem::Draw(Graphics* g, bool drawing, bool intoBitmap, double scale)
         const bool dashed = properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID;
         BuildDrawnPaths(work.get(), scale, share, dashed, parent, starts, ends, toDrawing, !intoBitmap, segmentEnds,
                         waterPath, shorePath, wideCentrePath, intoBitmap ? noteDrawing : nullptr);
+        if (intoBitmap)
+            pictureCaps = CapsOf(segmentEnds);
         GraphicsPath& water = *waterPath;
         GraphicsPath& shore = *shorePath;
         GraphicsPath& wideCentre = *wideCentrePath;

@@ -294,6 +294,13 @@ private:
     // Where the centre line's first point stood in the own picture when it was last drawn.
     bool pictureDrawn = false;
     Gdiplus::PointF pictureFirst;
+    // The caps of the segments' ends in that picture (an end on the coast runs on into it), and
+    // those the ends take where they stand now.
+    std::vector<int> pictureCaps;
+    std::vector<int> CapsNow();
+    static std::vector<int> CapsOf(const std::vector<SegmentEnds>& ends);
+    // Whether the own picture still shows the river as it stands after a move.
+    bool PictureHoldsAfterMove();
     // The centre line's first point within the box.
     Gdiplus::PointF FirstInBox();
     std::unique_ptr<PictureKey> pictureKey;  // not copied with the river
