@@ -92,18 +92,37 @@ void CSegmentedParentItem::PreRenderCombined(bool, wxString, RectF rect, bool)
 
 RectF CSegmentedParentItem::MovePoints(PointF from, PointF to, bool dragging)
 {
-    const RectF dirty = CItem::MovePoints(from, to, dragging);
-    FitChildList();
-    PreRenderCombined(false, wxString(), kEmpty, false);
+    RectF dirty = CItem::MovePoints(from, to, dragging);
+    ChildrenFollowedMove(&dirty);
     return dirty;
 }
 
 RectF CSegmentedParentItem::MoveSegment(PointF from, PointF to, bool dragging)
 {
-    const RectF dirty = CItem::MoveSegment(from, to, dragging);
-    FitChildList();
-    PreRenderCombined(false, wxString(), kEmpty, false);
+    RectF dirty = CItem::MoveSegment(from, to, dragging);
+    ChildrenFollowedMove(&dirty);
     return dirty;
+}
+
+void CSegmentedParentItem::ChildrenFollowedMove(RectF* dirty)
+{
+    // The item's own picture was drawn at the bounds it had with the children where they stood;
+    // the children taking their places on the moved line can change those bounds, and with them
+    // the corner the picture is composed from: drawn again then, and both boxes repainted.
+    const RectF drawnAt = GetBounds(false);
+    FitChildList();
+    const RectF now = GetBounds(false);
+    if (!drawnAt.Equals(now)) {
+        PreRenderItem(false, wxString(), kEmpty);
+        if (dirty != nullptr) {
+            if (dirty->Width <= 0.0f && dirty->Height <= 0.0f)
+                *dirty = drawnAt;
+            else
+                RectF::Union(*dirty, *dirty, drawnAt);
+            RectF::Union(*dirty, *dirty, now);
+        }
+    }
+    PreRenderCombined(false, wxString(), kEmpty, false);
 }
 
 bool CSegmentedParentItem::DeleteNode(PointF point, RectF* dirty)

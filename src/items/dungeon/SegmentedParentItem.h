@@ -59,6 +59,10 @@ protected:
     // After an edit of the item's own points: its bitmap and combined picture made again, and
     // dirty (when given) widened to the item's bounds with its fitted children.
     void DrawnAfterChildrenFollowed(Gdiplus::RectF* dirty);
+    // After a move of the item's points or a segment: the children fitted to the moved line, the
+    // item's picture drawn again when that changed its bounds (dirty then widened to the bounds
+    // before and after), and the combined picture made again.
+    void ChildrenFollowedMove(Gdiplus::RectF* dirty);
     void ClearCaches();
     // Storage of the child list (an undo snapshot reloads the children it still holds in place;
     // the loop stops where the archive fails or runs out of data, whatever count the file gave),
