@@ -13,38 +13,9 @@ namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024;
 
-class CityWallNodeDrag : public stale::Synthesized
+class CityWallNodeDrag : public stale::SampleNodes
 {
 protected:
-    void OpenSampleAsMain(const char* file)
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
-    }
-    void Tool(ToolSubType tool)
-    {
-        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
-        Settle(200);
-    }
-    static PointF NearestNode(CItem* item, PointF near)
-    {
-        GraphicsPath* path = item->GetItemPath();
-        std::vector<PointF> points(size_t(path->GetPointCount()));
-        path->GetPathPoints(points.data(), INT(points.size()));
-        PointF best = points.front();
-        double bestDistance = std::numeric_limits<double>::max();
-        for (const PointF& p : points) {
-            const double d = std::hypot(p.X - near.X, p.Y - near.Y);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = p;
-            }
-        }
-        return best;
-    }
     CCityWallItem* WallNear(PointF p)
     {
         for (CItem* item : AllItems()) if (item->GetItemType() == ITEM_CITY_WALL) {

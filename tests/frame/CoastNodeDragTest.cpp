@@ -12,40 +12,8 @@ namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024;
 
-class CoastNodeDrag : public stale::Synthesized
-{
-protected:
-    void OpenSampleAsMain(const char* file)
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
-    }
-    void Tool(ToolSubType tool)
-    {
-        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
-        Settle(200);
-    }
-    // The node of the item's path nearest the point.
-    static PointF NearestNode(CItem* item, PointF near)
-    {
-        GraphicsPath* path = item->GetItemPath();
-        std::vector<PointF> points(size_t(path->GetPointCount()));
-        path->GetPathPoints(points.data(), INT(points.size()));
-        PointF best = points.front();
-        double bestDistance = std::numeric_limits<double>::max();
-        for (const PointF& p : points) {
-            const double d = std::hypot(p.X - near.X, p.Y - near.Y);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = p;
-            }
-        }
-        return best;
-    }
-};
+class CoastNodeDrag : public stale::SampleNodes
+{};
 
 TEST_F(CoastNodeDrag, TheIslandShowsWhatAFullRenderShowsOnceItsDraggedCoastNodeIsLetGo)
 {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 #include <wx/ffile.h>
@@ -670,6 +671,42 @@ protected:
         for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
             land->GetAllChildrenVector(&all);
         return all;
+    }
+};
+
+// A shipped sample opened in a main frame of 1900 x 1060, tools chosen as the palette chooses
+// them, and the node of an item's path nearest a point (the points tool's drags start there).
+class SampleNodes : public Synthesized
+{
+protected:
+    void OpenSampleAsMain(const char* file)
+    {
+        frame = MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        BecomeMainFrame(frame);
+        PumpFor(100);
+        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
+    }
+    void Tool(ToolSubType tool)
+    {
+        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
+        Settle(200);
+    }
+    static Gdiplus::PointF NearestNode(CItem* item, Gdiplus::PointF near)
+    {
+        Gdiplus::GraphicsPath* path = item->GetItemPath();
+        std::vector<Gdiplus::PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        Gdiplus::PointF best = points.front();
+        double bestDistance = std::numeric_limits<double>::max();
+        for (const Gdiplus::PointF& p : points) {
+            const double d = std::hypot(p.X - near.X, p.Y - near.Y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+        return best;
     }
 };
 
