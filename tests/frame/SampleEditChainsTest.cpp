@@ -69,22 +69,9 @@ std::string Parting(const std::string& a, const std::string& b)
 }
 
 // A shipped sample map edited in a frame that is the program's main frame, with the edit tools.
-class SampleEditing : public stale::Synthesized
+class SampleEditing : public stale::SampleNodes
 {
 protected:
-    void OpenSampleAsMain(const char* file)
-    {
-        frame = MakeMapFrame();
-        frame->SetSize(wxRect(0, 0, 1900, 1060));
-        BecomeMainFrame(frame);
-        PumpFor(100);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + file);
-    }
-    void Tool(ToolSubType tool)
-    {
-        frame->ToolSelection(tool, TOOL_TYPE_EDIT, true, false);
-        Settle(200);
-    }
     // Text typed as keys into the map window.
     void Type(const std::string& text)
     {
