@@ -252,8 +252,6 @@ protected:
         return window->ClientToScreen(
             wxPoint(int(std::lround((map.X - origin.X) * z)), int(std::lround((map.Y - origin.Y) * z))));
     }
-    // The pointer moved to the map point; when it was elsewhere, until the program has received
-    // the move (on a busy machine the pointer is there well before its motion is handled).
     // A key event as the map window receives it.
     void Key(wxEventType type, int code)
     {
@@ -271,6 +269,8 @@ protected:
         Key(wxEVT_KEY_UP, code);
         Settle(300);
     }
+    // The pointer moved to the map point; when it was elsewhere, until the program has received
+    // the move (on a busy machine the pointer is there well before its motion is handled).
     void MoveTo(Gdiplus::PointF map)
     {
         MovePointerUntilReceived(OnScreen(map));
