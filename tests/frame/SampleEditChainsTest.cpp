@@ -178,6 +178,7 @@ protected:
     // nothing.
     std::string TypeNumber(bool same)
     {
+        shownRounded = false;
         const Pane pane = ShownPane();
         if (pane.core == nullptr)
             return Log("no pane");
@@ -199,13 +200,20 @@ protected:
         }
         const wxString text = field.read == NumberRead::Integer ? wxString::Format("%d", int(std::lround(value)))
                                                                 : wxString::Format("%.2f", value);
+        // a value the field shows rounded (a scale a handle left at 142.1875%, shown 142.19%):
+        // its text typed again is a new value, an edit like any other
+        double typed = 0;
+        text.ToCDouble(&typed);
+        shownRounded = same && std::abs(typed - now) > field.typingTolerance;
+        same = same && !shownRounded;
         field.control->SetFocus();
         field.control->SetValue(text);
         pane.core->SendWaiting();
         Settle(300);
         window->SetFocus();
         Settle(100);
-        return std::string(same ? "the same " : "") + "value " + std::string(text.utf8_str()) + " typed into field " +
+        return std::string(same ? "the same " : shownRounded ? "the shown " : "") + "value " +
+               std::string(text.utf8_str()) + " typed into field " +
                std::to_string(field.control->GetId());
     }
     std::string PickColour()
@@ -440,6 +448,7 @@ protected:
 
     ItemType selectedKind = ITEM_NONE;
     bool clicked = false;   // whether the step clicked an item
+    bool shownRounded = false;   // whether the same value typed was one the field shows rounded
     // the selection of the panel edits of the newest step, while nothing else came after them
     std::vector<int> runIds;
     std::mt19937 random;
@@ -489,6 +498,8 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
         // a run of panel edits on one selection, not even a click between, is one step
         clicked = false;
         const std::string done = Edit(what);
+        // the same value typed sends nothing, unless the field showed it rounded
+        const bool same = what == 3 && !shownRounded;
         if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
             std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
         if (done.empty())
@@ -501,11 +512,11 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
         const std::vector<int> ids = view->GetVectorSelectedIDs();
         const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
         // the same value sent nothing: a run it came in goes on, unless its click ended it
-        if (what != 3)
+        if (!same)
             runIds = panel ? ids : std::vector<int>();
         else if (clicked)
             runIds.clear();
-        if (what == 3) {
+        if (same) {
             EXPECT_TRUE(now == history.back()) << at << done << " changed the map" << Differs(now, history.back());
         } else if (merged) {
             history.back() = now;
