@@ -2,6 +2,7 @@
 // field has the focus it presses OK (the startup dialog: "New map").
 #include <functional>
 #include <memory>
+#include <vector>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "PrintToFileOnly.h"
@@ -199,21 +200,21 @@ TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
     }
 }
 
-// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
-// shown over the dialog, and the dialog ends with the value put back in range.
-TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+// A number field left with a value out of range, in the dialogs that check a field as it is left.
+struct OutOfRangeCase
 {
-    struct Case
-    {
-        const char* what;
-        std::function<std::unique_ptr<wxDialog>()> make;
-        std::function<wxTextCtrl*(wxDialog&)> field;
-        const char* typed;
-        const char* message;
-        std::function<int(wxDialog&)> taken;
-        int expected;
-    };
-    const Case cases[] = {
+    const char* what;
+    std::function<std::unique_ptr<wxDialog>()> make;
+    std::function<wxTextCtrl*(wxDialog&)> field;
+    const char* typed;
+    const char* message;
+    std::function<int(wxDialog&)> taken;
+    int expected;
+};
+
+std::vector<OutOfRangeCase> OutOfRangeCases()
+{
+    return {
         {"guideline width",
          [] {
              auto d = std::make_unique<CGuidelineOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
@@ -319,7 +320,13 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
          "A value between 0 and 255 is required. Replaced with closest value.",
          [](wxDialog& d) { return int((static_cast<CColorPaletteDlg&>(d).GetNewColor() >> 16) & 0xFF); }, 255},
     };
-    for (const Case& c : cases) {
+}
+
+// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
+// shown over the dialog, and the dialog ends with the value put back in range.
+TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+{
+    for (const OutOfRangeCase& c : OutOfRangeCases()) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<wxDialog> dialog = c.make();
         bool overTheDialog = false;
@@ -337,6 +344,27 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
             EXPECT_EQ(boxes.texts[0], c.message);
         }
         EXPECT_TRUE(overTheDialog) << "the message comes while the dialog is open";
+    }
+}
+
+// Escape with a value out of range cancels the dialog: nothing is taken, so nothing is corrected,
+// and no message about a field of a dialog already gone follows.
+TEST_F(EnterPressesOkTest, EscapeWithAFieldOutOfRangeCancelsWithoutAMessage)
+{
+    for (const OutOfRangeCase& c : OutOfRangeCases()) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<wxDialog> dialog = c.make();
+        MessageBoxes boxes;
+        const int result = RunModal(dialog.get(), [&] {
+            TypeInto(c.field(*dialog), c.typed);
+            TestInput().Char(WXK_ESCAPE);
+            PumpUntil([&] { return !dialog->IsModal(); }, 1500);
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_ABORT);
+        });
+        Pump();
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
     }
 }
 

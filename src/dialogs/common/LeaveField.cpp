@@ -1,5 +1,6 @@
 #include "LeaveField.h"
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -8,6 +9,12 @@ void LeaveFieldFor(wxWindow* button)
     if (button == nullptr || !button->IsShownOnScreen() || wxWindow::FindFocus() == button)
         return;
     button->SetFocus();
+}
+
+bool DialogEnded(wxWindow* field)
+{
+    auto* dialog = wxDynamicCast(wxGetTopLevelParent(field), wxDialog);
+    return dialog != nullptr && (dialog->IsBeingDeleted() || (!dialog->IsModal() && !dialog->IsShown()));
 }
 
 void EnterPressesDefault(wxWindow* field)

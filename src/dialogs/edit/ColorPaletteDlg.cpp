@@ -816,7 +816,7 @@ void CColorPaletteDlg::OnHexcolorTextEnter(wxCommandEvent& event)
 void CColorPaletteDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_controlsBuilt)
+    if (!m_controlsBuilt || DialogEnded(this))
         return;
     wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (source == m_hexField) {

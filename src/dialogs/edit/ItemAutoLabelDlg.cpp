@@ -353,7 +353,7 @@ void CItemAutoLabelDlg::OnFontOpacityTextUpdated(wxCommandEvent&)
 
 void CItemAutoLabelDlg::OnKillFocus(wxFocusEvent& event)
 {
-    if (m_initialised) {
+    if (m_initialised && !DialogEnded(this)) {
         const wxString message = _("A value between ") + Percent(kLeastOpacity) + _(" and ") +
                                  Percent(kMostOpacity) + _(" is required. Replaced with closest value.");
         int value = TypedInt(m_opacity->GetValue());

@@ -611,7 +611,7 @@ void CShorelineOptionsDlg::OnSelectallCheckboxClick(wxCommandEvent&)
 void CShorelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_initialized || m_rings.empty())
+    if (!m_initialized || m_rings.empty() || DialogEnded(this))
         return;
     const auto* rule = FieldOf(event.GetId());
     if (rule == nullptr)
