@@ -32,6 +32,7 @@
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/art/TileImageList.h"
+#include "toolbars/SelectionItemOptionsDlg.h"
 #include "items/landmass/LandmassItem.h"
 
 namespace {
@@ -451,5 +452,13 @@ TEST_F(EnterPressesOkTest, EnterRightAfterOpeningTheGridOrShorelineOptionsAccept
         dialog.SetLandmasses(&landmasses);
         EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
         EXPECT_EQ(dialog.GetShorelineOptions().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("select by type: item options");   // it opened on "Check All"
+        const std::uint64_t dungeonOnly = 0x1DFE000ULL;
+        CSelectionItemOptionsDlg dialog(APP_THEME_LIGHT, nullptr);
+        dialog.SetSelectedItemTypes(dungeonOnly);
+        EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
+        EXPECT_EQ(dialog.GetSelectedItemTypes(), dungeonOnly);
     }
 }
