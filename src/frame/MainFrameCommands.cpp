@@ -194,6 +194,7 @@ void CMainFrameWx::BindEventTable()
     Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnGridsnapChoiceUpdate, this, 8074);
     Bind(wxEVT_CHOICE, &CMainFrameWx::OnAnglesnapChoiceSelected, this, 8107);
     Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnAnglesnapChoiceUpdate, this, 8107);
+    Bind(wxEVT_UPDATE_UI, &CMainFrameWx::OnMenuRecentmapsUpdate, this, 8021);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrameWx::OnClose, this);
     Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrameWx::OnAUIPaneClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrameWx::OnCharHook, this);
@@ -681,6 +682,13 @@ void CMainFrameWx::ShowToolsPalette()
 void CMainFrameWx::OnMenuAlwaysUpdate(wxUpdateUIEvent& event)
 {
     event.Enable(true);
+}
+
+// An empty "Recent Maps" is greyed: GTK opens an empty sub-menu as a blank box that holds the
+// pointer.
+void CMainFrameWx::OnMenuRecentmapsUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(m_recentFileList != nullptr && m_recentFileList->GetCount() > 0);
 }
 
 void CMainFrameWx::OnAUIPaneClose(wxAuiManagerEvent& event)

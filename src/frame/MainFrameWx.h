@@ -607,6 +607,7 @@ private:
     void OnGridsnapChoiceUpdate(wxUpdateUIEvent& event);
     void OnAnglesnapChoiceSelected(wxCommandEvent& event);
     void OnAnglesnapChoiceUpdate(wxUpdateUIEvent& event);
+    void OnMenuRecentmapsUpdate(wxUpdateUIEvent& event);
     void OnMenuColorthemeLightClick(wxCommandEvent& event);
     void OnMenuColorthemeLightUpdate(wxUpdateUIEvent& event);
     void OnMenuColorthemeDarkClick(wxCommandEvent& event);

@@ -169,7 +169,15 @@ void CSelectionItemOptionsDlg::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttons->Add(new wxButton(this, ID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* ok = new wxButton(this, ID_OK, _("OK"));
+    buttons->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The dialog opens with OK focused and default, so Enter accepts it: the first control of the
+    // tab order is "Check All", which Enter pressed.
+    ok->SetDefault();
+    Bind(wxEVT_INIT_DIALOG, [ok](wxInitDialogEvent& event) {
+        ok->SetFocus();
+        event.Skip();
+    });
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     for (wxCheckBox* box : m_groupBoxes)

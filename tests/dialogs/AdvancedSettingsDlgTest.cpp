@@ -306,7 +306,9 @@ TEST_F(AdvancedSettingsDlgTest, UnderADecimalCommaTheReduceRangeTypedWithEitherP
     }
 }
 
-TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedReturnsTheLastAcceptedValue)
+// OK pressed from the keyboard, the focus still in the field, repairs it as a click on OK does:
+// "125" is not left as the "12" taken on the way.
+TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedRepairsItAsAClickDoes)
 {
     MessageBoxes boxes;
     Dlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
@@ -316,8 +318,9 @@ TEST_F(AdvancedSettingsDlgTest, OkWithAnOutOfRangeFieldStillFocusedReturnsTheLas
         PressOkKeepingFocus(dialog);
     });
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(dialog.GetAdvSettings().GetScrollRate(), 12);
-    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(dialog.GetAdvSettings().GetScrollRate(), 20);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "A value between 1 and 20 is required. Replaced with closest value.");
 }
 
 // A click on Cancel with an out-of-range number in the field being typed in ends the dialog at

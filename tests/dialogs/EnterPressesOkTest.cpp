@@ -2,6 +2,7 @@
 // field has the focus it presses OK (the startup dialog: "New map").
 #include <functional>
 #include <memory>
+#include <vector>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include "PrintToFileOnly.h"
@@ -12,6 +13,8 @@
 #include "dialogs/app/AdvancedSettingsDlg.h"
 #include "dialogs/app/StartupDlg.h"
 #include "dialogs/common/RenameDlg.h"
+#include "dialogs/edit/ColorPaletteDlg.h"
+#include "dialogs/edit/ItemAutoLabelDlg.h"
 #include "dialogs/edit/MetadataDlg.h"
 #include "dialogs/edit/ReducePointsDlg.h"
 #include "dialogs/edit/ZoomToDlg.h"
@@ -29,6 +32,8 @@
 #include "dialogs/newmap/NewMapFromAreaDlg.h"
 #include "gdiplus/Gdiplus.h"
 #include "items/art/TileImageList.h"
+#include "toolbars/SelectionItemOptionsDlg.h"
+#include "items/landmass/LandmassItem.h"
 
 namespace {
 
@@ -196,21 +201,21 @@ TEST_F(EnterPressesOkTest, EnterInANumberFieldOfTheMapAndViewDialogsPressesOk)
     }
 }
 
-// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
-// shown over the dialog, and the dialog ends with the value put back in range.
-TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+// A number field left with a value out of range, in the dialogs that check a field as it is left.
+struct OutOfRangeCase
 {
-    struct Case
-    {
-        const char* what;
-        std::function<std::unique_ptr<wxDialog>()> make;
-        std::function<wxTextCtrl*(wxDialog&)> field;
-        const char* typed;
-        const char* message;
-        std::function<int(wxDialog&)> taken;
-        int expected;
-    };
-    const Case cases[] = {
+    const char* what;
+    std::function<std::unique_ptr<wxDialog>()> make;
+    std::function<wxTextCtrl*(wxDialog&)> field;
+    const char* typed;
+    const char* message;
+    std::function<int(wxDialog&)> taken;
+    int expected;
+};
+
+std::vector<OutOfRangeCase> OutOfRangeCases()
+{
+    return {
         {"guideline width",
          [] {
              auto d = std::make_unique<CGuidelineOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
@@ -265,8 +270,64 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
          [](wxDialog& d) { return EntryOf(&d, CGridOptionsDlg::ID_LINE_WIDTH); }, "0",
          "A value between 1 px and 10 px is required. Replaced with closest value.",
          [](wxDialog& d) { return static_cast<CGridOptionsDlg&>(d).GetGridOptions().at(0).lineSize; }, 1},
+        // "150" passes through "15", which is in range and taken while typing
+        {"undo depth",
+         [] {
+             auto d = std::make_unique<CAdvancedSettingsDlg>(APP_THEME_LIGHT, nullptr, 8999, "Advanced Settings");
+             d->SetAdvSettings(CAdvancedSettings());
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CAdvancedSettingsDlg::ID_UNDO_REDO); }, "150",
+         "A value between 10 and 100 is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CAdvancedSettingsDlg&>(d).GetAdvSettings().GetUndoRedoDepth(); }, 100},
+        {"shoreline reach",
+         [] {
+             static CTileImageList textures;
+             static std::vector<CLandmassItem*> landmasses;
+             auto d = std::make_unique<CShorelineOptionsDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, wxID_ANY,
+                                                             "Shoreline Options");
+             d->SetImageLists(nullptr, &textures);
+             d->SetShorelineOptions({CShorelineOptions()});
+             d->SetLandmasses(&landmasses);
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CShorelineOptionsDlg::ID_REACH); }, "5000",
+         "A value between 15 px and 1000 px is required. Replaced with closest value.",
+         [](wxDialog& d) { return static_cast<CShorelineOptionsDlg&>(d).GetShorelineOptions().at(0).m_edge.GetReach(); },
+         1000},
+        {"label opacity",
+         [] {
+             auto d = std::make_unique<CItemAutoLabelDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 8999, "Item Labels");
+             d->SetListAllItems({});
+             d->SetAutoLabelOptions(CAutoLabelOptions());
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return static_cast<CItemAutoLabelDlg&>(d).GetFontOpacity()->GetTextCtrl(); }, "500",
+         "A value between 10% and 100% is required. Replaced with closest value.",
+         [](wxDialog& d) {
+             const CAutoLabelOptions options = static_cast<CItemAutoLabelDlg&>(d).GetAutoLabelOptions();
+             return options.m_labels[CAutoLabelOptions::MemberOf(ITEM_LANDMASS)].opacity;
+         },
+         100},
+        {"palette red",
+         [] {
+             auto d = std::make_unique<CColorPaletteDlg>(APP_THEME_LIGHT, APP_COLOR_COOL, nullptr, 16899,
+                                                         "Color Palette");
+             d->SetPalettes({{Gdiplus::Color(0xFF000000)}}, {"Greys"});
+             d->SetCurrentColor(Gdiplus::ARGB(0xFF000000));
+             return std::unique_ptr<wxDialog>(std::move(d));
+         },
+         [](wxDialog& d) { return EntryOf(&d, CColorPaletteDlg::ID_RED_SLIDER); }, "300",
+         "A value between 0 and 255 is required. Replaced with closest value.",
+         [](wxDialog& d) { return int((static_cast<CColorPaletteDlg&>(d).GetNewColor() >> 16) & 0xFF); }, 255},
     };
-    for (const Case& c : cases) {
+}
+
+// Enter on a value out of range: the field's check runs as it does when OK is clicked, its message
+// shown over the dialog, and the dialog ends with the value put back in range.
+TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
+{
+    for (const OutOfRangeCase& c : OutOfRangeCases()) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<wxDialog> dialog = c.make();
         bool overTheDialog = false;
@@ -279,9 +340,32 @@ TEST_F(EnterPressesOkTest, EnterChecksTheFieldLeftAsAClickOnOkDoes)
         Pump();
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(taken, c.expected);
-        ASSERT_EQ(boxes.texts.size(), 1u);
-        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_EQ(boxes.texts.size(), 1u);   // each case runs even when one fails
+        if (!boxes.texts.empty()) {
+            EXPECT_EQ(boxes.texts[0], c.message);
+        }
         EXPECT_TRUE(overTheDialog) << "the message comes while the dialog is open";
+    }
+}
+
+// Escape with a value out of range cancels the dialog: nothing is taken, so nothing is corrected,
+// and no message about a field of a dialog already gone follows.
+TEST_F(EnterPressesOkTest, EscapeWithAFieldOutOfRangeCancelsWithoutAMessage)
+{
+    for (const OutOfRangeCase& c : OutOfRangeCases()) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<wxDialog> dialog = c.make();
+        MessageBoxes boxes;
+        const int result = RunModal(dialog.get(), [&] {
+            TypeInto(c.field(*dialog), c.typed);
+            TestInput().Char(WXK_ESCAPE);
+            PumpUntil([&] { return !dialog->IsModal(); }, 1500);
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_ABORT);
+        });
+        Pump();
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
     }
 }
 
@@ -368,5 +452,13 @@ TEST_F(EnterPressesOkTest, EnterRightAfterOpeningTheGridOrShorelineOptionsAccept
         dialog.SetLandmasses(&landmasses);
         EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
         EXPECT_EQ(dialog.GetShorelineOptions().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("select by type: item options");   // it opened on "Check All"
+        const std::uint64_t dungeonOnly = 0x1DFE000ULL;
+        CSelectionItemOptionsDlg dialog(APP_THEME_LIGHT, nullptr);
+        dialog.SetSelectedItemTypes(dungeonOnly);
+        EXPECT_EQ(enterAtOnce(dialog), wxID_OK);
+        EXPECT_EQ(dialog.GetSelectedItemTypes(), dungeonOnly);
     }
 }

@@ -157,6 +157,30 @@ TEST_F(FrameFixture, ReplacedBarsLeaveTheFileHistoryAndAreFreedAfterTheCommand)
     EXPECT_EQ(history.GetMenus().GetCount(), 0u) << "the destroyed frame left the history";
 }
 
+// With no map in the history "Recent Maps" is greyed: opened empty, GTK showed a blank box that
+// held the pointer, and the File menu's other sub-menus no longer opened.
+TEST_F(FrameFixture, RecentMapsIsGreyedWhileTheHistoryIsEmpty)
+{
+    wxFileHistory history;
+    auto* frame = new RecordingFrame();
+    frame->SetRecentFileList(&history);
+    frame->Create(nullptr, nullptr, wxID_ANY, "Veltrana");
+    m_frames.push_back(frame);
+    for (const bool withMap : {false, true}) {
+        SCOPED_TRACE(withMap ? "bar with a map" : "bar without a map");
+        if (withMap)
+            frame->CreateMenuStructureMapOpened();
+        wxMenuBar* bar = frame->GetMenuBar();
+        bar->UpdateMenus();   // as opening the menu does
+        EXPECT_FALSE(bar->FindItem(8021)->IsEnabled());
+        history.AddFileToHistory(m_folder + "/one.vlt");
+        bar->UpdateMenus();
+        EXPECT_TRUE(bar->FindItem(8021)->IsEnabled());
+        history.RemoveFileFromHistory(0);
+    }
+    DestroyFrames();   // before the history they list
+}
+
 TEST(ContextMenus, MainMenuHoldsTheEditingEntries)
 {
     std::unique_ptr<wxMenu> menu(CMainFrameWx::CreateMainContextMenu());

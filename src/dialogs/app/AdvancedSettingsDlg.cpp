@@ -15,6 +15,7 @@
 #include "controls/ComboSlider.h"
 #include "dialogs/common/DialogColours.h"
 #include "dialogs/common/DecimalPoint.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAdvancedSettingsDlg, wxDialog);
@@ -321,6 +322,7 @@ void CAdvancedSettingsDlg::OnSaveDefaultCheckboxClick(wxCommandEvent&)
 
 void CAdvancedSettingsDlg::OnOkButtonClick(wxCommandEvent&)
 {
+    LeaveFieldFor(m_ok);
     EndModal(wxID_OK);
 }
 

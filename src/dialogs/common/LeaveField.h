@@ -8,3 +8,11 @@ class wxWindow;
 // Moves the focus onto the button (when it is not there yet) and lets the field that had it handle
 // the loss before the caller goes on.
 void LeaveFieldFor(wxWindow* button);
+
+// A field made to report Enter itself keeps the key from the dialog; this hands it on to the
+// dialog's default button, as Enter in any other field does.
+void EnterPressesDefault(wxWindow* field);
+
+// True when the field loses the focus because its dialog has ended (Escape, the close box,
+// Cancel): the user did not leave it, nothing in it is taken, so it is not checked.
+bool DialogEnded(wxWindow* field);

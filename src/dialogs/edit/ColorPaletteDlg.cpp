@@ -27,6 +27,7 @@
 #include "dialogs/presets/NewThemeDlg.h"
 #include "dialogs/common/QuestionDlg.h"
 #include "dialogs/common/DecimalPoint.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 #include "gdiplus/Gdiplus.h"
 #include "view/ViewHost.h"
@@ -275,6 +276,7 @@ void CColorPaletteDlg::CreateControls()
     swatches->Add(m_currentLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     swatches->AddStretchSpacer(1);
     m_ok = new wxButton(this, wxID_OK, _("OK"));
+    m_ok->SetDefault();   // Enter in a number field presses OK; the "#" field takes its own Enter
     swatches->Add(m_ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     // Cancel leaves as the close box does: the colour is not taken, the palettes are kept
     auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
@@ -565,6 +567,7 @@ void CColorPaletteDlg::SaveColorPalettes()
 
 void CColorPaletteDlg::OnOkClick(wxCommandEvent&)
 {
+    LeaveFieldFor(m_ok);
     SaveColorPalettes();
     EndModal(wxID_OK);
 }
@@ -813,7 +816,7 @@ void CColorPaletteDlg::OnHexcolorTextEnter(wxCommandEvent& event)
 void CColorPaletteDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_controlsBuilt)
+    if (!m_controlsBuilt || DialogEnded(this))
         return;
     wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (source == m_hexField) {

@@ -14,6 +14,7 @@
 #include "controls/FontChoice.h"
 #include "controls/TreeCheckCtrl.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/common/TypedNumber.h"
 #include "items/landmass/LandmassItem.h"
 #include "properties/ItemProperties.h"
@@ -178,11 +179,13 @@ void CItemAutoLabelDlg::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     m_ok = new wxButton(this, ID_OK, _("OK"));
+    m_ok->SetDefault();   // Enter in a field presses OK
     buttons->Add(m_ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     buttons->Add(m_cancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     m_opacity->Bind(wxEVT_KILL_FOCUS, &CItemAutoLabelDlg::OnKillFocus, this);
+    EnterPressesDefault(m_opacity);
     ApplyDialogColours(this, m_colorTheme, 2);
     m_kind = ITEM_LANDMASS;
     m_visibilityChanged = false;
@@ -350,7 +353,7 @@ void CItemAutoLabelDlg::OnFontOpacityTextUpdated(wxCommandEvent&)
 
 void CItemAutoLabelDlg::OnKillFocus(wxFocusEvent& event)
 {
-    if (m_initialised) {
+    if (m_initialised && !DialogEnded(this)) {
         const wxString message = _("A value between ") + Percent(kLeastOpacity) + _(" and ") +
                                  Percent(kMostOpacity) + _(" is required. Replaced with closest value.");
         int value = TypedInt(m_opacity->GetValue());
@@ -453,5 +456,6 @@ void CItemAutoLabelDlg::OnOkButtonClick(wxCommandEvent&)
     for (const auto& [item, shown] : m_pendingFlags)
         item->SetAutoLabelVisibility(shown);
     m_pendingFlags.clear();
+    LeaveFieldFor(m_ok);
     EndModal(wxID_OK);
 }

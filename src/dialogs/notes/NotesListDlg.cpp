@@ -25,6 +25,7 @@ wxBEGIN_EVENT_TABLE(CNotesListDlg, wxDialog)
     EVT_INIT_DIALOG(CNotesListDlg::OnInitDialog)
     EVT_LIST_ITEM_SELECTED(ID_LIST, CNotesListDlg::OnListctrlSelected)
     EVT_LIST_ITEM_DESELECTED(ID_LIST, CNotesListDlg::OnListctrlDeselected)
+    EVT_LIST_ITEM_ACTIVATED(ID_LIST, CNotesListDlg::OnListctrlActivated)
     EVT_BUTTON(ID_NEW, CNotesListDlg::OnNewButtonClick)
     EVT_BUTTON(ID_DELETE, CNotesListDlg::OnDeleteButtonClick)
     EVT_BUTTON(ID_OPEN, CNotesListDlg::OnOpenButtonClick)
@@ -154,6 +155,13 @@ void CNotesListDlg::OnOpenButtonClick(wxCommandEvent&)
     const long row = SelectedRow();
     if (row != -1)
         PostEdit(int(row), true);
+}
+
+// A double-click (or Enter) on a note opens it, as Open does.
+void CNotesListDlg::OnListctrlActivated(wxListEvent& event)
+{
+    if (event.GetIndex() >= 0 && event.GetIndex() < long(m_notes.size()))
+        PostEdit(int(event.GetIndex()), true);
 }
 
 void CNotesListDlg::OnDeleteButtonClick(wxCommandEvent&)

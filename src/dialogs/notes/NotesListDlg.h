@@ -50,6 +50,7 @@ private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnListctrlSelected(wxListEvent& event);
     void OnListctrlDeselected(wxListEvent& event);
+    void OnListctrlActivated(wxListEvent& event);
     void OnNewButtonClick(wxCommandEvent& event);
     void OnDeleteButtonClick(wxCommandEvent& event);
     void OnOpenButtonClick(wxCommandEvent& event);

@@ -220,7 +220,7 @@ void CAddGuidelineDlg::OnVertRadioSelected(wxCommandEvent&)
 void CAddGuidelineDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (event.GetId() != ID_POSITION)
+    if (event.GetId() != ID_POSITION || DialogEnded(this))
         return;
     const double p = TextPixels(m_positionField->GetValue());
     if (p == m_position)

@@ -723,7 +723,7 @@ void CBorderOptionsDlg::OnTextureSelected(wxCommandEvent& event)
 void CBorderOptionsDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_initialized)
+    if (!m_initialized || DialogEnded(this))
         return;
     const FieldRule rules[] = {
         {ID_X_MARGIN, false, 0, m_xMarginMax, false},

@@ -153,7 +153,7 @@ void CGuidelineOptionsDlg::OnLineColorColourPickerChanged(wxColourPickerEvent&)
 void CGuidelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_initialized)
+    if (!m_initialized || DialogEnded(this))
         return;
     const bool width = event.GetId() == ID_WIDTH;
     if (!width && event.GetId() != ID_OPACITY)

@@ -18,6 +18,7 @@
 #include "controls/TreeCheckCtrl.h"
 #include "controls/previews/ShorelinePreviewStatic.h"
 #include "dialogs/common/DialogColours.h"
+#include "dialogs/common/LeaveField.h"
 #include "dialogs/edit/TexturePickerDlg.h"
 #include "dialogs/common/TypedNumber.h"
 #include "dialogs/overlays/OverlayDialogShared.h"
@@ -119,8 +120,8 @@ void CShorelineOptionsDlg::CreateControls()
     ringRow->Add(m_c.remove, 0, centred, 5);
 
     auto field = [](wxWindow* parent, int id, const wxString& longest) {
-        auto* combo = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                        wxTE_PROCESS_ENTER);
+        // Enter is left to the dialog, which presses OK
+        auto* combo = new wxComboSlider(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize);
         combo->FitToText(longest);
         return combo;
     };
@@ -610,7 +611,7 @@ void CShorelineOptionsDlg::OnSelectallCheckboxClick(wxCommandEvent&)
 void CShorelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (!m_initialized || m_rings.empty())
+    if (!m_initialized || m_rings.empty() || DialogEnded(this))
         return;
     const auto* rule = FieldOf(event.GetId());
     if (rule == nullptr)
@@ -634,6 +635,7 @@ void CShorelineOptionsDlg::OnKillFocus(wxFocusEvent& event)
 
 void CShorelineOptionsDlg::OnOkClick(wxCommandEvent&)
 {
+    LeaveFieldFor(FindWindow(wxID_OK));
     EndModal(wxID_OK);
 }
 

@@ -376,6 +376,28 @@ TEST_F(NotesListDlgTest, ButtonsFollowTheNotesAndTheSelection)
     EXPECT_EQ(boxes.texts, std::vector<wxString>{"Do you want to permanently delete this note?"});
 }
 
+// A double-click on a note opens it, as Open does: the list ends with OK, the editing request
+// going out to the frame.
+TEST_F(NotesListDlgTest, ADoubleClickedNoteOpensAsOpenDoes)
+{
+    CNotesListDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Item Notes List", wxDefaultPosition, wxSize(400, 300), kStyle);
+    dialog.AddNote(NoteWithText(" ", "Tale"));
+    const int result = RunModal(&dialog, [&] {
+        wxListCtrl* list = dialog.List();
+        wxRect row;
+        ASSERT_TRUE(list->GetItemRect(0, row));
+        const wxPoint at = list->ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2));
+        wxUIActionSimulator& sim = TestInput();
+        sim.MouseMove(at);
+        PumpUntil([&] { return wxGetMousePosition() == at; });
+        sim.MouseDblClick();
+        PumpUntil([&] { return !dialog.IsModal(); }, 1500);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    EXPECT_EQ(result, wxID_OK);
+}
+
 TEST_F(NotesListDlgTest, DeletingTheOnlyNoteEmptiesTheList)
 {
     CNotesListDlg dialog(APP_THEME_LIGHT, nullptr, 8999, "Item Notes List", wxDefaultPosition, wxSize(400, 300), kStyle);
