@@ -15,10 +15,21 @@
 #include <string>
 #include <vector>
 #include <wx/choice.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/filepicker.h>
+#include <wx/listctrl.h>
+#include <wx/odcombo.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include "FileBytes.h"
 #include "ScreenStaleSupport.h"
+#include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
+#include "controls/TextureSample.h"
 #include "geometry/BoundingMagic.h"
 #include "items/overland/RiverItem.h"
 #include "panels/AllPropPanels.h"
@@ -101,6 +112,153 @@ protected:
         }
         const RectF b = item->GetBounds(false);
         return PointF(b.X + b.Width / 2, b.Y + b.Height / 2);
+    }
+    // What the shown controls of a panel show, one line a control, in the order of the window
+    // tree: texts and numbers, entries picked, boxes ticked, colours, textures, list rows.
+    static void Readings(wxWindow* in, std::string& out)
+    {
+        for (wxWindow* w : in->GetChildren()) {
+            // (a folded section hides its pane, not the controls in it)
+            Readings(w, out);
+            if (!w->IsShown())
+                continue;
+            wxString value;
+            bool reads = true;
+            if (dynamic_cast<wxComboCtrl*>(in) != nullptr)
+                reads = false;   // the text inside a number field: read with the field
+            else if (auto* text = dynamic_cast<wxTextCtrl*>(w))
+                value = text->GetValue();
+            else if (auto* drawn = dynamic_cast<wxOwnerDrawnComboBox*>(w))
+                value = wxString::Format("%d ", drawn->GetSelection()) + drawn->GetValue();
+            else if (auto* combo = dynamic_cast<wxComboBox*>(w))
+                value = combo->GetValue();
+            else if (auto* number = dynamic_cast<wxComboCtrl*>(w)) {
+                // the number without its unit: a field shows its unit's sign after an edit, not
+                // when a record is loaded
+                const wxString text = number->GetValue();
+                size_t end = 0;
+                while (end < text.length() && (wxIsdigit(text[end]) || wxString("+-.,").Find(text[end]) != wxNOT_FOUND))
+                    ++end;
+                value = text.Left(end);
+            }
+            else if (auto* choice = dynamic_cast<wxChoice*>(w))
+                value = wxString::Format("%d ", choice->GetSelection()) + choice->GetStringSelection();
+            else if (auto* box = dynamic_cast<wxCheckBox*>(w))
+                value = wxString::Format("%d", int(box->Get3StateValue()));
+            else if (auto* radio = dynamic_cast<wxRadioButton*>(w))
+                value = radio->GetValue() ? "on" : "off";
+            else if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(w))
+                value = toggle->GetValue() ? "pressed" : "released";
+            else if (auto* colour = dynamic_cast<wxColourPickerInvalidCtrl*>(w))
+                value = colour->GetColour().GetAsString(wxC2S_HTML_SYNTAX);
+            else if (auto* sample = dynamic_cast<CTextureSample*>(w))
+                value = wxString::Format("%d/%d%s", sample->GetCurrentCategoryIndex(), sample->GetCurrentTexture(),
+                                         sample->GetAutoSize() ? " auto" : "");
+            else if (auto* section = dynamic_cast<wxCollapsibleSleak*>(w))
+                value = wxString::Format("%d ", int(section->GetCheckState())) + section->GetLabel();
+            else if (auto* file = dynamic_cast<wxFilePickerCtrl*>(w))
+                value = file->GetPath();
+            else if (auto* list = dynamic_cast<wxListCtrl*>(w)) {
+                for (long row = 0; row < list->GetItemCount(); ++row)
+                    for (int column = 0; column < std::max(1, list->GetColumnCount()); ++column)
+                        value += list->GetItemText(row, column) + "|";
+            } else if (auto* label = dynamic_cast<wxStaticText*>(w))
+                value = label->GetLabel();
+            else
+                reads = false;
+            if (reads)
+                out += std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str()) + " " + std::to_string(w->GetId()) + ": " +
+                       std::string((w->IsEnabled() ? "" : "(off) ")) + std::string(value.utf8_str()) + "\n";
+        }
+    }
+    // Every item of the map (each landmass, then its items) picked alone, and what its properties
+    // panel shows; nothing selected after.
+    std::vector<std::string> PanelReadings()
+    {
+        std::vector<std::string> readings;
+        std::vector<CItem*> items;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses) {
+            items.push_back(land);
+            land->GetAllChildrenVector(&items);
+        }
+        for (CItem* item : items) {
+            view->ForcedDeselectAllItems(true);
+            // (no click point: a landmass picks itself, not its child under the last click)
+            item->SetSelected(true, PointF(0, 0), CParentItem::WithoutClickPoint(*view->GetAppData()));
+            view->RefreshMultiSelectionBox();
+            wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+            frame->GetEventHandler()->ProcessEvent(selection);
+            Settle();
+            // (an item's id is given anew on opening)
+            std::string shown = "kind " + std::to_string(int(item->GetItemType())) + ", panel " +
+                                std::to_string(frame->m_propertiesWnd->GetShownKind()) + "\n";
+            if (wxWindow* panel = frame->m_propertiesWnd->GetShownPanel())
+                Readings(panel, shown);
+            readings.push_back(shown);
+        }
+        view->ForcedDeselectAllItems(true);
+        wxCommandEvent selection(UWM_ITEM_SELECTION, 0);
+        frame->GetEventHandler()->ProcessEvent(selection);
+        Settle();
+        return readings;
+    }
+    // The map saved in both forms as the menu's save does, closed, and opened again from each as
+    // the program opens a file: the reopened map shows what the map showed (a full re-render of
+    // each), saved again it writes the bytes it was opened from, and every item's panel reads as
+    // it did. The map opened from the binary form stays open.
+    void ExpectReopenedAsItWas(const std::string& after)
+    {
+        SCOPED_TRACE("saved and opened again after " + after);
+        view->ForcedDeselectAllItems(true);
+        Tool(TOOL_SELECT);
+        Settle();
+        SettleShoreline();
+        int width = 0;
+        const std::vector<std::uint32_t> picture = FullRender(&width);
+        const wxString forms[] = {m_folder + "/reopened.vltx", m_folder + "/reopened.vlt"};
+        std::string first[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(doc->OnSaveDocument(forms[i])) << forms[i].utf8_str();
+            first[i] = ReadBytes(forms[i]);
+        }
+        const std::vector<std::string> before = PanelReadings();
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(forms[i].AfterLast('/').utf8_str().data());
+            wxDocManager::GetDocumentManager()->CloseDocuments(true);
+            Settle();
+            ShowOpened(forms[i]);
+            if (HasFatalFailure())
+                return;
+            Check("the reopened map");
+            SettleShoreline();
+            int w = 0;
+            const std::vector<std::uint32_t> again = FullRender(&w);
+            ASSERT_EQ(w, width);
+            const stale::Difference d = stale::Compare(again, picture, width);
+            EXPECT_EQ(d.pixels, 0) << "the reopened map against the map before: " << d.Text();
+            if (d.pixels != 0) {
+                stale::MaybeSave(picture, width, "before-closing");
+                stale::MaybeSave(again, width, "reopened-from-" + forms[i].AfterLast('.'));
+            }
+            ASSERT_TRUE(doc->OnSaveDocument(forms[i])) << forms[i].utf8_str();
+            const std::string resaved = ReadBytes(forms[i]);
+            if (i == 0)
+                EXPECT_TRUE(resaved == first[i]) << "saved again" << Parting(resaved, first[i]);
+            else
+                EXPECT_TRUE(resaved == first[i]) << "saved again, " << resaved.size() << " bytes against "
+                                                 << first[i].size() << ", parting at byte "
+                                                 << std::distance(resaved.begin(), std::mismatch(resaved.begin(),
+                                                        resaved.end(), first[i].begin(), first[i].end()).first);
+            const std::vector<std::string> readings = PanelReadings();
+            EXPECT_EQ(readings.size(), before.size()) << "items after reopening";
+            for (size_t k = 0; k < std::min(readings.size(), before.size()); ++k)
+                if (readings[k] != before[k]) {
+                    ADD_FAILURE() << "the panel of the reopened map's item " << k << " ("
+                                  << readings[k].substr(0, readings[k].find('\n')) << ")"
+                                  << Parting(readings[k], before[k]);
+                    break;
+                }
+        }
     }
 };
 
@@ -446,7 +604,107 @@ protected:
         EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
     }
 
+    // The map saved, closed and opened again: the chain goes on with a history begun anew.
+    void Reopen(const std::string& after)
+    {
+        ExpectReopenedAsItWas(after);
+        history = {Now()};
+        names = {"reopened"};
+        undone.clear();
+        runIds.clear();
+        selectedKind = ITEM_NONE;
+    }
+    // The sample opened and the chain of the case's seed run on it (VLT_CHAIN_SEED and
+    // VLT_CHAIN_STEPS run another chain, VLT_CHAIN_LOG tells its steps); with reopenEvery, the
+    // map is also saved, closed and opened again after every that many steps and after the last.
+    void RunChain(int reopenEvery = 0)
+    {
+        const ChainCase& c = GetParam();
+        OpenSampleAsMain(c.sample);
+        if (HasFatalFailure())
+            return;
+        wxString seedText;
+        unsigned long seed = c.seed;
+        if (wxGetEnv("VLT_CHAIN_SEED", &seedText))
+            seedText.ToULong(&seed);
+        random.seed(unsigned(seed));
+        long steps = c.steps;
+        if (wxGetEnv("VLT_CHAIN_STEPS", &seedText))
+            seedText.ToLong(&steps);
+        history = {Now()};
+        names = {"opened"};
+        undone.clear();
+        for (int step = 0; step < int(steps) && !HasFatalFailure(); ++step) {
+            if (reopenEvery > 0 && step > 0 && step % reopenEvery == 0) {
+                Reopen("step " + std::to_string(step - 1));
+                if (HasFatalFailure())
+                    return;
+            }
+            const int what = int(Rand(17));
+            const std::string at = "step " + std::to_string(step) + ": ";
+            if (what == 16) {
+                // an Undo in the chain: the edits after it drop the steps it undid
+                const bool past = history.size() == 1;
+                runIds.clear();
+                Step(kUndo);
+                if (!past) {
+                    undone.push_back(history.back());
+                    history.pop_back();
+                    names.pop_back();
+                }
+                const Files now = Now();
+                EXPECT_TRUE(now == history.back())
+                    << at << "Undo" << (past ? " past the first step" : "") << " back to \""
+                    << names.back() << "\"" << Differs(now, history.back());
+                CheckPicture(at + "Undo");
+                continue;
+            }
+            // a run of panel edits on one selection, not even a click between, is one step
+            clicked = false;
+            const std::string done = Edit(what);
+            // the same value typed sends nothing, unless the field showed it rounded
+            const bool same = what == 3 && !shownRounded;
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
+            if (done.empty())
+                continue;
+            const Files now = Now();
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
+                             (const char*)doc->GetUndoString().utf8_str());
+            const bool panel = what <= 4;
+            const std::vector<int> ids = view->GetVectorSelectedIDs();
+            const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
+            // the same value sent nothing: a run it came in goes on, unless its click ended it
+            if (!same)
+                runIds = panel ? ids : std::vector<int>();
+            else if (clicked)
+                runIds.clear();
+            if (same) {
+                EXPECT_TRUE(now == history.back()) << at << done << " changed the map" << Differs(now, history.back());
+            } else if (merged) {
+                history.back() = now;
+                names.back() += ", " + done;
+            } else if (!(now == history.back())) {
+                history.push_back(now);
+                names.push_back(at + done);
+                undone.clear();
+            } else if (panel) {
+                runIds.clear();
+            }
+            CheckPicture(at + done);
+        }
+        if (reopenEvery > 0 && !HasFatalFailure())
+            Reopen("the last step");
+    }
+
     ItemType selectedKind = ITEM_NONE;
+    // what each step in the history left, the opened map first
+    std::vector<Files> history;
+    std::vector<std::string> names;
+    // what the Undos in the chain took back and a Redo would give again (an edit that records no
+    // step leaves them redoable), the last undone last
+    std::vector<Files> undone;
     bool clicked = false;   // whether the step clicked an item
     bool shownRounded = false;   // whether the same value typed was one the field shows rounded
     // the selection of the panel edits of the newest step, while nothing else came after them
@@ -456,80 +714,7 @@ protected:
 
 TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
 {
-    const ChainCase& c = GetParam();
-    OpenSampleAsMain(c.sample);
-    if (HasFatalFailure())
-        return;
-    // VLT_CHAIN_SEED and VLT_CHAIN_STEPS run another chain (VLT_CHAIN_LOG tells its steps)
-    wxString seedText;
-    unsigned long seed = c.seed;
-    if (wxGetEnv("VLT_CHAIN_SEED", &seedText))
-        seedText.ToULong(&seed);
-    random.seed(unsigned(seed));
-    long steps = c.steps;
-    if (wxGetEnv("VLT_CHAIN_STEPS", &seedText))
-        seedText.ToLong(&steps);
-    // what each step in the history left, the opened map first
-    std::vector<Files> history{Now()};
-    std::vector<std::string> names{"opened"};
-    // what the Undos in the chain took back and a Redo would give again (an edit that records no
-    // step leaves them redoable), the last undone last
-    std::vector<Files> undone;
-    for (int step = 0; step < int(steps) && !HasFatalFailure(); ++step) {
-        const int what = int(Rand(17));
-        const std::string at = "step " + std::to_string(step) + ": ";
-        if (what == 16) {
-            // an Undo in the chain: the edits after it drop the steps it undid
-            const bool past = history.size() == 1;
-            runIds.clear();
-            Step(kUndo);
-            if (!past) {
-                undone.push_back(history.back());
-                history.pop_back();
-                names.pop_back();
-            }
-            const Files now = Now();
-            EXPECT_TRUE(now == history.back())
-                << at << "Undo" << (past ? " past the first step" : "") << " back to \""
-                << names.back() << "\"" << Differs(now, history.back());
-            CheckPicture(at + "Undo");
-            continue;
-        }
-        // a run of panel edits on one selection, not even a click between, is one step
-        clicked = false;
-        const std::string done = Edit(what);
-        // the same value typed sends nothing, unless the field showed it rounded
-        const bool same = what == 3 && !shownRounded;
-        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
-            std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
-        if (done.empty())
-            continue;
-        const Files now = Now();
-        if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
-            std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
-                         (const char*)doc->GetUndoString().utf8_str());
-        const bool panel = what <= 4;
-        const std::vector<int> ids = view->GetVectorSelectedIDs();
-        const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
-        // the same value sent nothing: a run it came in goes on, unless its click ended it
-        if (!same)
-            runIds = panel ? ids : std::vector<int>();
-        else if (clicked)
-            runIds.clear();
-        if (same) {
-            EXPECT_TRUE(now == history.back()) << at << done << " changed the map" << Differs(now, history.back());
-        } else if (merged) {
-            history.back() = now;
-            names.back() += ", " + done;
-        } else if (!(now == history.back())) {
-            history.push_back(now);
-            names.push_back(at + done);
-            undone.clear();
-        } else if (panel) {
-            runIds.clear();
-        }
-        CheckPicture(at + done);
-    }
+    RunChain();
     if (HasFatalFailure())
         return;
     ASSERT_GE(history.size(), 4u) << "too few steps changed the map";
@@ -593,6 +778,24 @@ const ChainCase kChains[] = {
     {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 32, 24},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// The same chains, the map saved in both forms, closed and opened again after every tenth step
+// and the last: it shows and holds what it did before.
+class SampleReopenChains : public SampleEditChains
+{};
+
+TEST_P(SampleReopenChains, ReopenedMapsShowAndHoldWhatWasSaved)
+{
+    RunChain(10);
+}
+
+const ChainCase kReopenChains[] = {
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7601, 20},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7601, 20},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7601, 20},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, SampleReopenChains, ::testing::ValuesIn(kReopenChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 // Lines drawn on a sample, one dragged alone across the map's top edge straight after it was drawn,
@@ -802,3 +1005,4 @@ TEST_F(SampleEditing, RiverDraggedOffTheCoastEndsRoundAfterRedo)
 }
 
 } // namespace
+

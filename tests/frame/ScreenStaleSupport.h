@@ -403,6 +403,19 @@ protected:
             Settle();
         }
     }
+    // The back buffer drawn again from the document: every item's cached bitmap made afresh,
+    // every landmass composed whole, the back buffer composed whole.
+    std::vector<std::uint32_t> FullRender(int* width = nullptr)
+    {
+        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
+        // (a re-render over the map's bounds composes through the children's boxes: an empty
+        // rectangle composes every child)
+        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
+            landmass->PreRenderCombined(false, wxString(), Gdiplus::RectF(0, 0, 0, 0), false);
+        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
+        Settle();
+        return Pixels(view->GetViewBitmap(), width);
+    }
     // tolerance: how far a channel may differ in a pixel that counts as the same.
     Difference AgainstFullRender(bool near = false, int tolerance = 24)
     {
@@ -413,14 +426,7 @@ protected:
         Settle();
         int width = 0;
         const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
-        view->ReRenderAll(view->GetOversizedMapBounds(), true, true, nullptr, UNDO_ACTION_NONE, UNDO_TARGET_NONE);
-        // (a re-render over the map's bounds composes through the children's boxes: an empty
-        // rectangle composes every child)
-        for (CLandmassItem* landmass : doc->DocVarsGetPointer()->m_landmasses)
-            landmass->PreRenderCombined(false, wxString(), Gdiplus::RectF(0, 0, 0, 0), false);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_FULL, nullptr, Gdiplus::PointF(-1, -1));
-        Settle();
-        const std::vector<std::uint32_t> fresh = Pixels(view->GetViewBitmap());
+        const std::vector<std::uint32_t> fresh = FullRender();
         Difference d = near ? CompareNear(shown, fresh, width, tolerance, 1) : Compare(shown, fresh, width, tolerance);
         if (d.pixels != 0) {
             wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
