@@ -172,9 +172,9 @@ void CVLTView::ProcessPointEditLUp(PointF p)
     CAppData* data = GetAppData();
     // What the press pictured (a landmass or a river picked or let go) left the rivers that held
     // the button out of the coast's and the lakes' cuts: drawn again now that it is up, and shown
-    // with the update.
+    // with the update. (A drag's release draws again what the drag changed itself.)
     const auto update = [this, data](ScreenUpdateType type) {
-        if (Landmasses() != nullptr)
+        if (Landmasses() != nullptr && !data->m_bDragging)
             for (CLandmassItem* landmass : *Landmasses()) {
                 landmass->SetAppData(*data);
                 const RectF redrawn = landmass->RedrawHeldRiverCuts();
