@@ -892,6 +892,37 @@ const DragCase kDragCases[] = {
 INSTANTIATE_TEST_SUITE_P(Samples, LinesDraggedAcrossTheEdges, ::testing::ValuesIn(kDragCases),
                          [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
+// A press of the points tool picks the island, or one of its rivers, for editing: the press
+// draws the island's picture (and a lake's a picked river meets) while the button is down, when
+// the rivers holding it are left out of the coast's and the shore's cuts. After the release, and
+// after a press on the open sea that lets it go, the window shows what a full re-render shows.
+TEST_F(SampleEditing, PointsToolPressOnTheIslandOrARiverShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CLandmassItem* island = nullptr;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        if (!land->lists[ITEM_RIVER].empty())
+            island = land;
+    ASSERT_NE(island, nullptr) << "the sample's rivers";
+    Tool(TOOL_POINTS_EDIT);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    // a point of the island with no item under it, then a node of each river
+    std::vector<std::pair<std::string, CItem*>> picks{{"the island", island}};
+    for (CItem* river : island->lists[ITEM_RIVER])
+        picks.emplace_back("river " + std::to_string(river->GetItemID()), river);
+    for (const auto& [name, item] : picks) {
+        const PointF at = item == island ? PointF(624, 598) : NearestNode(item, On(item));
+        Tap(at);
+        ASSERT_TRUE(item->IsSelected()) << name << " picked";
+        Check(name + " picked with the points tool");
+        Tap(PointF(4, 4));
+        ASSERT_FALSE(view->IsItemSelected()) << name << " let go";
+        Check(name + " let go");
+    }
+}
+
 // A river drawn on a sample to end on the coast, its water run on past its end into the coast
 // (beyond the river's bounds) and the coast cut open there: alone, or joined (Merge) onto the end
 // of a river drawn just before. After the drawing, its undo and its redo the window shows what a

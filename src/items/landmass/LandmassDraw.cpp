@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "io/SvgGraphics.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/ItemPens.h"
 #include "items/core/Prefetch.h"
 #include "items/core/parent/ConcurrentPreRender.h"
 #include "items/landmass/LandmassItem.h"
+#include "items/overland/LakeItem.h"
 #include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
@@ -202,11 +204,25 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
     rivers.MakeEmpty();
     Matrix m1;
     m1.Scale(static_cast<REAL>(scale), static_cast<REAL>(scale));
+    if (ownBitmap) {
+        mouthsHeldOut = heldMouthsUnsure = false;
+        heldMouthsArea = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    }
     for (CItem* river : lists[ITEM_RIVER]) {
         if (!river->GetVisibility())
             continue;
-        if (appData.m_nToolSubType == TOOL_POINTS_EDIT && river->appData.m_bLeftDown)
+        if (appData.m_nToolSubType == TOOL_POINTS_EDIT && river->appData.m_bLeftDown) {
+            // the picture kept is drawn again once the button is up (RedrawHeldRiverCuts)
+            if (ownBitmap) {
+                mouthsHeldOut = true;
+                RectF area;
+                if (RiverArea(river, area))
+                    AddDirtyRect(heldMouthsArea, area);
+                else
+                    heldMouthsUnsure = true;
+            }
             continue;
+        }
         if (river->IsSelected() && river->appData.m_bDragging)
             continue;
         // The river's built water area, tapered and run into the coast at its mouth.
@@ -226,6 +242,32 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
     clip->Exclude(&mouths);
     graphics->SetClip(clip, CombineModeReplace);
     delete clip;
+}
+
+RectF CLandmassItem::RedrawHeldRiverCuts()
+{
+    RectF area(0.0f, 0.0f, 0.0f, 0.0f);
+    if (appData.m_bLeftDown)
+        return area;
+    for (CItem* item : lists[ITEM_WATER]) {
+        auto* lake = dynamic_cast<CLakeItem*>(item);
+        if (lake == nullptr || !lake->ShoreHeldOut())
+            continue;
+        lake->PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+        RectF bounds = lake->GetBounds(false);
+        // the shore's pen and its smoothing
+        bounds.Inflate(4.0f, 4.0f);
+        AddDirtyRect(area, bounds);
+    }
+    if (mouthsHeldOut) {
+        AddDirtyRect(area, heldMouthsUnsure || IsEmptyRect(heldMouthsArea) ? GetBounds(false) : heldMouthsArea);
+        // the own picture is drawn whole (PreRenderItem)
+        PreRenderItem(false, wxString(), RectF(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    // the compose takes the changed part alone
+    if (!IsEmptyRect(area))
+        PreRenderCombined(false, wxString(), area, true);
+    return area;
 }
 
 void CLandmassItem::AppendPieceUnderMouse(Graphics* graphics, GraphicsPath* p, double scale)

@@ -162,6 +162,12 @@ public:
     // landmass to the caller through moved.
     Gdiplus::RectF FinishDragging(ToolSubType tool, unsigned char* action, std::vector<CItem*>* moved,
                                   std::vector<CItem*>* landmasses, int landmass, bool reparent) override;
+    // The own picture and the lakes' pictures drawn while the points tool's button was down leave
+    // the rivers that held it out of the coast's and the shores' cuts (a press that picks or lets
+    // go the landmass or a river draws them so). Once the button is up, with the view context
+    // handed down first, those pictures are drawn again and composed where they changed. What
+    // changed; empty when nothing was held out.
+    Gdiplus::RectF RedrawHeldRiverCuts();
     // What the last release of selected children drew again (its moved children, the water and
     // mouths of its rivers, the lakes it re-rendered); false when it could not tell (lights took
     // part, a river's water was not known, or the landmass itself was released).
@@ -380,6 +386,11 @@ private:
     // known (the release then composes the whole landmass).
     Gdiplus::RectF riverRunArea;
     bool riverRunUnsure = false;
+    // Whether the own picture last drawn left a river out of the mouths' cut because the points
+    // tool's button was down, and where those rivers stand (unsure: a river's water not known).
+    bool mouthsHeldOut = false;
+    bool heldMouthsUnsure = false;
+    Gdiplus::RectF heldMouthsArea;
     // What a points drag of a river changed since its press, for the release to draw again the
     // lakes there (drawn while the river was held, their shores closed across it).
     Gdiplus::RectF pointsDragRiverArea;

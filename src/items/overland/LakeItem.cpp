@@ -408,8 +408,11 @@ void CLakeItem::DrawOutlineOpen(Graphics* g, GraphicsPath* s, Pen* pen, Matrix* 
             if (river == nullptr || !river->GetVisibility())
                 continue;
             const CAppData rc = river->GetAppData();
-            if (appData.m_nToolSubType == TOOL_POINTS_EDIT && rc.m_bLeftDown)
+            if (appData.m_nToolSubType == TOOL_POINTS_EDIT && rc.m_bLeftDown) {
+                if (intoBitmap)
+                    shoreHeldOut = true;
                 continue;
+            }
             if (river->IsSelected() && rc.m_bDragging)
                 continue;
             // A river not drawn since a reload (an undo draws only what its step changed) holds
@@ -437,6 +440,8 @@ void CLakeItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double z
     Pen pen(outline.GetColorWithAlpha(), static_cast<REAL>(outline.GetSize() * zoom));
     pen.SetDashStyle(static_cast<DashStyle>(outline.GetStyle()));
     SetRoundPen(pen);
+    if (intoBitmap)
+        shoreHeldOut = false;
     const RectF b = GetBounds(false);
     std::unique_ptr<GraphicsPath> s(DrawingPath(zoom, intoBitmap, b));
     RectF w;

@@ -50,6 +50,10 @@ public:
     // The rivers whose water opens the outline (not owned); null: the landmass's rivers.
     void SetArrayRiverItems(std::vector<CItem*>* rivers) { riverList = rivers; }
 
+    // Whether its own picture, last drawn while the points tool's button was down, strokes the
+    // shore across a river that held it (the landmass draws it again once the button is up).
+    bool ShoreHeldOut() const { return shoreHeldOut; }
+
     void SetRiverUpdate(bool on) { riverUpdate = on; }
     bool GetRiverUpdate() const { return riverUpdate; }
 
@@ -88,4 +92,5 @@ private:
 
     Gdiplus::GraphicsPath* shrunkPath;          // owned
     std::vector<CItem*>* riverList = nullptr;   // not owned
+    bool shoreHeldOut = false;
 };

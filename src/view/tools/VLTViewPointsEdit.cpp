@@ -170,15 +170,30 @@ void CVLTView::ProcessPointsEditMouseOver(PointF)
 void CVLTView::ProcessPointEditLUp(PointF p)
 {
     CAppData* data = GetAppData();
+    // What the press pictured (a landmass or a river picked or let go) left the rivers that held
+    // the button out of the coast's and the lakes' cuts: drawn again now that it is up, and shown
+    // with the update. (A drag's release draws again what the drag changed itself.)
+    const auto update = [this, data](ScreenUpdateType type) {
+        if (Landmasses() != nullptr && !data->m_bDragging)
+            for (CLandmassItem* landmass : *Landmasses()) {
+                landmass->SetAppData(*data);
+                const RectF redrawn = landmass->RedrawHeldRiverCuts();
+                if (redrawn.Width > 0 && redrawn.Height > 0) {
+                    AddToDirtyRegion(redrawn);
+                    type = SCREEN_UPDATE_DIRTY;
+                }
+            }
+        TriggerScreenUpdate(type, nullptr, kNoPoint);
+    };
     if (!IsItemSelected()) {
-        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
+        update(SCREEN_UPDATE_VIEW);
         return;
     }
     CLandmassItem* W = GetSelectionParent();
     CItem* first = GetFirstSelectedItem();
     const int action = data->m_pointEditSettings.NodeAction;
     if (W == nullptr || first == nullptr || (!first->ContainsPoint(p, *data) && action != 3)) {
-        TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
+        update(SCREEN_UPDATE_VIEW);
         return;
     }
     const bool ctrl = data->m_bCtrlDown, alt = data->m_bAltDown, shift = data->m_bShiftDown;
@@ -252,5 +267,5 @@ void CVLTView::ProcessPointEditLUp(PointF p)
             }
         }
     }
-    TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
+    update(SCREEN_UPDATE_DIRTY);
 }
