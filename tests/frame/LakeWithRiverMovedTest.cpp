@@ -231,16 +231,17 @@ TEST_F(LakeWithRiver, PointsToolPressesLeaveTheShoreOpenWhereARiverRunsIn)
     CItem* lake = island->lists[ITEM_WATER].front();
     struct Press {
         const char* name;
+        bool picked;  // the lake selected after it
         std::function<void()> made;
     };
     const Press presses[] = {
-        {"the lake picked", [&] { PointsOf(PointF(400, 250), POINT_ACTION_SEL_NODE); }},
-        {"a corner of the lake dragged",
+        {"the lake picked", true, [&] { PointsOf(PointF(400, 250), POINT_ACTION_SEL_NODE); }},
+        {"a corner of the lake dragged", true,
          [&] {
              PointsOf(PointF(400, 250), POINT_ACTION_MOVE_NODE);
              DragThrough({kShore[2], PointF(524, 303), PointF(529, 307)});
          }},
-        {"the lake let go by a press on the land",
+        {"the lake let go by a press on the land", false,
          [&] {
              PointsOf(PointF(400, 250), POINT_ACTION_SEL_NODE);
              Check("the lake picked again");
@@ -250,7 +251,7 @@ TEST_F(LakeWithRiver, PointsToolPressesLeaveTheShoreOpenWhereARiverRunsIn)
     for (const Press& press : presses) {
         SCOPED_TRACE(press.name);
         press.made();
-        ASSERT_EQ(lake->IsSelected(), press.name != presses[2].name) << "the lake's selection";
+        ASSERT_EQ(lake->IsSelected(), press.picked) << "the lake's selection";
         Check(press.name);
     }
 }
