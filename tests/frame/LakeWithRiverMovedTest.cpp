@@ -211,4 +211,49 @@ TEST_F(LakeWithRiver, PointsEditedWhereTheRiverMeetsTheShoreShowWhatAFullRenderS
     }
 }
 
+// A river drawn into the lake across its upper shore, its end inside; then pressed with the points
+// tool as a user presses it: the lake picked, a corner of it dragged, the lake let go by a press on
+// the land. A press draws the lake again while the button is held: once it is let go, its shore
+// is open where the river's water crosses it, as a full re-render shows it.
+TEST_F(LakeWithRiver, PointsToolPressesLeaveTheShoreOpenWhereARiverRunsIn)
+{
+    OpenBlankMap();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawIsland();
+    ASSERT_FALSE(HasFatalFailure());
+    Use(TOOL_RIVER, PEN_LINE);
+    ClickPath(PointF(300, 140), PointF(322, 172), PointF(350, 215));
+    ASSERT_EQ(2u, island->lists[ITEM_RIVER].size());
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    Settle(200);
+    Check("drawn");
+
+    CItem* lake = island->lists[ITEM_WATER].front();
+    struct Press {
+        const char* name;
+        bool picked;  // the lake selected after it
+        std::function<void()> made;
+    };
+    const Press presses[] = {
+        {"the lake picked", true, [&] { PointsOf(PointF(400, 250), POINT_ACTION_SEL_NODE); }},
+        {"a corner of the lake dragged", true,
+         [&] {
+             PointsOf(PointF(400, 250), POINT_ACTION_MOVE_NODE);
+             DragThrough({kShore[2], PointF(524, 303), PointF(529, 307)});
+         }},
+        {"the lake let go by a press on the land", false,
+         [&] {
+             PointsOf(PointF(400, 250), POINT_ACTION_SEL_NODE);
+             Check("the lake picked again");
+             Tap(PointF(600, 500));
+         }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        press.made();
+        ASSERT_EQ(lake->IsSelected(), press.picked) << "the lake's selection";
+        Check(press.name);
+    }
+}
+
 } // namespace

@@ -408,7 +408,10 @@ void CLakeItem::DrawOutlineOpen(Graphics* g, GraphicsPath* s, Pen* pen, Matrix* 
             if (river == nullptr || !river->GetVisibility())
                 continue;
             const CAppData rc = river->GetAppData();
-            if (appData.m_nToolSubType == TOOL_POINTS_EDIT && rc.m_bLeftDown) {
+            // Left out only while the points tool holds this river (its release draws the lakes
+            // it meets again): every child is handed a press's button state, and a lake drawn
+            // then (picked, let go, a corner dragged) keeps its picture once the button is up.
+            if (appData.m_nToolSubType == TOOL_POINTS_EDIT && rc.m_bLeftDown && river->IsSelected()) {
                 if (intoBitmap)
                     shoreHeldOut = true;
                 continue;
