@@ -606,6 +606,14 @@ bool CXMLArchive::HoldsMore()
     return false;
 }
 
+bool CXMLArchive::ExpectEnd()
+{
+    if (!m_failed && !m_storing && !IsExhausted())
+        Fail(Damaged(_("The file holds more after the map's last part than its counts announce: a count is "
+                       "damaged, and the map would open without what follows it.")));
+    return !m_failed;
+}
+
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
 {
     if (major)
