@@ -529,7 +529,8 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"a byte order mark", kDeclaration, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, nullptr},
         {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
         {"a group not closed", "</Grid>", "", false, "line 3"},
-        {"no version", "version=\"0.27\"", "", false, nullptr},
+        // read as the oldest form, which has no guidelines nor metadata: the rest is read out of place
+        {"no version", "version=\"0.27\"", "", false, "the version"},
         {"a count as a word", "<Children Ct=\"10\"/>", "<Children Ct=\"ten\"/>", false, nullptr},
         {"point counts as words", "c=\"", "c=\"ten", true, nullptr},
         {"a face not installed here", "<Face0>Arial</Face0>", "<Face0>No Such Face</Face0>", true, nullptr, nullptr,
@@ -720,7 +721,8 @@ TEST_F(DamagedFiles, DamagedSamplesInBothFormsOpenSoundOrLeaveTheShownMapAsItWas
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
-            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion)
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion ||
+                        outcome.messages[0].Contains("holds no map"))
                 << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
             ASSERT_EQ(manager->GetDocumentsVector()[0], shown);
@@ -867,5 +869,52 @@ TEST_F(DamagedFiles, LandmassesBeyondTheirCountAreRefused)
         for (const wxString& message : outcome.messages)
             EXPECT_TRUE(message.Contains("earlier copy")) << message;
         CloseAllDocuments();
+    }
+}
+
+// A map size no map can have, in the Overland sample, whose wind rose reaches to the map's edges:
+// each opens, with a size the program can make, and its save opens again to the same bytes. At a
+// side of 2^31 the wind rose's reach was remade from a size beyond a float's whole numbers, and it
+// moved by a few hundred pixels at every open and save.
+TEST_F(DamagedFiles, MapSizesNoMapCanHaveOpenAtTheNearestItCan)
+{
+    auto* manager = wxDocManager::GetDocumentManager();
+    const std::string overland = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[2]);
+    const std::string size = "<SizeWX W=\"1400\" H=\"950\"/>";
+    ASSERT_NE(overland.find(size), std::string::npos);
+    const struct {
+        const char* attributes;
+        wxSize opened;
+    } cases[] = {
+        {"W=\"2147483647\" H=\"2147483647\"", wxSize(20000, 20000)},
+        {"W=\"20001\" H=\"950\"", wxSize(20000, 950)},
+        {"W=\"1400\" H=\"-2147483648\"", wxSize(1400, 1)},
+        {"W=\"0\" H=\"0\"", wxSize(1, 1)},
+        {"W=\"20000\" H=\"1\"", wxSize(20000, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        std::string text = overland;
+        for (size_t p = text.find(size); p != std::string::npos; p = text.find(size, p + 1))
+            text.replace(p, size.size(), std::string("<SizeWX ") + c.attributes + "/>");
+        WriteBytes(folder + "/sized.vltx", text);
+        const Outcome outcome = OpenAsTheUser(folder + "/sized.vltx");
+        ASSERT_TRUE(outcome.opened);
+        EXPECT_TRUE(outcome.messages.empty());
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        const wxSize opened = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        EXPECT_EQ(wxString::Format("%d x %d", opened.x, opened.y), wxString::Format("%d x %d", c.opened.x, c.opened.y));
+        std::string saved[3];
+        for (std::string& bytes : saved) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(folder + "/sized-again.vltx"));
+            CloseAllDocuments();
+            bytes = ReadBytes(folder + "/sized-again.vltx");
+            ASSERT_TRUE(OpenAsTheUser(folder + "/sized-again.vltx").opened);
+            doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        }
+        CloseAllDocuments();
+        EXPECT_EQ(FirstDifference(saved[1], saved[0]), "") << "saved, opened and saved again";
+        EXPECT_EQ(FirstDifference(saved[2], saved[1]), "") << "and once more";
     }
 }

@@ -609,8 +609,8 @@ bool CXMLArchive::HoldsMore()
 bool CXMLArchive::ExpectEnd()
 {
     if (!m_failed && !m_storing && !IsExhausted())
-        Fail(Damaged(_("The file holds more after the map's last part than its counts announce: a count is "
-                       "damaged, and the map would open without what follows it.")));
+        Fail(Damaged(_("The file holds more than the map read from it: a count or the version in it is damaged, "
+                       "and the map would open without the rest.")));
     return !m_failed;
 }
 
