@@ -5,6 +5,7 @@
 #include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,27 @@ public:
 
 private:
     struct rlimit m_old;
+};
+
+// Counts the critical warnings of the text library while it lives: what it says when it is handed
+// a value out of its range (and then draws nothing).
+class PangoCriticals
+{
+public:
+    PangoCriticals()
+    {
+        m_handler = g_log_set_handler("Pango", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
+                                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) {
+                                          ++*static_cast<std::atomic<int>*>(count);
+                                      },
+                                      &m_count);
+    }
+    ~PangoCriticals() { g_log_remove_handler("Pango", m_handler); }
+    int Count() const { return m_count.load(); }
+
+private:
+    std::atomic<int> m_count{0};
+    guint m_handler = 0;
 };
 
 // Opens the file in a document of its own (the document's open step, without a view).
@@ -916,5 +938,32 @@ TEST_F(DamagedFiles, MapSizesNoMapCanHaveOpenAtTheNearestItCan)
         CloseAllDocuments();
         EXPECT_EQ(FirstDifference(saved[1], saved[0]), "") << "saved, opened and saved again";
         EXPECT_EQ(FirstDifference(saved[2], saved[1]), "") << "and once more";
+    }
+}
+
+// Label font sizes no label can have, in the rooms of the Dungeon sample: the map opens and its
+// first render draws, and no size reaches the graphics libraries, which answer one below zero (or
+// too large to be a whole number of their units) with a critical warning and no text.
+TEST_F(DamagedFiles, LabelSizesNoLabelCanHaveReachNoGraphicsLibrary)
+{
+    const std::string dungeon = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[1]);
+    for (const char* size : {"-30", "-0.5", "0", "1e31", "3e38", "-3e38"}) {
+        SCOPED_TRACE(size);
+        std::string text = dungeon;
+        size_t edited = 0;
+        for (size_t p = text.find("<LabelProp>"); p != std::string::npos; p = text.find("<LabelProp>", p + 1)) {
+            const size_t font = text.find("<FontProp>", p);
+            const size_t from = text.find("<Size>", font) + 6;
+            const size_t to = text.find("</Size>", from);
+            text.replace(from, to - from, size);
+            ++edited;
+        }
+        ASSERT_GT(edited, 0u);
+        WriteBytes(folder + "/labels.vltx", text);
+        const PangoCriticals criticals;
+        const Outcome outcome = OpenAsTheUser(folder + "/labels.vltx");
+        EXPECT_TRUE(outcome.opened);
+        EXPECT_EQ(criticals.Count(), 0) << "a size reached the text library";
+        CloseAllDocuments();
     }
 }
