@@ -309,7 +309,7 @@ std::string RealDamage(const std::string& whole, bool binary, std::mt19937& rng,
 {
     std::string bytes = whole;
     const auto at = [&](size_t n) { return n == 0 ? size_t(0) : size_t(rng() % n); };
-    // places in the text: where a number starts (after a quote or an element's start), and lines
+    // where a number starts in the text (after a quote or an element's start)
     const auto numbers = [&bytes](bool attributes) {
         std::vector<size_t> found;
         for (size_t i = 1; i < bytes.size(); ++i)
@@ -403,7 +403,7 @@ std::string RealDamage(const std::string& whole, bool binary, std::mt19937& rng,
         const size_t indent = line.find_first_not_of(' ');
         size_t end = lineEnd + 1;
         // an element that holds others closes on the next line at its indent
-        if (indent != std::string::npos && line.compare(indent, 2, "</") != 0 && line.back() == '>' &&
+        if (indent != std::string::npos && line.size() >= 2 && line.compare(indent, 2, "</") != 0 && line.back() == '>' &&
             line.find("</") == std::string::npos && line[line.size() - 2] != '/') {
             const std::string closing = "\n" + std::string(indent, ' ') + "</";
             if (const size_t c = bytes.find(closing, lineEnd); c != std::string::npos)
