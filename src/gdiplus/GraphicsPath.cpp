@@ -464,6 +464,8 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
                                const RectF& layoutRect, const StringFormat* format)
 {
     Changed();
+    if (hugetext::IsBeyondLayout(emSize))
+        return SetStatus(InvalidParameter);
     if (hugetext::IsHuge(emSize)) {
         return SetStatus(AddScaledString(*this, emSize, layoutRect, [&](GraphicsPath& small, REAL em, const RectF& layout) {
             return small.AddString(string, length, family, style, em, layout, format);
@@ -488,6 +490,8 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
                                const Rect& layoutRect, const StringFormat* format)
 {
     Changed();
+    if (hugetext::IsBeyondLayout(emSize))
+        return SetStatus(InvalidParameter);
     if (hugetext::IsHuge(emSize)) {
         const RectF layoutF(REAL(layoutRect.X), REAL(layoutRect.Y), REAL(layoutRect.Width), REAL(layoutRect.Height));
         return SetStatus(AddScaledString(*this, emSize, layoutF, [&](GraphicsPath& small, REAL em, const RectF& layout) {

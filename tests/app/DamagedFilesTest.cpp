@@ -5,6 +5,7 @@
 #include "VltPaths.h"
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "app/VizOdirazaDoc.h"
 #include "app/VizOdirazaDocManager.h"
 #include "items/landmass/AllKindsMap.h"
+#include "DocumentBytes.h"
 #include "FileBytes.h"
 
 namespace {
@@ -105,6 +107,27 @@ public:
 
 private:
     struct rlimit m_old;
+};
+
+// Counts the critical warnings of the text library while it lives: what it says when it is handed
+// a value out of its range (and then draws nothing).
+class PangoCriticals
+{
+public:
+    PangoCriticals()
+    {
+        m_handler = g_log_set_handler("Pango", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
+                                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) {
+                                          ++*static_cast<std::atomic<int>*>(count);
+                                      },
+                                      &m_count);
+    }
+    ~PangoCriticals() { g_log_remove_handler("Pango", m_handler); }
+    int Count() const { return m_count.load(); }
+
+private:
+    std::atomic<int> m_count{0};
+    guint m_handler = 0;
 };
 
 // Opens the file in a document of its own (the document's open step, without a view).
@@ -266,6 +289,158 @@ void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary
     }
 }
 
+// ---------------------------------------------------------------------------- the samples in both forms
+
+// Where two files' bytes first differ, with a little of each from there; empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return std::string();
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const size_t from = at > 40 ? at - 40 : 0;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first differing at " +
+           std::to_string(at) + ": [" + a.substr(from, 120) + "] and [" + b.substr(from, 120) + "]";
+}
+
+// One seeded damage of the kinds real files take, in the form the bytes are in.
+std::string RealDamage(const std::string& whole, bool binary, std::mt19937& rng, std::string& what)
+{
+    std::string bytes = whole;
+    const auto at = [&](size_t n) { return n == 0 ? size_t(0) : size_t(rng() % n); };
+    // where a number starts in the text (after a quote or an element's start)
+    const auto numbers = [&bytes](bool attributes) {
+        std::vector<size_t> found;
+        for (size_t i = 1; i < bytes.size(); ++i)
+            if (((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == '-') &&
+                (attributes ? bytes[i - 1] == '"' : bytes[i - 1] == '>'))
+                found.push_back(i);
+        return found;
+    };
+    const auto numberEnd = [&bytes](size_t p) {
+        while (p < bytes.size() && bytes[p] != '<' && bytes[p] != '"')
+            ++p;
+        return p;
+    };
+    const unsigned kinds = binary ? 4 : 8;
+    const unsigned kind = rng() % kinds;
+    switch (kind) {
+    case 0: {   // cut short: a half-copied download
+        const size_t cut = rng() % 3 == 0 ? at(std::min<size_t>(bytes.size(), 64)) : at(bytes.size());
+        bytes.resize(cut);
+        what = "cut at " + std::to_string(cut);
+        break;
+    }
+    case 1: {   // a run of bytes zeroed (a disk's lost sector) or randomised
+        const bool zeroed = rng() % 2 == 0;
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % (rng() % 4 == 0 ? 4096 : 64)));
+        for (size_t i = from; i < from + length; ++i)
+            bytes[i] = zeroed ? '\0' : char(rng());
+        what = std::string(zeroed ? "zeroed " : "randomised ") + std::to_string(length) + " at " + std::to_string(from);
+        break;
+    }
+    case 2: {   // a count or a length made huge or negative
+        static const std::int32_t huge[] = {INT32_MAX, INT32_MIN, -1, -2, 1 << 30, 0x10000000, 65536};
+        const std::int32_t value = huge[rng() % std::size(huge)];
+        if (binary) {
+            // at a 4-byte boundary of the records or anywhere
+            size_t p = at(bytes.size() > 4 ? bytes.size() - 4 : 0);
+            if (rng() % 2 == 0)
+                p &= ~size_t(3);
+            if (bytes.size() >= 4)
+                std::memcpy(&bytes[p], &value, sizeof value);
+            what = "huge " + std::to_string(value) + " at " + std::to_string(p);
+        } else {
+            const std::vector<size_t> found = numbers(true);
+            if (found.empty())
+                break;
+            const size_t p = found[at(found.size())];
+            bytes.replace(p, numberEnd(p) - p, std::to_string(value));
+            what = "attribute " + std::to_string(value) + " at " + std::to_string(p);
+        }
+        break;
+    }
+    case 3: {   // a block repeated or lost (a sync tool's doubled or skipped write)
+        const size_t from = at(bytes.size());
+        const size_t length = std::min(bytes.size() - from, size_t(1 + rng() % 300));
+        if (rng() % 2 == 0) {
+            bytes.insert(from, bytes.substr(from, length));
+            what = "repeated " + std::to_string(length) + " at " + std::to_string(from);
+        } else {
+            bytes.erase(from, length);
+            what = "lost " + std::to_string(length) + " at " + std::to_string(from);
+        }
+        break;
+    }
+    case 4: {   // an element's number made no number, infinite, huge or empty
+        static const char* const values[] = {"nan", "-nan", "inf", "-inf", "NaN", "1e309", "-1e309", "3.5e38", "1e-320",
+                                             "99999999999999999999", "-2147483649", "4294967296", "", " ", "0x10",
+                                             "1,5", "+", "12abc"};
+        const std::vector<size_t> found = numbers(rng() % 3 == 0);
+        if (found.empty())
+            break;
+        const size_t p = found[at(found.size())];
+        const char* value = values[rng() % std::size(values)];
+        bytes.replace(p, numberEnd(p) - p, value);
+        what = std::string("number \"") + value + "\" at " + std::to_string(p);
+        break;
+    }
+    case 5:
+    case 6: {   // a whole element dropped or repeated: one line, or an element with all it holds
+        std::vector<size_t> lines;
+        for (size_t i = 0; i + 1 < bytes.size(); ++i)
+            if (bytes[i] == '\n')
+                lines.push_back(i + 1);
+        if (lines.empty())
+            break;
+        const size_t first = lines[at(lines.size())];
+        const size_t lineEnd = bytes.find('\n', first);
+        if (lineEnd == std::string::npos)
+            break;
+        const std::string line = bytes.substr(first, lineEnd - first);
+        const size_t indent = line.find_first_not_of(' ');
+        size_t end = lineEnd + 1;
+        // an element that holds others closes on the next line at its indent
+        if (indent != std::string::npos && line.size() >= 2 && line.compare(indent, 2, "</") != 0 && line.back() == '>' &&
+            line.find("</") == std::string::npos && line[line.size() - 2] != '/') {
+            const std::string closing = "\n" + std::string(indent, ' ') + "</";
+            if (const size_t c = bytes.find(closing, lineEnd); c != std::string::npos)
+                end = bytes.find('\n', c + 1) == std::string::npos ? bytes.size() : bytes.find('\n', c + 1) + 1;
+        }
+        const std::string element = bytes.substr(first, end - first);
+        if (kind == 5) {
+            bytes.erase(first, end - first);
+            what = "dropped " + std::to_string(element.size()) + " at " + std::to_string(first) + ": " + line;
+        } else {
+            bytes.insert(end, element);
+            what = "repeated " + std::to_string(element.size()) + " at " + std::to_string(first) + ": " + line;
+        }
+        break;
+    }
+    default: {   // a UTF-8 sequence broken inside a text
+        static const char* const broken[] = {"\xC3", "\xE2\x82", "\xFF", "\xFE\xFF", "\xC0\xAF", "\xED\xA0\x80",
+                                             "\xF4\x90\x80\x80", "\x80", "\xC3(", "\xF0\x9F\x98"};
+        std::vector<size_t> texts;
+        for (size_t p = bytes.find("<Text"); p != std::string::npos; p = bytes.find("<Text", p + 1))
+            if (const size_t gt = bytes.find('>', p); gt != std::string::npos && bytes[gt - 1] != '/')
+                texts.push_back(gt + 1);
+        for (size_t p = bytes.find("<Face0>"); p != std::string::npos; p = bytes.find("<Face0>", p + 1))
+            texts.push_back(p + 7);
+        if (texts.empty())
+            break;
+        const size_t p = texts[at(texts.size())];
+        const size_t offset = std::min(numberEnd(p) - p, size_t(rng() % 6));
+        const char* sequence = broken[rng() % std::size(broken)];
+        bytes.insert(p + offset, sequence);
+        what = "broken UTF-8 " + std::to_string(std::strlen(sequence)) + " bytes at " + std::to_string(p + offset);
+        break;
+    }
+    }
+    return bytes;
+}
+
 } // namespace
 
 // Files that are no map: each is refused with one message naming it, and no document stays open.
@@ -376,7 +551,8 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"a byte order mark", kDeclaration, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, nullptr},
         {"carriage returns before the line feeds", "\n", "\r\n", true, nullptr},
         {"a group not closed", "</Grid>", "", false, "line 3"},
-        {"no version", "version=\"0.27\"", "", false, nullptr},
+        // read as the oldest form, which has no guidelines nor metadata: the rest is read out of place
+        {"no version", "version=\"0.27\"", "", false, "the version"},
         {"a count as a word", "<Children Ct=\"10\"/>", "<Children Ct=\"ten\"/>", false, nullptr},
         {"point counts as words", "c=\"", "c=\"ten", true, nullptr},
         {"a face not installed here", "<Face0>Arial</Face0>", "<Face0>No Such Face</Face0>", true, nullptr, nullptr,
@@ -505,5 +681,289 @@ TEST_F(DamagedFiles, BinaryMapsCutBetweenTwoRecordsAreRefused)
         const std::string one = saved(2, kind, 1), two = saved(2, kind, 2);
         ASSERT_GT(two.size(), one.size());
         refused(two.substr(0, one.size()));
+    }
+}
+
+// The shipped samples in the XML form they ship in and in the binary form the program saves them
+// in. Each read whole saves to the bytes it was read from. Seeded damage of either form, and files
+// that are empty or of another format under a map's name, opened while another map is shown: each
+// is refused with one message that leaves the shown map as it was, or opens a sound map, one whose
+// save opens again and saves to the same bytes.
+TEST_F(DamagedFiles, DamagedSamplesInBothFormsOpenSoundOrLeaveTheShownMapAsItWas)
+{
+    auto* manager = wxDocManager::GetDocumentManager();
+    // a map's bytes once opened in a document of its own and saved in the form of the name
+    const auto savedAgain = [this](const wxString& path, const char* name) {
+        CVizOdirazaDoc doc;
+        if (!OpenInDocument(path, doc).opened)
+            return std::string("(refused)");
+        CDialogAnswerer answers(wxID_CANCEL);
+        return doc.DoSaveDocument(folder + name) ? ReadBytes(folder + name) : std::string("(not saved)");
+    };
+    struct Form {
+        std::string sample;
+        bool binary;
+        std::string bytes;
+    };
+    std::vector<Form> forms;
+    for (const char* sample : kSamples) {
+        SCOPED_TRACE(sample);
+        WriteBytes(folder + "/sample.vltx", ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample));
+        for (const char* name : {"/sample.vltx", "/sample.vlt"}) {
+            CVizOdirazaDoc doc;
+            ASSERT_TRUE(OpenInDocument(folder + "/sample.vltx", doc).opened);
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc.DoSaveDocument(folder + name));
+        }
+        for (const bool binary : {false, true}) {
+            const char* name = binary ? "/sample.vlt" : "/sample.vltx";
+            const std::string bytes = ReadBytes(folder + name);
+            ASSERT_EQ(bytes.compare(0, 6, "VLTBIN") == 0, binary) << name;
+            EXPECT_EQ(FirstDifference(savedAgain(folder + name, binary ? "/again.vlt" : "/again.vltx"), bytes), "")
+                << "the sample saved opens again to the same bytes (" << name << ")";
+            forms.push_back({sample, binary, bytes});
+        }
+    }
+
+    // the map shown meanwhile: the dungeon, opened as the user opens it
+    WriteBytes(folder + "/shown.vltx", forms[2].bytes);
+    ASSERT_TRUE(OpenAsTheUser(folder + "/shown.vltx").opened);
+    auto* shown = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+    const std::vector<std::uint8_t> shownBytes = FileFormBytes(shown->DocVarsGetPointer());
+
+    // Opens the bytes as the user opens a map, and checks the outcome.
+    const auto open = [&](const std::string& bytes, const char* name) {
+        const wxString path = folder + name;
+        WriteBytes(path, bytes);
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = OpenAsTheUser(path);
+        }
+        if (!outcome.opened) {
+            ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
+            ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion ||
+                        outcome.messages[0].Contains("holds no map"))
+                << "the message says what to do: " << outcome.messages[0];
+            ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+            ASSERT_EQ(manager->GetDocumentsVector()[0], shown);
+            ASSERT_FALSE(shown->IsModified());
+            return;
+        }
+        ASSERT_EQ(outcome.Failures(), 0u) << "a map that opens was told the user as unreadable";
+        ASSERT_EQ(manager->GetDocumentsVector().size(), 2u);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        ASSERT_NE(doc, shown);
+        const char* resaved = wxString(name).EndsWith(".vlt") ? "/resaved.vlt" : "/resaved.vltx";
+        {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(folder + resaved));
+        }
+        manager->CloseDocument(doc, true);
+        const std::string saved = ReadBytes(folder + resaved);
+        ASSERT_EQ(FirstDifference(savedAgain(folder + resaved, wxString(resaved).EndsWith(".vlt") ? "/again.vlt"
+                                                                                                   : "/again.vltx"),
+                                  saved),
+                  "")
+            << "the map opened saves to bytes that open again to the same bytes";
+    };
+
+    // files that are no map of these, under a map's name
+    {
+        const std::string png = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Textures/Cartography/Dots.png");
+        const std::string svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                "height=\"10\"><rect width=\"5\" height=\"5\"/></svg>\n";
+        std::string utf16 = "\xFF\xFE";
+        for (char c : forms[0].bytes.substr(0, 400))
+            utf16 += std::string{c, '\0'};
+        const struct {
+            const char* what;
+            std::string bytes;
+            const char* name;
+            const char* refused;   // part of the one message, or null: it opens
+        } others[] = {
+            {"zero bytes", "", "/other.vlt", "empty"},
+            {"zero bytes", "", "/other.vltx", "empty"},
+            {"a picture", png, "/other.vlt", "not a map"},
+            {"a picture", png, "/other.vltx", "not a map"},
+            {"a vector drawing", svg, "/other.vltx", "not a map"},
+            {"a vector drawing", svg, "/other.vlt", "not a map"},
+            {"a compressed file", std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10) + forms[0].bytes.substr(0, 200),
+             "/other.vltx", "not a map"},
+            {"plain text", "Harrowford, the city on the river\n", "/other.vltx", "not a map"},
+            {"four bytes", std::string("\x05\x00\x00\x00", 4), "/other.vlt", "not a map"},
+            {"a small number then text", std::string("\x05\x00\x00\x00", 4) + "abcdefghijkl", "/other.vlt", "not a map"},
+            {"the XML form in UTF-16", utf16, "/other.vltx", "UTF-16"},
+            {"the XML form under the binary's name", forms[0].bytes, "/other.vlt", nullptr},
+            {"the binary form under the XML's name", forms[1].bytes, "/other.vltx", nullptr},
+            {"the binary header alone", forms[1].bytes.substr(0, 24), "/other.vlt", "cut off"},
+        };
+        for (const auto& other : others) {
+            SCOPED_TRACE(testing::Message() << other.what << " as " << other.name);
+            WriteBytes(folder + other.name, other.bytes);
+            const Outcome outcome = OpenAsTheUser(folder + other.name);
+            EXPECT_EQ(outcome.opened, other.refused == nullptr);
+            if (other.refused == nullptr) {
+                EXPECT_TRUE(outcome.messages.empty());
+                if (outcome.opened)
+                    manager->CloseDocument(manager->GetDocumentsVector().back(), true);
+                continue;
+            }
+            ASSERT_EQ(outcome.messages.size(), 1u);
+            EXPECT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
+            EXPECT_TRUE(outcome.messages[0].Contains(other.refused)) << outcome.messages[0];
+            ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+            EXPECT_EQ(manager->GetDocumentsVector()[0], shown);
+        }
+    }
+
+    // seeded damage: each form of each sample with seeds of its own
+    const struct {
+        size_t form;
+        unsigned seed;
+        int copies;
+    } runs[] = {{0, 401u, 150}, {1, 402u, 150}, {2, 403u, 150}, {3, 404u, 150}, {4, 405u, 150}, {5, 406u, 150}};
+    for (const auto& run : runs) {
+        const Form& form = forms[run.form];
+        std::mt19937 rng(run.seed);
+        for (int i = 0; i < run.copies; ++i) {
+            std::string what;
+            const std::string bytes = RealDamage(form.bytes, form.binary, rng, what);
+            SCOPED_TRACE(testing::Message() << form.sample << (form.binary ? " binary" : " XML") << ", seed "
+                                            << run.seed << " copy " << i << ": " << what);
+            open(bytes, form.binary ? "/damaged.vlt" : "/damaged.vltx");
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(FileFormBytes(shown->DocVarsGetPointer()), shownBytes) << "the map shown meanwhile is as it was";
+}
+
+// A map whose landmass count, the last count of the file, was damaged to fewer than it stores: the
+// landmasses after the count are there still. Opened, the map would show fewer landmasses as the
+// whole map, and a save would drop the rest for good; it is refused as damaged. The City sample
+// stores two landmasses; its count set to one, in either form.
+TEST_F(DamagedFiles, LandmassesBeyondTheirCountAreRefused)
+{
+    auto* manager = wxDocManager::GetDocumentManager();
+    const std::string city = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[0]);
+    const std::string count = "\n    <Children Ct=\"2\"/>\n    <Landmass>";
+    ASSERT_EQ(std::count(city.begin(), city.end(), '\0'), 0);
+    const size_t at = city.find(count);
+    ASSERT_NE(at, std::string::npos);
+    std::string fewer = city;
+    fewer.replace(at, count.size(), "\n    <Children Ct=\"1\"/>\n    <Landmass>");
+    // the binary form: the sample saved whole, and with its island taken away; the bytes where the
+    // two differ before the island's record are the count
+    std::string whole, one;
+    for (std::string* bytes : {&whole, &one}) {
+        WriteBytes(folder + "/city.vltx", city);
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(OpenInDocument(folder + "/city.vltx", doc).opened);
+        CDocVars* vars = doc.DocVarsGetPointer();
+        ASSERT_EQ(vars->m_landmasses.size(), 2u);
+        if (bytes == &one) {
+            delete vars->m_landmasses.back();
+            vars->m_landmasses.pop_back();
+        }
+        ASSERT_TRUE(doc.DoSaveDocument(folder + "/city.vlt"));
+        *bytes = ReadBytes(folder + "/city.vlt");
+    }
+    ASSERT_GT(whole.size(), one.size());
+    std::string fewerBinary = whole;
+    size_t differ = 0;
+    for (size_t i = 0; i < one.size(); ++i)
+        if (whole[i] != one[i]) {
+            fewerBinary[i] = one[i];
+            ++differ;
+        }
+    ASSERT_GE(differ, 1u);
+    ASSERT_LE(differ, 4u) << "the two differ in the count alone before the island";
+    for (const auto& [bytes, name] : {std::pair{fewer, "/fewer.vltx"}, std::pair{fewerBinary, "/fewer.vlt"}}) {
+        SCOPED_TRACE(name);
+        WriteBytes(folder + name, bytes);
+        const Outcome outcome = OpenAsTheUser(folder + name);
+        EXPECT_FALSE(outcome.opened) << "the map opened with one landmass of its two";
+        EXPECT_EQ(manager->GetDocumentsVector().size(), 0u);
+        EXPECT_EQ(outcome.messages.size(), 1u);
+        EXPECT_EQ(outcome.Failures(), 1u);
+        for (const wxString& message : outcome.messages)
+            EXPECT_TRUE(message.Contains("earlier copy")) << message;
+        CloseAllDocuments();
+    }
+}
+
+// A map size no map can have, in the Overland sample, whose wind rose reaches to the map's edges:
+// each opens, with a size the program can make, and its save opens again to the same bytes. At a
+// side of 2^31 the wind rose's reach was remade from a size beyond a float's whole numbers, and it
+// moved by a few hundred pixels at every open and save.
+TEST_F(DamagedFiles, MapSizesNoMapCanHaveOpenAtTheNearestItCan)
+{
+    auto* manager = wxDocManager::GetDocumentManager();
+    const std::string overland = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[2]);
+    const std::string size = "<SizeWX W=\"1400\" H=\"950\"/>";
+    ASSERT_NE(overland.find(size), std::string::npos);
+    const struct {
+        const char* attributes;
+        wxSize opened;
+    } cases[] = {
+        {"W=\"2147483647\" H=\"2147483647\"", wxSize(20000, 20000)},
+        {"W=\"20001\" H=\"950\"", wxSize(20000, 950)},
+        {"W=\"1400\" H=\"-2147483648\"", wxSize(1400, 1)},
+        {"W=\"0\" H=\"0\"", wxSize(1, 1)},
+        {"W=\"20000\" H=\"1\"", wxSize(20000, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        std::string text = overland;
+        for (size_t p = text.find(size); p != std::string::npos; p = text.find(size, p + 1))
+            text.replace(p, size.size(), std::string("<SizeWX ") + c.attributes + "/>");
+        WriteBytes(folder + "/sized.vltx", text);
+        const Outcome outcome = OpenAsTheUser(folder + "/sized.vltx");
+        ASSERT_TRUE(outcome.opened);
+        EXPECT_TRUE(outcome.messages.empty());
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        const wxSize opened = doc->DocVarsGetPointer()->m_mapProperties.m_size;
+        EXPECT_EQ(wxString::Format("%d x %d", opened.x, opened.y), wxString::Format("%d x %d", c.opened.x, c.opened.y));
+        std::string saved[3];
+        for (std::string& bytes : saved) {
+            CDialogAnswerer answers(wxID_CANCEL);
+            ASSERT_TRUE(doc->DoSaveDocument(folder + "/sized-again.vltx"));
+            CloseAllDocuments();
+            bytes = ReadBytes(folder + "/sized-again.vltx");
+            ASSERT_TRUE(OpenAsTheUser(folder + "/sized-again.vltx").opened);
+            doc = dynamic_cast<CVizOdirazaDoc*>(manager->GetDocumentsVector().back());
+        }
+        CloseAllDocuments();
+        EXPECT_EQ(FirstDifference(saved[1], saved[0]), "") << "saved, opened and saved again";
+        EXPECT_EQ(FirstDifference(saved[2], saved[1]), "") << "and once more";
+    }
+}
+
+// Label font sizes no label can have, in the rooms of the Dungeon sample: the map opens and its
+// first render draws, and no size reaches the graphics libraries, which answer one below zero (or
+// too large to be a whole number of their units) with a critical warning and no text.
+TEST_F(DamagedFiles, LabelSizesNoLabelCanHaveReachNoGraphicsLibrary)
+{
+    const std::string dungeon = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[1]);
+    for (const char* size : {"-30", "-0.5", "0", "1e31", "3e38", "-3e38"}) {
+        SCOPED_TRACE(size);
+        std::string text = dungeon;
+        size_t edited = 0;
+        for (size_t p = text.find("<LabelProp>"); p != std::string::npos; p = text.find("<LabelProp>", p + 1)) {
+            const size_t font = text.find("<FontProp>", p);
+            const size_t from = text.find("<Size>", font) + 6;
+            const size_t to = text.find("</Size>", from);
+            text.replace(from, to - from, size);
+            ++edited;
+        }
+        ASSERT_GT(edited, 0u);
+        WriteBytes(folder + "/labels.vltx", text);
+        const PangoCriticals criticals;
+        const Outcome outcome = OpenAsTheUser(folder + "/labels.vltx");
+        EXPECT_TRUE(outcome.opened);
+        EXPECT_EQ(criticals.Count(), 0) << "a size reached the text library";
+        CloseAllDocuments();
     }
 }

@@ -4,7 +4,9 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include "FileBytes.h"
 #include "FrameDriving.h"
+#include "VltPaths.h"
 
 namespace {
 
@@ -78,6 +80,59 @@ TEST_F(FailedOpen, TheMapShownBeforeStaysShown)
     auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(frame);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->GetActiveChild(), MapTabOf(first));
+}
+
+// Damaged copies of a shipped sample picked in File > Open while a map is shown: each is told once
+// and the shown map stays shown, its tab, its title and its content as they were.
+TEST_F(FailedOpen, DamagedSamplesLeaveTheShownMapAsItWas)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    CVizOdirazaDoc* shown = NewBlankMap(frame, 800, 600, 1);
+    ASSERT_NE(shown, nullptr);
+    const std::string city = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx");
+    const std::string count = "\n    <Children Ct=\"2\"/>\n    <Landmass>";
+    ASSERT_NE(city.find(count), std::string::npos);
+    std::string fewer = city;
+    fewer.replace(fewer.find(count), count.size(), "\n    <Children Ct=\"1\"/>\n    <Landmass>");
+    std::string nan = city;
+    nan.replace(nan.find("<Children Ct=\"2\"/>"), 20, "<Children Ct=\"nan\"/>");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* told;
+    } cases[] = {
+        {"the landmass count one short", fewer, "earlier copy"},
+        {"cut in half", city.substr(0, city.size() / 2), "earlier copy"},
+        {"zero bytes", "", "empty"},
+        {"the landmass count not a number", nan, "could not be read"},
+        {"a byte run zeroed", city.substr(0, 5000) + std::string(64, '\0') + city.substr(5064), "earlier copy"},
+    };
+    const wxString title = frame->GetTitle();
+    ASSERT_TRUE(shown->DoSaveDocument(m_folder + "/shown-before.vltx"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = m_folder + "/damaged.vltx";
+        WriteBytes(path, c.bytes);
+        DialogScript script([&](wxDialog* dialog) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+                AcceptFile(files, path);
+                return int(wxID_NONE);
+            }
+            return int(wxID_OK);
+        });
+        ChooseFileOpen(frame);
+        ASSERT_TRUE(PumpUntil([&] { return !script.messages.empty(); }, 8000));
+        Settle();
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_NE(script.messages.front().Find(c.told), wxNOT_FOUND) << script.messages.front();
+        ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(manager->GetCurrentDocument(), shown);
+        EXPECT_EQ(frame->GetTitle(), title);
+        EXPECT_FALSE(shown->IsModified());
+    }
+    ASSERT_TRUE(shown->DoSaveDocument(m_folder + "/shown-after.vltx"));
+    EXPECT_EQ(ReadBytes(m_folder + "/shown-after.vltx"), ReadBytes(m_folder + "/shown-before.vltx"));
 }
 
 } // namespace

@@ -606,6 +606,14 @@ bool CXMLArchive::HoldsMore()
     return false;
 }
 
+bool CXMLArchive::ExpectEnd()
+{
+    if (!m_failed && !m_storing && !IsExhausted())
+        Fail(Damaged(_("The file holds more than the map read from it: a count or the version in it is damaged, "
+                       "and the map would open without the rest.")));
+    return !m_failed;
+}
+
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
 {
     if (major)

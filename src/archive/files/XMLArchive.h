@@ -264,6 +264,10 @@ public:
     // failure so far, and data left). A binary file whose bytes end there was cut off exactly
     // between two records (the form has no end mark), and fails as cut off.
     bool HoldsMore();
+    // Loading a file whose last record has been read: data left after it (a record a count no
+    // longer announces) fails the archive as damaged, as the map read would lack it. Whether
+    // the archive is still sound.
+    bool ExpectEnd();
     // Either pointer may be null. A file that could not be opened or parsed reports the current
     // version 0.27, so that its callers go on to a load that changes nothing.
     void GetFileSpecVersion(int* major, int* minor) const;

@@ -5,9 +5,10 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include "properties/PropertyEnums.h"
+#include "properties/map/MapProperties.h"
 
 constexpr int kMinMapSize = 500;       // pixels, each side
-constexpr int kMaxMapSize = 20000;
+constexpr int kMaxMapSize = kMapSideLimit;
 constexpr int kLargeMapSize = 9000;    // above this OK asks for confirmation
 constexpr double kMinResolution = 10.0;   // pixels per inch
 constexpr double kMaxResolution = 5000.0;

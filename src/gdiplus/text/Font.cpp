@@ -2,11 +2,17 @@
 #include "gdiplus/text/FontCollection.h"
 #include "gdiplus/text/FontFamily.h"
 #include "gdiplus/Graphics.h"
+#include "gdiplus/text/HugeText.h"
 
 namespace Gdiplus {
 
 Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit)
 {
+    if (hugetext::IsBeyondLayout(emSize)) {
+        lastResult = InvalidParameter;
+        nativeFont = nullptr;
+        return;
+    }
     lastResult = GdipCreateFont(family ? family->nativeFamily : nullptr, emSize, style, unit, &nativeFont);
     if (lastResult != Ok)
         nativeFont = nullptr;
@@ -14,6 +20,11 @@ Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit)
 
 Font::Font(const WCHAR* familyName, REAL emSize, INT style, Unit unit, const FontCollection* fontCollection)
 {
+    if (hugetext::IsBeyondLayout(emSize)) {
+        lastResult = InvalidParameter;
+        nativeFont = nullptr;
+        return;
+    }
     FontFamily family(familyName, fontCollection);
     const FontFamily* use = family.IsAvailable() ? &family : FontFamily::GenericSansSerif();
     lastResult = GdipCreateFont(use->nativeFamily, emSize, style, unit, &nativeFont);

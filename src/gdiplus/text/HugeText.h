@@ -14,4 +14,12 @@ inline bool IsHuge(double em)
     return em > kLargestLaidOutEm && em < 1e30;
 }
 
+// An em size no text can be laid out at, directly or scaled: not a number, or 1e30 and more
+// either way. The font library takes it as a whole number of its units, which it is not, and
+// warns and draws nothing; it is refused before it gets there.
+inline bool IsBeyondLayout(double em)
+{
+    return !(em > -1e30 && em < 1e30);
+}
+
 } // namespace Gdiplus::hugetext

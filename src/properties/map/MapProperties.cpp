@@ -1,5 +1,7 @@
 #include "properties/map/MapProperties.h"
 
+#include <algorithm>
+
 #include "archive/settings/Defaults.h"
 #include "properties/PropertyArchive.h"
 
@@ -33,6 +35,8 @@ void CMapProperties::Serialize(CXMLArchive& ar)
     ar.StartMapGroup();
     ArchiveEnum(ar, XMLAttributeVLT::SizePreset, m_sizePreset, SIZE_PRESET_CUSTOM);
     ArchiveValue(ar, XMLAttributeVLT::SizeWX, m_size);
+    if (!ar.IsStoring())
+        m_size = wxSize(std::clamp(m_size.x, 1, kMapSideLimit), std::clamp(m_size.y, 1, kMapSideLimit));
     ArchiveEnum(ar, XMLAttributeVLT::SizeUnit, m_widthUnit, SIZE_UNIT_PIXELS);
     ArchiveEnum(ar, XMLAttributeVLT::SizeUnit, m_heightUnit, SIZE_UNIT_PIXELS);
     ArchiveEnum(ar, XMLAttributeVLT::SizeUnit, m_scaleUnit, SIZE_UNIT_PIXELS);

@@ -9,6 +9,10 @@
 
 class CXMLArchive;
 
+// The largest side of a map, in pixels: what the new-map dialog offers, and what a file read may
+// give (a float holds every whole pixel up to it, so items made from the map's size stay put).
+constexpr int kMapSideLimit = 20000;
+
 class CMapProperties {
 public:
     // The map defaults of the factory defaults.
@@ -23,6 +27,7 @@ public:
 
     // Group "Map": "SizePreset", "SizeWX", three "SizeUnit" (width, height, scale),
     // "ResolutionUnit", "Resolution", "WorldUnit0", "WorldUnitValue", "MapUnit", "Orientation".
+    // A side read outside 1 to kMapSideLimit takes the nearest of the two.
     void Serialize(CXMLArchive& ar);
 
     SizePreset m_sizePreset;
