@@ -175,9 +175,11 @@ protected:
     static bool Usable(wxWindow* control) { return control != nullptr && control->IsEnabled(); }
     // A value typed into a shown number field of the pane (the typed text sent as a press
     // elsewhere sends it); same types the value the field shows again. What was done, empty for
-    // nothing.
+    // nothing. A shown value that is the stored one rounded (a scale of 117.1875% shows 117.19)
+    // is another value when typed: retyped is then set.
     std::string TypeNumber(bool same)
     {
+        retyped = false;
         const Pane pane = ShownPane();
         if (pane.core == nullptr)
             return Log("no pane");
@@ -199,14 +201,17 @@ protected:
         }
         const wxString text = field.read == NumberRead::Integer ? wxString::Format("%d", int(std::lround(value)))
                                                                 : wxString::Format("%.2f", value);
+        double typed = value;
+        if (same && text.ToCDouble(&typed))
+            retyped = std::abs(typed - now) > field.typingTolerance;
         field.control->SetFocus();
         field.control->SetValue(text);
         pane.core->SendWaiting();
         Settle(300);
         window->SetFocus();
         Settle(100);
-        return std::string(same ? "the same " : "") + "value " + std::string(text.utf8_str()) + " typed into field " +
-               std::to_string(field.control->GetId());
+        return std::string(!same ? "" : retyped ? "the shown (rounded) " : "the same ") + "value " +
+               std::string(text.utf8_str()) + " typed into field " + std::to_string(field.control->GetId());
     }
     std::string PickColour()
     {
@@ -440,6 +445,7 @@ protected:
 
     ItemType selectedKind = ITEM_NONE;
     bool clicked = false;   // whether the step clicked an item
+    bool retyped = false;   // whether the value shown and typed again differs from the stored one
     // the selection of the panel edits of the newest step, while nothing else came after them
     std::vector<int> runIds;
     std::mt19937 random;
@@ -488,7 +494,10 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
         }
         // a run of panel edits on one selection, not even a click between, is one step
         clicked = false;
+        retyped = false;
         const std::string done = Edit(what);
+        // the shown value typed again is an edit of its own when it is the stored one rounded
+        const bool same = what == 3 && !retyped;
         if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
             std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
         if (done.empty())
@@ -501,11 +510,11 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
         const std::vector<int> ids = view->GetVectorSelectedIDs();
         const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
         // the same value sent nothing: a run it came in goes on, unless its click ended it
-        if (what != 3)
+        if (!same)
             runIds = panel ? ids : std::vector<int>();
         else if (clicked)
             runIds.clear();
-        if (what == 3) {
+        if (same) {
             EXPECT_TRUE(now == history.back()) << at << done << " changed the map" << Differs(now, history.back());
         } else if (merged) {
             history.back() = now;
