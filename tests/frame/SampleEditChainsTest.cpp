@@ -31,6 +31,7 @@
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
 #include "geometry/BoundingMagic.h"
+#include "geometry/Utilities.h"
 #include "items/overland/RiverItem.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
@@ -94,6 +95,25 @@ protected:
             window->GetEventHandler()->ProcessEvent(event);
         }
         Settle(200);
+    }
+    // The panel the properties window shows, with its core and record.
+    struct Pane {
+        wxWindow* window = nullptr;
+        CPropPanelCore* core = nullptr;
+    };
+    Pane ShownPane()
+    {
+        Pane pane;
+        CPropertiesWndWx* w = frame->m_propertiesWnd;
+        wxWindow* shown = w->GetShownPanel();
+        if (shown == nullptr || !shown->IsShownOnScreen())
+            return pane;
+        w->VisitPanels([&](auto* panel) {
+            if constexpr (requires { panel->GetCore(); })
+                if (static_cast<wxWindow*>(panel) == shown)
+                    pane = {shown, &panel->GetCore()};
+        });
+        return pane;
     }
     // Where a click takes the item: a middle point of its path for a line, the middle of its box
     // otherwise.
@@ -309,31 +329,13 @@ protected:
         return view->IsItemSelected();
     }
 
-    // The panel the properties window shows, with its core and record.
-    struct Pane {
-        wxWindow* window = nullptr;
-        CPropPanelCore* core = nullptr;
-    };
-    Pane ShownPane()
-    {
-        Pane pane;
-        CPropertiesWndWx* w = frame->m_propertiesWnd;
-        wxWindow* shown = w->GetShownPanel();
-        if (shown == nullptr || !shown->IsShownOnScreen())
-            return pane;
-        w->VisitPanels([&](auto* panel) {
-            if constexpr (requires { panel->GetCore(); })
-                if (static_cast<wxWindow*>(panel) == shown)
-                    pane = {shown, &panel->GetCore()};
-        });
-        return pane;
-    }
     // A control the user can reach: enabled (in a section that may be folded: opening it changes
     // nothing).
     static bool Usable(wxWindow* control) { return control != nullptr && control->IsEnabled(); }
     // A value typed into a shown number field of the pane (the typed text sent as a press
     // elsewhere sends it); same types the value the field shows again. What was done, empty for
-    // nothing.
+    // nothing. A shown value that is the stored one rounded (a scale of 117.1875% shows 117.19)
+    // is another value when typed: shownRounded is then set.
     std::string TypeNumber(bool same)
     {
         shownRounded = false;
@@ -1034,6 +1036,89 @@ TEST_F(SampleEditing, RiverDraggedOffTheCoastEndsRoundAfterRedo)
     ASSERT_EQ(doc->GetUndoString(), "Undo Add Label");
     Check("a label typed elsewhere");
 }
+
+// A river drawn to end a little short of the outline of the item that holds it (the coast of the
+// island, the border of the legend it is a sample of), beyond the reach of its outline's width,
+// then that outline made wider by a value typed into the holder's properties panel: the river's
+// end now lies within the outline's reach and runs on into it. After the typing, its undo and its
+// redo the window shows what a full re-render shows.
+struct WidenedOutlineCase {
+    const char* name;
+    ItemType holder;
+    PointF from;      // where the river starts
+    PointF towards;   // the way it runs to its end
+    PointF pick;      // a click there picks the holder
+    int field;        // the number field of the outline's width
+    int width;        // the width typed
+};
+void PrintTo(const WidenedOutlineCase& c, std::ostream* out) { *out << c.name; }
+
+class OutlineWidenedBySomeRiversEnd : public SampleEditing, public ::testing::WithParamInterface<WidenedOutlineCase>
+{};
+
+TEST_P(OutlineWidenedBySomeRiversEnd, ShowsAsAFullReRender)
+{
+    const WidenedOutlineCase& c = GetParam();
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CItem* holder = nullptr;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses) {
+        if (c.holder == ITEM_LANDMASS && !land->IsBaseLandmass() && land->ContainsPoint(c.from, *view->GetAppData()))
+            holder = land;
+        if (c.holder == ITEM_LEGEND && !land->lists[ITEM_LEGEND].empty())
+            holder = land->lists[ITEM_LEGEND].front();
+    }
+    ASSERT_NE(holder, nullptr);
+    const double pen = holder->GetPenWidth();
+    ASSERT_LT(pen + 6, c.width + 2) << "the width typed reaches past the end";
+    // the end: the first point on the way within the outline's width and 6 of it, not within 2
+    CUtilities u;
+    const float length = std::hypot(c.towards.X, c.towards.Y);
+    PointF end = c.from;
+    for (float t = 0; t < 400 && !u.PathOutlineContainsPoint(holder->GetItemPath(), end, pen + 6); t += 0.25f)
+        end = PointF(c.from.X + c.towards.X / length * t, c.from.Y + c.towards.Y / length * t);
+    ASSERT_TRUE(u.PathOutlineContainsPoint(holder->GetItemPath(), end, pen + 6));
+    ASSERT_FALSE(u.PathOutlineContainsPoint(holder->GetItemPath(), end, pen + 2));
+
+    view->ForcedDeselectAllItems(true);
+    frame->ToolSelection(TOOL_RIVER, TOOL_TYPE_CREATE, true, false);
+    Settle(200);
+    WithPen(TOOL_RIVER, PEN_LINE);
+    ClickPath(c.from, PointF((c.from.X + end.X) / 2, (c.from.Y + end.Y) / 2 - 6), end);
+    Tool(TOOL_SELECT);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Add River");
+    Check("the river drawn");
+
+    Tap(c.pick);
+    ASSERT_EQ(view->GetFirstSelectedItem(), holder) << "the holder picked";
+    const Pane pane = ShownPane();
+    ASSERT_NE(pane.core, nullptr);
+    PanelNumberField* field = nullptr;
+    for (PanelNumberField& f : pane.core->numbers)
+        if (f.control->GetId() == c.field)
+            field = &f;
+    ASSERT_NE(field, nullptr);
+    field->control->SetFocus();
+    field->control->SetValue(wxString::Format("%d", c.width));
+    pane.core->SendWaiting();
+    Settle(300);
+    window->SetFocus();
+    Settle(100);
+    ASSERT_EQ(holder->GetPenWidth(), double(c.width));
+    Check("the outline's width typed");
+    Step(kUndo);
+    Check("the width undone");
+    Step(kRedo);
+    Check("the width redone");
+}
+
+const WidenedOutlineCase kWidenedOutlines[] = {
+    {"IslandCoast", ITEM_LANDMASS, PointF(817, 766), PointF(100, 20), PointF(624, 598.5f), 11209, 10},
+    {"LegendBorder", ITEM_LEGEND, PointF(201, 759), PointF(90, 65), PointF(54, 912), 17416, 20},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, OutlineWidenedBySomeRiversEnd, ::testing::ValuesIn(kWidenedOutlines),
+                         [](const ::testing::TestParamInfo<WidenedOutlineCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

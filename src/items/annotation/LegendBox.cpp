@@ -8,6 +8,7 @@
 #include "items/core/DirtyRect.h"
 #include "items/core/ItemPathFigures.h"
 #include "items/core/ItemPenSteps.h"
+#include "items/overland/RiverItem.h"
 #include "properties/annotation/LabelProperties.h"
 
 using namespace Gdiplus;
@@ -162,10 +163,13 @@ bool CLegendItem::SetProperties(CItemProperties* record)
                           given.GetBorderProperties().GetShow() != properties.GetBorderProperties().GetShow();
     if (geometry)
         cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
+    const double penBefore = GetPenWidth();
     properties = given;
     properties.ResetFlags();
     if (geometry)
         RefreshBox();
+    // a river sample ending by the border runs on into it as far as the border is wide
+    CRiverItem::RedrawAtWidthChange(riverSamples, this, penBefore, GetPenWidth());
     PreRenderItem(false, wxString(), kEmpty);
     PreRenderCombined(false, wxString(), kEmpty, false);
     return true;

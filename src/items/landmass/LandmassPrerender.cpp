@@ -25,6 +25,7 @@
 #include "items/landmass/LandmassItem.h"
 #include "items/landmass/MergedAreaGroup.h"
 #include "items/overland/LakeItem.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -862,6 +863,12 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
         riverNamed = std::any_of(ids->begin(), ids->end(),
                                  [&](int id) { return std::binary_search(rivers.begin(), rivers.end(), id); });
     }
+    // a step on the landmass that gave its outline another width: the rivers ending by the coast
+    // run on into it as far as it is wide now
+    if (ids != nullptr && named(this))
+        for (CItem* item : lists[ITEM_RIVER])
+            if (auto* river = dynamic_cast<CRiverItem*>(item); river != nullptr && river->BuiltForAnotherWidth(this))
+                stepids::Add(ids, river->GetItemID());
     CParentItem::ReRenderAll(rect, ids, action, target);
     if (!riverNamed)
         return;

@@ -94,12 +94,16 @@ bool CLandmassItem::ApplyLandmassRecord(const CLandmassProperties& record)
 {
     const bool outlineChanged = record.m_outline.GetSize() != properties.m_outline.GetSize() ||
                                 record.m_outline.GetShow() != properties.m_outline.GetShow();
+    const double penBefore = GetPenWidth();
     properties = record;
     properties.ResetFlags();
     if (outlineChanged) {
         cachedBounds = RectF(-1.0f, -1.0f, 0.0f, 0.0f);
         RecomputeBoundingBox();
     }
+    // a river ending by the coast runs on into it as far as the outline is wide (before the
+    // landmass's own picture, which cuts the coast open where the rivers' water meets it)
+    CRiverItem::RedrawAtWidthChange(lists[ITEM_RIVER], this, penBefore, GetPenWidth());
     PreRenderItem(false, wxString(), kEmpty);
     PreRenderCombined(false, wxString(), kEmpty, false);
     return true;

@@ -691,6 +691,38 @@ int CRiverItem::EndCap(CItem* parent, PointF end, double m)
                                                                      : CUtilities::OffsetPathCapRound;
 }
 
+bool CRiverItem::EndNearOutline(CItem* holder, double reach)
+{
+    if (holder == nullptr || holder->GetItemPath() == nullptr || clickPath == nullptr ||
+        properties.m_fill.GetStyle() != OUTLINE_STYLE_SOLID)
+        return false;
+    for (const auto& figure : itemfigures::FigurePaths(clickPath))
+        if (EndCap(holder, FirstOf(figure.get()), reach) == CUtilities::OffsetPathCapExtended ||
+            EndCap(holder, LastOf(figure.get()), reach) == CUtilities::OffsetPathCapExtended)
+            return true;
+    return false;
+}
+
+void CRiverItem::RedrawAtWidthChange(const std::vector<CItem*>& rivers, CItem* holder, double before, double after)
+{
+    if (before == after)
+        return;
+    const double reach = std::max(before, after) + 2.0;
+    for (CItem* item : rivers)
+        if (auto* river = dynamic_cast<CRiverItem*>(item); river != nullptr && river->EndNearOutline(holder, reach)) {
+            river->geometryDirty = true;
+            river->PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+        }
+}
+
+bool CRiverItem::BuiltForAnotherWidth(CItem* holder)
+{
+    if (holder == nullptr || builtFrom.parent != holder)
+        return false;
+    const double now = holder->GetPenWidth();
+    return builtFrom.parentPen != now && EndNearOutline(holder, std::max(builtFrom.parentPen, now) + 2.0);
+}
+
 std::vector<CRiverItem::SegmentEnds> CRiverItem::EndsOf(CItem* parent,
                                                         const std::vector<std::unique_ptr<GraphicsPath>>& clicks,
                                                         size_t count)

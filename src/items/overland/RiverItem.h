@@ -76,6 +76,15 @@ public:
 
     // The water area of every segment, each end round or run into the coast, united.
     void BuildRiverPath();
+    // Whether a segment's end lies within reach of the holder's outline, where the holder's
+    // outline width decides whether the end runs on into it (a dashed river's ends are round).
+    bool EndNearOutline(CItem* holder, double reach);
+    // The rivers of a holder whose outline width went from one value to another, drawn again
+    // where an end lies within reach of either: their ends follow the width.
+    static void RedrawAtWidthChange(const std::vector<CItem*>& rivers, CItem* holder, double before, double after);
+    // Whether the river was last built for another outline width of the holder than it has now,
+    // with an end within reach of either (an undo gave the holder its width back).
+    bool BuiltForAnotherWidth(CItem* holder);
     // A fan on the first figure of the parent within 5 pixels of the anchor.
     void AddDeltaToPath(Gdiplus::GraphicsPath* parent, Gdiplus::GraphicsPath* centre, Gdiplus::GraphicsPath* clicks,
                         std::vector<int>* starts, std::vector<int>* ends, Gdiplus::PointF apex, Gdiplus::PointF anchor,
