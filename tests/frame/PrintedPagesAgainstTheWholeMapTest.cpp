@@ -52,10 +52,10 @@ const char* GtkPaper(wxPaperSize paper)
     }
 }
 
-// A printed pixel against the whole map's: the graphics library cuts a line that runs on past the
+// A printed pixel against the whole map's. The graphics library cuts a line that runs on past the
 // page's bitmap at the bitmap's edge, which shades the line's anti-aliased rim a few levels
-// differently (at most 14 of 255 on the samples' windrose lines, and only on a shallow line far
-// from the cut): nothing is lost or doubled by that.
+// differently from the whole map's (at most 14 of 255 on the samples' windrose lines; on a nearly
+// level line as far as some 160 pixels from the cut): nothing is lost or doubled by that.
 bool AsDrawnWhole(std::uint32_t printed, std::uint32_t whole)
 {
     for (int shift = 0; shift < 24; shift += 8)
@@ -71,8 +71,7 @@ struct WholeMap {
     std::uint32_t At(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
 };
 
-// Where a page's part of the map comes from and where it goes on the page (map pixels), laid
-// out as the printing is described: untiled, the map stands at the offset on the first row and
+// Where a page's part of the map comes from and where it goes on the page (map pixels): untiled, the map stands at the offset on the first row and
 // column of pages and runs on over the pages that follow, each page holding its whole map pixels,
 // so that page k begins where page k - 1 ends; tiled, each tile (no larger than the page) is a
 // page at the offset, moved in where the tile would run off the page.
