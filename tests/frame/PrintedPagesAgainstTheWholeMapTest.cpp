@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/dcmemory.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -54,12 +55,13 @@ const char* GtkPaper(wxPaperSize paper)
 
 // A printed pixel against the whole map's. The graphics library cuts a line that runs on past the
 // page's bitmap at the bitmap's edge, which shades the line's anti-aliased rim a few levels
-// differently from the whole map's (at most 14 of 255 on the samples' windrose lines; on a nearly
-// level line as far as some 160 pixels from the cut): nothing is lost or doubled by that.
+// differently from the whole map's (14 of 255 at most on the samples' windrose lines, 17 on a lone
+// 2-pixel line drawn straight through cairo; on a nearly level line as far as some 160 pixels from
+// the cut): nothing is lost or doubled by that.
 bool AsDrawnWhole(std::uint32_t printed, std::uint32_t whole)
 {
     for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((printed >> shift) & 0xFF) - int((whole >> shift) & 0xFF)) > 16)
+        if (std::abs(int((printed >> shift) & 0xFF) - int((whole >> shift) & 0xFF)) > 20)
             return false;
     return true;
 }
@@ -266,6 +268,7 @@ std::vector<PageSetup> PageSetups()
         {"new map, Letter across, tiles 1500 x 1500 at left 40.5", kNewMap, wxPAPER_LETTER, true, 1, 40.5, 17, 1500,
          1500},
         {"city, A3, tiles larger than the page", 2, wxPAPER_A3, false, 1, 9, 9, 6000, 6000},
+        {"overland, Letter, tiles 350 x 475 end on the map's edges", 0, wxPAPER_LETTER, false, 1, 0, 0, 350, 475},
         {"dungeon, Letter, 100 %: one page", 1, wxPAPER_LETTER, false, 1, 0, 0},
     };
     const wxPaperSize papers[] = {wxPAPER_A4, wxPAPER_A3, wxPAPER_LETTER};
@@ -366,6 +369,90 @@ TEST_F(PrintedPagesAgainstTheWholeMap, EveryPageIsItsCutOfTheWholeMap)
         }
         EXPECT_EQ(0, missing) << "map pixels on no page";
         EXPECT_EQ(0, twice) << "map pixels on two pages";
+    }
+}
+
+// File > Print to a file and then File > Print's Preview, each through the layout dialog and the
+// toolkit's print dialog: the preview has the pages printed, in their order, each page as the
+// preview draws it the printed page.
+TEST_F(PrintedPagesAgainstTheWholeMap, ThePreviewShowsThePrintedPagesInTheirOrder)
+{
+    const PageSetup setups[] = {
+        {"overland, A4, 100 %, tiles 333 x 251", 0, wxPAPER_A4, false, 1, 0, 0, 333, 251},
+        {"city, A3, 287 %, left 101 top 3", 2, wxPAPER_A3, false, 2.87, 101, 3},
+        {"new map, Letter across, 241 %, left 37.6", kNewMap, wxPAPER_LETTER, true, 2.41, 37.6, 0},
+        {"new map, A4: ends on the second printed page's edge", kNewMap, wxPAPER_A4, false, 1, 0, 0, 0, 0, true},
+    };
+    PrintToFileOnly printing;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    CMainFrameWx* frame = MakeMapFrame();
+    int k = 0;
+    for (const PageSetup& s : setups) {
+        SCOPED_TRACE(s.what);
+        CVLTView* view = OpenMap(frame, s.map);
+        ASSERT_NE(view, nullptr);
+        wxPrintData data;
+        data.SetPaperId(s.paper);
+        data.SetOrientation(s.landscape ? wxLANDSCAPE : wxPORTRAIT);
+        data.SetQuality(wxPRINT_QUALITY_LOW);
+        const PrinterPage printer = PrinterPageOf(data);
+        const wxSize laidOut = PrinterSheetPage(printer.size, printer.ppi, view->GetMapProperties().m_resolution);
+        CPrintSettings print = SettingsOf(s, view, laidOut, printer.ppi);
+        // the layout dialog starts from this printer set-up
+        print.SetSettingsSaved(true);
+        view->SetPrintSettings(print);
+
+        const wxString work = wxString::Format("%s/preview%d", m_folder, k++);
+        wxFileName::Mkdir(work);
+        const wxString before = wxGetCwd();
+        ASSERT_TRUE(wxSetWorkingDirectory(work));
+        PrintThroughLayout(frame, GtkPaper(s.paper), s.landscape, work + "/output.pdf",
+                           [](CPrintLayoutDlg*) { return true; });
+        wxSetWorkingDirectory(before);
+        const std::vector<wxImage> printed = RenderedPages(work + "/output.pdf", work);
+        ASSERT_GT(printed.size(), 1u);
+        EXPECT_EQ(view->GetPrintPageCount(laidOut, printer.ppi), int(printed.size()));
+
+        wxPreviewFrame* shown = PreviewThroughLayout(frame, GtkPaper(s.paper), s.landscape);
+        ASSERT_NE(shown, nullptr) << "no preview window after Preview";
+        wxPrintPreviewBase* preview = shown->GetControlBar()->GetPrintPreview();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(int(printed.size()), preview->GetMaxPage()) << "pages previewed";
+        auto* printout = dynamic_cast<CPrintoutVLT*>(preview->GetPrintout());
+        ASSERT_NE(printout, nullptr);
+        int w = 0, h = 0;
+        printout->GetPageSizePixels(&w, &h);
+        ASSERT_GT(w, 0);
+        for (int p = 1; p <= preview->GetMaxPage() && p <= int(printed.size()); ++p) {
+            SCOPED_TRACE(testing::Message() << "page " << p);
+            ASSERT_TRUE(preview->SetCurrentPage(p));
+            if (p == 2)
+                MaybeScreenshot(wxString::Format("print-preview-page-2-of-%d", preview->GetMaxPage()));
+            // The page the preview shows, drawn as it draws it, one dot a printer dot.
+            wxBitmap sheet(w, h, 24);
+            {
+                wxMemoryDC dc(sheet);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                wxDC* previewDc = printout->GetDC();
+                printout->SetDC(&dc);
+                printout->OnPrintPage(p);
+                printout->SetDC(previewDc);
+            }
+            const wxImage shownPage = sheet.ConvertToImage();
+            const wxImage& page = printed[std::size_t(p - 1)];
+            long long differ = 0;
+            for (int y = 0; y < std::max(h, page.GetHeight()); ++y)
+                for (int x = 0; x < std::max(w, page.GetWidth()); ++x) {
+                    const std::uint32_t a = x < w && y < h ? At(shownPage, x, y) : kWhite;
+                    const std::uint32_t b = x < page.GetWidth() && y < page.GetHeight() ? At(page, x, y) : kWhite;
+                    differ += !Near(a, b);
+                }
+            EXPECT_EQ(0, differ) << "dots of the previewed page that are not the printed page's";
+        }
+        shown->Close(true);
+        PumpFor(300);
     }
 }
 
