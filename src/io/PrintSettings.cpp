@@ -216,6 +216,32 @@ wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution)
                   SheetSide(pageSize.GetHeight(), ppi.GetHeight(), resolution));
 }
 
+wxSize PreviewSheetPage(wxSize pageSize, wxSize ppi, double resolution)
+{
+    if (ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0 || wxThePrintPaperDatabase == nullptr)
+        return PrinterSheetPage(pageSize, ppi, resolution);
+    // The preview's page: the paper's whole points at the printer's resolution, rounded.
+    const auto previewed = [](int points, int dpi) { return int(std::lround(points * double(dpi) / 72.0)); };
+    // The printer's: the paper itself (tenths of millimetres), rounded.
+    const auto printed = [](int tenths, int dpi) { return int(std::lround(tenths / 254.0 * dpi)); };
+    for (size_t i = 0; i < wxThePrintPaperDatabase->GetCount(); ++i) {
+        const wxPrintPaperType* paper = wxThePrintPaperDatabase->Item(i);
+        const wxSize points = paper->GetSizeDeviceUnits(), tenths = paper->GetSize();
+        for (const bool across : {false, true}) {
+            const int pw = across ? points.GetHeight() : points.GetWidth();
+            const int ph = across ? points.GetWidth() : points.GetHeight();
+            if (previewed(pw, ppi.GetWidth()) != pageSize.GetWidth() ||
+                previewed(ph, ppi.GetHeight()) != pageSize.GetHeight())
+                continue;
+            const int tw = across ? tenths.GetHeight() : tenths.GetWidth();
+            const int th = across ? tenths.GetWidth() : tenths.GetHeight();
+            return PrinterSheetPage(wxSize(printed(tw, ppi.GetWidth()), printed(th, ppi.GetHeight())), ppi,
+                                    resolution);
+        }
+    }
+    return PrinterSheetPage(pageSize, ppi, resolution);
+}
+
 wxRealPoint PageInMapPixels(wxSize pageSize, wxSize ppi, double resolution)
 {
     if (ppi.GetWidth() <= 0 || ppi.GetHeight() <= 0)

@@ -97,6 +97,14 @@ wxSize PrintPageMapPixels(wxSize pageSize, wxSize ppi, double resolution);
 // to the device pixels within them.
 wxSize PrinterSheetPage(wxSize pageSize, wxSize ppi, double resolution);
 
+// The page of a print preview laid out as the printer lays out its pages of the same paper. The
+// toolkit's preview measures the paper in whole points, cut down (an A4 sheet of 595.28 points is
+// 595), where its printer measures the paper itself; laid out on the preview's page, the pages
+// would hold a few map pixels less than the printed ones and could count one more. The paper of
+// the toolkit's table that gives the preview's page (either way round) stands for the printer's
+// page; a page of no paper of the table is laid out as it is (PrinterSheetPage).
+wxSize PreviewSheetPage(wxSize pageSize, wxSize ppi, double resolution);
+
 // A sheet turned upside down (reverse portrait or landscape) holds its page surface the other way
 // round: the surface's origin is the sheet's far corner as the page reads, and the surface ends a
 // hair short of the near one. The printout draws each page (kept device pixels of the page

@@ -117,8 +117,11 @@ wxSize CPrintoutVLT::LaidOutPage()
     GetPageSizePixels(&w, &h);
     GetPPIPrinter(&px, &py);
     // The printer's pages keep only what its page surface takes of the sheet, and the preview's
-    // pages show them so; a page of another drawing context is laid out whole.
-    if (m_view != nullptr && (IsPreview() || dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr))
+    // pages show them so (its page measured as the toolkit's preview measures the paper); a page
+    // of another drawing context is laid out whole.
+    if (m_view != nullptr && IsPreview())
+        return PreviewSheetPage(wxSize(w, h), wxSize(px, py), m_view->GetMapProperties().m_resolution);
+    if (m_view != nullptr && dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr)
         return PrinterSheetPage(wxSize(w, h), wxSize(px, py), m_view->GetMapProperties().m_resolution);
     return wxSize(w, h);
 }

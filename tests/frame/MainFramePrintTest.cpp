@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 #include "FrameDriving.h"
 #include "PrintDialogAnswer.h"
+#include "PrintedPages.h"
 #include "PrintToFileOnly.h"
 #include "dialogs/io/PrintLayoutDlg.h"
 #include "frame/WindowPlacement.h"
@@ -46,21 +47,11 @@ wxString PdfInfo(const wxString& pdf, const wxString& field)
     return wxString();
 }
 
+using printpages::ShownPreview;
+
 // Finds the toolkit's shown print dialog and presses a button in it by its key ("Print" Alt+P,
 // "Preview" Alt+V), again while it stays open, for at most about a minute; the test ends it once
 // the print is done.
-// The preview window once it is shown (events pumped for up to a minute), else null.
-wxPreviewFrame* ShownPreview()
-{
-    wxPreviewFrame* shown = nullptr;
-    PumpUntil([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
-                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
-        return shown != nullptr;
-    }, 60000);
-    return shown;
-}
 
 long AnswerPrintDialog(const char* key = "alt+p")
 {

@@ -14,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
+#include <wx/prntbase.h>
 #include <wx/printdlg.h>
 #include <wx/gtk/print.h>
 #include <wx/utils.h>
@@ -98,11 +99,13 @@ inline void PrintToFileAt(CVLTView* view, double scale, int left, int top, wxPap
 // returns true, the dialog's Print is pressed; the print dialog is answered with the paper and
 // orientation (and the percentage of its "Scale:" field). Waits for the file the print writes.
 // Other dialogs (message boxes, dialogs the layout opens) are answered by other, else OK.
-inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn turn, const wxString& file,
-                               const std::function<bool(CPrintLayoutDlg*)>& inLayout,
-                               const std::function<int(wxDialog*)>& other = nullptr, double sheetScale = 100.0)
+// The dialogs of File > Print: once the layout dialog shows, inLayout sets it up and, when it
+// returns true, the dialog's Print is pressed; the print dialog shows (answered elsewhere); other
+// dialogs are answered by other, else OK.
+inline DialogScript LayoutScript(const std::function<bool(CPrintLayoutDlg*)>& inLayout,
+                                 const std::function<int(wxDialog*)>& other)
 {
-    DialogScript script([&](wxDialog* dialog) {
+    return DialogScript([inLayout, other](wxDialog* dialog) {
         if (auto* layout = dynamic_cast<CPrintLayoutDlg*>(dialog)) {
             layout->CallAfter([layout, inLayout] {
                 PumpUntil([layout] { return layout->IsShownOnScreen(); });
@@ -118,6 +121,13 @@ inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn
             return int(wxID_NONE);
         return other ? other(dialog) : int(wxID_OK);
     });
+}
+
+inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, SheetTurn turn, const wxString& file,
+                               const std::function<bool(CPrintLayoutDlg*)>& inLayout,
+                               const std::function<int(wxDialog*)>& other = nullptr, double sheetScale = 100.0)
+{
+    DialogScript script = LayoutScript(inLayout, other);
     PrintDialogAnswer answer(paper, turn, PrintDialogAnswer::kPrint);
     answer.sheetScale = sheetScale;
     wxCommandEvent print(wxEVT_MENU, 8020);
@@ -133,6 +143,33 @@ inline void PrintThroughLayout(CMainFrameWx* frame, const char* paper, bool land
 {
     PrintThroughLayout(frame, paper, landscape ? SheetTurn::Landscape : SheetTurn::Portrait, file, inLayout, other,
                        sheetScale);
+}
+
+// The print preview window once it shows (null when none shows within a minute).
+inline wxPreviewFrame* ShownPreview()
+{
+    wxPreviewFrame* shown = nullptr;
+    PumpUntil([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* previewFrame = dynamic_cast<wxPreviewFrame*>(top))
+                shown = previewFrame->IsShownOnScreen() ? previewFrame : nullptr;
+        return shown != nullptr;
+    }, 60000);
+    return shown;
+}
+
+// File > Print through the layout dialog, pressed on to its Print, and the print dialog answered
+// with Preview on the paper and orientation: the preview window shown (null when none shows).
+inline wxPreviewFrame* PreviewThroughLayout(CMainFrameWx* frame, const char* paper, bool landscape)
+{
+    DialogScript script = LayoutScript([](CPrintLayoutDlg*) { return true; }, nullptr);
+    PrintDialogAnswer answer(paper, landscape, PrintDialogAnswer::kPreview);
+    wxCommandEvent print(wxEVT_MENU, 8020);
+    print.SetEventObject(frame);
+    frame->GetEventHandler()->AddPendingEvent(print);
+    wxPreviewFrame* shown = ShownPreview();
+    EXPECT_TRUE(answer.answered);
+    return shown;
 }
 
 class PrintPagesFixture : public MapFrameFixture

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <wx/paper.h>
 #include "io/PrintSettings.h"
 
 namespace {
@@ -149,6 +150,33 @@ TEST(PrinterSheetPage, KeepsThePageWhereItsMapPixelsPrintWithinTheSheetsWholePoi
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.kept, PrinterSheetPage(c.page, wxSize(c.ppi, c.ppi), c.resolution)) << c.what;
+}
+
+// A print preview's page (the paper's whole points, cut down, at the printer's resolution, as the
+// toolkit's preview measures it) laid out as the printer lays out its page of the same paper.
+TEST(PreviewSheetPage, IsThePrintersPageOfTheSamePaper)
+{
+    for (const wxPaperSize paper : {wxPAPER_A4, wxPAPER_A3, wxPAPER_LETTER, wxPAPER_LEGAL, wxPAPER_A5})
+        for (const wxPrintOrientation orientation : {wxPORTRAIT, wxLANDSCAPE})
+            for (const double resolution : {300.0, 100.0, 72.0}) {
+                wxPrintData data;
+                data.SetPaperId(paper);
+                data.SetOrientation(orientation);
+                data.SetQuality(wxPRINT_QUALITY_LOW);
+                const PrinterPage printer = PrinterPageOf(data);
+                wxSize points = wxThePrintPaperDatabase->FindPaperType(paper)->GetSizeDeviceUnits();
+                if (orientation == wxLANDSCAPE)
+                    points = wxSize(points.GetHeight(), points.GetWidth());
+                const wxSize previewed(int(std::lround(points.GetWidth() * 300 / 72.0)),
+                                       int(std::lround(points.GetHeight() * 300 / 72.0)));
+                EXPECT_EQ(PrinterSheetPage(printer.size, printer.ppi, resolution),
+                          PreviewSheetPage(previewed, printer.ppi, resolution))
+                    << "paper " << int(paper) << (orientation == wxLANDSCAPE ? " across" : "") << " at "
+                    << resolution;
+            }
+    // A page of no paper is laid out as it is.
+    EXPECT_EQ(PrinterSheetPage(wxSize(1234, 2345), wxSize(300, 300), 300),
+              PreviewSheetPage(wxSize(1234, 2345), wxSize(300, 300), 300));
 }
 
 TEST(PrinterPage, QualityGivesTheResolutionAndPaperThePage)
