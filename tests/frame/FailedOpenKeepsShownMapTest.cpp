@@ -29,6 +29,23 @@ void ChooseFileOpen(CMainFrameWx* frame)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
+// The file picked in File > Open's dialog, every message answered with OK: the messages told
+// (none when nothing was told within 8 s).
+std::vector<wxString> PickInFileOpen(CMainFrameWx* frame, const wxString& path)
+{
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, path);
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    ChooseFileOpen(frame);
+    PumpUntil([&] { return !script.messages.empty(); }, 8000);
+    Settle();
+    return script.messages;
+}
+
 // The first part of a map saved whole: the file ends before its data.
 bool WriteHalfAMap(CVizOdirazaDoc* doc, const wxString& whole, const wxString& truncated)
 {
@@ -61,19 +78,9 @@ TEST_F(FailedOpen, TheMapShownBeforeStaysShown)
     const wxString title = first->GetUserReadableName() + " - Veltrana";
     ASSERT_EQ(frame->GetTitle(), title);
 
-    DialogScript script([&](wxDialog* dialog) {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            AcceptFile(files, broken);
-            return int(wxID_NONE);
-        }
-        return int(wxID_OK);
-    });
-    ChooseFileOpen(frame);
-    ASSERT_TRUE(PumpUntil([&] { return !script.messages.empty(); }, 8000));
-    Settle();
-
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_NE(script.messages.front().Find("could not be read"), wxNOT_FOUND) << script.messages.front();
+    const std::vector<wxString> messages = PickInFileOpen(frame, broken);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().Find("could not be read"), wxNOT_FOUND) << messages.front();
     ASSERT_EQ(manager->GetDocumentsVector().size(), 2u);
     EXPECT_EQ(manager->GetCurrentDocument(), first);
     EXPECT_EQ(frame->GetTitle(), title);
@@ -114,18 +121,9 @@ TEST_F(FailedOpen, DamagedSamplesLeaveTheShownMapAsItWas)
         SCOPED_TRACE(c.what);
         const wxString path = m_folder + "/damaged.vltx";
         WriteBytes(path, c.bytes);
-        DialogScript script([&](wxDialog* dialog) {
-            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-                AcceptFile(files, path);
-                return int(wxID_NONE);
-            }
-            return int(wxID_OK);
-        });
-        ChooseFileOpen(frame);
-        ASSERT_TRUE(PumpUntil([&] { return !script.messages.empty(); }, 8000));
-        Settle();
-        ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_NE(script.messages.front().Find(c.told), wxNOT_FOUND) << script.messages.front();
+        const std::vector<wxString> messages = PickInFileOpen(frame, path);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.front().Find(c.told), wxNOT_FOUND) << messages.front();
         ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
         EXPECT_EQ(manager->GetCurrentDocument(), shown);
         EXPECT_EQ(frame->GetTitle(), title);
