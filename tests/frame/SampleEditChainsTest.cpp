@@ -1120,5 +1120,69 @@ const WidenedOutlineCase kWidenedOutlines[] = {
 INSTANTIATE_TEST_SUITE_P(Samples, OutlineWidenedBySomeRiversEnd, ::testing::ValuesIn(kWidenedOutlines),
                          [](const ::testing::TestParamInfo<WidenedOutlineCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+// Each label of the island dragged with the transform tool out onto the open sea, where the sea
+// takes it (Change Parent of Label). A label's picture reaches a little past its box (the glyphs'
+// edges, its outline); the sea's picture must take all of it. After the drag and its undo the
+// window shows what a full re-render shows.
+TEST_F(SampleEditing, LabelDraggedOffTheIslandShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    // (an undo gives back the map as new items: they are looked up again for each label)
+    const auto lands = [this]() -> std::vector<CLandmassItem*>& { return doc->DocVarsGetPointer()->m_landmasses; };
+    ASSERT_GE(lands().size(), 2u);
+    const size_t count = lands()[1]->lists[ITEM_LABEL].size();
+    ASSERT_GT(count, 0u) << "the island's labels";
+    const wxSize map = view->GetMapSize();
+    // The nearest place for the label's centre, on whole pixels, where its box lies wholly on the
+    // map and clear of every island.
+    const auto seaSpot = [&](CItem* label, PointF& offset) {
+        const RectF box = label->GetRotatedBounds();
+        double best = std::numeric_limits<double>::max();
+        for (int dy = -400; dy <= 400; dy += 8)
+            for (int dx = -400; dx <= 400; dx += 8) {
+                RectF at(box.X + dx, box.Y + dy, box.Width, box.Height);
+                if (at.X < 8 || at.Y < 8 || at.X + at.Width > map.x - 8 || at.Y + at.Height > map.y - 8)
+                    continue;
+                at.Inflate(6, 6);
+                bool clear = true;
+                for (size_t i = 1; i < lands().size() && clear; ++i) {
+                    const RectF land = lands()[i]->GetBounds(false);
+                    clear = !at.IntersectsWith(land);
+                }
+                if (clear && std::hypot(dx, dy) < best) {
+                    best = std::hypot(dx, dy);
+                    offset = PointF(float(dx), float(dy));
+                }
+            }
+        return best < std::numeric_limits<double>::max();
+    };
+    int dragged = 0;
+    for (size_t k = 0; k < count; ++k) {
+        ASSERT_EQ(lands()[1]->lists[ITEM_LABEL].size(), count) << "the island's labels after the undo";
+        CItem* label = lands()[1]->lists[ITEM_LABEL][k];
+        const std::string name = "label " + std::to_string(label->GetItemID());
+        PointF offset;
+        if (!seaSpot(label, offset))
+            continue;
+        Tool(TOOL_SELECT);
+        Tap(On(label));
+        ASSERT_TRUE(label->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << name << " picked";
+        Tool(TOOL_TRANSFORM);
+        const PointF from = On(label);
+        const PointF to(from.X + offset.X, from.Y + offset.Y);
+        DragThrough({from, PointF(from.X + offset.X / 2, from.Y + offset.Y / 2), to});
+        ASSERT_EQ(doc->GetUndoString(), "Undo Change Parent of Label") << name;
+        const auto& now = lands().front()->lists[ITEM_LABEL];
+        ASSERT_NE(std::find(now.begin(), now.end(), label), now.end()) << name << " taken by the sea";
+        Check(name + " dragged by (" + std::to_string(int(offset.X)) + ", " + std::to_string(int(offset.Y)) +
+              ") onto the sea");
+        Step(kUndo);
+        Check(name + " back on the island");
+        ++dragged;
+    }
+    EXPECT_GT(dragged, 0) << "labels with room for them on the sea";
+}
 
+} // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/annotation/FeatureItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/parent/ParentItem.h"
 
 using namespace Gdiplus;
@@ -88,7 +89,9 @@ bool CParentItem::AddItemActual(CItem* item)
     if (item == nullptr)
         return false;
     const PointF centroid = item->FindCentroid(nullptr);
-    const RectF bounds = item->GetRotatedBounds();
+    // The item's picture can reach past its box (a label's glyph edges and outline, an area's
+    // doors): composed over all of it, or this parent's picture lacks that part.
+    const RectF bounds = JoinRects(item->GetRotatedBounds(), item->GetBoundsWithDangle());
     const ItemType type = item->GetItemType();
 
     bool placed = false;
