@@ -119,10 +119,7 @@ protected:
             SCOPED_TRACE(name);
             const wxString path = m_folder + "/" + name;
             const std::string saved = Saved(path);
-            doc->Modify(false);
-            wxDocManager::GetDocumentManager()->CloseDocuments(true);
-            Settle();
-            ShowOpened(path);
+            ReopenFrom(path);
             if (HasFatalFailure())
                 return;
             if (opened)
@@ -858,10 +855,7 @@ TEST_F(CityWalk, CurvedAndShapedCityItemsKeepTheirPictureAndFile)
         const std::vector<std::uint32_t> shown = Shown(&width);
         const wxString path = m_folder + "/shaped.vltx";
         const std::string saved = Saved(path);
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
+        ReopenFrom(path);
         if (HasFatalFailure())
             return;
         EXPECT_TRUE(Saved(m_folder + "/shaped-again.vltx") == saved) << "the reopened map writes another file";

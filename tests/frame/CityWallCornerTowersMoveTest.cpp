@@ -191,10 +191,7 @@ TEST_F(CityWallCornerTowersMove, AMoveByWholePixelsTurnsNoCornerTower)
         SCOPED_TRACE(form);
         const wxString path = m_folder + "/" + form;
         const std::string saved = Saved(path);
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
+        ReopenFrom(path);
         if (HasFatalFailure())
             return;
         ExpectAngles(angles, "opened again", 1e-6);

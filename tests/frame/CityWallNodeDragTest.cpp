@@ -74,10 +74,7 @@ TEST_F(CityWallNodeDrag, TheWallShowsWhatAFullRenderShowsOnceItsDraggedNodeIsLet
     const std::vector<std::uint32_t> picture = stale::Pixels(view->GetViewBitmap(), &width);
     const wxString path = m_folder + "/moved-node.vlt";
     Saved(path);
-    doc->Modify(false);
-    wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    Settle();
-    ShowOpened(path);
+    ReopenFrom(path);
     if (HasFatalFailure())
         return;
     int w = 0;

@@ -174,10 +174,7 @@ TEST_P(CityWallTowerEdits, TheTowersStayOnAWallShortenedOrGivenOtherPoints)
         SCOPED_TRACE(form);
         const wxString path = m_folder + "/" + form, again = m_folder + "/again-" + form;
         ASSERT_TRUE(doc->DoSaveDocument(path));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
+        ReopenFrom(path);
         if (HasFatalFailure())
             return;
         view->ZoomTo(PointF(0, 0), GetParam());

@@ -744,10 +744,7 @@ TEST_F(DungeonWalk, TheMapSavedInEitherFormOpensAgainAsItWasSaved)
             const wxString path = m_folder + "/" + form;
             ASSERT_TRUE(doc->DoSaveDocument(path));
             const std::string saved = FileText(path);
-            doc->Modify(false);
-            wxDocManager::GetDocumentManager()->CloseDocuments(true);
-            Settle();
-            ShowOpened(path);
+            ReopenFrom(path);
             if (HasFatalFailure())
                 return;
             const wxString again = m_folder + "/again-" + form;

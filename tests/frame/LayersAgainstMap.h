@@ -256,10 +256,7 @@ protected:
         wxRemoveFile(base);
         const wxString path = base + ".vltx";
         ASSERT_TRUE(doc->DoSaveDocument(path));
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
+        ReopenFrom(path);
         if (HasFatalFailure())
             return;
         ReadyWithSelectTool();

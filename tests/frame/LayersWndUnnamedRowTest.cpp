@@ -95,10 +95,7 @@ TEST_F(LayersWndUnnamedRow, AWallStoredWithoutANameShowsAFullRowAfterOpening)
         ASSERT_TRUE(doc->DoSaveDocument(path)) << path;
     for (const wxString& path : paths) {
         SCOPED_TRACE(path.ToStdString());
-        doc->Modify(false);
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
+        ReopenFrom(path);
         if (HasFatalFailure())
             return;
         walls = List(ITEM_WALL);

@@ -556,10 +556,7 @@ TEST_F(ScreenStale, ARoadOnTheSampleIslandIsDrawnAgainExactlyAfterUndoAndRedo)
 
     const wxString path = m_folder + "/island.vltx";
     ASSERT_TRUE(doc->DoSaveDocument(path));
-    doc->Modify(false);
-    wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    Settle();
-    ShowOpened(path);
+    ReopenFrom(path);
     if (HasFatalFailure())
         return;
     expectSame(shown(), redone, "the saved map opened again against the redo");

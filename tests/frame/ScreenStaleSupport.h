@@ -242,6 +242,14 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // The map shown closed as it stands (nothing asked) and the file opened and shown in its place.
+    void ReopenFrom(const wxString& path, const std::function<void()>& shown = {})
+    {
+        doc->Modify(false);
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+        ShowOpened(path, shown);
+    }
     CLandmassItem* Base() { return doc->DocVarsGetPointer()->m_landmasses.front(); }
     std::vector<CItem*>& List(ItemType kind) { return Base()->lists[kind]; }
 

@@ -134,10 +134,7 @@ protected:
             SCOPED_TRACE(name);
             const wxString path = m_folder + "/" + name;
             const std::string saved = Saved(path);
-            doc->Modify(false);
-            wxDocManager::GetDocumentManager()->CloseDocuments(true);
-            Settle();
-            ShowOpened(path);
+            ReopenFrom(path);
             if (HasFatalFailure())
                 return;
             const std::string again = Saved(m_folder + "/again-" + name);
