@@ -19,6 +19,7 @@
 #include <wx/app.h>
 #include "app/AppMessages.h"
 #include "archive/AppServices.h"
+#include "archive/files/ArchiveFile.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/common/QuestionDlg.h"
@@ -170,6 +171,10 @@ bool CDataRecovery::Initialize(const wxString& baseFolder)
         if (!wxFileName::DirExists(baseFolder))
             wxFileName::Mkdir(baseFolder, 0777, wxPATH_MKDIR_FULL);
         m_folder = baseFolder + "/" + "Autosave";
+        // A copy being written when the program was killed leaves its hidden temporary file;
+        // the next auto-save would take it away, but a start that writes none would keep it.
+        if (wxFileName::DirExists(m_folder))
+            ArchiveTidyFolder(std::string(m_folder.fn_str()), false);
     }
     if (m_options & kOptionTimer) {
         m_timer = std::make_unique<wxTimerRecovery>();

@@ -1,0 +1,415 @@
+// The real program killed outright (SIGKILL) while the user works on a large map: between edits,
+// while it writes its auto-save on being told to end, while File > Save writes the map, in both
+// file forms. The next start offers to recover exactly when a complete auto-save is listed; what
+// it offers and what the map's file holds are each a state the map passed through, whole; after
+// the answer (recovered and saved, or declined) nothing is left over and nothing stale is listed.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+#include <wx/wfstream.h>
+#include "AppTestSupport.h"
+#include "DocumentBytes.h"
+#include "FileBytes.h"
+#include "ProgramCopy.h"
+#include "ShownWindows.h"
+#include "app/DocVars.h"
+#include "app/VizOdirazaDoc.h"
+
+extern char** environ;
+
+namespace {
+using namespace program_copy;
+using Bytes = std::vector<std::uint8_t>;
+
+// Where the kill comes.
+enum class Moment { BetweenEdits, DuringAutosave, DuringSave };
+
+const char* MomentName(Moment m)
+{
+    return m == Moment::BetweenEdits ? "between edits" : m == Moment::DuringAutosave ? "during the auto-save"
+                                                                                     : "during File > Save";
+}
+
+// A listed auto-save: the map's name and its copy's file.
+struct Listed {
+    wxString name, file;
+};
+
+// Watches a folder from a thread of its own (no toolkit call in it): once a file shows there it
+// waits the pause and kills the process (when one is given); it also measures how long
+// files stayed there.
+class CWatcher
+{
+public:
+    explicit CWatcher(const wxString& folder, pid_t pid = 0, double pause = 0)
+        : m_folder(folder.fn_str()), m_thread([this, pid, pause] {
+              const auto end = Clock::now() + std::chrono::seconds(30);
+              while (!m_stop && !Busy() && Clock::now() < end)
+                  std::this_thread::sleep_for(std::chrono::microseconds(100));
+              if (m_stop || Clock::now() >= end)
+                  return;
+              const auto shown = Clock::now();
+              m_seen = true;
+              if (pid > 0) {
+                  std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+                  ::kill(pid, SIGKILL);
+                  return;
+              }
+              while (!m_stop && Busy())
+                  std::this_thread::sleep_for(std::chrono::microseconds(100));
+              m_span = std::chrono::duration<double>(Clock::now() - shown).count();
+          })
+    {
+    }
+    ~CWatcher() { Stop(); }
+    // Ends the watch; whether a file showed.
+    bool Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_seen;
+    }
+    double Span()
+    {
+        Stop();
+        return m_span;
+    }
+
+private:
+    bool Busy() const
+    {
+        DIR* dir = ::opendir(m_folder.c_str());
+        if (dir == nullptr)
+            return false;
+        bool any = false;
+        for (dirent* e; !any && (e = ::readdir(dir)) != nullptr;)
+            any = std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+        ::closedir(dir);
+        return any;
+    }
+    std::string m_folder;
+    std::atomic<bool> m_stop{false}, m_seen{false};
+    double m_span = 0;
+    std::thread m_thread;
+};
+
+class KilledMidWork : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // A shipped map made large: many more lines of text in its notes, so that a save of it
+        // takes long enough to be caught. Stored in both forms.
+        s_folder = TestHome() + "/killed-mid-work";
+        wxFileName::Mkdir(s_folder, 0700, wxPATH_MKDIR_FULL);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(
+            wxString(VLT_RESOURCES_DIR) + "/Sample Maps/City - Harrowford.vltx", wxDOC_SILENT));
+        ASSERT_NE(doc, nullptr);
+        wxString notes;
+        for (int i = 0; notes.length() < 3000000; ++i)
+            notes += wxString::Format("Lane %d, %d houses, well at the corner. ", i, i % 53);
+        doc->DocVarsGetPointer()->m_metadata.SetDescription(notes);
+        for (const char* form : {"vlt", "vltx"})
+            ASSERT_TRUE(doc->DoSaveDocument(s_folder + "/large." + form));
+        CloseAllDocuments();
+    }
+    static void TearDownTestSuite() { wxFileName::Rmdir(s_folder, wxPATH_RMDIR_RECURSIVE); }
+
+    void SetUp() override
+    {
+        static int run = 0;
+        m_home = s_folder + wxString::Format("/home-%d", ++run);
+        wxFileName::Mkdir(m_home + "/.config", 0700, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(m_home + "/run", 0700, wxPATH_MKDIR_FULL);
+        m_maps = m_home + "/Maps";
+        wxFileName::Mkdir(m_maps, 0700, wxPATH_MKDIR_FULL);
+        for (char** e = environ; *e; ++e) {
+            const std::string v(*e);
+            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
+                m_env.push_back(v);
+        }
+        const std::string home = m_home.ToStdString();
+        m_env.push_back("HOME=" + home);
+        m_env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+        m_env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+        m_env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+        ResetSettings();
+    }
+    void TearDown() override { wxFileName::Rmdir(m_home, wxPATH_RMDIR_RECURSIVE); }
+
+    // The user's settings with nothing listed: no startup dialog or update reminder, auto-save
+    // every minute (the shortest); the program is told to end to make it write its copies.
+    void ResetSettings() const
+    {
+        std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
+            << "[Settings]\nAuto Update=0\nShow Startup=0\nAuto Save Time=1\n";
+    }
+    std::unique_ptr<CProgramCopy> Start(const std::vector<std::string>& args) const
+    {
+        return std::make_unique<CProgramCopy>(VLT_APP_EXE, args, m_env);
+    }
+    // The frame of the copy with this title, and no dialog over it; why not, in a failure's words.
+    ::testing::AssertionResult Shows(CProgramCopy& copy, const wxString& title, double seconds = 60) const
+    {
+        std::vector<ShownWindow> windows;
+        const std::string frame = title.ToStdString();
+        const bool up = WaitFor(seconds, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() || (Has(windows, "normal", frame.c_str()) && !Has(windows, "dialog"));
+        });
+        if (up && !copy.Ended())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no \"" << frame << "\": " << copy.Describe() << ", "
+                                             << Listing(windows);
+    }
+    static void Focus(CProgramCopy& copy, const char* type)
+    {
+        for (const ShownWindow& w : ShownWindows(copy.Pid()))
+            if (w.type == type)
+                FocusShownWindow(w);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    // The stored list of maps and their copies, as the next start reads it.
+    std::vector<Listed> StoredList() const
+    {
+        std::vector<Listed> list;
+        wxFileInputStream in(m_home + "/.config/Veltrana.conf");
+        if (!in.IsOk())
+            return list;
+        wxFileConfig stored(in);
+        for (int i = 1; stored.HasEntry(wxString::Format("/Autosave/Name%d", i)); ++i)
+            list.push_back({stored.Read(wxString::Format("/Autosave/Name%d", i), wxString()),
+                            stored.Read(wxString::Format("/Autosave/File%d", i), wxString())});
+        return list;
+    }
+    // Files of the auto-save folder, and hidden leftovers of saves beside the maps.
+    std::vector<std::string> Leftovers() const
+    {
+        std::vector<std::string> found;
+        wxArrayString files;
+        if (wxDirExists(m_home + "/.Veltrana/Autosave"))
+            wxDir::GetAllFiles(m_home + "/.Veltrana/Autosave", &files, wxString(), wxDIR_FILES | wxDIR_HIDDEN);
+        wxDir::GetAllFiles(m_maps, &files, ".*", wxDIR_FILES | wxDIR_HIDDEN);
+        for (const wxString& f : files)
+            found.push_back(f.ToStdString());
+        return found;
+    }
+    // The map a file holds in its file form, loaded as the program loads it; empty, with the
+    // messages of the load, when it does not load.
+    static Bytes Loaded(const wxString& path, std::string* why)
+    {
+        CDialogAnswerer answers(wxID_OK);
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->CreateDocument(path, wxDOC_SILENT));
+        Bytes bytes;
+        if (doc != nullptr)
+            bytes = FileFormBytes(doc->DocVarsGetPointer());
+        CloseAllDocuments();
+        for (const wxString& m : answers.messages)
+            *why += " [" + m.ToStdString() + "]";
+        return bytes;
+    }
+    // The edits a user makes: everything selected and deleted, then undone and redone in turn.
+    static void Edit(CProgramCopy& copy, int step)
+    {
+        wxUIActionSimulator sim;
+        Focus(copy, "normal");
+        if (step == 0) {
+            sim.Char('a', wxMOD_CONTROL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sim.Char(WXK_DELETE);
+        } else {
+            sim.Char('z', step % 2 == 1 ? wxMOD_CONTROL : wxMOD_CONTROL | wxMOD_SHIFT);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    // The states the edits pass through, as an unkilled copy saves them: S1 after the deletion,
+    // S0 after its undo (the map as the program holds it, which may differ from a load here in
+    // what the program's artwork library fills in).
+    std::pair<Bytes, Bytes> States(const char* form)
+    {
+        const wxString map = m_maps + "/edited." + form;
+        wxCopyFile(s_folder + "/large." + form, map);
+        auto copy = Start({map.ToStdString()});
+        const wxString title = wxString("edited.") + form;
+        Bytes states[2];
+        EXPECT_TRUE(Shows(*copy, title + " - Veltrana"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        for (int step = 0; step < 2; ++step) {
+            Edit(*copy, step);
+            EXPECT_TRUE(Shows(*copy, title + "* - Veltrana", 30)) << "edit " << step << " shows no change";
+            Focus(*copy, "normal");
+            CWatcher watch(m_home + "/.Veltrana/Saves under way");
+            wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+            EXPECT_TRUE(Shows(*copy, title + " - Veltrana", 60)) << "the save did not end";
+            s_saveTime = std::max(s_saveTime, watch.Span());
+            std::string why;
+            states[step] = Loaded(map, &why);
+            EXPECT_FALSE(states[step].empty()) << why;
+        }
+        kill(copy->Pid(), SIGTERM);
+        EXPECT_TRUE(copy->WaitEnd(60)) << copy->Describe();
+        EXPECT_NE(states[0], states[1]) << "the edit changed nothing";
+        wxRemoveFile(map);
+        ResetSettings();
+        return {states[1], states[0]};
+    }
+
+    static wxString s_folder;
+    static double s_saveTime;   // the longest unkilled save of the large map, in seconds
+    wxString m_home, m_maps;
+    std::vector<std::string> m_env;
+};
+
+wxString KilledMidWork::s_folder;
+double KilledMidWork::s_saveTime = 0;
+
+struct KillRound {
+    unsigned seed;
+    const char* form;
+    Moment moment;
+};
+}
+
+TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
+{
+    const KillRound rounds[] = {
+        {11, "vlt", Moment::DuringSave},     {12, "vltx", Moment::DuringSave},
+        {13, "vlt", Moment::DuringAutosave}, {14, "vltx", Moment::DuringAutosave},
+        {15, "vltx", Moment::BetweenEdits},  {16, "vlt", Moment::DuringSave},
+        {17, "vltx", Moment::DuringSave},    {18, "vlt", Moment::DuringAutosave},
+    };
+    const std::pair<Bytes, Bytes> states[2] = {States("vlt"), States("vltx")};
+    ASSERT_FALSE(states[0].second.empty() || states[1].second.empty());
+    for (const KillRound& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "seed " << r.seed << ", ." << r.form << ", killed " << MomentName(r.moment));
+        std::mt19937 random(r.seed);
+        const Bytes& s0 = states[std::string(r.form) == "vltx"].first;
+        const Bytes& s1 = states[std::string(r.form) == "vltx"].second;
+        const wxString map = m_maps + "/town." + r.form;
+        const wxString title = wxString("town.") + r.form;
+        ASSERT_TRUE(wxCopyFile(s_folder + "/large." + r.form, map, true));
+        const std::string before = ReadBytes(map);
+
+        // the user's work, killed
+        {
+            auto copy = Start({map.ToStdString()});
+            ASSERT_TRUE(Shows(*copy, title + " - Veltrana"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            // an odd number of edits leaves the map deleted (S1), an even one back at S0
+            int edits = 1 + int(random() % 3);
+            if (r.moment == Moment::DuringSave)
+                edits |= 1;
+            for (int step = 0; step < edits; ++step)
+                Edit(*copy, step);
+            ASSERT_TRUE(Shows(*copy, title + "* - Veltrana", 30)) << "the edits show no change";
+            // the kill: a seeded part of a save's time after the write began
+            const double pause = s_saveTime * double(random() % 1000) / 1000.0;
+            if (r.moment == Moment::DuringSave) {
+                Focus(*copy, "normal");
+                CWatcher killer(m_home + "/.Veltrana/Saves under way", copy->Pid(), pause);
+                wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+                ASSERT_TRUE(WaitFor(30, [&] { return copy->Ended(); })) << "no save began";
+                ASSERT_TRUE(killer.Stop());
+            } else if (r.moment == Moment::DuringAutosave) {
+                CWatcher killer(m_home + "/.Veltrana/Autosave", copy->Pid(), pause);
+                kill(copy->Pid(), SIGTERM);
+                ASSERT_TRUE(WaitFor(30, [&] { return copy->Ended(); })) << "the copy did not end";
+                ASSERT_TRUE(killer.Stop()) << "no auto-save began";
+            } else {
+                std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+            }
+            if (!copy->Ended())
+                kill(copy->Pid(), SIGKILL);
+            ASSERT_TRUE(copy->WaitEnd(60)) << copy->Describe();
+        }
+
+        // the map's file: the old one whole, or the new one whole
+        const std::string after = ReadBytes(map);
+        if (after != before) {
+            std::string why;
+            const Bytes held = Loaded(map, &why);
+            EXPECT_EQ(held, s1) << "the map's file is neither the old one nor the saved one:" << why;
+        }
+
+        // the next start: a question exactly when a copy is listed whose file is there
+        std::vector<Listed> offered;
+        Bytes offeredBytes;
+        for (const Listed& l : StoredList())
+            if (!l.file.empty() && wxFileExists(l.file))
+                offered.push_back(l);
+        for (const Listed& l : offered) {
+            EXPECT_EQ(l.name, map) << "a copy listed under another name";
+            std::string why;
+            const Bytes copyBytes = Loaded(l.file, &why);
+            EXPECT_TRUE(copyBytes == s0 || copyBytes == s1)
+                << "the offered copy " << l.file << " is no state the map had:" << why;
+            offeredBytes = copyBytes;
+        }
+        const bool accept = random() % 2 == 0;
+        RecordProperty("round_" + std::to_string(r.seed),
+                       std::string(after == before ? "file old" : "file new") + (offered.empty() ? ", nothing offered"
+                                   : accept ? ", copy accepted" : ", copy declined"));
+        auto next = Start({});
+        ASSERT_TRUE(next->Started());
+        std::vector<ShownWindow> windows;
+        if (!offered.empty()) {
+            const bool asking = WaitFor(60, [&] {
+                windows = ShownWindows(next->Pid());
+                return next->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+            });
+            ASSERT_TRUE(asking && !next->Ended()) << "no question: " << next->Describe() << ", " << Listing(windows);
+            Focus(*next, "dialog");
+            wxUIActionSimulator().Char(accept ? WXK_RETURN : WXK_ESCAPE);
+            if (accept) {
+                ASSERT_TRUE(Shows(*next, title + " [Recovered]* - Veltrana"));
+                Focus(*next, "normal");
+                wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+                ASSERT_TRUE(Shows(*next, title + " - Veltrana")) << "the recovered map was not saved";
+            } else {
+                ASSERT_TRUE(Shows(*next, "Veltrana"));
+            }
+        } else {
+            // nothing to offer: the frame comes up, and no question follows it
+            ASSERT_TRUE(Shows(*next, "Veltrana"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            windows = ShownWindows(next->Pid());
+            EXPECT_FALSE(Has(windows, "dialog")) << "asked with nothing to recover: " << Listing(windows);
+        }
+        // tidied at start: what the killed save left beside the map
+        EXPECT_TRUE(WaitFor(30, [&] { return Leftovers().empty(); })) << "left behind: " << Leftovers().front();
+        kill(next->Pid(), SIGTERM);
+        ASSERT_TRUE(next->WaitEnd(60)) << next->Describe();
+        EXPECT_TRUE(next->ExitedWith(0)) << next->Describe();
+
+        if (accept && !offered.empty()) {
+            std::string why;
+            const Bytes saved = Loaded(map, &why);
+            EXPECT_EQ(saved, offeredBytes) << "the recovered map was saved as another map:" << why;
+        }
+        for (const Listed& l : StoredList())
+            EXPECT_TRUE(l.file.empty() || !wxFileExists(l.file)) << "a stale copy stays listed: " << l.file;
+        const std::vector<std::string> left = Leftovers();
+        EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+        ResetSettings();
+    }
+}
