@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -171,16 +172,47 @@ bool CDataRecovery::Initialize(const wxString& baseFolder)
         if (!wxFileName::DirExists(baseFolder))
             wxFileName::Mkdir(baseFolder, 0777, wxPATH_MKDIR_FULL);
         m_folder = baseFolder + "/" + "Autosave";
-        // A copy being written when the program was killed leaves its hidden temporary file;
-        // the next auto-save would take it away, but a start that writes none would keep it.
         if (wxFileName::DirExists(m_folder))
-            ArchiveTidyFolder(std::string(m_folder.fn_str()), false);
+            RemoveUnlistedCopies();
     }
     if (m_options & kOptionTimer) {
         m_timer = std::make_unique<wxTimerRecovery>();
         m_timer->Start(m_interval, wxTIMER_CONTINUOUS);
     }
     return true;
+}
+
+// What a killed program left in the auto-save folder: the hidden temporary file of a copy being
+// written, and a copy written whole but killed before the list named it. Neither is ever offered;
+// the next auto-save would take the first away but nothing the second. Copies the stored list
+// names stay, wherever its folder was spelled.
+void CDataRecovery::RemoveUnlistedCopies()
+{
+    ArchiveTidyFolder(std::string(m_folder.fn_str()), false);
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config == nullptr)
+        return;
+    std::vector<wxString> listed;
+    for (const auto& [name, entry] : ReadStoredList(config))
+        if (!entry.file.empty())
+            listed.push_back(wxFileName(entry.file).GetFullName());
+    wxDir dir(m_folder);
+    std::vector<wxString> unlisted;
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name))
+        if (IsAutosaveFileName(name) && std::find(listed.begin(), listed.end(), name) == listed.end())
+            unlisted.push_back(name);
+    for (const wxString& file : unlisted)
+        wxRemoveFile(m_folder + "/" + file);
+}
+
+// "<36-character UUID>.<name>", as GenerateAutosaveFileName makes them.
+bool CDataRecovery::IsAutosaveFileName(const wxString& name)
+{
+    if (name.length() < 38 || name[36] != '.')
+        return false;
+    uuid_t id;
+    return uuid_parse(name.Left(36).ToStdString().c_str(), id) == 0;
 }
 
 void CDataRecovery::SetAutosaveInterval(int ms)

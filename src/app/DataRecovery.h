@@ -122,6 +122,9 @@ public:
     static wxDocManager* GetDocManager();
 
 private:
+    // Removes from the auto-save folder what killed runs left that the stored list does not name.
+    void RemoveUnlistedCopies();
+    static bool IsAutosaveFileName(const wxString& name);
     // An auto-save file being written for a document under its list name, replacing oldFile.
     struct PendingWrite {
         wxDocument* doc = nullptr;   // never dereferenced once the write has started

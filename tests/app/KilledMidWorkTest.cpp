@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <cstdint>
 #include <fstream>
@@ -412,4 +414,107 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
         EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
         ResetSettings();
     }
+}
+
+// A disc that fills during the write (a file size limit on the program stands in for it): File >
+// Save tells the user once and keeps the map's file as it was; the auto-save made as the program
+// is told to end fails as well, and the next start offers nothing and finds nothing left over.
+TEST_F(KilledMidWork, AFullDiscIsToldOnceAndKeepsTheOldFile)
+{
+    for (const char* form : {"vlt", "vltx"}) {
+        SCOPED_TRACE(form);
+        const wxString map = m_maps + "/full." + form;
+        const wxString title = wxString("full.") + form;
+        ASSERT_TRUE(wxCopyFile(s_folder + "/large." + form, map, true));
+        const std::string before = ReadBytes(map);
+        std::unique_ptr<CProgramCopy> copy;
+        {
+            // inherited by the program: writes past 1 MB fail, and the signal for them is ignored
+            struct rlimit old;
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            struct rlimit limit = old;
+            limit.rlim_cur = 1 << 20;
+            const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            copy = Start({map.ToStdString()});
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldSignal);
+        }
+        ASSERT_TRUE(Shows(*copy, title + " - Veltrana"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Edit(*copy, 0);
+        ASSERT_TRUE(Shows(*copy, title + "* - Veltrana", 30));
+        Focus(*copy, "normal");
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        std::vector<ShownWindow> windows;
+        ASSERT_TRUE(WaitFor(30, [&] {
+            windows = ShownWindows(copy->Pid());
+            return copy->Ended() || Has(windows, "dialog", "Veltrana");
+        })) << "the failed save was not told: " << Listing(windows);
+        EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](const ShownWindow& w) { return w.type == "dialog"; }), 1)
+            << Listing(windows);
+        EXPECT_TRUE(Has(windows, "normal", (title + "* - Veltrana").c_str())) << "the map no longer shows as changed";
+        EXPECT_EQ(ReadBytes(map), before) << "the old file was not kept";
+        Focus(*copy, "dialog");
+        wxUIActionSimulator().Char(WXK_RETURN);
+        EXPECT_TRUE(Shows(*copy, title + "* - Veltrana", 30));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        windows = ShownWindows(copy->Pid());
+        EXPECT_FALSE(Has(windows, "dialog")) << "told again: " << Listing(windows);
+
+        // told to end: its auto-save cannot be written either, and the user is told so once
+        kill(copy->Pid(), SIGTERM);
+        const bool told = WaitFor(30, [&] {
+            windows = ShownWindows(copy->Pid());
+            return copy->Ended() || Has(windows, "dialog", "Veltrana");
+        });
+        ASSERT_TRUE(told && !copy->Ended()) << "the failed auto-save was not told: " << copy->Describe();
+        Focus(*copy, "dialog");
+        wxUIActionSimulator().Char(WXK_RETURN);
+        ASSERT_TRUE(copy->WaitEnd(30)) << "told more than once: " << Listing(ShownWindows(copy->Pid()));
+        EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
+        EXPECT_EQ(ReadBytes(map), before);
+        for (const Listed& l : StoredList())
+            EXPECT_TRUE(l.file.empty() || !wxFileExists(l.file)) << "a copy that could not be written is listed";
+        const std::vector<std::string> left = Leftovers();
+        EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+        ResetSettings();
+    }
+}
+
+// A run killed after an auto-save was written whole but before the list named it leaves a copy
+// that is never offered: the next start takes it away and offers only what the list names.
+TEST_F(KilledMidWork, TheNextStartRemovesCopiesTheListDoesNotName)
+{
+    const wxString folder = m_home + "/.Veltrana/Autosave";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    const wxString map = m_maps + "/town.vlt";
+    ASSERT_TRUE(wxCopyFile(s_folder + "/large.vlt", map));
+    const wxString listed = folder + "/2f0c6a3e-5b1d-4c8e-9a7f-3d2e1b0c9f8a.town.vlt";
+    const wxString unlisted = folder + "/7a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d.town.vlt";
+    const wxString other = folder + "/notes.txt";   // not the program's: left alone
+    for (const wxString& file : {listed, unlisted, other})
+        ASSERT_TRUE(wxCopyFile(map, file));
+    std::ofstream((m_home + "/.config/Veltrana.conf").fn_str())
+        << "[Settings]\nAuto Update=0\nShow Startup=0\n[Autosave]\nName1=" << map << "\nFile1=" << listed
+        << "\nSaved1=1\n";
+
+    auto next = Start({});
+    ASSERT_TRUE(next->Started());
+    std::vector<ShownWindow> windows;
+    ASSERT_TRUE(WaitFor(60, [&] {
+        windows = ShownWindows(next->Pid());
+        return next->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+    })) << "the listed copy was not offered: " << Listing(windows);
+    EXPECT_FALSE(wxFileExists(unlisted)) << "the copy no list names stays";
+    EXPECT_TRUE(wxFileExists(listed));
+    Focus(*next, "dialog");
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    ASSERT_TRUE(Shows(*next, "Veltrana"));
+    kill(next->Pid(), SIGTERM);
+    ASSERT_TRUE(next->WaitEnd(60)) << next->Describe();
+    EXPECT_TRUE(next->ExitedWith(0)) << next->Describe();
+    EXPECT_FALSE(wxFileExists(listed)) << "the declined copy stays";
+    EXPECT_FALSE(wxFileExists(unlisted));
+    EXPECT_TRUE(wxFileExists(other));
 }
