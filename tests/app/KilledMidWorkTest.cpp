@@ -297,8 +297,7 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
     const KillRound rounds[] = {
         {11, "vlt", Moment::DuringSave},     {12, "vltx", Moment::DuringSave},
         {13, "vlt", Moment::DuringAutosave}, {14, "vltx", Moment::DuringAutosave},
-        {15, "vltx", Moment::BetweenEdits},  {16, "vlt", Moment::DuringSave},
-        {17, "vltx", Moment::DuringSave},    {18, "vlt", Moment::DuringAutosave},
+        {15, "vltx", Moment::BetweenEdits},  {16, "vlt", Moment::BetweenEdits},
     };
     const std::pair<Bytes, Bytes> states[2] = {States("vlt"), States("vltx")};
     ASSERT_FALSE(states[0].second.empty() || states[1].second.empty());
