@@ -185,7 +185,7 @@ bool CDataRecovery::Initialize(const wxString& baseFolder)
 // What a killed program left in the auto-save folder: the hidden temporary file of a copy being
 // written, and a copy written whole but killed before the list named it. Neither is ever offered;
 // the next auto-save would take the first away but nothing the second. Copies the stored list
-// names stay, wherever its folder was spelled.
+// names stay, wherever its folder was spelled, and so do other users' copies in a shared folder.
 void CDataRecovery::RemoveUnlistedCopies()
 {
     ArchiveTidyFolder(std::string(m_folder.fn_str()), false);
@@ -202,8 +202,12 @@ void CDataRecovery::RemoveUnlistedCopies()
     for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name))
         if (IsAutosaveFileName(name) && std::find(listed.begin(), listed.end(), name) == listed.end())
             unlisted.push_back(name);
-    for (const wxString& file : unlisted)
-        wxRemoveFile(m_folder + "/" + file);
+    for (const wxString& file : unlisted) {
+        const wxString path = m_folder + "/" + file;
+        struct stat st;
+        if (::lstat(path.fn_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            wxRemoveFile(path);
+    }
 }
 
 // "<36-character UUID>.<name>", as GenerateAutosaveFileName makes them.
