@@ -42,13 +42,15 @@ namespace {
 using namespace program_copy;
 using Bytes = std::vector<std::uint8_t>;
 
-// Where the kill comes.
-enum class Moment { BetweenEdits, DuringAutosave, DuringSave };
+// Where the kill comes; AfterAutosave: none, the program ends by itself once told to.
+enum class Moment { BetweenEdits, DuringAutosave, DuringSave, AfterAutosave };
 
 const char* MomentName(Moment m)
 {
-    return m == Moment::BetweenEdits ? "between edits" : m == Moment::DuringAutosave ? "during the auto-save"
-                                                                                     : "during File > Save";
+    return m == Moment::BetweenEdits     ? "between edits"
+           : m == Moment::DuringAutosave ? "during the auto-save"
+           : m == Moment::DuringSave     ? "during File > Save"
+                                         : "never: ended once told to";
 }
 
 // A listed auto-save: the map's name and its copy's file.
@@ -216,6 +218,14 @@ protected:
             found.push_back(f.ToStdString());
         return found;
     }
+    // What Leftovers finds, for a failure's words.
+    std::string LeftoverText() const
+    {
+        std::string text;
+        for (const std::string& f : Leftovers())
+            text += " " + f;
+        return text.empty() ? " nothing" : text;
+    }
     // The map a file holds in its file form, loaded as the program loads it; empty, with the
     // messages of the load, when it does not load.
     static Bytes Loaded(const wxString& path, std::string* why)
@@ -297,7 +307,8 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
     const KillRound rounds[] = {
         {11, "vlt", Moment::DuringSave},     {12, "vltx", Moment::DuringSave},
         {13, "vlt", Moment::DuringAutosave}, {14, "vltx", Moment::DuringAutosave},
-        {15, "vltx", Moment::BetweenEdits},  {16, "vlt", Moment::BetweenEdits},
+        {15, "vltx", Moment::BetweenEdits},  {16, "vlt", Moment::AfterAutosave},
+        {17, "vltx", Moment::AfterAutosave},
     };
     const std::pair<Bytes, Bytes> states[2] = {States("vlt"), States("vltx")};
     ASSERT_FALSE(states[0].second.empty() || states[1].second.empty());
@@ -336,6 +347,10 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
                 kill(copy->Pid(), SIGTERM);
                 ASSERT_TRUE(WaitFor(30, [&] { return copy->Ended(); })) << "the copy did not end";
                 ASSERT_TRUE(killer.Stop()) << "no auto-save began";
+            } else if (r.moment == Moment::AfterAutosave) {
+                kill(copy->Pid(), SIGTERM);
+                ASSERT_TRUE(copy->WaitEnd(60)) << copy->Describe();
+                EXPECT_TRUE(copy->ExitedWith(0)) << copy->Describe();
             } else {
                 std::this_thread::sleep_for(std::chrono::duration<double>(pause));
             }
@@ -354,6 +369,9 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
 
         // the next start: a question exactly when a copy is listed whose file is there
         std::vector<Listed> offered;
+        if (r.moment == Moment::AfterAutosave) {
+            EXPECT_FALSE(StoredList().empty()) << "the edited map's copy is not listed";
+        }
         Bytes offeredBytes;
         for (const Listed& l : StoredList())
             if (!l.file.empty() && wxFileExists(l.file))
@@ -366,7 +384,7 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
                 << "the offered copy " << l.file << " is no state the map had:" << why;
             offeredBytes = copyBytes;
         }
-        const bool accept = random() % 2 == 0;
+        const bool accept = r.seed % 2 == 0;
         RecordProperty("round_" + std::to_string(r.seed),
                        std::string(after == before ? "file old" : "file new") + (offered.empty() ? ", nothing offered"
                                    : accept ? ", copy accepted" : ", copy declined"));
@@ -397,7 +415,7 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
             EXPECT_FALSE(Has(windows, "dialog")) << "asked with nothing to recover: " << Listing(windows);
         }
         // tidied at start: what the killed save left beside the map
-        EXPECT_TRUE(WaitFor(30, [&] { return Leftovers().empty(); })) << "left behind: " << Leftovers().front();
+        EXPECT_TRUE(WaitFor(30, [&] { return Leftovers().empty(); })) << "left behind:" << LeftoverText();
         kill(next->Pid(), SIGTERM);
         ASSERT_TRUE(next->WaitEnd(60)) << next->Describe();
         EXPECT_TRUE(next->ExitedWith(0)) << next->Describe();
@@ -409,8 +427,7 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
         }
         for (const Listed& l : StoredList())
             EXPECT_TRUE(l.file.empty() || !wxFileExists(l.file)) << "a stale copy stays listed: " << l.file;
-        const std::vector<std::string> left = Leftovers();
-        EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+        EXPECT_TRUE(Leftovers().empty()) << "left behind:" << LeftoverText();
         ResetSettings();
     }
 }
@@ -475,8 +492,7 @@ TEST_F(KilledMidWork, AFullDiscIsToldOnceAndKeepsTheOldFile)
         EXPECT_EQ(ReadBytes(map), before);
         for (const Listed& l : StoredList())
             EXPECT_TRUE(l.file.empty() || !wxFileExists(l.file)) << "a copy that could not be written is listed";
-        const std::vector<std::string> left = Leftovers();
-        EXPECT_TRUE(left.empty()) << "left behind: " << left.front();
+        EXPECT_TRUE(Leftovers().empty()) << "left behind:" << LeftoverText();
         ResetSettings();
     }
 }
