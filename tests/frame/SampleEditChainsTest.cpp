@@ -723,8 +723,9 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
     view->ForcedDeselectAllItems(true);
     Tool(TOOL_SELECT);
     const size_t last = history.size() - 1;
-    // the undo ring keeps its depth less one steps: a longer chain undoes as far as that
-    const size_t kept = size_t(std::max(1, doc->GetUpdateMgr()->GetDepth() - 1));
+    // the undo ring keeps its depth of snapshots, those a Redo would give again among them: a
+    // longer chain undoes as far as the rest reach
+    const size_t kept = size_t(std::max(0, doc->GetUpdateMgr()->GetDepth() - 1 - int(undone.size())));
     const size_t oldest = last > kept ? last - kept : 0;
     for (size_t i = last; i > oldest; --i) {
         Step(kUndo);
