@@ -779,6 +779,8 @@ const ChainCase kChains[] = {
     // (an Undo of a label's colour while a light in a room is selected: the room composed again)
     {"DungeonLightPicked", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7506, 24},
     {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 32, 24},
+    // (fifty steps, the last of them undone: the ring holds its redo, one undo fewer at the end)
+    {"CityRingFullLastUndone", "City - Harrowford.vltx", TOOL_CITY_WALL, 7591, 60},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
