@@ -723,8 +723,9 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
     view->ForcedDeselectAllItems(true);
     Tool(TOOL_SELECT);
     const size_t last = history.size() - 1;
-    // the undo ring keeps its depth less one steps: a longer chain undoes as far as that
-    const size_t kept = size_t(std::max(1, doc->GetUpdateMgr()->GetDepth() - 1));
+    // the undo ring keeps its depth of snapshots, those a Redo would give again among them: a
+    // longer chain undoes as far as the rest reach
+    const size_t kept = size_t(std::max(0, doc->GetUpdateMgr()->GetDepth() - 1 - int(undone.size())));
     const size_t oldest = last > kept ? last - kept : 0;
     for (size_t i = last; i > oldest; --i) {
         Step(kUndo);
@@ -778,6 +779,8 @@ const ChainCase kChains[] = {
     // (an Undo of a label's colour while a light in a room is selected: the room composed again)
     {"DungeonLightPicked", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7506, 24},
     {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 32, 24},
+    // (fifty steps, the last of them undone: the ring holds its redo, one undo fewer at the end)
+    {"CityRingFullLastUndone", "City - Harrowford.vltx", TOOL_CITY_WALL, 7591, 60},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
