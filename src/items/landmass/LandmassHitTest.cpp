@@ -4,6 +4,7 @@
 #include "archive/GlobalFunctions.h"
 #include "items/annotation/LegendItem.h"
 #include "items/core/DirtyRect.h"
+#include "items/core/parent/SelectionRect.h"
 #include "items/landmass/LandmassItem.h"
 
 using namespace Gdiplus;
@@ -123,6 +124,11 @@ RectF CLandmassItem::GetSelectionRect(bool tight)
     for (CParentItem* parent : parents)
         if (parent->IsChildSelected())
             AddDirtyRect(result, parent->GetSelectionRect(tight));
+    // A group can hold children of the landmass beside those of its areas: they are in the
+    // selection too, and its box and redraws must reach them.
+    for (CItem* child : selectedChildren)
+        if (child->IsSelected())
+            AddDirtyRect(result, PickedChildRect(*child, tight));
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "items/overland/LakeItem.h"
 #include "items/annotation/LegendItem.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/core/parent/SelectionRect.h"
 
 using namespace Gdiplus;
 
@@ -434,20 +435,23 @@ RectF CParentItem::ResetAngle()
     return dirty;
 }
 
+RectF PickedChildRect(CItem& child, bool tight)
+{
+    const ItemType kind = child.GetItemType();
+    if (tight)
+        return child.GetTightBounds(false);
+    if (kind == ITEM_LABEL || kind == ITEM_FEATURE)
+        return child.GetRotatedBounds();
+    return child.GetBoundsWithDangle();
+}
+
 RectF CParentItem::GetSelectionRect(bool tight)
 {
     if (selected)
         return tight ? GetTightBounds(true) : GetBoundsWithDangle();
     RectF rect = kEmptyRect;
-    for (CItem* child : selectedChildren) {
-        const ItemType kind = child->GetItemType();
-        if (tight)
-            AddDirtyRect(rect, child->GetTightBounds(false));
-        else if (kind == ITEM_LABEL || kind == ITEM_FEATURE)
-            AddDirtyRect(rect, child->GetRotatedBounds());
-        else
-            AddDirtyRect(rect, child->GetBoundsWithDangle());
-    }
+    for (CItem* child : selectedChildren)
+        AddDirtyRect(rect, PickedChildRect(*child, tight));
     return rect;
 }
 
