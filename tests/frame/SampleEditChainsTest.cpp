@@ -1189,3 +1189,23 @@ TEST_F(SampleEditing, LabelDraggedOffTheIslandShowsAsAFullReRender)
 }
 
 } // namespace
+
+// A middle node of the island's river that runs out past the coast moved with the points tool:
+// its last stretch turns where it crosses the coast.
+TEST_F(SampleEditing, RiverNodeMovedNearTheCoastShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    Tool(TOOL_POINTS_EDIT);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    Tap(PointF(1000, 460));
+    CItem* river = view->GetFirstSelectedItem();
+    ASSERT_NE(river, nullptr);
+    ASSERT_EQ(river->GetItemType(), ITEM_RIVER);
+    Check("picked");
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_MOVE_NODE;
+    DragThrough({PointF(1040, 500), PointF(1044, 503), PointF(1049, 507)});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Move Points River");
+    Check("node moved");
+}

@@ -475,6 +475,16 @@ RectF CLandmassItem::FinishPointsDrag()
             lake->PreRenderItem(false, wxString(), kEmpty);
             area = UniteDirty(area, lake->GetBounds(false));
         }
+        // The coast's picture drawn while the node was dragged does not cut the mouth where the
+        // river, let go, meets the coast: drawn again now that the button is up.
+        if (auto* water = dynamic_cast<CRiverItem*>(child); water != nullptr) {
+            water->GetCurrentRiverOutline();
+            RectF now = riverMoved;
+            if (RiverArea(child, now))
+                now = UniteDirty(now, riverMoved);
+            PreRenderItem(false, wxString(), kEmpty);
+            area = UniteDirty(area, now);
+        }
     } else if (auto* lake = dynamic_cast<CLakeItem*>(child); lake != nullptr && lake->geometryDirty) {
         // Drawn with a point selected, the lake kept the inner shore of its old outline: the
         // rivers would stop there, not at the shore it has now.
