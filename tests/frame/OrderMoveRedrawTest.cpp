@@ -11,7 +11,8 @@ using namespace Gdiplus;
 
 namespace {
 
-constexpr int kForward = 8056, kBackward = 8057, kToFront = 8058, kToBack = 8059, kGroup = 8061, kUndo = 8023;
+constexpr int kForward = 8056, kBackward = 8057, kToFront = 8058, kToBack = 8059, kGroup = 8061, kUndo = 8023,
+              kRedo = 8024;
 
 class OrderMoveRedraw : public stale::Synthesized
 {
@@ -133,19 +134,23 @@ TEST_F(OrderMoveRedraw, AGroupMovedInTheOrderIsDrawnAgainWhereverItsMovedMemberL
 // group of two kinds, picked by a click on one member, is offered none of the four moves, and
 // each move sent all the same (as a shortcut or a script sends it) changes nothing and records
 // no step: the next Undo takes back the grouping.
-class OrderMoveOnANewMap : public stale::Synthesized
+// Whether the menu offers a command, and what Edit > Undo says it takes back.
+template <class Fixture>
+class OrderCommands : public Fixture
 {
 protected:
     bool Enabled(int id)
     {
         wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
+        event.SetEventObject(this->frame);
+        this->frame->GetEventHandler()->ProcessEvent(event);
         return event.GetEnabled();
     }
-    // What Edit > Undo says it takes back.
-    std::string Named() { return std::string(doc->GetUndoString().utf8_str()); }
+    std::string Named() { return std::string(this->doc->GetUndoString().utf8_str()); }
 };
+
+class OrderMoveOnANewMap : public OrderCommands<stale::Synthesized>
+{};
 
 TEST_F(OrderMoveOnANewMap, AGroupOfTwoKindsMovesNothingAndRecordsNoStep)
 {
@@ -210,6 +215,74 @@ TEST_F(OrderMoveOnANewMap, AGroupOfTwoKindsMovesNothingAndRecordsNoStep)
         EXPECT_TRUE(before == Bytes()) << "the Undo after the moves did not take back the grouping";
         Check(std::string(k.name) + ", the grouping undone");
     }
+}
+
+// The sample's legend copied and pasted where it was clicked, onto itself: two twins that store
+// the same bytes. The copy sent to the back behind the one it was copied from is a step all the
+// same (the layers window shows the two swapped): its Undo puts the copy in front again, the next
+// Undo takes the paste away, and Redo gives back each in turn.
+class TwinSentToBack : public OrderCommands<stale::SampleNodes>
+{
+protected:
+    // The ids of the legends, from the back to the front (an undo gives back new items).
+    std::vector<int> Legends()
+    {
+        std::vector<int> ids;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            for (CItem* legend : land->lists[ITEM_LEGEND])
+                ids.push_back(legend->GetItemID());
+        return ids;
+    }
+};
+
+TEST_F(TwinSentToBack, IsAStepItsUndoAndRedoGiveBack)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(1u, Legends().size());
+    const int original = Legends()[0];
+    CItem* legend = view->GetItemFromID(original);
+    ASSERT_NE(legend, nullptr);
+    const RectF box = legend->GetBounds(false);
+    const PointF at(box.X + box.Width / 2, box.Y + box.Height / 2);
+    const std::string opened = Bytes();
+    Tool(TOOL_SELECT);
+    Tap(at);
+    ASSERT_EQ(original, view->GetFirstSelectedItem() != nullptr ? view->GetFirstSelectedItem()->GetItemID() : 0);
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    ASSERT_EQ("Undo Paste Legend", Named());
+    const std::vector<int> pasted = Legends();
+    ASSERT_EQ(2u, pasted.size());
+    ASSERT_EQ(original, pasted[0]);
+    const std::string twins = Bytes();
+    // the copy lands on the one it was copied from, where the paste point was
+    ASSERT_EQ(box.X, view->GetItemFromID(pasted[1])->GetBounds(false).X);
+
+    view->ForcedDeselectAllItems(true);
+    Tap(at);
+    ASSERT_EQ(pasted[1], view->GetFirstSelectedItem() != nullptr ? view->GetFirstSelectedItem()->GetItemID() : 0)
+        << "the click picks the copy, in front";
+    ASSERT_TRUE(Enabled(kToBack));
+    Step(kToBack);
+    EXPECT_EQ("Undo Layer Order Legend", Named());
+    EXPECT_EQ((std::vector<int>{pasted[1], pasted[0]}), Legends()) << "the copy sent behind";
+    EXPECT_TRUE(twins == Bytes()) << "twins swapped store the same bytes";
+    Check("the copy sent to the back");
+
+    Step(kUndo);
+    EXPECT_EQ(pasted, Legends()) << "the order undone";
+    EXPECT_EQ("Undo Paste Legend", Named());
+    Step(kUndo);
+    EXPECT_EQ(std::vector<int>{original}, Legends()) << "the paste undone";
+    EXPECT_TRUE(opened == Bytes()) << "the map as opened";
+    Check("both undone");
+    Step(kRedo);
+    EXPECT_EQ(pasted, Legends()) << "the paste redone";
+    Step(kRedo);
+    EXPECT_EQ((std::vector<int>{pasted[1], pasted[0]}), Legends()) << "the order redone";
+    EXPECT_EQ("Undo Layer Order Legend", Named());
+    Check("both redone");
 }
 
 } // namespace

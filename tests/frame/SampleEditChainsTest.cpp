@@ -62,10 +62,14 @@ struct ChainCase {
 };
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
-// Both file forms of the map.
+// Both file forms of the map, and the ids of its items in drawing order: two twin items (a legend
+// pasted onto the one it was copied from) store the same bytes, so the order of their ids alone
+// tells that one was sent behind the other, a step of its own.
 struct Files {
     std::string binary, xml;
-    bool operator==(const Files& o) const { return binary == o.binary && xml == o.xml; }
+    std::vector<int> order;
+    bool SameFiles(const Files& o) const { return binary == o.binary && xml == o.xml; }
+    bool operator==(const Files& o) const { return SameFiles(o) && order == o.order; }
 };
 
 // The first line where two texts part, for a failure message.
@@ -285,11 +289,24 @@ protected:
 class SampleEditChains : public SampleEditing, public ::testing::WithParamInterface<ChainCase>
 {
 protected:
-    Files Now() { return {Bytes(), Saved(m_folder + "/now.vltx")}; }
+    Files Now()
+    {
+        Files files{Bytes(), Saved(m_folder + "/now.vltx"), {}};
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses) {
+            std::vector<CItem*> items{land};
+            for (size_t i = 0; i < items.size(); ++i)
+                items[i]->GetAllChildrenVector(&items);
+            for (CItem* item : items)
+                files.order.push_back(item->GetItemID());
+        }
+        return files;
+    }
     std::string Differs(const Files& now, const Files& wanted)
     {
         if (now == wanted)
             return "";
+        if (now.SameFiles(wanted))
+            return " (the items' drawing order alone differs)";
         return now.xml == wanted.xml ? std::string(" (the binary form alone differs)") : Parting(now.xml, wanted.xml);
     }
 
@@ -763,11 +780,12 @@ TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
             return;
         const Files reopened = Now();
         // The text form keeps a turned item's angle to ten digits: opened from it, the map's binary
-        // form differs from the one saved in the last of them, the text form does not.
+        // form differs from the one saved in the last of them, the text form does not. (An opened
+        // map gives its items new ids.)
         if (std::string(form) == "chain.vltx")
             EXPECT_TRUE(reopened.xml == saved.xml) << "the reopened map" << Differs(reopened, saved);
         else
-            EXPECT_TRUE(reopened == saved) << "the reopened map" << Differs(reopened, saved);
+            EXPECT_TRUE(reopened.SameFiles(saved)) << "the reopened map" << Differs(reopened, saved);
         CheckPicture(std::string("reopened from ") + form);
     }
 }
