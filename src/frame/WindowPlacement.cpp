@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <wx/app.h>
 #include <wx/aui/floatpane.h>
 #include <wx/dialog.h>
@@ -342,7 +343,23 @@ private:
         return SaveValue(name, value);
     }
 
-    bool RestoreField(const wxString& name, int* value) override { return RestoreValue(name, value); }
+    // A field edited by hand past what a window can have is passed over, as if not stored: the
+    // window system refuses windows wider, taller or further out than 32767 pixels (with a
+    // critical warning at every redraw), and a number past the int range is read as a long first.
+    bool RestoreField(const wxString& name, int* value) override
+    {
+        constexpr long kMostPixels = 32767;
+        long read = 0;
+        if (!RestoreValue(name, &read) || read < std::numeric_limits<int>::min() ||
+            read > std::numeric_limits<int>::max())
+            return false;
+        if ((name == "w" || name == "h") && (read <= 0 || read > kMostPixels))
+            return false;
+        if ((name == "x" || name == "y" || name.StartsWith("decor_")) && (read < -kMostPixels || read > kMostPixels))
+            return false;
+        *value = int(read);
+        return true;
+    }
 
     // The normal place as the store holds it.
     struct Stored {
@@ -355,12 +372,12 @@ private:
     {
         Stored stored;
         int x = 0, y = 0, w = 0, h = 0;
-        stored.hasRect = RestoreValue("x", &x) && RestoreValue("y", &y) && RestoreValue("w", &w) &&
-                         RestoreValue("h", &h) && w > 0 && h > 0;
+        stored.hasRect = RestoreField("x", &x) && RestoreField("y", &y) && RestoreField("w", &w) &&
+                         RestoreField("h", &h);
         if (stored.hasRect)
             stored.rect = wxRect(x, y, w, h);
-        stored.hasDecor = RestoreValue("decor_l", &stored.decor[0]) && RestoreValue("decor_r", &stored.decor[1]) &&
-                          RestoreValue("decor_t", &stored.decor[2]) && RestoreValue("decor_b", &stored.decor[3]);
+        stored.hasDecor = RestoreField("decor_l", &stored.decor[0]) && RestoreField("decor_r", &stored.decor[1]) &&
+                          RestoreField("decor_t", &stored.decor[2]) && RestoreField("decor_b", &stored.decor[3]);
         return stored;
     }
 

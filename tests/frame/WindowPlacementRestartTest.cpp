@@ -3,6 +3,7 @@
 #include "FrameDriving.h"
 #include "ScreenEdgePanel.h"
 #include "WindowManager.h"
+#include <glib.h>
 #include <wx/display.h>
 
 namespace {
@@ -122,4 +123,49 @@ TEST_F(WindowPlacementRestart, OnASmallScreenTheRestoredFrameFitsTheWorkArea)
     EXPECT_TRUE(area.Contains(shown)) << "the frame at " << shown.x << "," << shown.y << " " << shown.width << "x"
                                       << shown.height << " on the work area " << area.x << "," << area.y << " "
                                       << area.width << "x" << area.height;
+}
+
+// A geometry edited by hand to sizes no window can have (a width past the int range reads as the
+// largest int) starts the frame at its own size: the toolkit's window system refuses such windows
+// with a critical warning on every redraw. The store holds a size the screen can show afterwards.
+TEST_F(WindowPlacementRestart, AStoredSizeNoWindowCanHaveIsPassedOver)
+{
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    const wxSize screen = wxGetDisplaySize();
+    const std::pair<const char*, const char*> edits[] = {{"w", "-2147483649"}, {"h", "2147483647"}, {"w", "99999999"}};
+    for (const auto& [key, text] : edits) {
+        for (const int maximised : {0, 1}) {
+            SCOPED_TRACE(std::string(key) + "=" + text + (maximised ? " maximised" : " normal"));
+            wxConfigBase* config = wxConfigBase::Get();
+            config->SetPath("/Persistent_Options/Window/VLTMainFrame");
+            for (const auto& [field, value] : {std::pair<const char*, long> {"x", 20}, {"y", 20}, {"w", 900},
+                                               {"h", 600}, {"Maximized", maximised}, {"Iconized", 0}})
+                config->Write(field, value);
+            config->Write(key, wxString(text));
+            config->SetPath("/");
+
+            int warnings = 0;
+            const auto count = [](const gchar*, GLogLevelFlags, const gchar*, gpointer counter) {
+                ++*static_cast<int*>(counter);
+            };
+            const GLogLevelFlags levels = GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+            const guint gtk = g_log_set_handler("Gtk", levels, count, &warnings);
+            const guint gdk = g_log_set_handler("Gdk", levels, count, &warnings);
+            RecordingFrame* frame = MakeMapFrame();
+            PumpUntil([frame] { return frame->IsShownOnScreen(); }, 5000);
+            PumpFor(300);
+            const wxSize shown = frame->GetSize();
+            Quit(frame);
+            g_log_remove_handler("Gtk", gtk);
+            g_log_remove_handler("Gdk", gdk);
+
+            EXPECT_EQ(warnings, 0) << "critical warnings of the window system";
+            EXPECT_LE(shown.x, screen.x);
+            EXPECT_LE(shown.y, screen.y);
+            EXPECT_GT(StoredGeometry("w"), 0);
+            EXPECT_LE(StoredGeometry("w"), screen.x) << "the next start would meet the size again";
+            EXPECT_LE(StoredGeometry("h"), screen.y);
+        }
+    }
 }

@@ -154,12 +154,14 @@ void CTileImage::Load(const wxString& path)
         m_loaded = true;
     }
     // Vector artwork that could not be read shows the missing-artwork hint where it is drawn;
-    // the user is told why once, when it is loaded.
+    // the user is told why once, when it is loaded. Artwork is loaded as a map is read or drawn:
+    // the message waits for the event loop's next turn, as a message box shown there would let
+    // other events (a paint, a quit) reach the map half read.
     if (missing) {
         wxString message = wxString::Format(_("The file \"%s\" could not be read."), path);
         if (!failure.empty())
             message << wxS("\n\n") << failure;
-        AppServices().ShowMessage(message);
+        AppServices().CallOnInterfaceThread([message] { AppServices().ShowMessage(message); });
     }
 }
 

@@ -354,6 +354,8 @@ public:
     MessageRecorder() { SetAppServices(this); }
     ~MessageRecorder() override { SetAppServices(nullptr); }
     void ShowMessage(const wxString& message) override { messages.push_back(message); }
+    // (no event loop here: what waits for its next turn runs at once)
+    void CallOnInterfaceThread(std::function<void()> call) override { call(); }
     std::vector<wxString> messages;
 };
 
