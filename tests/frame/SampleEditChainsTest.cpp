@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "FileBytes.h"
+#include "archive/art/ShippedData.h"
 #include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CollapsibleSleak.h"
@@ -45,6 +46,7 @@
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "panels/overland/TravelRoutePropPanel.h"
+#include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
 
 using Gdiplus::PointF;
@@ -56,7 +58,7 @@ constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kSendToBack = 8059, kG
 constexpr int kFlipAcross = 8035, kFlipUpDown = 8036, kForward = 8056, kBackward = 8057, kToFront = 8058,
               kLockInPlace = 8063;
 // The steps of the chains (an Undo is one of them), and those that only the widened chains take.
-constexpr int kSteps = 17, kWideSteps = 13;
+constexpr int kSteps = 17, kWideSteps = 15;
 
 struct ChainCase {
     const char* name;
@@ -783,7 +785,7 @@ protected:
             std::vector<wxBitmapToggleButton*> toggles;
             const std::function<void(wxWindow*)> find = [&](wxWindow* in) {
                 for (wxWindow* w : in->GetChildren()) {
-                    if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(w); toggle != nullptr && toggle->IsShownOnScreen() && toggle->IsEnabled())
+                    if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(w); toggle != nullptr && toggle->IsShown() && Usable(toggle))
                         toggles.push_back(toggle);
                     find(w);
                 }
@@ -837,6 +839,46 @@ protected:
             Settle(300);
             return "all selected (" + std::to_string(view->GetVectorSelectedIDs().size()) + " items) and nudged by key " +
                    std::to_string(arrow);
+        }
+        case 30: {
+            // a feature placed with the feature tool, the one its palette holds chosen
+            view->ForcedDeselectAllItems(true);
+            Use(TOOL_FEATURE, kDefaults);
+            window->SetFocus();
+            const PointF at(shown.X + 40 + float(Rand(unsigned(shown.Width - 80))),
+                            shown.Y + 40 + float(Rand(unsigned(shown.Height - 80))));
+            Mouse(wxEVT_MOTION, PointF(at.X - 5, at.Y - 5), false);
+            Tap(at);
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  feature at (%.1f, %.1f)\n", at.X, at.Y);
+            Tool(TOOL_SELECT);
+            return "a feature placed";
+        }
+        case 31: {
+            // a preset of the presets palette clicked while an item is picked (Apply ticked)
+            if (!PickSomething(false))
+                return "";
+            CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+            auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(CPresetPaletteWnd::kPresetListId, palette));
+            auto* apply = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CPresetPaletteWnd::kApplyCheckId, palette));
+            if (list == nullptr || apply == nullptr || !list->IsShownOnScreen() || list->GetItemCount() == 0)
+                return Log("no preset in sight");
+            if (!apply->GetValue())
+                ClickTreeAt(apply->ClientToScreen(wxPoint(8, apply->GetClientSize().y / 2)), false);
+            const long row = long(Rand(unsigned(list->GetItemCount())));
+            wxRect rect;
+            if (!list->GetItemRect(row, rect, wxLIST_RECT_ICON))
+                return Log("no preset's place");
+            list->EnsureVisible(row);
+            Settle(100);
+            list->GetItemRect(row, rect, wxLIST_RECT_ICON);
+            const std::string name = std::string(list->GetItemText(row).utf8_str());
+            PastTheDoubleClickTime();
+            ClickTreeAt(list->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)), false);
+            PastTheDoubleClickTime();
+            window->SetFocus();
+            Settle(300);
+            return "preset \"" + name + "\" applied from the palette";
         }
         default: {
             // a node deleted, or one inserted between two, with the points tool
@@ -895,6 +937,11 @@ protected:
     void RunChain(int reopenEvery = 0)
     {
         const ChainCase& c = GetParam();
+        const bool wide = c.wide || wxGetEnv("VLT_CHAIN_WIDE", nullptr);
+        // (the widened chains apply presets: the data folder holds the shipped themes, as the
+        // program's first start leaves it)
+        if (wide)
+            ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
         OpenSampleAsMain(c.sample);
         if (HasFatalFailure())
             return;
@@ -906,7 +953,6 @@ protected:
         long steps = c.steps;
         if (wxGetEnv("VLT_CHAIN_STEPS", &seedText))
             seedText.ToLong(&steps);
-        const bool wide = c.wide || wxGetEnv("VLT_CHAIN_WIDE", nullptr);
         history = {Now()};
         names = {"opened"};
         undone.clear();
@@ -1093,8 +1139,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains)
 // Chains that also take the steps users take beyond those: a Redo after Undos, cut and paste, a
 // change of order, a group ungrouped, an eye of the layers window clicked, Lock In Place, a row of
 // the layers window dragged, a closed shape drawn with a tool of the map's kind, a toggle of a
-// label's panel, a label's text edited, a flip, Select All nudged, and a node deleted or inserted
-// with the points tool.
+// label's panel, a label's text edited, a flip, Select All nudged, a node deleted or inserted
+// with the points tool, a feature placed, and a preset of the presets palette applied.
 class SampleWideChains : public SampleEditChains
 {};
 
