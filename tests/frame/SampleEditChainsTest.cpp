@@ -700,7 +700,7 @@ protected:
             return "a group ungrouped";
         case 21: {
             // an eye of the layers window clicked: a hidden row's to show it again, or the row of
-            // an item picked on the map to hide it
+            // an item picked on the map (or of its kind's branch, the layer it lies in) to hide it
             std::vector<wxTreeItemId> hidden;
             const wxTreeItemId canvas = layersrows::Row(tree, {"Canvas"});
             if (!canvas.IsOk())
@@ -716,6 +716,9 @@ protected:
                     return "";
                 row = SelectedRow();
                 done = "hidden by its eye";
+                // now and then the whole layer the item's row lies in (its kind's branch)
+                if (row.IsOk() && Rand(3) == 0 && tree->GetItemParent(row) != canvas)
+                    row = tree->GetItemParent(row);
             }
             if (!row.IsOk())
                 return Log("no row");
@@ -1152,9 +1155,10 @@ TEST_P(SampleWideChains, EveryStepUndoesAndRedoesToItsFiles)
 }
 
 const ChainCase kWideChains[] = {
-    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7801, 30, true},
-    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7801, 30, true},
-    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7801, 30, true},
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7801, 60, true},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7801, 60, true},
+    // (step 44 hides a river that runs into the island's coast by its row's eye)
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7804, 46, true},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWideChains, ::testing::ValuesIn(kWideChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
