@@ -1021,7 +1021,9 @@ protected:
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
                              (const char*)doc->GetUndoString().utf8_str());
-            const bool panel = what <= 4 || what == 25;
+            // (a preset applied from the palette is a property edit too: the edits after it, with
+            // no click on the map between, join its step)
+            const bool panel = what <= 4 || what == 25 || what == 31;
             const std::vector<int> ids = view->GetVectorSelectedIDs();
             const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
             // the same value sent nothing: a run it came in goes on, unless its click ended it
