@@ -280,6 +280,34 @@ TEST_F(NoOpUndoSteps, AnEditThatLeavesTheItemAsItIsIsNoStep)
     EXPECT_TRUE(Bytes() == empty);
 }
 
+// A room locked in place with Edit > Lock In Place, then arrow keys pressed with the transform
+// tool: the room stays, and the presses are no step (Undo still names the lock, and takes it
+// back).
+TEST_F(NoOpUndoSteps, ArrowsOnALockedItemAreNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    BecomeMainFrame(frame);
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    CItem* room = List(ITEM_CLOSED_AREA).front();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    Click(PointF(200, 175));
+    ASSERT_TRUE(room->IsSelected());
+    Menu(8063);
+    ASSERT_TRUE(room->GetLockStatus()) << "Lock In Place locked nothing";
+    EXPECT_EQ(Entry(8023).label, "Undo Lock Closed Area");
+    const std::vector<std::uint8_t> locked = Bytes();
+    window->SetFocus();
+    Nudge(WXK_RIGHT, 3);
+    EXPECT_TRUE(Bytes() == locked) << "the locked room moved";
+    EXPECT_EQ(Entry(8023).label, "Undo Lock Closed Area");
+    Menu(8023);
+    EXPECT_FALSE(List(ITEM_CLOSED_AREA).front()->GetLockStatus()) << "one Undo takes the lock back";
+}
+
 // Three rooms drawn, then the row of the second dragged in the layers window onto the row of the
 // first, after which it already lies: the rooms keep their order and the drop is no step (Undo
 // still names the last room, and takes it away). Dropped onto the third's row, it moves there
