@@ -104,6 +104,13 @@ protected:
         }
         Settle(200);
     }
+    // The one row the layers window shows selected (the row of the item picked on the map).
+    wxTreeItemId SelectedRow()
+    {
+        wxArrayTreeItemIds rows;
+        Tree()->GetSelections(rows);
+        return rows.size() == 1 ? rows[0] : wxTreeItemId();
+    }
     // The panel the properties window shows, with its core and record.
     struct Pane {
         wxWindow* window = nullptr;
@@ -649,13 +656,6 @@ protected:
             HiddenRows(c, out);
         }
     }
-    // The one row the layers window shows selected (the row of the item picked on the map).
-    wxTreeItemId SelectedRow()
-    {
-        wxArrayTreeItemIds rows;
-        Tree()->GetSelections(rows);
-        return rows.size() == 1 ? rows[0] : wxTreeItemId();
-    }
     // A state the step passes on its way that is an undo step of its own (the cut of a cut and
     // paste): kept in the history as a step.
     void Midway(const std::string& done)
@@ -1159,8 +1159,7 @@ TEST_P(SampleWideChains, EveryStepUndoesAndRedoesToItsFiles)
 const ChainCase kWideChains[] = {
     {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7801, 60, true},
     {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7801, 60, true},
-    // (step 44 hides a river that runs into the island's coast by its row's eye)
-    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7804, 46, true},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7801, 60, true},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWideChains, ::testing::ValuesIn(kWideChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
@@ -1305,6 +1304,54 @@ TEST_F(SampleEditing, PointsToolPressOnTheIslandOrARiverShowsAsAFullReRender)
         Tap(PointF(4, 4));
         ASSERT_FALSE(view->IsItemSelected()) << name << " let go";
         Check(name + " let go");
+    }
+}
+
+// Each river of the island picked on the map and hidden by the eye of its row in the layers
+// window: the coast it ran into is cut for it no more, and its water runs on past its box. After
+// the click, its undo and its redo the window shows what a full re-render shows.
+TEST_F(SampleEditing, ARiverHiddenByItsEyeShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    std::vector<int> rivers;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        for (CItem* river : land->lists[ITEM_RIVER])
+            rivers.push_back(river->GetItemID());
+    ASSERT_FALSE(rivers.empty()) << "the sample's rivers";
+    // (an undo gives back the map as new items: each river is looked up again by its id)
+    const auto river = [this](int id) -> CItem* {
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_RIVER && item->GetItemID() == id)
+                return item;
+        return nullptr;
+    };
+    for (int id : rivers) {
+        const std::string name = "river " + std::to_string(id);
+        ASSERT_NE(river(id), nullptr) << name;
+        Tool(TOOL_SELECT);
+        // a click on a node of the river where no label or feature lies over it
+        GraphicsPath* path = river(id)->GetItemPath();
+        std::vector<PointF> nodes(size_t(path->GetPointCount()));
+        path->GetPathPoints(nodes.data(), INT(nodes.size()));
+        for (size_t k = 0; k < nodes.size() && !river(id)->IsSelected(); k += 3)
+            Tap(nodes[k]);
+        ASSERT_TRUE(river(id)->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << name << " picked";
+        const wxTreeItemId row = SelectedRow();
+        ASSERT_TRUE(row.IsOk()) << name << ": its row selected";
+        PastTheDoubleClickTime();
+        ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
+        PastTheDoubleClickTime();
+        window->SetFocus();
+        Settle(100);
+        ASSERT_FALSE(river(id)->GetVisibility()) << name << ": the eye hid nothing";
+        ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change River") << name;
+        Check(name + " hidden by its eye");
+        Step(kUndo);
+        Check(name + ": the hiding undone");
+        Step(kRedo);
+        Check(name + ": the hiding redone");
     }
 }
 
