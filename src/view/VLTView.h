@@ -900,7 +900,8 @@ public:
     void MergePathsIntersection(wxProgressDialog* progress);
     void MergePathsDifference(wxProgressDialog* progress);
     // Moves the layers entry just after the entry at position of its list (record: one undo
-    // step and a repaint); the base landmass never leaves index 0.
+    // step and a repaint, unless neither this move nor those before it since the last step
+    // changed an order); the base landmass never leaves index 0.
     void ChangeLayerItemOrder(CLayersItem entry, int position, bool record);
     // Shows or hides the entry's overlay, landmass or item and the rest of its group (record: the
     // undo step and the repaint).
@@ -1099,6 +1100,9 @@ private:
     int m_nFeatureCount = 0;
     // An arrow key moved the selection since the last arrow release.
     bool m_bArrowMoved = false;
+    // A layers-tree move of a drop that moved several rows changed an order, its undo step not
+    // yet recorded (the drop's last move records it).
+    bool m_layerOrderMoved = false;
     // One stamp attempt of the feature tool by placement type (0 to 3); true when placed.
     bool StampFeatureAttempt(Gdiplus::PointF point, int placement, bool rename);
     // The repaint after a fractal change of the item being drawn (a delta river's landmass too).

@@ -34,11 +34,12 @@ int MoveAfter(std::vector<T>& list, int from, int position)
     const int count = int(list.size());
     if (from < 0 || from >= count || position < 0 || position >= count || position == from)
         return -1;
+    // (dropped onto the element just before it, it stays where it is)
+    const int place = std::min(position < from ? position + 1 : position, count - 1);
+    if (place == from)
+        return -1;
     T moved = std::move(list[size_t(from)]);
     list.erase(list.begin() + from);
-    int place = position < from ? position + 1 : position;
-    if (place > int(list.size()))
-        place = int(list.size());
     list.insert(list.begin() + place, std::move(moved));
     return place;
 }
@@ -100,6 +101,9 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
     if (list == nullptr)
         return;
     RectF area;
+    // whether an order changed: a row dropped onto the row just above it, or onto itself, leaves
+    // its list as it was, and a step for it would take back nothing
+    bool moved = true;
     const int landmassAt = entry.GetLandmassPosition();
     if (entry.GetItemType() == ITEM_LANDMASS) {
         // the landmass at the entry's landmass position moves; the base landmass at index 0
@@ -109,41 +113,53 @@ void CVLTView::ChangeLayerItemOrder(CLayersItem entry, int position, bool record
             return;
         CLandmassItem* landmass = (*list)[size_t(from)];
         if (MoveLandmassTo(*list, from, position) < 0)
-            return;
-        area = landmass->GetBoundsWithShoreline(GetShownShorelineReach());
+            moved = false;
+        else
+            area = landmass->GetBoundsWithShoreline(GetShownShorelineReach());
     } else if (entry.GetRootType() == LAYER_ROOT_GRID) {
         if (!m_gridOverlay)
             return;
         std::vector<CGridOptions> grids = m_gridOverlay->GetAllGridOverlayOptions();
-        if (MoveAfter(grids, entry.GetItemPosition(), position) < 0)
-            return;
-        // one undo step for the move, the one below: Undo gives the order back at once
-        ApplyAllGridOptions(grids, true);
-        area = GetMapSizeRect();
+        if (MoveAfter(grids, entry.GetItemPosition(), position) < 0) {
+            moved = false;
+        } else {
+            // one undo step for the move, the one below: Undo gives the order back at once
+            ApplyAllGridOptions(grids, true);
+            area = GetMapSizeRect();
+        }
     } else if (entry.GetRootType() == LAYER_ROOT_SHORELINES) {
         std::vector<CShorelineOptions> styles = GetAllShorelineOptions();
-        if (MoveAfter(styles, entry.GetItemPosition(), position) < 0)
-            return;
-        ApplyAllShorelineOptions(styles, true, false);
-        area = GetMapSizeRect();
+        if (MoveAfter(styles, entry.GetItemPosition(), position) < 0) {
+            moved = false;
+        } else {
+            ApplyAllShorelineOptions(styles, true, false);
+            area = GetMapSizeRect();
+        }
     } else if (entry.GetRootType() == LAYER_ROOT_NONE) {
         if (landmassAt < 0 || landmassAt >= int(list->size()))
             return;
         CLandmassItem* landmass = (*list)[size_t(landmassAt)];
+        CItem* holder = landmass;
         if (entry.GetParentPosition() >= 0 || entry.GetParentItemType() != ITEM_NONE) {
-            CItem* parent = landmass->GetChildAtPosition(entry.GetParentItemType(), entry.GetParentPosition());
-            if (parent == nullptr)
+            holder = landmass->GetChildAtPosition(entry.GetParentItemType(), entry.GetParentPosition());
+            if (holder == nullptr)
                 return;
-            area = parent->ChangeOrderOfChildren(entry.GetItemPosition(), entry.GetItemType(), position);
-            landmass->PreRenderCombined(false, wxString(), area, false);
-        } else {
-            area = landmass->ChangeOrderOfChildren(entry.GetItemPosition(), entry.GetItemType(), position);
         }
+        auto* asParent = dynamic_cast<CParentItem*>(holder);
+        const std::vector<CItem*>* kids = asParent != nullptr ? asParent->GetItemArrayForItem(entry.GetItemType()) : nullptr;
+        const std::vector<CItem*> before = kids != nullptr ? *kids : std::vector<CItem*>();
+        area = holder->ChangeOrderOfChildren(entry.GetItemPosition(), entry.GetItemType(), position);
+        if (holder != landmass)
+            landmass->PreRenderCombined(false, wxString(), area, false);
+        moved = kids == nullptr || *kids != before;
     }
     AddToDirtyRegion(area);
+    m_layerOrderMoved = m_layerOrderMoved || moved;
     if (!record)
         return;
-    if (m_pDoc != nullptr)
+    const bool step = m_layerOrderMoved;
+    m_layerOrderMoved = false;
+    if (step && m_pDoc != nullptr)
         m_pDoc->DocVarsUpdate(entry.GetItemType(), UNDO_ACTION_LAYER_ORDER, GetDirtyBounds(), GetVectorSelectedIDs());
     TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
 }

@@ -30,11 +30,12 @@ inline wxTreeItemId Row(CCustomTreeCtrl* tree, const std::vector<std::string>& l
     return node;
 }
 
-// A map frame whose layers tree is clicked as a user clicks it.
-class Fixture : public stale::Fixture
+// A map frame whose layers tree is clicked as a user clicks it, over any map fixture.
+template <class Base>
+class TreeClicks : public Base
 {
 protected:
-    CCustomTreeCtrl* Tree() { return frame->m_layersWnd->GetTreeCtrl(); }
+    CCustomTreeCtrl* Tree() { return this->frame->m_layersWnd->GetTreeCtrl(); }
     // A click at the screen point (a row's label), with Ctrl held when asked.
     void ClickTreeAt(const wxPoint& screen, bool control)
     {
@@ -93,6 +94,9 @@ protected:
         return tree->ClientToScreen(wxPoint((first + last) / 2, y));
     }
 };
+
+class Fixture : public TreeClicks<stale::Fixture>
+{};
 
 // Three walls drawn with their tool in a new map, their rows clicked with the pointer; what the
 // tree and the map hold selected read back by the walls' ids.

@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include "DocumentBytes.h"
+#include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/ComboSlider.h"
 #include "dialogs/overlays/AddGuidelineDlg.h"
@@ -39,7 +40,7 @@ struct MenuState {
     bool enabled = false;
 };
 
-class NoOpUndoSteps : public stale::Fixture
+class NoOpUndoSteps : public layersrows::TreeClicks<stale::Fixture>
 {
 protected:
     // The Edit menu entry as the user sees it once the menu has been brought up to date.
@@ -277,6 +278,80 @@ TEST_F(NoOpUndoSteps, AnEditThatLeavesTheItemAsItIsIsNoStep)
     Menu(8023);
     EXPECT_TRUE(List(ITEM_CLOSED_AREA).empty()) << "one Undo takes the room away";
     EXPECT_TRUE(Bytes() == empty);
+}
+
+// A room locked in place with Edit > Lock In Place, then arrow keys pressed with the transform
+// tool: the room stays, and the presses are no step (Undo still names the lock, and takes it
+// back).
+TEST_F(NoOpUndoSteps, ArrowsOnALockedItemAreNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    BecomeMainFrame(frame);
+    DrawRoom(PointF(100, 100), PointF(300, 250));
+    ASSERT_FALSE(HasFatalFailure());
+    CItem* room = List(ITEM_CLOSED_AREA).front();
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    Click(PointF(200, 175));
+    ASSERT_TRUE(room->IsSelected());
+    Menu(8063);
+    ASSERT_TRUE(room->GetLockStatus()) << "Lock In Place locked nothing";
+    EXPECT_EQ(Entry(8023).label, "Undo Lock Closed Area");
+    const std::vector<std::uint8_t> locked = Bytes();
+    window->SetFocus();
+    Nudge(WXK_RIGHT, 3);
+    EXPECT_TRUE(Bytes() == locked) << "the locked room moved";
+    EXPECT_EQ(Entry(8023).label, "Undo Lock Closed Area");
+    Menu(8023);
+    EXPECT_FALSE(List(ITEM_CLOSED_AREA).front()->GetLockStatus()) << "one Undo takes the lock back";
+}
+
+// Three rooms drawn, then the row of the second dragged in the layers window onto the row of the
+// first, after which it already lies: the rooms keep their order and the drop is no step (Undo
+// still names the last room, and takes it away). Dropped onto the third's row, it moves there
+// and that is a step Undo takes back.
+TEST_F(NoOpUndoSteps, ARowDroppedWhereItLiesIsNoStep)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    BecomeMainFrame(frame);
+    for (float x : {100.0f, 300.0f, 500.0f}) {
+        DrawRoom(PointF(x, 100), PointF(x + 150, 250));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    Settle();
+    const std::vector<CItem*> rooms = List(ITEM_CLOSED_AREA);
+    ASSERT_EQ(rooms.size(), 3u);
+    const std::vector<std::uint8_t> drawn = Bytes();
+    const auto rowOf = [&](size_t i) {
+        const wxTreeItemId branch = layersrows::Row(Tree(), {"Canvas", "Closed Areas"});
+        EXPECT_TRUE(branch.IsOk()) << "the layers window lists no closed areas";
+        wxTreeItemIdValue cookie;
+        wxTreeItemId row = Tree()->GetFirstChild(branch, cookie);
+        for (size_t k = 0; k < i && row.IsOk(); ++k)
+            row = Tree()->GetNextSibling(row);
+        return row;
+    };
+    ASSERT_EQ(Tree()->GetChildrenCount(layersrows::Row(Tree(), {"Canvas", "Closed Areas"}), false), 3u);
+
+    DragBetween(OnPartOfRow(rowOf(1), wxTREE_HITTEST_ONITEMLABEL), OnPartOfRow(rowOf(0), wxTREE_HITTEST_ONITEMLABEL));
+    EXPECT_TRUE(List(ITEM_CLOSED_AREA) == rooms) << "the rooms changed order";
+    EXPECT_TRUE(Bytes() == drawn) << "the drop changed the map";
+    EXPECT_EQ(Entry(8023).label, "Undo Add Closed Area");
+
+    PastTheDoubleClickTime();
+    DragBetween(OnPartOfRow(rowOf(1), wxTREE_HITTEST_ONITEMLABEL), OnPartOfRow(rowOf(2), wxTREE_HITTEST_ONITEMLABEL));
+    ASSERT_EQ(List(ITEM_CLOSED_AREA).size(), 3u);
+    EXPECT_EQ(List(ITEM_CLOSED_AREA)[2], rooms[1]) << "the room dropped onto the last row moved after it";
+    EXPECT_EQ(Entry(8023).label, "Undo Layer Order Closed Area");
+    Menu(8023);
+    EXPECT_TRUE(Bytes() == drawn) << "Undo gives the order back";
+    Menu(8023);
+    EXPECT_EQ(List(ITEM_CLOSED_AREA).size(), 2u) << "the next Undo takes the last room away";
 }
 
 // Guidelines pulled out of the ruler, dragged, dropped back onto it, or deleted all at once are

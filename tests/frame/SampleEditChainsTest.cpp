@@ -25,6 +25,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include "FileBytes.h"
+#include "archive/art/ShippedData.h"
+#include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CollapsibleSleak.h"
 #include "controls/ColourPickerInvalidCtrl.h"
@@ -44,6 +46,7 @@
 #include "panels/overland/RailroadPropPanel.h"
 #include "panels/overland/RoadPropPanel.h"
 #include "panels/overland/TravelRoutePropPanel.h"
+#include "windows/PresetPaletteWnd.h"
 #include "windows/PropertiesWndWx.h"
 
 using Gdiplus::PointF;
@@ -52,6 +55,10 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kSendToBack = 8059, kGroup = 8061, kUngroup = 8062;
+constexpr int kFlipAcross = 8035, kFlipUpDown = 8036, kForward = 8056, kBackward = 8057, kToFront = 8058,
+              kLockInPlace = 8063;
+// The steps of the chains (an Undo is one of them), and those that only the widened chains take.
+constexpr int kSteps = 17, kWideSteps = 15;
 
 struct ChainCase {
     const char* name;
@@ -59,6 +66,7 @@ struct ChainCase {
     ToolSubType line;   // the tool of the short line drawn
     unsigned seed;
     int steps;
+    bool wide = false;   // the widened chains' steps too (as VLT_CHAIN_WIDE asks of any chain)
 };
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
@@ -85,7 +93,7 @@ std::string Parting(const std::string& a, const std::string& b)
 }
 
 // A shipped sample map edited in a frame that is the program's main frame, with the edit tools.
-class SampleEditing : public stale::SampleNodes
+class SampleEditing : public layersrows::TreeClicks<stale::SampleNodes>
 {
 protected:
     // Text typed as keys into the map window.
@@ -99,6 +107,13 @@ protected:
             window->GetEventHandler()->ProcessEvent(event);
         }
         Settle(200);
+    }
+    // The one row the layers window shows selected (the row of the item picked on the map).
+    wxTreeItemId SelectedRow()
+    {
+        wxArrayTreeItemIds rows;
+        Tree()->GetSelections(rows);
+        return rows.size() == 1 ? rows[0] : wxTreeItemId();
     }
     // The panel the properties window shows, with its core and record.
     struct Pane {
@@ -617,6 +632,308 @@ protected:
         }
         }
     }
+    // The closed shapes a map of the sample's kind is drawn with (its line tool tells the kind).
+    std::vector<ToolSubType> ShapeTools() const
+    {
+        switch (GetParam().line) {
+        case TOOL_CITY_WALL: return {TOOL_BUILDING, TOOL_PLOT};
+        case TOOL_WALL: return {TOOL_ROOM, TOOL_CAVE, TOOL_POOL};
+        default: return {TOOL_LANDMASS, TOOL_LAKE, TOOL_REGION};
+        }
+    }
+    // A click with the select tool on a random shown item in sight that fits; whether the click
+    // left one item of the kind it clicked selected.
+    bool PickOf(const std::function<bool(CItem*)>& fits)
+    {
+        clicked = true;
+        Tool(TOOL_SELECT);
+        const RectF shown = Shown();
+        std::vector<CItem*> items;
+        for (CItem* item : AllItems())
+            if (item->GetVisibility() && shown.Contains(On(item)) && fits(item))
+                items.push_back(item);
+        if (items.empty())
+            return false;
+        CItem* item = items[Rand(unsigned(items.size()))];
+        const ItemType kind = item->GetItemType();
+        Tap(On(item));
+        if (CItem* first = view->GetFirstSelectedItem())
+            selectedKind = first->GetItemType();
+        return OneSelected() != nullptr && OneSelected()->GetItemType() == kind;
+    }
+    static bool IsLabel(CItem* item) { return item->GetItemType() == ITEM_LABEL; }
+    // The rows below the node whose eye shows them hidden.
+    void HiddenRows(wxTreeItemId node, std::vector<wxTreeItemId>& out)
+    {
+        CCustomTreeCtrl* tree = Tree();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(node, cookie); c.IsOk(); c = tree->GetNextSibling(c)) {
+            if (tree->GetItemState(c) == 0)
+                out.push_back(c);
+            HiddenRows(c, out);
+        }
+    }
+    // A state the step passes on its way that is an undo step of its own (the cut of a cut and
+    // paste): kept in the history as a step.
+    void Midway(const std::string& done)
+    {
+        const Files now = Now();
+        if (now == history.back())
+            return;
+        history.push_back(now);
+        names.push_back(stepAt + done);
+        undone.clear();
+        undoneNames.clear();
+        CheckPicture(stepAt + done);
+    }
+    // One of the steps only the widened chains take, drawn from the seed; what it was (empty when
+    // nothing was done).
+    std::string WideEdit(int what)
+    {
+        const RectF shown = Shown();
+        CCustomTreeCtrl* tree = Tree();
+        switch (what) {
+        case 18: {
+            if (!PickSomething(false))
+                return "";
+            Step(wxID_CUT);
+            Midway("cut");
+            Step(wxID_PASTE);
+            return "cut and pasted";
+        }
+        case 19: {
+            if (!PickSomething(false))
+                return "";
+            static const int orders[] = {kToFront, kForward, kBackward};
+            static const char* said[] = {"brought to front", "brought forward", "sent backward"};
+            const unsigned k = Rand(3);
+            Step(orders[k]);
+            return said[k];
+        }
+        case 20:
+            if (!PickOf([](CItem* item) { return item->IsPartOfGroup(); }))
+                return "";
+            Step(kUngroup);
+            return "a group ungrouped";
+        case 21: {
+            // an eye of the layers window clicked: a hidden row's to show it again, or the row of
+            // an item picked on the map (or of its kind's branch, the layer it lies in) to hide it
+            std::vector<wxTreeItemId> hidden;
+            const wxTreeItemId canvas = layersrows::Row(tree, {"Canvas"});
+            if (!canvas.IsOk())
+                return Log("no canvas row");
+            HiddenRows(canvas, hidden);
+            wxTreeItemId row;
+            std::string done;
+            if (!hidden.empty() && Rand(2) == 0) {
+                row = hidden[Rand(unsigned(hidden.size()))];
+                done = "shown again by its eye";
+            } else {
+                if (!PickSomething(false))
+                    return "";
+                row = SelectedRow();
+                done = "hidden by its eye";
+                // now and then the whole layer the item's row lies in (its kind's branch)
+                if (row.IsOk() && Rand(3) == 0 && tree->GetItemParent(row) != canvas)
+                    row = tree->GetItemParent(row);
+            }
+            if (!row.IsOk())
+                return Log("no row");
+            done = "\"" + std::string(tree->GetItemText(row).utf8_str()) + "\" " + done;
+            PastTheDoubleClickTime();
+            ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
+            PastTheDoubleClickTime();
+            window->SetFocus();
+            Settle(100);
+            return done;
+        }
+        case 22:
+            if (!PickSomething(false))
+                return "";
+            Step(kLockInPlace);
+            return "locked in place (or let go)";
+        case 23: {
+            // the picked item's row dragged onto the row above or below it in the layers window
+            if (!PickSomething(false) || OneSelected() == nullptr)
+                return "";
+            const wxTreeItemId row = SelectedRow();
+            if (!row.IsOk())
+                return Log("no row");
+            const bool up = Rand(2) == 0;
+            const wxTreeItemId other = up ? tree->GetPrevSibling(row) : tree->GetNextSibling(row);
+            if (!other.IsOk())
+                return "";
+            const std::string name = std::string(tree->GetItemText(row).utf8_str());
+            const wxPoint from = OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL);
+            const wxPoint to = OnPartOfRow(other, wxTREE_HITTEST_ONITEMLABEL);
+            PastTheDoubleClickTime();
+            DragBetween(from, to);
+            PastTheDoubleClickTime();
+            window->SetFocus();
+            Settle(100);
+            return "row \"" + name + "\" dragged onto the row " + (up ? "above" : "below");
+        }
+        case 24: {
+            view->ForcedDeselectAllItems(true);
+            const std::vector<ToolSubType> tools = ShapeTools();
+            const ToolSubType tool = tools[Rand(unsigned(tools.size()))];
+            Use(tool, PEN_LINE);
+            const float x = shown.X + float(Rand(unsigned(shown.Width - 160)));
+            const float y = shown.Y + float(Rand(unsigned(shown.Height - 160)));
+            const float w = 50 + float(Rand(90)), h = 40 + float(Rand(90));
+            const float slant = float(Rand(12));
+            const PointF corners[] = {PointF(x, y), PointF(x + w, y + slant), PointF(x + w - slant, y + h),
+                                      PointF(x + slant, y + h - slant)};
+            for (size_t i = 0; i < std::size(corners); ++i) {
+                if (i > 0)
+                    Mouse(wxEVT_MOTION, PointF((corners[i - 1].X + corners[i].X) / 2, (corners[i - 1].Y + corners[i].Y) / 2), false);
+                Tap(corners[i]);
+            }
+            Finish(corners[3]);
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  shape (%.1f, %.1f) %.0f x %.0f\n", x, y, w, h);
+            Tool(TOOL_SELECT);
+            return "a shape drawn with tool " + std::to_string(int(tool));
+        }
+        case 25: {
+            // a toggle of the label's panel (bold, italic, underline, an alignment) pressed
+            if (!PickOf(IsLabel))
+                return "";
+            const Pane pane = ShownPane();
+            if (pane.core == nullptr)
+                return Log("no pane");
+            std::vector<wxBitmapToggleButton*> toggles;
+            const std::function<void(wxWindow*)> find = [&](wxWindow* in) {
+                for (wxWindow* w : in->GetChildren()) {
+                    if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(w); toggle != nullptr && toggle->IsShown() && Usable(toggle))
+                        toggles.push_back(toggle);
+                    find(w);
+                }
+            };
+            find(pane.window);
+            if (toggles.empty())
+                return Log("no toggle");
+            wxBitmapToggleButton* toggle = toggles[Rand(unsigned(toggles.size()))];
+            const bool pressed = !toggle->GetValue();
+            toggle->SetValue(pressed);
+            wxCommandEvent event(wxEVT_TOGGLEBUTTON, toggle->GetId());
+            event.SetEventObject(toggle);
+            event.SetInt(pressed ? 1 : 0);
+            toggle->GetEventHandler()->ProcessEvent(event);
+            pane.core->SendWaiting();
+            Settle(300);
+            return "toggle " + std::to_string(toggle->GetId()) + (pressed ? " pressed" : " released") + " in the label's panel";
+        }
+        case 26: {
+            // a label opened with the label tool and typed on (or a letter taken off its end)
+            if (!PickOf(IsLabel))
+                return "";
+            const PointF at = On(OneSelected());
+            view->ForcedDeselectAllItems(true);
+            frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+            Settle(200);
+            window->SetFocus();
+            Tap(at);
+            static const char* typed[] = {" Hill", "s", "\b"};
+            const unsigned k = Rand(3);
+            Type(typed[k]);
+            Tool(TOOL_SELECT);
+            return std::string("a label's text edited: ") + (k == 2 ? "its last letter taken off" : std::string("\"") + typed[k] + "\" typed on");
+        }
+        case 27: {
+            if (!PickSomething(false))
+                return "";
+            const bool across = Rand(2) == 0;
+            Step(across ? kFlipAcross : kFlipUpDown);
+            return across ? "flipped across" : "flipped up and down";
+        }
+        case 28: {
+            Tool(TOOL_SELECT);
+            Step(wxID_SELECTALL);
+            Tool(TOOL_TRANSFORM);
+            static const int arrows[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+            const int arrow = arrows[Rand(4)];
+            window->SetFocus();
+            Key(wxEVT_KEY_DOWN, arrow);
+            Key(wxEVT_KEY_UP, arrow);
+            Settle(300);
+            return "all selected (" + std::to_string(view->GetVectorSelectedIDs().size()) + " items) and nudged by key " +
+                   std::to_string(arrow);
+        }
+        case 30: {
+            // a feature placed with the feature tool, the one its palette holds chosen
+            view->ForcedDeselectAllItems(true);
+            Use(TOOL_FEATURE, kDefaults);
+            window->SetFocus();
+            const PointF at(shown.X + 40 + float(Rand(unsigned(shown.Width - 80))),
+                            shown.Y + 40 + float(Rand(unsigned(shown.Height - 80))));
+            Mouse(wxEVT_MOTION, PointF(at.X - 5, at.Y - 5), false);
+            Tap(at);
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "  feature at (%.1f, %.1f)\n", at.X, at.Y);
+            Tool(TOOL_SELECT);
+            return "a feature placed";
+        }
+        case 31: {
+            // a preset of the presets palette clicked while an item is picked (Apply ticked)
+            if (!PickSomething(false))
+                return "";
+            CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+            auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(CPresetPaletteWnd::kPresetListId, palette));
+            auto* apply = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CPresetPaletteWnd::kApplyCheckId, palette));
+            if (list == nullptr || apply == nullptr || !list->IsShownOnScreen() || list->GetItemCount() == 0)
+                return Log("no preset in sight");
+            if (!apply->GetValue())
+                ClickTreeAt(apply->ClientToScreen(wxPoint(8, apply->GetClientSize().y / 2)), false);
+            const long row = long(Rand(unsigned(list->GetItemCount())));
+            wxRect rect;
+            if (!list->GetItemRect(row, rect, wxLIST_RECT_ICON))
+                return Log("no preset's place");
+            list->EnsureVisible(row);
+            Settle(100);
+            list->GetItemRect(row, rect, wxLIST_RECT_ICON);
+            const std::string name = std::string(list->GetItemText(row).utf8_str());
+            PastTheDoubleClickTime();
+            ClickTreeAt(list->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)), false);
+            PastTheDoubleClickTime();
+            window->SetFocus();
+            Settle(300);
+            return "preset \"" + name + "\" applied from the palette";
+        }
+        default: {
+            // a node deleted, or one inserted between two, with the points tool
+            if (!PickSomething(false) || OneSelected() == nullptr)
+                return "";
+            CItem* item = OneSelected();
+            GraphicsPath* path = item->GetItemPath();
+            if (path == nullptr || path->GetPointCount() < 4)
+                return "";
+            Tool(TOOL_POINTS_EDIT);
+            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+            Tap(On(item));
+            if (!item->IsSelected())
+                return "";
+            path = item->GetItemPath();
+            std::vector<PointF> points(size_t(path->GetPointCount()));
+            path->GetPathPoints(points.data(), INT(points.size()));
+            if (Rand(2) == 0) {
+                const PointF p = points[1 + Rand(unsigned(points.size() - 2))];
+                if (!shown.Contains(p))
+                    return "";
+                view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_DELETE_NODE;
+                Tap(p);
+                return "a node deleted with the points tool";
+            }
+            const size_t i = Rand(unsigned(points.size() - 1));
+            const PointF p((points[i].X + points[i + 1].X) / 2, (points[i].Y + points[i + 1].Y) / 2);
+            if (!shown.Contains(p))
+                return "";
+            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_ADD_NODE;
+            Tap(p);
+            return "a node inserted with the points tool";
+        }
+        }
+    }
     void CheckPicture(const std::string& step)
     {
         const stale::Difference d = AgainstFullRender(true);
@@ -630,6 +947,7 @@ protected:
         history = {Now()};
         names = {"reopened"};
         undone.clear();
+        undoneNames.clear();
         runIds.clear();
         selectedKind = ITEM_NONE;
     }
@@ -639,6 +957,11 @@ protected:
     void RunChain(int reopenEvery = 0)
     {
         const ChainCase& c = GetParam();
+        const bool wide = c.wide || wxGetEnv("VLT_CHAIN_WIDE", nullptr);
+        // (the widened chains apply presets: the data folder holds the shipped themes, as the
+        // program's first start leaves it)
+        if (wide)
+            ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
         OpenSampleAsMain(c.sample);
         if (HasFatalFailure())
             return;
@@ -653,14 +976,16 @@ protected:
         history = {Now()};
         names = {"opened"};
         undone.clear();
+        undoneNames.clear();
         for (int step = 0; step < int(steps) && !HasFatalFailure(); ++step) {
             if (reopenEvery > 0 && step > 0 && step % reopenEvery == 0) {
                 Reopen("step " + std::to_string(step - 1));
                 if (HasFatalFailure())
                     return;
             }
-            const int what = int(Rand(17));
+            const int what = int(Rand(wide ? kSteps + kWideSteps : kSteps));
             const std::string at = "step " + std::to_string(step) + ": ";
+            stepAt = at;
             if (what == 16) {
                 // an Undo in the chain: the edits after it drop the steps it undid
                 const bool past = history.size() == 1;
@@ -668,6 +993,7 @@ protected:
                 Step(kUndo);
                 if (!past) {
                     undone.push_back(history.back());
+                    undoneNames.push_back(names.back());
                     history.pop_back();
                     names.pop_back();
                 }
@@ -678,9 +1004,30 @@ protected:
                 CheckPicture(at + "Undo");
                 continue;
             }
+            if (what == 17) {
+                // a Redo in the chain: the step the last Undo took back comes again, or nothing
+                // changes when no Undo is left to take back
+                runIds.clear();
+                Step(kRedo);
+                const bool again = !undone.empty();
+                if (again) {
+                    history.push_back(undone.back());
+                    names.push_back(undoneNames.back());
+                    undone.pop_back();
+                    undoneNames.pop_back();
+                }
+                const Files now = Now();
+                if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                    std::fprintf(stderr, "%sRedo%s\n", at.c_str(), again ? "" : " (nothing undone)");
+                EXPECT_TRUE(now == history.back())
+                    << at << "Redo" << (again ? " of \"" + names.back() + "\"" : std::string(" with nothing undone"))
+                    << Differs(now, history.back());
+                CheckPicture(at + "Redo");
+                continue;
+            }
             // a run of panel edits on one selection, not even a click between, is one step
             clicked = false;
-            const std::string done = Edit(what);
+            const std::string done = what >= kSteps ? WideEdit(what) : Edit(what);
             // the same value typed sends nothing, unless the field showed it rounded
             const bool same = what == 3 && !shownRounded;
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
@@ -691,7 +1038,9 @@ protected:
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
                              (const char*)doc->GetUndoString().utf8_str());
-            const bool panel = what <= 4;
+            // (a preset applied from the palette is a property edit too: the edits after it, with
+            // no click on the map between, join its step)
+            const bool panel = what <= 4 || what == 25 || what == 31;
             const std::vector<int> ids = view->GetVectorSelectedIDs();
             const bool merged = panel && !clicked && history.size() > 1 && !runIds.empty() && ids == runIds;
             // the same value sent nothing: a run it came in goes on, unless its click ended it
@@ -708,6 +1057,7 @@ protected:
                 history.push_back(now);
                 names.push_back(at + done);
                 undone.clear();
+                undoneNames.clear();
             } else if (panel) {
                 runIds.clear();
             }
@@ -717,6 +1067,65 @@ protected:
             Reopen("the last step");
     }
 
+    // Every step of the chain run undone one by one (each Undo gives back the files before it),
+    // redone one by one (each Redo gives back the files after it), and the map saved in both forms
+    // and opened again.
+    void UndoAndRedoEveryStep()
+    {
+        ASSERT_GE(history.size(), 4u) << "too few steps changed the map";
+        view->ForcedDeselectAllItems(true);
+        Tool(TOOL_SELECT);
+        const size_t last = history.size() - 1;
+        // the undo ring keeps its depth of snapshots, those a Redo would give again among them: a
+        // longer chain undoes as far as the rest reach
+        const size_t kept = size_t(std::max(0, doc->GetUpdateMgr()->GetDepth() - 1 - int(undone.size())));
+        const size_t oldest = last > kept ? last - kept : 0;
+        for (size_t i = last; i > oldest; --i) {
+            Step(kUndo);
+            const Files now = Now();
+            // the first Undo that misses is that of the step at fault: the later ones would only miss by it
+            ASSERT_TRUE(now == history[i - 1]) << "Undo of \"" << names[i] << "\"" << Differs(now, history[i - 1]);
+            if (i % 4 == 0)
+                CheckPicture("Undo of " + names[i]);
+        }
+        Step(kUndo);
+        EXPECT_TRUE(Now() == history[oldest]) << "an Undo past the oldest step kept changed the map";
+        CheckPicture("all undone");
+        for (size_t i = oldest + 1; i <= last; ++i) {
+            Step(kRedo);
+            const Files now = Now();
+            ASSERT_TRUE(now == history[i]) << "Redo of \"" << names[i] << "\"" << Differs(now, history[i]);
+            if (i % 4 == 0)
+                CheckPicture("Redo of " + names[i]);
+        }
+        Step(kRedo);
+        if (undone.empty())
+            EXPECT_TRUE(Now() == history.back()) << "a Redo past the last step changed the map";
+        else
+            EXPECT_TRUE(Now() == undone.back()) << "a Redo past the last step does not give the step undone last";
+        CheckPicture("all redone");
+        for (const char* form : {"chain.vlt", "chain.vltx"}) {
+            SCOPED_TRACE(form);
+            const wxString path = m_folder + "/" + form;
+            const Files saved = Now();
+            ASSERT_TRUE(doc->OnSaveDocument(path));
+            wxDocManager::GetDocumentManager()->CloseDocuments(true);
+            Settle();
+            ShowOpened(path);
+            if (HasFatalFailure())
+                return;
+            const Files reopened = Now();
+            // The text form keeps a turned item's angle to ten digits: opened from it, the map's binary
+            // form differs from the one saved in the last of them, the text form does not. (An opened
+            // map gives its items new ids.)
+            if (std::string(form) == "chain.vltx")
+                EXPECT_TRUE(reopened.xml == saved.xml) << "the reopened map" << Differs(reopened, saved);
+            else
+                EXPECT_TRUE(reopened.SameFiles(saved)) << "the reopened map" << Differs(reopened, saved);
+            CheckPicture(std::string("reopened from ") + form);
+        }
+    }
+
     ItemType selectedKind = ITEM_NONE;
     // what each step in the history left, the opened map first
     std::vector<Files> history;
@@ -724,6 +1133,8 @@ protected:
     // what the Undos in the chain took back and a Redo would give again (an edit that records no
     // step leaves them redoable), the last undone last
     std::vector<Files> undone;
+    std::vector<std::string> undoneNames;
+    std::string stepAt;   // "step N: " of the step under way
     bool clicked = false;   // whether the step clicked an item
     bool shownRounded = false;   // whether the same value typed was one the field shows rounded
     // the selection of the panel edits of the newest step, while nothing else came after them
@@ -734,60 +1145,8 @@ protected:
 TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
 {
     RunChain();
-    if (HasFatalFailure())
-        return;
-    ASSERT_GE(history.size(), 4u) << "too few steps changed the map";
-    view->ForcedDeselectAllItems(true);
-    Tool(TOOL_SELECT);
-    const size_t last = history.size() - 1;
-    // the undo ring keeps its depth of snapshots, those a Redo would give again among them: a
-    // longer chain undoes as far as the rest reach
-    const size_t kept = size_t(std::max(0, doc->GetUpdateMgr()->GetDepth() - 1 - int(undone.size())));
-    const size_t oldest = last > kept ? last - kept : 0;
-    for (size_t i = last; i > oldest; --i) {
-        Step(kUndo);
-        const Files now = Now();
-        // the first Undo that misses is that of the step at fault: the later ones would only miss by it
-        ASSERT_TRUE(now == history[i - 1]) << "Undo of \"" << names[i] << "\"" << Differs(now, history[i - 1]);
-        if (i % 4 == 0)
-            CheckPicture("Undo of " + names[i]);
-    }
-    Step(kUndo);
-    EXPECT_TRUE(Now() == history[oldest]) << "an Undo past the oldest step kept changed the map";
-    CheckPicture("all undone");
-    for (size_t i = oldest + 1; i <= last; ++i) {
-        Step(kRedo);
-        const Files now = Now();
-        ASSERT_TRUE(now == history[i]) << "Redo of \"" << names[i] << "\"" << Differs(now, history[i]);
-        if (i % 4 == 0)
-            CheckPicture("Redo of " + names[i]);
-    }
-    Step(kRedo);
-    if (undone.empty())
-        EXPECT_TRUE(Now() == history.back()) << "a Redo past the last step changed the map";
-    else
-        EXPECT_TRUE(Now() == undone.back()) << "a Redo past the last step does not give the step undone last";
-    CheckPicture("all redone");
-    for (const char* form : {"chain.vlt", "chain.vltx"}) {
-        SCOPED_TRACE(form);
-        const wxString path = m_folder + "/" + form;
-        const Files saved = Now();
-        ASSERT_TRUE(doc->OnSaveDocument(path));
-        wxDocManager::GetDocumentManager()->CloseDocuments(true);
-        Settle();
-        ShowOpened(path);
-        if (HasFatalFailure())
-            return;
-        const Files reopened = Now();
-        // The text form keeps a turned item's angle to ten digits: opened from it, the map's binary
-        // form differs from the one saved in the last of them, the text form does not. (An opened
-        // map gives its items new ids.)
-        if (std::string(form) == "chain.vltx")
-            EXPECT_TRUE(reopened.xml == saved.xml) << "the reopened map" << Differs(reopened, saved);
-        else
-            EXPECT_TRUE(reopened.SameFiles(saved)) << "the reopened map" << Differs(reopened, saved);
-        CheckPicture(std::string("reopened from ") + form);
-    }
+    if (!HasFatalFailure())
+        UndoAndRedoEveryStep();
 }
 
 const ChainCase kChains[] = {
@@ -801,6 +1160,29 @@ const ChainCase kChains[] = {
     {"CityRingFullLastUndone", "City - Harrowford.vltx", TOOL_CITY_WALL, 7591, 60},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// Chains that also take the steps users take beyond those: a Redo after Undos, cut and paste, a
+// change of order, a group ungrouped, an eye of the layers window clicked, Lock In Place, a row of
+// the layers window dragged, a closed shape drawn with a tool of the map's kind, a toggle of a
+// label's panel, a label's text edited, a flip, Select All nudged, a node deleted or inserted
+// with the points tool, a feature placed, and a preset of the presets palette applied.
+class SampleWideChains : public SampleEditChains
+{};
+
+TEST_P(SampleWideChains, EveryStepUndoesAndRedoesToItsFiles)
+{
+    RunChain();
+    if (!HasFatalFailure())
+        UndoAndRedoEveryStep();
+}
+
+const ChainCase kWideChains[] = {
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7801, 60, true},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7801, 60, true},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7801, 60, true},
+};
+INSTANTIATE_TEST_SUITE_P(Samples, SampleWideChains, ::testing::ValuesIn(kWideChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 // The same chains, the map saved in both forms, closed and opened again after every tenth step
@@ -943,6 +1325,54 @@ TEST_F(SampleEditing, PointsToolPressOnTheIslandOrARiverShowsAsAFullReRender)
         Tap(PointF(4, 4));
         ASSERT_FALSE(view->IsItemSelected()) << name << " let go";
         Check(name + " let go");
+    }
+}
+
+// Each river of the island picked on the map and hidden by the eye of its row in the layers
+// window: the coast it ran into is cut for it no more, and its water runs on past its box. After
+// the click, its undo and its redo the window shows what a full re-render shows.
+TEST_F(SampleEditing, ARiverHiddenByItsEyeShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    std::vector<int> rivers;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        for (CItem* river : land->lists[ITEM_RIVER])
+            rivers.push_back(river->GetItemID());
+    ASSERT_FALSE(rivers.empty()) << "the sample's rivers";
+    // (an undo gives back the map as new items: each river is looked up again by its id)
+    const auto river = [this](int id) -> CItem* {
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_RIVER && item->GetItemID() == id)
+                return item;
+        return nullptr;
+    };
+    for (int id : rivers) {
+        const std::string name = "river " + std::to_string(id);
+        ASSERT_NE(river(id), nullptr) << name;
+        Tool(TOOL_SELECT);
+        // a click on a node of the river where no label or feature lies over it
+        GraphicsPath* path = river(id)->GetItemPath();
+        std::vector<PointF> nodes(size_t(path->GetPointCount()));
+        path->GetPathPoints(nodes.data(), INT(nodes.size()));
+        for (size_t k = 0; k < nodes.size() && !river(id)->IsSelected(); k += 3)
+            Tap(nodes[k]);
+        ASSERT_TRUE(river(id)->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << name << " picked";
+        const wxTreeItemId row = SelectedRow();
+        ASSERT_TRUE(row.IsOk()) << name << ": its row selected";
+        PastTheDoubleClickTime();
+        ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
+        PastTheDoubleClickTime();
+        window->SetFocus();
+        Settle(100);
+        ASSERT_FALSE(river(id)->GetVisibility()) << name << ": the eye hid nothing";
+        ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change River") << name;
+        Check(name + " hidden by its eye");
+        Step(kUndo);
+        Check(name + ": the hiding undone");
+        Step(kRedo);
+        Check(name + ": the hiding redone");
     }
 }
 

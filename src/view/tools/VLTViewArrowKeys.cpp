@@ -114,13 +114,17 @@ bool CVLTView::IsSelectionArrowMovable()
 {
     if (Landmasses() == nullptr || !IsItemSelected())
         return false;
+    // a selection locked in place does not move, one item or several: the presses would make
+    // a Move step that moves nothing
+    if (IsGroupLocked())
+        return false;
     auto& landmasses = *Landmasses();
     if (IsMultiSelection()) {
         bool kinds[64] = {};
         for (CLandmassItem* landmass : landmasses)
             if (landmass->GetFirstSelectedChild() != nullptr)
                 landmass->GetMultiSelectionTypes(kinds);
-        if (kinds[ITEM_DOOR_WINDOW] || kinds[ITEM_WALL_TOWER] || IsGroupLocked())
+        if (kinds[ITEM_DOOR_WINDOW] || kinds[ITEM_WALL_TOWER])
             return false;
     }
     // the kind of the selection, topmost landmass first; two kinds make it mixed

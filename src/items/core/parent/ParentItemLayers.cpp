@@ -5,6 +5,7 @@
 
 #include "items/core/DirtyRect.h"
 #include "items/core/parent/ParentItem.h"
+#include "items/overland/RiverItem.h"
 
 using namespace Gdiplus;
 
@@ -84,6 +85,21 @@ RectF CParentItem::SetChildVisibility(CLayersItem entry, int* group)
     if (subject->IsLightBlockingCapable())
         AddLightSourceUpdate(&dirty);
 
+    if (subject->GetItemType() == ITEM_RIVER && entry.GetParentItemType() == ITEM_NONE) {
+        // A river cuts the coast it runs into and the lakes it meets, its water running on past
+        // its bounds: shown or hidden, this parent's own picture and those lakes are drawn again
+        // with it or without it, over all its water.
+        if (auto* river = dynamic_cast<CRiverItem*>(subject)) {
+            RectF water;
+            river->GetCurrentRiverOutline()->GetBounds(&water);
+            AddDirtyRect(dirty, water);
+        }
+        if (RectsIntersect(GetBounds(false), subject->GetBounds(false)))
+            PreRenderItem(false, wxString(), kEmptyRect);
+        CAppData still = appData;
+        still.m_bDragging = false;
+        RedrawLakesMeeting(dirty, &still, nullptr);
+    }
     if (subject->GetItemType() == ITEM_DOOR_WINDOW) {
         // The opening cuts this parent's walls.
         const float m = std::max(dirty.Width, dirty.Height);
