@@ -960,8 +960,9 @@ protected:
         const bool wide = c.wide || wxGetEnv("VLT_CHAIN_WIDE", nullptr);
         // (the widened chains apply presets: the data folder holds the shipped themes, as the
         // program's first start leaves it)
-        if (wide)
+        if (wide) {
             ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+        }
         OpenSampleAsMain(c.sample);
         if (HasFatalFailure())
             return;
