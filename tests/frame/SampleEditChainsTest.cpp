@@ -288,6 +288,46 @@ protected:
                 }
         }
     }
+
+    // The map window as the screen shows it against the screen once the whole map was drawn
+    // again and the whole window painted from it: a band the window left unpainted after a
+    // scroll, or a changed part painted at the wrong place for the zoom, differs.
+    void CheckScreen(const std::string& step)
+    {
+        const std::string at = step + " at " + std::to_string(view->GetZoom() * 100) + " %, scrolled to (" +
+                               std::to_string(window->GetScrollPos(wxHORIZONTAL)) + ", " +
+                               std::to_string(window->GetScrollPos(wxVERTICAL)) + ")";
+        // (the toolkit's overlay scroll bars fade in and out over the window's edges in their own
+        // time: scroll bars with room of their own stay put; a window that has them already is
+        // left as it is, a reopened map's window lays itself out again)
+        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+        PumpFor(100);
+        Settle();
+        const wxImage shown = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk()) << at << ": the map window on the screen";
+        FullRender();
+        window->Refresh(false);
+        window->Update();
+        const wxImage fresh = MapOnScreen();
+        ASSERT_TRUE(fresh.IsOk() && fresh.GetSize() == shown.GetSize()) << at << ": the map window drawn afresh";
+        const auto pixels = [](const wxImage& image) {
+            std::vector<std::uint32_t> out;
+            const unsigned char* rgb = image.GetData();
+            for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i)
+                out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
+                              rgb[3 * i + 2]);
+            return out;
+        };
+        const std::vector<std::uint32_t> a = pixels(shown), b = pixels(fresh);
+        const stale::Difference d = stale::CompareNear(a, b, shown.GetWidth());
+        EXPECT_EQ(d.pixels, 0) << at << ", on the screen: " << d.Text();
+        if (d.pixels != 0) {
+            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            name.Replace("/", "-");
+            stale::MaybeSave(a, shown.GetWidth(), name + "-screen");
+            stale::MaybeSave(b, shown.GetWidth(), name + "-screen-fresh");
+        }
+    }
 };
 
 class SampleEditChains : public SampleEditing, public ::testing::WithParamInterface<ChainCase>
@@ -629,46 +669,6 @@ protected:
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
     }
-    // The map window as the screen shows it against the screen once the whole map was drawn
-    // again and the whole window painted from it: a band the window left unpainted after a
-    // scroll, or a changed part painted at the wrong place for the zoom, differs.
-    void CheckScreen(const std::string& step)
-    {
-        const std::string at = step + " at " + std::to_string(view->GetZoom() * 100) + " %, scrolled to (" +
-                               std::to_string(window->GetScrollPos(wxHORIZONTAL)) + ", " +
-                               std::to_string(window->GetScrollPos(wxVERTICAL)) + ")";
-        // (the toolkit's overlay scroll bars fade in and out over the window's edges in their own
-        // time: scroll bars with room of their own stay put; a window that has them already is
-        // left as it is, a reopened map's window lays itself out again)
-        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
-        PumpFor(100);
-        Settle();
-        const wxImage shown = MapOnScreen();
-        ASSERT_TRUE(shown.IsOk()) << at << ": the map window on the screen";
-        FullRender();
-        window->Refresh(false);
-        window->Update();
-        const wxImage fresh = MapOnScreen();
-        ASSERT_TRUE(fresh.IsOk() && fresh.GetSize() == shown.GetSize()) << at << ": the map window drawn afresh";
-        const auto pixels = [](const wxImage& image) {
-            std::vector<std::uint32_t> out;
-            const unsigned char* rgb = image.GetData();
-            for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i)
-                out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
-                              rgb[3 * i + 2]);
-            return out;
-        };
-        const std::vector<std::uint32_t> a = pixels(shown), b = pixels(fresh);
-        const stale::Difference d = stale::CompareNear(a, b, shown.GetWidth());
-        EXPECT_EQ(d.pixels, 0) << at << ", on the screen: " << d.Text();
-        if (d.pixels != 0) {
-            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            name.Replace("/", "-");
-            stale::MaybeSave(a, shown.GetWidth(), name + "-screen");
-            stale::MaybeSave(b, shown.GetWidth(), name + "-screen-fresh");
-        }
-    }
-
     // The zoom mode's own draws, apart from the chain's: the chain's steps stay those of its seed.
     unsigned ViewRand(unsigned range) { return range == 0 ? 0 : unsigned(viewRandom() % range); }
     // A map point in the window, to put the pointer on.
@@ -841,6 +841,12 @@ protected:
         if (zoomMode) {
             viewtest::FocusTopLevel(frame);
             ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+            // The pointer put beyond the frame: over the map window the screen shows the cursor,
+            // whose shape follows the tool and the item under it (the steps' events are
+            // synthesized and leave the pointer where it is).
+            const wxPoint beyond = frame->GetScreenRect().GetBottomRight() + wxPoint(8, 8);
+            wxUIActionSimulator().MouseMove(beyond);
+            PumpUntil([&] { return wxGetMousePosition() == beyond; }, 2000);
             PumpFor(100);
             Settle();
             MaybeMoveView(-1);
@@ -1413,3 +1419,4 @@ TEST_F(SampleEditing, LabelDraggedOffTheIslandShowsAsAFullReRender)
 }
 
 } // namespace
+
