@@ -1008,9 +1008,9 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleEditChains, ::testing::ValuesIn(kChains)
 // and then between steps (VLT_CHAIN_ZOOM puts any chain in this mode): after each move the screen
 // shows what the whole map drawn again shows, and the steps work on the part of the map in sight.
 const ChainCase kZoomedChains[] = {
-    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7701, 30, true},
-    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7701, 30, true},
-    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7701, 30, true},
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7701, 32, true},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7701, 32, true},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7701, 32, true},
 };
 INSTANTIATE_TEST_SUITE_P(Zoomed, SampleEditChains, ::testing::ValuesIn(kZoomedChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
