@@ -731,11 +731,12 @@ protected:
         send(wxEVT_SCROLLWIN_THUMBRELEASE, to);
         return bar + "'s thumb dragged to " + std::to_string(to);
     }
-    // The view zoomed or scrolled as a user does it: the View menu's zoom commands, the Zoom To
-    // dialog, Ctrl and the wheel over the map, the wheel, the scroll bars. Zooms stay within 25 %
-    // and 400 %, where the window holds a few items and a line's length. What was done.
     // The Zoom To dialog, and the wheel or a scroll bar, are asked for with these kinds.
     static constexpr unsigned kZoomToKind = 2, kScrollKind = 9;
+    // The view zoomed or scrolled as a user does it: the View menu's zoom commands (or their
+    // keys), the Zoom To dialog, Ctrl and the wheel over the map, the wheel, the scroll bars.
+    // Zooms stay within 25 % and 400 %, where the window holds a few items and a line's length.
+    // What was done.
     std::string MoveView(unsigned kind)
     {
         constexpr int kZoomIn = 8097, kZoomOut = 8098, kZoomToDialog = 8099, kActualPixels = 8100, kFit = 8101;
@@ -761,10 +762,27 @@ protected:
             Menu(kZoomToDialog);
             return std::string("View > Zoom to... ") + percent + " %";
         }
-        case 5:
-            Menu(ViewRand(2) == 0 ? kActualPixels : kFit);
-            return z == view->GetZoom() ? "View > Actual Pixels or Fit To Screen (no change)"
-                                        : "View > " + std::string(view->GetZoom() == 1.0 ? "Actual Pixels" : "Fit To Screen");
+        case 5: {
+            // from the View menu, or with Ctrl and the keypad's 1 or 0 over the map window
+            const unsigned how = ViewRand(4);
+            const bool actual = how % 2 == 0;
+            if (how < 2) {
+                Menu(actual ? kActualPixels : kFit);
+            } else {
+                window->SetFocus();
+                for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+                    wxKeyEvent key(type);
+                    key.m_keyCode = actual ? WXK_NUMPAD1 : WXK_NUMPAD0;
+                    key.SetControlDown(true);
+                    key.SetEventObject(window);
+                    window->GetEventHandler()->ProcessEvent(key);
+                }
+                PumpFor(100);
+                Settle();
+            }
+            return std::string(how < 2 ? "View > " : "Ctrl and the keypad's ") + (actual ? "Actual Pixels" : "Fit To Screen") +
+                   (z == view->GetZoom() ? " (no change)" : "");
+        }
         case 6: {
             const PointF over = SomewhereShown();
             const bool in = ViewRand(2) == 0 ? deeper : !wider;
