@@ -838,8 +838,9 @@ protected:
         selectedKind = ITEM_NONE;
     }
     // The sample opened and the chain of the case's seed run on it (VLT_CHAIN_SEED and
-    // VLT_CHAIN_STEPS run another chain, VLT_CHAIN_LOG tells its steps); with reopenEvery, the
-    // map is also saved, closed and opened again after every that many steps and after the last.
+    // VLT_CHAIN_STEPS run another chain, VLT_CHAIN_ZOOM runs it with the view zoomed and
+    // scrolled, VLT_CHAIN_LOG tells its steps); with reopenEvery, the map is also saved, closed
+    // and opened again after every that many steps and after the last.
     void RunChain(int reopenEvery = 0)
     {
         const ChainCase& c = GetParam();
