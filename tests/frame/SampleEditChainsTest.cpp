@@ -310,15 +310,7 @@ protected:
         window->Update();
         const wxImage fresh = MapOnScreen();
         ASSERT_TRUE(fresh.IsOk() && fresh.GetSize() == shown.GetSize()) << at << ": the map window drawn afresh";
-        const auto pixels = [](const wxImage& image) {
-            std::vector<std::uint32_t> out;
-            const unsigned char* rgb = image.GetData();
-            for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i)
-                out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
-                              rgb[3 * i + 2]);
-            return out;
-        };
-        const std::vector<std::uint32_t> a = pixels(shown), b = pixels(fresh);
+        const std::vector<std::uint32_t> a = stale::Pixels(shown), b = stale::Pixels(fresh);
         const stale::Difference d = stale::CompareNear(a, b, shown.GetWidth());
         EXPECT_EQ(d.pixels, 0) << at << ", on the screen: " << d.Text();
         if (d.pixels != 0) {
