@@ -852,12 +852,6 @@ protected:
         if (zoomMode) {
             viewtest::FocusTopLevel(frame);
             ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
-            // The pointer put beyond the frame: over the map window the screen shows the cursor,
-            // whose shape follows the tool and the item under it (the steps' events are
-            // synthesized and leave the pointer where it is).
-            const wxPoint beyond = frame->GetScreenRect().GetBottomRight() + wxPoint(8, 8);
-            wxUIActionSimulator().MouseMove(beyond);
-            PumpUntil([&] { return wxGetMousePosition() == beyond; }, 2000);
             PumpFor(100);
             Settle();
             MaybeMoveView(-1);
