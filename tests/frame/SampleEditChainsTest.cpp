@@ -32,6 +32,7 @@
 #include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "controls/TextureSample.h"
+#include "dialogs/edit/ZoomToDlg.h"
 #include "geometry/BoundingMagic.h"
 #include "geometry/Utilities.h"
 #include "items/overland/RiverItem.h"
@@ -52,6 +53,12 @@
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+void FocusTopLevel(wxWindow* topLevel);
+bool UseSolidScrollBars(wxWindow* window);
+} // namespace viewtest
+
 namespace {
 
 constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kSendToBack = 8059, kGroup = 8061, kUngroup = 8062;
@@ -67,6 +74,7 @@ struct ChainCase {
     unsigned seed;
     int steps;
     bool wide = false;   // the widened chains' steps too (as VLT_CHAIN_WIDE asks of any chain)
+    bool zoomed = false;   // the view zoomed and scrolled before the first step and now and then after
 };
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
@@ -299,6 +307,38 @@ protected:
                 }
         }
     }
+
+    // The map window as the screen shows it against the screen once the whole map was drawn
+    // again and the whole window painted from it: a band the window left unpainted after a
+    // scroll, or a changed part painted at the wrong place for the zoom, differs.
+    void CheckScreen(const std::string& step)
+    {
+        const std::string at = step + " at " + std::to_string(view->GetZoom() * 100) + " %, scrolled to (" +
+                               std::to_string(window->GetScrollPos(wxHORIZONTAL)) + ", " +
+                               std::to_string(window->GetScrollPos(wxVERTICAL)) + ")";
+        // (the toolkit's overlay scroll bars fade in and out over the window's edges in their own
+        // time: scroll bars with room of their own stay put; a window that has them already is
+        // left as it is, a reopened map's window lays itself out again)
+        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+        PumpFor(100);
+        Settle();
+        const wxImage shown = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk()) << at << ": the map window on the screen";
+        FullRender();
+        window->Refresh(false);
+        window->Update();
+        const wxImage fresh = MapOnScreen();
+        ASSERT_TRUE(fresh.IsOk() && fresh.GetSize() == shown.GetSize()) << at << ": the map window drawn afresh";
+        const std::vector<std::uint32_t> a = stale::Pixels(shown), b = stale::Pixels(fresh);
+        const stale::Difference d = stale::CompareNear(a, b, shown.GetWidth());
+        EXPECT_EQ(d.pixels, 0) << at << ", on the screen: " << d.Text();
+        if (d.pixels != 0) {
+            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            name.Replace("/", "-");
+            stale::MaybeSave(a, shown.GetWidth(), name + "-screen");
+            stale::MaybeSave(b, shown.GetWidth(), name + "-screen-fresh");
+        }
+    }
 };
 
 class SampleEditChains : public SampleEditing, public ::testing::WithParamInterface<ChainCase>
@@ -326,13 +366,22 @@ protected:
     }
 
     unsigned Rand(unsigned range) { return range == 0 ? 0 : unsigned(random() % range); }
-    // The part of the map the window shows (one map pixel to a screen pixel from the corner),
-    // less a margin.
+    // The part of the map the window shows, less a margin of 12 window pixels (unzoomed, one map
+    // pixel to a window pixel from the corner).
     RectF Shown()
     {
         const wxSize size = window->GetClientSize();
-        return RectF(12, 12, float(std::min(size.x, view->GetMapSize().x)) - 24,
-                     float(std::min(size.y, view->GetMapSize().y)) - 24);
+        if (!zoomMode)
+            return RectF(12, 12, float(std::min(size.x, view->GetMapSize().x)) - 24,
+                         float(std::min(size.y, view->GetMapSize().y)) - 24);
+        const double z = view->GetZoom();
+        const PointF origin = view->ViewToMapCoordinates(PointF(0, 0));
+        const wxSize map = view->GetMapSize();
+        const float margin = float(12 / z);
+        const float left = std::max(0.0f, origin.X) + margin, top = std::max(0.0f, origin.Y) + margin;
+        const float right = std::min(float(map.x), float(origin.X + size.x / z)) - margin;
+        const float bottom = std::min(float(map.y), float(origin.Y + size.y / z)) - margin;
+        return RectF(left, top, right - left, bottom - top);
     }
     // A click on a random item in sight with the select tool (Ctrl held: added to the selection);
     // whether anything is selected after.
@@ -529,7 +578,12 @@ protected:
             CItem* item = view->GetFirstSelectedItem();
             Tool(TOOL_TRANSFORM);
             const PointF from = On(item);
-            const PointF to(from.X + float(int(Rand(60)) - 30), from.Y + float(int(Rand(60)) - 30));
+            PointF to(from.X + float(int(Rand(60)) - 30), from.Y + float(int(Rand(60)) - 30));
+            if (zoomMode) {
+                // (dragged within the window: past its edge the drag would go on off the map shown)
+                to.X = std::clamp(to.X, shown.X, shown.X + shown.Width);
+                to.Y = std::clamp(to.Y, shown.Y, shown.Y + shown.Height);
+            }
             DragThrough({from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), to});
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "  drag (%.1f, %.1f) - (%.1f, %.1f)\n", from.X, from.Y, to.X, to.Y);
@@ -936,14 +990,173 @@ protected:
     }
     void CheckPicture(const std::string& step)
     {
+        if (zoomMode)
+            CheckScreen(step);
         const stale::Difference d = AgainstFullRender(true);
         EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
+    }
+    // The zoom mode's own draws, apart from the chain's: the chain's steps stay those of its seed.
+    unsigned ViewRand(unsigned range) { return range == 0 ? 0 : unsigned(viewRandom() % range); }
+    // A map point in the window, to put the pointer on.
+    PointF SomewhereShown()
+    {
+        const RectF shown = Shown();
+        return PointF(shown.X + float(ViewRand(1000)) / 1000 * shown.Width,
+                      shown.Y + float(ViewRand(1000)) / 1000 * shown.Height);
+    }
+    // A turn of the wheel over the map window, the keys given held.
+    void Wheel(PointF over, int notches, bool control, bool shift)
+    {
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.SetPosition(window->ScreenToClient(OnScreen(over)));
+        event.m_wheelRotation = 120 * notches;
+        event.m_wheelDelta = 120;
+        event.m_linesPerAction = 3;
+        event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        event.SetControlDown(control);
+        event.SetShiftDown(shift);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+        Settle(200);
+    }
+    // A scroll bar used: a line or a page either way, to an end, or its thumb dragged.
+    std::string ScrollBar()
+    {
+        const int orientation = ViewRand(2) == 0 ? wxHORIZONTAL : wxVERTICAL;
+        const std::string bar = orientation == wxHORIZONTAL ? "the horizontal scroll bar" : "the vertical scroll bar";
+        const int range = window->GetScrollRange(orientation) - window->GetScrollThumb(orientation);
+        const unsigned how = ViewRand(4);
+        const auto send = [&](wxEventType type, int position) {
+            wxScrollWinEvent event(type, position, orientation);
+            event.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(event);
+            Settle(100);
+        };
+        if (how == 0) {
+            const bool up = ViewRand(2) == 0;
+            const int lines = 1 + int(ViewRand(4));
+            for (int i = 0; i < lines; ++i)
+                send(up ? wxEVT_SCROLLWIN_LINEUP : wxEVT_SCROLLWIN_LINEDOWN, 0);
+            return bar + ": " + std::to_string(lines) + " lines " + (up ? "back" : "on");
+        }
+        if (how == 1) {
+            const bool up = ViewRand(2) == 0;
+            send(up ? wxEVT_SCROLLWIN_PAGEUP : wxEVT_SCROLLWIN_PAGEDOWN, 0);
+            return bar + ": a page " + (up ? "back" : "on");
+        }
+        if (how == 2) {
+            const bool top = ViewRand(2) == 0;
+            send(top ? wxEVT_SCROLLWIN_TOP : wxEVT_SCROLLWIN_BOTTOM, 0);
+            return bar + (top ? ": to its start" : ": to its end");
+        }
+        // the thumb dragged through two places to an odd one
+        const int to = range > 0 ? int(ViewRand(unsigned(range) + 1)) : 0;
+        const int from = window->GetScrollPos(orientation);
+        send(wxEVT_SCROLLWIN_THUMBTRACK, (from + to) / 2);
+        send(wxEVT_SCROLLWIN_THUMBTRACK, to);
+        send(wxEVT_SCROLLWIN_THUMBRELEASE, to);
+        return bar + "'s thumb dragged to " + std::to_string(to);
+    }
+    // The Zoom To dialog, and the wheel or a scroll bar, are asked for with these kinds.
+    static constexpr unsigned kZoomToKind = 2, kScrollKind = 9;
+    // The view zoomed or scrolled as a user does it: the View menu's zoom commands (or their
+    // keys), the Zoom To dialog, Ctrl and the wheel over the map, the wheel, the scroll bars.
+    // Zooms stay within 25 % and 400 %, where the window holds a few items and a line's length.
+    // What was done.
+    std::string MoveView(unsigned kind)
+    {
+        constexpr int kZoomIn = 8097, kZoomOut = 8098, kZoomToDialog = 8099, kActualPixels = 8100, kFit = 8101;
+        const double z = view->GetZoom();
+        const bool deeper = z < 3.99, wider = z > 0.251;
+        switch (kind) {
+        case 0:
+            Menu(deeper ? kZoomIn : kZoomOut);
+            return deeper ? "View > Zoom In" : "View > Zoom Out";
+        case 1:
+            Menu(wider ? kZoomOut : kZoomIn);
+            return wider ? "View > Zoom Out" : "View > Zoom In";
+        case 2: case 3: case 4: {
+            static const char* percents[] = {"25", "50", "150", "200", "400", "33", "67", "117", "37", "333", "85"};
+            const char* percent = percents[ViewRand(std::size(percents))];
+            DialogScript answer([&](wxDialog* dialog) {
+                auto* zoom = dynamic_cast<CZoomToDlg*>(dialog);
+                if (zoom == nullptr)
+                    return int(wxID_CANCEL);
+                zoom->GetCombo()->SetValue(percent);
+                return int(wxID_OK);
+            });
+            Menu(kZoomToDialog);
+            return std::string("View > Zoom to... ") + percent + " %";
+        }
+        case 5: {
+            // from the View menu, or with Ctrl and the keypad's 1 or 0 over the map window
+            const unsigned how = ViewRand(4);
+            const bool actual = how % 2 == 0;
+            if (how < 2) {
+                Menu(actual ? kActualPixels : kFit);
+            } else {
+                window->SetFocus();
+                for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+                    wxKeyEvent key(type);
+                    key.m_keyCode = actual ? WXK_NUMPAD1 : WXK_NUMPAD0;
+                    key.SetControlDown(true);
+                    key.SetEventObject(window);
+                    window->GetEventHandler()->ProcessEvent(key);
+                }
+                PumpFor(100);
+                Settle();
+            }
+            return std::string(how < 2 ? "View > " : "Ctrl and the keypad's ") + (actual ? "Actual Pixels" : "Fit To Screen") +
+                   (z == view->GetZoom() ? " (no change)" : "");
+        }
+        case 6: {
+            const PointF over = SomewhereShown();
+            const bool in = ViewRand(2) == 0 ? deeper : !wider;
+            Wheel(over, in ? 1 : -1, true, false);
+            return "Ctrl and the wheel " + std::string(in ? "in" : "out") + " over (" + std::to_string(int(over.X)) +
+                   ", " + std::to_string(int(over.Y)) + ")";
+        }
+        case 7: {
+            const int notches = (1 + int(ViewRand(5))) * (ViewRand(2) == 0 ? 1 : -1);
+            const bool sideways = ViewRand(3) == 0;
+            Wheel(SomewhereShown(), notches, sideways, sideways);
+            return std::string(sideways ? "Ctrl, Shift and " : "") + "the wheel by " + std::to_string(notches) + " notches";
+        }
+        default:
+            return ScrollBar();
+        }
+    }
+    // In zoom mode: the view moved as a user moves it, then the screen and the back buffer
+    // checked.
+    void MaybeMoveView(int step)
+    {
+        if (!zoomMode || (step >= 0 && ViewRand(3) != 0))
+            return;
+        // (before the first step: a zoom picked in the dialog, then the map scrolled)
+        const int moves = step < 0 ? 2 : 1 + int(ViewRand(3));
+        for (int i = 0; i < moves && !HasFatalFailure(); ++i) {
+            const std::string done =
+                MoveView(step >= 0 ? ViewRand(kScrollKind + 1) : i == 0 ? kZoomToKind : kScrollKind);
+            PumpFor(100);
+            Settle();
+            const std::string at = (step < 0 ? std::string("before the first step") : "after step " + std::to_string(step)) +
+                                   ": " + done;
+            if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
+                std::fprintf(stderr, "%s, now %.3f at (%d, %d)\n", at.c_str(), view->GetZoom(),
+                             window->GetScrollPos(wxHORIZONTAL), window->GetScrollPos(wxVERTICAL));
+            CheckPicture(at);
+        }
     }
 
     // The map saved, closed and opened again: the chain goes on with a history begun anew.
     void Reopen(const std::string& after)
     {
         ExpectReopenedAsItWas(after);
+        if (zoomMode) {
+            ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+            PumpFor(100);
+            Settle();
+        }
         history = {Now()};
         names = {"reopened"};
         undone.clear();
@@ -952,8 +1165,9 @@ protected:
         selectedKind = ITEM_NONE;
     }
     // The sample opened and the chain of the case's seed run on it (VLT_CHAIN_SEED and
-    // VLT_CHAIN_STEPS run another chain, VLT_CHAIN_LOG tells its steps); with reopenEvery, the
-    // map is also saved, closed and opened again after every that many steps and after the last.
+    // VLT_CHAIN_STEPS run another chain, VLT_CHAIN_ZOOM runs it with the view zoomed and
+    // scrolled, VLT_CHAIN_LOG tells its steps); with reopenEvery, the map is also saved, closed
+    // and opened again after every that many steps and after the last.
     void RunChain(int reopenEvery = 0)
     {
         const ChainCase& c = GetParam();
@@ -974,11 +1188,22 @@ protected:
         long steps = c.steps;
         if (wxGetEnv("VLT_CHAIN_STEPS", &seedText))
             seedText.ToLong(&steps);
+        zoomMode = c.zoomed || wxGetEnv("VLT_CHAIN_ZOOM", nullptr);
+        viewRandom.seed(unsigned(seed) ^ 0x9E3779B9u);
+        if (zoomMode) {
+            viewtest::FocusTopLevel(frame);
+            ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+            PumpFor(100);
+            Settle();
+            MaybeMoveView(-1);
+        }
         history = {Now()};
         names = {"opened"};
         undone.clear();
         undoneNames.clear();
         for (int step = 0; step < int(steps) && !HasFatalFailure(); ++step) {
+            if (step > 0)
+                MaybeMoveView(step - 1);
             if (reopenEvery > 0 && step > 0 && step % reopenEvery == 0) {
                 Reopen("step " + std::to_string(step - 1));
                 if (HasFatalFailure())
@@ -1141,6 +1366,8 @@ protected:
     // the selection of the panel edits of the newest step, while nothing else came after them
     std::vector<int> runIds;
     std::mt19937 random;
+    bool zoomMode = false;   // the view zoomed and scrolled between the steps
+    std::mt19937 viewRandom;
 };
 
 TEST_P(SampleEditChains, EveryStepUndoesAndRedoesToItsFiles)
@@ -1184,6 +1411,17 @@ const ChainCase kWideChains[] = {
     {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7801, 60, true},
 };
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWideChains, ::testing::ValuesIn(kWideChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// The chains with the view zoomed and scrolled as a user does it, before the first step and now
+// and then between steps (VLT_CHAIN_ZOOM puts any chain in this mode): after each move the screen
+// shows what the whole map drawn again shows, and the steps work on the part of the map in sight.
+const ChainCase kZoomedChains[] = {
+    {"City", "City - Harrowford.vltx", TOOL_CITY_WALL, 7701, 32, false, true},
+    {"Dungeon", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7701, 32, false, true},
+    {"Overland", "Overland - The Saltmere Isle.vltx", TOOL_RIVER, 7701, 32, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Zoomed, SampleEditChains, ::testing::ValuesIn(kZoomedChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 // The same chains, the map saved in both forms, closed and opened again after every tenth step

@@ -56,6 +56,20 @@ inline std::vector<std::uint32_t> Pixels(Gdiplus::Bitmap* bitmap, int* width = n
     return out;
 }
 
+// A picture read from the screen as pixels the view's pictures compare with (opaque ARGB).
+inline std::vector<std::uint32_t> Pixels(const wxImage& image)
+{
+    std::vector<std::uint32_t> out;
+    if (!image.IsOk())
+        return out;
+    const unsigned char* rgb = image.GetData();
+    out.reserve(size_t(image.GetWidth()) * size_t(image.GetHeight()));
+    for (size_t i = 0; i < size_t(image.GetWidth()) * size_t(image.GetHeight()); ++i)
+        out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
+                      rgb[3 * i + 2]);
+    return out;
+}
+
 // How two pictures of the map differ: the pixels whose channels differ by more than the
 // tolerance (anti-aliasing at a clip's edge), and the box that holds them.
 struct Difference {

@@ -41,15 +41,7 @@ protected:
     static void ExpectAlike(const wxImage& a, const wxImage& b, const std::string& what)
     {
         ASSERT_TRUE(a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize()) << what;
-        const auto pixels = [](const wxImage& image) {
-            std::vector<std::uint32_t> out;
-            const unsigned char* rgb = image.GetData();
-            for (long i = 0; i < long(image.GetWidth()) * image.GetHeight(); ++i)
-                out.push_back(0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 |
-                              rgb[3 * i + 2]);
-            return out;
-        };
-        const stale::Difference d = stale::CompareNear(pixels(a), pixels(b), a.GetWidth());
+        const stale::Difference d = stale::CompareNear(stale::Pixels(a), stale::Pixels(b), a.GetWidth());
         EXPECT_EQ(d.pixels, 0) << what << ": " << d.Text();
     }
     void PressAt(PointF map)
