@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <wx/wfstream.h>
 #include "AppTestSupport.h"
 #include "FileBytes.h"
+#include "ProgramCopy.h"
 
 extern char** environ;
 
@@ -158,16 +160,10 @@ struct ProgramRun
 // screen): unanswered.
 ProgramRun RunProgram(const std::string& data, const std::string& home, bool answerAtOnce = true)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v(*e);
-        if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0 && v.rfind("WX_VELTRANA_DATA_DIR=", 0) != 0)
-            env.push_back(v);
-    }
-    env.push_back("HOME=" + home);
-    env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
-    env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
-    env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+    std::vector<std::string> env = program_copy::PrivateHomeEnvironment(home);
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [](const std::string& v) { return v.rfind("WX_VELTRANA_DATA_DIR=", 0) == 0; }),
+              env.end());
     env.push_back("WX_VELTRANA_DATA_DIR=" + data);
     std::vector<char*> envp;
     for (std::string& e : env)

@@ -147,16 +147,7 @@ protected:
         wxFileName::Mkdir(m_home + "/run", 0700, wxPATH_MKDIR_FULL);
         m_maps = m_home + "/Maps";
         wxFileName::Mkdir(m_maps, 0700, wxPATH_MKDIR_FULL);
-        for (char** e = environ; *e; ++e) {
-            const std::string v(*e);
-            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
-                m_env.push_back(v);
-        }
-        const std::string home = m_home.ToStdString();
-        m_env.push_back("HOME=" + home);
-        m_env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
-        m_env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
-        m_env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+        m_env = program_copy::PrivateHomeEnvironment(m_home.ToStdString());
         ResetSettings();
     }
     void TearDown() override { wxFileName::Rmdir(m_home, wxPATH_RMDIR_RECURSIVE); }

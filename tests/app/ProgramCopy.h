@@ -31,6 +31,23 @@ inline bool WaitFor(double seconds, const std::function<bool()>& condition)
     }
 }
 
+// This process's environment with HOME and the XDG folders moved into home (its ".config",
+// ".local/share" and "run" folders): a copy started with it reads and writes only there.
+inline std::vector<std::string> PrivateHomeEnvironment(const std::string& home)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
+            env.push_back(v);
+    }
+    env.push_back("HOME=" + home);
+    env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+    env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+    return env;
+}
+
 // One started copy of the program. A copy still running when the object goes is killed and
 // reaped, so that no test leaves a process behind.
 class CProgramCopy

@@ -57,16 +57,7 @@ protected:
             ASSERT_TRUE(doc->OnSaveDocument(m_home + "/" + name));
             CloseAllDocuments();
         }
-        for (char** e = environ; *e; ++e) {
-            const std::string v(*e);
-            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
-                m_env.push_back(v);
-        }
-        const std::string home = m_home.ToStdString();
-        m_env.push_back("HOME=" + home);
-        m_env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
-        m_env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
-        m_env.push_back("XDG_RUNTIME_DIR=" + home + "/run");
+        m_env = program_copy::PrivateHomeEnvironment(m_home.ToStdString());
     }
     void TearDown() override { wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE); }
 

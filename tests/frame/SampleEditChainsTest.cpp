@@ -527,6 +527,26 @@ protected:
         const std::vector<int> ids = view->GetVectorSelectedIDs();
         return ids.size() == 1 ? view->GetFirstSelectedItem() : nullptr;
     }
+    // One item picked, and picked again with the points tool when its path has at least that many
+    // points; its points then, else none.
+    std::vector<PointF> PickedWithPointsTool(int least)
+    {
+        if (!PickSomething(false) || OneSelected() == nullptr)
+            return {};
+        CItem* item = OneSelected();
+        GraphicsPath* path = item->GetItemPath();
+        if (path == nullptr || path->GetPointCount() < least)
+            return {};
+        Tool(TOOL_POINTS_EDIT);
+        view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+        Tap(On(item));
+        if (!item->IsSelected())
+            return {};
+        path = item->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        return points;
+    }
     // One step of the chain, drawn from the seed; what it was (empty when nothing was done).
     std::string Edit(int what)
     {
@@ -606,20 +626,9 @@ protected:
             return "scaled by its corner handle";
         }
         case 8: {
-            if (!PickSomething(false) || OneSelected() == nullptr)
+            const std::vector<PointF> points = PickedWithPointsTool(3);
+            if (points.empty())
                 return "";
-            CItem* item = OneSelected();
-            GraphicsPath* path = item->GetItemPath();
-            if (path == nullptr || path->GetPointCount() < 3)
-                return "";
-            Tool(TOOL_POINTS_EDIT);
-            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
-            Tap(On(item));
-            if (!item->IsSelected())
-                return "";
-            path = item->GetItemPath();
-            std::vector<PointF> points(size_t(path->GetPointCount()));
-            path->GetPathPoints(points.data(), INT(points.size()));
             const PointF p = points[1 + Rand(unsigned(points.size() - 2))];
             if (!shown.Contains(p))
                 return "";
@@ -956,20 +965,9 @@ protected:
         }
         default: {
             // a node deleted, or one inserted between two, with the points tool
-            if (!PickSomething(false) || OneSelected() == nullptr)
+            const std::vector<PointF> points = PickedWithPointsTool(4);
+            if (points.empty())
                 return "";
-            CItem* item = OneSelected();
-            GraphicsPath* path = item->GetItemPath();
-            if (path == nullptr || path->GetPointCount() < 4)
-                return "";
-            Tool(TOOL_POINTS_EDIT);
-            view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
-            Tap(On(item));
-            if (!item->IsSelected())
-                return "";
-            path = item->GetItemPath();
-            std::vector<PointF> points(size_t(path->GetPointCount()));
-            path->GetPathPoints(points.data(), INT(points.size()));
             if (Rand(2) == 0) {
                 const PointF p = points[1 + Rand(unsigned(points.size() - 2))];
                 if (!shown.Contains(p))
