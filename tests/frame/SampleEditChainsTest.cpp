@@ -1613,6 +1613,77 @@ TEST_F(SampleEditing, ARiverHiddenByItsEyeShowsAsAFullReRender)
     }
 }
 
+// The island picked on the map and hidden by the eye of its row in the layers window, its rivers
+// with it: after the click, its undo and its redo the window shows what a full re-render shows
+// (the coast cut again where the rivers run into it).
+TEST_F(SampleEditing, TheIslandHiddenByItsEyeShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CLandmassItem* island = nullptr;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        if (!land->lists[ITEM_RIVER].empty())
+            island = land;
+    ASSERT_NE(island, nullptr) << "the sample's rivers";
+    Tool(TOOL_SELECT);
+    Tap(PointF(624, 598.5));
+    ASSERT_TRUE(island->IsSelected()) << "the island picked";
+    const wxTreeItemId row = SelectedRow();
+    ASSERT_TRUE(row.IsOk()) << "its row selected";
+    PastTheDoubleClickTime();
+    ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    PastTheDoubleClickTime();
+    window->SetFocus();
+    Settle(100);
+    ASSERT_FALSE(island->GetVisibility()) << "the eye hid nothing";
+    ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change Landmass");
+    Check("the island hidden by its eye");
+    Step(kUndo);
+    Check("the hiding undone");
+    Step(kRedo);
+    Check("the hiding redone");
+}
+
+// The Rivers branch of the island hidden by its eye in the layers window, all its rivers at once:
+// the coast they ran into is cut for them no more. After the click, its undo and its redo the
+// window shows what a full re-render shows.
+TEST_F(SampleEditing, TheRiversBranchHiddenByItsEyeShowsAsAFullReRender)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    CItem* first = nullptr;
+    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+        if (!land->lists[ITEM_RIVER].empty())
+            first = land->lists[ITEM_RIVER].front();
+    ASSERT_NE(first, nullptr) << "the sample's rivers";
+    Tool(TOOL_SELECT);
+    GraphicsPath* path = first->GetItemPath();
+    std::vector<PointF> nodes(size_t(path->GetPointCount()));
+    path->GetPathPoints(nodes.data(), INT(nodes.size()));
+    for (size_t k = 0; k < nodes.size() && !first->IsSelected(); k += 3)
+        Tap(nodes[k]);
+    ASSERT_TRUE(first->IsSelected()) << "a river picked";
+    const wxTreeItemId row = SelectedRow();
+    ASSERT_TRUE(row.IsOk()) << "its row selected";
+    const wxTreeItemId branch = Tree()->GetItemParent(row);
+    ASSERT_TRUE(branch.IsOk());
+    PastTheDoubleClickTime();
+    ClickTreeAt(OnPartOfRow(branch, wxTREE_HITTEST_ONITEMSTATEICON), false);
+    PastTheDoubleClickTime();
+    window->SetFocus();
+    Settle(100);
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_RIVER)
+            ASSERT_FALSE(item->GetVisibility()) << "river " << item->GetItemID() << " still shown";
+    Check("the Rivers branch hidden by its eye");
+    Step(kUndo);
+    Check("the hiding undone");
+    Step(kRedo);
+    Check("the hiding redone");
+}
+
 // A river drawn on a sample to end on the coast, its water run on past its end into the coast
 // (beyond the river's bounds) and the coast cut open there: alone, or joined (Merge) onto the end
 // of a river drawn just before. After the drawing, its undo and its redo the window shows what a

@@ -869,6 +869,9 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
         for (CItem* item : lists[ITEM_RIVER])
             if (auto* river = dynamic_cast<CRiverItem*>(item); river != nullptr && river->BuiltForAnotherWidth(this))
                 stepids::Add(ids, river->GetItemID());
+    // a landmass shown or hidden takes its rivers with it: the coast they cut is drawn again
+    if (action == UNDO_ACTION_VISIBILITY_CHANGE && target == UNDO_TARGET_LANDMASS && !lists[ITEM_RIVER].empty())
+        riverNamed = true;
     CParentItem::ReRenderAll(rect, ids, action, target);
     if (!riverNamed)
         return;
