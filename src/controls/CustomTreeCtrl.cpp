@@ -658,10 +658,13 @@ void CCustomTreeCtrl::OnLMouseUp(wxMouseEvent& event)
 {
     const wxTreeItemId pressed = m_pressedSelected;
     m_pressedSelected.Unset();
-    if (m_consumedLeftDown) {
+    // The toolkit's tree starts a drag on the moves alone, whoever took the press; the release
+    // of a drag always reaches it, to let go of the mouse and drop.
+    if (m_consumedLeftDown && !m_dragging) {
         m_consumedLeftDown = false;
         return;
     }
+    m_consumedLeftDown = false;
     event.Skip();
     // A press on a row of a multiple selection waits for its release, so that the whole
     // selection can be dragged; released without a drag, on that row, it picks the row alone,

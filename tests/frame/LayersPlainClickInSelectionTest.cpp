@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <wx/uiaction.h>
 #include "LayersRows.h"
 #include "ScreenStaleSupport.h"
 #include "controls/CustomTreeCtrl.h"
@@ -83,6 +84,29 @@ TEST_F(LayersPlainClickInSelection, ADragFromASelectedRowMovesTheWholeSelection)
     EXPECT_EQ(order.front(), third->GetItemID()) << "the dragged walls go behind the third";
     EXPECT_EQ(OnMap(), moved);
     EXPECT_EQ(InTree(), moved);
+}
+
+// A drag that starts with a press the tree takes for itself (Ctrl held: it toggles the row) still
+// ends on its release: the tree lets go of the mouse and takes clicks again, not holding the
+// capture until another window takes it from it.
+TEST_F(LayersPlainClickInSelection, ADragFromACtrlPressEndsOnItsRelease)
+{
+    DrawWalls();
+    if (HasFatalFailure())
+        return;
+    ClickRow(walls[0]);
+    ASSERT_EQ(OnMap(), Ids({walls[0]}));
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_CONTROL);
+    DragRow(walls[1], walls[2]);
+    sim.KeyUp(WXK_CONTROL);
+    Settle();
+    EXPECT_FALSE(Tree()->HasCapture()) << "the tree still holds the mouse after the release";
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    EXPECT_FALSE(Tree()->IsItemDragging());
+    ClickRow(walls[2]);
+    EXPECT_EQ(InTree(), Ids({walls[2]}));
+    EXPECT_EQ(OnMap(), Ids({walls[2]}));
 }
 
 } // namespace layersplainclick
