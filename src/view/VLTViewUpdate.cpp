@@ -48,6 +48,15 @@ void CVLTView::RefreshMultiSelectionBox()
     if (!IsMultiSelection())
         return;
     const RectF bounds = GetSelectionRect(false);
+    // The box shown may stand elsewhere (one kept from an earlier selection, or turned): the
+    // window is painted again where it stood and where it goes, its handles with it.
+    if (m_selectionBox.IsValid()) {
+        const RectF shown = m_selectionBox.GetBounds(m_dSelectionAngle);
+        if (!shown.Equals(bounds) || m_dSelectionAngle != 0.0) {
+            AddToDirtyRegion(GrowByUpdateMargin(shown));
+            AddToDirtyRegion(GrowByUpdateMargin(bounds));
+        }
+    }
     m_selectionBox.Set(bounds, bounds, 0.0, Gdiplus::PointF(1.0f, 1.0f), 0.0);
     m_dSelectionAngle = 0.0;
 }

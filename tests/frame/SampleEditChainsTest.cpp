@@ -1965,3 +1965,34 @@ TEST_F(SampleEditing, RiverNodeMovedNearTheCoastShowsAsAFullReRender)
     ASSERT_EQ(doc->GetUndoString(), "Undo Move Points River");
     Check("node moved");
 }
+
+// Two roads of the city grouped and that group picked (its box round it), then two other roads
+// picked, the second with Ctrl, and grouped, then a colour picked in the panel, at 67 %: the box
+// goes round the new group, and the window shows no box where it stood before.
+class MovedGroupBox : public SampleEditChains
+{};
+
+TEST_F(MovedGroupBox, MovedByAColourItLeavesNoMarkBehind)
+{
+    OpenSampleAsMain("City - Harrowford.vltx");
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), 0.67);
+    view->SetScrollPosition(wxPoint(0, 0));
+    Settle();
+    Tool(TOOL_SELECT);
+    Tap(PointF(640, 785));
+    Tap(PointF(640, 265), true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "two roads picked";
+    Step(kGroup);
+    Tap(PointF(640, 785));
+    ASSERT_TRUE(view->IsGroupSelected()) << "the group picked";
+    Tap(PointF(460, 700));
+    Tap(PointF(470, 320), true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "two other roads picked";
+    Step(kGroup);
+    ASSERT_TRUE(view->IsGroupSelected()) << "the new group selected";
+    CheckScreen("grouped");
+    ASSERT_FALSE(PickColour().empty()) << "a colour button in the panel";
+    CheckScreen("a colour picked");
+}
