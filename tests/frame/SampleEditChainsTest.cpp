@@ -1674,9 +1674,11 @@ TEST_F(SampleEditing, TheRiversBranchHiddenByItsEyeShowsAsAFullReRender)
     PastTheDoubleClickTime();
     window->SetFocus();
     Settle(100);
-    for (CItem* item : AllItems())
-        if (item->GetItemType() == ITEM_RIVER)
+    for (CItem* item : AllItems()) {
+        if (item->GetItemType() == ITEM_RIVER) {
             ASSERT_FALSE(item->GetVisibility()) << "river " << item->GetItemID() << " still shown";
+        }
+    }
     Check("the Rivers branch hidden by its eye");
     Step(kUndo);
     Check("the hiding undone");
