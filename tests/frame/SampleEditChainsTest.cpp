@@ -116,6 +116,25 @@ protected:
         }
         Settle(200);
     }
+    // The eye of a row of the layers window clicked, the map window given the keys again.
+    void ClickEyeOf(wxTreeItemId row)
+    {
+        PastTheDoubleClickTime();
+        ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
+        PastTheDoubleClickTime();
+        window->SetFocus();
+        Settle(100);
+    }
+    // A line picked with a click on one of its nodes (every third, until one takes it, where no
+    // label or feature lies over it).
+    void TapNodesUntilPicked(CItem* line)
+    {
+        GraphicsPath* path = line->GetItemPath();
+        std::vector<PointF> nodes(size_t(path->GetPointCount()));
+        path->GetPathPoints(nodes.data(), INT(nodes.size()));
+        for (size_t k = 0; k < nodes.size() && !line->IsSelected(); k += 3)
+            Tap(nodes[k]);
+    }
     // The one row the layers window shows selected (the row of the item picked on the map).
     wxTreeItemId SelectedRow()
     {
@@ -803,11 +822,7 @@ protected:
             if (!row.IsOk())
                 return Log("no row");
             done = "\"" + std::string(tree->GetItemText(row).utf8_str()) + "\" " + done;
-            PastTheDoubleClickTime();
-            ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
-            PastTheDoubleClickTime();
-            window->SetFocus();
-            Settle(100);
+            ClickEyeOf(row);
             return done;
         }
         case 22:
@@ -1589,20 +1604,11 @@ TEST_F(SampleEditing, ARiverHiddenByItsEyeShowsAsAFullReRender)
         const std::string name = "river " + std::to_string(id);
         ASSERT_NE(river(id), nullptr) << name;
         Tool(TOOL_SELECT);
-        // a click on a node of the river where no label or feature lies over it
-        GraphicsPath* path = river(id)->GetItemPath();
-        std::vector<PointF> nodes(size_t(path->GetPointCount()));
-        path->GetPathPoints(nodes.data(), INT(nodes.size()));
-        for (size_t k = 0; k < nodes.size() && !river(id)->IsSelected(); k += 3)
-            Tap(nodes[k]);
+        TapNodesUntilPicked(river(id));
         ASSERT_TRUE(river(id)->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << name << " picked";
         const wxTreeItemId row = SelectedRow();
         ASSERT_TRUE(row.IsOk()) << name << ": its row selected";
-        PastTheDoubleClickTime();
-        ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
-        PastTheDoubleClickTime();
-        window->SetFocus();
-        Settle(100);
+        ClickEyeOf(row);
         ASSERT_FALSE(river(id)->GetVisibility()) << name << ": the eye hid nothing";
         ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change River") << name;
         Check(name + " hidden by its eye");
@@ -1631,11 +1637,7 @@ TEST_F(SampleEditing, TheIslandHiddenByItsEyeShowsAsAFullReRender)
     ASSERT_TRUE(island->IsSelected()) << "the island picked";
     const wxTreeItemId row = SelectedRow();
     ASSERT_TRUE(row.IsOk()) << "its row selected";
-    PastTheDoubleClickTime();
-    ClickTreeAt(OnPartOfRow(row, wxTREE_HITTEST_ONITEMSTATEICON), false);
-    PastTheDoubleClickTime();
-    window->SetFocus();
-    Settle(100);
+    ClickEyeOf(row);
     ASSERT_FALSE(island->GetVisibility()) << "the eye hid nothing";
     ASSERT_EQ(doc->GetUndoString(), "Undo Visibility Change Landmass");
     Check("the island hidden by its eye");
@@ -1659,21 +1661,13 @@ TEST_F(SampleEditing, TheRiversBranchHiddenByItsEyeShowsAsAFullReRender)
             first = land->lists[ITEM_RIVER].front();
     ASSERT_NE(first, nullptr) << "the sample's rivers";
     Tool(TOOL_SELECT);
-    GraphicsPath* path = first->GetItemPath();
-    std::vector<PointF> nodes(size_t(path->GetPointCount()));
-    path->GetPathPoints(nodes.data(), INT(nodes.size()));
-    for (size_t k = 0; k < nodes.size() && !first->IsSelected(); k += 3)
-        Tap(nodes[k]);
+    TapNodesUntilPicked(first);
     ASSERT_TRUE(first->IsSelected()) << "a river picked";
     const wxTreeItemId row = SelectedRow();
     ASSERT_TRUE(row.IsOk()) << "its row selected";
     const wxTreeItemId branch = Tree()->GetItemParent(row);
     ASSERT_TRUE(branch.IsOk());
-    PastTheDoubleClickTime();
-    ClickTreeAt(OnPartOfRow(branch, wxTREE_HITTEST_ONITEMSTATEICON), false);
-    PastTheDoubleClickTime();
-    window->SetFocus();
-    Settle(100);
+    ClickEyeOf(branch);
     for (CItem* item : AllItems()) {
         if (item->GetItemType() == ITEM_RIVER) {
             ASSERT_FALSE(item->GetVisibility()) << "river " << item->GetItemID() << " still shown";
