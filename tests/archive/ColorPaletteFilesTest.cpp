@@ -144,15 +144,17 @@ TEST_F(PaletteFilesTest, AnnouncedCountsAreClaimsBoundedByTheElementsPresent)
     ArchiveWriteText(File("g.vtcps"), "not xml at all");
     ArchiveWriteText(File("h.vtcps"), "<?xml version=\"1.0\"?><VLT>");
     Load();
-    ASSERT_EQ(names.size(), cases.size() + 2);
+    // the files that are no palette archive at all are told by name and left out
+    ASSERT_EQ(names.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Values(palettes[i]), cases[i].read) << cases[i].file;
-    EXPECT_TRUE(palettes[6].empty());
-    EXPECT_TRUE(palettes[7].empty());
+    ASSERT_EQ(m_services.messages.size(), 2u);
+    EXPECT_NE(m_services.messages[0].find("g.vtcps"), wxString::npos) << m_services.messages[0];
+    EXPECT_NE(m_services.messages[1].find("h.vtcps"), wxString::npos) << m_services.messages[1];
 
     // what was read is written back unchanged
     ASSERT_TRUE(SaveColorPaletteFile("b", palettes[1]));
-    EXPECT_EQ(Values(ReadColorPaletteFile(wxString::FromUTF8(File("b.vtcps")))),
+    EXPECT_EQ(Values(ReadColorPaletteFile(wxString::FromUTF8(File("b.vtcps"))).value_or(PaletteColors {})),
               (std::vector<Gdiplus::ARGB> {0xFF00FF00, 0x80FFFFFF}));
 }
 

@@ -4,7 +4,8 @@
 // holding an accepted image, hidden folders skipped).
 #include <wx/ffile.h>
 #include <wx/image.h>
-#include "FrameTestSupport.h"
+#include "FrameDriving.h"
+#include "FileBytes.h"
 #include "archive/files/XMLArchive.h"
 #include "windows/PreviewImageList.h"
 
@@ -81,6 +82,41 @@ TEST_F(FrameFixture, PaletteCountIsBoundedByTheColoursPresent)
     EXPECT_TRUE(colors[1].empty());
     ASSERT_EQ(colors[2].size(), 2u) << "stops at the first missing colour";
     EXPECT_EQ(colors[2][1].GetValue(), 0xFF00FF00u);
+}
+
+// A palette file that cannot be read is told as a palette, naming the file: no map was being
+// opened. It is left out of the palettes, so that the palette dialog, which writes every palette
+// when it closes, does not write an empty one over it; the sound palettes load as ever.
+TEST_F(FrameFixture, DamagedPaletteFilesAreToldAsPalettesAndLeftOnTheDisc)
+{
+    const wxString folder = GetVLTFolder(VLT_FOLDER_COLOR_PALETTES);
+    MakeFolder(folder);
+    WritePalette(folder + "Sound.vtcps", 1, {0xFF102030});
+    const std::vector<std::pair<wxString, std::string>> damaged {
+        {"Cut.vtcps", "<?xml version=\"1.0\"?>\n<VLT version=\"0.27\">\n<Size>2</Size>\n<Col"},
+        {"Garbage.vtcps", "garbage\x01\x02"},
+        {"Empty.vtcps", ""},
+        {"Drawing.vtcps", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
+    };
+    for (const auto& [name, bytes] : damaged)
+        WriteBytes(std::string((folder + name).utf8_str()), bytes);
+
+    DialogScript script([](wxDialog*) { return int(wxID_OK); });
+    CMainFrameWx frame;
+    frame.LoadColorPalettes();
+
+    ASSERT_EQ(script.messages.size(), damaged.size());
+    for (const auto& [name, bytes] : damaged) {
+        const auto told = std::find_if(script.messages.begin(), script.messages.end(),
+                                       [&](const wxString& m) { return m.Contains(folder + name); });
+        ASSERT_NE(told, script.messages.end()) << name << " is not named";
+        EXPECT_TRUE(told->Contains("palette")) << *told;
+        EXPECT_FALSE(told->Contains("map")) << *told;
+        EXPECT_FALSE(told->Contains("not opened")) << *told;
+        EXPECT_EQ(ReadBytes(std::string((folder + name).utf8_str())), bytes) << name;
+    }
+    EXPECT_EQ(frame.GetPaletteNames(), (std::vector<wxString> {"Sound"}));
+    EXPECT_EQ(frame.GetPaletteColors().size(), 1u);
 }
 
 TEST_F(FrameFixture, MissingPaletteFolderLeavesNoPalettes)

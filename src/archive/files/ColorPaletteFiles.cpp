@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -60,10 +61,13 @@ bool SaveColorPaletteFile(const wxString& name, const PaletteColors& colors)
     return archive.Close();
 }
 
-PaletteColors ReadColorPaletteFile(const wxString& path)
+std::optional<PaletteColors> ReadColorPaletteFile(const wxString& path)
 {
     PaletteColors colors;
-    CXMLArchive archive(path, VLT_FILE_XML, false);
+    CXMLArchive archive(path, {wxString::Format(_("The colour palette file \"%s\" could not be read."), path),
+                               _("The palette is left out, and the file is left as it is.")});
+    if (!archive.IsOk())
+        return std::nullopt;
     wxString size;
     archive.LoadAttribute(XMLAttributeVLT::Size, size, 0);
     const int count = LeadingCount(size);
@@ -102,8 +106,13 @@ void LoadColorPaletteFiles(std::vector<PaletteColors>& palettes, std::vector<wxS
         // only a regular file is read (a link to a folder or a pipe is passed over)
         if (!wxFileExists(path))
             continue;
+        // one that cannot be read is left out: the palette dialog writes every palette it holds,
+        // and an empty one would take the place of what is left in the file
+        std::optional<PaletteColors> colors = ReadColorPaletteFile(path);
+        if (!colors)
+            continue;
         names.push_back(ColorPaletteNameFromPath(path));
-        palettes.push_back(ReadColorPaletteFile(path));
+        palettes.push_back(std::move(*colors));
     }
 }
 

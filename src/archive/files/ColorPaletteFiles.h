@@ -3,6 +3,7 @@
 // palette and ".vtcps". A file holds "Size" (the colour count) and one "Color" per colour (the
 // 32-bit ARGB value) under the archive's root. No window is involved: the main frame reads the
 // folder at start-up and the colour palette dialog writes and deletes the files.
+#include <optional>
 #include <vector>
 #include <wx/string.h>
 #include "gdiplus/GdiplusTypes.h"
@@ -19,10 +20,12 @@ wxString ColorPaletteNameFromPath(const wxString& path);
 bool SaveColorPaletteFile(const wxString& name, const PaletteColors& colors);
 
 // The colours of one palette file. The count the file announces is only a claim: reading ends
-// at the last element present, so a short, damaged or non-XML file gives what it holds.
-PaletteColors ReadColorPaletteFile(const wxString& path);
+// at the last element present, so a short or damaged list gives what it holds. A file that is
+// not the archive's XML (cut off, not XML, another document) gives none: the user is told, naming
+// the file.
+std::optional<PaletteColors> ReadColorPaletteFile(const wxString& path);
 
-// Every palette file of the folder, "My Palette.vtcps" first and the rest by full path in code
+// Every readable palette file of the folder, "My Palette.vtcps" first and the rest by full path in code
 // point order; hidden files and folders are left out (a symbolic link counts as a file when it
 // reaches one), and any extension is read.
 void LoadColorPaletteFiles(std::vector<PaletteColors>& palettes, std::vector<wxString>& names);

@@ -32,28 +32,6 @@ namespace {
 // The root element of every file the archive writes.
 constexpr const char* kRootElement = "VLT";
 
-// A reason why a file's data cannot be read, and what the user can do about it.
-wxString Damaged(const wxString& reason)
-{
-    return reason + wxS(" ") +
-           _("It was not opened, and the file is left as it is. If you keep an earlier copy of it (a backup, or "
-             "the copy on another disc), open that one.");
-}
-
-// Why the XML text of a file could not be read, in the user's words (the library's own error
-// names mean nothing to the user).
-wxString XmlParseFailure(tinyxml2::XMLError error, int line)
-{
-    if (error == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
-        return Damaged(_("The file is empty."));
-    if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
-        error == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
-        return _("The file could not be read from the disc.");
-    return Damaged(wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no "
-                                      "well-formed XML from line %d on."),
-                                    line));
-}
-
 constexpr int SpecMajor = 0;
 constexpr int SpecMinor = 27;
 constexpr char Magic[6] = { 'V', 'L', 'T', 'B', 'I', 'N' };
@@ -346,6 +324,40 @@ VLTFileType GetVLTFileType(const wxString& path)
 
 // ---------------------------------------------------------------------------- life cycle
 
+// A reason why a file's data cannot be read, and what the user can do about it.
+wxString CXMLArchive::Damaged(const wxString& reason) const
+{
+    if (m_dataFile)
+        return m_dataFile->outcome.empty() ? reason : reason + wxS(" ") + m_dataFile->outcome;
+    return reason + wxS(" ") +
+           _("It was not opened, and the file is left as it is. If you keep an earlier copy of it (a backup, or "
+             "the copy on another disc), open that one.");
+}
+
+// Why the XML text of a file could not be read, in the user's words (the library's own error
+// names mean nothing to the user).
+wxString CXMLArchive::XmlParseFailure(int error, int line) const
+{
+    if (error == tinyxml2::XML_ERROR_EMPTY_DOCUMENT)
+        return Damaged(_("The file is empty."));
+    if (error == tinyxml2::XML_ERROR_FILE_READ_ERROR || error == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
+        error == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
+        return _("The file could not be read from the disc.");
+    if (m_dataFile)
+        return Damaged(wxString::Format(_("The file is damaged or cut off: its text is no well-formed XML from "
+                                          "line %d on."),
+                                        line));
+    return Damaged(wxString::Format(_("The file is not a map, or it is damaged or cut off: its text is no "
+                                      "well-formed XML from line %d on."),
+                                    line));
+}
+
+CXMLArchive::CXMLArchive(const wxString& path, const DataFileWords& words)
+    : m_path(path), m_dataFile(std::make_unique<DataFileWords>(words))
+{
+    OpenLoading(VLT_FILE_XML);
+}
+
 CXMLArchive::CXMLArchive(const wxString& path, VLTFileType type, bool storing)
     : m_path(path), m_storing(storing)
 {
@@ -510,8 +522,10 @@ void CXMLArchive::OpenLoading(VLTFileType type)
                                         (head[0] == 0 && head[1] == '<' && head[2] == 0 && head[3] == '?'));
     if (bom || wide) {
         std::fclose(file);
-        Fail(_("The file is written in UTF-16, as some text editors save text; maps are read in UTF-8 only. Save "
-               "the file in UTF-8 in the editor and open it again."));
+        Fail(m_dataFile ? Damaged(_("The file is written in UTF-16, as some text editors save text; the program "
+                                    "reads UTF-8 only."))
+                        : _("The file is written in UTF-16, as some text editors save text; maps are read in UTF-8 "
+                            "only. Save the file in UTF-8 in the editor and open it again."));
         return;
     }
     const tinyxml2::XMLError parsed = m_doc->LoadFile(file);
@@ -533,19 +547,27 @@ void CXMLArchive::OpenLoading(VLTFileType type)
         ArchiveBytes bytes;
         if (ArchiveReadFile(native, bytes, error) &&
             !IsUtf8(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
-            Fail(wxString::Format(_("The file is written in the encoding \"%s\", as some text editors save text; "
-                                    "maps are read in UTF-8 only. Save the file in UTF-8 in the editor and open "
-                                    "it again."),
-                                  wxString::FromUTF8(encoding)));
+            Fail(m_dataFile ? Damaged(wxString::Format(_("The file is written in the encoding \"%s\", as some "
+                                                         "text editors save text; the program reads UTF-8 only."),
+                                                       wxString::FromUTF8(encoding)))
+                            : wxString::Format(_("The file is written in the encoding \"%s\", as some text editors "
+                                                 "save text; maps are read in UTF-8 only. Save the file in UTF-8 in "
+                                                 "the editor and open it again."),
+                                               wxString::FromUTF8(encoding)));
             return;
         }
     }
     // Every file this archive writes has its root; another XML document (a drawing, a page)
     // named like a map would otherwise read as a map of defaults.
     if (std::strcmp(root->Name(), kRootElement) != 0) {
-        Fail(wxString::Format(_("The file is not a map: it is an XML document of another kind (its first element "
-                                "is \"%s\")."),
-                              wxString::FromUTF8(root->Name())));
+        if (m_dataFile)
+            Fail(Damaged(wxString::Format(_("The file is an XML document of another kind (its first element is "
+                                            "\"%s\")."),
+                                          wxString::FromUTF8(root->Name()))));
+        else
+            Fail(wxString::Format(_("The file is not a map: it is an XML document of another kind (its first "
+                                    "element is \"%s\")."),
+                                  wxString::FromUTF8(root->Name())));
         return;
     }
     // "major<separator>minor": a decimal integer, one character after any white space, and a
@@ -634,7 +656,8 @@ void CXMLArchive::Fail(const wxString& reason)
     m_rcur = m_rend;
     if (!m_storing && !m_memory && !m_reported) {
         m_reported = true;
-        wxString message = wxString::Format(_("The file \"%s\" could not be read."), m_path);
+        wxString message =
+            m_dataFile ? m_dataFile->heading : wxString::Format(_("The file \"%s\" could not be read."), m_path);
         if (!reason.empty())
             message << wxS("\n\n") << reason;
         AppServices().ShowMessage(message);

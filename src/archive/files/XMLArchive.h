@@ -227,6 +227,15 @@ public:
     // A file archive. Storing: binary when the extension is exactly "vlt", XML otherwise.
     // Loading: binary when type is VLT_FILE_BINARY, XML otherwise.
     CXMLArchive(const wxString& path, VLTFileType type, bool storing);
+    // A loading archive over one of the program's own data files in the XML form (a palette, a
+    // preset, a feature list): its failure is told in the given words instead of a map's.
+    // heading names the file ("The palette file ... could not be read."); outcome says what the
+    // program does without it and ends each damaged-file reason.
+    struct DataFileWords {
+        wxString heading;
+        wxString outcome;
+    };
+    CXMLArchive(const wxString& path, const DataFileWords& words);
     // A memory archive over the caller's buffer. Storing overwrites the buffer from its start and
     // grows it as needed; a shorter snapshot leaves the older tail in place (the buffer's size is
     // final once the archive is closed or destroyed). Loading reads from its start.
@@ -491,6 +500,10 @@ private:
     void OpenLoading(VLTFileType type);
     bool WriteXmlFile();
     bool CommitBinaryFile();
+    // Why the data cannot be read, followed by what the user can do (a map's words, or the data
+    // file's outcome).
+    wxString Damaged(const wxString& reason) const;
+    wxString XmlParseFailure(int error, int line) const;   // error: the XML library's code
     // Records the first failure; a loading file archive shows it to the user at once.
     void Fail(const wxString& reason = wxString());
     // writtenInPlace: the target itself was truncated and written, so it may now be incomplete
@@ -541,6 +554,7 @@ private:
     bool m_reported = false;
     wxString m_failure;
     wxString m_advice;
+    std::unique_ptr<DataFileWords> m_dataFile;   // loading one of the program's data files
     bool m_writeFailed = false;   // the failure was the file's, not the stored data's
     // Storing into a file (or a part of a run stored into one): paths are checked, and the items
     // being stored are noted by object group depth.
