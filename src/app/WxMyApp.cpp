@@ -87,13 +87,19 @@ public:
     {
         if (!g_terminateRequested)
             return;
-        g_terminateRequested = 0;
         // A dialog waiting for an answer (the startup dialog, a question) would keep the program
         // running: each is cancelled first.
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
                 dialog->EndModal(wxID_CANCEL);
         CancelNativeModalDialogs();
+        // While the main frame is still being made (a message about a data file read on the
+        // way), the request stays: each later message is cancelled too, and the frame is closed
+        // once its start-up is through.
+        const CMainFrameWx* frame = GetAppMainFrame();
+        if (frame == nullptr || !frame->IsStartupFinished())
+            return;
+        g_terminateRequested = 0;
         // The end cannot wait for an answer about unsaved maps: the close is forced, and the
         // frame keeps their auto-saves for the next start.
         if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
@@ -266,8 +272,11 @@ bool CWxMyApp::OnInit()
     }
 
     // A request to end that arrives while the windows are still being made is kept and carried
-    // out once the main loop runs.
+    // out once the main frame's start-up is through; the watch runs from here, so that a message
+    // shown meanwhile does not hold the request up.
     std::signal(SIGTERM, OnTerminateSignal);
+    m_terminateWatch = std::make_unique<CTerminateWatch>();
+    m_terminateWatch->Start(250);
 
     // 5. the hand-over server, on a Unix socket in the user's private folder
     const wxString service = GetCrossProcessService();
@@ -326,8 +335,6 @@ bool CWxMyApp::OnInit()
         m_mainFrame->SetShowStartup(true);
     else
         m_mainFrame->SetDoubleClickOpen(true);
-    m_terminateWatch = std::make_unique<CTerminateWatch>();
-    m_terminateWatch->Start(250);
     // the frame shows itself and recovers or opens maps when its start-up event arrives
     return true;
 }

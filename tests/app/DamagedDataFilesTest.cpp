@@ -157,8 +157,9 @@ struct ProgramRun
 // The program on the data folder with the given HOME and the sample maps, ended as the system ends
 // it (a terminate signal) once it has served its socket for a while. Its message boxes are
 // answered with Enter about every second, or only once it is asked to end (a user away from the
-// screen): unanswered.
-ProgramRun RunProgram(const std::string& data, const std::string& home, bool answerAtOnce = true)
+// screen), or never (a session ending with the user gone).
+ProgramRun RunProgram(const std::string& data, const std::string& home, bool answerAtOnce = true,
+                      bool answerOnceAsked = true)
 {
     std::vector<std::string> env = program_copy::PrivateHomeEnvironment(home);
     env.erase(std::remove_if(env.begin(), env.end(),
@@ -210,7 +211,7 @@ ProgramRun RunProgram(const std::string& data, const std::string& home, bool ans
     }
     if (!gone)
         kill(child, SIGTERM);
-    answering = true;
+    answering = answerOnceAsked;
     run.ended = gone;
     for (int i = 0; i < 300 && !run.ended; ++i) {
         run.ended = waitpid(child, &run.status, WNOHANG) == child;
@@ -301,6 +302,27 @@ TEST(DamagedDataFiles, UnreadableArtOfAnOpeningMapIsToldWithoutTheMapHalfRead)
     WriteBytes(data + "/Features/Colour Drawings/Trees and Forests/Broadleaf Tree.svg", std::string());
 
     const ProgramRun run = RunProgram(data, home, false);
+    ASSERT_TRUE(run.started) << run.output;
+    ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+        << (WIFSIGNALED(run.status) ? "ended by signal " + std::to_string(WTERMSIG(run.status)) : "exit status") << "\n"
+        << run.output;
+    fs::remove_all(folder);
+}
+
+// A palette that cannot be read is told while the main frame is still being made. A session that
+// ends then (a logout with the user away) must end the program, though no one answers the box.
+TEST(DamagedDataFiles, TheEndAskedForWhileAStartUpMessageWaitsEndsTheProgram)
+{
+    const std::string folder = std::string(TestHome().fn_str()) + "/told-at-start";
+    const std::string data = folder + "/data", home = folder + "/home";
+    fs::remove_all(folder);
+    fs::create_directories(home + "/run");
+    fs::permissions(home + "/run", fs::perms::owner_all);
+    fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+    WriteBytes(data + "/ColorPalettes/City.vtcps", "garbage");
+
+    const ProgramRun run = RunProgram(data, home, false, false);
     ASSERT_TRUE(run.started) << run.output;
     ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)

@@ -227,7 +227,12 @@ TEST_F(PresetFolderTest, UnreadablePresetKeepsItsNamesAndDefaults)
     EXPECT_EQ(preset.GetItemType(), ITEM_LANDMASS);
     EXPECT_EQ(preset.GetPresetName(), "Broken");
     EXPECT_TRUE(preset.m_landmass == CLandmassProperties());
-    EXPECT_EQ(services.messages.size(), 1u) << "the archive tells the user";
+    ASSERT_EQ(services.messages.size(), 1u) << "the archive tells the user";
+    // as a preset, naming its file: no map was being opened
+    const wxString& told = services.messages[0];
+    EXPECT_TRUE(told.Contains("preset file \"" + wxString::FromUTF8(file) + "\"")) << told;
+    EXPECT_FALSE(told.Contains("map")) << told;
+    EXPECT_FALSE(told.Contains("not opened")) << told;
 }
 
 TEST(Preset, NewPresetHasNoRecord)

@@ -65,7 +65,8 @@ void CPreset::LoadPreset(const wxString& filePath, const wxString& themeName, co
 
 void CPreset::SerializeXML(const wxString& path)
 {
-    CXMLArchive ar(path, VLT_FILE_XML, false);
+    CXMLArchive ar(path, {wxString::Format(_("The preset file \"%s\" could not be read."), path),
+                          _("The settings it could not give keep their defaults, and the file is left as it is.")});
     VisitKindRecord(*this, m_itemType, [&](CItemProperties& record) { record.Serialize(ar); });
     ar.Close();
 }
