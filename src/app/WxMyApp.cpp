@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/docmdi.h>
 #include <wx/docview.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -194,12 +195,48 @@ wxString CWxMyApp::CutDataPath(const wxString& userData)
     return at == wxNOT_FOUND ? userData : userData.Mid(static_cast<size_t>(at));
 }
 
+namespace {
+// The configuration is outside input: a line with no name before its "=" (a hand edit's
+// leftover) holds no setting, and the toolkit's reader asserts on it. Such lines are taken out
+// of the file before it is read; every other line stays as it is. A file that cannot be
+// rewritten is left to the reader.
+void PassOverNamelessSettings(const wxString& path)
+{
+    const std::string native(path.fn_str());
+    ArchiveBytes bytes;
+    std::string error;
+    if (!wxFileName::FileExists(path) || !ArchiveReadFile(native, bytes, error))
+        return;
+    const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string kept;
+    kept.reserve(text.size());
+    bool dropped = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::size_t first = text.find_first_not_of(" \t", at);
+        if (first < end && text[first] == '=')
+            dropped = true;
+        else
+            kept.append(text, at, end - at);
+        at = end;
+    }
+    if (!dropped)
+        return;
+    CArchiveFileWriter writer;
+    if (writer.Open(native) && writer.Write(kept.data(), kept.size()))
+        writer.Commit();
+}
+} // namespace
+
 void CWxMyApp::UseXdgConfiguration()
 {
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
     if (!wxFileName::DirExists(folder))
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    // the file the toolkit's configuration object is made on when first asked for
+    PassOverNamelessSettings(wxFileConfig::GetLocalFileName(wxTheApp->GetAppName()));
 }
 
 bool CWxMyApp::CheckResourcesFolder(const wxString& resources)

@@ -330,3 +330,32 @@ TEST(DamagedDataFiles, TheEndAskedForWhileAStartUpMessageWaitsEndsTheProgram)
         << run.output;
     fs::remove_all(folder);
 }
+
+// A configuration line with no name ("=", as a hand edit leaves one) is passed over without the
+// toolkit's assertion; the settings around it are read and kept.
+TEST(DamagedDataFiles, AConfigurationLineWithoutANameIsPassedOver)
+{
+    const std::string folder = std::string(TestHome().fn_str()) + "/nameless-setting";
+    const std::string data = folder + "/data", home = folder + "/home";
+    fs::remove_all(folder);
+    fs::create_directories(home + "/.config");
+    fs::create_directories(home + "/run");
+    fs::permissions(home + "/run", fs::perms::owner_all);
+    fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+    std::string configuration = kConfiguration;
+    const std::string depth = "Undo Redo Depth=50\n";
+    configuration.replace(configuration.find(depth), depth.size(), "=\n  = stray\nUndo Redo Depth=37\n");
+    WriteBytes(home + "/.config/Veltrana.conf", configuration);
+
+    const ProgramRun run = RunProgram(data, home);
+    ASSERT_TRUE(run.started) << run.output;
+    ASSERT_TRUE(run.ended) << run.output;
+    for (const char* said : {"assert", "CRITICAL", "-WARNING"})
+        EXPECT_EQ(run.output.find(said), std::string::npos) << run.output;
+    wxFileInputStream in(wxString::FromUTF8(home + "/.config/Veltrana.conf"));
+    ASSERT_TRUE(in.IsOk());
+    wxFileConfig stored(in);
+    EXPECT_EQ(stored.Read("/Settings/Undo Redo Depth", -1L), 37) << ReadBytes(home + "/.config/Veltrana.conf");
+    EXPECT_EQ(stored.Read("/Settings/Auto Save Time", -1L), 4);
+    fs::remove_all(folder);
+}
