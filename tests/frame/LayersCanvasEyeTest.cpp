@@ -5,6 +5,7 @@
 #include <vector>
 #include <wx/filename.h>
 #include <wx/uiaction.h>
+#include "DocumentBytes.h"
 #include "LayersAgainstMap.h"
 #include "items/core/Item.h"
 #include "items/core/parent/ParentItem.h"
@@ -297,3 +298,68 @@ TEST_F(LayersWindowKeys, TheEditKeysOverTheLayersWindowActOnTheMapsSelectionOrDo
 }
 
 } // namespace
+
+// The whole map hidden by the Canvas eye, then Edit > Undo and Edit > Redo: after each step the
+// view shows what drawing the whole map again shows, the undo gives back the picture and the
+// bytes of the map as opened, the redo those of the hidden map, and so does the hidden map saved
+// and opened again.
+TEST_F(LayersCanvasEye, TheWholeMapHiddenThenUndoneAndRedoneShowsAndHoldsWhatEachStepMade)
+{
+    for (const char* map :
+         {"Overland - The Saltmere Isle.vltx", "Dungeon - The Drowned Crypt.vltx", "City - Harrowford.vltx"}) {
+        SCOPED_TRACE(map);
+        OpenMap(map);
+        if (HasFatalFailure())
+            return;
+        Tree()->ExpandAll();
+        Settle();
+        int width = 0;
+        // what the view shows once the paints pending have run, nothing drawn again
+        const auto shownNow = [&] {
+            window->Update();
+            Settle();
+            SettleShoreline();
+            window->Update();
+            Settle();
+            return stale::Pixels(view->GetViewBitmap(), &width);
+        };
+        const auto expectSame = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                                    const char* what) {
+            const stale::Difference d = stale::Compare(a, b, width, 0);
+            EXPECT_EQ(d.pixels, 0) << what << ": " << d.Text();
+        };
+        const auto expectAsReRendered = [&](const char* step) {
+            const stale::Difference d = AgainstFullRender();
+            EXPECT_EQ(d.pixels, 0) << step << ", against a full re-render: " << d.Text();
+        };
+        const std::vector<std::uint32_t> opened = shownNow();
+        const std::vector<std::uint8_t> openedBytes = FileFormBytes(doc->DocVarsGetPointer());
+
+        ClickEye(Canvas());
+        ASSERT_EQ(Tree()->GetItemState(Canvas()), 0);
+        const std::vector<std::uint32_t> hidden = shownNow();
+        const std::vector<std::uint8_t> hiddenBytes = FileFormBytes(doc->DocVarsGetPointer());
+        EXPECT_NE(hiddenBytes, openedBytes) << "the eye changed nothing the map holds";
+        expectAsReRendered("the Canvas eye closed");
+
+        Menu(8023);
+        expectSame(shownNow(), opened, "the undo against the map as opened");
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == openedBytes) << "the undo's bytes";
+        expectAsReRendered("undone");
+        EXPECT_EQ(Differences(), "") << "undone\n" << Dump();
+
+        Menu(8024);
+        expectSame(shownNow(), hidden, "the redo against the hidden map");
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == hiddenBytes) << "the redo's bytes";
+        expectAsReRendered("redone");
+        EXPECT_EQ(Differences(), "") << "redone\n" << Dump();
+
+        SaveAndReopen();
+        if (HasFatalFailure())
+            return;
+        expectSame(shownNow(), hidden, "the hidden map saved and opened again");
+        EXPECT_TRUE(FileFormBytes(doc->DocVarsGetPointer()) == hiddenBytes) << "the reopened map's bytes";
+        wxDocManager::GetDocumentManager()->CloseDocuments(true);
+        Settle();
+    }
+}

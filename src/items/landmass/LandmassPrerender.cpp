@@ -869,8 +869,10 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
         for (CItem* item : lists[ITEM_RIVER])
             if (auto* river = dynamic_cast<CRiverItem*>(item); river != nullptr && river->BuiltForAnotherWidth(this))
                 stepids::Add(ids, river->GetItemID());
-    // a landmass shown or hidden takes its rivers with it: the coast they cut is drawn again
-    if (action == UNDO_ACTION_VISIBILITY_CHANGE && target == UNDO_TARGET_LANDMASS && !lists[ITEM_RIVER].empty())
+    // a landmass shown or hidden, alone or with the whole map (the Canvas eye), takes its rivers
+    // with it: the coast they cut is drawn again
+    if (action == UNDO_ACTION_VISIBILITY_CHANGE && (target == UNDO_TARGET_LANDMASS || target == UNDO_TARGET_MAP) &&
+        !lists[ITEM_RIVER].empty())
         riverNamed = true;
     CParentItem::ReRenderAll(rect, ids, action, target);
     if (!riverNamed)
