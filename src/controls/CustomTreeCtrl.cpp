@@ -17,6 +17,7 @@ wxBEGIN_EVENT_TABLE(CCustomTreeCtrl, wxTreeCheckCtrl)
     EVT_MOTION(CCustomTreeCtrl::OnMouseMove)
     EVT_ENTER_WINDOW(CCustomTreeCtrl::OnEnterWindow)
     EVT_LEAVE_WINDOW(CCustomTreeCtrl::OnLeaveWindow)
+    EVT_MOUSE_CAPTURE_LOST(CCustomTreeCtrl::OnMouseCaptureLost)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -943,6 +944,32 @@ void CCustomTreeCtrl::OnLeaveWindow(wxMouseEvent& event)
 {
     StopAutoScroll();
     event.Skip();
+}
+
+void CCustomTreeCtrl::OnMouseCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // Another window took the mouse in the middle of a row drag (a dialog opening over it): the
+    // drag ends as cancelled, rows and selection as they were, so that no later release or click
+    // drops the rows. The toolkit's tree keeps its drag under way otherwise.
+    StopAutoScroll();
+    m_pressedSelected.Unset();
+    m_consumedLeftDown = false;
+    if (m_isDragging) {
+        if (m_dropTarget != nullptr)
+            DrawDropEffect(m_dropTarget);   // takes the drop mark away
+        m_dropTarget = nullptr;
+        m_isDragging = false;
+        SetCursor(m_oldCursor);
+        if (m_oldSelection != nullptr) {
+            const wxTreeItemId hidden(m_oldSelection);
+            m_oldSelection = nullptr;
+            SelectItem(hidden);
+        }
+    }
+    m_dragCount = 0;
+    m_dragging = false;
+    m_dragList.clear();
+    Refresh();
 }
 
 void CCustomTreeCtrl::OnDeleteItem(wxTreeEvent& event)

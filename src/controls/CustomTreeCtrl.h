@@ -171,6 +171,7 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnEnterWindow(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnDeleteItem(wxTreeEvent& event);
 
     bool HasChildren(const wxTreeItemId& item) const;
