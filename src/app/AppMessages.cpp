@@ -1,6 +1,8 @@
 #include "app/AppMessages.h"
 
 #include <utility>
+#include <vector>
+#include <wx/weakref.h>
 #include <wx/msgdlg.h>
 #include <wx/app.h>
 #include <wx/progdlg.h>
@@ -16,8 +18,19 @@
 
 int ShowAppMessage(const wxString& message, long style)
 {
+    // A window kept on top of all others (the splash screen while the main frame is made) would
+    // hide the message and its buttons: it steps aside until the message is answered.
+    std::vector<wxWeakRef<wxWindow>> aside;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown() && window->HasFlag(wxSTAY_ON_TOP)) {
+            aside.emplace_back(window);
+            window->Hide();
+        }
     wxMessageDialog dialog(nullptr, message, "Veltrana", style);
     const int answer = dialog.ShowModal();
+    for (const wxWeakRef<wxWindow>& window : aside)
+        if (window)
+            window->Show();
     switch (answer) {
     case wxID_YES: return wxYES;
     case wxID_NO: return wxNO;

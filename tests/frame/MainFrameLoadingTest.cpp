@@ -119,6 +119,30 @@ TEST_F(FrameFixture, DamagedPaletteFilesAreToldAsPalettesAndLeftOnTheDisc)
     EXPECT_EQ(frame.GetPaletteColors().size(), 1u);
 }
 
+// A message of the start-up (a palette that cannot be read) is not hidden under the splash
+// screen, which stays on top of every window while the frame is made: the user reads the message
+// and reaches its button.
+TEST_F(FrameFixture, AMessageAtStartUpIsNotCoveredByTheSplash)
+{
+    const wxString folder = GetVLTFolder(VLT_FOLDER_COLOR_PALETTES);
+    MakeFolder(folder);
+    WriteBytes(folder + "Broken.vtcps", std::string("garbage"));
+    std::vector<wxString> covering;
+    DialogScript script([&](wxDialog* dialog) {
+        if (dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr)
+            for (wxWindow* window : wxTopLevelWindows)
+                if (window != dialog && window->IsShown() && window->HasFlag(wxSTAY_ON_TOP))
+                    covering.push_back(window->GetClassInfo()->GetClassName());
+        return int(wxID_OK);
+    });
+    auto* frame = new CMainFrameWx();
+    frame->Create(nullptr, nullptr, wxID_ANY, "Veltrana");
+    m_frames.push_back(frame);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].Contains("Broken.vtcps")) << script.messages[0];
+    EXPECT_TRUE(covering.empty()) << "the message opened under " << covering.front();
+}
+
 TEST_F(FrameFixture, MissingPaletteFolderLeavesNoPalettes)
 {
     CMainFrameWx frame;
