@@ -285,6 +285,26 @@ TEST(FeatureCatalogue, ListFilesMatchTheNamePatternInPathOrder)
     EXPECT_TRUE(LoadFeatureListFiles(wxString::FromUTF8(dir.Dir()) + "/absent/").empty());
 }
 
+// A feature list file that cannot be read is told as a feature list, naming it (no map was being
+// opened); the feature panel keeps what was read, the list manager leaves it out.
+TEST(FeatureCatalogue, AnUnreadableListFileIsToldAsAFeatureList)
+{
+    ArchiveTempDir dir;
+    ArchiveWriteText(dir.Path("Broken.vtfls"), "garbage");
+    for (const bool skipRefused : {false, true}) {
+        ArchiveRecordingServices services;
+        const std::vector<CFeatureList> lists =
+            LoadFeatureListFiles(wxString::FromUTF8(dir.Dir()) + "/", "*.vtfls", skipRefused);
+        EXPECT_EQ(lists.size(), skipRefused ? 0u : 1u);
+        ASSERT_EQ(services.messages.size(), 1u);
+        const wxString& told = services.messages[0];
+        EXPECT_TRUE(told.Contains("feature list file \"" + wxString::FromUTF8(dir.Path("Broken.vtfls")) + "\""))
+            << told;
+        EXPECT_FALSE(told.Contains("map")) << told;
+        EXPECT_FALSE(told.Contains("not opened")) << told;
+    }
+}
+
 TEST(FeatureSets, SetsAndCategoriesByCharacterCodeWithHiddenAndFilesLeftOut)
 {
     ArchiveTempDir dir;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include "archive/art/ArtFolders.h"
 #include "archive/files/XMLArchive.h"
 #include "items/art/TileImageList.h"
@@ -190,7 +191,10 @@ std::vector<CFeatureList> LoadFeatureListFiles(const wxString& folder, const wxS
     std::sort(paths.begin(), paths.end(), [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
     for (const wxString& path : paths) {
         CFeatureList list;
-        CXMLArchive archive(path, VLT_FILE_XML, false);
+        CXMLArchive archive(path, {wxString::Format(_("The feature list file \"%s\" could not be read."), path),
+                                   skipRefused ? _("The list is left out, and the file is left as it is.")
+                                               : _("The list holds what could be read of it, and the file is left "
+                                                   "as it is.")});
         list.Serialize(archive);
         if (!archive.Close() && skipRefused)
             continue;
