@@ -1120,6 +1120,7 @@ private:
     Gdiplus::PointF m_updatePoint{-1.0f, -1.0f};
     Gdiplus::RectF m_pendingChangeRect;
     Gdiplus::RectF m_rcEditBounds;
+    bool m_bPointsDragMoved = false;   // a step of the points drag under way changed something
     CBoundingMagic m_selectionBox;
     double m_dSelectionAngle = 0.0;
     bool m_bRotateHandleHot = false;

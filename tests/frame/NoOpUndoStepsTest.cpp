@@ -550,3 +550,42 @@ TEST_F(NoOpUndoSteps, PastedPropertiesThatChangeNothingAreNoStep)
     Menu(8023);
     EXPECT_TRUE(Bytes() == withLine) << "one Undo after the pastes does not take the room away";
 }
+
+// A river of the island picked with the points tool and locked in place with Edit > Lock In
+// Place, then one of its nodes dragged: the locked river keeps its nodes, and the drag is no step
+// (Undo still names the lock, and takes it back). Let go, the same drag moves the node and is a
+// Move Points step.
+TEST_F(NoOpUndoSteps, APointsDragOnALockedRiverIsNoStep)
+{
+    OpenSample("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    BecomeMainFrame(frame);
+    frame->ToolSelection(TOOL_POINTS_EDIT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    CPointEditToolSettings& points = view->GetAppData()->m_pointEditSettings;
+    points.NodeAction = POINT_ACTION_SEL_NODE;
+    Click(PointF(1000, 460));
+    CItem* river = view->GetFirstSelectedItem();
+    ASSERT_TRUE(river != nullptr && river->GetItemType() == ITEM_RIVER) << "no river picked";
+    Menu(8063);
+    ASSERT_TRUE(view->GetFirstSelectedItem()->GetLockStatus()) << "Lock In Place locked nothing";
+    ASSERT_EQ(Entry(8023).label, "Undo Lock River");
+    const std::vector<std::uint8_t> locked = Bytes();
+    points.NodeAction = POINT_ACTION_MOVE_NODE;
+    Drag(PointF(1040, 500), PointF(1049, 507));
+    EXPECT_TRUE(Bytes() == locked) << "the locked river's node moved";
+    EXPECT_EQ(Entry(8023).label, "Undo Lock River");
+    Menu(8023);
+    // (an undo gives back the map as new items: the river is picked again)
+    points.NodeAction = POINT_ACTION_SEL_NODE;
+    Click(PointF(1000, 460));
+    river = view->GetFirstSelectedItem();
+    ASSERT_TRUE(river != nullptr && river->GetItemType() == ITEM_RIVER) << "the river picked again";
+    ASSERT_FALSE(river->GetLockStatus()) << "one Undo takes the lock back";
+    const std::vector<std::uint8_t> free = Bytes();
+    points.NodeAction = POINT_ACTION_MOVE_NODE;
+    Drag(PointF(1040, 500), PointF(1049, 507));
+    EXPECT_FALSE(Bytes() == free) << "the river's node did not move";
+    EXPECT_EQ(Entry(8023).label, "Undo Move Points River");
+}

@@ -141,6 +141,7 @@ bool CVLTView::ProcessPointsEditDrag(PointF p, bool continuing)
             break;
         }
     }
+    m_bPointsDragMoved = (continuing && m_bPointsDragMoved) || changed;
     if (changed)
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
     return changed;
@@ -224,7 +225,12 @@ void CVLTView::ProcessPointEditLUp(PointF p)
             if (finished) {
                 AddToDirtyRegion(m_rcEditBounds);
                 const RectF rect = GetDirtyBounds();
-                if (m_pDoc != nullptr)
+                // A drag none of whose steps moved anything (the item is locked, or the press
+                // took no node) records no step when the map is as it was: an undo step that
+                // changes nothing would make the next undo seem to do nothing.
+                const bool same = !m_bPointsDragMoved && m_pDoc != nullptr &&
+                                  m_pDoc->GetUpdateMgr()->HoldsCurrent(m_pDocVars);
+                if (m_pDoc != nullptr && !same)
                     m_pDoc->DocVarsUpdate(kind, UNDO_ACTION_MOVE_POINTS, rect, GetVectorSelectedIDs());
                 if (shoreline)
                     ReCalculateShoreline(rect);
