@@ -1996,6 +1996,41 @@ TEST_F(SampleEditing, AMissingArtBoxScaledByItsCornerShowsTheSameAfterAReopen)
     }
 }
 
+
+// The sample's legend moved with the transform tool over the sea, onto the island and partly off
+// the map's edge, each time the map saved in both forms and opened again: the window shows what a
+// full re-render shows before the save, and the reopened map shows what the map showed.
+TEST_F(SampleEditing, AMovedLegendShowsTheSameAfterAReopen)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const auto legend = [this]() -> CItem* {
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_LEGEND)
+                return item;
+        return nullptr;
+    };
+    const PointF moves[] = {{46, -37}, {301, -263}, {-57, 41}, {13, 7}};
+    for (const PointF by : moves) {
+        const std::string step = "the legend dragged by (" + std::to_string(int(by.X)) + ", " + std::to_string(int(by.Y)) + ")";
+        SCOPED_TRACE(step);
+        CItem* item = legend();
+        ASSERT_NE(item, nullptr) << "the sample's legend";
+        Tool(TOOL_SELECT);
+        Tap(On(item));
+        ASSERT_TRUE(item->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << "the legend picked";
+        Tool(TOOL_TRANSFORM);
+        const PointF from = On(item);
+        DragThrough({from, PointF(from.X + by.X / 2, from.Y + by.Y / 2), PointF(from.X + by.X, from.Y + by.Y)});
+        ASSERT_NE(doc->GetUndoString().Find("Legend"), wxNOT_FOUND) << doc->GetUndoString().utf8_str();
+        Check(step);
+        ExpectReopenedAsItWas(step);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 } // namespace
 
 // A middle node of the island's river that runs out past the coast moved with the points tool:
