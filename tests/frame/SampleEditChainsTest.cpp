@@ -35,6 +35,8 @@
 #include "dialogs/edit/ZoomToDlg.h"
 #include "geometry/BoundingMagic.h"
 #include "geometry/Utilities.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImageList.h"
 #include "items/overland/RiverItem.h"
 #include "panels/AllPropPanels.h"
 #include "panels/annotation/FeaturePropPanel.h"
@@ -1938,6 +1940,95 @@ TEST_F(SampleEditing, LabelDraggedOffTheIslandShowsAsAFullReRender)
         ++dragged;
     }
     EXPECT_GT(dragged, 0) << "labels with room for them on the sea";
+}
+
+
+// A feature whose artwork is missing, scaled by its corner handle twice (out, then back in by a
+// few pixels: the second factor is no short binary fraction, so the new scale sits a rounding away
+// from a whole box): the map saved in both forms and opened again shows the red box it showed.
+TEST_F(SampleEditing, AMissingArtBoxScaledByItsCornerShowsTheSameAfterAReopen)
+{
+    OpenSampleAsMain("City - Harrowford.vltx");
+    if (HasFatalFailure())
+        return;
+    // (the sample's artwork sets are not installed here)
+    const auto Found = [](CFeatureItem* f) {
+        CTileImage* image = nullptr;
+        const CFeatureListEntry& art = f->properties.m_image;
+        return f->GetImageList() != nullptr &&
+               f->GetImageList()->LoadTileImage(art.fileName, art.category, art.artSet, &image) && image != nullptr;
+    };
+    // the corners of the sample's stand-ins of scale 1, each scaled once
+    std::vector<PointF> corners;
+    for (CItem* item : AllItems())
+        if (auto* f = dynamic_cast<CFeatureItem*>(item); f != nullptr && !Found(f) &&
+            f->GetFeatureType() == FEATURE_TYPE_SINGLE && f->properties.m_scale == 1.0 && f->GetRotationAngle() == 0.0 &&
+            f->GetBounds(false).X > 100 && f->GetBounds(false).Y > 100)
+            corners.push_back(f->position);
+    // (each drag scales the box twice, by half its length at a time: out by 6 then by 8 more
+    // pixels leaves a box of 77.99... pixels, out by 8 then 20 one of 92.00..., out by 4 then in by
+    // 6 one of 61.99...)
+    const int drags[][2] = {{6, 8}, {8, 20}, {4, -6}};
+    ASSERT_GE(corners.size(), std::size(drags)) << "missing-art features of scale 1 on the sample";
+    for (size_t k = 0; k < std::size(drags); ++k) {
+        const int* pair = drags[k];
+        SCOPED_TRACE("dragged by " + std::to_string(pair[0]) + ", then by " + std::to_string(pair[1]));
+        // (each reopen gives the map new items: the feature is the one at the same corner)
+        CFeatureItem* feature = nullptr;
+        for (CItem* item : AllItems())
+            if (auto* f = dynamic_cast<CFeatureItem*>(item); f != nullptr && f->position.X == corners[k].X &&
+                f->position.Y == corners[k].Y)
+                feature = f;
+        ASSERT_NE(feature, nullptr);
+        Tool(TOOL_SELECT);
+        Tap(On(feature));
+        ASSERT_TRUE(feature->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << "the feature picked";
+        Tool(TOOL_TRANSFORM);
+        for (int i = 0; i < 2; ++i) {
+            const float d = float(pair[i]);
+            const PointF from = feature->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, 0.0);
+            DragThrough({from, PointF(from.X + d / 2, from.Y + d / 4), PointF(from.X + d, from.Y + d / 2)});
+            ASSERT_EQ(doc->GetUndoString(), "Undo Scale Feature");
+        }
+        ExpectReopenedAsItWas("the corner drags");
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+
+// The sample's legend moved with the transform tool over the sea, onto the island and partly off
+// the map's edge, each time the map saved in both forms and opened again: the window shows what a
+// full re-render shows before the save, and the reopened map shows what the map showed.
+TEST_F(SampleEditing, AMovedLegendShowsTheSameAfterAReopen)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    const auto legend = [this]() -> CItem* {
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_LEGEND)
+                return item;
+        return nullptr;
+    };
+    const PointF moves[] = {{46, -37}, {301, -263}, {-57, 41}, {13, 7}};
+    for (const PointF by : moves) {
+        const std::string step = "the legend dragged by (" + std::to_string(int(by.X)) + ", " + std::to_string(int(by.Y)) + ")";
+        SCOPED_TRACE(step);
+        CItem* item = legend();
+        ASSERT_NE(item, nullptr) << "the sample's legend";
+        Tool(TOOL_SELECT);
+        Tap(On(item));
+        ASSERT_TRUE(item->IsSelected() && view->GetVectorSelectedIDs().size() == 1) << "the legend picked";
+        Tool(TOOL_TRANSFORM);
+        const PointF from = On(item);
+        DragThrough({from, PointF(from.X + by.X / 2, from.Y + by.Y / 2), PointF(from.X + by.X, from.Y + by.Y)});
+        ASSERT_NE(doc->GetUndoString().Find("Legend"), wxNOT_FOUND) << doc->GetUndoString().utf8_str();
+        Check(step);
+        ExpectReopenedAsItWas(step);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace

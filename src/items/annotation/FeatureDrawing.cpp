@@ -165,8 +165,8 @@ void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)
         // its cached bitmap shows in the window; the feature under the mouse shows nothing.
         if (!prerender && renderBitmap == nullptr)
             return;
-        auto missing = MissingArt(std::trunc(dimensions.X * scale), std::trunc(dimensions.Y * scale),
-                                  appData.m_previewQuality, true);
+        auto missing = MissingArt(std::trunc(ScaledSide(dimensions.X, scale)),
+                                  std::trunc(ScaledSide(dimensions.Y, scale)), appData.m_previewQuality, true);
         if (!missing)
             return;
         if (prerender) {

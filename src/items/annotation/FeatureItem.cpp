@@ -201,8 +201,9 @@ RectF CFeatureItem::GetBounds(bool unrotated)
     const double scale = properties.m_scale;
     const float shadow = properties.m_stroke.GetShow() ? static_cast<float>(properties.m_stroke.GetSize()) : 0.0f;
     if (featureType == FEATURE_TYPE_SINGLE) {
-        RectF box(std::floor(position.X), std::floor(position.Y), static_cast<REAL>(std::ceil(dimensions.X * scale)),
-                  static_cast<REAL>(std::ceil(dimensions.Y * scale)));
+        RectF box(std::floor(position.X), std::floor(position.Y),
+                  static_cast<REAL>(std::ceil(ScaledSide(dimensions.X, scale))),
+                  static_cast<REAL>(std::ceil(ScaledSide(dimensions.Y, scale))));
         box.Inflate(shadow, shadow);
         return box;
     }

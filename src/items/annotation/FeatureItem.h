@@ -117,6 +117,10 @@ public:
     // The image's size in pixels, or the stand-in square when the image is null or has no pixels.
     static Gdiplus::PointF ArtworkSize(CTileImage* image);
     Gdiplus::PointF GetSize() const { return dimensions; }
+    // A side of the single kind's box in pixels (its size times the scale), taken at single
+    // precision before it is cut or raised to whole pixels: a scale read back from a map's text
+    // form differs from the one saved in its last digits, which must not move the box by a pixel.
+    static double ScaledSide(double side, double scale) { return static_cast<float>(side * scale); }
     Gdiplus::PointF GetPosition() const { return position; }
 
     // Combined members: appends a position, an angle (degrees) and a copy of the record.
