@@ -3,6 +3,7 @@
 // turn of the wheel, typing over a field's text key by key, and leaving a field by clicking into
 // another one.
 #include <dlfcn.h>
+#include <vector>
 #include <wx/app.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -51,6 +52,40 @@ inline bool WheelClick(bool down)
     fake(display, button, 1, 0);
     fake(display, button, 0, 0);
     flush(display);
+    return true;
+}
+
+// Pointer moves and left clicks sent to the X server one after another without letting the
+// program handle any of them in between (the toolkit's simulator waits for each), as a user's
+// input waits while a busy program is still handling what came before. The program takes them
+// all at its next turn of the event loop. False when the extension cannot be reached.
+struct Gesture {
+    bool move;     // a move to the screen point, else a left click where the pointer is
+    wxPoint at;
+};
+inline bool SendTogether(const std::vector<Gesture>& gestures)
+{
+    using OpenDisplay = void* (*)(const char*);
+    using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using Sync = int (*)(void*, int);
+    static auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    static auto button = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    static auto motion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    static void* display = open != nullptr ? open(nullptr) : nullptr;
+    if (button == nullptr || motion == nullptr || sync == nullptr || display == nullptr)
+        return false;
+    for (const Gesture& g : gestures) {
+        if (g.move) {
+            motion(display, -1, g.at.x, g.at.y, 0);
+        } else {
+            button(display, 1, 1, 0);
+            button(display, 1, 0, 0);
+        }
+        // each reaches the server (and the program's queue) before the next is made
+        sync(display, 0);
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/sizer.h>
+#include "controls/PendingEvents.h"
 #include "frame/SettingsChangeEvent.h"
 #include "toolbars/ChoiceFocus.h"
 #include "toolbars/FeatureToolbar.h"
@@ -123,15 +124,6 @@ const BarFactory kFactories[CToolOptionsWndWx::kBarCount] = {
     MakeBar<CBridgeToolbar>,
 };
 
-// Whether events wait in the handler's queue (the toolkit asserts when an empty one is run).
-struct PendingQueue : wxEvtHandler {
-    static bool Holds(const wxEvtHandler* handler)
-    {
-        const wxList* queue = handler->*(&PendingQueue::m_pendingEvents);
-        return queue != nullptr && !queue->IsEmpty();
-    }
-};
-
 // The events queued on the window and on every window inside it, the innermost first (a panel's
 // report goes to the window around it).
 void ProcessPendingWithin(wxWindow* window)
@@ -139,7 +131,7 @@ void ProcessPendingWithin(wxWindow* window)
     for (wxWindow* child : window->GetChildren())
         ProcessPendingWithin(child);
     wxEvtHandler* handler = window->GetEventHandler();
-    if (PendingQueue::Holds(handler))
+    if (PendingEvents::Any(handler))
         handler->ProcessPendingEvents();
 }
 

@@ -51,10 +51,19 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
                 m_pView->UpdateDrawingMark();
         };
     };
-    Bind(wxEVT_LEFT_DOWN, forward(&CVLTView::OnLButtonDown));
+    // A press first takes a tool chosen before it whose choice still waits in the frame's queue
+    // (a busy program takes a click on the tools palette and the clicks after it together).
+    auto forwardPress = [this, forward](void (CVLTView::*handler)(wxMouseEvent&)) {
+        return [this, inner = forward(handler)](wxMouseEvent& event) {
+            if (m_pView != nullptr)
+                m_pView->TakeWaitingToolChoice();
+            inner(event);
+        };
+    };
+    Bind(wxEVT_LEFT_DOWN, forwardPress(&CVLTView::OnLButtonDown));
     Bind(wxEVT_LEFT_UP, forward(&CVLTView::OnLButtonUp));
-    Bind(wxEVT_LEFT_DCLICK, forward(&CVLTView::OnLButtonDblClk));
-    Bind(wxEVT_RIGHT_DOWN, forward(&CVLTView::OnRButtonDown));
+    Bind(wxEVT_LEFT_DCLICK, forwardPress(&CVLTView::OnLButtonDblClk));
+    Bind(wxEVT_RIGHT_DOWN, forwardPress(&CVLTView::OnRButtonDown));
     Bind(wxEVT_RIGHT_UP, forward(&CVLTView::OnRButtonUp));
     Bind(wxEVT_MOTION, forward(&CVLTView::OnMouseMove));
     Bind(wxEVT_LEAVE_WINDOW, forward(&CVLTView::OnMouseLeave));
@@ -83,7 +92,12 @@ CMapWindow::CMapWindow(CVLTView* view, wxWindow* parent, unsigned int scrollSpee
                 m_pView->UpdateDrawingMark();
         };
     };
-    Bind(wxEVT_KEY_DOWN, forwardKey(&CVLTView::OnKeyDown));
+    // as a press does (a tool's key and the keys or clicks after it)
+    Bind(wxEVT_KEY_DOWN, [this, inner = forwardKey(&CVLTView::OnKeyDown)](wxKeyEvent& event) {
+        if (m_pView != nullptr)
+            m_pView->TakeWaitingToolChoice();
+        inner(event);
+    });
     Bind(wxEVT_KEY_UP, forwardKey(&CVLTView::OnKeyUp));
     Bind(wxEVT_CHAR, forwardKey(&CVLTView::OnChar));
 }

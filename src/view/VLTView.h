@@ -784,6 +784,9 @@ public:
     bool FinishDrawingInProgress();
     // Retitles the tab when the drawing started or ended since the title was last set.
     void UpdateDrawingMark();
+    // A tool chosen before this press or key (its choice still queued for the frame) is taken
+    // first, so that the input goes to the tool chosen before it.
+    void TakeWaitingToolChoice();
     // The pen of the current creation tool; PEN_NONE when there is none.
     MapPenType GetCurrentPenType();
     // The items made of each kind since the view opened (default names count from them).

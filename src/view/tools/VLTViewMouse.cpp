@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 #include "app/VizOdirazaDoc.h"
 #include "archive/files/KindRecord.h"
+#include "controls/PendingEvents.h"
 #include "frame/MainFrameWx.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/LabelItem.h"
@@ -465,6 +466,19 @@ bool CVLTView::FinishOnToolChosenAgain(ToolSubType tool, ToolType type)
     SetTool(tool, type, true, false, false);
     DeselectAllItems(false, true, nullptr);
     return true;
+}
+
+void CVLTView::TakeWaitingToolChoice()
+{
+    wxEvtHandler* frame = GetViewHost().frame;
+    if (frame == nullptr)
+        return;
+    // The choice runs where the frame would have run it: after what was queued before it. A
+    // closing view is left to the frame's turn (the window handling this input would go with it).
+    // (The toolkit runs one waiting event a call.)
+    for (size_t n = PendingEvents::UpTo(frame, UWM_TOOL_SELECTION, UWM_CLOSE_VIEW); n > 0 && PendingEvents::Any(frame);
+         --n)
+        frame->ProcessPendingEvents();
 }
 
 void CVLTView::OnContextMenu(wxContextMenuEvent& event)
