@@ -58,9 +58,9 @@ float Negated(float v)
 {
     return -v;
 }
-float Halved(float v)
+float Doubled(float v)
 {
-    return v / 2.0f;
+    return v * 2.0f;
 }
 
 const std::vector<RecordedSize> kSizes = {{"as written", Kept, Kept},  {"none", None, None},
@@ -264,13 +264,13 @@ protected:
 };
 
 // One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
-// whose recorded size is none, none on one axis, negative or half its art's: the window draws it
-// as the export does, and as it draws the bat that records its art's size, and a click on it
-// takes it.
+// whose recorded size is none, none on one axis, negative or twice its art's (a size, kept as
+// the map records it): the window draws it as the export does, and as it draws the bat that
+// records its art's size, and a click on it takes it.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
     std::vector<RecordedSize> sizes = kSizes;
-    sizes.push_back({"half the art's", Halved, Halved});
+    sizes.push_back({"twice the art's", Doubled, Doubled});
     for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
         ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true, sizes);
         ASSERT_FALSE(HasFatalFailure());

@@ -336,15 +336,12 @@ void CFeatureItem::SetImageList(CTileImageList* list)
 
 void CFeatureItem::TakeArtSizeWhenUnknown()
 {
-    if (imageList == nullptr)
-        return;
-    // a single or path feature also when it records another size than its art's (art changed in
-    // the library, a hand-edited file): its images are drawn at the art's own size
-    const bool ownSize = featureType == FEATURE_TYPE_SINGLE || featureType == FEATURE_TYPE_PATH;
-    if (SizeKnown(dimensions) && !ownSize)
+    // A recorded size is kept as the map holds it, whatever the art's own size: the map is saved
+    // back, and read again, with the size it was made with.
+    if (SizeKnown(dimensions) || imageList == nullptr)
         return;
     PointF size;
-    if (!ArtSizeOfKind(&size) || !SizeKnown(size) || (size.X == dimensions.X && size.Y == dimensions.Y))
+    if (!ArtSizeOfKind(&size) || !SizeKnown(size))
         return;
     // The corner (single, combined) or the path stays: the art is drawn from there, as export and
     // print draw it.

@@ -201,9 +201,9 @@ private:
     void ClearPlacements();
     // A feature read from a map whose recorded size is none on an axis (or not a size) takes the
     // size of its art once the art is found, so that its box, its cached picture and its hit area
-    // hold the art its drawing puts on the map: a single or path feature its image's size (also
-    // when it records another), a fill its largest scaled cell, a combined feature the box from
-    // its corner over its members. Its place stays.
+    // hold the art its drawing puts on the map: a single or path feature its image's size, a fill
+    // its largest scaled cell, a combined feature the box from its corner over its members. Its
+    // place stays. A recorded size is kept as read.
     void TakeArtSizeWhenUnknown();
     // That size by kind; false when no art of it is found.
     bool ArtSizeOfKind(Gdiplus::PointF* size);
