@@ -174,16 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.first).substr(0, std::string(info.param.first).find(' ')); });
 
 // A mountain of the island (80 px art in a 64 px box) dragged aside with the transform tool,
-// deleted and brought back by undo: after each step the window shows, where it stood and where
-// it stands, what the export and a full re-render show.
+// deleted, brought back by undo, and turned a quarter: after each step the window shows, where
+// it stood and where it stands, what the export and a full re-render show.
 TEST_F(SampleFeaturesAsExported, AMountainMovedDeletedAndUndoneLeavesNoStalePixels)
 {
     OpenShipped("Overland - The Saltmere Isle.vltx");
     ASSERT_FALSE(HasFatalFailure());
-    CFeatureItem* mountain = nullptr;
-    for (const Placed& p : Mismatched())
-        if (p.artWidth == 80 && p.feature->GetPosition().X == 838.0f && p.feature->GetPosition().Y == 198.0f)
-            mountain = p.feature;
+    // the mountain at 838, 198 (an undo brings back another item in its place)
+    const auto theMountain = [this] {
+        for (const Placed& p : Mismatched())
+            if (p.artWidth == 80 && p.feature->GetPosition().X == 838.0f && p.feature->GetPosition().Y == 198.0f)
+                return p.feature;
+        return static_cast<CFeatureItem*>(nullptr);
+    };
+    CFeatureItem* mountain = theMountain();
     ASSERT_NE(mountain, nullptr) << "the mountain at 838, 198";
     const auto features = [this] {
         size_t n = 0;
@@ -218,6 +222,20 @@ TEST_F(SampleFeaturesAsExported, AMountainMovedDeletedAndUndoneLeavesNoStalePixe
     ExpectAsExportedAndRedrawn(area, "undone");
     Menu(8023);
     ExpectAsExportedAndRedrawn(area, "the move undone");
+
+    // turned a quarter: its art turns about the art's own centre, as the export turns it
+    mountain = theMountain();
+    ASSERT_NE(mountain, nullptr) << "the mountain is back where it stood";
+    Click(PointF(870, 230));
+    ASSERT_TRUE(mountain->IsSelected());
+    Menu(8037);
+    EXPECT_EQ(mountain->GetRotationAngle(), 90.0);
+    ExpectAsExportedAndRedrawn(area, "turned");
+    Menu(8023);
+    mountain = theMountain();
+    ASSERT_NE(mountain, nullptr);
+    EXPECT_EQ(mountain->GetRotationAngle(), 0.0);
+    ExpectAsExportedAndRedrawn(area, "the turn undone");
 }
 
 } // namespace
