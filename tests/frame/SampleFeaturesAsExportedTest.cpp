@@ -1,14 +1,16 @@
 // The features of the shipped sample maps whose art has another size than the one their file
 // records (64 x 64 boxes holding 80, 56 or 48 pixel art), opened as a fresh installation finds
 // them: the window shows each one's art whole, as the export at 100 % draws it, and a mountain
-// moved, deleted and brought back by undo leaves nothing of its old picture behind.
+// moved, deleted, brought back by undo, turned or hidden leaves nothing of its old picture behind.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+#include "LayersAgainstMap.h"
 #include "ScreenStaleSupport.h"
+#include "archive/GlobalFunctions.h"
 #include "archive/art/ShippedData.h"
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImage.h"
@@ -24,18 +26,24 @@ struct Placed {
     int artWidth, artHeight;
 };
 
-class SampleFeaturesAsExported : public stale::Fixture
+// Over a map fixture of the stale family.
+template <class Base>
+class FeaturesAgainstExport : public Base
 {
 protected:
+    using Base::doc;
+    using Base::frame;
+    using Base::view;
+    using Base::window;
     void OpenShipped(const char* sample)
     {
         // the artwork that ships, where a fresh installation finds it
         ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
-        frame = MakeMapFrame();
+        frame = this->MakeMapFrame();
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         // the map draws from the libraries of the program's main frame
-        BecomeMainFrame(frame);
-        ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+        this->BecomeMainFrame(frame);
+        this->ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
     }
 
     // The visible single features whose art is found and is drawn at another size than their box.
@@ -80,7 +88,7 @@ protected:
     {
         window->Update();
         Settle();
-        SettleShoreline();
+        this->SettleShoreline();
         window->Update();
         Settle();
         *shown = stale::Pixels(view->GetViewBitmap(), width);
@@ -117,20 +125,23 @@ protected:
         std::vector<std::uint32_t> shown, exported;
         int width = 0;
         Capture(&shown, &exported, &width);
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(this->HasFatalFailure());
         int w = 0;
         const std::vector<std::uint32_t> shownPart = Part(shown, width, area, &w);
         const stale::Difference againstExport = stale::CompareNear(shownPart, Part(exported, width, area, &w), w);
         EXPECT_EQ(againstExport.pixels, 0) << step << ", against the export: " << againstExport.Text();
-        const std::vector<std::uint32_t> fresh = FullRender(&width);
+        const std::vector<std::uint32_t> fresh = this->FullRender(&width);
         const stale::Difference againstFresh = stale::CompareNear(shownPart, Part(fresh, width, area, &w), w);
         EXPECT_EQ(againstFresh.pixels, 0) << step << ", against a full re-render: " << againstFresh.Text();
         if (againstExport.pixels != 0 || againstFresh.pixels != 0) {
+            // (to look at a failure: VLT_SHOT_DIR)
             stale::MaybeSave(shown, width, "features-" + step + "-shown");
             stale::MaybeSave(exported, width, "features-" + step + "-exported");
         }
     }
 };
+
+using SampleFeaturesAsExported = FeaturesAgainstExport<stale::Fixture>;
 
 class SampleFeaturesEach : public SampleFeaturesAsExported,
                            public ::testing::WithParamInterface<std::pair<const char*, std::set<int>>>
@@ -236,6 +247,31 @@ TEST_F(SampleFeaturesAsExported, AMountainMovedDeletedAndUndoneLeavesNoStalePixe
     ASSERT_NE(mountain, nullptr);
     EXPECT_EQ(mountain->GetRotationAngle(), 0.0);
     ExpectAsExportedAndRedrawn(area, "the turn undone");
+}
+
+using SampleFeatureEyes = FeaturesAgainstExport<layersrows::AgainstMap>;
+
+// The same mountain hidden with its eye in the layers window and shown again: its whole art goes
+// and comes back.
+TEST_F(SampleFeatureEyes, AMountainHiddenAndShownWithItsEyeLeavesNoStalePixels)
+{
+    OpenShipped("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    ReadyWithSelectTool();
+    CFeatureItem* mountain = nullptr;
+    for (const Placed& p : Mismatched())
+        if (p.artWidth == 80 && p.feature->GetPosition().X == 838.0f && p.feature->GetPosition().Y == 198.0f)
+            mountain = p.feature;
+    ASSERT_NE(mountain, nullptr) << "the mountain at 838, 198";
+    const wxRect area(820, 180, 120, 120);
+    const wxTreeItemId row = RowOf(mountain);
+    ASSERT_TRUE(row.IsOk()) << "the mountain's row";
+    ClickEye(row);
+    ASSERT_FALSE(mountain->GetVisibility()) << "the eye hides the mountain";
+    ExpectAsExportedAndRedrawn(area, "hidden");
+    ClickEye(RowOf(mountain));
+    ASSERT_TRUE(mountain->GetVisibility()) << "the eye shows the mountain again";
+    ExpectAsExportedAndRedrawn(area, "shown");
 }
 
 } // namespace

@@ -118,7 +118,7 @@ public:
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    // Stores the art library; a feature read without it takes its art's size as reading does.
+    // Stores the art library; a feature read without it that records no size takes its art's.
     void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
