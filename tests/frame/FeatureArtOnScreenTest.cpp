@@ -44,6 +44,9 @@ struct RecordedSize
     const char* what;
     float (*x)(float);
     float (*y)(float);
+    // whether the box the feature keeps holds where the bat as written takes a click (its hit
+    // area is its box, and its art's opaque part inside it)
+    bool boxHoldsTheClick = true;
 };
 
 float Kept(float v)
@@ -61,6 +64,10 @@ float Negated(float v)
 float Halved(float v)
 {
     return v / 2.0f;
+}
+float Doubled(float v)
+{
+    return v * 2.0f;
 }
 
 const std::vector<RecordedSize> kSizes = {{"as written", Kept, Kept},  {"none", None, None},
@@ -177,7 +184,7 @@ protected:
                 reference = shown;
             else
                 EXPECT_EQ(viewtest::DifferingPixels(shown, reference), 0) << "pixels unlike the sizes as written";
-            if (clicked) {
+            if (clicked && size.boxHoldsTheClick) {
                 std::vector<CItem*> found;
                 Features(doc->DocVarsGetPointer()->m_landmasses.front(), found);
                 ASSERT_EQ(found.size(), 1u);
@@ -264,13 +271,14 @@ protected:
 };
 
 // One bat (56 x 56 at scale 1, its corner at 172, 122) on a map, and in a room of a dungeon map,
-// whose recorded size is none, none on one axis, negative or half its art's: the window draws it
-// as the export does, and as it draws the bat that records its art's size, and a click on it
-// takes it.
+// whose recorded size is none, none on one axis, negative, half or twice its art's (a size, kept
+// as the map records it): the window draws it whole as the export does, and as it draws the bat
+// that records its art's size, and a click on it takes it.
 TEST_F(FeatureArtOnScreen, ASingleFeatureThatRecordsNoSizeShowsItsArt)
 {
     std::vector<RecordedSize> sizes = kSizes;
-    sizes.push_back({"half the art's", Halved, Halved});
+    sizes.push_back({"half the art's", Halved, Halved, false});
+    sizes.push_back({"twice the art's", Doubled, Doubled});
     for (const char* fixture : {"items/feature-single.vltx", "items/feature-in-room.vltx"}) {
         ExpectShownAsExported(fixture, wxRect(150, 100, 100, 100), 1, 600, true, sizes);
         ASSERT_FALSE(HasFatalFailure());

@@ -5,10 +5,15 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
+#include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "items/core/CachedBitmapSize.h"
+#include "items/core/DeferredPreRender.h"
+#include "items/core/OwnBitmapDraw.h"
 
 using namespace Gdiplus;
 
@@ -149,11 +154,58 @@ void CFeatureItem::RenderItem(Graphics* graphics)
     Matrix saved;
     graphics->GetTransform(&saved);
     Matrix m;
-    m.RotateAt(static_cast<REAL>(rotationAngle), PointF(b.X + b.Width / 2.0f, b.Y + b.Height / 2.0f));
+    m.RotateAt(static_cast<REAL>(rotationAngle), PicturePivot(b));
     m.Translate(b.X, b.Y);
     graphics->MultiplyTransform(&m);
     graphics->DrawImage(bitmap, RectF(0, 0, w, h), 0.0f, 0.0f, w, h, UnitPixel);
     graphics->SetTransform(&saved);
+}
+
+void CFeatureItem::PreRenderItem(bool live, wxString name, RectF rect)
+{
+    if (featureType != FEATURE_TYPE_SINGLE || renderBitmap == nullptr || CDeferredPreRenders::Active() != nullptr) {
+        CItem::PreRenderItem(live, name, rect);
+        return;
+    }
+    NoteArtDrawn();
+    const RectF box = GetBounds(false);
+    const RectF picture = PictureBounds();
+    if (picture.Width == box.Width && picture.Height == box.Height) {
+        CItem::PreRenderItem(live, name, rect);
+        return;
+    }
+    // The art reaches past the box: the picture, larger than the box, is drawn whole.
+    Bitmap*& bitmap = *renderBitmap;
+    delete bitmap;
+    bitmap = nullptr;
+    INT width = 0, height = 0;
+    if (!CachedBitmapSize(picture, width, height))
+        return;
+    try {
+        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+    } catch (const std::bad_alloc&) {
+        RenderRanOutOfMemory();
+        return;
+    }
+    bool outOfMemory = false;
+    {
+        Graphics graphics(bitmap);
+        CUtilities::SetGraphicsQuality(&graphics, appData.m_previewQuality);
+        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
+        try {
+            const ownbitmapdraw::Scope own(this);
+            Draw(&graphics, live, true, 1.0);
+            RenderSucceeded();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    }
+    if (outOfMemory) {
+        RenderRanOutOfMemory();
+        return;
+    }
+    pictureCorner = DrawingMark();
+    pictureBoxCorner = PointF(box.X, box.Y);
 }
 
 void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)

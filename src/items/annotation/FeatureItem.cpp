@@ -81,6 +81,7 @@ CFeatureItem::CFeatureItem(const CFeatureItem& source)
     , dimensions(source.dimensions)
     , artMissing(source.artMissing)
     , readWithoutLibrary(source.readWithoutLibrary)
+    , artDrawn(source.artDrawn)
     , position(source.position)
     , properties(source.properties)
     , featureType(source.featureType)
@@ -104,6 +105,7 @@ CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
     dimensions = source.dimensions;
     artMissing = source.artMissing;
     readWithoutLibrary = source.readWithoutLibrary;
+    artDrawn = source.artDrawn;
     position = source.position;
     properties = source.properties;  // an item's own record keeps every bit set
     startingPoint = source.startingPoint;
@@ -162,6 +164,7 @@ void CFeatureItem::SetToolSettings(CToolSettings* settings)
 
 void CFeatureItem::RefreshBox(double width)
 {
+    NoteArtDrawn();
     boundingBox.Set(GetBounds(true), GetTightBounds(true), rotationAngle, FindCentroid(nullptr), width);
 }
 
@@ -261,6 +264,80 @@ RectF CFeatureItem::GetRotatedBounds()
     return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
 }
 
+void CFeatureItem::NoteArtDrawn()
+{
+    artDrawn = PointF(0.0f, 0.0f);
+    if (featureType != FEATURE_TYPE_SINGLE)
+        return;
+    CTileImage* image = LookUp(properties.m_image);
+    if (image == nullptr)
+        return;
+    // the size of the bitmap the art is drawn into at scale 1
+    const double w = std::ceil(static_cast<float>(image->GetWidth() * properties.m_scale));
+    const double h = std::ceil(static_cast<float>(image->GetHeight() * properties.m_scale));
+    if (std::isfinite(w) && std::isfinite(h) && w >= 1.0 && h >= 1.0)
+        artDrawn = PointF(static_cast<REAL>(w), static_cast<REAL>(h));
+}
+
+bool CFeatureItem::ArtOffTheBox()
+{
+    if (featureType != FEATURE_TYPE_SINGLE || !(artDrawn.X > 0.0f))
+        return false;
+    const double scale = properties.m_scale;
+    return artDrawn.X != static_cast<REAL>(std::ceil(dimensions.X * scale)) ||
+           artDrawn.Y != static_cast<REAL>(std::ceil(dimensions.Y * scale));
+}
+
+RectF CFeatureItem::PictureBounds()
+{
+    RectF box = GetBounds(false);
+    if (!ArtOffTheBox())
+        return box;
+    // the art is drawn inside the shadow's margin from the box's corner (see DrawSingleFeature)
+    const float margin = 2.0f * (properties.m_stroke.GetShow() ? static_cast<float>(properties.m_stroke.GetSize()) : 0.0f);
+    box.Width = std::max(box.Width, artDrawn.X + margin);
+    box.Height = std::max(box.Height, artDrawn.Y + margin);
+    return box;
+}
+
+PointF CFeatureItem::PicturePivot(const RectF& box)
+{
+    if (!ArtOffTheBox())
+        return PointF(box.X + box.Width / 2.0f, box.Y + box.Height / 2.0f);
+    const float margin = properties.m_stroke.GetShow() ? static_cast<float>(properties.m_stroke.GetSize()) : 0.0f;
+    return PointF(box.X + margin + artDrawn.X / 2.0f, box.Y + margin + artDrawn.Y / 2.0f);
+}
+
+RectF CFeatureItem::GetDangle()
+{
+    if (!ArtOffTheBox())
+        return CItem::GetDangle();
+    const RectF box = GetBounds(false);
+    const RectF picture = PictureBounds();
+    if (rotationAngle == 0.0)
+        return picture;
+    GraphicsPath turned;
+    turned.AddRectangle(picture);
+    Matrix turn;
+    turn.RotateAt(static_cast<REAL>(rotationAngle), PicturePivot(box));
+    turned.Transform(&turn);
+    RectF r;
+    turned.GetBounds(&r);
+    const float x = std::floor(r.X), y = std::floor(r.Y);
+    return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+}
+
+RectF CFeatureItem::GetBoundsWithDangle()
+{
+    const RectF bounds = GetBounds(false);
+    const RectF dangle = GetDangle();
+    if (dangle.Width == 0.0f || dangle.Height == 0.0f)
+        return bounds;
+    RectF both;
+    RectF::Union(both, bounds, dangle);
+    return both;
+}
+
 void CFeatureItem::FetchBounds() const
 {
     for (const void* at : {static_cast<const void*>(&featureType), static_cast<const void*>(&rotationAngle),
@@ -333,19 +410,17 @@ void CFeatureItem::SetImageList(CTileImageList* list)
         readWithoutLibrary = false;
         TakeArtSizeWhenUnknown();
     }
+    NoteArtDrawn();
 }
 
 void CFeatureItem::TakeArtSizeWhenUnknown()
 {
-    if (imageList == nullptr)
-        return;
-    // a single or path feature also when it records another size than its art's (art changed in
-    // the library, a hand-edited file): its images are drawn at the art's own size
-    const bool ownSize = featureType == FEATURE_TYPE_SINGLE || featureType == FEATURE_TYPE_PATH;
-    if (SizeKnown(dimensions) && !ownSize)
+    // A recorded size is kept as the map holds it, whatever the art's own size: the map is saved
+    // back, and read again, with the size it was made with.
+    if (SizeKnown(dimensions) || imageList == nullptr)
         return;
     PointF size;
-    if (!ArtSizeOfKind(&size) || !SizeKnown(size) || (size.X == dimensions.X && size.Y == dimensions.Y))
+    if (!ArtSizeOfKind(&size) || !SizeKnown(size))
         return;
     // The corner (single, combined) or the path stays: the art is drawn from there, as export and
     // print draw it.

@@ -44,6 +44,12 @@ public:
 
     Gdiplus::RectF GetBounds(bool unrotated) override;
     Gdiplus::RectF GetRotatedBounds() override;
+    // A single feature whose art is drawn at another size than its box (a map that records
+    // another size than its art's): the rectangle its cached picture covers where the window
+    // composes it, turned with the item; empty otherwise. The box, the hit area and the recorded
+    // size stay as they are; what is drawn and redrawn of the feature covers its whole art.
+    Gdiplus::RectF GetDangle() override;
+    Gdiplus::RectF GetBoundsWithDangle() override;
     // Asks for the memory GetRotatedBounds of a single feature reads (see Prefetch.h).
     void FetchBounds() const;
     Gdiplus::PointF FindCentroid(Gdiplus::GraphicsPath* path) override;
@@ -67,6 +73,7 @@ public:
     void SetBothItemPaths(Gdiplus::GraphicsPath* itemPath, Gdiplus::GraphicsPath* clickPath) override;
     bool DeleteNode(Gdiplus::PointF point, Gdiplus::RectF* dirty) override;
     bool AddNode(Gdiplus::PointF point) override;
+    // Grows the rectangle for the automatic label below the box, and for the art drawn past it.
     void AddAutoLabelRect(Gdiplus::RectF* rect) override;
     // The cursor over a single feature's box: a scale cursor turned with the item, 1 inside, 0 else.
     int ProcessTransformEditMouseOver(Gdiplus::PointF point, bool* overRotate) override;
@@ -99,15 +106,19 @@ public:
     void AddImageOutlineToPerimeterPath(Gdiplus::GraphicsPath* out, CTileImage* image, Gdiplus::PointF corner);
     // By kind: the single image, the images along the path, the fill or the combined members.
     void Draw(Gdiplus::Graphics* graphics, bool live, bool ownBitmap, double scale) override;
-    // Single features are cached unrotated and turned here, about the centre of their bounds.
+    // Single features are cached unrotated and turned here, about the centre of their art (the
+    // centre of their bounds when the art is missing or of the box's size).
     void RenderItem(Gdiplus::Graphics* graphics) override;
+    // A single feature's cached picture holds its box and the art drawn from the box's corner at
+    // the art's own size, also where that reaches past the box.
+    void PreRenderItem(bool live, wxString name, Gdiplus::RectF rect) override;
     void Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMinor, bool identity) override;
 
     // Stores the kind: path and fill get the open and closed path kinds (false), the box kinds
     // the point kind with corner handles only (true).
     bool SetFeatureType(FeatureType type);
     FeatureType GetFeatureType() const { return featureType; }
-    // Stores the art library; a feature read without it takes its art's size as reading does.
+    // Stores the art library; a feature read without it that records no size takes its art's.
     void SetImageList(CTileImageList* list);
     CTileImageList* GetImageList() const { return imageList; }
     void SetSize(Gdiplus::PointF size) { dimensions = size; }
@@ -172,6 +183,9 @@ public:
     Gdiplus::PointF dimensions;              // width (X) and height (Y) of the artwork
     bool artMissing = false;                 // dimensions are the stand-in square: look the art up again
     bool readWithoutLibrary = false;         // read from a map before the library was handed over
+    // A single feature's art as drawn at scale 1 (its own size times Scale, whole pixels), noted
+    // whenever its box is refreshed or its picture drawn; (0, 0) when the art is not found.
+    Gdiplus::PointF artDrawn{0.0f, 0.0f};
     Gdiplus::PointF position;
     CFeatureProperties properties;
     CFeatureToolSettings toolSettings;
@@ -202,12 +216,22 @@ private:
     // The artwork's size in pixels (a vector image's own size); false when not found.
     bool LookUpSize(const CFeatureListEntry& entry, Gdiplus::PointF* size);
     void RefreshBox(double width);
+    // Notes artDrawn from the library.
+    void NoteArtDrawn();
+    // Single kind: the unrotated rectangle of its cached picture, the box grown right and down to
+    // the art drawn from its corner; the box itself when the art is not found.
+    Gdiplus::RectF PictureBounds();
+    // Whether the art is found and drawn at another size than the box holds.
+    bool ArtOffTheBox();
+    // The point the cached picture turns about: the centre of the art drawn from the box's corner
+    // (as the export turns it), or of the box.
+    Gdiplus::PointF PicturePivot(const Gdiplus::RectF& box);
     void ClearPlacements();
     // A feature read from a map whose recorded size is none on an axis (or not a size) takes the
     // size of its art once the art is found, so that its box, its cached picture and its hit area
-    // hold the art its drawing puts on the map: a single or path feature its image's size (also
-    // when it records another), a fill its largest scaled cell, a combined feature the box from
-    // its corner over its members. Its place stays.
+    // hold the art its drawing puts on the map: a single or path feature its image's size, a fill
+    // its largest scaled cell, a combined feature the box from its corner over its members. Its
+    // place stays. A recorded size is kept as read.
     void TakeArtSizeWhenUnknown();
     // That size by kind; false when no art of it is found.
     bool ArtSizeOfKind(Gdiplus::PointF* size);

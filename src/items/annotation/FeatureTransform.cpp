@@ -67,15 +67,21 @@ bool CFeatureItem::AreBoundsOverlapping(RectF rect)
 
 void CFeatureItem::AddAutoLabelRect(RectF* rect)
 {
-    if (rect == nullptr || autoLabelBounds.Width == 0.0f)
+    if (rect == nullptr)
         return;
-    const float a = autoLabelBounds.Width;
-    if (a > rect->Width) {
-        const float centre = rect->X + rect->Width / 2.0f;
-        rect->X = centre - (a + 2.0f) / 2.0f;
-        rect->Width = a + 2.0f;
+    if (autoLabelBounds.Width != 0.0f) {
+        const float a = autoLabelBounds.Width;
+        if (a > rect->Width) {
+            const float centre = rect->X + rect->Width / 2.0f;
+            rect->X = centre - (a + 2.0f) / 2.0f;
+            rect->Width = a + 2.0f;
+        }
+        rect->Height += autoLabelBounds.Height;
     }
-    rect->Height += autoLabelBounds.Height;
+    // and the art drawn past the box, as every item's dangle
+    const RectF dangle = GetDangle();
+    if (dangle.Width != 0.0f && dangle.Height != 0.0f)
+        AddDirtyRect(*rect, dangle);
 }
 
 RectF CFeatureItem::Transform(Matrix* matrix, bool render)

@@ -1,0 +1,277 @@
+// The features of the shipped sample maps whose art has another size than the one their file
+// records (64 x 64 boxes holding 80, 56 or 48 pixel art), opened as a fresh installation finds
+// them: the window shows each one's art whole, as the export at 100 % draws it, and a mountain
+// moved, deleted, brought back by undo, turned or hidden leaves nothing of its old picture behind.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+#include "LayersAgainstMap.h"
+#include "ScreenStaleSupport.h"
+#include "archive/GlobalFunctions.h"
+#include "archive/art/ShippedData.h"
+#include "items/annotation/FeatureItem.h"
+#include "items/art/TileImage.h"
+#include "items/art/TileImageList.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// A single feature and the size its art is drawn at (its own size times Scale, whole pixels).
+struct Placed {
+    CFeatureItem* feature;
+    int artWidth, artHeight;
+};
+
+// Over a map fixture of the stale family.
+template <class Base>
+class FeaturesAgainstExport : public Base
+{
+protected:
+    using Base::doc;
+    using Base::frame;
+    using Base::view;
+    using Base::window;
+    void OpenShipped(const char* sample)
+    {
+        // the artwork that ships, where a fresh installation finds it
+        ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+        frame = this->MakeMapFrame();
+        frame->SetSize(wxRect(0, 0, 1900, 1060));
+        // the map draws from the libraries of the program's main frame
+        this->BecomeMainFrame(frame);
+        this->ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+    }
+
+    // The visible single features whose art is found and is drawn at another size than their box.
+    std::vector<Placed> Mismatched()
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        std::vector<Placed> out;
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->GetAllChildrenVector(&all);  // a room's features too
+            auto* feature = dynamic_cast<CFeatureItem*>(all[i]);
+            if (feature == nullptr || !feature->GetVisibility() || feature->GetFeatureType() != FEATURE_TYPE_SINGLE ||
+                feature->GetImageList() == nullptr)
+                continue;
+            const CFeatureProperties record = feature->GetFeatureProperties();
+            CTileImage* image = nullptr;
+            if (!feature->GetImageList()->LoadTileImage(record.m_image.fileName, record.m_image.category,
+                                                        record.m_image.artSet, &image) ||
+                image == nullptr || !(image->GetWidth() > 0.0))
+                continue;
+            const int w = int(std::ceil(float(image->GetWidth() * record.m_scale)));
+            const int h = int(std::ceil(float(image->GetHeight() * record.m_scale)));
+            const RectF box = feature->GetBounds(false);
+            if (w != int(box.Width) || h != int(box.Height))
+                out.push_back({feature, w, h});
+        }
+        return out;
+    }
+
+    // The area the feature's box and its art drawn from the box's corner cover, with a margin.
+    static wxRect Reach(const Placed& p)
+    {
+        const RectF box = p.feature->GetBounds(false);
+        const int x = int(std::floor(box.X)), y = int(std::floor(box.Y));
+        return wxRect(x - 3, y - 3, std::max(int(box.Width), p.artWidth) + 6, std::max(int(box.Height), p.artHeight) + 6);
+    }
+
+    // The window's picture (the back buffer once its paints ran) and the map as the export draws
+    // it at 100 %, whole.
+    void Capture(std::vector<std::uint32_t>* shown, std::vector<std::uint32_t>* exported, int* width)
+    {
+        window->Update();
+        Settle();
+        this->SettleShoreline();
+        window->Update();
+        Settle();
+        *shown = stale::Pixels(view->GetViewBitmap(), width);
+        const wxSize size = view->GetMapSize();
+        ASSERT_EQ(*width, size.GetWidth()) << "the whole map is in the window";
+        Bitmap drawn(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&drawn);
+            graphics.Clear(Color(0u));
+            ASSERT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
+        }
+        *exported = stale::Pixels(&drawn);
+        ASSERT_EQ(shown->size(), exported->size());
+    }
+
+    // The part of a picture of the given width inside the rectangle (cut to the picture).
+    static std::vector<std::uint32_t> Part(const std::vector<std::uint32_t>& pixels, int width, const wxRect& r,
+                                           int* partWidth)
+    {
+        const int height = width > 0 ? int(pixels.size() / size_t(width)) : 0;
+        const wxRect cut = r.Intersect(wxRect(0, 0, width, height));
+        std::vector<std::uint32_t> out;
+        for (int y = cut.y; y < cut.GetBottom() + 1; ++y)
+            for (int x = cut.x; x < cut.GetRight() + 1; ++x)
+                out.push_back(pixels[size_t(y) * size_t(width) + size_t(x)]);
+        *partWidth = cut.width;
+        return out;
+    }
+
+    // How the window differs from the export, and from the whole map drawn again, inside the
+    // rectangle (map units, the map at zoom 1 from its corner).
+    void ExpectAsExportedAndRedrawn(const wxRect& area, const std::string& step)
+    {
+        std::vector<std::uint32_t> shown, exported;
+        int width = 0;
+        Capture(&shown, &exported, &width);
+        ASSERT_FALSE(this->HasFatalFailure());
+        int w = 0;
+        const std::vector<std::uint32_t> shownPart = Part(shown, width, area, &w);
+        const stale::Difference againstExport = stale::CompareNear(shownPart, Part(exported, width, area, &w), w);
+        EXPECT_EQ(againstExport.pixels, 0) << step << ", against the export: " << againstExport.Text();
+        const std::vector<std::uint32_t> fresh = this->FullRender(&width);
+        const stale::Difference againstFresh = stale::CompareNear(shownPart, Part(fresh, width, area, &w), w);
+        EXPECT_EQ(againstFresh.pixels, 0) << step << ", against a full re-render: " << againstFresh.Text();
+        if (againstExport.pixels != 0 || againstFresh.pixels != 0) {
+            // (to look at a failure: VLT_SHOT_DIR)
+            stale::MaybeSave(shown, width, "features-" + step + "-shown");
+            stale::MaybeSave(exported, width, "features-" + step + "-exported");
+        }
+    }
+};
+
+using SampleFeaturesAsExported = FeaturesAgainstExport<stale::Fixture>;
+
+class SampleFeaturesEach : public SampleFeaturesAsExported,
+                           public ::testing::WithParamInterface<std::pair<const char*, std::set<int>>>
+{};
+
+// Every such feature of the sample shows as the export draws it, over its box and its art; the
+// art sizes named are among them (the art larger and smaller than the box alike).
+TEST_P(SampleFeaturesEach, ShowsTheArtOfEveryFeatureAsTheExportDrawsIt)
+{
+    OpenShipped(GetParam().first);
+    ASSERT_FALSE(HasFatalFailure());
+    window->Refresh();
+    const std::vector<Placed> features = Mismatched();
+    std::set<int> sizes;
+    for (const Placed& p : features)
+        sizes.insert(p.artWidth);
+    for (int size : GetParam().second)
+        EXPECT_EQ(sizes.count(size), 1u) << "no feature with art of " << size << " px in a box of another size";
+
+    std::vector<std::uint32_t> shown, exported;
+    int width = 0;
+    Capture(&shown, &exported, &width);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Placed& p : features) {
+        const wxRect area = Reach(p);
+        int w = 0;
+        const std::vector<std::uint32_t> shownPart = Part(shown, width, area, &w);
+        const stale::Difference d = stale::CompareNear(shownPart, Part(exported, width, area, &w), w);
+        const CFeatureProperties record = p.feature->GetFeatureProperties();
+        EXPECT_EQ(d.pixels, 0) << record.m_image.fileName.utf8_string() << " at " << area.x + 3 << ", "
+                               << area.y + 3 << " (art " << p.artWidth << " px, box "
+                               << p.feature->GetBounds(false).Width << " px): " << d.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, SampleFeaturesEach,
+    ::testing::Values(std::make_pair("City - Harrowford.vltx", std::set<int>{56}),
+                      std::make_pair("Dungeon - The Drowned Crypt.vltx", std::set<int>{48, 56}),
+                      std::make_pair("Overland - The Saltmere Isle.vltx", std::set<int>{40, 56, 80})),
+    [](const auto& info) { return std::string(info.param.first).substr(0, std::string(info.param.first).find(' ')); });
+
+// A mountain of the island (80 px art in a 64 px box) dragged aside with the transform tool,
+// deleted, brought back by undo, and turned a quarter: after each step the window shows, where
+// it stood and where it stands, what the export and a full re-render show.
+TEST_F(SampleFeaturesAsExported, AMountainMovedDeletedAndUndoneLeavesNoStalePixels)
+{
+    OpenShipped("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    // the mountain at 838, 198 (an undo brings back another item in its place)
+    const auto theMountain = [this] {
+        for (const Placed& p : Mismatched())
+            if (p.artWidth == 80 && p.feature->GetPosition().X == 838.0f && p.feature->GetPosition().Y == 198.0f)
+                return p.feature;
+        return static_cast<CFeatureItem*>(nullptr);
+    };
+    CFeatureItem* mountain = theMountain();
+    ASSERT_NE(mountain, nullptr) << "the mountain at 838, 198";
+    const auto features = [this] {
+        size_t n = 0;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            n += land->lists[ITEM_FEATURE].size();
+        return n;
+    };
+    const size_t count = features();
+    // where it stands and where it goes, with all its art
+    const wxRect area(800, 160, 240, 200);
+
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    window->SetFocus();
+    // the middle of its box, where the mountain's art is opaque
+    Click(PointF(870, 230));
+    ASSERT_TRUE(mountain->IsSelected());
+    Drag(PointF(870, 230), PointF(930, 270));
+    EXPECT_EQ(mountain->GetPosition().X, 898.0f);
+    EXPECT_EQ(mountain->GetPosition().Y, 238.0f);
+    ExpectAsExportedAndRedrawn(area, "moved");
+
+    window->SetFocus();
+    wxUIActionSimulator().Char(WXK_DELETE);
+    PumpFor(200);
+    Settle();
+    ASSERT_EQ(features(), count - 1) << "the mountain is deleted";
+    ExpectAsExportedAndRedrawn(area, "deleted");
+
+    Menu(8023);
+    ASSERT_EQ(features(), count) << "the undo brings it back";
+    ExpectAsExportedAndRedrawn(area, "undone");
+    Menu(8023);
+    ExpectAsExportedAndRedrawn(area, "the move undone");
+
+    // turned a quarter: its art turns about the art's own centre, as the export turns it
+    mountain = theMountain();
+    ASSERT_NE(mountain, nullptr) << "the mountain is back where it stood";
+    Click(PointF(870, 230));
+    ASSERT_TRUE(mountain->IsSelected());
+    Menu(8037);
+    EXPECT_EQ(mountain->GetRotationAngle(), 90.0);
+    ExpectAsExportedAndRedrawn(area, "turned");
+    Menu(8023);
+    mountain = theMountain();
+    ASSERT_NE(mountain, nullptr);
+    EXPECT_EQ(mountain->GetRotationAngle(), 0.0);
+    ExpectAsExportedAndRedrawn(area, "the turn undone");
+}
+
+using SampleFeatureEyes = FeaturesAgainstExport<layersrows::AgainstMap>;
+
+// The same mountain hidden with its eye in the layers window and shown again: its whole art goes
+// and comes back.
+TEST_F(SampleFeatureEyes, AMountainHiddenAndShownWithItsEyeLeavesNoStalePixels)
+{
+    OpenShipped("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    ReadyWithSelectTool();
+    CFeatureItem* mountain = nullptr;
+    for (const Placed& p : Mismatched())
+        if (p.artWidth == 80 && p.feature->GetPosition().X == 838.0f && p.feature->GetPosition().Y == 198.0f)
+            mountain = p.feature;
+    ASSERT_NE(mountain, nullptr) << "the mountain at 838, 198";
+    const wxRect area(820, 180, 120, 120);
+    const wxTreeItemId row = RowOf(mountain);
+    ASSERT_TRUE(row.IsOk()) << "the mountain's row";
+    ClickEye(row);
+    ASSERT_FALSE(mountain->GetVisibility()) << "the eye hides the mountain";
+    ExpectAsExportedAndRedrawn(area, "hidden");
+    ClickEye(RowOf(mountain));
+    ASSERT_TRUE(mountain->GetVisibility()) << "the eye shows the mountain again";
+    ExpectAsExportedAndRedrawn(area, "shown");
+}
+
+} // namespace
