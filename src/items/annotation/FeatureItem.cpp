@@ -284,8 +284,9 @@ bool CFeatureItem::ArtOffTheBox()
     if (featureType != FEATURE_TYPE_SINGLE || !(artDrawn.X > 0.0f))
         return false;
     const double scale = properties.m_scale;
-    return artDrawn.X != static_cast<REAL>(std::ceil(dimensions.X * scale)) ||
-           artDrawn.Y != static_cast<REAL>(std::ceil(dimensions.Y * scale));
+    // the box's sides as GetBounds takes them
+    return artDrawn.X != static_cast<REAL>(std::ceil(ScaledSide(dimensions.X, scale))) ||
+           artDrawn.Y != static_cast<REAL>(std::ceil(ScaledSide(dimensions.Y, scale)));
 }
 
 RectF CFeatureItem::PictureBounds()
