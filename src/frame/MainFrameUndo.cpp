@@ -190,12 +190,20 @@ void CMainFrameWx::OnMenuRedoUpdate(wxUpdateUIEvent& event)
 
 namespace {
 
-// Where the view draws the boxes of what is selected now, empty when nothing is.
+// Where the view draws the boxes of what is selected now, empty when nothing is. The one box
+// round a group or round several items under the transform tool may stand beyond the items (a
+// turned box, its handles): its place is taken in too, the margin beside the map included.
 Gdiplus::RectF SelectionBoxesOf(CVLTView* view)
 {
     if (view->GetFirstSelectedItem() == nullptr)
         return Gdiplus::RectF(0, 0, 0, 0);
-    return view->GrowByUpdateMargin(view->GetSelectionRect(false));
+    const Gdiplus::RectF items = view->GrowByUpdateMargin(view->GetSelectionRect(false));
+    const CBoundingMagic& box = view->GetSelectionBox();
+    const bool whole = view->IsGroupSelected() ||
+                       (view->IsMultiSelection() && view->GetAppData()->m_nToolSubType == TOOL_TRANSFORM);
+    if (!whole || !box.IsValid())
+        return items;
+    return CornerUnion(items, view->GrowByUpdateMargin(box.GetBounds(view->GetSelectionAngle())));
 }
 
 } // namespace

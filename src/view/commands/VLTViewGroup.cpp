@@ -89,6 +89,10 @@ void CVLTView::OnMenuGroupClick(wxCommandEvent&)
             if (landmass->IsSelected())
                 landmass->SetLockStatus(false);
     m_pDoc->SetGroupIdCounter(g + 1);
+    // The group is now drawn in one box: outside the transform tool none was shown round these
+    // items, and the box kept may be an earlier selection's.
+    if (numbered && GetAppData()->m_nToolSubType != TOOL_TRANSFORM)
+        ResetSelectionBox();
     if (numbered)
         m_pDoc->DocVarsUpdate(UNDO_TARGET_SELECTION_16, UNDO_ACTION_GROUP, RectF(), GetVectorSelectedIDs());
     TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
