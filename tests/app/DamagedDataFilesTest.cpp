@@ -227,6 +227,35 @@ ProgramRun RunProgram(const std::string& data, const std::string& home, bool ans
     return run;
 }
 
+// A fresh folder for one run: the shipped data copied to "data", an empty "home" with its
+// configuration folder and a private runtime folder.
+struct RunFolder {
+    std::string folder, data, home;
+};
+RunFolder FreshRunFolder(const std::string& name)
+{
+    RunFolder at;
+    at.folder = std::string(TestHome().fn_str()) + "/" + name;
+    at.data = at.folder + "/data";
+    at.home = at.folder + "/home";
+    fs::remove_all(at.folder);
+    fs::create_directories(at.home + "/.config");
+    fs::create_directories(at.home + "/run");
+    fs::permissions(at.home + "/run", fs::perms::owner_all);   // a private runtime folder
+    fs::copy(VLT_RESOURCES_DIR, at.data, fs::copy_options::recursive);
+    return at;
+}
+
+// The run started, ended when asked and exited with status 0.
+void ExpectEndedWhole(const ProgramRun& run)
+{
+    ASSERT_TRUE(run.started) << run.output;
+    ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+        << (WIFSIGNALED(run.status) ? "ended by signal " + std::to_string(WTERMSIG(run.status)) : "exit status") << "\n"
+        << run.output;
+}
+
 } // namespace
 
 TEST(DamagedDataFiles, EachDamagedFileLeavesTheProgramWholeAndTheOtherFilesAsShipped)
@@ -234,13 +263,8 @@ TEST(DamagedDataFiles, EachDamagedFileLeavesTheProgramWholeAndTheOtherFilesAsShi
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
         std::mt19937 random(seed);
         const std::string damagedFile = kFiles[std::uniform_int_distribution<std::size_t>(0, std::size(kFiles) - 1)(random)];
-        const std::string folder = std::string(TestHome().fn_str()) + "/damaged-data-" + std::to_string(seed);
-        const std::string data = folder + "/data", home = folder + "/home";
-        fs::remove_all(folder);
-        fs::create_directories(home + "/.config");
-        fs::create_directories(home + "/run");
-        fs::permissions(home + "/run", fs::perms::owner_all);   // a private runtime folder
-        fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+        const RunFolder at = FreshRunFolder("damaged-data-" + std::to_string(seed));
+        const std::string &folder = at.folder, &data = at.data, &home = at.home;
         std::string damage;
         if (damagedFile.empty()) {
             damage = Damaged(kConfiguration, false, random);
@@ -254,11 +278,9 @@ TEST(DamagedDataFiles, EachDamagedFileLeavesTheProgramWholeAndTheOtherFilesAsShi
                      " damaged to " + std::to_string(damage.size()) + " bytes: " + damage.substr(0, 160));
 
         const ProgramRun run = RunProgram(data, home);
-        ASSERT_TRUE(run.started) << run.output;
-        ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-            << (WIFSIGNALED(run.status) ? "ended by signal " + std::to_string(WTERMSIG(run.status)) : "exit status")
-            << "\n" << run.output;
+        ExpectEndedWhole(run);
+        if (HasFatalFailure())
+            return;
         for (const char* said : {"CRITICAL", "-WARNING", "assertion", "Segmentation"})
             EXPECT_EQ(run.output.find(said), std::string::npos) << run.output;
 
@@ -292,56 +314,37 @@ TEST(DamagedDataFiles, EachDamagedFileLeavesTheProgramWholeAndTheOtherFilesAsShi
 // left whole while the box waits, and the program ends cleanly when the system asks it to then.
 TEST(DamagedDataFiles, UnreadableArtOfAnOpeningMapIsToldWithoutTheMapHalfRead)
 {
-    const std::string folder = std::string(TestHome().fn_str()) + "/unreadable-art";
-    const std::string data = folder + "/data", home = folder + "/home";
-    fs::remove_all(folder);
-    fs::create_directories(home + "/run");
-    fs::permissions(home + "/run", fs::perms::owner_all);
-    fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+    const RunFolder at = FreshRunFolder("unreadable-art");
+    const std::string &folder = at.folder, &data = at.data, &home = at.home;
     // the tree of the city and the isle, an empty file
     WriteBytes(data + "/Features/Colour Drawings/Trees and Forests/Broadleaf Tree.svg", std::string());
 
     const ProgramRun run = RunProgram(data, home, false);
-    ASSERT_TRUE(run.started) << run.output;
-    ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-        << (WIFSIGNALED(run.status) ? "ended by signal " + std::to_string(WTERMSIG(run.status)) : "exit status") << "\n"
-        << run.output;
-    fs::remove_all(folder);
+    ExpectEndedWhole(run);
+    if (!HasFailure())
+        fs::remove_all(folder);
 }
 
 // A palette that cannot be read is told while the main frame is still being made. A session that
 // ends then (a logout with the user away) must end the program, though no one answers the box.
 TEST(DamagedDataFiles, TheEndAskedForWhileAStartUpMessageWaitsEndsTheProgram)
 {
-    const std::string folder = std::string(TestHome().fn_str()) + "/told-at-start";
-    const std::string data = folder + "/data", home = folder + "/home";
-    fs::remove_all(folder);
-    fs::create_directories(home + "/run");
-    fs::permissions(home + "/run", fs::perms::owner_all);
-    fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+    const RunFolder at = FreshRunFolder("told-at-start");
+    const std::string &folder = at.folder, &data = at.data, &home = at.home;
     WriteBytes(data + "/ColorPalettes/City.vtcps", "garbage");
 
     const ProgramRun run = RunProgram(data, home, false, false);
-    ASSERT_TRUE(run.started) << run.output;
-    ASSERT_TRUE(run.ended) << "the program did not end when asked\n" << run.output;
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-        << (WIFSIGNALED(run.status) ? "ended by signal " + std::to_string(WTERMSIG(run.status)) : "exit status") << "\n"
-        << run.output;
-    fs::remove_all(folder);
+    ExpectEndedWhole(run);
+    if (!HasFailure())
+        fs::remove_all(folder);
 }
 
 // A configuration line with no name ("=", as a hand edit leaves one) is passed over without the
 // toolkit's assertion; the settings around it are read and kept.
 TEST(DamagedDataFiles, AConfigurationLineWithoutANameIsPassedOver)
 {
-    const std::string folder = std::string(TestHome().fn_str()) + "/nameless-setting";
-    const std::string data = folder + "/data", home = folder + "/home";
-    fs::remove_all(folder);
-    fs::create_directories(home + "/.config");
-    fs::create_directories(home + "/run");
-    fs::permissions(home + "/run", fs::perms::owner_all);
-    fs::copy(VLT_RESOURCES_DIR, data, fs::copy_options::recursive);
+    const RunFolder at = FreshRunFolder("nameless-setting");
+    const std::string &folder = at.folder, &data = at.data, &home = at.home;
     std::string configuration = kConfiguration;
     const std::string depth = "Undo Redo Depth=50\n";
     configuration.replace(configuration.find(depth), depth.size(), "=\n  = stray\nUndo Redo Depth=37\n");

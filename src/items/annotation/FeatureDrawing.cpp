@@ -5,15 +5,11 @@
 
 #include <cmath>
 #include <memory>
-#include <new>
 
-#include "gdiplus/KeptPixels.h"
 #include "geometry/Utilities.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
-#include "items/core/CachedBitmapSize.h"
 #include "items/core/DeferredPreRender.h"
-#include "items/core/OwnBitmapDraw.h"
 
 using namespace Gdiplus;
 
@@ -175,35 +171,8 @@ void CFeatureItem::PreRenderItem(bool live, wxString name, RectF rect)
         return;
     }
     // The art reaches past the box: the picture, larger than the box, is drawn whole.
-    Bitmap*& bitmap = *renderBitmap;
-    delete bitmap;
-    bitmap = nullptr;
-    INT width = 0, height = 0;
-    if (!CachedBitmapSize(picture, width, height))
+    if (!DrawWholePicture(live, picture, 0, 0, true))
         return;
-    try {
-        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
-    } catch (const std::bad_alloc&) {
-        RenderRanOutOfMemory();
-        return;
-    }
-    bool outOfMemory = false;
-    {
-        Graphics graphics(bitmap);
-        CUtilities::SetGraphicsQuality(&graphics, appData.m_previewQuality);
-        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
-        try {
-            const ownbitmapdraw::Scope own(this);
-            Draw(&graphics, live, true, 1.0);
-            RenderSucceeded();
-        } catch (const std::bad_alloc&) {
-            outOfMemory = true;
-        }
-    }
-    if (outOfMemory) {
-        RenderRanOutOfMemory();
-        return;
-    }
     pictureCorner = DrawingMark();
     pictureBoxCorner = PointF(box.X, box.Y);
 }

@@ -246,6 +246,22 @@ RectF CFeatureItem::GetBounds(bool unrotated)
                  static_cast<REAL>(std::ceil(r.Height + 2 * growY)));
 }
 
+namespace {
+// The whole pixels covering a rectangle turned by the angle (degrees) about the pivot.
+RectF TurnedWhole(const RectF& rect, double angle, PointF pivot)
+{
+    GraphicsPath turned;
+    turned.AddRectangle(rect);
+    Matrix turn;
+    turn.RotateAt(static_cast<REAL>(angle), pivot);
+    turned.Transform(&turn);
+    RectF r;
+    turned.GetBounds(&r);
+    const float x = std::floor(r.X), y = std::floor(r.Y);
+    return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+}
+} // namespace
+
 RectF CFeatureItem::GetRotatedBounds()
 {
     if (featureType != FEATURE_TYPE_SINGLE)
@@ -253,15 +269,7 @@ RectF CFeatureItem::GetRotatedBounds()
     const RectF box = GetBounds(false);
     if (rotationAngle == 0.0)
         return box;
-    GraphicsPath turned;
-    turned.AddRectangle(box);
-    Matrix turn;
-    turn.RotateAt(static_cast<REAL>(rotationAngle), FindCentroid(nullptr));
-    turned.Transform(&turn);
-    RectF r;
-    turned.GetBounds(&r);
-    const float x = std::floor(r.X), y = std::floor(r.Y);
-    return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+    return TurnedWhole(box, rotationAngle, FindCentroid(nullptr));
 }
 
 void CFeatureItem::NoteArtDrawn()
@@ -317,15 +325,7 @@ RectF CFeatureItem::GetDangle()
     const RectF picture = PictureBounds();
     if (rotationAngle == 0.0)
         return picture;
-    GraphicsPath turned;
-    turned.AddRectangle(picture);
-    Matrix turn;
-    turn.RotateAt(static_cast<REAL>(rotationAngle), PicturePivot(box));
-    turned.Transform(&turn);
-    RectF r;
-    turned.GetBounds(&r);
-    const float x = std::floor(r.X), y = std::floor(r.Y);
-    return RectF(x, y, std::ceil(r.X + r.Width - x), std::ceil(r.Y + r.Height - y));
+    return TurnedWhole(picture, rotationAngle, PicturePivot(box));
 }
 
 RectF CFeatureItem::GetBoundsWithDangle()

@@ -342,9 +342,6 @@ private:
     // The picture's rectangle over the bounds, unrotated; grown (when given) tells whether it
     // reaches past them.
     Gdiplus::RectF PictureOver(const Gdiplus::RectF& bounds, bool* grown);
-    // A label's picture grown past its bounds, drawn whole into a new bitmap over the picture's
-    // rectangle (its bounds' corner left and top pixels in).
-    void DrawGrownPicture(bool live, const Gdiplus::RectF& picture, int left, int top);
     // The glyph outlines of the last map-form drawing (not the cached form's) and what they were
     // laid out from: the pages of a print and a second export lay the text out at the same place
     // and size again. A copy starts without them.

@@ -954,7 +954,7 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
             }
         }
         if (grown)
-            DrawGrownPicture(live, grownBounds, left, top);
+            DrawWholePicture(live, grownBounds, left, top, false);
         else
             CItem::PreRenderItem(live, name, rect);
         if (key.empty())
@@ -994,43 +994,11 @@ void CLabelItem::PreRenderItem(bool live, wxString name, RectF rect)
         int left = 0, top = 0, right = 0, bottom = 0;
         PictureMargins(bounds, &left, &top, &right, &bottom);
         if (left != 0 || top != 0 || right != 0 || bottom != 0) {
-            DrawGrownPicture(live, PictureOver(bounds, nullptr), left, top);
+            DrawWholePicture(live, PictureOver(bounds, nullptr), left, top, false);
             return;
         }
     }
     CItem::PreRenderItem(live, name, rect);
-}
-
-void CLabelItem::DrawGrownPicture(bool live, const RectF& picture, int left, int top)
-{
-    Bitmap*& bitmap = *renderBitmap;
-    delete bitmap;
-    bitmap = nullptr;
-    INT width = 0, height = 0;
-    if (!CachedBitmapSize(picture, width, height))
-        return;
-    try {
-        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
-    } catch (const std::bad_alloc&) {
-        RenderRanOutOfMemory();
-        return;
-    }
-    bool outOfMemory = false;
-    {
-        Graphics graphics(bitmap);
-        SetGraphicsQuality(&graphics, appData.m_previewQuality);
-        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
-        // the bounds' top-left corner, where the picture's drawing starts, by whole pixels in
-        graphics.TranslateTransform(static_cast<REAL>(left), static_cast<REAL>(top));
-        try {
-            Draw(&graphics, live, true, 1.0);
-            RenderSucceeded();
-        } catch (const std::bad_alloc&) {
-            outOfMemory = true;
-        }
-    }
-    if (outOfMemory)
-        RenderRanOutOfMemory();
 }
 
 bool CLabelItem::PictureForAnotherFraction(const RectF& bounds) const

@@ -550,6 +550,12 @@ public:
     // A point that moves exactly as the item's drawing does: the last point of its path, or
     // without one the inner corner of its box (the outline's own).
     Gdiplus::PointF DrawingMark();
+    // Draws the item whole into a new cached picture of the picture rectangle's size (one larger
+    // than its bounds: what it draws beyond them), its drawing moved by (left, top) pixels; the
+    // cached picture is none when nothing can be drawn or memory runs out. atOrigin: the bounds'
+    // corner lies at the picture's origin (textures turned about it find it there).
+    // False when nothing was drawn.
+    bool DrawWholePicture(bool live, const Gdiplus::RectF& picture, int left, int top, bool atOrigin);
     // A render that ran out of memory: its bitmaps given back (the item is left out of the
     // picture until drawn again) and the user told, once while renders keep failing.
     void RenderRanOutOfMemory();

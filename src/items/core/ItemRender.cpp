@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <new>
 
 #include <wx/intl.h>
@@ -170,6 +171,44 @@ void CItem::PreRenderItem(bool live, wxString, RectF rect)
     pictureCorner = DrawingMark();
     pictureBoxCorner = PointF(bounds.X, bounds.Y);
     TrimPicture();
+}
+
+bool CItem::DrawWholePicture(bool live, const RectF& picture, int left, int top, bool atOrigin)
+{
+    Bitmap*& bitmap = *renderBitmap;
+    delete bitmap;
+    bitmap = nullptr;
+    INT width = 0, height = 0;
+    if (!CachedBitmapSize(picture, width, height))
+        return false;
+    try {
+        bitmap = NewClearedBitmap(width, height, PixelFormat32bppPARGB);
+    } catch (const std::bad_alloc&) {
+        RenderRanOutOfMemory();
+        return false;
+    }
+    bool outOfMemory = false;
+    {
+        Graphics graphics(bitmap);
+        SetGraphicsQuality(&graphics, appData.m_previewQuality);
+        graphics.SetClip(RectF(0.0f, 0.0f, static_cast<REAL>(width), static_cast<REAL>(height)), CombineModeReplace);
+        if (left != 0 || top != 0)
+            graphics.TranslateTransform(static_cast<REAL>(left), static_cast<REAL>(top));
+        try {
+            std::optional<ownbitmapdraw::Scope> own;
+            if (atOrigin)
+                own.emplace(this);
+            Draw(&graphics, live, true, 1.0);
+            RenderSucceeded();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    }
+    if (outOfMemory) {
+        RenderRanOutOfMemory();
+        return false;
+    }
+    return true;
 }
 
 PointF CItem::DrawingMark()
