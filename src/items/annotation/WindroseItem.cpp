@@ -306,7 +306,13 @@ void CWindroseItem::SetMapProperties(const CMapProperties& map)
     mapProperties = map;
     // A rose read from a file was built before it knew the map: its box held the circles only,
     // and a partial compose outside them left its lines out.
-    if (GetMaxSpread() != before && rosePath != nullptr && rosePath->GetPointCount() > 0) {
+    if (GetMaxSpread() != before)
+        FitToSpread();
+}
+
+void CWindroseItem::FitToSpread()
+{
+    if (rosePath != nullptr && rosePath->GetPointCount() > 0) {
         // A circle stored for this very spread stays as it was stored: built again about its
         // measured centre, it would move by a rounding at each open and save.
         // The ends of its arcs are measured, not its box: a turned rose's box takes in the arcs'
@@ -653,6 +659,8 @@ void CWindroseItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
 {
     ar.StartObjectGroup(ITEM_WINDROSE);
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
+    // a rose read again in place (an undo) already knows its map: its circle is fitted once read
+    const bool placed = !ar.IsStoring() && rosePath != nullptr && rosePath->GetPointCount() > 0;
     if (ar.IsStoring()) {
         GraphicsPath* stored = StoredPath();
         SerializeOwnedPath(ar, &stored);
@@ -663,4 +671,6 @@ void CWindroseItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
     SerializeOwnedPath(ar, &clickPath);
     properties.Serialize(ar);
     ar.EndObjectGroup();
+    if (placed)
+        FitToSpread();
 }

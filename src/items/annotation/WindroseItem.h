@@ -92,6 +92,8 @@ private:
     // The path a store writes: the circle as read while the rose is otherwise unchanged.
     Gdiplus::GraphicsPath* StoredPath() const;
     void ForgetReadPath();
+    // Builds the circle again for the current spread unless it already is that circle.
+    void FitToSpread();
     void InitKind();
     // The line length: the map diagonal, or the custom length.
     double GetLineLength() const;
