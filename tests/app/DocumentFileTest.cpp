@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -1037,3 +1038,49 @@ TEST_F(DocumentFiles, MapsReadSaveAgainToTheBytesTheyWereReadFrom)
     }
 }
 
+
+// A wind rose opened and saved unchanged writes its circle as its file held it, in both forms:
+// the overland sample's rose, stored with a circle of its outer radius on a map whose diagonal is
+// longer, kept that circle only until the first save wrote one as wide as the map's diagonal. A
+// rose moved after opening saves the circle it now has, of the map's diagonal about its new place.
+TEST_F(DocumentFiles, AnUnchangedWindRoseSavesTheCircleItsFileHeld)
+{
+    const auto roses = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (std::size_t at = text.find("<Windrose>"); at != std::string::npos; at = text.find("<Windrose>", at + 1))
+            found.push_back(text.substr(at, text.find("</Windrose>", at) - at));
+        return found;
+    };
+    const wxString shipped = wxString(VLT_RESOURCES_DIR) + "/Sample Maps/Overland - The Saltmere Isle.vltx";
+    const std::vector<std::string> stored = roses(ReadBytes(shipped));
+    ASSERT_EQ(stored.size(), 1u);
+    for (const char* form : {"saved.vltx", "saved.vlt"}) {
+        SCOPED_TRACE(form);
+        {
+            CVizOdirazaDoc doc;
+            ASSERT_TRUE(doc.DoOpenDocument(shipped));
+            ASSERT_TRUE(doc.DoSaveDocument(folder + "/" + form));
+        }
+        // the binary form is read back and written as text to be compared
+        CVizOdirazaDoc doc;
+        ASSERT_TRUE(doc.DoOpenDocument(folder + "/" + form));
+        ASSERT_TRUE(doc.DoSaveDocument(folder + "/as-text.vltx"));
+        EXPECT_EQ(roses(ReadBytes(folder + "/as-text.vltx")), stored);
+    }
+
+    CVizOdirazaDoc doc;
+    ASSERT_TRUE(doc.DoOpenDocument(shipped));
+    auto* rose = static_cast<CWindroseItem*>(doc.DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE)->front());
+    rose->SetPosition(Gdiplus::PointF(700, 475), false);
+    ASSERT_TRUE(doc.DoSaveDocument(folder + "/moved.vltx"));
+    CVizOdirazaDoc moved;
+    ASSERT_TRUE(moved.DoOpenDocument(folder + "/moved.vltx"));
+    Gdiplus::GraphicsPath* circle =
+        moved.DocVarsGetPointer()->m_landmasses.front()->GetItemArrayForItem(ITEM_WINDROSE)->front()->GetItemPath();
+    Gdiplus::RectF box;
+    circle->GetBounds(&box);
+    const double diagonal = std::hypot(1400.0, 950.0);
+    EXPECT_NEAR(box.X + box.Width / 2, 700, 0.01);
+    EXPECT_NEAR(box.Y + box.Height / 2, 475, 0.01);
+    EXPECT_NEAR(box.Width, 2 * diagonal, 0.01);
+}

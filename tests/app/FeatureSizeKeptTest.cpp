@@ -1,6 +1,7 @@
 // The real program on the shipped sample maps, as a user works: open one, select everything,
 // delete it, undo and save. Every feature comes back with the size and place its file records,
-// also those whose art has another size of its own than the one recorded.
+// also those whose art has another size of its own than the one recorded, and the wind rose with
+// the circle its file records.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <fstream>
@@ -39,6 +40,19 @@ std::vector<std::string> RecordedFeatures(const wxString& path)
         features.push_back(element("<Text0>", text.find("<NameProp>", at), "</Text0>") + " " +
                            element("<Dimensions ", at, "/>") + " " + element("<Position ", at, "/>"));
     return features;
+}
+
+// Each wind rose of a map file as its text records it.
+std::vector<std::string> RecordedRoses(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    std::vector<std::string> roses;
+    for (std::size_t at = text.find("<Windrose>"); at != std::string::npos; at = text.find("<Windrose>", at + 1))
+        roses.push_back(text.substr(at, text.find("</Windrose>", at) - at));
+    return roses;
 }
 
 class FeatureSizeKept : public ::testing::Test
@@ -119,6 +133,7 @@ TEST_F(FeatureSizeKept, FeaturesKeepTheirRecordedSizeThroughOpenDeleteUndoAndSav
         ASSERT_EQ(saved.size(), recorded.size());
         for (std::size_t i = 0; i < saved.size(); ++i)
             EXPECT_EQ(saved[i], recorded[i]) << "feature " << i;
+        EXPECT_EQ(RecordedRoses(map), RecordedRoses(shipped));
         kill(copy.Pid(), SIGTERM);
         EXPECT_TRUE(copy.WaitEnd(60)) << copy.Describe();
         wxRemoveFile(map);

@@ -121,12 +121,55 @@ CWindroseItem& CWindroseItem::operator=(const CWindroseItem& source)
     properties = source.properties;
     delete rosePath;
     rosePath = source.rosePath->Clone();
+    ForgetReadPath();
+    if (source.readPath != nullptr && source.builtPath != nullptr) {
+        readPath = source.readPath->Clone();
+        builtPath = source.builtPath->Clone();
+    }
     return *this;
 }
 
 CWindroseItem::~CWindroseItem()
 {
     delete rosePath;
+    ForgetReadPath();
+}
+
+void CWindroseItem::ForgetReadPath()
+{
+    delete readPath;
+    delete builtPath;
+    readPath = nullptr;
+    builtPath = nullptr;
+}
+
+namespace {
+bool SamePoints(GraphicsPath* a, GraphicsPath* b)
+{
+    const int n = a->GetPointCount();
+    if (n != b->GetPointCount())
+        return false;
+    std::vector<PointF> pa(n), pb(n);
+    std::vector<BYTE> ta(n), tb(n);
+    if (n > 0) {
+        a->GetPathPoints(pa.data(), n);
+        b->GetPathPoints(pb.data(), n);
+        a->GetPathTypes(ta.data(), n);
+        b->GetPathTypes(tb.data(), n);
+    }
+    for (int i = 0; i < n; ++i)
+        if (pa[i].X != pb[i].X || pa[i].Y != pb[i].Y || ta[i] != tb[i])
+            return false;
+    return true;
+}
+}  // namespace
+
+GraphicsPath* CWindroseItem::StoredPath() const
+{
+    // any move, turn or scale since has changed the circle the spread built
+    if (readPath != nullptr && builtPath != nullptr && SamePoints(rosePath, builtPath))
+        return readPath;
+    return rosePath;
 }
 
 CItem* CWindroseItem::Clone()
@@ -263,7 +306,13 @@ void CWindroseItem::SetMapProperties(const CMapProperties& map)
     mapProperties = map;
     // A rose read from a file was built before it knew the map: its box held the circles only,
     // and a partial compose outside them left its lines out.
-    if (GetMaxSpread() != before && rosePath != nullptr && rosePath->GetPointCount() > 0) {
+    if (GetMaxSpread() != before)
+        FitToSpread();
+}
+
+void CWindroseItem::FitToSpread()
+{
+    if (rosePath != nullptr && rosePath->GetPointCount() > 0) {
         // A circle stored for this very spread stays as it was stored: built again about its
         // measured centre, it would move by a rounding at each open and save.
         // The ends of its arcs are measured, not its box: a turned rose's box takes in the arcs'
@@ -282,8 +331,16 @@ void CWindroseItem::SetMapProperties(const CMapProperties& map)
             for (int i = 0; i <= 12; i += 3)
                 same = same && std::fabs(std::hypot(points[i].X - middle.X, points[i].Y - middle.Y) - r) <= rounding;
         }
-        if (!same)
+        if (!same) {
+            // the circle to store stays the one read, or the one the rose had when last changed
+            if (StoredPath() == rosePath) {
+                ForgetReadPath();
+                readPath = rosePath->Clone();
+            }
             RebuildRosePath(FindCentroid(nullptr));
+            delete builtPath;
+            builtPath = rosePath->Clone();
+        }
         RefreshBox();
     }
 }
@@ -602,8 +659,18 @@ void CWindroseItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVer
 {
     ar.StartObjectGroup(ITEM_WINDROSE);
     CItem::Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
-    SerializeOwnedPath(ar, &rosePath);
+    // a rose read again in place (an undo) already knows its map: its circle is fitted once read
+    const bool placed = !ar.IsStoring() && rosePath != nullptr && rosePath->GetPointCount() > 0;
+    if (ar.IsStoring()) {
+        GraphicsPath* stored = StoredPath();
+        SerializeOwnedPath(ar, &stored);
+    } else {
+        ForgetReadPath();
+        SerializeOwnedPath(ar, &rosePath);
+    }
     SerializeOwnedPath(ar, &clickPath);
     properties.Serialize(ar);
     ar.EndObjectGroup();
+    if (placed)
+        FitToSpread();
 }

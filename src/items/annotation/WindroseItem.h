@@ -85,6 +85,15 @@ public:
     bool borderShown = false;
 
 private:
+    // The circle as the file held it, kept while the map's spread alone has built `rosePath`
+    // again (`builtPath`, as built): a map opened and saved unchanged writes what it read.
+    Gdiplus::GraphicsPath* readPath = nullptr;
+    Gdiplus::GraphicsPath* builtPath = nullptr;
+    // The path a store writes: the circle as read while the rose is otherwise unchanged.
+    Gdiplus::GraphicsPath* StoredPath() const;
+    void ForgetReadPath();
+    // Builds the circle again for the current spread unless it already is that circle.
+    void FitToSpread();
     void InitKind();
     // The line length: the map diagonal, or the custom length.
     double GetLineLength() const;
