@@ -589,3 +589,56 @@ TEST_F(NoOpUndoSteps, APointsDragOnALockedRiverIsNoStep)
     EXPECT_FALSE(Bytes() == free) << "the river's node did not move";
     EXPECT_EQ(Entry(8023).label, "Undo Move Points River");
 }
+
+// A straight wall of the dungeon sample at a third of full size, picked with the select tool,
+// nudged with the transform tool, then pulled sideways by the side handle of its box: a straight
+// line has no breadth to scale, so the wall stays as it was, and the drag is no step. Neither form
+// of the map changes and Undo still names the nudge; after a real scale two Undos take back the
+// scale and the nudge.
+TEST_F(NoOpUndoSteps, AHandleDragAcrossAStraightWallIsNoStep)
+{
+    OpenSample("Dungeon - The Drowned Crypt.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    view->ZoomTo(PointF(0, 0), 0.33);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Settle();
+    CDocVars* vars = doc->DocVarsGetPointer();
+    const std::vector<std::uint8_t> opened = FileFormBytes(vars);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    Click(PointF(520, 310));
+    CItem* wall = view->GetFirstSelectedItem();
+    ASSERT_TRUE(wall != nullptr && wall->GetItemType() == ITEM_WALL) << "the click picks the wall at x = 520";
+    const Gdiplus::RectF box = wall->GetBounds(false);
+    ASSERT_TRUE(box.X < 520 && box.X + box.Width > 520 && box.Width <= 24 && box.Height > 100)
+        << "the wall runs straight down: " << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height;
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    Nudge(WXK_RIGHT, 1);
+    const std::vector<std::uint8_t> nudged = Bytes();
+    const std::vector<std::uint8_t> nudgedFile = FileFormBytes(vars);
+    ASSERT_FALSE(nudgedFile == opened) << "the nudge moved nothing";
+    const std::string undoNudge = Entry(8023).label;
+    ASSERT_EQ(undoNudge, "Undo Move Wall");
+    Drag(PointF(521, 260), PointF(529, 287));
+    EXPECT_EQ(Entry(8023).label, undoNudge);
+    EXPECT_TRUE(FileFormBytes(vars) == nudgedFile) << "the wall changed";
+    EXPECT_TRUE(Bytes() == nudged) << "the drag changed what an undo step holds";
+    // pulled down by the corner handle (the bottom edge's handle lies on the wall's end, which the
+    // tool drags as a point, as it does the corner at a third), shown at full size, the same wall
+    // does scale: that is a step, and an Undo after it takes it back, the next the nudge
+    view->ZoomTo(PointF(0, 0), 1.0);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Settle();
+    const PointF corner =
+        wall->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, wall->GetRotationAngle());
+    Drag(corner, PointF(corner.X, corner.Y + 40));
+    EXPECT_EQ(Entry(8023).label, "Undo Scale Wall");
+    EXPECT_FALSE(FileFormBytes(vars) == nudgedFile) << "the pull along the wall scaled nothing";
+    Menu(8023);
+    EXPECT_TRUE(FileFormBytes(vars) == nudgedFile) << "one Undo does not take the scale back";
+    Menu(8023);
+    EXPECT_TRUE(FileFormBytes(vars) == opened) << "the next Undo does not take the nudge back";
+}

@@ -54,6 +54,24 @@ inline Gdiplus::BYTE WithKind(Gdiplus::BYTE type, Gdiplus::BYTE kind)
     return static_cast<Gdiplus::BYTE>((type & ~Gdiplus::PathPointTypePathTypeMask) | kind);
 }
 
+// Whether two paths hold the same points and point types.
+inline bool SamePath(Gdiplus::GraphicsPath* a, Gdiplus::GraphicsPath* b)
+{
+    const int n = a->GetPointCount();
+    if (n != b->GetPointCount())
+        return false;
+    std::vector<Gdiplus::PointF> pa(static_cast<size_t>(n)), pb(static_cast<size_t>(n));
+    std::vector<Gdiplus::BYTE> ta(static_cast<size_t>(n)), tb(static_cast<size_t>(n));
+    a->GetPathPoints(pa.data(), n);
+    b->GetPathPoints(pb.data(), n);
+    a->GetPathTypes(ta.data(), n);
+    b->GetPathTypes(tb.data(), n);
+    for (size_t i = 0; i < pa.size(); ++i)
+        if (!Same(pa[i], pb[i]) || ta[i] != tb[i])
+            return false;
+    return true;
+}
+
 // The drawing tools mark "no point yet" with -1 coordinates; either one at -1 counts as unset.
 inline bool IsUnsetEither(const Gdiplus::PointF& p) { return p.X == -1.0f || p.Y == -1.0f; }
 

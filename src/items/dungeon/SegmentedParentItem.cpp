@@ -1,6 +1,7 @@
 #include "items/dungeon/SegmentedParentItem.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "archive/files/XMLArchive.h"
 #include "io/SvgGraphics.h"
@@ -211,6 +212,45 @@ RectF CSegmentedParentItem::Transform(Matrix* matrix, bool render)
                 c->Transform(matrix);
     if (render)
         PreRenderItem(false, wxString(), kEmpty);
+    return dirty;
+}
+
+RectF CSegmentedParentItem::Scale(PointF from, PointF to, bool keepProportions, bool dragging, bool withChildren)
+{
+    GraphicsPath* line = GetItemPath();
+    if (line == nullptr)
+        return CParentItem::Scale(from, to, keepProportions, dragging, withChildren);
+    // The step scales the line and moves it back to its anchor. A line with no breadth on the
+    // scaled axis comes back to its very points, but perimeters built from it part way (at the
+    // scaled place) and carried back come out a fraction of a pixel off: a change no file holds
+    // that would make the step seem to change the map. Those are given back as they were.
+    const std::unique_ptr<GraphicsPath> lineBefore(line->Clone());
+    const std::unique_ptr<GraphicsPath> clicksBefore(clickPath != nullptr ? clickPath->Clone() : nullptr);
+    std::unique_ptr<GraphicsPath> cachesBefore[3];
+    for (int k = 0; k < 3; ++k)
+        cachesBefore[k].reset(caches[k]->Clone());
+    const bool wasDirty = geometryDirty;
+
+    const RectF dirty = CParentItem::Scale(from, to, keepProportions, dragging, withChildren);
+
+    line = GetItemPath();
+    if (line == nullptr || !itemfigures::SamePath(lineBefore.get(), line) ||
+        (clicksBefore != nullptr) != (clickPath != nullptr) ||
+        (clicksBefore != nullptr && !itemfigures::SamePath(clicksBefore.get(), clickPath)))
+        return dirty;
+    bool moved = wasDirty != geometryDirty;
+    for (int k = 0; k < 3 && !moved; ++k)
+        moved = !itemfigures::SamePath(cachesBefore[k].get(), caches[k]);
+    if (!moved)
+        return dirty;
+    for (int k = 0; k < 3; ++k) {
+        delete caches[k];
+        caches[k] = cachesBefore[k].release();
+    }
+    geometryDirty = wasDirty;
+    RecomputeBoundingBox();
+    PreRenderItem(false, wxString(), kEmpty);
+    PreRenderCombined(false, wxString(), dirty, false);
     return dirty;
 }
 

@@ -47,6 +47,10 @@ public:
     // The item model's transform; while the caches stay valid they are transformed along.
     Gdiplus::RectF Transform(Gdiplus::Matrix* matrix, bool render) override;
     using CParentItem::Transform;
+    // The item model's scale step; one that leaves the line and its clicks where they were (a
+    // straight line pulled across its breadth) leaves the perimeters as they were too.
+    Gdiplus::RectF Scale(Gdiplus::PointF from, Gdiplus::PointF to, bool keepProportions, bool dragging,
+                         bool withChildren) override;
 
     int perimeterBuilds = 0;  // how many perimeter caches were built (counted for checks)
 

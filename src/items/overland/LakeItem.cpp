@@ -7,6 +7,7 @@
 #include "archive/AppServices.h"
 #include "io/SvgGraphics.h"
 #include "items/core/DenseOutline.h"
+#include "items/core/ItemPathFigures.h"
 #include "items/overland/RiverItem.h"
 #include "properties/dungeon/PoolProperties.h"
 #include "properties/PropertyShadow.h"
@@ -23,24 +24,6 @@ Color WithOpacity(Color c, double alpha)
 {
     const int a = std::clamp(static_cast<int>(alpha), 0, 255);
     return Color(static_cast<BYTE>(a), c.GetR(), c.GetG(), c.GetB());
-}
-
-// Whether two paths hold the same points and point types.
-bool SamePath(GraphicsPath* a, GraphicsPath* b)
-{
-    const INT n = a->GetPointCount();
-    if (n != b->GetPointCount())
-        return false;
-    std::vector<PointF> pa(static_cast<size_t>(n)), pb(static_cast<size_t>(n));
-    std::vector<BYTE> ta(static_cast<size_t>(n)), tb(static_cast<size_t>(n));
-    a->GetPathPoints(pa.data(), n);
-    b->GetPathPoints(pb.data(), n);
-    a->GetPathTypes(ta.data(), n);
-    b->GetPathTypes(tb.data(), n);
-    for (size_t i = 0; i < pa.size(); ++i)
-        if (pa[i].X != pb[i].X || pa[i].Y != pb[i].Y || ta[i] != tb[i])
-            return false;
-    return true;
 }
 
 void SetRoundPen(Pen& pen)
@@ -467,7 +450,7 @@ void CLakeItem::Draw(Graphics* graphics, bool drawing, bool intoBitmap, double z
                 // The cache serves while it was built from this very outline: a shape change
                 // whose flag another drawing (an export) already cleared is still seen.
                 if (geometryDirty || shorelineChanged || shorelineRings.empty() ||
-                    !SamePath(shorelineRings.front(), s.get())) {
+                    !itemfigures::SamePath(shorelineRings.front(), s.get())) {
                     shorelineChanged = false;
                     FreeRings(shorelineRings);
                     BuildRings(s.get(), properties.m_shoreEdge, zoom, shorelineRings);

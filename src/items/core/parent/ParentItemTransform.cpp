@@ -82,7 +82,7 @@ RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProport
         if (selectedSegment != -1)
             return kEmptyRect;
         if (scaleType != SCALE_NONE)
-            return CItem::Scale(from, to, keepProportions, dragging, withChildren);
+            return Scale(from, to, keepProportions, dragging, withChildren);
         if (rotateHandleHeld)
             return Rotate(from, to, dragging);
         return Drag(from, to);
