@@ -143,31 +143,10 @@ void CWindroseItem::ForgetReadPath()
     builtPath = nullptr;
 }
 
-namespace {
-bool SamePoints(GraphicsPath* a, GraphicsPath* b)
-{
-    const int n = a->GetPointCount();
-    if (n != b->GetPointCount())
-        return false;
-    std::vector<PointF> pa(n), pb(n);
-    std::vector<BYTE> ta(n), tb(n);
-    if (n > 0) {
-        a->GetPathPoints(pa.data(), n);
-        b->GetPathPoints(pb.data(), n);
-        a->GetPathTypes(ta.data(), n);
-        b->GetPathTypes(tb.data(), n);
-    }
-    for (int i = 0; i < n; ++i)
-        if (pa[i].X != pb[i].X || pa[i].Y != pb[i].Y || ta[i] != tb[i])
-            return false;
-    return true;
-}
-}  // namespace
-
 GraphicsPath* CWindroseItem::StoredPath() const
 {
     // any move, turn or scale since has changed the circle the spread built
-    if (readPath != nullptr && builtPath != nullptr && SamePoints(rosePath, builtPath))
+    if (readPath != nullptr && builtPath != nullptr && itemfigures::SamePath(rosePath, builtPath))
         return readPath;
     return rosePath;
 }
