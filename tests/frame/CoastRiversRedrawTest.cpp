@@ -271,14 +271,7 @@ TEST_F(CoastRivers, AReopenedMapsShorelineSwitchAndUndoShowTheMapAsOpened)
     if (HasFatalFailure())
         return;
     int width = 0;
-    const auto shown = [&] {
-        window->Update();
-        Settle();
-        SettleShoreline();
-        window->Update();
-        Settle();
-        return stale::Pixels(view->GetViewBitmap(), &width);
-    };
+    const auto shown = [&] { return ShownNow(&width); };
     // a river drawn by the coast and a shoreline switched, as a user finishes the map
     const PointF coast = CoastFrom(PointF(300, 300), -0.25f, 0);
     DrawRiver({PointF(280, 300), PointF(200, 307), PointF(coast.X, coast.Y + 2)});

@@ -315,14 +315,7 @@ TEST_F(LayersCanvasEye, TheWholeMapHiddenThenUndoneAndRedoneShowsAndHoldsWhatEac
         Settle();
         int width = 0;
         // what the view shows once the paints pending have run, nothing drawn again
-        const auto shownNow = [&] {
-            window->Update();
-            Settle();
-            SettleShoreline();
-            window->Update();
-            Settle();
-            return stale::Pixels(view->GetViewBitmap(), &width);
-        };
+        const auto shownNow = [&] { return ShownNow(&width); };
         const auto expectSame = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
                                     const char* what) {
             const stale::Difference d = stale::Compare(a, b, width, 0);

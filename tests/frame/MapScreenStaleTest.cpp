@@ -524,14 +524,7 @@ TEST_F(ScreenStale, ARoadOnTheSampleIslandIsDrawnAgainExactlyAfterUndoAndRedo)
     };
     // What the view shows once the paints pending have run, nothing drawn again.
     int width = 0;
-    const auto shown = [&] {
-        window->Update();
-        Settle();
-        SettleShoreline();
-        window->Update();
-        Settle();
-        return stale::Pixels(view->GetViewBitmap(), &width);
-    };
+    const auto shown = [&] { return ShownNow(&width); };
     const auto expectSame = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
                                 const char* what) {
         const stale::Difference d = stale::Compare(a, b, width, 0);

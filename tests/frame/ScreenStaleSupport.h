@@ -425,6 +425,17 @@ protected:
             Settle();
         }
     }
+    // What the view shows once the paints pending have run and the shoreline is through, nothing
+    // drawn again.
+    std::vector<std::uint32_t> ShownNow(int* width = nullptr)
+    {
+        window->Update();
+        Settle();
+        SettleShoreline();
+        window->Update();
+        Settle();
+        return Pixels(view->GetViewBitmap(), width);
+    }
     // The back buffer drawn again from the document: every item's cached bitmap made afresh,
     // every landmass composed whole, the back buffer composed whole.
     std::vector<std::uint32_t> FullRender(int* width = nullptr)
@@ -441,13 +452,8 @@ protected:
     // tolerance: how far a channel may differ in a pixel that counts as the same.
     Difference AgainstFullRender(bool near = false, int tolerance = 24)
     {
-        window->Update();
-        Settle();
-        SettleShoreline();
-        window->Update();
-        Settle();
         int width = 0;
-        const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
+        const std::vector<std::uint32_t> shown = ShownNow(&width);
         const std::vector<std::uint32_t> fresh = FullRender();
         Difference d = near ? CompareNear(shown, fresh, width, tolerance, 1) : Compare(shown, fresh, width, tolerance);
         if (d.pixels != 0) {
@@ -511,13 +517,8 @@ protected:
     // export draws it (no cached bitmap taking part).
     Difference AgainstDirectRender()
     {
-        window->Update();
-        Settle();
-        SettleShoreline();
-        window->Update();
-        Settle();
         int width = 0;
-        const std::vector<std::uint32_t> shown = Pixels(view->GetViewBitmap(), &width);
+        const std::vector<std::uint32_t> shown = ShownNow(&width);
         const wxSize size = view->GetMapSize();
         Gdiplus::Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
         {
