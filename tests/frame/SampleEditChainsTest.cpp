@@ -118,6 +118,15 @@ protected:
         }
         Settle(200);
     }
+    // The landmass of the open map that holds rivers (the last such), null when none does.
+    CLandmassItem* IslandWithRivers()
+    {
+        CLandmassItem* island = nullptr;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            if (!land->lists[ITEM_RIVER].empty())
+                island = land;
+        return island;
+    }
     // The eye of a row of the layers window clicked, the map window given the keys again.
     void ClickEyeOf(wxTreeItemId row)
     {
@@ -1560,10 +1569,7 @@ TEST_F(SampleEditing, PointsToolPressOnTheIslandOrARiverShowsAsAFullReRender)
     OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
         return;
-    CLandmassItem* island = nullptr;
-    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
-        if (!land->lists[ITEM_RIVER].empty())
-            island = land;
+    CLandmassItem* island = IslandWithRivers();
     ASSERT_NE(island, nullptr) << "the sample's rivers";
     Tool(TOOL_POINTS_EDIT);
     view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
@@ -1629,10 +1635,7 @@ TEST_F(SampleEditing, TheIslandHiddenByItsEyeShowsAsAFullReRender)
     OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
         return;
-    CLandmassItem* island = nullptr;
-    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
-        if (!land->lists[ITEM_RIVER].empty())
-            island = land;
+    CLandmassItem* island = IslandWithRivers();
     ASSERT_NE(island, nullptr) << "the sample's rivers";
     Tool(TOOL_SELECT);
     Tap(PointF(624, 598.5));
@@ -1657,10 +1660,8 @@ TEST_F(SampleEditing, TheRiversBranchHiddenByItsEyeShowsAsAFullReRender)
     OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
         return;
-    CItem* first = nullptr;
-    for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
-        if (!land->lists[ITEM_RIVER].empty())
-            first = land->lists[ITEM_RIVER].front();
+    CLandmassItem* island = IslandWithRivers();
+    CItem* first = island != nullptr ? island->lists[ITEM_RIVER].front() : nullptr;
     ASSERT_NE(first, nullptr) << "the sample's rivers";
     Tool(TOOL_SELECT);
     TapNodesUntilPicked(first);
