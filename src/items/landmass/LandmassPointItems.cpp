@@ -166,7 +166,8 @@ CItem* CLandmassItem::AddFeature(CItem* item, CAppData data, RectF* dirty, Featu
     *added = *feature;
     PlaceNewFeature(features, added, *feature, placement);
 
-    RectF rect = feature->GetRotatedBounds();
+    // (art drawn past its box, from the box's corner, is composed and redrawn whole)
+    RectF rect = UniteDirty(feature->GetRotatedBounds(), feature->GetDangle());
     if (type == FEATURE_TYPE_COMBINED)
         AddItemToSelection(added, PointF(0.0f, 0.0f), appData, false);
     if (type == FEATURE_TYPE_SINGLE) {
