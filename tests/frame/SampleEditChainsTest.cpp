@@ -1172,6 +1172,14 @@ protected:
         }
     }
 
+    // Whether the Edit menu offers the command now (Undo and Redo only while there is a step to
+    // take back or give again: a disabled entry ignores its key too).
+    bool Offered(int id)
+    {
+        frame->DoMenuUpdates();
+        wxMenuItem* entry = frame->GetMenuBar()->FindItem(id);
+        return entry != nullptr && entry->IsEnabled();
+    }
     // The map saved, closed and opened again: the chain goes on with a history begun anew.
     void Reopen(const std::string& after)
     {
@@ -1240,8 +1248,14 @@ protected:
                 // an Undo in the chain: the edits after it drop the steps it undid
                 const bool past = history.size() == 1;
                 runIds.clear();
-                Step(kUndo);
-                if (!past) {
+                const bool offered = Offered(kUndo);
+                if (offered)
+                    Step(kUndo);
+                else
+                    EXPECT_TRUE(past) << at << "Undo not offered, with \"" << names.back() << "\" to take back";
+                if (wxGetEnv("VLT_CHAIN_LOG", nullptr) && !offered)
+                    std::fprintf(stderr, "%sUndo not offered\n", at.c_str());
+                if (!past && offered) {
                     undone.push_back(history.back());
                     undoneNames.push_back(names.back());
                     history.pop_back();
@@ -1258,9 +1272,13 @@ protected:
                 // a Redo in the chain: the step the last Undo took back comes again, or nothing
                 // changes when no Undo is left to take back
                 runIds.clear();
-                Step(kRedo);
                 const bool again = !undone.empty();
-                if (again) {
+                const bool offered = Offered(kRedo);
+                if (offered)
+                    Step(kRedo);
+                else
+                    EXPECT_FALSE(again) << at << "Redo not offered, with \"" << undoneNames.back() << "\" undone";
+                if (again && offered) {
                     history.push_back(undone.back());
                     names.push_back(undoneNames.back());
                     undone.pop_back();
@@ -1268,7 +1286,8 @@ protected:
                 }
                 const Files now = Now();
                 if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
-                    std::fprintf(stderr, "%sRedo%s\n", at.c_str(), again ? "" : " (nothing undone)");
+                    std::fprintf(stderr, "%sRedo%s%s\n", at.c_str(), again ? "" : " (nothing undone)",
+                                 offered ? "" : " not offered");
                 EXPECT_TRUE(now == history.back())
                     << at << "Redo" << (again ? " of \"" + names.back() + "\"" : std::string(" with nothing undone"))
                     << Differs(now, history.back());
