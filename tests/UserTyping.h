@@ -55,13 +55,14 @@ inline bool WheelClick(bool down)
     return true;
 }
 
-// Pointer moves and left clicks sent to the X server one after another without letting the
-// program handle any of them in between (the toolkit's simulator waits for each), as a user's
-// input waits while a busy program is still handling what came before. The program takes them
-// all at its next turn of the event loop. False when the extension cannot be reached.
+// Pointer moves, left clicks and key presses sent to the X server one after another without
+// letting the program handle any of them in between (the toolkit's simulator waits for each), as a
+// user's input waits while a busy program is still handling what came before. The program takes
+// them all at its next turn of the event loop. False when the extension cannot be reached.
 struct Gesture {
     bool move;     // a move to the screen point, else a left click where the pointer is
     wxPoint at;
+    char key = 0;  // when set, a press and release of this letter or digit key in place of either
 };
 inline bool SendTogether(const std::vector<Gesture>& gestures)
 {
@@ -73,11 +74,24 @@ inline bool SendTogether(const std::vector<Gesture>& gestures)
     static auto button = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
     static auto motion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
     static auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    using KeysymOf = unsigned long (*)(const char*);
+    using KeycodeOf = unsigned char (*)(void*, unsigned long);
+    using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
+    static auto keysym = reinterpret_cast<KeysymOf>(dlsym(RTLD_DEFAULT, "XStringToKeysym"));
+    static auto keycode = reinterpret_cast<KeycodeOf>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    static auto key = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
     static void* display = open != nullptr ? open(nullptr) : nullptr;
     if (button == nullptr || motion == nullptr || sync == nullptr || display == nullptr)
         return false;
     for (const Gesture& g : gestures) {
-        if (g.move) {
+        if (g.key != 0) {
+            const char name[2] = {g.key, 0};
+            const unsigned int code = keysym != nullptr && keycode != nullptr ? keycode(display, keysym(name)) : 0;
+            if (key == nullptr || code == 0)
+                return false;
+            key(display, code, 1, 0);
+            key(display, code, 0, 0);
+        } else if (g.move) {
             motion(display, -1, g.at.x, g.at.y, 0);
         } else {
             button(display, 1, 1, 0);

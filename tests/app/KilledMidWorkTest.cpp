@@ -277,6 +277,51 @@ protected:
         return {states[1], states[0]};
     }
 
+    // File > Save As as a user takes it: the File menu opened with the pointer, its Save As...
+    // entry reached with the arrow keys, the whole path typed into the chooser; a file already
+    // at the path is replaced when the chooser asks.
+    static void SaveAs(CProgramCopy& copy, const wxString& path, bool replacing)
+    {
+        ShownWindow frame;
+        for (const ShownWindow& w : ShownWindows(copy.Pid()))
+            if (w.type == "normal")
+                frame = w;
+        Focus(copy, "normal");
+        wxUIActionSimulator sim;
+        sim.MouseMove(frame.x + 19, frame.y + 11);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sim.MouseClick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        // New, New From, Open..., Open Sample Map..., Close, Save, Save As...
+        for (int i = 0; i < 7; ++i) {
+            sim.Char(WXK_DOWN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        sim.Char(WXK_RETURN);
+        std::vector<ShownWindow> windows;
+        ASSERT_TRUE(WaitFor(30, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() || Has(windows, "dialog", "Save As");
+        })) << "no chooser: " << Listing(windows);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Focus(copy, "dialog");
+        sim.Char('a', wxMOD_CONTROL);
+        sim.Text(path.utf8_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sim.Char(WXK_RETURN);
+        if (!replacing)
+            return;
+        // the chooser's question over it (the last dialog focused is the one on top)
+        ASSERT_TRUE(WaitFor(30, [&] {
+            windows = ShownWindows(copy.Pid());
+            return copy.Ended() ||
+                   std::count_if(windows.begin(), windows.end(), [](const ShownWindow& w) { return w.type == "dialog"; }) > 1;
+        })) << "the chooser did not ask about the file there: " << Listing(windows);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Focus(copy, "dialog");
+        sim.Char(WXK_RETURN);
+    }
+
     static wxString s_folder;
     static double s_saveTime;   // the longest unkilled save of the large map, in seconds
     wxString m_home, m_maps;
@@ -419,6 +464,115 @@ TEST_F(KilledMidWork, TheNextStartOffersOnlyWholeMapsAndLeavesNothingBehind)
         for (const Listed& l : StoredList())
             EXPECT_TRUE(l.file.empty() || !wxFileExists(l.file)) << "a stale copy stays listed: " << l.file;
         EXPECT_TRUE(Leftovers().empty()) << "left behind:" << LeftoverText();
+        ResetSettings();
+    }
+}
+
+// File > Save As killed during its write, to a name in a folder never saved into before and over
+// a file already there, once the edited map has an auto-save: the map's own file is untouched, the
+// file at the chosen name is the one there before (or none) or the saved map, whole, never a part
+// of one; the next start tidies what the write left, in that folder too, and offers the latest
+// work.
+TEST_F(KilledMidWork, SaveAsKilledMidWriteLeavesNoHalfFileAndOffersTheLatestWork)
+{
+    struct Round {
+        unsigned seed;
+        const char* form;
+        bool replacing;
+    };
+    const Round rounds[] = {{21, "vlt", false}, {22, "vltx", true}};
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "seed " << r.seed << ", ." << r.form << (r.replacing ? ", over a file there" : ", to a new name"));
+        std::mt19937 random(r.seed);
+        const Bytes s1 = States(r.form).second;
+        ASSERT_FALSE(s1.empty());
+        const wxString map = m_maps + "/town." + r.form;
+        const wxString title = wxString("town.") + r.form;
+        ASSERT_TRUE(wxCopyFile(s_folder + "/large." + r.form, map, true));
+        const std::string before = ReadBytes(map);
+        const wxString elsewhere = m_maps + "/Elsewhere";
+        ASSERT_TRUE(wxFileName::Mkdir(elsewhere, 0700, wxPATH_MKDIR_FULL));
+        const wxString target = r.replacing ? m_maps + "/other." + r.form : elsewhere + "/copy." + r.form;
+        if (r.replacing) {
+            ASSERT_TRUE(wxCopyFile(s_folder + "/large." + r.form, target, true));
+        }
+        const std::string there = r.replacing ? ReadBytes(target) : std::string();
+
+        {
+            auto copy = Start({map.ToStdString()});
+            ASSERT_TRUE(Shows(*copy, title + " - Veltrana"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            Edit(*copy, 0);
+            ASSERT_TRUE(Shows(*copy, title + "* - Veltrana", 30)) << "the edit shows no change";
+            // the edited map's auto-save, listed (the timer's first turn comes a minute after start)
+            ASSERT_TRUE(WaitFor(90, [&] {
+                for (const Listed& l : StoredList())
+                    if (!l.file.empty() && wxFileExists(l.file))
+                        return true;
+                return false;
+            })) << "no auto-save was listed";
+            const double pause = s_saveTime * double(random() % 1000) / 1000.0;
+            CWatcher killer(m_home + "/.Veltrana/Saves under way", copy->Pid(), pause);
+            SaveAs(*copy, target, r.replacing);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(WaitFor(30, [&] { return copy->Ended(); })) << "no save began";
+            ASSERT_TRUE(killer.Stop());
+            ASSERT_TRUE(copy->WaitEnd(60)) << copy->Describe();
+        }
+
+        EXPECT_EQ(ReadBytes(map), before) << "Save As changed the map's own file";
+        const bool written = wxFileExists(target) && ReadBytes(target) != there;
+        if (written) {
+            std::string why;
+            EXPECT_EQ(Loaded(target, &why), s1) << "the file at the chosen name is neither the one there before nor the saved map:" << why;
+        } else {
+            EXPECT_EQ(wxFileExists(target), r.replacing) << "the file there before is gone";
+        }
+
+        // the next start: the edited map's copy offered, the latest work (only a Save As that
+        // was through before the kill has taken its place, with the saved map)
+        std::vector<Listed> offered;
+        for (const Listed& l : StoredList())
+            if (!l.file.empty() && wxFileExists(l.file))
+                offered.push_back(l);
+        ASSERT_LE(offered.size(), 1u) << "the edited map's copy is listed more than once";
+        EXPECT_TRUE(!offered.empty() || written) << "the latest work is neither offered nor saved";
+        for (const Listed& l : offered) {
+            EXPECT_EQ(l.name, map) << "the copy is listed under another name";
+            std::string why;
+            EXPECT_EQ(Loaded(l.file, &why), s1) << "the offered copy is not the latest work:" << why;
+        }
+        RecordProperty("save_as_round_" + std::to_string(r.seed), std::string(written ? "file written" : "file as it was") +
+                                                                       (offered.empty() ? ", nothing offered" : ", copy offered"));
+        auto next = Start({});
+        ASSERT_TRUE(next->Started());
+        std::vector<ShownWindow> windows;
+        if (!offered.empty()) {
+            const bool asking = WaitFor(60, [&] {
+                windows = ShownWindows(next->Pid());
+                return next->Ended() || (Has(windows, "normal", "Veltrana") && Has(windows, "dialog", "Veltrana"));
+            });
+            ASSERT_TRUE(asking && !next->Ended()) << "no question: " << next->Describe() << ", " << Listing(windows);
+            Focus(*next, "dialog");
+            wxUIActionSimulator().Char(WXK_RETURN);
+            ASSERT_TRUE(Shows(*next, title + " [Recovered]* - Veltrana"));
+        } else {
+            ASSERT_TRUE(Shows(*next, "Veltrana"));
+        }
+        // tidied at start: what the killed write left beside the chosen name and the map
+        const auto leftBeside = [&] {
+            wxArrayString files;
+            for (const wxString& folder : {wxPathOnly(target), m_maps})
+                wxDir::GetAllFiles(folder, &files, ".*", wxDIR_FILES | wxDIR_HIDDEN);
+            return files;
+        };
+        EXPECT_TRUE(WaitFor(30, [&] { return leftBeside().empty(); }))
+            << "left beside the chosen name: " << leftBeside()[0].ToStdString();
+        kill(next->Pid(), SIGTERM);
+        ASSERT_TRUE(next->WaitEnd(60)) << next->Describe();
+        EXPECT_TRUE(next->ExitedWith(0)) << next->Describe();
+        wxFileName::Rmdir(elsewhere, wxPATH_RMDIR_RECURSIVE);
+        wxRemoveFile(target);
         ResetSettings();
     }
 }

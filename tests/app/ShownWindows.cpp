@@ -49,6 +49,8 @@ std::vector<ShownWindow> ShownWindows(pid_t pid)
                 continue;
             ShownWindow window;
             window.id = children[i];
+            Window child = 0;
+            XTranslateCoordinates(display, children[i], DefaultRootWindow(display), 0, 0, &window.x, &window.y, &child);
             if (property(children[i], nameAtom, utf8, bytes, format))
                 window.title.assign(bytes.begin(), bytes.end());
             if (property(children[i], typeAtom, XA_ATOM, bytes, format) && format == 32) {

@@ -10,6 +10,7 @@ struct ShownWindow
     unsigned long id = 0;   // the X window
     std::string title;
     std::string type;   // "dialog", "normal", "splash", ... from _NET_WM_WINDOW_TYPE
+    int x = 0, y = 0;   // where its top left corner is on the screen
 };
 
 // The shown (viewable) top-level windows whose _NET_WM_PID is pid.
