@@ -234,6 +234,17 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     CVizOdirazaDoc* doc = GetCurrentDocument();
     if (view == nullptr || doc == nullptr)
         return;
+    // Text input first, as the menu entry reads: a label along a path counts as an item being
+    // drawn, yet it has no segment to take back, and its typed text would never be undone.
+    if (IsTextInput(doc)) {
+        view->EmptyDirtyRegion();
+        CLabelItem* label = view->GetLabelToolItem();
+        view->AddToDirtyRegion(label->GetDrawnReach());
+        label->UndoRedo();
+        view->AddToDirtyRegion(label->GetDrawnReach());
+        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        return;
+    }
     if (view->IsAddingDrawnItems()) {
         if (view->GetCurrentPenType() == PEN_FREEHAND)
             return;
@@ -244,14 +255,6 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
         return;
     }
     view->EmptyDirtyRegion();
-    if (IsTextInput(doc)) {
-        CLabelItem* label = view->GetLabelToolItem();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        label->UndoRedo();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
-        return;
-    }
     CDocVars* vars = doc->DocVarsGetPointer();
     const wxSize size = vars->m_mapProperties.m_size;
     const UndoRedoParams params = vars->GetUndoRedoParams();

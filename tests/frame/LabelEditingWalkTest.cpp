@@ -515,6 +515,54 @@ TEST_F(LabelEditingWalk, EditsOfAnExistingLabelUndoAsOneStep)
     EXPECT_EQ(fresh.pixels, 0) << "all undone: " << fresh.Text();
 }
 
+// Ctrl+Z while a label along a path is typed takes back the last change, as it does in a point
+// label; a second Ctrl+Z gives it again. Both a new label and one of the map opened for editing
+// while the tool still makes labels along paths.
+TEST_F(LabelEditingWalk, CtrlZWhileAPathLabelIsTypedTakesBackTheText)
+{
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_PATH;
+    Choose(TOOL_LABEL);
+    for (PointF p : {PointF(150, 300), PointF(330, 230), PointF(520, 310)})
+        Click(p);
+    EndGuide(PointF(520, 310));
+    wxUIActionSimulator sim;
+    sim.Text("Long");
+    PumpFor(150);
+    CLabelItem* label = view->GetLabelToolItem();
+    ASSERT_EQ(label->GetText().utf8_string(), "Long");
+    sim.Char('z', wxMOD_CONTROL);
+    PumpFor(150);
+    EXPECT_EQ(label->GetText().utf8_string(), "Lon") << "a new path label";
+    sim.Char('z', wxMOD_CONTROL);
+    PumpFor(150);
+    EXPECT_EQ(label->GetText().utf8_string(), "Long") << "a new path label, the second Ctrl+Z";
+    CLabelItem* made = FinishLabel(0);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->GetText().utf8_string(), "Long");
+    const INT guidePoints = made->GetItemPath()->GetPointCount();
+
+    Choose(TOOL_LABEL);
+    PointF on;
+    ASSERT_TRUE(PointOn(made, &on));
+    Click(on);
+    label = view->GetLabelToolItem();
+    ASSERT_TRUE(label->IsEditing()) << "a click on the label opened it";
+    sim.Char(WXK_END);
+    sim.Text("s");
+    PumpFor(150);
+    ASSERT_EQ(label->GetText().utf8_string(), "Longs");
+    sim.Char('z', wxMOD_CONTROL);
+    PumpFor(150);
+    EXPECT_EQ(label->GetText().utf8_string(), "Long") << "a path label of the map opened for editing";
+    Click(PointF(700, 560));
+    Settle();
+    GetViewHost().tools.label.LabelKind = LABEL_TYPE_POINT;
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    EXPECT_EQ(static_cast<CLabelItem*>(List(ITEM_LABEL).front())->GetText().utf8_string(), "Long");
+    EXPECT_EQ(List(ITEM_LABEL).front()->GetItemPath()->GetPointCount(), guidePoints)
+        << "the guide path kept its points";
+}
+
 // A label along a path with a stroke: its text edited with the label tool (the guide shows only
 // while it is edited), moved along its path and to the other side of it in the panel, scaled with
 // the transform bar, each step undone: the window shows what a full re-render shows.
