@@ -5,7 +5,9 @@
 #include <array>
 #include <utility>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +97,51 @@ std::string Resized(const std::string& text, const RecordedSize& size, int* coun
     return out + text.substr(from);
 }
 
+float Third(float v)
+{
+    return v / 3.0f;
+}
+
+// A change made to a map file's text before it is opened.
+using MapEdit = std::function<std::string(const std::string&)>;
+
+// The block of the first element that starts with `open` at or after `from`, up to and with its
+// closing tag `close`: [begin, end).
+std::pair<size_t, size_t> Block(const std::string& text, const std::string& open, const std::string& close,
+                                 size_t from = 0)
+{
+    const size_t begin = text.find(open, from);
+    if (begin == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    const size_t end = text.find(close, begin);
+    return {begin, end == std::string::npos ? std::string::npos : end + close.size()};
+}
+
+// The map with the fill feature ("Feature 4") at Scale 0.5 as the program keeps it once its
+// placements are made again (the size it records is the scaled cell's): its placements not yet
+// made, so that opening the map makes them.
+std::string FillAtHalfScale(const std::string& text)
+{
+    const size_t name = text.find("<Text0>Feature 4</Text0>");
+    const size_t start = text.rfind("<Feature>", name);
+    const auto [begin, end] = Block(text, "<Feature>", "</FeatureProp>", start);
+    if (name == std::string::npos || begin == std::string::npos || end == std::string::npos)
+        return std::string();
+    std::string feature = text.substr(begin, end - begin);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<Dimensions X=\"56\" Y=\"56\"/>",
+                                                                       "<Dimensions X=\"28\" Y=\"28\"/>"},
+                                   {"<Scale>1</Scale>", "<Scale>0.5</Scale>"}}) {
+        const size_t at = feature.find(from);
+        if (at == std::string::npos)
+            return std::string();
+        feature.replace(at, from.size(), to);
+    }
+    const size_t close = text.find("</Feature>", end);
+    if (close == std::string::npos)
+        return std::string();
+    return text.substr(0, begin) + feature + "\n            <Children Ct=\"0\"/>\n        " + text.substr(close);
+}
+
 // The features the item holds, its children's included.
 void Features(CItem* parent, std::vector<CItem*>& out)
 {
@@ -133,9 +180,12 @@ protected:
 
     // The fixture with its features' recorded sizes made another, written into the test's folder;
     // the count of features in it.
-    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count)
+    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count, const MapEdit& edit = {})
     {
-        const std::string text = Resized(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), size, count);
+        std::string text = ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture);
+        if (edit)
+            text = edit(text);
+        text = Resized(text, size, count);
         EXPECT_FALSE(text.empty()) << fixture << " holds a size that does not read";
         const wxString path = m_folder + "/resized.vltx";
         std::ofstream(path.ToStdString(), std::ios::binary) << text;
@@ -165,7 +215,8 @@ protected:
     // what the export draws, with ink in it, and what it shows of the sizes as written. With
     // clicked, a click with the selection tool where the feature as written takes one takes it.
     void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink,
-                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes)
+                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes,
+                               const MapEdit& edit = {}, int tolerance = 0)
     {
         SCOPED_TRACE(fixture);
         wxImage reference;
@@ -173,12 +224,12 @@ protected:
         for (const RecordedSize& size : sizes) {
             SCOPED_TRACE(size.what);
             int count = 0;
-            OpenChosen(WriteVariant(fixture, size, &count));
+            OpenChosen(WriteVariant(fixture, size, &count, edit));
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(count, features);
             long inked = 0;
             wxImage shown;
-            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
+            EXPECT_EQ(Differing(around, &inked, &shown, tolerance), 0) << "pixels where the window and the export differ";
             EXPECT_GT(inked, ink) << "the export draws the art";
             if (!reference.IsOk())
                 reference = shown;
@@ -241,8 +292,9 @@ protected:
 
     // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
     // `inked` counts those the export draws in another colour than the rectangle's corner, and
-    // `part` is the window's picture of the rectangle.
-    long Differing(const wxRect& around, long* inked, wxImage* part)
+    // `part` is the window's picture of the rectangle. A pixel differs when a channel differs by
+    // more than the tolerance.
+    long Differing(const wxRect& around, long* inked, wxImage* part, int tolerance = 0)
     {
         const wxImage shown = Shown();
         std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
@@ -257,8 +309,9 @@ protected:
                 exported->GetPixel(x, y, &c);
                 *inked += c.GetValue() != land.GetValue() ? 1 : 0;
                 const int sx = x + origin.x, sy = y + origin.y;
-                differing += shown.GetRed(sx, sy) != c.GetR() || shown.GetGreen(sx, sy) != c.GetG() ||
-                                     shown.GetBlue(sx, sy) != c.GetB()
+                differing += std::abs(shown.GetRed(sx, sy) - c.GetR()) > tolerance ||
+                                     std::abs(shown.GetGreen(sx, sy) - c.GetG()) > tolerance ||
+                                     std::abs(shown.GetBlue(sx, sy) - c.GetB()) > tolerance
                                  ? 1
                                  : 0;
             }
@@ -434,4 +487,26 @@ TEST_F(FeatureArtOnScreen, AFeatureWhoseArtIsMissingIsExportedAsTheWindowShowsIt
         ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
         Settle();
     }
+}
+
+// Bats along a path, a fill of bats and a combined feature of two whose recorded size is half or a
+// third of their art's: the images along the path, at the fill's edge and of the group's members
+// show whole where they reach past the bounds that size gives, as the export draws them.
+TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesRecordingLessThanTheirArtShowItWhole)
+{
+    // (each its own picture: a fill's placements lie from the corner of its bounds)
+    for (const RecordedSize& size : {RecordedSize{"half the art's", Halved, Halved},
+                                     RecordedSize{"a third of the art's", Third, Third}}) {
+        ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000, false, {size});
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// The fill of bats at Scale 0.5, its placements made again on opening as after a change of its
+// Scale: its bounds, grown by the scaled cell's half at that scale again, hold less than the bats
+// at its edge; the window shows them whole as the export does.
+TEST_F(FeatureArtOnScreen, AFillAtHalfScaleShowsTheImagesAtItsEdgeWhole)
+{
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 6000, false,
+                          {{"as written", Kept, Kept}}, FillAtHalfScale);
 }
