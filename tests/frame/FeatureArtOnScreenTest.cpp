@@ -142,6 +142,53 @@ std::string FillAtHalfScale(const std::string& text)
     return text.substr(0, begin) + feature + "\n            <Children Ct=\"0\"/>\n        " + text.substr(close);
 }
 
+// The map with the features of its base landmass moved onto an island of their own: a landmass
+// that is not the base one, the rectangle (x0, y0) to (x1, y1), made as a copy of the base one.
+MapEdit OnAnIsland(float x0, float y0, float x1, float y1)
+{
+    return [=](const std::string& text) {
+        const auto [begin, end] = Block(text, "<Landmass>", "</Landmass>");
+        if (begin == std::string::npos || end == std::string::npos)
+            return std::string();
+        const std::string base = text.substr(begin, end - begin);
+        // a landmass's own list comes first, then its children's lists by kind: the ninth is
+        // its features, each a block of its own
+        size_t list = 0;
+        for (int n = 0; n < 10 && list != std::string::npos; ++n)
+            list = base.find("<Children Ct=\"", list + 1);
+        int features = 0;
+        if (list == std::string::npos || std::sscanf(base.c_str() + list, "<Children Ct=\"%d\"/>", &features) != 1)
+            return std::string();
+        size_t featuresEnd = base.find("/>", list) + 2;
+        for (int n = 0; n < features && featuresEnd != std::string::npos; ++n) {
+            featuresEnd = base.find("</Feature>", featuresEnd);
+            if (featuresEnd != std::string::npos)
+                featuresEnd += std::string("</Feature>").size();
+        }
+        if (featuresEnd == std::string::npos)
+            return std::string();
+        const std::string bare = base.substr(0, list) + "<Children Ct=\"0\"/>" + base.substr(featuresEnd);
+        std::string island = base;
+        const std::string paths = "<Base>1</Base>\n        <Path c=\"0\" p=\"\"/>\n        <Path c=\"0\" p=\"\"/>";
+        const size_t at = island.find(paths);
+        if (at == std::string::npos)
+            return std::string();
+        const std::string a = wxString::Format("%g %g", double(x0), double(y0)).ToStdString();
+        const std::string b = wxString::Format("%g %g", double(x1), double(y0)).ToStdString();
+        const std::string c = wxString::Format("%g %g", double(x1), double(y1)).ToStdString();
+        const std::string d = wxString::Format("%g %g", double(x0), double(y1)).ToStdString();
+        island.replace(at, paths.size(),
+                       "<Base>0</Base>\n        <Path c=\"5\" p=\"" + a + " 0 " + b + " 1 " + c + " 1 " + d + " 1 " + a +
+                           " 129 \"/>\n        <Path c=\"4\" p=\"" + a + " 0 " + b + " 1 " + c + " 1 " + d + " 1 \"/>");
+        // one landmass more in the count before them
+        const std::string one = "<Children Ct=\"1\"/>\n    ";
+        if (begin < one.size() || text.compare(begin - one.size(), one.size(), one) != 0)
+            return std::string();
+        return text.substr(0, begin - one.size()) + "<Children Ct=\"2\"/>\n    " + bare + "\n    " + island +
+               text.substr(end);
+    };
+}
+
 // The features the item holds, its children's included.
 void Features(CItem* parent, std::vector<CItem*>& out)
 {
@@ -509,4 +556,18 @@ TEST_F(FeatureArtOnScreen, AFillAtHalfScaleShowsTheImagesAtItsEdgeWhole)
 {
     ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 6000, false,
                           {{"as written", Kept, Kept}}, FillAtHalfScale);
+}
+
+// The features on an island (a landmass that is not the base one) whose art reaches past the
+// features' bounds and past the island's edge: the island's picture holds it, and the window shows
+// it as the export draws it. (Where art crosses the soft outer edge of the island's coast line,
+// the window, which lays the art on the island's picture first, may differ from the export by one
+// level of a channel.)
+TEST_F(FeatureArtOnScreen, ArtOverhangingAnIslandsEdgeShowsWhole)
+{
+    ExpectShownAsExported("items/feature-single.vltx", wxRect(150, 100, 100, 100), 1, 600, false,
+                          {{"half the art's", Halved, Halved}}, OnAnIsland(100, 100, 210, 300), 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000, false,
+                          {{"a third of the art's", Third, Third}}, OnAnIsland(80, 80, 420, 520), 1);
 }
