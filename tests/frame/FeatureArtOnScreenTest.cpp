@@ -189,6 +189,23 @@ MapEdit OnAnIsland(float x0, float y0, float x1, float y1)
     };
 }
 
+// The map with its first feature turned by the angle (degrees) at the Scale.
+MapEdit TurnedAndScaled(int degrees, const char* scale)
+{
+    return [=](const std::string& text) {
+        const size_t feature = text.find("<Feature>");
+        const std::string angle = "<Angle>0</Angle>", unscaled = "<Scale>1</Scale>";
+        const size_t at = feature == std::string::npos ? feature : text.find(angle, feature);
+        const size_t scaleAt = at == std::string::npos ? at : text.find(unscaled, at);
+        if (scaleAt == std::string::npos)
+            return std::string();
+        std::string out = text;
+        out.replace(scaleAt, unscaled.size(), std::string("<Scale>") + scale + "</Scale>");
+        out.replace(at, angle.size(), "<Angle>" + std::to_string(degrees) + "</Angle>");
+        return out;
+    };
+}
+
 // The features the item holds, its children's included.
 void Features(CItem* parent, std::vector<CItem*>& out)
 {
@@ -570,4 +587,20 @@ TEST_F(FeatureArtOnScreen, ArtOverhangingAnIslandsEdgeShowsWhole)
     ASSERT_FALSE(HasFatalFailure());
     ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000, false,
                           {{"a third of the art's", Third, Third}}, OnAnIsland(80, 80, 420, 520), 1);
+}
+
+// The bat turned by 30, 90 and 135 degrees at Scale 1.01, so that its art is drawn 57 pixels wide
+// (an odd size), on the map and in a room: the window turns it about the same centre as the export,
+// pixel for pixel on the map. (In the room, whose picture the window lays the turned bat on first,
+// a few of the bat's soft edge pixels may differ by one level of a channel, at any size.)
+TEST_F(FeatureArtOnScreen, TurnedArtOfAnOddSizeShowsWhereTheExportDrawsIt)
+{
+    const std::pair<const char*, int> fixtures[] = {{"items/feature-single.vltx", 0}, {"items/feature-in-room.vltx", 1}};
+    for (const auto& [fixture, tolerance] : fixtures)
+        for (int degrees : {30, 90, 135}) {
+            SCOPED_TRACE(degrees);
+            ExpectShownAsExported(fixture, wxRect(140, 90, 120, 120), 1, 600, false, {{"as written", Kept, Kept}},
+                                  TurnedAndScaled(degrees, "1.01"), tolerance);
+            ASSERT_FALSE(HasFatalFailure());
+        }
 }

@@ -97,18 +97,24 @@ void DrawWhole(Graphics* g, Bitmap* bitmap, PointF at, ImageAttributes* attribut
     g->DrawImage(bitmap, RectF(at.X, at.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel, attributes);
 }
 
-// Draws the bitmap moved to `at` and turned by degrees about at + (integer halves of its size).
-void DrawTurned(Graphics* g, Bitmap* bitmap, PointF at, double degrees, ImageAttributes* attributes)
+// Draws the bitmap moved to `at` and turned by degrees about the pivot.
+void DrawTurnedAbout(Graphics* g, Bitmap* bitmap, PointF at, double degrees, PointF pivot, ImageAttributes* attributes)
 {
     Matrix saved;
     g->GetTransform(&saved);
     Matrix m;
-    const auto halfW = static_cast<REAL>(bitmap->GetWidth() / 2), halfH = static_cast<REAL>(bitmap->GetHeight() / 2);
-    m.RotateAt(static_cast<REAL>(degrees), PointF(at.X + halfW, at.Y + halfH));
+    m.RotateAt(static_cast<REAL>(degrees), pivot);
     m.Translate(at.X, at.Y);
     g->MultiplyTransform(&m);
     DrawWhole(g, bitmap, PointF(0, 0), attributes);
     g->SetTransform(&saved);
+}
+
+// Draws the bitmap moved to `at` and turned by degrees about at + (integer halves of its size).
+void DrawTurned(Graphics* g, Bitmap* bitmap, PointF at, double degrees, ImageAttributes* attributes)
+{
+    const auto halfW = static_cast<REAL>(bitmap->GetWidth() / 2), halfH = static_cast<REAL>(bitmap->GetHeight() / 2);
+    DrawTurnedAbout(g, bitmap, at, degrees, PointF(at.X + halfW, at.Y + halfH), attributes);
 }
 
 // The whole pixels a w x h bitmap drawn at `at` covers, turned by degrees about at + (integer
@@ -403,11 +409,17 @@ void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)
         art->RotateFlip(RotateNoneFlipY);
     ImageAttributes attributes;
     SetColourMatrix(properties, attributes);
-    if (prerender)
+    if (prerender) {
         DrawWhole(g, art.get(), PointF(m, m), &attributes);
-    else
-        DrawTurned(g, art.get(), PointF(static_cast<REAL>(b.X * s) + m, static_cast<REAL>(b.Y * s) + m), rotationAngle,
-                   &attributes);
+        return;
+    }
+    // Turned about the point the window turns the cached picture about (RenderItem), at this
+    // scale: the art's own centre, also where its size is odd (integer halves would set it half a
+    // pixel off what the window shows).
+    const PointF pivot = PicturePivot(b);
+    DrawTurnedAbout(g, art.get(), PointF(static_cast<REAL>(b.X * s) + m, static_cast<REAL>(b.Y * s) + m),
+                    rotationAngle, PointF(static_cast<REAL>(pivot.X * s), static_cast<REAL>(pivot.Y * s)),
+                    &attributes);
 }
 
 void CFeatureItem::DrawFeatureAtPoint(Graphics* g, PointF q, double s)
