@@ -5,7 +5,9 @@
 #include <array>
 #include <utility>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +97,115 @@ std::string Resized(const std::string& text, const RecordedSize& size, int* coun
     return out + text.substr(from);
 }
 
+float Third(float v)
+{
+    return v / 3.0f;
+}
+
+// A change made to a map file's text before it is opened.
+using MapEdit = std::function<std::string(const std::string&)>;
+
+// The block of the first element that starts with `open` at or after `from`, up to and with its
+// closing tag `close`: [begin, end).
+std::pair<size_t, size_t> Block(const std::string& text, const std::string& open, const std::string& close,
+                                 size_t from = 0)
+{
+    const size_t begin = text.find(open, from);
+    if (begin == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    const size_t end = text.find(close, begin);
+    return {begin, end == std::string::npos ? std::string::npos : end + close.size()};
+}
+
+// The map with the fill feature ("Feature 4") at Scale 0.5 as the program keeps it once its
+// placements are made again (the size it records is the scaled cell's): its placements not yet
+// made, so that opening the map makes them.
+std::string FillAtHalfScale(const std::string& text)
+{
+    const size_t name = text.find("<Text0>Feature 4</Text0>");
+    const size_t start = text.rfind("<Feature>", name);
+    const auto [begin, end] = Block(text, "<Feature>", "</FeatureProp>", start);
+    if (name == std::string::npos || begin == std::string::npos || end == std::string::npos)
+        return std::string();
+    std::string feature = text.substr(begin, end - begin);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<Dimensions X=\"56\" Y=\"56\"/>",
+                                                                       "<Dimensions X=\"28\" Y=\"28\"/>"},
+                                   {"<Scale>1</Scale>", "<Scale>0.5</Scale>"}}) {
+        const size_t at = feature.find(from);
+        if (at == std::string::npos)
+            return std::string();
+        feature.replace(at, from.size(), to);
+    }
+    const size_t close = text.find("</Feature>", end);
+    if (close == std::string::npos)
+        return std::string();
+    return text.substr(0, begin) + feature + "\n            <Children Ct=\"0\"/>\n        " + text.substr(close);
+}
+
+// The map with the features of its base landmass moved onto an island of their own: a landmass
+// that is not the base one, the rectangle (x0, y0) to (x1, y1), made as a copy of the base one.
+MapEdit OnAnIsland(float x0, float y0, float x1, float y1)
+{
+    return [=](const std::string& text) {
+        const auto [begin, end] = Block(text, "<Landmass>", "</Landmass>");
+        if (begin == std::string::npos || end == std::string::npos)
+            return std::string();
+        const std::string base = text.substr(begin, end - begin);
+        // a landmass's own list comes first, then its children's lists by kind: the ninth is
+        // its features, each a block of its own
+        size_t list = 0;
+        for (int n = 0; n < 10 && list != std::string::npos; ++n)
+            list = base.find("<Children Ct=\"", list + 1);
+        int features = 0;
+        if (list == std::string::npos || std::sscanf(base.c_str() + list, "<Children Ct=\"%d\"/>", &features) != 1)
+            return std::string();
+        size_t featuresEnd = base.find("/>", list) + 2;
+        for (int n = 0; n < features && featuresEnd != std::string::npos; ++n) {
+            featuresEnd = base.find("</Feature>", featuresEnd);
+            if (featuresEnd != std::string::npos)
+                featuresEnd += std::string("</Feature>").size();
+        }
+        if (featuresEnd == std::string::npos)
+            return std::string();
+        const std::string bare = base.substr(0, list) + "<Children Ct=\"0\"/>" + base.substr(featuresEnd);
+        std::string island = base;
+        const std::string paths = "<Base>1</Base>\n        <Path c=\"0\" p=\"\"/>\n        <Path c=\"0\" p=\"\"/>";
+        const size_t at = island.find(paths);
+        if (at == std::string::npos)
+            return std::string();
+        const std::string a = wxString::Format("%g %g", double(x0), double(y0)).ToStdString();
+        const std::string b = wxString::Format("%g %g", double(x1), double(y0)).ToStdString();
+        const std::string c = wxString::Format("%g %g", double(x1), double(y1)).ToStdString();
+        const std::string d = wxString::Format("%g %g", double(x0), double(y1)).ToStdString();
+        island.replace(at, paths.size(),
+                       "<Base>0</Base>\n        <Path c=\"5\" p=\"" + a + " 0 " + b + " 1 " + c + " 1 " + d + " 1 " + a +
+                           " 129 \"/>\n        <Path c=\"4\" p=\"" + a + " 0 " + b + " 1 " + c + " 1 " + d + " 1 \"/>");
+        // one landmass more in the count before them
+        const std::string one = "<Children Ct=\"1\"/>\n    ";
+        if (begin < one.size() || text.compare(begin - one.size(), one.size(), one) != 0)
+            return std::string();
+        return text.substr(0, begin - one.size()) + "<Children Ct=\"2\"/>\n    " + bare + "\n    " + island +
+               text.substr(end);
+    };
+}
+
+// The map with its first feature turned by the angle (degrees) at the Scale.
+MapEdit TurnedAndScaled(int degrees, const char* scale)
+{
+    return [=](const std::string& text) {
+        const size_t feature = text.find("<Feature>");
+        const std::string angle = "<Angle>0</Angle>", unscaled = "<Scale>1</Scale>";
+        const size_t at = feature == std::string::npos ? feature : text.find(angle, feature);
+        const size_t scaleAt = at == std::string::npos ? at : text.find(unscaled, at);
+        if (scaleAt == std::string::npos)
+            return std::string();
+        std::string out = text;
+        out.replace(scaleAt, unscaled.size(), std::string("<Scale>") + scale + "</Scale>");
+        out.replace(at, angle.size(), "<Angle>" + std::to_string(degrees) + "</Angle>");
+        return out;
+    };
+}
+
 // The features the item holds, its children's included.
 void Features(CItem* parent, std::vector<CItem*>& out)
 {
@@ -133,9 +244,12 @@ protected:
 
     // The fixture with its features' recorded sizes made another, written into the test's folder;
     // the count of features in it.
-    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count)
+    wxString WriteVariant(const std::string& fixture, const RecordedSize& size, int* count, const MapEdit& edit = {})
     {
-        const std::string text = Resized(ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture), size, count);
+        std::string text = ReadText(std::string(VLT_TEST_DATA_DIR) + "/" + fixture);
+        if (edit)
+            text = edit(text);
+        text = Resized(text, size, count);
         EXPECT_FALSE(text.empty()) << fixture << " holds a size that does not read";
         const wxString path = m_folder + "/resized.vltx";
         std::ofstream(path.ToStdString(), std::ios::binary) << text;
@@ -165,7 +279,8 @@ protected:
     // what the export draws, with ink in it, and what it shows of the sizes as written. With
     // clicked, a click with the selection tool where the feature as written takes one takes it.
     void ExpectShownAsExported(const std::string& fixture, const wxRect& around, int features, long ink,
-                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes)
+                               bool clicked = false, const std::vector<RecordedSize>& sizes = kSizes,
+                               const MapEdit& edit = {}, int tolerance = 0)
     {
         SCOPED_TRACE(fixture);
         wxImage reference;
@@ -173,12 +288,12 @@ protected:
         for (const RecordedSize& size : sizes) {
             SCOPED_TRACE(size.what);
             int count = 0;
-            OpenChosen(WriteVariant(fixture, size, &count));
+            OpenChosen(WriteVariant(fixture, size, &count, edit));
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(count, features);
             long inked = 0;
             wxImage shown;
-            EXPECT_EQ(Differing(around, &inked, &shown), 0) << "pixels where the window and the export differ";
+            EXPECT_EQ(Differing(around, &inked, &shown, tolerance), 0) << "pixels where the window and the export differ";
             EXPECT_GT(inked, ink) << "the export draws the art";
             if (!reference.IsOk())
                 reference = shown;
@@ -241,8 +356,9 @@ protected:
 
     // Pixels inside the rectangle (map units) where the window at zoom 1 and the export differ;
     // `inked` counts those the export draws in another colour than the rectangle's corner, and
-    // `part` is the window's picture of the rectangle.
-    long Differing(const wxRect& around, long* inked, wxImage* part)
+    // `part` is the window's picture of the rectangle. A pixel differs when a channel differs by
+    // more than the tolerance.
+    long Differing(const wxRect& around, long* inked, wxImage* part, int tolerance = 0)
     {
         const wxImage shown = Shown();
         std::unique_ptr<Gdiplus::Bitmap> exported = Exported();
@@ -257,8 +373,9 @@ protected:
                 exported->GetPixel(x, y, &c);
                 *inked += c.GetValue() != land.GetValue() ? 1 : 0;
                 const int sx = x + origin.x, sy = y + origin.y;
-                differing += shown.GetRed(sx, sy) != c.GetR() || shown.GetGreen(sx, sy) != c.GetG() ||
-                                     shown.GetBlue(sx, sy) != c.GetB()
+                differing += std::abs(shown.GetRed(sx, sy) - c.GetR()) > tolerance ||
+                                     std::abs(shown.GetGreen(sx, sy) - c.GetG()) > tolerance ||
+                                     std::abs(shown.GetBlue(sx, sy) - c.GetB()) > tolerance
                                  ? 1
                                  : 0;
             }
@@ -434,4 +551,56 @@ TEST_F(FeatureArtOnScreen, AFeatureWhoseArtIsMissingIsExportedAsTheWindowShowsIt
         ASSERT_TRUE(PumpUntil([] { return wxDocManager::GetDocumentManager()->GetDocumentsVector().empty(); }));
         Settle();
     }
+}
+
+// Bats along a path, a fill of bats and a combined feature of two whose recorded size is half or a
+// third of their art's: the images along the path, at the fill's edge and of the group's members
+// show whole where they reach past the bounds that size gives, as the export draws them.
+TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesRecordingLessThanTheirArtShowItWhole)
+{
+    // (each its own picture: a fill's placements lie from the corner of its bounds)
+    for (const RecordedSize& size : {RecordedSize{"half the art's", Halved, Halved},
+                                     RecordedSize{"a third of the art's", Third, Third}}) {
+        ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000, false, {size});
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// The fill of bats at Scale 0.5, its placements made again on opening as after a change of its
+// Scale: its bounds, grown by the scaled cell's half at that scale again, hold less than the bats
+// at its edge; the window shows them whole as the export does.
+TEST_F(FeatureArtOnScreen, AFillAtHalfScaleShowsTheImagesAtItsEdgeWhole)
+{
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 6000, false,
+                          {{"as written", Kept, Kept}}, FillAtHalfScale);
+}
+
+// The features on an island (a landmass that is not the base one) whose art reaches past the
+// features' bounds and past the island's edge: the island's picture holds it, and the window shows
+// it as the export draws it. (Where art crosses the soft outer edge of the island's coast line,
+// the window, which lays the art on the island's picture first, may differ from the export by one
+// level of a channel.)
+TEST_F(FeatureArtOnScreen, ArtOverhangingAnIslandsEdgeShowsWhole)
+{
+    ExpectShownAsExported("items/feature-single.vltx", wxRect(150, 100, 100, 100), 1, 600, false,
+                          {{"half the art's", Halved, Halved}}, OnAnIsland(100, 100, 210, 300), 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 8000, false,
+                          {{"a third of the art's", Third, Third}}, OnAnIsland(80, 80, 420, 520), 1);
+}
+
+// The bat turned by 30, 90 and 135 degrees at Scale 1.01, so that its art is drawn 57 pixels wide
+// (an odd size), on the map and in a room: the window turns it about the same centre as the export,
+// pixel for pixel on the map. (In the room, whose picture the window lays the turned bat on first,
+// a few of the bat's soft edge pixels may differ by one level of a channel, at any size.)
+TEST_F(FeatureArtOnScreen, TurnedArtOfAnOddSizeShowsWhereTheExportDrawsIt)
+{
+    const std::pair<const char*, int> fixtures[] = {{"items/feature-single.vltx", 0}, {"items/feature-in-room.vltx", 1}};
+    for (const auto& [fixture, tolerance] : fixtures)
+        for (int degrees : {30, 90, 135}) {
+            SCOPED_TRACE(degrees);
+            ExpectShownAsExported(fixture, wxRect(140, 90, 120, 120), 1, 600, false, {{"as written", Kept, Kept}},
+                                  TurnedAndScaled(degrees, "1.01"), tolerance);
+            ASSERT_FALSE(HasFatalFailure());
+        }
 }

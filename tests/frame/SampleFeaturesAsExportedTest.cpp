@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+#include <wx/filename.h>
 #include "LayersAgainstMap.h"
 #include "ScreenStaleSupport.h"
 #include "archive/GlobalFunctions.h"
@@ -35,7 +38,8 @@ protected:
     using Base::frame;
     using Base::view;
     using Base::window;
-    void OpenShipped(const char* sample)
+    void OpenShipped(const char* sample) { OpenWithShippedArt(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample); }
+    void OpenWithShippedArt(const wxString& path)
     {
         // the artwork that ships, where a fresh installation finds it
         ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
@@ -43,7 +47,7 @@ protected:
         frame->SetSize(wxRect(0, 0, 1900, 1060));
         // the map draws from the libraries of the program's main frame
         this->BecomeMainFrame(frame);
-        this->ShowOpened(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + sample);
+        this->ShowOpened(path);
     }
 
     // The visible single features whose art is found and is drawn at another size than their box.
@@ -272,6 +276,83 @@ TEST_F(SampleFeatureEyes, AMountainHiddenAndShownWithItsEyeLeavesNoStalePixels)
     ClickEye(RowOf(mountain));
     ASSERT_TRUE(mountain->GetVisibility()) << "the eye shows the mountain again";
     ExpectAsExportedAndRedrawn(area, "shown");
+}
+
+// Bats along a path and a fill of bats whose map records a third of their art's size, so that
+// their images reach past their bounds: each dragged aside with the transform tool, deleted,
+// brought back by undo, hidden and shown with its eye; after each step the window shows what the
+// export and a full re-render show.
+TEST_F(SampleFeatureEyes, PathAndFillFeaturesWithArtPastTheirBoundsLeaveNoStalePixels)
+{
+    std::string text;
+    {
+        std::ifstream in(std::string(VLT_TEST_DATA_DIR) + "/items/feature-kinds.vltx", std::ios::binary);
+        std::stringstream read;
+        read << in.rdbuf();
+        text = read.str();
+    }
+    const std::string recorded = "<Dimensions X=\"56\" Y=\"56\"/>", third = "<Dimensions X=\"18\" Y=\"18\"/>";
+    int thirds = 0;
+    for (size_t at = text.find(recorded); at != std::string::npos; at = text.find(recorded, at)) {
+        text.replace(at, recorded.size(), third);
+        ++thirds;
+    }
+    ASSERT_EQ(thirds, 2) << "the path's and the fill's";
+    const wxString path = wxFileName::CreateTempFileName("vlt-feature-thirds") + ".vltx";
+    std::ofstream(path.ToStdString(), std::ios::binary) << text;
+    OpenWithShippedArt(path);
+    ASSERT_FALSE(HasFatalFailure());
+    ReadyWithSelectTool();
+    std::vector<CItem*>& features = doc->DocVarsGetPointer()->m_landmasses.front()->lists[ITEM_FEATURE];
+    ASSERT_EQ(features.size(), 3u);
+    const wxRect area(0, 0, 990, 790);
+    struct Case {
+        const char* what;
+        size_t index;
+        PointF on;     // where a bat of it is opaque
+        PointF grip;   // a point inside its box, off its points
+        PointF by;     // the drag
+    };
+    for (const Case& c : {Case{"the path", 1, PointF(200, 100), PointF(130, 110), PointF(40, 40)},
+                          Case{"the fill", 2, PointF(250, 400), PointF(300, 450), PointF(40, -40)}}) {
+        SCOPED_TRACE(c.what);
+        auto* feature = dynamic_cast<CFeatureItem*>(features[c.index]);
+        ASSERT_NE(feature, nullptr);
+        EXPECT_GT(feature->GetDangle().Width, 0.0f) << "its art reaches past its bounds";
+        const RectF before = feature->GetBounds(false);
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        window->SetFocus();
+        Click(c.on);
+        ASSERT_TRUE(feature->IsSelected());
+        Drag(c.grip, PointF(c.grip.X + c.by.X, c.grip.Y + c.by.Y));
+        EXPECT_NEAR(feature->GetBounds(false).X, before.X + c.by.X, 1.0);
+        EXPECT_NEAR(feature->GetBounds(false).Y, before.Y + c.by.Y, 1.0);
+        ExpectAsExportedAndRedrawn(area, "moved");
+
+        window->SetFocus();
+        wxUIActionSimulator().Char(WXK_DELETE);
+        PumpFor(200);
+        Settle();
+        ASSERT_EQ(features.size(), 2u) << "deleted";
+        ExpectAsExportedAndRedrawn(area, "deleted");
+        Menu(8023);
+        ASSERT_EQ(features.size(), 3u) << "the undo brings it back";
+        ExpectAsExportedAndRedrawn(area, "undone");
+        Menu(8023);
+        ExpectAsExportedAndRedrawn(area, "the move undone");
+
+        feature = dynamic_cast<CFeatureItem*>(features[c.index]);
+        ASSERT_NE(feature, nullptr);
+        ASSERT_NEAR(feature->GetBounds(false).X, before.X, 1.0) << "back where it stood";
+        ReadyWithSelectTool();
+        ClickEye(RowOf(feature));
+        ASSERT_FALSE(feature->GetVisibility()) << "the eye hides it";
+        ExpectAsExportedAndRedrawn(area, "hidden");
+        ClickEye(RowOf(feature));
+        ASSERT_TRUE(feature->GetVisibility()) << "the eye shows it again";
+        ExpectAsExportedAndRedrawn(area, "shown");
+    }
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // drawn once through its colour matrix.
 #include "items/annotation/FeatureItem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "geometry/Utilities.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "items/core/CachedBitmapSize.h"
 #include "items/core/DeferredPreRender.h"
 
 using namespace Gdiplus;
@@ -94,21 +97,120 @@ void DrawWhole(Graphics* g, Bitmap* bitmap, PointF at, ImageAttributes* attribut
     g->DrawImage(bitmap, RectF(at.X, at.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel, attributes);
 }
 
-// Draws the bitmap moved to `at` and turned by degrees about at + (integer halves of its size).
-void DrawTurned(Graphics* g, Bitmap* bitmap, PointF at, double degrees, ImageAttributes* attributes)
+// Draws the bitmap moved to `at` and turned by degrees about the pivot.
+void DrawTurnedAbout(Graphics* g, Bitmap* bitmap, PointF at, double degrees, PointF pivot, ImageAttributes* attributes)
 {
     Matrix saved;
     g->GetTransform(&saved);
     Matrix m;
-    const auto halfW = static_cast<REAL>(bitmap->GetWidth() / 2), halfH = static_cast<REAL>(bitmap->GetHeight() / 2);
-    m.RotateAt(static_cast<REAL>(degrees), PointF(at.X + halfW, at.Y + halfH));
+    m.RotateAt(static_cast<REAL>(degrees), pivot);
     m.Translate(at.X, at.Y);
     g->MultiplyTransform(&m);
     DrawWhole(g, bitmap, PointF(0, 0), attributes);
     g->SetTransform(&saved);
 }
 
+// Draws the bitmap moved to `at` and turned by degrees about at + (integer halves of its size).
+void DrawTurned(Graphics* g, Bitmap* bitmap, PointF at, double degrees, ImageAttributes* attributes)
+{
+    const auto halfW = static_cast<REAL>(bitmap->GetWidth() / 2), halfH = static_cast<REAL>(bitmap->GetHeight() / 2);
+    DrawTurnedAbout(g, bitmap, at, degrees, PointF(at.X + halfW, at.Y + halfH), attributes);
+}
+
+// The whole pixels a w x h bitmap drawn at `at` covers, turned by degrees about at + (integer
+// halves of its pixel size), as DrawTurned draws it.
+RectF TurnedCover(PointF at, double w, double h, double degrees)
+{
+    const double cw = std::ceil(w), ch = std::ceil(h);
+    RectF r(at.X, at.Y, static_cast<REAL>(cw), static_cast<REAL>(ch));
+    if (degrees != 0.0) {
+        GraphicsPath turned;
+        turned.AddRectangle(r);
+        Matrix m;
+        m.RotateAt(static_cast<REAL>(degrees), PointF(at.X + static_cast<REAL>(std::floor(cw / 2)),
+                                                      at.Y + static_cast<REAL>(std::floor(ch / 2))));
+        turned.Transform(&m);
+        turned.GetBounds(&r);
+    }
+    return r;
+}
+
+void Cover(RectF& reach, bool& any, const RectF& r)
+{
+    if (!std::isfinite(r.X) || !std::isfinite(r.Y) || !std::isfinite(r.Width) || !std::isfinite(r.Height) ||
+        !(r.Width > 0.0f) || !(r.Height > 0.0f))
+        return;
+    if (!any) {
+        reach = r;
+        any = true;
+        return;
+    }
+    RectF::Union(reach, reach, r);
+}
+
 }  // namespace
+
+bool CFeatureItem::ArtReach(RectF* reach)
+{
+    bool any = false;
+    const double scale = properties.m_scale;
+    switch (featureType) {
+    case FEATURE_TYPE_PATH: {
+        // an image centred at every place along the path (DrawFeatureAtPoint)
+        std::vector<PointF> points;
+        GetPathFeaturePoints(featurePath, &points);
+        if (points.empty() && IsSet(startingPoint))
+            points.push_back(startingPoint);
+        CTileImage* image = LookUp(properties.m_image);
+        const double w = (image != nullptr ? image->GetWidth() : dimensions.X) * scale;
+        const double h = (image != nullptr ? image->GetHeight() : dimensions.Y) * scale;
+        for (const PointF& q : points) {
+            const PointF c(static_cast<REAL>(q.X - w / 2), static_cast<REAL>(q.Y - h / 2));
+            Cover(*reach, any, TurnedCover(c, w, h, image != nullptr ? 0.0 : rotationAngle));
+        }
+        break;
+    }
+    case FEATURE_TYPE_FILL: {
+        // an image centred at every placement, relative to the bounds' corner (DrawFillFeature)
+        EnsurePlacements();
+        const RectF b = GetBounds(false);
+        const bool multi = properties.GetMultipleImage();
+        PointF size;
+        if (!multi && !LookUpSize(properties.m_image, &size))
+            size = dimensions;
+        for (size_t i = 0; i < placementPoints.size(); ++i) {
+            if (multi) {
+                const CFeatureListEntry entry =
+                    i < placementProperties.size() ? placementProperties[i].m_image : CFeatureListEntry();
+                if (!LookUpSize(entry, &size))
+                    size = dimensions;
+            }
+            const double w = size.X * scale, h = size.Y * scale;
+            const double x = double(b.X) + placementPoints[i].X - w / 2, y = double(b.Y) + placementPoints[i].Y - h / 2;
+            Cover(*reach, any,
+                  RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(w), static_cast<REAL>(h)));
+        }
+        break;
+    }
+    case FEATURE_TYPE_COMBINED: {
+        // every member from its corner, turned about its own box (DrawCombinedFeature)
+        const size_t count = std::min({placementPoints.size(), placementAngles.size(), placementProperties.size()});
+        for (size_t i = 0; i < count; ++i) {
+            const CFeatureProperties& member = placementProperties[i];
+            PointF size(32.0f, 32.0f);
+            double memberScale = 1.0;
+            if (LookUpSize(member.m_image, &size))
+                memberScale = member.m_scale;
+            Cover(*reach, any,
+                  TurnedCover(placementPoints[i], size.X * memberScale, size.Y * memberScale, placementAngles[i]));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return any;
+}
 
 void CFeatureItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 {
@@ -135,7 +237,30 @@ void CFeatureItem::Draw(Graphics* graphics, bool, bool ownBitmap, double scale)
 void CFeatureItem::RenderItem(Graphics* graphics)
 {
     if (featureType != FEATURE_TYPE_SINGLE) {
-        CItem::RenderItem(graphics);
+        if (graphics == nullptr || renderBitmap == nullptr || !visible || !HasArtMargins()) {
+            CItem::RenderItem(graphics);
+            return;
+        }
+        // the art reaches past the bounds: the picture drawn whole, from that much further out
+        // (drawn again when a move by whole pixels across the map's left or top edge set it a
+        // pixel off in its box, as for every item)
+        const RectF b = GetBounds(false);
+        if (*renderBitmap != nullptr && !appData.m_bDragging && PictureOffInItsBox(&b)) {
+            delete *renderBitmap;
+            *renderBitmap = nullptr;
+        }
+        if (*renderBitmap == nullptr)
+            PreRenderItem(false, wxString(), RectF(0, 0, 0, 0));
+        Bitmap* bitmap = *renderBitmap;
+        if (bitmap == nullptr)
+            return;
+        if (!HasArtMargins()) {
+            CItem::RenderItem(graphics);
+            return;
+        }
+        const RectF picture = MarginPicture();
+        const auto w = static_cast<REAL>(bitmap->GetWidth()), h = static_cast<REAL>(bitmap->GetHeight());
+        graphics->DrawImage(bitmap, RectF(picture.X, picture.Y, w, h), 0.0f, 0.0f, w, h, UnitPixel);
         return;
     }
     if (graphics == nullptr || renderBitmap == nullptr || !visible)
@@ -159,8 +284,32 @@ void CFeatureItem::RenderItem(Graphics* graphics)
 
 void CFeatureItem::PreRenderItem(bool live, wxString name, RectF rect)
 {
-    if (featureType != FEATURE_TYPE_SINGLE || renderBitmap == nullptr || CDeferredPreRenders::Active() != nullptr) {
+    if (renderBitmap == nullptr || CDeferredPreRenders::Active() != nullptr) {
         CItem::PreRenderItem(live, name, rect);
+        return;
+    }
+    if (featureType != FEATURE_TYPE_SINGLE) {
+        // (a fill's placements first: making them sets the size its bounds are grown by)
+        NoteArtMargins();
+        if (!HasArtMargins()) {
+            CItem::PreRenderItem(live, name, rect);
+            return;
+        }
+        // The images reach past the bounds: the picture, larger than the bounds, is drawn whole
+        // (cut at the bounds when no picture so large can be made).
+        const RectF box = GetBounds(false);
+        INT width = 0, height = 0;
+        if (!CachedBitmapSize(MarginPicture(), width, height)) {
+            std::fill(std::begin(artMargins), std::end(artMargins), 0);
+            CItem::PreRenderItem(live, name, rect);
+            return;
+        }
+        if (!DrawWholePicture(live, MarginPicture(), artMargins[0], artMargins[1], true)) {
+            std::fill(std::begin(artMargins), std::end(artMargins), 0);
+            return;
+        }
+        pictureCorner = DrawingMark();
+        pictureBoxCorner = PointF(box.X, box.Y);
         return;
     }
     NoteArtDrawn();
@@ -260,11 +409,17 @@ void CFeatureItem::DrawSingleFeature(Graphics* g, bool prerender, double s)
         art->RotateFlip(RotateNoneFlipY);
     ImageAttributes attributes;
     SetColourMatrix(properties, attributes);
-    if (prerender)
+    if (prerender) {
         DrawWhole(g, art.get(), PointF(m, m), &attributes);
-    else
-        DrawTurned(g, art.get(), PointF(static_cast<REAL>(b.X * s) + m, static_cast<REAL>(b.Y * s) + m), rotationAngle,
-                   &attributes);
+        return;
+    }
+    // Turned about the point the window turns the cached picture about (RenderItem), at this
+    // scale: the art's own centre, also where its size is odd (integer halves would set it half a
+    // pixel off what the window shows).
+    const PointF pivot = PicturePivot(b);
+    DrawTurnedAbout(g, art.get(), PointF(static_cast<REAL>(b.X * s) + m, static_cast<REAL>(b.Y * s) + m),
+                    rotationAngle, PointF(static_cast<REAL>(pivot.X * s), static_cast<REAL>(pivot.Y * s)),
+                    &attributes);
 }
 
 void CFeatureItem::DrawFeatureAtPoint(Graphics* g, PointF q, double s)

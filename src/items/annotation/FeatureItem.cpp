@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "archive/files/XMLArchive.h"
@@ -82,6 +83,7 @@ CFeatureItem::CFeatureItem(const CFeatureItem& source)
     , artMissing(source.artMissing)
     , readWithoutLibrary(source.readWithoutLibrary)
     , artDrawn(source.artDrawn)
+    , artMargins{source.artMargins[0], source.artMargins[1], source.artMargins[2], source.artMargins[3]}
     , position(source.position)
     , properties(source.properties)
     , featureType(source.featureType)
@@ -106,6 +108,7 @@ CFeatureItem& CFeatureItem::operator=(const CFeatureItem& source)
     artMissing = source.artMissing;
     readWithoutLibrary = source.readWithoutLibrary;
     artDrawn = source.artDrawn;
+    std::copy(std::begin(source.artMargins), std::end(source.artMargins), std::begin(artMargins));
     position = source.position;
     properties = source.properties;  // an item's own record keeps every bit set
     startingPoint = source.startingPoint;
@@ -317,8 +320,43 @@ PointF CFeatureItem::PicturePivot(const RectF& box)
     return PointF(box.X + margin + artDrawn.X / 2.0f, box.Y + margin + artDrawn.Y / 2.0f);
 }
 
+bool CFeatureItem::HasArtMargins() const
+{
+    return featureType != FEATURE_TYPE_SINGLE &&
+           std::any_of(std::begin(artMargins), std::end(artMargins), [](int m) { return m != 0; });
+}
+
+RectF CFeatureItem::MarginPicture()
+{
+    const RectF b = GetBounds(false);
+    if (!HasArtMargins())
+        return b;
+    return RectF(b.X - static_cast<REAL>(artMargins[0]), b.Y - static_cast<REAL>(artMargins[1]),
+                 b.Width + static_cast<REAL>(artMargins[0] + artMargins[2]),
+                 b.Height + static_cast<REAL>(artMargins[1] + artMargins[3]));
+}
+
+void CFeatureItem::NoteArtMargins()
+{
+    std::fill(std::begin(artMargins), std::end(artMargins), 0);
+    RectF reach;
+    if (featureType == FEATURE_TYPE_SINGLE || !ArtReach(&reach))
+        return;
+    const RectF b = GetBounds(false);
+    // whole pixels, and no further than any picture could be drawn
+    const auto past = [](double d) {
+        return std::isfinite(d) && d > 0.0 ? static_cast<int>(std::min(std::ceil(d), 16384.0)) : 0;
+    };
+    artMargins[0] = past(double(b.X) - reach.X);
+    artMargins[1] = past(double(b.Y) - reach.Y);
+    artMargins[2] = past((double(reach.X) + reach.Width) - (double(b.X) + b.Width));
+    artMargins[3] = past((double(reach.Y) + reach.Height) - (double(b.Y) + b.Height));
+}
+
 RectF CFeatureItem::GetDangle()
 {
+    if (featureType != FEATURE_TYPE_SINGLE)
+        return HasArtMargins() ? MarginPicture() : CItem::GetDangle();
     if (!ArtOffTheBox())
         return CItem::GetDangle();
     const RectF box = GetBounds(false);

@@ -186,6 +186,10 @@ public:
     // A single feature's art as drawn at scale 1 (its own size times Scale, whole pixels), noted
     // whenever its box is refreshed or its picture drawn; (0, 0) when the art is not found.
     Gdiplus::PointF artDrawn{0.0f, 0.0f};
+    // How far, in whole pixels, the art of a path, fill or combined feature reaches past its
+    // bounds on each side (left, top, right, bottom), noted when its picture is drawn: its
+    // picture is then drawn that much larger and composed from that much further out.
+    int artMargins[4] = {0, 0, 0, 0};
     Gdiplus::PointF position;
     CFeatureProperties properties;
     CFeatureToolSettings toolSettings;
@@ -226,6 +230,14 @@ private:
     // The point the cached picture turns about: the centre of the art drawn from the box's corner
     // (as the export turns it), or of the box.
     Gdiplus::PointF PicturePivot(const Gdiplus::RectF& box);
+    // The rectangle (map units) the images of a path, fill or combined feature cover where its
+    // picture draws them; false when it draws none.
+    bool ArtReach(Gdiplus::RectF* reach);
+    // Notes artMargins from ArtReach and the bounds (zero for a single feature).
+    void NoteArtMargins();
+    bool HasArtMargins() const;
+    // The bounds grown by artMargins.
+    Gdiplus::RectF MarginPicture();
     void ClearPlacements();
     // A feature read from a map whose recorded size is none on an axis (or not a size) takes the
     // size of its art once the art is found, so that its box, its cached picture and its hit area

@@ -46,7 +46,14 @@ RectF DrawnReach(CItem* child, ItemType kind)
     if (kind == ITEM_LABEL)
         if (auto* label = dynamic_cast<CLabelItem*>(child))
             return label->GetDrawnReach();
-    return child->GetRotatedBounds();
+    const RectF turned = child->GetRotatedBounds();
+    if (kind == ITEM_FEATURE) {
+        // with the art a feature draws past its bounds
+        const RectF dangle = child->GetDangle();
+        if (dangle.Width != 0.0f && dangle.Height != 0.0f)
+            return JoinRects(turned, dangle);
+    }
+    return turned;
 }
 
 RectF Grow(const RectF& r, double by)
@@ -92,7 +99,9 @@ RectF CLandmassItem::GetBounds(bool rotated)
 
 RectF CLandmassItem::GetBoundsWithDangle()
 {
-    return BoundsWithOutlying([](CItem* child, ItemType) { return child->GetRotatedBounds(); });
+    return BoundsWithOutlying([](CItem* child, ItemType kind) {
+        return kind == ITEM_FEATURE ? DrawnReach(child, kind) : child->GetRotatedBounds();
+    });
 }
 
 RectF CLandmassItem::GetCombinedPictureBounds()
