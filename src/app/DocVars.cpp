@@ -105,6 +105,8 @@ void CDocVars::SerializeLandmasses(CXMLArchive& ar, int major, int minor, CTileI
         m_landmasses.insert(m_landmasses.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_landmasses.size())),
                             landmass);
     }
+    // A map opened without landmasses its file announces would be saved without them.
+    ar.ExpectCounted(i, count);
     while (m_landmasses.size() > i)
         DropLandmass(m_landmasses.size() - 1);
 }

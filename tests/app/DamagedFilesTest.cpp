@@ -522,8 +522,12 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"two elements reordered", "<Size>4</Size>\n        <Opacity>80</Opacity>",
          "<Opacity>80</Opacity>\n        <Size>4</Size>", false, nullptr},
         {"an unknown element in a group", "<Grid>", "<Grid><Dragon/>", false, nullptr},
+        // every record after it is read one place out: the landmasses are not found, and the file
+        // is told as damaged, not as one without a map
         {"an unknown element before the first group", "    <Grid>", "    <Dragon>5</Dragon>\n    <Grid>", false,
-         "no map"},
+         "holds more than the map read"},
+        {"a landmass count above the landmasses held", "<Children Ct=\"2\"/>\n    <Landmass>",
+         "<Children Ct=\"3\"/>\n    <Landmass>", false, "count larger than its data", &city},
         {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
         {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
         {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},

@@ -636,6 +636,13 @@ bool CXMLArchive::ExpectEnd()
     return !m_failed;
 }
 
+bool CXMLArchive::ExpectCounted(std::size_t read, int count)
+{
+    if (!m_failed && !m_storing && !m_memory && count > 0 && read < static_cast<std::size_t>(count))
+        Fail(Damaged(_("The file holds a count larger than its data.")));
+    return !m_failed;
+}
+
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
 {
     if (major)
