@@ -528,6 +528,9 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
          "holds more than the map read"},
         {"a landmass count above the landmasses held", "<Children Ct=\"2\"/>\n    <Landmass>",
          "<Children Ct=\"3\"/>\n    <Landmass>", false, "count larger than its data", &city},
+        // the last list of its group: nothing after it is read out of place
+        {"a tower count above the towers held", "<Children Ct=\"5\"/>\n            <WallTower>",
+         "<Children Ct=\"6\"/>\n            <WallTower>", false, "count larger than its data", &city},
         {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
         {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
         {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},
