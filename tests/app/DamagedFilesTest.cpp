@@ -528,6 +528,15 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
          "holds more than the map read"},
         {"a landmass count above the landmasses held", "<Children Ct=\"2\"/>\n    <Landmass>",
          "<Children Ct=\"3\"/>\n    <Landmass>", false, "count larger than its data", &city},
+        // a path's points in its text: each told as the value it holds, not as points missing
+        {"a path's coordinate not a number", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"nan -300 0",
+         false, "a point that is not a number", &city},
+        {"a path's coordinate infinite", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 -inf 0", false,
+         "a point that is not a number", &city},
+        {"a path's coordinate beyond a float", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 1e300 0",
+         false, "a point that is not a number", &city},
+        {"a path's coordinate as a word", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 west 0", false,
+         "a point that is not a number", &city},
         // the last list of its group: nothing after it is read out of place
         {"a tower count above the towers held", "<Children Ct=\"5\"/>\n            <WallTower>",
          "<Children Ct=\"6\"/>\n            <WallTower>", false, "count larger than its data", &city},
