@@ -105,6 +105,9 @@ void CDocVars::SerializeLandmasses(CXMLArchive& ar, int major, int minor, CTileI
         m_landmasses.insert(m_landmasses.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_landmasses.size())),
                             landmass);
     }
+    // A file announcing more landmasses than it holds lacks part of the map: it is refused, not
+    // opened as if whole.
+    ar.ExpectCounted(i, count);
     while (m_landmasses.size() > i)
         DropLandmass(m_landmasses.size() - 1);
 }

@@ -262,10 +262,10 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         const readboxes::Owner boxes;
         m_docVars.Serialize(ar, major, minor, m_artwork, m_textures, false);
         // The landmasses are the file's last records: anything after them is a part of the map
-        // that a damaged count or version left unread. (A file that gave no landmass at all is
-        // told as no map below.)
-        if (!m_docVars.m_landmasses.empty())
-            ar.ExpectEnd();
+        // that a damaged count or version left unread. A file read one record out of place (an
+        // element inserted) may have given no landmass at all, and is damaged all the same; one
+        // read whole without a landmass is told as no map below.
+        ar.ExpectEnd();
         // A damaged file, or one that holds no map (not even the base landmass), is refused
         // before anything asks the user about it (its fonts, its background images).
         if (!ar.IsOk() || m_docVars.m_landmasses.empty())

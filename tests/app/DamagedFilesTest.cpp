@@ -522,8 +522,24 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"two elements reordered", "<Size>4</Size>\n        <Opacity>80</Opacity>",
          "<Opacity>80</Opacity>\n        <Size>4</Size>", false, nullptr},
         {"an unknown element in a group", "<Grid>", "<Grid><Dragon/>", false, nullptr},
+        // every record after it is read one place out: the landmasses are not found, and the file
+        // is told as damaged, not as one without a map
         {"an unknown element before the first group", "    <Grid>", "    <Dragon>5</Dragon>\n    <Grid>", false,
-         "no map"},
+         "holds more than the map read"},
+        {"a landmass count above the landmasses held", "<Children Ct=\"2\"/>\n    <Landmass>",
+         "<Children Ct=\"3\"/>\n    <Landmass>", false, "count larger than its data", &city},
+        // a path's points in its text: each told as the value it holds, not as points missing
+        {"a path's coordinate not a number", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"nan -300 0",
+         false, "a point that is not a number", &city},
+        {"a path's coordinate infinite", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 -inf 0", false,
+         "a point that is not a number", &city},
+        {"a path's coordinate beyond a float", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 1e300 0",
+         false, "a point that is not a number", &city},
+        {"a path's coordinate as a word", "<Path c=\"18\" p=\"-300 -300 0", "<Path c=\"18\" p=\"-300 west 0", false,
+         "a point that is not a number", &city},
+        // the last list of its group: nothing after it is read out of place
+        {"a tower count above the towers held", "<Children Ct=\"5\"/>\n            <WallTower>",
+         "<Children Ct=\"6\"/>\n            <WallTower>", false, "count larger than its data", &city},
         {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
         {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
         {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},

@@ -856,3 +856,34 @@ TEST_F(BackgroundAutosave, WriterThatDiesIsReportedAndTheLastGoodCopyStays)
     EXPECT_EQ(ListOnDisc().at("Reef.vlt"), good);
     EXPECT_TRUE(doc->IsModified());
 }
+
+// An auto-saved copy cut short (the disc filled, or the machine stopped mid-write): recovering
+// it opens nothing half read, tells the user once which file could not be read, and keeps the
+// copy and its entry for a later try.
+TEST_F(Recovery, DamagedCopyIsToldAndKeptAndNothingHalfReadOpens)
+{
+    CVizOdirazaDoc* doc = MakeNewMap();
+    doc->SetTitle("Harbour 3");
+    recovery->CreateDocumentInfo(doc);
+    doc->Modify(true);
+    recovery->SetSaveDocumentInfoOnIdle(1);
+    recovery->AutosaveOnIdle();
+    recovery->WaitForAutosave();
+    const wxString file = recovery->GetDocumentList().at("Harbour 3.vlt").file;
+    ASSERT_TRUE(wxFileExists(file));
+    ASSERT_EQ(::truncate(file.fn_str(), 100), 0);
+
+    CDataRecovery next(kAllOptions, kHour);
+    next.Initialize(TestHome() + "/recovery-unit");
+    ASSERT_TRUE(next.ReadOpenDocumentList());
+    CloseAllDocuments();
+    RestoreWatcher watcher;
+    ASSERT_TRUE(next.RestoreAutosavedDocuments());
+    EXPECT_EQ(watcher.questions, 1);
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_EQ(watcher.boxes[0].first, "Veltrana");
+    EXPECT_TRUE(watcher.boxes[0].second.Contains("\"" + file + "\" could not be read.")) << watcher.boxes[0].second;
+    EXPECT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+    EXPECT_TRUE(wxFileExists(file));
+    EXPECT_EQ(ListOnDisc(), (std::map<wxString, wxString>{{"Harbour 3.vlt", file}}));
+}

@@ -636,6 +636,13 @@ bool CXMLArchive::ExpectEnd()
     return !m_failed;
 }
 
+bool CXMLArchive::ExpectCounted(std::size_t read, int count)
+{
+    if (!m_failed && !m_storing && !m_memory && count > 0 && read < static_cast<std::size_t>(count))
+        Fail(Damaged(_("The file holds a count larger than its data.")));
+    return !m_failed;
+}
+
 void CXMLArchive::GetFileSpecVersion(int* major, int* minor) const
 {
     if (major)
@@ -2198,7 +2205,12 @@ int CXMLArchive::LoadPathFromArchive(Gdiplus::GraphicsPath** path)
                 float x = 0, y = 0;
                 int type = 0;
                 if (!ArchiveParseFloat(p, end, x) || !ArchiveParseFloat(p, end, y) || !ArchiveParseInt(p, end, type)) {
-                    Fail(Damaged(_("The file holds a path with fewer points than it announces.")));
+                    // a failed read leaves p at the value it could not take: text there is a
+                    // value that is no finite number of its kind, none is a list that ran out
+                    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+                        ++p;
+                    Fail(Damaged(p < end ? _("The file holds a path with a point that is not a number.")
+                                         : _("The file holds a path with fewer points than it announces.")));
                     return 0;
                 }
                 m_points[i] = Gdiplus::PointF(x, y);

@@ -277,6 +277,11 @@ public:
     // longer announces) fails the archive as damaged, as the map read would lack it. Whether
     // the archive is still sound.
     bool ExpectEnd();
+    // Loading a file, after a loop over a count that read `read` records: fewer than the count
+    // with the archive still sound (an XML group that ran out; a binary file fails in HoldsMore
+    // itself) is a list the file announces and lacks, and fails the archive as damaged. Whether
+    // the archive is still sound.
+    bool ExpectCounted(std::size_t read, int count);
     // Either pointer may be null. A file that could not be opened or parsed reports the current
     // version 0.27, so that its callers go on to a load that changes nothing.
     void GetFileSpecVersion(int* major, int* minor) const;

@@ -201,6 +201,8 @@ void SerializeChildList(CXMLArchive& ar, std::vector<CItem*>& list, ItemType kin
             child->ClearOffScreenBitmaps();
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(i, list.size())), child);
     }
+    // fewer children than announced: the file lacks some, and the map is not opened without them
+    ar.ExpectCounted(i, count);
     if (!ar.IsOk())
         return;  // a broken record: keep what the list holds rather than cut by a bad count
     while (list.size() > i) {
