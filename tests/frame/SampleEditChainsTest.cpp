@@ -417,15 +417,16 @@ protected:
     // whether anything is selected after.
     bool PickSomething(bool add)
     {
-        clicked = true;
         Tool(TOOL_SELECT);
         const RectF shown = Shown();
         std::vector<CItem*> items;
         for (CItem* item : AllItems())
             if (shown.Contains(On(item)) && (!add || selectedKind == ITEM_NONE || item->GetItemType() == selectedKind))
                 items.push_back(item);
+        // (no item in sight: nothing is clicked, and a run of panel edits on the selection goes on)
         if (items.empty())
             return view->IsItemSelected();
+        clicked = true;
         CItem* item = items[Rand(unsigned(items.size()))];
         const PointF at = On(item);
         Mouse(wxEVT_MOTION, at, false, false, add);
@@ -738,7 +739,6 @@ protected:
     // left one item of the kind it clicked selected.
     bool PickOf(const std::function<bool(CItem*)>& fits)
     {
-        clicked = true;
         Tool(TOOL_SELECT);
         const RectF shown = Shown();
         std::vector<CItem*> items;
@@ -747,6 +747,7 @@ protected:
                 items.push_back(item);
         if (items.empty())
             return false;
+        clicked = true;
         CItem* item = items[Rand(unsigned(items.size()))];
         const ItemType kind = item->GetItemType();
         Tap(On(item));
