@@ -166,7 +166,10 @@ CItem* CLandmassItem::AddFeature(CItem* item, CAppData data, RectF* dirty, Featu
     *added = *feature;
     PlaceNewFeature(features, added, *feature, placement);
 
+    // (art drawn past its box, as a sample's stored box may be smaller than its art, is composed
+    // whole)
     RectF rect = feature->GetRotatedBounds();
+    RectF::Union(rect, rect, feature->GetBoundsWithDangle());
     if (type == FEATURE_TYPE_COMBINED)
         AddItemToSelection(added, PointF(0.0f, 0.0f), appData, false);
     if (type == FEATURE_TYPE_SINGLE) {
