@@ -2085,3 +2085,45 @@ TEST_F(MovedGroupBox, MovedByAColourItLeavesNoMarkBehind)
     ASSERT_FALSE(PickColour().empty()) << "a colour button in the panel";
     CheckScreen("a colour picked");
 }
+
+// A feature of the island whose art, with the shipped artwork installed, is drawn larger than the
+// box the sample stores for it, scaled up and down by a value typed into its panel's scale field:
+// the art is drawn whole where it reached and where it reaches now. After the typing, its undo
+// and its redo the window shows what a full re-render shows.
+TEST_F(SampleEditing, AScaleTypedForAFeatureWhoseArtPassesItsBoxShowsAsAFullReRender)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    constexpr int kScaleField = 10626;
+    for (const char* scale : {"140", "60"}) {
+        SCOPED_TRACE(std::string("scale ") + scale + " %");
+        Tool(TOOL_SELECT);
+        Tap(PointF(1040, 330));
+        CItem* feature = view->GetFirstSelectedItem();
+        ASSERT_TRUE(feature != nullptr && feature->GetItemType() == ITEM_FEATURE) << "the feature picked";
+        ASSERT_GT(feature->GetBoundsWithDangle().Width, feature->GetBounds(false).Width + 4)
+            << "the feature's art reaches past its box";
+        const Pane pane = ShownPane();
+        ASSERT_NE(pane.core, nullptr);
+        PanelNumberField* field = nullptr;
+        for (PanelNumberField& f : pane.core->numbers)
+            if (f.control->GetId() == kScaleField)
+                field = &f;
+        ASSERT_NE(field, nullptr) << "the scale field";
+        field->control->SetFocus();
+        field->control->SetValue(scale);
+        pane.core->SendWaiting();
+        Settle(300);
+        window->SetFocus();
+        Settle(100);
+        ASSERT_EQ(doc->GetUndoString(), "Undo Change Feature");
+        Check("the scale typed");
+        Step(kUndo);
+        Check("the scale undone");
+        Step(kRedo);
+        Check("the scale redone");
+        Step(kUndo);
+    }
+}
