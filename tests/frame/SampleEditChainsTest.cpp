@@ -1283,8 +1283,12 @@ protected:
             const bool same = what == 3 && !shownRounded;
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
-            if (done.empty())
+            if (done.empty()) {
+                // (a click that led to nothing still ends a run of panel edits)
+                if (clicked)
+                    runIds.clear();
                 continue;
+            }
             const Files now = Now();
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
