@@ -388,7 +388,9 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     // Where the selection's boxes stood the pictures were composed while it was selected (a
     // light's selection composes the room around it): the read-back passes over those items, so
     // that area is composed again from their pictures too, not only shown again.
-    if (!(rect.Width == 0 && rect.Height == 0) && selectionBefore.Width > 0 && selectionBefore.Height > 0)
+    // A step that names no change (an Undo or Redo with none left) still lets the selection go: a
+    // landmass picked with the points tool is drawn as it is edited, and must be drawn again.
+    if (selectionBefore.Width > 0 && selectionBefore.Height > 0)
         rect = CornerUnion(rect, selectionBefore);
     TakeInLegends(*vars, rect, ids);
     view->ReCalculateShoreline(rect);

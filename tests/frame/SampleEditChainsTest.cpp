@@ -417,15 +417,16 @@ protected:
     // whether anything is selected after.
     bool PickSomething(bool add)
     {
-        clicked = true;
         Tool(TOOL_SELECT);
         const RectF shown = Shown();
         std::vector<CItem*> items;
         for (CItem* item : AllItems())
             if (shown.Contains(On(item)) && (!add || selectedKind == ITEM_NONE || item->GetItemType() == selectedKind))
                 items.push_back(item);
+        // (no item in sight: nothing is clicked, and a run of panel edits on the selection goes on)
         if (items.empty())
             return view->IsItemSelected();
+        clicked = true;
         CItem* item = items[Rand(unsigned(items.size()))];
         const PointF at = On(item);
         Mouse(wxEVT_MOTION, at, false, false, add);
@@ -738,7 +739,6 @@ protected:
     // left one item of the kind it clicked selected.
     bool PickOf(const std::function<bool(CItem*)>& fits)
     {
-        clicked = true;
         Tool(TOOL_SELECT);
         const RectF shown = Shown();
         std::vector<CItem*> items;
@@ -747,6 +747,7 @@ protected:
                 items.push_back(item);
         if (items.empty())
             return false;
+        clicked = true;
         CItem* item = items[Rand(unsigned(items.size()))];
         const ItemType kind = item->GetItemType();
         Tap(On(item));
@@ -1301,8 +1302,12 @@ protected:
             const bool same = what == 3 && !shownRounded;
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "%s%s\n", at.c_str(), done.empty() ? "(nothing)" : done.c_str());
-            if (done.empty())
+            if (done.empty()) {
+                // (a click that led to nothing still ends a run of panel edits)
+                if (clicked)
+                    runIds.clear();
                 continue;
+            }
             const Files now = Now();
             if (wxGetEnv("VLT_CHAIN_LOG", nullptr))
                 std::fprintf(stderr, "  %s, %s\n", now == history.back() ? "unchanged" : "changed",
@@ -2102,4 +2107,46 @@ TEST_F(MovedGroupBox, MovedByAColourItLeavesNoMarkBehind)
     CheckScreen("grouped");
     ASSERT_FALSE(PickColour().empty()) << "a colour button in the panel";
     CheckScreen("a colour picked");
+}
+
+// A feature of the island whose art, with the shipped artwork installed, is drawn larger than the
+// box the sample stores for it, scaled up and down by a value typed into its panel's scale field:
+// the art is drawn whole where it reached and where it reaches now. After the typing, its undo
+// and its redo the window shows what a full re-render shows.
+TEST_F(SampleEditing, AScaleTypedForAFeatureWhoseArtPassesItsBoxShowsAsAFullReRender)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    constexpr int kScaleField = 10626;
+    for (const char* scale : {"140", "60"}) {
+        SCOPED_TRACE(std::string("scale ") + scale + " %");
+        Tool(TOOL_SELECT);
+        Tap(PointF(1040, 330));
+        CItem* feature = view->GetFirstSelectedItem();
+        ASSERT_TRUE(feature != nullptr && feature->GetItemType() == ITEM_FEATURE) << "the feature picked";
+        ASSERT_GT(feature->GetBoundsWithDangle().Width, feature->GetBounds(false).Width + 4)
+            << "the feature's art reaches past its box";
+        const Pane pane = ShownPane();
+        ASSERT_NE(pane.core, nullptr);
+        PanelNumberField* field = nullptr;
+        for (PanelNumberField& f : pane.core->numbers)
+            if (f.control->GetId() == kScaleField)
+                field = &f;
+        ASSERT_NE(field, nullptr) << "the scale field";
+        field->control->SetFocus();
+        field->control->SetValue(scale);
+        pane.core->SendWaiting();
+        Settle(300);
+        window->SetFocus();
+        Settle(100);
+        ASSERT_EQ(doc->GetUndoString(), "Undo Change Feature");
+        Check("the scale typed");
+        Step(kUndo);
+        Check("the scale undone");
+        Step(kRedo);
+        Check("the scale redone");
+        Step(kUndo);
+    }
 }

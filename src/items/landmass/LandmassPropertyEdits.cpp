@@ -169,10 +169,11 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                     *onlyName = own->IsOnlyNameDif(record);
             RectF r = child->GetRotatedBounds();
             // An item's name stands off its box (along an open item, below a feature's artwork):
-            // the redraw covers the name drawn before the change and the one drawn after it.
+            // the redraw covers the name drawn before the change and the one drawn after it. A
+            // feature's art may reach past its box too.
             const bool labelled = CAutoLabelOptions::MemberOf(kind) >= 0;
             if (kind == ITEM_FEATURE)
-                r = Grow(r, 1.0f);
+                r = Grow(JoinRects(r, child->GetBoundsWithDangle()), 1.0f);
             if (labelled)
                 child->AddAutoLabelRect(&r);
             const RectF openings = OpeningsBounds(child);
@@ -180,7 +181,7 @@ bool CLandmassItem::SetChildProperties(CItemProperties* record, ItemType kind, R
                 continue;
             RectF after = UniteDirty(UniteDirty(child->GetRotatedBounds(), openings), OpeningsBounds(child));
             if (kind == ITEM_FEATURE)
-                after = Grow(after, 1.0f);
+                after = Grow(JoinRects(after, child->GetBoundsWithDangle()), 1.0f);
             if (labelled)
                 AddNewChildAutoLabel(child, after);
             r = JoinRects(r, after);
