@@ -78,10 +78,12 @@ void CopyAreaParts(Area& self, const Area& source)
     self.UpdateSelectionList();
 }
 
-// The bounds of a rectangle made whole: x and y toward zero, width and height upward.
+// The bounds of a rectangle made whole: x and y down, width and height upward. (Down, not toward
+// zero: an area moved by whole pixels across the map's left or top edge then keeps its picture's
+// place in its bounding box, which the move shifts by the same whole pixels.)
 inline Gdiplus::RectF WholeBounds(double x, double y, double width, double height)
 {
-    return Gdiplus::RectF(static_cast<Gdiplus::REAL>(std::trunc(x)), static_cast<Gdiplus::REAL>(std::trunc(y)),
+    return Gdiplus::RectF(static_cast<Gdiplus::REAL>(std::floor(x)), static_cast<Gdiplus::REAL>(std::floor(y)),
                           static_cast<Gdiplus::REAL>(std::ceil(width)), static_cast<Gdiplus::REAL>(std::ceil(height)));
 }
 

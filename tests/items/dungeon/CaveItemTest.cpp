@@ -194,10 +194,10 @@ TEST(CaveBounds, TheCacheFollowsEveryChangeItDependsOn)
     const Change changes[] = {
         {"outline size", [&] { cave.properties.m_outline.SetSize(9); }},
         {"outer stroke", [&] { cave.properties.m_outerStroke.SetShow(!cave.properties.m_outerStroke.GetShow()); }},
-        {"half-pixel move",
+        {"move by a pixel and a half",
          [&] {
              Matrix m;
-             m.Translate(0.5f, 0.5f);
+             m.Translate(1.5f, 1.5f);
              cave.Transform(&m, false);
          }},
         {"move as a parent",
@@ -232,6 +232,31 @@ TEST(CaveBounds, TheCacheFollowsEveryChangeItDependsOn)
         const RectF after = cave.GetBounds(false);
         EXPECT_FALSE(Same(after, before)) << change.what;
         EXPECT_TRUE(Same(after, FreshBounds(cave))) << change.what;
+    }
+}
+
+// A move by whole pixels moves the bounds by the same whole pixels, on either side of the map's
+// left and top edges (the bounding box, moved by the same matrix, then still holds the picture).
+TEST(CaveBounds, AWholePixelMoveAcrossTheMapEdgeMovesThemByAsMuch)
+{
+    const struct {
+        RectF outline;
+        float dx, dy;
+    } rows[] = {{RectF(2.538f, 6.264f, 100, 268), -10, -10},
+                {RectF(2.538f, 6.264f, 100, 268), -3, 0},
+                {RectF(-7.462f, -3.736f, 100, 268), 10, 10},
+                {RectF(-0.25f, -30.75f, 40, 40), -1, 33}};
+    for (const auto& row : rows) {
+        CCaveItem cave;
+        Rectangle(cave, row.outline);
+        const RectF before = cave.GetBounds(false);
+        Matrix m;
+        m.Translate(row.dx, row.dy);
+        cave.Transform(&m, false);
+        const RectF after = cave.GetBounds(false);
+        EXPECT_TRUE(Same(after, RectF(before.X + row.dx, before.Y + row.dy, before.Width, before.Height)))
+            << row.outline.X << " by " << row.dx << ": x " << before.X << " then " << after.X << ", y " << before.Y
+            << " then " << after.Y;
     }
 }
 

@@ -296,11 +296,11 @@ TEST(RoomBounds, GrowthAndWholePixels)
         RectF want;
     };
     // Widened by W = 11.5 (the toolkit's whole-pixel band reaches 5.4): -5.4 .. 205.4; then
-    // (-1, -1, +3, +3): x -6.4, width 213.8; x and y toward zero, width and height upward.
-    const Row rows[] = {{false, false, RectF(-6, -6, 214, 214)},
-                        {false, true, RectF(-11, -11, 224, 224)},   // outer stroke 5
-                        {true, false, RectF(-12, -12, 226, 226)},   // twice the notch size 3
-                        {true, true, RectF(-17, -17, 236, 236)}};
+    // (-1, -1, +3, +3): x -6.4, width 213.8; x and y down, width and height upward.
+    const Row rows[] = {{false, false, RectF(-7, -7, 214, 214)},
+                        {false, true, RectF(-12, -12, 224, 224)},   // outer stroke 5
+                        {true, false, RectF(-13, -13, 226, 226)},   // twice the notch size 3
+                        {true, true, RectF(-18, -18, 236, 236)}};
     for (const Row& row : rows) {
         CRoomItem room;
         SquareRoom(room, false);
@@ -338,10 +338,10 @@ TEST(RoomBounds, TheCacheFollowsEveryChangeItDependsOn)
         {"wall outline", [&] { room.properties.m_walls.m_outline.SetShow(false); }},
         {"outer stroke", [&] { room.properties.m_outerStroke.SetShow(true); }},
         {"columns", [&] { room.properties.m_walls.m_showNotches = true; }},
-        {"half-pixel move",
+        {"move by a pixel and a half",
          [&] {
              Matrix m;
-             m.Translate(0.5f, 0.5f);
+             m.Translate(1.5f, 1.5f);
              room.Transform(&m, false);
          }},
         {"turn",
@@ -414,7 +414,7 @@ TEST(RoomBounds, TheDangleTakesLightsOverAnyDoorHiddenOrNot)
     CDoorWinItem* shown = AddDoor(room, RectF(-20, 100, 10, 10), DOOR_WIN_DEPTH_WIDE);
     EXPECT_TRUE(Same(room.GetDangle(), RectF(-21, 99, 346, 226)));
     const RectF both = room.GetBoundsWithDangle();
-    EXPECT_TRUE(Same(both, RectF(-21, -6, 346, 331)));
+    EXPECT_TRUE(Same(both, RectF(-21, -7, 346, 332)));
     // The room is hit on a door outside its wall.
     EXPECT_TRUE(room.ContainsPoint(PointF(-15, 105), CAppData()));
     shown->GetItemPath()->Reset();
