@@ -2150,3 +2150,56 @@ TEST_F(SampleEditing, AScaleTypedForAFeatureWhoseArtPassesItsBoxShowsAsAFullReRe
         Step(kUndo);
     }
 }
+
+// Two rivers that run into the coast, grouped, cut and pasted back: the cut, the paste, their
+// undos and their redos each leave the window as a full re-render shows it (the coast cut where
+// the rivers now are, and only there).
+TEST_F(SampleEditing, GroupedRiversCutAndPastedShowAsAFullReRenderThroughUndoAndRedo)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    Tool(TOOL_SELECT);
+    std::vector<CItem*> rivers;
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_RIVER)
+            rivers.push_back(item);
+    ASSERT_EQ(rivers.size(), 2u) << "the sample's two rivers";
+    // a point on the river's path that no item above it covers (its middle has a label on it)
+    const auto clear = [this](CItem* river) {
+        GraphicsPath* path = river->GetItemPath();
+        std::vector<PointF> points(size_t(path->GetPointCount()));
+        path->GetPathPoints(points.data(), INT(points.size()));
+        for (size_t k = points.size() / 3; k + 1 < points.size(); ++k) {
+            const PointF at((points[k].X + points[k + 1].X) / 2, (points[k].Y + points[k + 1].Y) / 2);
+            view->ForcedDeselectAllItems(true);
+            Tap(at);
+            if (river->IsSelected())
+                return at;
+        }
+        return PointF(-1, -1);
+    };
+    const PointF first = clear(rivers[1]), second = clear(rivers[0]);
+    ASSERT_TRUE(first.X >= 0 && second.X >= 0) << "each river can be clicked";
+    Tap(first);
+    Tap(second, true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "both rivers picked";
+    Step(kGroup);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Group Selection");
+    Check("grouped");
+    Tap(first);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "the group picked";
+    Step(wxID_CUT);
+    Check("cut");
+    Step(wxID_PASTE);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Paste Selection");
+    Check("pasted");
+    Step(kUndo);
+    Check("the paste undone");
+    Step(kUndo);
+    Check("the cut undone");
+    Step(kRedo);
+    Check("the cut redone");
+    Step(kRedo);
+    Check("the paste redone");
+}

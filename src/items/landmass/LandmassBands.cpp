@@ -263,6 +263,9 @@ void CLandmassItem::PreRenderItem(bool live, wxString name, RectF rect)
     // or an edit shows the pixels a full render gives. (A drag's pictures are drawn whole on release.)
     if (!IsEmptyRect(rect) && !appData.m_bDragging)
         rect = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    // (a landmass without rivers cuts no mouths)
+    if (lists[ITEM_RIVER].empty())
+        mouthRivers.clear();
     if (!PreRenderInBands(live, rect))
         CItem::PreRenderItem(live, name, rect);
 }

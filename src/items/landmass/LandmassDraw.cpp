@@ -207,6 +207,7 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
     if (ownBitmap) {
         mouthsHeldOut = heldMouthsUnsure = false;
         heldMouthsArea = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+        mouthRivers.clear();
     }
     for (CItem* river : lists[ITEM_RIVER]) {
         if (!river->GetVisibility())
@@ -236,7 +237,11 @@ void CLandmassItem::CutRiverMouths(Graphics* graphics, GraphicsPath* coast, bool
         region.Transform(&m1);
         rivers.Union(&region);
         delete shape;
+        if (ownBitmap)
+            mouthRivers.push_back(river->GetItemID());
     }
+    if (ownBitmap)
+        std::sort(mouthRivers.begin(), mouthRivers.end());
     mouths.Intersect(&rivers);
     Region* clip = savedClip.Clone();
     clip->Exclude(&mouths);

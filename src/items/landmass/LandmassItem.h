@@ -391,6 +391,10 @@ private:
     bool mouthsHeldOut = false;
     bool heldMouthsUnsure = false;
     Gdiplus::RectF heldMouthsArea;
+    // The rivers whose mouths the own picture last drawn cut into the coast (sorted ids): a step
+    // that takes one of them off the landmass leaves its notch in that picture until it is drawn
+    // again.
+    std::vector<int> mouthRivers;
     // What a points drag of a river changed since its press, for the release to draw again the
     // lakes there (drawn while the river was held, their shores closed across it).
     Gdiplus::RectF pointsDragRiverArea;

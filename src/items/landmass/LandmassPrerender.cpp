@@ -863,6 +863,18 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
         riverNamed = std::any_of(ids->begin(), ids->end(),
                                  [&](int id) { return std::binary_search(rivers.begin(), rivers.end(), id); });
     }
+    // A river whose mouth the own picture cut and that the step took off the landmass (a cut's
+    // or a delete's redo, a paste's undo: such steps name no removed item) leaves its notch in
+    // the coast until the picture is drawn again.
+    if (!riverNamed && !mouthRivers.empty()) {
+        std::vector<int> rivers;
+        rivers.reserve(lists[ITEM_RIVER].size());
+        for (CItem* river : lists[ITEM_RIVER])
+            if (river != nullptr)
+                rivers.push_back(river->GetItemID());
+        std::sort(rivers.begin(), rivers.end());
+        riverNamed = !std::includes(rivers.begin(), rivers.end(), mouthRivers.begin(), mouthRivers.end());
+    }
     // a step on the landmass that gave its outline another width: the rivers ending by the coast
     // run on into it as far as it is wide now
     if (ids != nullptr && named(this))
