@@ -354,6 +354,13 @@ void CVLTView::OnLButtonUp(wxMouseEvent& event)
             if (m_pMapWindow != nullptr)
                 m_cursors.SetCursor(data->m_nCursorType, m_pMapWindow);
         } else {
+            // The change-parent hint belongs to the drag, whatever the drag did: a step that
+            // moved nothing (a locked item) set it without painting it, and the release's
+            // repaint of the dirty region would draw it with nothing left to take it down.
+            // Its area, where a step did paint it, is already in the dirty region.
+            if (tool == TOOL_TRANSFORM && (m_actionHint.GetHintType() == ActionHintType(24) ||
+                                           m_actionHint.GetHintType() == ActionHintType(25)))
+                m_actionHint.ClearHint();
             switch (tool) {
             case TOOL_BOX_SELECT: case TOOL_SELECT: case TOOL_TRANSFORM:
                 if (m_nSelectedGuideline == -1)
