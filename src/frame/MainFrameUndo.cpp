@@ -227,6 +227,21 @@ void CMainFrameWx::KeepUndoRedoLabels()
     keep(8024, &CMainFrameWx::OnMenuRedoUpdate);
 }
 
+namespace {
+
+// The label being typed takes back (or gives again) its last text change, redrawn where it stood
+// and where it stands.
+void SwapTypedText(CVLTView* view)
+{
+    CLabelItem* label = view->GetLabelToolItem();
+    view->AddToDirtyRegion(label->GetDrawnReach());
+    label->UndoRedo();
+    view->AddToDirtyRegion(label->GetDrawnReach());
+    view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+}
+
+} // namespace
+
 void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
 {
     wxBusyCursor busy;
@@ -238,11 +253,7 @@ void CMainFrameWx::OnMenuUndoClick(wxCommandEvent&)
     // drawn, yet it has no segment to take back, and its typed text would never be undone.
     if (IsTextInput(doc)) {
         view->EmptyDirtyRegion();
-        CLabelItem* label = view->GetLabelToolItem();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        label->UndoRedo();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        SwapTypedText(view);
         return;
     }
     if (view->IsAddingDrawnItems()) {
@@ -282,11 +293,7 @@ void CMainFrameWx::OnMenuRedoClick(wxCommandEvent&)
     wxBusyCursor busy;
     view->EmptyDirtyRegion();
     if (IsTextInput(doc)) {
-        CLabelItem* label = view->GetLabelToolItem();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        label->UndoRedo();
-        view->AddToDirtyRegion(label->GetDrawnReach());
-        view->TriggerScreenUpdate(SCREEN_UPDATE_TEMP_ITEM, nullptr, Gdiplus::PointF(-1, -1));
+        SwapTypedText(view);
         return;
     }
     CDocVars* vars = doc->DocVarsGetPointer();
