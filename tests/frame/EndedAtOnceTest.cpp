@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <wx/tglbtn.h>
+#include "ClickedPoints.h"
 #include "ScreenStaleSupport.h"
 #include "UserTyping.h"
 #include "windows/ToolWnd.h"
@@ -15,32 +16,10 @@ namespace {
 
 constexpr int kUndo = 8023;
 
-std::vector<PointF> PathPoints(GraphicsPath* path)
-{
-    std::vector<PointF> points;
-    const INT n = path != nullptr ? path->GetPointCount() : 0;
-    if (n > 0) {
-        points.resize(size_t(n));
-        path->GetPathPoints(points.data(), n);
-    }
-    return points;
-}
+using clicked::PathPoints;
 
-std::string Text(const std::vector<PointF>& points)
-{
-    std::ostringstream out;
-    for (const PointF& p : points)
-        out << " (" << p.X << ", " << p.Y << ")";
-    return out.str();
-}
-
-bool Holds(const std::vector<PointF>& points, PointF p)
-{
-    for (const PointF& q : points)
-        if (std::fabs(q.X - p.X) <= 1.5f && std::fabs(q.Y - p.Y) <= 1.5f)
-            return true;
-    return false;
-}
+using clicked::Holds;
+using clicked::Text;
 
 class EndedAtOnce : public stale::Fixture
 {

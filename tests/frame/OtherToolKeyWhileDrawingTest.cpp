@@ -7,6 +7,7 @@
 #include <sstream>
 #include <wx/uiaction.h>
 #include "DocumentBytes.h"
+#include "ClickedPoints.h"
 #include "ScreenStaleSupport.h"
 #include "UserTyping.h"
 
@@ -18,31 +19,11 @@ constexpr int kUndo = 8023;
 
 std::vector<PointF> Clicks(CItem* item)
 {
-    std::vector<PointF> points;
-    GraphicsPath* path = item != nullptr ? item->GetItemClickPath() : nullptr;
-    const INT n = path != nullptr ? path->GetPointCount() : 0;
-    if (n > 0) {
-        points.resize(size_t(n));
-        path->GetPathPoints(points.data(), n);
-    }
-    return points;
+    return clicked::PathPoints(item != nullptr ? item->GetItemClickPath() : nullptr);
 }
 
-std::string Text(const std::vector<PointF>& points)
-{
-    std::ostringstream out;
-    for (const PointF& p : points)
-        out << " (" << p.X << ", " << p.Y << ")";
-    return out.str();
-}
-
-bool Holds(const std::vector<PointF>& points, PointF p)
-{
-    for (const PointF& q : points)
-        if (std::fabs(q.X - p.X) <= 1.5f && std::fabs(q.Y - p.Y) <= 1.5f)
-            return true;
-    return false;
-}
+using clicked::Holds;
+using clicked::Text;
 
 struct Row {
     const char* name;
