@@ -851,15 +851,24 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
     // this landmass, and a river's or a map's step)
     const auto named = [ids](const CItem* item) { return stepids::Listed(ids, item->GetItemID()); };
     bool riverNamed = false;
+    // the rivers' ids, sorted, listed once when first asked for
+    std::vector<int> rivers;
+    bool riversListed = false;
+    const auto riverIds = [&]() -> const std::vector<int>& {
+        if (!riversListed) {
+            rivers.reserve(lists[ITEM_RIVER].size());
+            for (CItem* river : lists[ITEM_RIVER])
+                if (river != nullptr)
+                    rivers.push_back(river->GetItemID());
+            std::sort(rivers.begin(), rivers.end());
+            riversListed = true;
+        }
+        return rivers;
+    };
     if (ids != nullptr && !lists[ITEM_RIVER].empty() && !named(this) && target != UNDO_TARGET_RIVER &&
         target != UNDO_TARGET_NONE) {
         // one pass over the step's ids against the rivers' (a step of a whole map lists them all)
-        std::vector<int> rivers;
-        rivers.reserve(lists[ITEM_RIVER].size());
-        for (CItem* river : lists[ITEM_RIVER])
-            if (river != nullptr)
-                rivers.push_back(river->GetItemID());
-        std::sort(rivers.begin(), rivers.end());
+        riverIds();
         riverNamed = std::any_of(ids->begin(), ids->end(),
                                  [&](int id) { return std::binary_search(rivers.begin(), rivers.end(), id); });
     }
@@ -867,13 +876,8 @@ void CLandmassItem::ReRenderAll(RectF rect, std::vector<int>* ids, UndoRedoActio
     // or a delete's redo, a paste's undo: such steps name no removed item) leaves its notch in
     // the coast until the picture is drawn again.
     if (!riverNamed && !mouthRivers.empty()) {
-        std::vector<int> rivers;
-        rivers.reserve(lists[ITEM_RIVER].size());
-        for (CItem* river : lists[ITEM_RIVER])
-            if (river != nullptr)
-                rivers.push_back(river->GetItemID());
-        std::sort(rivers.begin(), rivers.end());
-        riverNamed = !std::includes(rivers.begin(), rivers.end(), mouthRivers.begin(), mouthRivers.end());
+        const std::vector<int>& now = riverIds();
+        riverNamed = !std::includes(now.begin(), now.end(), mouthRivers.begin(), mouthRivers.end());
     }
     // a step on the landmass that gave its outline another width: the rivers ending by the coast
     // run on into it as far as it is wide now
