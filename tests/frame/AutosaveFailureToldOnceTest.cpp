@@ -5,22 +5,9 @@
 // told again.
 #include <fstream>
 #include <wx/config.h>
+#include "AutosavePass.h"
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
-
-namespace {
-// One idle auto-save pass of the frame, its copies written and taken in; the messages it showed.
-std::vector<wxString> AutosavePass(CMainFrameWx* frame, CDataRecovery* recovery)
-{
-    DialogScript script([](wxDialog*) { return int(wxID_OK); });
-    recovery->SetSaveDocumentInfoOnIdle(1);
-    wxIdleEvent idle;
-    frame->ProcessWindowEvent(idle);
-    PumpUntil([recovery] { return !recovery->IsAutosaveInFlight(); });
-    PumpFor(100);
-    return script.messages;
-}
-} // namespace
 
 TEST_F(MapFrameFixture, AFailingAutosaveIsToldOnceUntilOneSucceeds)
 {

@@ -9,6 +9,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include "DocumentBytes.h"
+#include "AutosavePass.h"
 #include "FrameDriving.h"
 #include "app/DataRecovery.h"
 
@@ -69,17 +70,6 @@ std::vector<wxString> FilesIn(const wxString& folder)
     return std::vector<wxString>(files.begin(), files.end());
 }
 
-// One idle auto-save pass of the frame, its copies written and taken in; the messages it showed.
-std::vector<wxString> AutosavePass(CMainFrameWx* frame, CDataRecovery* recovery)
-{
-    DialogScript script([](wxDialog*) { return int(wxID_OK); });
-    recovery->SetSaveDocumentInfoOnIdle(1);
-    wxIdleEvent idle;
-    frame->ProcessWindowEvent(idle);
-    PumpUntil([recovery] { return !recovery->IsAutosaveInFlight(); });
-    PumpFor(100);
-    return script.messages;
-}
 
 } // namespace
 
