@@ -1246,10 +1246,12 @@ protected:
             const std::string at = "step " + std::to_string(step) + ": ";
             stepAt = at;
             if (what == 16) {
-                // an Undo in the chain: the edits after it drop the steps it undid
+                // an Undo in the chain: the edits after it drop the steps it undid (an Undo not
+                // offered does nothing, and a run of panel edits goes on through it)
                 const bool past = history.size() == 1;
-                runIds.clear();
                 const bool offered = Offered(kUndo);
+                if (offered)
+                    runIds.clear();
                 if (offered)
                     Step(kUndo);
                 else
@@ -1271,10 +1273,12 @@ protected:
             }
             if (what == 17) {
                 // a Redo in the chain: the step the last Undo took back comes again, or nothing
-                // changes when no Undo is left to take back
-                runIds.clear();
+                // changes when no Undo is left to take back (a Redo not offered does nothing, and
+                // a run of panel edits goes on through it)
                 const bool again = !undone.empty();
                 const bool offered = Offered(kRedo);
+                if (offered)
+                    runIds.clear();
                 if (offered)
                     Step(kRedo);
                 else
