@@ -10,6 +10,7 @@
 #include "ScreenStaleSupport.h"
 #include "UserTyping.h"
 #include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
 #include "items/annotation/LabelItem.h"
 #include "properties/annotation/LabelProperties.h"
 #include "windows/PropertiesWndWx.h"
@@ -17,6 +18,7 @@
 using Gdiplus::GraphicsPath;
 using Gdiplus::INT;
 using Gdiplus::PointF;
+using Gdiplus::RectF;
 
 namespace {
 
@@ -248,6 +250,106 @@ TEST_F(LabelsEditedTogether, OneValueChangedKeepsEachLabelsOtherValues)
         EXPECT_EQ(Looks(), expected);
         AgainstFullRenderAtEveryZoom("reopened");
     });
+}
+
+// Two edits in a label's panel, one after the other on the selected label (a toggle, a colour
+// picked, a value typed): with nothing between they are one undo step, Undo takes both back and
+// Redo gives both again; with a click on the label between, they are two steps, and the first
+// Undo keeps the first edit.
+TEST_F(LabelsEditedTogether, TwoPanelEditsAreOneStepUnlessAClickComesBetween)
+{
+    PointLabel(PointF(200, 200), "Alder Ford");
+    ASSERT_EQ(List(ITEM_LABEL).size(), 1u);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    const RectF box = static_cast<CLabelItem*>(List(ITEM_LABEL).front())->GetRotatedBounds();
+    const PointF onLabel(box.X + box.Width / 2, box.Y + box.Height / 2);
+    const auto select = [&] {
+        Click(onLabel);
+        Settle();
+        ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
+        ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LABEL));
+    };
+    const auto pick = [&](int id, const wxColour& colour) {
+        auto* button = Control<wxColourPickerInvalidCtrl>(id);
+        ASSERT_NE(button, nullptr) << "no colour button " << id << " in the shown panel";
+        Reach(button);
+        ASSERT_TRUE(button->IsShownOnScreen() && button->IsEnabled());
+        button->SetColour(colour);
+        wxColourPickerEvent changed(button, button->GetId(), colour);
+        button->GetEventHandler()->ProcessEvent(changed);
+        PumpFor(100);
+        Settle();
+    };
+    // an edit: a toggle pressed, a number typed, or a colour picked
+    struct Edit {
+        int id;
+        const char* text = nullptr;
+        wxColour colour = wxNullColour;
+    };
+    const auto edit = [&](const Edit& e) {
+        if (e.text != nullptr)
+            TypeNumber(e.id, e.text);
+        else if (e.colour.IsOk())
+            pick(e.id, e.colour);
+        else
+            Press(e.id);
+    };
+    const auto bytes = [&] { return DocumentBytes(doc->DocVarsGetPointer()); };
+    const struct {
+        const char* what;
+        Edit first, second;
+    } runs[] = {
+        {"Align Center, then the font colour", {10810}, {10816, nullptr, wxColour(0x62, 0xEE, 0xFD)}},
+        {"Align Right, then the opacity typed", {10811}, {10802, "60"}},
+        {"Bold, then the font colour", {10806}, {10816, nullptr, wxColour(0x3D, 0x1D, 0xB7)}},
+        {"Italic, then Align Center", {10807}, {10810}},
+        {"the opacity typed, then Underline", {10802, "45"}, {10808}},
+        {"the font colour, then Align Right", {10816, nullptr, wxColour(0xE3, 0xDF, 0xB8)}, {10811}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        for (const bool clickBetween : {false, true}) {
+            SCOPED_TRACE(clickBetween ? "a click on the label between" : "nothing between");
+            select();
+            if (HasFatalFailure())
+                return;
+            const std::vector<std::uint8_t> before = bytes();
+            edit(run.first);
+            if (HasFatalFailure())
+                return;
+            const std::vector<std::uint8_t> first = bytes();
+            ASSERT_FALSE(first == before) << "the first edit changed nothing";
+            if (clickBetween) {
+                select();
+                if (HasFatalFailure())
+                    return;
+            }
+            edit(run.second);
+            if (HasFatalFailure())
+                return;
+            const std::vector<std::uint8_t> both = bytes();
+            ASSERT_FALSE(both == first) << "the second edit changed nothing";
+            EXPECT_EQ(doc->GetUndoString(), "Undo Change Label");
+            Menu(8023);
+            if (clickBetween) {
+                EXPECT_TRUE(bytes() == first) << "the first Undo keeps the first edit";
+                Menu(8023);
+            }
+            EXPECT_TRUE(bytes() == before) << "Undo takes back both edits";
+            Menu(8024);
+            if (clickBetween) {
+                EXPECT_TRUE(bytes() == first) << "the first Redo gives the first edit alone";
+                Menu(8024);
+            }
+            EXPECT_TRUE(bytes() == both) << "Redo gives both edits again";
+            // the label as it was, for the edits of the next pass to change it again
+            Menu(8023);
+            if (clickBetween)
+                Menu(8023);
+            ASSERT_TRUE(bytes() == before) << "the edits undone again";
+        }
+    }
 }
 
 // Point labels with a background of each shape, its outline and a stroke around the letters, and
