@@ -24,6 +24,7 @@
 #include "items/annotation/GuidelineItem.h"
 #include "UserTyping.h"
 #include "controls/CollapsibleSleak.h"
+#include "controls/ColourPickerInvalidCtrl.h"
 #include "controls/ComboSlider.h"
 #include "ScreenStaleSupport.h"
 #include "items/annotation/LinkItem.h"
@@ -614,6 +615,83 @@ TEST_F(AnnotationWalk, OneFieldEditedForTwoLegendsKeepsEachLegendsOtherValues)
         pickOnly(inFirst, false);
         pickOnly(inSecond, true);
         ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u);
+    }
+}
+
+// A legend's Align Center pressed in its panel, then its font colour picked: one undo step, Undo
+// takes both back; with a click on the legend between, two steps, and the first Undo keeps the
+// alignment.
+TEST_F(AnnotationWalk, ALegendsToggleThenColourAreOneStepUnlessAClickComesBetween)
+{
+    Choose(TOOL_LEGEND, kDefaults);
+    Drag(PointF(100, 100), PointF(400, 350));
+    ASSERT_EQ(List(ITEM_LEGEND).size(), 1u);
+    const auto pick = [&] {
+        frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+        Settle();
+        Click(PointF(250, 220));
+        Settle();
+        ASSERT_TRUE(List(ITEM_LEGEND)[0]->IsSelected());
+        ASSERT_EQ(frame->m_propertiesWnd->GetShownKind(), int(ITEM_LEGEND));
+    };
+    const auto press = [&](int id) {
+        wxWindow* toggle = Control<wxWindow>(id);
+        ASSERT_NE(toggle, nullptr);
+        for (wxWindow* up = toggle->GetParent(); up != nullptr; up = up->GetParent())
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
+                section->Collapse(false);
+        PumpFor(100);
+        Settle();
+        user::ClickAt(toggle, wxPoint(toggle->GetClientSize().x / 2, toggle->GetClientSize().y / 2));
+        PumpFor(700);
+        Settle();
+    };
+    const auto colour = [&](int id, const wxColour& c) {
+        auto* button = Control<wxColourPickerInvalidCtrl>(id);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsEnabled());
+        button->SetColour(c);
+        wxColourPickerEvent changed(button, button->GetId(), c);
+        button->GetEventHandler()->ProcessEvent(changed);
+        PumpFor(100);
+        Settle();
+    };
+    const auto bytes = [&] { return DocumentBytes(doc->DocVarsGetPointer()); };
+    for (const bool clickBetween : {false, true}) {
+        SCOPED_TRACE(clickBetween ? "a click on the legend between" : "nothing between");
+        pick();
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::uint8_t> before = bytes();
+        press(17412);  // Font: Align Center
+        const std::vector<std::uint8_t> aligned = bytes();
+        ASSERT_FALSE(aligned == before) << "Align Center changed nothing";
+        ASSERT_EQ(LookOfLegend(List(ITEM_LEGEND)[0]).alignment, int(ALIGN_H_CENTER));
+        if (clickBetween) {
+            pick();
+            if (HasFatalFailure())
+                return;
+        }
+        colour(17407, wxColour(0x62, 0xEE, 0xFD));  // Font: Color
+        const std::vector<std::uint8_t> both = bytes();
+        ASSERT_FALSE(both == aligned) << "the colour changed nothing";
+        Menu(8023);
+        if (clickBetween) {
+            EXPECT_TRUE(bytes() == aligned) << "the first Undo keeps the alignment";
+            Menu(8023);
+        }
+        EXPECT_TRUE(bytes() == before) << "Undo takes back both edits";
+        Menu(8024);
+        if (clickBetween) {
+            EXPECT_TRUE(bytes() == aligned) << "the first Redo gives the alignment alone";
+            Menu(8024);
+        }
+        EXPECT_TRUE(bytes() == both) << "Redo gives both edits again";
+        // the legend as it was, for the next pass to change it again
+        Menu(8023);
+        if (clickBetween)
+            Menu(8023);
+        ASSERT_TRUE(bytes() == before) << "the edits undone again";
     }
 }
 
