@@ -63,7 +63,7 @@ bool UseSolidScrollBars(wxWindow* window);
 
 namespace {
 
-constexpr int kUndo = 8023, kRedo = 8024, kDelete = 8030, kSendToBack = 8059, kGroup = 8061, kUngroup = 8062;
+constexpr int kUndo = 8023, kRedo = 8024, kDeselect = 8029, kDelete = 8030, kSendToBack = 8059, kGroup = 8061, kUngroup = 8062;
 constexpr int kFlipAcross = 8035, kFlipUpDown = 8036, kForward = 8056, kBackward = 8057, kToFront = 8058,
               kLockInPlace = 8063;
 // The steps of the chains (an Undo is one of them), and those that only the widened chains take.
@@ -1351,7 +1351,8 @@ protected:
     void UndoAndRedoEveryStep()
     {
         ASSERT_GE(history.size(), 4u) << "too few steps changed the map";
-        view->ForcedDeselectAllItems(true);
+        // Edit > Deselect, as a user lets the selection go: its boxes leave the window with it
+        Step(kDeselect);
         Tool(TOOL_SELECT);
         const size_t last = history.size() - 1;
         // the undo ring keeps its depth of snapshots, those a Redo would give again among them: a
