@@ -326,8 +326,17 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     // the document's overlays take the restored options; re-rendered only when these changed
     if (CGridOverlay* grids = view->GetGridOverlay()) {
         if (resized || grids->GetAllGridOverlayOptions() != vars->m_gridOptions) {
+            // A map made wider or narrower (Map > Setup...) fits its grids to the new size but
+            // leaves alone which of them are drawn: those grids stay as the user left them. A
+            // step that changed the grids themselves shows every grid.
+            std::vector<bool> drawn;
+            if (resized && grids->GetNumberofGrids() == int(vars->m_gridOptions.size()))
+                for (int i = 0; i < grids->GetNumberofGrids(); ++i)
+                    drawn.push_back(grids->GetVisible(i));
             grids->SetAllGridOverlayOptions(vars->m_gridOptions);
             grids->SetAllVisible(true);
+            for (size_t i = 0; i < drawn.size(); ++i)
+                grids->SetVisible(drawn[i], int(i));
             grids->PreRenderGrid(size, zoom, 1.0);
         } else if (target == UNDO_TARGET_GRID) {
             // a step that changed no grid but whether they are drawn (Map > Show Grid)

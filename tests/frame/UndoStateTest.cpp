@@ -322,6 +322,44 @@ TEST_F(UndoState, ShowGridUndoneAndRedoneShowsTheGridsAsTheyWere)
     EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
 }
 
+// A new map (its grid hidden) seen whole in the window, made narrower by Map > Setup...: Undo
+// gives the width back and Redo takes it again, and neither shows the grid nobody showed, nor
+// leaves the wider map's picture beside the narrower one.
+TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDrawnAfresh)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), 0.4);
+    Settle();
+    ASSERT_EQ(std::vector<bool>{false}, Drawn()) << "a new map starts with its grid hidden";
+    const auto eye = [this] {
+        PumpFor(100);
+        Settle();
+        const wxTreeItemId row = layersrows::Row(Tree(), {"Grid"});
+        return row.IsOk() ? Tree()->GetCheck(row) : -1;
+    };
+    const auto expectHidden = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(std::vector<bool>{false}, Drawn()) << "the window draws the grid";
+        EXPECT_EQ(std::vector<bool>{false}, Kept()) << "the map keeps the grid shown";
+        EXPECT_FALSE(Ticked(kMenuShowGrid)) << "Map > Show Grid is ticked";
+        EXPECT_EQ(0, eye()) << "the grid's row in the layers window shows it drawn";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
+    };
+    Narrower();
+    if (HasFatalFailure())
+        return;
+    expectHidden("after Map > Setup...");
+    Menu(kMenuUndo);
+    ASSERT_EQ(1000, view->GetMapSize().GetWidth()) << "Undo kept the narrower map";
+    expectHidden("after Undo");
+    Menu(kMenuRedo);
+    ASSERT_EQ(900, view->GetMapSize().GetWidth()) << "Redo kept the wider map";
+    expectHidden("after Redo");
+}
+
 // ---------------------------------------------------------------- the Map menu, undone and redone
 
 // What the user has of the map: its items and settings as the file holds them, its grids (with
