@@ -424,7 +424,10 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
         view->ReRenderAll(rect, target == UNDO_TARGET_MAP, true, &ids, action, target);
         if (selectionBefore.Width > 0 && selectionBefore.Height > 0)
             view->AddToDirtyRegion(selectionBefore);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
+        // A map of another size sits elsewhere in the window (a narrower one centred further in):
+        // the whole window is painted again, else the margins beside it keep the old map.
+        view->TriggerScreenUpdate(resized ? SCREEN_UPDATE_FULL : SCREEN_UPDATE_DIRTY, nullptr,
+                                  Gdiplus::PointF(-1, -1));
     }
 
     if (layersChange) {

@@ -323,7 +323,7 @@ TEST_F(UndoState, ShowGridUndoneAndRedoneShowsTheGridsAsTheyWere)
     EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
 }
 
-// A new map (its grid hidden) seen whole in the window, made narrower by Map > Setup...: Undo
+// A new map (its grid hidden) seen whole at 50 %, made 400 pixels narrower by Map > Setup...: Undo
 // gives the width back and Redo takes it again, and neither shows the grid nobody showed, nor
 // leaves the wider map's picture beside the narrower one.
 TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDrawnAfresh)
@@ -331,7 +331,7 @@ TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDra
     OpenMap();
     if (HasFatalFailure())
         return;
-    view->ZoomTo(PointF(0, 0), 0.52);
+    view->ZoomTo(PointF(0, 0), 0.5);
     Settle();
     ASSERT_EQ(std::vector<bool>{false}, Drawn()) << "a new map starts with its grid hidden";
     const auto eye = [this] {
@@ -346,8 +346,6 @@ TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDra
         EXPECT_EQ(std::vector<bool>{false}, Kept()) << "the map keeps the grid shown";
         EXPECT_FALSE(Ticked(kMenuShowGrid)) << "Map > Show Grid is ticked";
         EXPECT_EQ(0, eye()) << "the grid's row in the layers window shows it drawn";
-        const stale::Difference d = AgainstFullRender();
-        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
         // the screen as the step left it, against the window painted whole again
         const wxImage shown = MapOnScreen();
         window->Refresh();
@@ -355,7 +353,13 @@ TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDra
         const wxImage whole = MapOnScreen();
         ASSERT_TRUE(shown.IsOk() && whole.IsOk()) << "the screen could not be read";
         EXPECT_EQ(0, viewtest::DifferingPixels(shown, whole)) << "pixels the step left behind on the screen";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
     };
+    // shown and hidden again: the step before the set-up names the whole wider map
+    Menu(kMenuShowGrid);
+    Menu(kMenuShowGrid);
+    ASSERT_EQ(std::vector<bool>{false}, Drawn()) << "Map > Show Grid twice left the grid drawn";
     {
         // 400 pixels narrower, the top-left corner kept
         CMapProperties narrower = doc->DocVarsGetPointer()->m_mapProperties;
