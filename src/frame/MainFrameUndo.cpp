@@ -326,8 +326,17 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
     // the document's overlays take the restored options; re-rendered only when these changed
     if (CGridOverlay* grids = view->GetGridOverlay()) {
         if (resized || grids->GetAllGridOverlayOptions() != vars->m_gridOptions) {
+            // A map made wider or narrower (Map > Setup...) fits its grids to the new size but
+            // leaves alone which of them are drawn: those grids stay as the user left them. A
+            // step that changed the grids themselves shows every grid.
+            std::vector<bool> drawn;
+            if (resized && grids->GetNumberofGrids() == int(vars->m_gridOptions.size()))
+                for (int i = 0; i < grids->GetNumberofGrids(); ++i)
+                    drawn.push_back(grids->GetVisible(i));
             grids->SetAllGridOverlayOptions(vars->m_gridOptions);
             grids->SetAllVisible(true);
+            for (size_t i = 0; i < drawn.size(); ++i)
+                grids->SetVisible(drawn[i], int(i));
             grids->PreRenderGrid(size, zoom, 1.0);
         } else if (target == UNDO_TARGET_GRID) {
             // a step that changed no grid but whether they are drawn (Map > Show Grid)
@@ -415,7 +424,10 @@ void CMainFrameWx::RestoreAfterUndoRedo(CVLTView* view, CVizOdirazaDoc* doc, boo
         view->ReRenderAll(rect, target == UNDO_TARGET_MAP, true, &ids, action, target);
         if (selectionBefore.Width > 0 && selectionBefore.Height > 0)
             view->AddToDirtyRegion(selectionBefore);
-        view->TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, Gdiplus::PointF(-1, -1));
+        // A map of another size sits elsewhere in the window (a narrower one centred further in):
+        // the whole window is painted again, else the margins beside it keep the old map.
+        view->TriggerScreenUpdate(resized ? SCREEN_UPDATE_FULL : SCREEN_UPDATE_DIRTY, nullptr,
+                                  Gdiplus::PointF(-1, -1));
     }
 
     if (layersChange) {

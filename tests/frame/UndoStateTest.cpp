@@ -4,6 +4,7 @@
 // shoreline set dragged to another place in the layers window is one undo step.
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/tglbtn.h>
 #include "LayersRows.h"
 #include "archive/GlobalFunctions.h"
 #include "dialogs/newmap/NewMapDlg.h"
@@ -320,6 +321,74 @@ TEST_F(UndoState, ShowGridUndoneAndRedoneShowsTheGridsAsTheyWere)
     EXPECT_FALSE(Ticked(kMenuShowGrid));
     const stale::Difference d = AgainstFullRender();
     EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
+}
+
+// A new map (its grid hidden) seen whole at 50 %, made 400 pixels narrower by Map > Setup...: Undo
+// gives the width back and Redo takes it again, and neither shows the grid nobody showed, nor
+// leaves the wider map's picture beside the narrower one.
+TEST_F(UndoState, ASetupUndoneAndRedoneKeepsTheHiddenGridHiddenAndTheWindowAsDrawnAfresh)
+{
+    OpenMap();
+    if (HasFatalFailure())
+        return;
+    view->ZoomTo(PointF(0, 0), 0.5);
+    Settle();
+    ASSERT_EQ(std::vector<bool>{false}, Drawn()) << "a new map starts with its grid hidden";
+    const auto eye = [this] {
+        PumpFor(100);
+        Settle();
+        const wxTreeItemId row = layersrows::Row(Tree(), {"Grid"});
+        return row.IsOk() ? Tree()->GetCheck(row) : -1;
+    };
+    const auto expectHidden = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(std::vector<bool>{false}, Drawn()) << "the window draws the grid";
+        EXPECT_EQ(std::vector<bool>{false}, Kept()) << "the map keeps the grid shown";
+        EXPECT_FALSE(Ticked(kMenuShowGrid)) << "Map > Show Grid is ticked";
+        EXPECT_EQ(0, eye()) << "the grid's row in the layers window shows it drawn";
+        // the screen as the step left it, against the window painted whole again
+        const wxImage shown = MapOnScreen();
+        window->Refresh();
+        window->Update();
+        const wxImage whole = MapOnScreen();
+        ASSERT_TRUE(shown.IsOk() && whole.IsOk()) << "the screen could not be read";
+        EXPECT_EQ(0, viewtest::DifferingPixels(shown, whole)) << "pixels the step left behind on the screen";
+        const stale::Difference d = AgainstFullRender();
+        EXPECT_EQ(0, d.pixels) << "the window shows another map than the map drawn afresh: " << d.Text();
+    };
+    // shown and hidden again: the step before the set-up names the whole wider map
+    Menu(kMenuShowGrid);
+    Menu(kMenuShowGrid);
+    ASSERT_EQ(std::vector<bool>{false}, Drawn()) << "Map > Show Grid twice left the grid drawn";
+    {
+        // 400 pixels narrower, the top-left corner kept
+        CMapProperties narrower = doc->DocVarsGetPointer()->m_mapProperties;
+        narrower.m_size.x = 600;
+        DialogScript setup([&](wxDialog* dialog) {
+            auto* map = dynamic_cast<CNewMapDlg*>(dialog);
+            if (map == nullptr)
+                return int(wxID_YES);
+            map->SetMapProperties(narrower);
+            if (auto* corner = dynamic_cast<wxToggleButton*>(map->FindWindow(9010))) {
+                corner->SetValue(true);
+                wxCommandEvent pressed(wxEVT_TOGGLEBUTTON, 9010);
+                pressed.SetEventObject(corner);
+                pressed.SetInt(1);
+                corner->GetEventHandler()->ProcessEvent(pressed);
+            }
+            return int(wxID_OK);
+        });
+        SendMenuCommand(frame, kMenuSetup);
+        Settle();
+        ASSERT_EQ(600, view->GetMapSize().GetWidth());
+    }
+    expectHidden("after Map > Setup...");
+    Menu(kMenuUndo);
+    ASSERT_EQ(1000, view->GetMapSize().GetWidth()) << "Undo kept the narrower map";
+    expectHidden("after Undo");
+    Menu(kMenuRedo);
+    ASSERT_EQ(600, view->GetMapSize().GetWidth()) << "Redo kept the wider map";
+    expectHidden("after Redo");
 }
 
 // ---------------------------------------------------------------- the Map menu, undone and redone
