@@ -568,11 +568,18 @@ TEST_F(FeatureArtOnScreen, PathFillAndCombinedFeaturesRecordingLessThanTheirArtS
 
 // The fill of bats at Scale 0.5, its placements made again on opening as after a change of its
 // Scale: its bounds, grown by the scaled cell's half at that scale again, hold less than the bats
-// at its edge; the window shows them whole as the export does.
+// at its edge; the window shows them whole as the export does, wherever the placements fall (the
+// program draws them from its random generator: seeded here, the first four seeds' places once
+// set a bat a level apart in the export).
 TEST_F(FeatureArtOnScreen, AFillAtHalfScaleShowsTheImagesAtItsEdgeWhole)
 {
-    ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 6000, false,
-                          {{"as written", Kept, Kept}}, FillAtHalfScale);
+    for (unsigned seed : {5u, 12u, 13u, 36u, 1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "placements of seed " << seed);
+        std::srand(seed);
+        ExpectShownAsExported("items/feature-kinds.vltx", wxRect(0, 0, 990, 790), 3, 6000, false,
+                              {{"as written", Kept, Kept}}, FillAtHalfScale);
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 // The features on an island (a landmass that is not the base one) whose art reaches past the

@@ -79,6 +79,8 @@ inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000
 
 // Handles what is queued (the toolkit's events, posted events, idle work) until nothing more is,
 // as a fixed pump does, without waiting for what no queue holds yet (timers, other threads).
+// Idle work that asks for no more may still queue events (the frame's held paints, let go at
+// idle, paint the map, whose paint queues the mini map's update): those are handled too.
 inline void Settle(int milliseconds = 2000)
 {
     const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
@@ -87,7 +89,8 @@ inline void Settle(int milliseconds = 2000)
         while (wxTheApp->Pending())
             wxTheApp->Dispatch();
         wxYield();
-    } while ((wxTheApp->HasPendingEvents() || wxTheApp->Pending() || wxTheApp->ProcessIdle()) &&
+    } while ((wxTheApp->HasPendingEvents() || wxTheApp->Pending() || wxTheApp->ProcessIdle() ||
+              wxTheApp->HasPendingEvents() || wxTheApp->Pending()) &&
              wxGetLocalTimeMillis() < end);
 }
 

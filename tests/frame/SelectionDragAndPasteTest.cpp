@@ -150,31 +150,35 @@ protected:
             const stale::Difference d = AgainstFullRender();
             EXPECT_EQ(d.pixels, 0) << step << ": " << d.Text();
         };
+        // What a step leaves once the program is through with it: its paint done, what it queued
+        // handled, and the shoreline's rings, drawn on their own thread, in (the same ones in
+        // both runs).
+        const auto record = [&](const std::string& step, bool contexts) {
+            window->Update();
+            Settle();
+            SettleShoreline();
+            out->push_back(RecordStep(what + ": " + step, contexts));
+        };
         Mouse(wxEVT_MOTION, from, false);
         Mouse(wxEVT_LEFT_DOWN, from, true);
         for (int i = 1; i <= 5; ++i) {
             Mouse(wxEVT_MOTION, PointF(from.X + dx * float(i) / 5, from.Y + dy * float(i) / 5), true);
-            window->Update();
-            Settle();
-            // (the shoreline's rings are drawn on their own thread: the same ones in both runs)
-            SettleShoreline();
-            out->push_back(RecordStep(what + ": move " + std::to_string(i), false));
+            record("move " + std::to_string(i), false);
         }
         Mouse(wxEVT_LEFT_UP, PointF(from.X + dx, from.Y + dy), false);
-        Settle(300);
-        out->push_back(RecordStep(what + ": release", true));
+        record("release", true);
         check("release");
         for (int id : {kUndo, kRedo}) {
             Menu(id);
-            out->push_back(RecordStep(what + (id == kUndo ? ": undo" : ": redo"), true));
+            record(id == kUndo ? "undo" : "redo", true);
             check(id == kUndo ? "undo" : "redo");
         }
         Menu(wxID_COPY);
         Menu(wxID_PASTE);
-        out->push_back(RecordStep(what + ": paste", true));
+        record("paste", true);
         check("paste");
         Menu(kUndo);
-        out->push_back(RecordStep(what + ": undo the paste", true));
+        record("undo the paste", true);
         check("undo the paste");
     }
     // The selections, each dragged from where a click takes it, on the map opened afresh, with

@@ -640,10 +640,17 @@ void CFeatureItem::DrawFillFeature(Graphics* g, bool prerender, double s)
             sharedMissing = true;
         }
     }
+    // Drawn straight (an export, a print), the images are placed from the bounds' corner through
+    // the graphics' transform, as the window's picture places them from its own corner: added to
+    // each place first, the corner would round the place to the coarser steps of a larger float,
+    // and an image could be sampled a level apart from the window's.
+    GraphicsState straight = 0;
+    if (!prerender) {
+        straight = g->Save();
+        g->TranslateTransform(static_cast<REAL>(b.X * s), static_cast<REAL>(b.Y * s));
+    }
     for (size_t i = 0; i < placementPoints.size(); ++i) {
-        PointF p(static_cast<REAL>(placementPoints[i].X * s), static_cast<REAL>(placementPoints[i].Y * s));
-        if (!prerender)
-            p = PointF(static_cast<REAL>(p.X + b.X * s), static_cast<REAL>(p.Y + b.Y * s));
+        const PointF p(static_cast<REAL>(placementPoints[i].X * s), static_cast<REAL>(placementPoints[i].Y * s));
         Bitmap* art = shared.get();
         ImageAttributes* attributes = sharedMissing ? nullptr : &sharedAttributes;
         double w = sharedW, h = sharedH;
@@ -671,6 +678,8 @@ void CFeatureItem::DrawFillFeature(Graphics* g, bool prerender, double s)
         const auto ws = static_cast<REAL>(w * s), hs = static_cast<REAL>(h * s);
         g->DrawImage(art, RectF(p.X - ws / 2.0f, p.Y - hs / 2.0f, ws, hs), 0.0f, 0.0f, ws, hs, UnitPixel, attributes);
     }
+    if (!prerender)
+        g->Restore(straight);
 }
 
 void CFeatureItem::DrawCombinedFeature(Graphics* g, bool prerender, double s)
