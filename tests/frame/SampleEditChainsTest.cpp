@@ -2245,3 +2245,41 @@ TEST_F(PointsToolPressAtAFarZoom, ShowsTheNodeMarksOfTheItemItPicksWhole)
     ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_CLOSED_AREA) << "the room picked";
     CheckScreen("the room picked by the points tool");
 }
+
+// A light of the dungeon turned by its rotate handle, then copied and pasted: the turned box of
+// the light that was selected reaches past the light's bounds at its corners; after the paste
+// the window shows no piece of it, as a full re-render does.
+class TurnedLightPasted : public SampleEditChains
+{};
+
+TEST_F(TurnedLightPasted, LeavesNoCornerOfItsBoxBehind)
+{
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    view->ZoomTo(PointF(0, 0), 1.17);
+    view->SetScrollPosition(wxPoint(163, 143));
+    FullRender();
+    window->Refresh(false);
+    window->Update();
+    PumpFor(100);
+    Settle();
+    CheckScreen("zoomed to 117 %");
+    const PointF light(791.5f, 686.5f);
+    Tool(TOOL_SELECT);
+    Tap(light);
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LIGHT_SOURCE) << "the light picked";
+    Tool(TOOL_TRANSFORM);
+    TurnByHandle(OneSelected(), 42);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Rotate Light Source");
+    CheckScreen("the light turned");
+    Tool(TOOL_SELECT);
+    Tap(light);
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LIGHT_SOURCE) << "the light picked again";
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Paste Light Source");
+    CheckScreen("the light copied and pasted");
+}
