@@ -2208,3 +2208,83 @@ TEST_F(SampleEditing, GroupedRiversCutAndPastedShowAsAFullReRenderThroughUndoAnd
     Step(kRedo);
     Check("the paste redone");
 }
+
+// The dungeon at 25 %: a label picked and the value its panel's first number field shows typed
+// again (nothing changes), the light of the room beside it picked, then a press of the points
+// tool on the light, which picks the room: the room's node marks are window pixels wide, many
+// map pixels at this zoom, and the window shows them whole, as a full re-render does.
+class PointsToolPressAtAFarZoom : public SampleEditChains
+{};
+
+TEST_F(PointsToolPressAtAFarZoom, ShowsTheNodeMarksOfTheItemItPicksWhole)
+{
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    view->ZoomTo(PointF(0, 0), 0.25);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Settle();
+    CheckScreen("zoomed to 25 %");
+    Tool(TOOL_SELECT);
+    Tap(PointF(810, 620));
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LABEL) << "the label picked";
+    const Pane pane = ShownPane();
+    ASSERT_TRUE(pane.core != nullptr && !pane.core->numbers.empty()) << "the label's panel";
+    PanelNumberField& field = pane.core->numbers.front();
+    const std::string before = Bytes();
+    field.control->SetFocus();
+    field.control->SetValue(wxString::Format("%.2f", field.value()));
+    pane.core->SendWaiting();
+    Settle(300);
+    window->SetFocus();
+    Settle(100);
+    ASSERT_TRUE(Bytes() == before) << "the same value typed changed the map";
+    Tap(PointF(270.5f, 260.5f));
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LIGHT_SOURCE) << "the light picked";
+    Tool(TOOL_POINTS_EDIT);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    Tap(PointF(270.5f, 260.5f));
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_CLOSED_AREA) << "the room picked";
+    CheckScreen("the room picked by the points tool");
+}
+
+// A light of the dungeon turned by its rotate handle, then copied and pasted: the turned box of
+// the light that was selected reaches past the light's bounds at its corners; after the paste
+// the window shows no piece of it, as a full re-render does.
+class TurnedLightPasted : public SampleEditChains
+{};
+
+TEST_F(TurnedLightPasted, LeavesNoCornerOfItsBoxBehind)
+{
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    view->ZoomTo(PointF(0, 0), 1.17);
+    view->SetScrollPosition(wxPoint(163, 143));
+    FullRender();
+    window->Refresh(false);
+    window->Update();
+    PumpFor(100);
+    Settle();
+    CheckScreen("zoomed to 117 %");
+    const PointF light(791.5f, 686.5f);
+    Tool(TOOL_SELECT);
+    Tap(light);
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LIGHT_SOURCE) << "the light picked";
+    Tool(TOOL_TRANSFORM);
+    TurnByHandle(OneSelected(), 42);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Rotate Light Source");
+    CheckScreen("the light turned");
+    Tool(TOOL_SELECT);
+    Tap(light);
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LIGHT_SOURCE) << "the light picked again";
+    Step(wxID_COPY);
+    Step(wxID_PASTE);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Paste Light Source");
+    CheckScreen("the light copied and pasted");
+}

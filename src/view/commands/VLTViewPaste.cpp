@@ -345,9 +345,13 @@ void CVLTView::ProcessPaste(PasteOrigin origin, bool useClipboardBuffer, double 
         m_pMapWindow->SetCursor(*wxHOURGLASS_CURSOR);
     CAppData* data = GetAppData();
     // What is selected before the paste loses its selection on the way: its boxes are drawn over
-    // again with the pasted items.
-    const RectF selectedBefore = GetFirstSelectedItem() != nullptr ? GrowByUpdateMargin(GetSelectionRect(false))
-                                                                   : RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    // again with the pasted items. A turned item's box reaches past its bounds at its corners.
+    RectF selectedBefore = GetFirstSelectedItem() != nullptr ? GrowByUpdateMargin(GetSelectionRect(false))
+                                                             : RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    if (selectedBefore.Width > 0.0f && selectedBefore.Height > 0.0f)
+        for (int id : GetVectorSelectedIDs())
+            if (CItem* item = GetItemFromID(id); item != nullptr && item->GetRotationAngle() != 0.0)
+                RectF::Union(selectedBefore, selectedBefore, GrowByUpdateMargin(item->GetRotatedBounds()));
 
     // 2. and 3. the paste point, the buffer
     const PointF P = PasteSnap(data->m_ptMouse);

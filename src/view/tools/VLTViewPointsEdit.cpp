@@ -86,15 +86,17 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
     }
     PostSelectionChangeEvent(false);
     CItem* now = GetFirstSelectedItem();
+    // (the node marks and boxes drawn round them are window pixels wide: at a far zoom they reach
+    // many map pixels past the item's bounds)
     if (now == first) {
         if (first != nullptr)
-            AddToDirtyRegion(first->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(first->GetBounds(false)));
         TriggerScreenUpdate(handled ? SCREEN_UPDATE_DIRTY : SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
     } else {
         if (first != nullptr)
-            AddToDirtyRegion(first->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(first->GetBounds(false)));
         if (now != nullptr)
-            AddToDirtyRegion(now->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(now->GetBounds(false)));
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
     }
 }
