@@ -355,4 +355,153 @@ TEST_F(SampleFeatureEyes, PathAndFillFeaturesWithArtPastTheirBoundsLeaveNoStaleP
     }
 }
 
+// The containers a feature goes into when it is put down inside one, each drawn with its tool over
+// the island.
+enum class Holder { Room, Corridor, Cave, Legend };
+std::string HolderName(Holder h)
+{
+    const char* names[] = {"Room", "Corridor", "Cave", "Legend"};
+    return names[int(h)];
+}
+
+class FeatureInAHolder : public SampleFeatureEyes, public ::testing::WithParamInterface<Holder>
+{
+protected:
+    // The holder drawn about the point; null when none was made.
+    CParentItem* DrawHolder(PointF c)
+    {
+        switch (GetParam()) {
+        case Holder::Room: DrawSquareRoom(RectF(c.X - 120, c.Y - 90, 240, 180)); break;
+        case Holder::Corridor: Draw(TOOL_CORRIDOR, {PointF(c.X - 150, c.Y), PointF(c.X + 150, c.Y)}); break;
+        case Holder::Cave:
+            Draw(TOOL_CAVE, {PointF(c.X - 130, c.Y - 90), PointF(c.X + 130, c.Y - 100), PointF(c.X + 140, c.Y + 90),
+                             PointF(c.X - 120, c.Y + 100), PointF(c.X - 130, c.Y - 90)});
+            break;
+        case Holder::Legend:
+            Choose(TOOL_LEGEND, kDefaults);
+            Drag(PointF(c.X - 130, c.Y - 100), PointF(c.X + 130, c.Y + 100));
+            break;
+        }
+        ReadyWithSelectTool();
+        const ItemType kind[] = {ITEM_CLOSED_AREA, ITEM_CORRIDOR, ITEM_CAVE, ITEM_LEGEND};
+        return Newest(kind[int(GetParam())]);
+    }
+    // The last drawn item of the kind (looked up each time: an undo may read it back anew).
+    CParentItem* Newest(ItemType kind)
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        CParentItem* last = nullptr;
+        for (CItem* item : all)
+            if (item->GetItemType() == kind)
+                last = dynamic_cast<CParentItem*>(item);
+        return last;
+    }
+    // The features the holder keeps.
+    std::vector<CItem*> FeaturesIn(ItemType kind)
+    {
+        CParentItem* holder = Newest(kind);
+        std::vector<CItem*>* list = holder != nullptr ? holder->GetItemArrayForItem(ITEM_FEATURE) : nullptr;
+        return list != nullptr ? *list : std::vector<CItem*>();
+    }
+};
+
+// A mountain of the island (80 px art from the corner of a 64 px box) copied and pasted inside a
+// room, a corridor, a cave and a legend; the paste undone and redone, the copy deleted and brought
+// back, moved with the arrow keys, hidden and shown with its eye: after each step the window shows,
+// over the holder, what the export and a full re-render show.
+TEST_P(FeatureInAHolder, AMountainPastedIntoItShowsItsWholeArtAfterEachEdit)
+{
+    OpenShipped("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    ReadyWithSelectTool();
+    window->SetFocus();
+    Click(PointF(870, 230));
+    CItem* mountain = view->GetFirstSelectedItem();
+    ASSERT_TRUE(mountain != nullptr && mountain->GetItemType() == ITEM_FEATURE) << "the mountain at 838, 198";
+    ASSERT_GT(mountain->GetDangle().Width, mountain->GetBounds(false).Width) << "its art is larger than its box";
+    Menu(wxID_COPY);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+
+    const PointF c(560, 620);
+    CParentItem* holder = DrawHolder(c);
+    ASSERT_NE(holder, nullptr) << "the holder drawn";
+    const ItemType kind = holder->GetItemType();
+    const RectF hb = holder->GetBoundsWithDangle();
+    const wxRect area(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48);
+    const auto one = [&](const char* step) -> CItem* {
+        const std::vector<CItem*> features = FeaturesIn(kind);
+        EXPECT_EQ(features.size(), 1u) << step;
+        return features.size() == 1 ? features.front() : nullptr;
+    };
+
+    // the holder picked by a click on it, then pasted into at its middle (its menu's Paste)
+    Click(PointF(c.X - 80, c.Y));
+    ASSERT_EQ(view->GetFirstSelectedItem(), holder) << "a click on its floor picks the holder";
+    MoveTo(c);
+    Menu(8027);
+    CItem* pasted = one("pasted");
+    ASSERT_NE(pasted, nullptr) << "the copy went into the holder";
+    ExpectAsExportedAndRedrawn(area, "pasted");
+    Menu(8023);
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the paste undone";
+    ExpectAsExportedAndRedrawn(area, "the paste undone");
+    Menu(8024);
+    pasted = one("redone");
+    ASSERT_NE(pasted, nullptr);
+    ExpectAsExportedAndRedrawn(area, "the paste redone");
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const RectF box = pasted->GetBounds(false);
+    Click(PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+    ASSERT_EQ(view->GetFirstSelectedItem(), one("picked")) << "a click on its middle picks the copy";
+    window->SetFocus();
+    wxUIActionSimulator().Char(WXK_DELETE);
+    PumpFor(200);
+    Settle();
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "deleted";
+    ExpectAsExportedAndRedrawn(area, "deleted");
+    Menu(8023);
+    ASSERT_NE(one("the delete undone"), nullptr);
+    ExpectAsExportedAndRedrawn(area, "the delete undone");
+
+    // picked by its row in the layers window, moved with the arrow keys and the last press undone
+    CItem* copy = one("to move");
+    ASSERT_NE(copy, nullptr);
+    ClickRow(RowOf(copy));
+    ASSERT_TRUE(copy->IsSelected()) << "picked by its row";
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    for (int press = 0; press < 12; ++press) {
+        wxUIActionSimulator().Char(WXK_RIGHT);
+        PumpFor(40);
+    }
+    Settle(400);
+    ASSERT_EQ(one("moved"), copy);
+    EXPECT_GT(copy->GetBounds(false).X, box.X + 5) << "the arrows move it";
+    ExpectAsExportedAndRedrawn(area, "moved");
+    // (each press is a step of its own)
+    Menu(8023);
+    ASSERT_NE(one("a press undone"), nullptr);
+    ExpectAsExportedAndRedrawn(area, "a press undone");
+    ReadyWithSelectTool();
+
+    copy = one("to hide");
+    ASSERT_NE(copy, nullptr);
+    ClickEye(RowOf(copy));
+    EXPECT_FALSE(copy->GetVisibility()) << "the eye hides it";
+    ExpectAsExportedAndRedrawn(area, "hidden");
+    ClickEye(RowOf(copy));
+    EXPECT_TRUE(copy->GetVisibility()) << "the eye shows it again";
+    ExpectAsExportedAndRedrawn(area, "shown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, FeatureInAHolder,
+                         ::testing::Values(Holder::Room, Holder::Corridor, Holder::Cave, Holder::Legend),
+                         [](const auto& info) { return HolderName(info.param); });
+
 } // namespace
