@@ -500,6 +500,49 @@ TEST_P(FeatureInAHolder, AMountainPastedIntoItShowsItsWholeArtAfterEachEdit)
     ExpectAsExportedAndRedrawn(area, "shown");
 }
 
+// Two mountains pasted into the holder, the second over the foot of the first's art; the first's
+// row dragged onto the second's in the layers window puts it on top: the window shows the new
+// order over the whole of its art, as the export does.
+TEST_P(FeatureInAHolder, AMountainDraggedAboveAnotherInTheLayersShowsOnTopOverItsWholeArt)
+{
+    OpenShipped("Overland - The Saltmere Isle.vltx");
+    ASSERT_FALSE(HasFatalFailure());
+    ReadyWithSelectTool();
+    window->SetFocus();
+    Click(PointF(870, 230));
+    ASSERT_TRUE(view->GetFirstSelectedItem() != nullptr && view->GetFirstSelectedItem()->GetItemType() == ITEM_FEATURE);
+    Menu(wxID_COPY);
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const PointF c(560, 620);
+    CParentItem* holder = DrawHolder(c);
+    ASSERT_NE(holder, nullptr) << "the holder drawn";
+    const ItemType kind = holder->GetItemType();
+    for (const PointF at : {c, PointF(c.X + 30, c.Y + 30)}) {
+        Click(PointF(c.X - 80, c.Y));
+        ASSERT_EQ(view->GetFirstSelectedItem(), Newest(kind)) << "a click on its floor picks the holder";
+        MoveTo(at);
+        Menu(8027);
+    }
+    std::vector<CItem*> features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 2u) << "both copies went into the holder";
+    CItem* first = features[0];
+    const RectF hb = Newest(kind)->GetBoundsWithDangle();
+    const wxRect area(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48);
+    ExpectAsExportedAndRedrawn(area, "both pasted");
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    DragBetween(OnLabel(RowOf(first)), OnLabel(RowOf(features[1])));
+    features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 2u);
+    ASSERT_EQ(features[1], first) << "the dragged row's mountain is drawn last";
+    ExpectAsExportedAndRedrawn(area, "the first on top");
+    Menu(8023);
+    ASSERT_EQ(FeaturesIn(kind).size(), 2u);
+    ExpectAsExportedAndRedrawn(area, "the order undone");
+}
+
 INSTANTIATE_TEST_SUITE_P(Holders, FeatureInAHolder,
                          ::testing::Values(Holder::Room, Holder::Corridor, Holder::Cave, Holder::Legend),
                          [](const auto& info) { return HolderName(info.param); });
