@@ -398,6 +398,42 @@ protected:
                 last = dynamic_cast<CParentItem*>(item);
         return last;
     }
+    // The sample opened, its mountain at 838, 198 (80 px art from the corner of a 64 px box)
+    // picked and copied, and the holder drawn about the point; kind is the holder's.
+    void OpenCopyAndDraw(PointF c, bool copy, ItemType* kind)
+    {
+        OpenShipped("Overland - The Saltmere Isle.vltx");
+        ASSERT_FALSE(this->HasFatalFailure());
+        ReadyWithSelectTool();
+        if (copy) {
+            window->SetFocus();
+            Click(PointF(870, 230));
+            CItem* mountain = view->GetFirstSelectedItem();
+            ASSERT_TRUE(mountain != nullptr && mountain->GetItemType() == ITEM_FEATURE) << "the mountain at 838, 198";
+            ASSERT_GT(mountain->GetDangle().Width, mountain->GetBounds(false).Width) << "its art is larger than its box";
+            Menu(wxID_COPY);
+            view->ForcedDeselectAllItems(true);
+            Settle();
+        }
+        CParentItem* holder = DrawHolder(c);
+        ASSERT_NE(holder, nullptr) << "the holder drawn";
+        *kind = holder->GetItemType();
+    }
+    // The holder of the kind picked by a click on its floor left of the point, and the copy pasted
+    // into it at the point (its menu's Paste).
+    void PasteInto(ItemType kind, PointF c, PointF at)
+    {
+        Click(PointF(c.X - 80, c.Y));
+        ASSERT_EQ(view->GetFirstSelectedItem(), Newest(kind)) << "a click on its floor picks the holder";
+        MoveTo(at);
+        Menu(8027);
+    }
+    // Over the holder of the kind, with a margin, and as far below it as the given rows.
+    wxRect AreaOf(ItemType kind, int below = 0)
+    {
+        const RectF hb = Newest(kind)->GetBoundsWithDangle();
+        return wxRect(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48 + below);
+    }
     // The features the holder keeps.
     std::vector<CItem*> FeaturesIn(ItemType kind)
     {
@@ -413,35 +449,18 @@ protected:
 // over the holder, what the export and a full re-render show.
 TEST_P(FeatureInAHolder, AMountainPastedIntoItShowsItsWholeArtAfterEachEdit)
 {
-    OpenShipped("Overland - The Saltmere Isle.vltx");
-    ASSERT_FALSE(HasFatalFailure());
-    ReadyWithSelectTool();
-    window->SetFocus();
-    Click(PointF(870, 230));
-    CItem* mountain = view->GetFirstSelectedItem();
-    ASSERT_TRUE(mountain != nullptr && mountain->GetItemType() == ITEM_FEATURE) << "the mountain at 838, 198";
-    ASSERT_GT(mountain->GetDangle().Width, mountain->GetBounds(false).Width) << "its art is larger than its box";
-    Menu(wxID_COPY);
-    view->ForcedDeselectAllItems(true);
-    Settle();
-
     const PointF c(560, 620);
-    CParentItem* holder = DrawHolder(c);
-    ASSERT_NE(holder, nullptr) << "the holder drawn";
-    const ItemType kind = holder->GetItemType();
-    const RectF hb = holder->GetBoundsWithDangle();
-    const wxRect area(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxRect area = AreaOf(kind);
     const auto one = [&](const char* step) -> CItem* {
         const std::vector<CItem*> features = FeaturesIn(kind);
         EXPECT_EQ(features.size(), 1u) << step;
         return features.size() == 1 ? features.front() : nullptr;
     };
-
-    // the holder picked by a click on it, then pasted into at its middle (its menu's Paste)
-    Click(PointF(c.X - 80, c.Y));
-    ASSERT_EQ(view->GetFirstSelectedItem(), holder) << "a click on its floor picks the holder";
-    MoveTo(c);
-    Menu(8027);
+    PasteInto(kind, c, c);
+    ASSERT_FALSE(HasFatalFailure());
     CItem* pasted = one("pasted");
     ASSERT_NE(pasted, nullptr) << "the copy went into the holder";
     ExpectAsExportedAndRedrawn(area, "pasted");
@@ -505,30 +524,18 @@ TEST_P(FeatureInAHolder, AMountainPastedIntoItShowsItsWholeArtAfterEachEdit)
 // order over the whole of its art, as the export does.
 TEST_P(FeatureInAHolder, AMountainDraggedAboveAnotherInTheLayersShowsOnTopOverItsWholeArt)
 {
-    OpenShipped("Overland - The Saltmere Isle.vltx");
-    ASSERT_FALSE(HasFatalFailure());
-    ReadyWithSelectTool();
-    window->SetFocus();
-    Click(PointF(870, 230));
-    ASSERT_TRUE(view->GetFirstSelectedItem() != nullptr && view->GetFirstSelectedItem()->GetItemType() == ITEM_FEATURE);
-    Menu(wxID_COPY);
-    view->ForcedDeselectAllItems(true);
-    Settle();
     const PointF c(560, 620);
-    CParentItem* holder = DrawHolder(c);
-    ASSERT_NE(holder, nullptr) << "the holder drawn";
-    const ItemType kind = holder->GetItemType();
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
     for (const PointF at : {c, PointF(c.X + 30, c.Y + 30)}) {
-        Click(PointF(c.X - 80, c.Y));
-        ASSERT_EQ(view->GetFirstSelectedItem(), Newest(kind)) << "a click on its floor picks the holder";
-        MoveTo(at);
-        Menu(8027);
+        PasteInto(kind, c, at);
+        ASSERT_FALSE(HasFatalFailure());
     }
     std::vector<CItem*> features = FeaturesIn(kind);
     ASSERT_EQ(features.size(), 2u) << "both copies went into the holder";
     CItem* first = features[0];
-    const RectF hb = Newest(kind)->GetBoundsWithDangle();
-    const wxRect area(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48);
+    const wxRect area = AreaOf(kind);
     ExpectAsExportedAndRedrawn(area, "both pasted");
 
     view->ForcedDeselectAllItems(true);
@@ -541,6 +548,68 @@ TEST_P(FeatureInAHolder, AMountainDraggedAboveAnotherInTheLayersShowsOnTopOverIt
     Menu(8023);
     ASSERT_EQ(FeaturesIn(kind).size(), 2u);
     ExpectAsExportedAndRedrawn(area, "the order undone");
+}
+
+// A mountain pasted into the holder, picked by its row and dragged out of it with the transform
+// tool onto the island, the drag undone: the window shows the holder and the island as the
+// export does.
+TEST_P(FeatureInAHolder, AMountainDraggedOutOfItShowsWhole)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    PasteInto(kind, c, c);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(FeaturesIn(kind).size(), 1u) << "the copy went into the holder";
+    CItem* copy = FeaturesIn(kind).front();
+    const RectF box = copy->GetBounds(false);
+    const wxRect area = AreaOf(kind, 200);
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    ClickRow(RowOf(copy));
+    ASSERT_TRUE(copy->IsSelected()) << "picked by its row";
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    window->SetFocus();
+    const PointF middle(box.X + box.Width / 2, box.Y + box.Height / 2);
+    Drag(middle, PointF(middle.X, middle.Y + 200));
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the drag takes it out of the holder";
+    ExpectAsExportedAndRedrawn(area, "dragged out");
+    Menu(8023);
+    EXPECT_EQ(FeaturesIn(kind).size(), 1u) << "the undo puts it back";
+    ExpectAsExportedAndRedrawn(area, "the drag undone");
+}
+
+// The island's mountain dragged with Shift held into the holder (the drag hands it to a room,
+// corridor or cave under it), the drag undone: the window shows the island and the holder as the
+// export does.
+TEST_P(FeatureInAHolder, AMountainShiftDraggedIntoItShowsWhole)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, false, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    // from the mountain's place to the holder's foot
+    const RectF hb = Newest(kind)->GetBoundsWithDangle();
+    const wxRect area(int(hb.X) - 24, 160, 960 - int(hb.X), int(hb.GetBottom()) + 24 - 160);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    window->SetFocus();
+    Click(PointF(870, 230));
+    ASSERT_TRUE(view->GetFirstSelectedItem() != nullptr && view->GetFirstSelectedItem()->GetItemType() == ITEM_FEATURE);
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_SHIFT);
+    Drag(PointF(870, 230), c);
+    sim.KeyUp(WXK_SHIFT);
+    Settle();
+    // (a legend stands on the base landmass, the mountain on the island: no legend takes it)
+    EXPECT_EQ(FeaturesIn(kind).size(), GetParam() == Holder::Legend ? 0u : 1u) << "the holder under it takes it";
+    ExpectAsExportedAndRedrawn(area, "dragged in");
+    Menu(8023);
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the undo takes it back out";
+    ExpectAsExportedAndRedrawn(area, "the drag undone");
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, FeatureInAHolder,
