@@ -548,6 +548,28 @@ TEST_P(FeatureInAHolder, AMountainDraggedAboveAnotherInTheLayersShowsOnTopOverIt
     Menu(8023);
     ASSERT_EQ(FeaturesIn(kind).size(), 2u);
     ExpectAsExportedAndRedrawn(area, "the order undone");
+
+    // both picked by their rows and combined into one feature, which is then split again
+    features = FeaturesIn(kind);
+    ClickRow(RowOf(features[0]));
+    ClickRow(RowOf(features[1]), true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "both picked";
+    {
+        // (Yes to the question whether the order they stand in may be lost)
+        DialogScript answer([](wxDialog*) { return int(wxID_YES); });
+        Menu(8065);
+        EXPECT_EQ(answer.messages.size(), 1u) << "the question was asked";
+    }
+    features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 1u) << "combined into one";
+    ExpectAsExportedAndRedrawn(area, "combined");
+    Menu(8066);
+    EXPECT_EQ(FeaturesIn(kind).size(), 2u) << "split again";
+    ExpectAsExportedAndRedrawn(area, "split again");
+    Menu(8023);
+    Menu(8023);
+    EXPECT_EQ(FeaturesIn(kind).size(), 2u) << "both undone";
+    ExpectAsExportedAndRedrawn(area, "both undone");
 }
 
 // A mountain pasted into the holder, picked by its row and dragged out of it with the transform
