@@ -355,4 +355,287 @@ TEST_F(SampleFeatureEyes, PathAndFillFeaturesWithArtPastTheirBoundsLeaveNoStaleP
     }
 }
 
+// The containers a feature goes into when it is put down inside one, each drawn with its tool over
+// the island.
+enum class Holder { Room, Corridor, Cave, Legend };
+std::string HolderName(Holder h)
+{
+    const char* names[] = {"Room", "Corridor", "Cave", "Legend"};
+    return names[int(h)];
+}
+
+class FeatureInAHolder : public SampleFeatureEyes, public ::testing::WithParamInterface<Holder>
+{
+protected:
+    // The holder drawn about the point; null when none was made.
+    CParentItem* DrawHolder(PointF c)
+    {
+        switch (GetParam()) {
+        case Holder::Room: DrawSquareRoom(RectF(c.X - 120, c.Y - 90, 240, 180)); break;
+        case Holder::Corridor: Draw(TOOL_CORRIDOR, {PointF(c.X - 150, c.Y), PointF(c.X + 150, c.Y)}); break;
+        case Holder::Cave:
+            Draw(TOOL_CAVE, {PointF(c.X - 130, c.Y - 90), PointF(c.X + 130, c.Y - 100), PointF(c.X + 140, c.Y + 90),
+                             PointF(c.X - 120, c.Y + 100), PointF(c.X - 130, c.Y - 90)});
+            break;
+        case Holder::Legend:
+            Choose(TOOL_LEGEND, kDefaults);
+            Drag(PointF(c.X - 130, c.Y - 100), PointF(c.X + 130, c.Y + 100));
+            break;
+        }
+        ReadyWithSelectTool();
+        const ItemType kind[] = {ITEM_CLOSED_AREA, ITEM_CORRIDOR, ITEM_CAVE, ITEM_LEGEND};
+        return Newest(kind[int(GetParam())]);
+    }
+    // The last drawn item of the kind (looked up each time: an undo may read it back anew).
+    CParentItem* Newest(ItemType kind)
+    {
+        std::vector<CItem*> all;
+        for (CLandmassItem* land : doc->DocVarsGetPointer()->m_landmasses)
+            land->GetAllChildrenVector(&all);
+        CParentItem* last = nullptr;
+        for (CItem* item : all)
+            if (item->GetItemType() == kind)
+                last = dynamic_cast<CParentItem*>(item);
+        return last;
+    }
+    // The sample opened, its mountain at 838, 198 (80 px art from the corner of a 64 px box)
+    // picked and copied, and the holder drawn about the point; kind is the holder's.
+    void OpenCopyAndDraw(PointF c, bool copy, ItemType* kind)
+    {
+        OpenShipped("Overland - The Saltmere Isle.vltx");
+        ASSERT_FALSE(this->HasFatalFailure());
+        ReadyWithSelectTool();
+        if (copy) {
+            window->SetFocus();
+            Click(PointF(870, 230));
+            CItem* mountain = view->GetFirstSelectedItem();
+            ASSERT_TRUE(mountain != nullptr && mountain->GetItemType() == ITEM_FEATURE) << "the mountain at 838, 198";
+            ASSERT_GT(mountain->GetDangle().Width, mountain->GetBounds(false).Width) << "its art is larger than its box";
+            Menu(wxID_COPY);
+            view->ForcedDeselectAllItems(true);
+            Settle();
+        }
+        CParentItem* holder = DrawHolder(c);
+        ASSERT_NE(holder, nullptr) << "the holder drawn";
+        *kind = holder->GetItemType();
+    }
+    // The holder of the kind picked by a click on its floor left of the point, and the copy pasted
+    // into it at the point (its menu's Paste).
+    void PasteInto(ItemType kind, PointF c, PointF at)
+    {
+        Click(PointF(c.X - 80, c.Y));
+        ASSERT_EQ(view->GetFirstSelectedItem(), Newest(kind)) << "a click on its floor picks the holder";
+        MoveTo(at);
+        Menu(8027);
+    }
+    // Over the holder of the kind, with a margin, and as far below it as the given rows.
+    wxRect AreaOf(ItemType kind, int below = 0)
+    {
+        const RectF hb = Newest(kind)->GetBoundsWithDangle();
+        return wxRect(int(hb.X) - 24, int(hb.Y) - 24, int(hb.Width) + 48, int(hb.Height) + 48 + below);
+    }
+    // The features the holder keeps.
+    std::vector<CItem*> FeaturesIn(ItemType kind)
+    {
+        CParentItem* holder = Newest(kind);
+        std::vector<CItem*>* list = holder != nullptr ? holder->GetItemArrayForItem(ITEM_FEATURE) : nullptr;
+        return list != nullptr ? *list : std::vector<CItem*>();
+    }
+};
+
+// A mountain of the island (80 px art from the corner of a 64 px box) copied and pasted inside a
+// room, a corridor, a cave and a legend; the paste undone and redone, the copy deleted and brought
+// back, moved with the arrow keys, hidden and shown with its eye: after each step the window shows,
+// over the holder, what the export and a full re-render show.
+TEST_P(FeatureInAHolder, AMountainPastedIntoItShowsItsWholeArtAfterEachEdit)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxRect area = AreaOf(kind);
+    const auto one = [&](const char* step) -> CItem* {
+        const std::vector<CItem*> features = FeaturesIn(kind);
+        EXPECT_EQ(features.size(), 1u) << step;
+        return features.size() == 1 ? features.front() : nullptr;
+    };
+    PasteInto(kind, c, c);
+    ASSERT_FALSE(HasFatalFailure());
+    CItem* pasted = one("pasted");
+    ASSERT_NE(pasted, nullptr) << "the copy went into the holder";
+    ExpectAsExportedAndRedrawn(area, "pasted");
+    Menu(8023);
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the paste undone";
+    ExpectAsExportedAndRedrawn(area, "the paste undone");
+    Menu(8024);
+    pasted = one("redone");
+    ASSERT_NE(pasted, nullptr);
+    ExpectAsExportedAndRedrawn(area, "the paste redone");
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    const RectF box = pasted->GetBounds(false);
+    Click(PointF(box.X + box.Width / 2, box.Y + box.Height / 2));
+    ASSERT_EQ(view->GetFirstSelectedItem(), one("picked")) << "a click on its middle picks the copy";
+    window->SetFocus();
+    wxUIActionSimulator().Char(WXK_DELETE);
+    PumpFor(200);
+    Settle();
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "deleted";
+    ExpectAsExportedAndRedrawn(area, "deleted");
+    Menu(8023);
+    ASSERT_NE(one("the delete undone"), nullptr);
+    ExpectAsExportedAndRedrawn(area, "the delete undone");
+
+    // picked by its row in the layers window, moved with the arrow keys and the last press undone
+    CItem* copy = one("to move");
+    ASSERT_NE(copy, nullptr);
+    ClickRow(RowOf(copy));
+    ASSERT_TRUE(copy->IsSelected()) << "picked by its row";
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    PumpFor(50);
+    window->SetFocus();
+    for (int press = 0; press < 12; ++press) {
+        wxUIActionSimulator().Char(WXK_RIGHT);
+        PumpFor(40);
+    }
+    Settle(400);
+    ASSERT_EQ(one("moved"), copy);
+    EXPECT_GT(copy->GetBounds(false).X, box.X + 5) << "the arrows move it";
+    ExpectAsExportedAndRedrawn(area, "moved");
+    // (each press is a step of its own)
+    Menu(8023);
+    ASSERT_NE(one("a press undone"), nullptr);
+    ExpectAsExportedAndRedrawn(area, "a press undone");
+    ReadyWithSelectTool();
+
+    copy = one("to hide");
+    ASSERT_NE(copy, nullptr);
+    ClickEye(RowOf(copy));
+    EXPECT_FALSE(copy->GetVisibility()) << "the eye hides it";
+    ExpectAsExportedAndRedrawn(area, "hidden");
+    ClickEye(RowOf(copy));
+    EXPECT_TRUE(copy->GetVisibility()) << "the eye shows it again";
+    ExpectAsExportedAndRedrawn(area, "shown");
+}
+
+// Two mountains pasted into the holder, the second over the foot of the first's art; the first's
+// row dragged onto the second's in the layers window puts it on top: the window shows the new
+// order over the whole of its art, as the export does.
+TEST_P(FeatureInAHolder, AMountainDraggedAboveAnotherInTheLayersShowsOnTopOverItsWholeArt)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const PointF at : {c, PointF(c.X + 30, c.Y + 30)}) {
+        PasteInto(kind, c, at);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    std::vector<CItem*> features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 2u) << "both copies went into the holder";
+    CItem* first = features[0];
+    const wxRect area = AreaOf(kind);
+    ExpectAsExportedAndRedrawn(area, "both pasted");
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    DragBetween(OnLabel(RowOf(first)), OnLabel(RowOf(features[1])));
+    features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 2u);
+    ASSERT_EQ(features[1], first) << "the dragged row's mountain is drawn last";
+    ExpectAsExportedAndRedrawn(area, "the first on top");
+    Menu(8023);
+    ASSERT_EQ(FeaturesIn(kind).size(), 2u);
+    ExpectAsExportedAndRedrawn(area, "the order undone");
+
+    // both picked by their rows and combined into one feature, which is then split again
+    features = FeaturesIn(kind);
+    ClickRow(RowOf(features[0]));
+    ClickRow(RowOf(features[1]), true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "both picked";
+    {
+        // (Yes to the question whether the order they stand in may be lost)
+        DialogScript answer([](wxDialog*) { return int(wxID_YES); });
+        Menu(8065);
+        EXPECT_EQ(answer.messages.size(), 1u) << "the question was asked";
+    }
+    features = FeaturesIn(kind);
+    ASSERT_EQ(features.size(), 1u) << "combined into one";
+    ExpectAsExportedAndRedrawn(area, "combined");
+    Menu(8066);
+    EXPECT_EQ(FeaturesIn(kind).size(), 2u) << "split again";
+    ExpectAsExportedAndRedrawn(area, "split again");
+    Menu(8023);
+    Menu(8023);
+    EXPECT_EQ(FeaturesIn(kind).size(), 2u) << "both undone";
+    ExpectAsExportedAndRedrawn(area, "both undone");
+}
+
+// A mountain pasted into the holder, picked by its row and dragged out of it with the transform
+// tool onto the island, the drag undone: the window shows the holder and the island as the
+// export does.
+TEST_P(FeatureInAHolder, AMountainDraggedOutOfItShowsWhole)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, true, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    PasteInto(kind, c, c);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(FeaturesIn(kind).size(), 1u) << "the copy went into the holder";
+    CItem* copy = FeaturesIn(kind).front();
+    const RectF box = copy->GetBounds(false);
+    const wxRect area = AreaOf(kind, 200);
+
+    view->ForcedDeselectAllItems(true);
+    Settle();
+    ClickRow(RowOf(copy));
+    ASSERT_TRUE(copy->IsSelected()) << "picked by its row";
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    window->SetFocus();
+    const PointF middle(box.X + box.Width / 2, box.Y + box.Height / 2);
+    Drag(middle, PointF(middle.X, middle.Y + 200));
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the drag takes it out of the holder";
+    ExpectAsExportedAndRedrawn(area, "dragged out");
+    Menu(8023);
+    EXPECT_EQ(FeaturesIn(kind).size(), 1u) << "the undo puts it back";
+    ExpectAsExportedAndRedrawn(area, "the drag undone");
+}
+
+// The island's mountain dragged with Shift held into the holder (the drag hands it to a room,
+// corridor or cave under it), the drag undone: the window shows the island and the holder as the
+// export does.
+TEST_P(FeatureInAHolder, AMountainShiftDraggedIntoItShowsWhole)
+{
+    const PointF c(560, 620);
+    ItemType kind = ITEM_NONE;
+    OpenCopyAndDraw(c, false, &kind);
+    ASSERT_FALSE(HasFatalFailure());
+    // from the mountain's place to the holder's foot
+    const RectF hb = Newest(kind)->GetBoundsWithDangle();
+    const wxRect area(int(hb.X) - 24, 160, 960 - int(hb.X), int(hb.GetBottom()) + 24 - 160);
+    frame->ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
+    Settle();
+    window->SetFocus();
+    Click(PointF(870, 230));
+    ASSERT_TRUE(view->GetFirstSelectedItem() != nullptr && view->GetFirstSelectedItem()->GetItemType() == ITEM_FEATURE);
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_SHIFT);
+    Drag(PointF(870, 230), c);
+    sim.KeyUp(WXK_SHIFT);
+    Settle();
+    // (a legend stands on the base landmass, the mountain on the island: no legend takes it)
+    EXPECT_EQ(FeaturesIn(kind).size(), GetParam() == Holder::Legend ? 0u : 1u) << "the holder under it takes it";
+    ExpectAsExportedAndRedrawn(area, "dragged in");
+    Menu(8023);
+    EXPECT_TRUE(FeaturesIn(kind).empty()) << "the undo takes it back out";
+    ExpectAsExportedAndRedrawn(area, "the drag undone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, FeatureInAHolder,
+                         ::testing::Values(Holder::Room, Holder::Corridor, Holder::Cave, Holder::Legend),
+                         [](const auto& info) { return HolderName(info.param); });
+
 } // namespace

@@ -2,6 +2,7 @@
 // placement; a combined feature is selected once added.
 #include "items/annotation/FeatureItem.h"
 #include "items/annotation/FeatureOrder.h"
+#include "items/core/DirtyRect.h"
 #include "items/dungeon/AreaChildHooks.h"
 #include "items/dungeon/CaveItem.h"
 #include "items/dungeon/CorridorItem.h"
@@ -26,7 +27,8 @@ CItem* AddFeatureChild(CParentItem& area, CDungeonChildLists& children, CItem* i
     PlaceNewFeature(children.features, added, working, placement);
     if (added->GetFeatureType() == FEATURE_TYPE_COMBINED)
         area.AddItemToSelection(added, PointF(0.0f, 0.0f), area.appData, false);
-    RectF rect = working.GetRotatedBounds();
+    // (art drawn past its box is composed and redrawn whole)
+    RectF rect = UniteDirty(working.GetRotatedBounds(), working.GetDangle());
     if (added->IsLightBlockingCapable())
         area.AddLightSourceUpdate(&rect);
     area.PreRenderCombined(false, wxString(), rect, false);

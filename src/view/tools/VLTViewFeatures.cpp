@@ -10,6 +10,7 @@
 #include "items/annotation/FeatureItem.h"
 #include "items/art/TileImage.h"
 #include "items/art/TileImageList.h"
+#include "items/core/DirtyRect.h"
 #include "items/core/LayersItem.h"
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
@@ -346,9 +347,13 @@ void CVLTView::AddMultipleFeature(std::vector<CFeatureItem> features, CParentIte
         entry.SetVisible(F.GetVisibility());
         entry.SetItemName(F.properties.m_name.GetName());
         records->push_back(entry);
-        AddToDirtyRegion(F.GetRotatedBounds());
+        // with what the parent redraws for it (its art past its box, a legend sample's name)
+        AddToDirtyRegion(UniteDirty(F.GetRotatedBounds(), rect));
     }
     parent->PreRenderCombined(false, wxString(), U, false);
+    // a nested parent's new picture is composed into its landmass's
+    if (parent->GetItemType() != ITEM_LANDMASS && landmass >= 0 && size_t(landmass) < Landmasses()->size())
+        (*Landmasses())[size_t(landmass)]->PreRenderCombined(false, wxString(), U, false);
     if (wxEvtHandler* frame = GetViewHost().frame) {
         auto* event = new wxCommandEvent(UWM_LAYERS_ADD_MULTIPLEITEMS, 0);
         event->SetClientData(records);  // the frame frees the list

@@ -264,7 +264,9 @@ RectF CParentItem::ChangeOrderOfChildren(int from, ItemType type, int to)
 
     if (child == nullptr)
         return kEmptyRect;
-    const RectF dirty = child->GetBounds(false);
+    // all it draws, turned and past its bounds (a feature's art, a label's letters, a room's doors)
+    const RectF dirty =
+        UniteDirty(UniteDirty(child->GetBounds(false), child->GetRotatedBounds()), child->GetDangle());
     PreRenderCombined(false, wxString(), dirty, false);
     return dirty;
 }
