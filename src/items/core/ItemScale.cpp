@@ -261,6 +261,12 @@ RectF CItem::Transform(Matrix* matrix, bool preRender)
         return kEmptyRect;
     RectF dirty = boundingBox.GetBounds(rotationAngle);
     AddAutoLabelRect(&dirty);
+    // The picture stands in the item's bounds, whose corner is cut toward zero: past the map's
+    // left or top edge it reaches a pixel further right or down than the exact box, before the
+    // move and after it.
+    const bool pictured = renderBitmap != nullptr && *renderBitmap != nullptr;
+    if (pictured)
+        AddDirtyRect(dirty, GetBounds(false));
     if (GraphicsPath* path = GetItemPath()) {
         path->Transform(matrix);
         if (clickPath != nullptr)
@@ -279,6 +285,8 @@ RectF CItem::Transform(Matrix* matrix, bool preRender)
             PreRenderItem(false, wxString(), kEmptyRect);
     }
     AddDirtyRect(dirty, boundingBox.GetBounds(rotationAngle));
+    if (pictured)
+        AddDirtyRect(dirty, GetBounds(false));
     AddAutoLabelRect(&dirty);
     return dirty;
 }
