@@ -188,4 +188,46 @@ TEST_F(LabelOverARoom, ALabelTypedInARoomIsEditedAndUndone)
     Check("redone");
 }
 
+// A label whose letters hang below its box (g, p, y), typed into a room and then opened again and
+// typed on: the room's picture holds the whole of its letters each time, as a full re-render
+// draws them, after its Undo and its Redo too.
+TEST_F(LabelOverARoom, ALabelsDescendersInARoomAreDrawn)
+{
+    const size_t count = Labels().size();
+    Choose(TOOL_LABEL);
+    Click(PointF(700, 300));
+    wxUIActionSimulator().Text("Deep gypsy pool");
+    PumpFor(100);
+    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+    PumpFor(200);
+    Settle();
+    ASSERT_EQ(Labels().size(), count + 1);
+    CLabelItem* made = nullptr;
+    for (CItem* item : Labels())
+        if (static_cast<CLabelItem*>(item)->GetText() == "Deep gypsy pool")
+            made = static_cast<CLabelItem*>(item);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(MapLabel("Deep gypsy pool"), nullptr) << "the label typed into the room is the room's";
+    Check("typed");
+    PointF on;
+    ASSERT_TRUE(PointOn(made, &on));
+    Choose(TOOL_LABEL);
+    Click(on);
+    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    sim.Text(" gap");
+    PumpFor(100);
+    Click(PointF(900, 380));
+    Settle();
+    EXPECT_FALSE(view->GetLabelToolItem()->IsEditing());
+    Check("typed on");
+    Menu(8023);
+    Settle();
+    Check("undone");
+    Menu(8024);
+    Settle();
+    Check("redone");
+}
+
 } // namespace

@@ -259,7 +259,18 @@ RectF CItem::Transform(Matrix* matrix, bool preRender)
 {
     if (matrix == nullptr)
         return kEmptyRect;
-    RectF dirty = boundingBox.GetBounds(rotationAngle);
+    // The picture stands in the item's bounds, whose corner is cut toward zero: past the map's
+    // left or top edge it reaches up to a pixel further right or down than the exact box, before
+    // the move and after it.
+    const bool pictured = renderBitmap != nullptr && *renderBitmap != nullptr;
+    const auto pictureBox = [pictured](RectF box) {
+        if (pictured && box.X < 0.0f)
+            box.Width += 1.0f;
+        if (pictured && box.Y < 0.0f)
+            box.Height += 1.0f;
+        return box;
+    };
+    RectF dirty = pictureBox(boundingBox.GetBounds(rotationAngle));
     AddAutoLabelRect(&dirty);
     if (GraphicsPath* path = GetItemPath()) {
         path->Transform(matrix);
@@ -278,7 +289,7 @@ RectF CItem::Transform(Matrix* matrix, bool preRender)
         if (preRender)
             PreRenderItem(false, wxString(), kEmptyRect);
     }
-    AddDirtyRect(dirty, boundingBox.GetBounds(rotationAngle));
+    AddDirtyRect(dirty, pictureBox(boundingBox.GetBounds(rotationAngle)));
     AddAutoLabelRect(&dirty);
     return dirty;
 }

@@ -47,11 +47,15 @@ struct PixelRect {
     }
 };
 
-// x and y down, width and height up.
+// Every pixel the rectangle touches: its left and top edges down, its right and bottom edges up
+// (a rectangle from a half pixel reaches a pixel further than its width rounded up).
 PixelRect PixelsOf(const RectF& rect)
 {
-    return {ToInt(std::floor(rect.X)), ToInt(std::floor(rect.Y)), ToInt(std::ceil(rect.Width)),
-            ToInt(std::ceil(rect.Height))};
+    const int x = ToInt(std::floor(rect.X)), y = ToInt(std::floor(rect.Y));
+    if (rect.Width == 0.0f || rect.Height == 0.0f)
+        return {x, y, 0, 0};
+    return {x, y, ToInt(std::ceil(double(rect.X) + rect.Width)) - x,
+            ToInt(std::ceil(double(rect.Y) + rect.Height)) - y};
 }
 
 // What a child covers when it is drawn from its cached bitmap (a parent's combined bitmap at its

@@ -502,6 +502,10 @@ CItem* CLandmassItem::AddItem(CItem* item, CAppData data, RectF* dirty, int land
             lists[kind].push_back(newChild);
             result = newChild;
             rect = rule.rectFromNew ? newChild->GetBounds(false) : copy->GetBounds(false);
+            // A pasted area brings its children: a label or an opening drawn past its outline is
+            // composed, redrawn and named by the paste's undo step with it.
+            if (newChild->GetChildrenCount() != 0)
+                rect = UniteDirty(rect, newChild->GetBoundsWithDangle());
             if (rule.wholeNewChild)
                 newChild->PreRenderItem(false, wxString(), kEmpty);
         }

@@ -284,15 +284,16 @@ TEST(AreaPreRender, LinksAreDrawnWithoutTheirPreview)
     EXPECT_TRUE(Near(At(s.room, 158, 158), KindColour(ITEM_LINK)));
 }
 
-// While dragging each rectangle is gathered in whole pixels; an empty one still stretches the
-// gathered rectangle to its corner. Without a drag nothing is gathered.
+// While dragging each rectangle is gathered in whole pixels, every pixel it touches (from 120.5
+// across 30 it reaches into pixel 150); an empty one still stretches the gathered rectangle to
+// its corner. Without a drag nothing is gathered.
 TEST(AreaPreRender, DraggingGathersTheRedrawnRectangles)
 {
     struct Step {
         RectF rect;
         int x, y, width, height;
     };
-    const Step steps[] = {{RectF(120.5f, 130.2f, 30.0f, 40.4f), 120, 130, 30, 41},
+    const Step steps[] = {{RectF(120.5f, 130.2f, 30.0f, 40.4f), 120, 130, 31, 41},
                           {RectF(200, 110, 10, 10), 120, 110, 90, 61},
                           {RectF(0, 0, 0, 0), 0, 0, 210, 171}};
     RoomScene s;
