@@ -369,8 +369,10 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     }
     const bool archiveOk = ar.Close();
     const bool complete = archiveOk && loaded;
+    // named as every other file that cannot be opened is
     if (!versionOk)
-        ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
+        ShowAppMessage(wxString::Format(_("The file \"%s\" could not be read."), path) + "\n\n" +
+                           _("The file you selected was created by a newer version and cannot be opened."),
                        wxOK | wxICON_ERROR);
     // Every map holds its base landmass: a file read whole that gave none (a root with nothing in
     // it) is no map, and opening it would leave a map that nothing can be drawn on.

@@ -269,7 +269,7 @@ void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
-            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion)
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0].Contains(kNewerVersion))
                 << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(test.OpenCount(), 0u);
             continue;
@@ -759,7 +759,7 @@ TEST_F(DamagedFiles, DamagedSamplesInBothFormsOpenSoundOrLeaveTheShownMapAsItWas
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
-            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion ||
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0].Contains(kNewerVersion) ||
                         outcome.messages[0].Contains("holds no map"))
                 << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
