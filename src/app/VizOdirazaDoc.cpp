@@ -250,10 +250,12 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+        int i = 0;
+        for (; i < count && ar.HoldsMore(ITEM_GUIDELINE); ++i) {
             m_guidelines.emplace_back();
             m_guidelines.back().Serialize(ar, major, minor, false);
         }
+        ar.ExpectCounted(static_cast<std::size_t>(i), count);
     }
     m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     {
