@@ -25,19 +25,39 @@ namespace {
 int g_toldAfterwardsDepth = 0;
 std::vector<std::pair<wxString, long>> g_waitingMessages;
 
-// Widest a run without blanks may be in a message box, in pixels of the box's font: the box
-// wraps its text near 60 characters, and a path wider than that can only widen the box, past
-// the screen's edge for a path of a few hundred characters.
-constexpr int kWidestWord = 420;
+// Widest a line of a message box's text may be, in pixels of the box's font: the box wraps its
+// text near 60 characters, and a longer run without blanks widens the box. A path wraps after
+// its slashes; a folder's name wider than a line, or a path of more lines than these, would take
+// the box past the screen's edge (a path can be 4,000 characters long).
+constexpr int kWidestLine = 420;
+constexpr int kMostPathLines = 3;
 
-// The message with every run without blanks wider than a line of the box shortened in its
-// middle to one line: its start (the folders near the root) and its end (the file's name) stay,
-// as file managers show names too long for their place.
+// Whether a run without blanks can be wrapped by the box within the lines allowed: each piece
+// between slashes fits on a line, and all of it on the lines allowed.
+bool WrapsWithin(const wxString& word, const wxDC& dc, int widest)
+{
+    if (dc.GetTextExtent(word).x > widest * kMostPathLines)
+        return false;
+    size_t from = 0;
+    while (from <= word.length()) {
+        size_t slash = word.find('/', from);
+        if (slash == wxString::npos)
+            slash = word.length();
+        if (dc.GetTextExtent(word.Mid(from, slash + 1 - from)).x > widest)
+            return false;
+        from = slash + 1;
+    }
+    return true;
+}
+
+// The message with every run without blanks that the box cannot wrap within a few lines
+// shortened in its middle to one line: its start (the folders near the root) and its end (the
+// file's name) stay, as file managers show names too long for their place.
 wxString FittedToBox(const wxString& message)
 {
     wxScreenDC dc;
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    const int widest = std::min(kWidestWord, std::max(160, wxGetDisplaySize().x / 3));
+    const int widest = std::min(kWidestLine, std::max(160, wxGetDisplaySize().x / 3));
     wxString fitted;
     size_t start = 0;
     while (start < message.length()) {
@@ -45,7 +65,7 @@ wxString FittedToBox(const wxString& message)
         while (end < message.length() && !wxIsspace(message[end]))
             ++end;
         const wxString word = message.Mid(start, end - start);
-        if (!word.empty() && dc.GetTextExtent(word).x > widest)
+        if (!word.empty() && dc.GetTextExtent(word).x > widest && !WrapsWithin(word, dc, widest))
             fitted << wxControl::Ellipsize(word, dc, wxELLIPSIZE_MIDDLE, widest, wxELLIPSIZE_FLAGS_NONE);
         else
             fitted << word;
