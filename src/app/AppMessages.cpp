@@ -6,6 +6,10 @@
 #include <wx/msgdlg.h>
 #include <wx/app.h>
 #include <wx/progdlg.h>
+#include <wx/control.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
+#include <algorithm>
 #include "app/WxMyApp.h"
 #include "archive/AppServices.h"
 #include "app/VizOdirazaDoc.h"
@@ -16,7 +20,100 @@
 #include "items/landmass/LandmassItem.h"
 #include "view/VLTView.h"
 
+namespace {
+
+int g_toldAfterwardsDepth = 0;
+std::vector<std::pair<wxString, long>> g_waitingMessages;
+
+// Widest a line of a message box's text may be, in pixels of the box's font: the box wraps its
+// text near 60 characters, and a longer run without blanks widens the box. A path wraps after
+// its slashes; a folder's name wider than a line, or a path of more lines than these, would take
+// the box past the screen's edge (a path can be 4,000 characters long).
+constexpr int kWidestLine = 420;
+constexpr int kMostPathLines = 3;
+
+// Whether a run without blanks can be wrapped by the box within the lines allowed: each piece
+// between slashes fits on a line, and all of it on the lines allowed.
+bool WrapsWithin(const wxString& word, const wxDC& dc, int widest)
+{
+    if (dc.GetTextExtent(word).x > widest * kMostPathLines)
+        return false;
+    size_t from = 0;
+    while (from <= word.length()) {
+        size_t slash = word.find('/', from);
+        if (slash == wxString::npos)
+            slash = word.length();
+        if (dc.GetTextExtent(word.Mid(from, slash + 1 - from)).x > widest)
+            return false;
+        from = slash + 1;
+    }
+    return true;
+}
+
+// The message with every run without blanks that the box cannot wrap within a few lines
+// shortened in its middle to one line: its start (the folders near the root) and its end (the
+// file's name) stay, as file managers show names too long for their place.
+wxString FittedToBox(const wxString& message)
+{
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const int widest = std::min(kWidestLine, std::max(160, wxGetDisplaySize().x / 3));
+    wxString fitted;
+    size_t start = 0;
+    while (start < message.length()) {
+        size_t end = start;
+        while (end < message.length() && !wxIsspace(message[end]))
+            ++end;
+        const wxString word = message.Mid(start, end - start);
+        if (!word.empty() && dc.GetTextExtent(word).x > widest && !WrapsWithin(word, dc, widest))
+            fitted << wxControl::Ellipsize(word, dc, wxELLIPSIZE_MIDDLE, widest, wxELLIPSIZE_FLAGS_NONE);
+        else
+            fitted << word;
+        while (end < message.length() && wxIsspace(message[end]))
+            fitted << message[end++];
+        start = end;
+    }
+    return fitted;
+}
+
+int ShowNow(const wxString& message, long style);
+
+void TellWaitingMessages()
+{
+    std::vector<std::pair<wxString, long>> waiting;
+    waiting.swap(g_waitingMessages);
+    for (const auto& [message, style] : waiting)
+        ShowNow(message, style);
+}
+
+} // namespace
+
+CToldAfterwards::CToldAfterwards()
+{
+    ++g_toldAfterwardsDepth;
+}
+
+CToldAfterwards::~CToldAfterwards()
+{
+    if (--g_toldAfterwardsDepth == 0)
+        TellWaitingMessages();
+}
+
 int ShowAppMessage(const wxString& message, long style)
+{
+    if (g_toldAfterwardsDepth > 0) {
+        if ((style & (wxYES_NO | wxCANCEL)) == 0) {
+            g_waitingMessages.emplace_back(message, style);
+            return wxOK;
+        }
+        // what was told before the question is read before it
+        TellWaitingMessages();
+    }
+    return ShowNow(message, style);
+}
+
+namespace {
+int ShowNow(const wxString& message, long style)
 {
     // A window kept on top of all others (the splash screen while the main frame is made) would
     // hide the message and its buttons: it steps aside until the message is answered.
@@ -26,7 +123,7 @@ int ShowAppMessage(const wxString& message, long style)
             aside.emplace_back(window);
             window->Hide();
         }
-    wxMessageDialog dialog(nullptr, message, "Veltrana", style);
+    wxMessageDialog dialog(nullptr, FittedToBox(message), "Veltrana", style);
     const int answer = dialog.ShowModal();
     for (const wxWeakRef<wxWindow>& window : aside)
         if (window)
@@ -38,6 +135,7 @@ int ShowAppMessage(const wxString& message, long style)
     default: return wxOK;
     }
 }
+} // namespace
 
 namespace {
 class CInterfaceServices : public CAppServices

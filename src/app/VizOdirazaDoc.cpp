@@ -250,10 +250,12 @@ bool CVizOdirazaDoc::Serialize(CXMLArchive& ar)
         m_guidelineOptions.Serialize(ar);
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+        int i = 0;
+        for (; i < count && ar.HoldsMore(ITEM_GUIDELINE); ++i) {
             m_guidelines.emplace_back();
             m_guidelines.back().Serialize(ar, major, minor, false);
         }
+        ar.ExpectCounted(static_cast<std::size_t>(i), count);
     }
     m_docVars.m_borderOptions = m_bordersOverlay.GetBorderOverlayOptions();
     {
@@ -369,8 +371,10 @@ bool CVizOdirazaDoc::DoOpenDocument(const wxString& path)
     }
     const bool archiveOk = ar.Close();
     const bool complete = archiveOk && loaded;
+    // named as every other file that cannot be opened is
     if (!versionOk)
-        ShowAppMessage(_("The file you selected was created by a newer version and cannot be opened."),
+        ShowAppMessage(wxString::Format(_("The file \"%s\" could not be read."), path) + "\n\n" +
+                           _("The file you selected was created by a newer version and cannot be opened."),
                        wxOK | wxICON_ERROR);
     // Every map holds its base landmass: a file read whole that gave none (a root with nothing in
     // it) is no map, and opening it would leave a map that nothing can be drawn on.

@@ -113,6 +113,9 @@ wxDocument* CVizOdirazaDocManager::CreateDocument(const wxString& path, long fla
     wxWeakRef<wxWindow> tab(shown != nullptr ? shown->GetFrame() : nullptr);
     const wxString outer = m_pathToOpen;
     m_pathToOpen = (flags & wxDOC_NEW) != 0 ? wxString() : path;
+    // Why a map could not be opened is told once its tab, empty while it was read, is gone and
+    // the map shown before is in front again.
+    const CToldAfterwards told;
     wxDocument* doc = wxDocManager::CreateDocument(path, flags);
     m_pathToOpen = outer;
     if (doc == nullptr && tab) {

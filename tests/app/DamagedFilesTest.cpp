@@ -269,7 +269,7 @@ void OpenDamagedCopies(DamagedFiles& test, const std::string& whole, bool binary
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
-            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion)
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0].Contains(kNewerVersion))
                 << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(test.OpenCount(), 0u);
             continue;
@@ -477,6 +477,92 @@ TEST_F(DamagedFiles, FilesThatAreNoMapAreRefusedWithoutWaiting)
     }
 }
 
+// Odd files of the XML form a hostile or broken tool can make: entities that would grow without
+// bound or read another file, elements nested far deeper than any map, the other byte order of
+// UTF-16, and a name that is a loop of links. Each opens as the map it is, without the entities'
+// growth or the other file's text, or is refused with one message naming it, within a bounded
+// address space.
+TEST_F(DamagedFiles, OddXmlFilesAreReadWithinBoundsOrRefusedOnce)
+{
+    const std::string dungeon = ReadBytes(wxString(VLT_RESOURCES_DIR) + "/Sample Maps/" + kSamples[1]);
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::string title = "<MetadataTitle0></MetadataTitle0>";
+    ASSERT_EQ(dungeon.compare(0, declaration.size(), declaration), 0);
+    ASSERT_NE(dungeon.find(title), std::string::npos);
+    const auto withTitle = [&](const std::string& doctype, const std::string& text) {
+        std::string bytes = dungeon;
+        bytes.replace(bytes.find(title), title.size(), "<MetadataTitle0>" + text + "</MetadataTitle0>");
+        return bytes.insert(declaration.size(), doctype);
+    };
+    std::string laughs = "<!DOCTYPE VLT [<!ENTITY l0 \"laugh\">";
+    for (int i = 1; i <= 9; ++i) {
+        laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j)
+            laughs += "&l" + std::to_string(i - 1) + ";";
+        laughs += "\">";
+    }
+    laughs += "]>";
+    const wxString secret = folder + "/secret.txt";
+    WriteBytes(secret, "a text of another file");
+    const std::string external = "<!DOCTYPE VLT [<!ENTITY other SYSTEM \"file://" + secret.ToStdString() + "\">]>";
+    std::string nested = dungeon, opening, closing;
+    for (int i = 0; i < 20000; ++i) {
+        opening += "<a>";
+        closing += "</a>";
+    }
+    nested.insert(nested.find(title), opening + closing);
+    std::string bigEndian = "\xFE\xFF";
+    for (char c : dungeon)
+        bigEndian += std::string{'\0', c};
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* refused;   // part of the one message, or null: the map opens
+    } cases[] = {
+        {"entities that grow a billion-fold", withTitle(laughs, "&l9;"), nullptr},
+        {"an entity of another file", withTitle(external, "&other;"), nullptr},
+        {"elements nested 20,000 deep", nested, "well-formed XML"},
+        {"UTF-16 of the other byte order", bigEndian, "UTF-16"},
+    };
+    const wxString path = folder + "/odd.vltx";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        Outcome outcome;
+        {
+            const AddressSpaceBound bound(rlim_t(1) << 30);
+            outcome = OpenAsTheUser(path);
+        }
+        if (c.refused != nullptr) {
+            EXPECT_FALSE(outcome.opened);
+            ASSERT_EQ(outcome.messages.size(), 1u);
+            EXPECT_TRUE(outcome.messages[0].Contains(path)) << outcome.messages[0];
+            EXPECT_TRUE(outcome.messages[0].Contains(c.refused)) << outcome.messages[0];
+            EXPECT_EQ(OpenCount(), 0u);
+            continue;
+        }
+        ASSERT_TRUE(outcome.opened) << (outcome.messages.empty() ? wxString() : outcome.messages[0]);
+        EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0];
+        auto* doc = dynamic_cast<CVizOdirazaDoc*>(wxDocManager::GetDocumentManager()->GetDocumentsVector().back());
+        ASSERT_TRUE(doc->DoSaveDocument(folder + "/odd-saved.vltx"));
+        const std::string saved = ReadBytes(folder + "/odd-saved.vltx");
+        EXPECT_LT(saved.size(), dungeon.size() + 4096) << "the entities grew the map";
+        EXPECT_EQ(saved.find("another file"), std::string::npos) << "the other file was read into the map";
+        CloseAllDocuments();
+    }
+
+    // a name that is a loop of links: refused at once, named
+    const wxString loop = folder + "/loop.vltx", back = folder + "/back.vltx";
+    ASSERT_EQ(::symlink(back.fn_str(), loop.fn_str()), 0);
+    ASSERT_EQ(::symlink(loop.fn_str(), back.fn_str()), 0);
+    const Outcome outcome = OpenAsTheUser(loop);
+    EXPECT_FALSE(outcome.opened);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_TRUE(outcome.messages[0].Contains(loop)) << outcome.messages[0];
+    EXPECT_TRUE(outcome.messages[0].Contains("links that point to each other in a circle")) << outcome.messages[0];
+    EXPECT_EQ(OpenCount(), 0u);
+}
+
 // Seeded damage over the map of every kind in both forms and over the shipped samples: cut short,
 // bytes changed, a block repeated or lost, a number made huge.
 TEST_F(DamagedFiles, SeededDamageOfTheBinaryFormOpensWholeOrIsRefusedOnce)
@@ -522,10 +608,10 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         {"two elements reordered", "<Size>4</Size>\n        <Opacity>80</Opacity>",
          "<Opacity>80</Opacity>\n        <Size>4</Size>", false, nullptr},
         {"an unknown element in a group", "<Grid>", "<Grid><Dragon/>", false, nullptr},
-        // every record after it is read one place out: the landmasses are not found, and the file
-        // is told as damaged, not as one without a map
+        // every record after it is read one place out: the guidelines' count is read from another
+        // element, and the file is told as damaged, not as one without a map
         {"an unknown element before the first group", "    <Grid>", "    <Dragon>5</Dragon>\n    <Grid>", false,
-         "holds more than the map read"},
+         "count larger than its data"},
         {"a landmass count above the landmasses held", "<Children Ct=\"2\"/>\n    <Landmass>",
          "<Children Ct=\"3\"/>\n    <Landmass>", false, "count larger than its data", &city},
         // a path's points in its text: each told as the value it holds, not as points missing
@@ -540,6 +626,19 @@ TEST_F(DamagedFiles, HandEditsOfTheXmlFormOpenWholeOrAreRefusedOnce)
         // the last list of its group: nothing after it is read out of place
         {"a tower count above the towers held", "<Children Ct=\"5\"/>\n            <WallTower>",
          "<Children Ct=\"6\"/>\n            <WallTower>", false, "count larger than its data", &city},
+        // the other counted lists of a map: each refused, whether it ends its group (the loss was
+        // silent) or its count reaches into the records after it
+        {"a guideline count above the guidelines held", "</Prop>\n    <Children Ct=\"0\"/>",
+         "</Prop>\n    <Children Ct=\"1\"/>", false, "earlier copy"},
+        {"a shoreline ring count above the rings held", "</SolidFillProp>\n    <Children Ct=\"1\"/>",
+         "</SolidFillProp>\n    <Children Ct=\"2\"/>", false, "earlier copy"},
+        {"a note count above the notes held", "<Angle>0</Angle>\n        <Children Ct=\"0\"/>\n        <Base>",
+         "<Angle>0</Angle>\n        <Children Ct=\"1\"/>\n        <Base>", false, "earlier copy"},
+        {"a contour shade count above the shades held", "<Children Ct=\"10\"/>\n            <Color>4292537957",
+         "<Children Ct=\"11\"/>\n            <Color>4292537957", false, "earlier copy"},
+        {"a fill picture count above the pictures held",
+         "<MultiImageMode>2</MultiImageMode>\n                <Children Ct=\"0\"/>",
+         "<MultiImageMode>2</MultiImageMode>\n                <Children Ct=\"1\"/>", false, "earlier copy", &city},
         {"a number as a word", "<Resolution>300</Resolution>", "<Resolution>three hundred</Resolution>", true, nullptr},
         {"a flag as a word", "<Show>0</Show>", "<Show>yes</Show>", true, nullptr},
         {"sizes not a number", "<Size>2</Size>", "<Size>nan</Size>", true, nullptr},
@@ -759,7 +858,7 @@ TEST_F(DamagedFiles, DamagedSamplesInBothFormsOpenSoundOrLeaveTheShownMapAsItWas
         if (!outcome.opened) {
             ASSERT_EQ(outcome.messages.size(), 1u) << "a refused file is told once";
             ASSERT_TRUE(IsFailureMessage(outcome.messages[0])) << outcome.messages[0];
-            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0] == kNewerVersion ||
+            ASSERT_TRUE(outcome.messages[0].Contains("earlier copy") || outcome.messages[0].Contains(kNewerVersion) ||
                         outcome.messages[0].Contains("holds no map"))
                 << "the message says what to do: " << outcome.messages[0];
             ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);

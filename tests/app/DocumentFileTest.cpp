@@ -234,7 +234,10 @@ TEST_F(DocumentFiles, VersionsOutsideTheRangeAreRefused)
             EXPECT_EQ(Open(path), nullptr) << path << " " << c.major << "." << c.minor;
             EXPECT_EQ(OpenCount(), 0u);
             ASSERT_EQ(answers.messages.size(), 1u) << path;
-            EXPECT_EQ(answers.messages[0], kNewerVersion);
+            // named as every other file that cannot be opened is, with the words kept
+            EXPECT_EQ(answers.messages[0].utf8_string(),
+                      (wxString::Format("The file \"%s\" could not be read.", path) + "\n\n" + kNewerVersion)
+                          .utf8_string());
         }
     }
 }

@@ -8,6 +8,23 @@
 #include "FrameDriving.h"
 #include "VltPaths.h"
 
+namespace viewtest {
+// tests/view/ScreenPixels.cpp
+wxImage ReadScreen(const wxRect& rect);
+long DifferingPixels(const wxImage& a, const wxImage& b);
+} // namespace viewtest
+
+// Declared here rather than through the GTK headers (see PrintDialogAnswer.h).
+extern "C" {
+struct VltGdkRectangle {
+    int x, y, width, height;
+};
+int gtk_widget_get_mapped(void* widget);
+void* gtk_widget_get_window(void* widget);
+void gdk_window_get_frame_extents(void* window, VltGdkRectangle* rect);
+void gtk_dialog_response(void* dialog, int response);
+}
+
 namespace {
 
 class FailedOpen : public MapFrameFixture
@@ -42,6 +59,45 @@ std::vector<wxString> PickInFileOpen(CMainFrameWx* frame, const wxString& path)
     });
     ChooseFileOpen(frame);
     PumpUntil([&] { return !script.messages.empty(); }, 8000);
+    Settle();
+    return script.messages;
+}
+
+// The file picked in File > Open's dialog, with each message box let show on the screen as the
+// user sees it: once it has been up a while, `look` gets the box and where it lies on the screen
+// (its frame included), then the box is answered with OK. The messages told.
+std::vector<wxString> PickAndLookAtTheMessage(CMainFrameWx* frame, const wxString& path,
+                                              const std::function<void(const wxRect&)>& look)
+{
+    wxMessageDialogBase* up = nullptr;
+    DialogScript script([&](wxDialog* dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            AcceptFile(files, path);
+            return int(wxID_NONE);
+        }
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            up = box;
+            return int(wxID_NONE);
+        }
+        return int(wxID_OK);
+    });
+    int ticks = 0;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (up == nullptr || up->GetHandle() == nullptr || !gtk_widget_get_mapped(up->GetHandle()) || ++ticks < 10)
+            return;
+        VltGdkRectangle r{};
+        if (void* window = gtk_widget_get_window(up->GetHandle()))
+            gdk_window_get_frame_extents(window, &r);
+        look(wxRect(r.x, r.y, r.width, r.height));
+        gtk_dialog_response(up->GetHandle(), -5);  // OK
+        up = nullptr;
+        ticks = 0;
+    });
+    poll.Start(50);
+    ChooseFileOpen(frame);
+    PumpUntil([&] { return !script.messages.empty() && up == nullptr; }, 8000);
+    poll.Stop();
     Settle();
     return script.messages;
 }
@@ -131,6 +187,71 @@ TEST_F(FailedOpen, DamagedSamplesLeaveTheShownMapAsItWas)
     }
     ASSERT_TRUE(shown->DoSaveDocument(m_folder + "/shown-after.vltx"));
     EXPECT_EQ(ReadBytes(m_folder + "/shown-after.vltx"), ReadBytes(m_folder + "/shown-before.vltx"));
+}
+
+// While the message of a failed open is up, the map shown before is shown (not the empty tab of
+// the map that failed), drawn as it was: it is told once that tab is gone.
+TEST_F(FailedOpen, TheShownMapIsDrawnWhileTheFailureIsTold)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    CVizOdirazaDoc* shown = NewBlankMap(frame, 800, 600, 1);
+    ASSERT_NE(shown, nullptr);
+    auto* view = dynamic_cast<CVLTView*>(shown->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    wxWindow* map = view->GetScrolledWindow();
+    ASSERT_NE(map, nullptr);
+    // a strip along the map window's top, clear of a box in the screen's middle
+    const wxRect strip(map->ClientToScreen(wxPoint(0, 0)), wxSize(std::min(map->GetClientSize().x, 300), 24));
+    const wxImage before = viewtest::ReadScreen(strip);
+    const wxString path = m_folder + "/newer.vltx";
+    ASSERT_TRUE(shown->DoSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    bytes.replace(bytes.find("version=\"0.27\""), 14, "version=\"0.28\"");
+    WriteBytes(path, bytes);
+
+    bool looked = false;
+    const std::vector<wxString> messages = PickAndLookAtTheMessage(frame, path, [&](const wxRect& box) {
+        looked = true;
+        EXPECT_FALSE(box.Intersects(strip)) << "the box covers the strip looked at";
+        auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(frame);
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->GetActiveChild(), MapTabOf(shown)) << "another tab is in front while the box is up";
+        EXPECT_EQ(viewtest::DifferingPixels(viewtest::ReadScreen(strip), before), 0)
+            << "pixels of the map's top, of " << strip.width * strip.height;
+    });
+    EXPECT_TRUE(looked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().Find("newer version"), wxNOT_FOUND) << messages.front();
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().size(), 1u);
+}
+
+// A file on a path of some 4,000 characters (the most a path can hold) that cannot be read: the
+// box that tells it fits on the screen, its OK button with it, and still names the file (its
+// folder's start and its own name).
+TEST_F(FailedOpen, TheMessageForAFileOnAVeryLongPathFitsOnTheScreen)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    wxString folder = m_folder;
+    while (folder.length() < 3800)
+        folder << "/" << wxString('d', 200);
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    const wxString name = wxString('m', 4040 - folder.length() - 6) + ".vltx";
+    const wxString path = folder + "/" + name;
+    WriteBytes(path, "<?xml version=\"1.0\"?><VLT version=\"0.27\"><Grid>");
+    const wxSize screen = wxGetDisplaySize();
+    bool looked = false;
+    const std::vector<wxString> messages = PickAndLookAtTheMessage(frame, path, [&](const wxRect& box) {
+        looked = true;
+        EXPECT_TRUE(wxRect(screen).Contains(box)) << "the box lies at " << box.x << "," << box.y << " sized "
+                                                  << box.width << "x" << box.height << " on a screen of "
+                                                  << screen.x << "x" << screen.y;
+    });
+    EXPECT_TRUE(looked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().Find("could not be read"), wxNOT_FOUND) << messages.front();
+    EXPECT_NE(messages.front().Find("well-formed XML"), wxNOT_FOUND) << messages.front();
+    EXPECT_TRUE(messages.front().StartsWith("The file \"" + m_folder.Left(20))) << messages.front();
+    EXPECT_NE(messages.front().Find(name.Right(12) + "\""), wxNOT_FOUND) << messages.front();
 }
 
 } // namespace

@@ -755,13 +755,32 @@ void CArchiveFileWriter::Discard()
     }
 }
 
+namespace {
+// Why a file could not be opened for reading, in the user's words where the reason is a common one.
+std::string OpenFailure(int code)
+{
+    switch (code) {
+    case ELOOP:
+        return _("Its name leads through links that point to each other in a circle, never to a file. Choose the "
+                 "map file itself.").utf8_string();
+    case ENOENT:
+        return _("There is no file of that name: it was moved, renamed or deleted.").utf8_string();
+    case EACCES:
+    case EPERM:
+        return _("You are not allowed to read it. Ask for the right to read it, or open a copy of it.").utf8_string();
+    default:
+        return std::string("cannot open the file: ") + std::strerror(code);
+    }
+}
+} // namespace
+
 int ArchiveOpenRegularFd(const std::string& path, std::string& error, struct stat* info)
 {
     // Opened without waiting: the open of a named pipe for reading would wait for a writer, that
     // of a device for the device. Only a regular file is kept, and is read as usual.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = std::string("cannot open the file: ") + std::strerror(errno);
+        error = OpenFailure(errno);
         return -1;
     }
     struct stat st;

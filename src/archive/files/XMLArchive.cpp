@@ -628,6 +628,28 @@ bool CXMLArchive::HoldsMore()
     return false;
 }
 
+bool CXMLArchive::HoldsMore(std::initializer_list<const char*> first)
+{
+    if (!HoldsMore())
+        return false;
+    if (m_binary || m_storing || m_memory)
+        return true;
+    const XMLElement* e = Cursor();
+    for (const char* name : first) {
+        if (e == nullptr || std::strcmp(e->Name(), name) != 0) {
+            Fail(Damaged(_("The file holds a count larger than its data.")));
+            return false;
+        }
+        e = e->NextSiblingElement();
+    }
+    return true;
+}
+
+bool CXMLArchive::HoldsMore(ItemType first)
+{
+    return HoldsMore(ItemGroupNames::Get().Object(first));
+}
+
 bool CXMLArchive::ExpectEnd()
 {
     if (!m_failed && !m_storing && !IsExhausted())

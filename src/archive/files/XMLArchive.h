@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -273,6 +274,13 @@ public:
     // failure so far, and data left). A binary file whose bytes end there was cut off exactly
     // between two records (the form has no end mark), and fails as cut off.
     bool HoldsMore();
+    // HoldsMore for a list whose records start with the elements `first`, in order (a group's or
+    // a value's name): an XML file whose next elements are others holds fewer records than its
+    // count announces (the count reaches into what follows the list), and fails as damaged.
+    bool HoldsMore(std::initializer_list<const char*> first);
+    bool HoldsMore(const char* first) { return HoldsMore({first}); }
+    // The same for a list of items whose records are the object groups of `first`.
+    bool HoldsMore(ItemType first);
     // Loading a file whose last record has been read: data left after it (a record a count no
     // longer announces) fails the archive as damaged, as the map read would lack it. Whether
     // the archive is still sound.

@@ -724,7 +724,8 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
         ClearPlacements();
         int count = 0;
         ar.LoadChildrenCount(count);
-        for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+        int i = 0;
+        for (; i < count && ar.HoldsMore({GetXMLAttributeName(XMLAttributeVLT::Position), GetXMLAttributeName(XMLAttributeVLT::Angle)}); ++i) {
             PointF point;
             double angle = 0.0;
             CFeatureProperties record;
@@ -737,6 +738,7 @@ void CFeatureItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVers
             placementAngles.push_back(angle);
             placementProperties.push_back(record);
         }
+        ar.ExpectCounted(static_cast<std::size_t>(i), count);
     }
     RefreshBox(GetPenWidth());
     readWithoutLibrary = imageList == nullptr;

@@ -204,13 +204,16 @@ void CItem::Serialize(CXMLArchive& ar, int fileVersionMajor, int fileVersionMino
     int count = 0;
     ar.LoadChildrenCount(count);
     // One note at a time while the data lasts: the count alone never sizes anything.
-    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+    // A note starts with its title and text; a count beyond the notes held is damage, not notes.
+    int i = 0;
+    for (; i < count && ar.HoldsMore({"Text0", "Text0"}); ++i) {
         CNotesProperties note;
         note.Serialize(ar, fileVersionMajor, fileVersionMinor, identity);
         if (!ar.IsOk())
             break;
         notes.push_back(note);
     }
+    ar.ExpectCounted(static_cast<std::size_t>(i), count);
     geometryDirty = true;
     cachedBounds = kStaleBounds;
     boundingBox.SetValid(false);

@@ -111,7 +111,8 @@ void CShoreline::Serialize(CXMLArchive& ar, int major, int minor)
     if (counted)
         ar.LoadChildrenCount(count);
     styles.clear();
-    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+    int i = 0;
+    for (; i < count && (counted ? ar.HoldsMore("ShoreEdgeProp") : ar.HoldsMore()); ++i) {
         CShorelineOptions style;
         style.Serialize(ar, major, minor);
         if (!ar.IsOk())
@@ -122,6 +123,8 @@ void CShoreline::Serialize(CXMLArchive& ar, int major, int minor)
         if (styles.size() < kMaxStyles)
             styles.push_back(style);
     }
+    if (counted)
+        ar.ExpectCounted(static_cast<std::size_t>(i), count);
     // A counted list may be empty (a map made from a template without rings); a file before
     // the count holds exactly one style.
     if (!counted && styles.empty())

@@ -136,7 +136,8 @@ void CFeatureProperties::SerializeFillImages(CXMLArchive& ar)
     m_fillImages.clear();
     int count = 0;
     ar.LoadChildrenCount(count);
-    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+    int i = 0;
+    for (; i < count && ar.HoldsMore({"Text0", "Text1", "Text2"}); ++i) {
         CFeatureListEntry entry;
         ArchiveString(ar, XMLAttributeVLT::Text, entry.fileName, 0);
         ArchiveString(ar, XMLAttributeVLT::Text, entry.category, 1);
@@ -146,6 +147,7 @@ void CFeatureProperties::SerializeFillImages(CXMLArchive& ar)
         if (static_cast<int>(m_fillImages.size()) < MAX_FILL_IMAGES)
             m_fillImages.push_back(entry);
     }
+    ar.ExpectCounted(static_cast<std::size_t>(i), count);
 }
 
 void CFeatureProperties::Serialize(CXMLArchive& ar)

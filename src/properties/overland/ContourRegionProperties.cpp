@@ -31,7 +31,8 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
     if (count < 0 && ar.IsOk())
         return;  // no count in the file
     list.clear();
-    for (int i = 0; i < count && ar.HoldsMore(); ++i) {
+    int i = 0;
+    for (; i < count && ar.HoldsMore(GetXMLAttributeName(XMLAttributeVLT::Color)); ++i) {
         Gdiplus::Color color(0xFF000000U);
         ar.LoadAttribute(XMLAttributeVLT::Color, color);
         if (!ar.IsOk())
@@ -39,6 +40,7 @@ void ArchiveColorList(CXMLArchive& ar, std::vector<Gdiplus::Color>& list, int ma
         if (static_cast<int>(list.size()) < maxKept)
             list.push_back(color);
     }
+    ar.ExpectCounted(static_cast<std::size_t>(i), count);
 }
 
 // Notes an entry of a list as set one by one.
