@@ -86,15 +86,17 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
     }
     PostSelectionChangeEvent(false);
     CItem* now = GetFirstSelectedItem();
+    // (the nodes' marks keep their size in window pixels: zoomed out they reach past the item's
+    // bounds by many map pixels, so the window is painted again round the item)
     if (now == first) {
         if (first != nullptr)
-            AddToDirtyRegion(first->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(first->GetBounds(false)));
         TriggerScreenUpdate(handled ? SCREEN_UPDATE_DIRTY : SCREEN_UPDATE_VIEW, nullptr, kNoPoint);
     } else {
         if (first != nullptr)
-            AddToDirtyRegion(first->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(first->GetBounds(false)));
         if (now != nullptr)
-            AddToDirtyRegion(now->GetBounds(false));
+            AddToDirtyRegion(GrowByUpdateMargin(now->GetBounds(false)));
         TriggerScreenUpdate(SCREEN_UPDATE_DIRTY, nullptr, kNoPoint);
     }
 }
