@@ -29,29 +29,6 @@ struct HandleDragCase {
 class LockedTransformHint : public stale::SampleNodes, public ::testing::WithParamInterface<HandleDragCase>
 {
 protected:
-    // The map window on the screen against the screen once the whole map was drawn again.
-    stale::Difference ScreenAgainstFullRender()
-    {
-        PumpFor(100);
-        Settle();
-        const wxImage shown = MapOnScreen();
-        FullRender();
-        window->Refresh(false);
-        window->Update();
-        const wxImage fresh = MapOnScreen();
-        stale::Difference d;
-        d.pixels = -1;
-        if (!shown.IsOk() || !fresh.IsOk() || shown.GetSize() != fresh.GetSize())
-            return d;
-        const std::vector<std::uint32_t> a = stale::Pixels(shown), b = stale::Pixels(fresh);
-        d = stale::CompareNear(a, b, shown.GetWidth());
-        if (d.pixels != 0) {
-            wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            stale::MaybeSave(a, shown.GetWidth(), name + "-screen");
-            stale::MaybeSave(b, shown.GetWidth(), name + "-screen-fresh");
-        }
-        return d;
-    }
     CItem* OneSelected()
     {
         CItem* one = nullptr;

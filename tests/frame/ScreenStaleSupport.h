@@ -737,6 +737,31 @@ protected:
         }
         return best;
     }
+    // The map window on the screen against the screen once the whole map was drawn again and the
+    // whole window painted from it (-1 pixels when either read failed); both pictures are saved
+    // under $VLT_SHOT_DIR when they differ.
+    Difference ScreenAgainstFullRender()
+    {
+        PumpFor(100);
+        Settle();
+        const wxImage shown = MapOnScreen();
+        FullRender();
+        window->Refresh(false);
+        window->Update();
+        const wxImage fresh = MapOnScreen();
+        Difference d;
+        d.pixels = -1;
+        if (!shown.IsOk() || !fresh.IsOk() || shown.GetSize() != fresh.GetSize())
+            return d;
+        const std::vector<std::uint32_t> a = Pixels(shown), b = Pixels(fresh);
+        d = CompareNear(a, b, shown.GetWidth());
+        if (d.pixels != 0) {
+            const wxString name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            MaybeSave(a, shown.GetWidth(), name + "-screen");
+            MaybeSave(b, shown.GetWidth(), name + "-screen-fresh");
+        }
+        return d;
+    }
 };
 
 } // namespace stale

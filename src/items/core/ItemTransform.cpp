@@ -280,7 +280,16 @@ RectF CItem::Rotate(double degrees, PointF pivot, bool dragging, bool aroundPivo
 RectF CItem::Flip(bool horizontal, bool vertical)
 {
     const PointF c0 = FindCentroid(nullptr);
+    // A selected item's box is drawn turned by its angle with the select tool too, and the
+    // corners of a turned light's box lie well past the light's bounds: the turned box before
+    // and after counts as well.
+    const auto addTurnedBox = [this](RectF* dirty) {
+        const RectF box = boundingBox.GetBounds(rotationAngle);
+        if (selected && box.Width > 0.0f && box.Height > 0.0f)
+            *dirty = PlainUnion(*dirty, Grown(box));
+    };
     RectF dirty = GetDirtyRectangle();
+    addTurnedBox(&dirty);
     AddAutoLabelRect(&dirty);
 
     Matrix mirror(horizontal ? -1.0f : 1.0f, 0.0f, 0.0f, vertical ? -1.0f : 1.0f, 0.0f, 0.0f);
@@ -304,6 +313,7 @@ RectF CItem::Flip(bool horizontal, bool vertical)
     dirty = PlainUnion(dirty, GetBounds(false));
     AddAutoLabelRect(&dirty);
     RecomputeBoundingBox();
+    addTurnedBox(&dirty);
     return dirty;
 }
 

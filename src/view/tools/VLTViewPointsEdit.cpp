@@ -86,8 +86,8 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
     }
     PostSelectionChangeEvent(false);
     CItem* now = GetFirstSelectedItem();
-    // (the node marks and boxes drawn round them are window pixels wide: at a far zoom they reach
-    // many map pixels past the item's bounds)
+    // (the nodes' marks keep their size in window pixels: zoomed out they reach past the item's
+    // bounds by many map pixels, so the window is painted again round the item)
     if (now == first) {
         if (first != nullptr)
             AddToDirtyRegion(GrowByUpdateMargin(first->GetBounds(false)));
@@ -247,7 +247,8 @@ void CVLTView::ProcessPointEditLUp(PointF p)
         else if (action >= 4 && action <= 8)
             row = action;
         if (row != 0) {
-            AddToDirtyRegion(W->IsSelected() ? GetTouchedRect(W) : first->GetBounds(false));
+            const RectF before = W->IsSelected() ? GetTouchedRect(W) : first->GetBounds(false);
+            AddToDirtyRegion(before);
             RectF reported;
             bool done = false;
             UndoRedoAction undo = UNDO_ACTION_NONE;
@@ -263,15 +264,24 @@ void CVLTView::ProcessPointEditLUp(PointF p)
             }
             if (done) {
                 ItemType kind = ITEM_NONE;
+                RectF after;
                 if (W->IsSelected()) {
-                    AddToDirtyRegion(GetTouchedRect(W));
+                    after = GetTouchedRect(W);
+                    AddToDirtyRegion(after);
                     kind = ITEM_LANDMASS;
                 } else if (W->IsChildSelected()) {
                     kind = W->GetSelectedChildType();
-                    AddToDirtyRegion(row == 3 || row == 4 ? reported : first->GetBounds(false));
+                    after = row == 3 || row == 4 ? reported : first->GetBounds(false);
+                    AddToDirtyRegion(after);
                 }
                 if (m_pDoc != nullptr)
                     m_pDoc->DocVarsUpdate(kind, undo, GetDirtyBounds(), GetVectorSelectedIDs());
+                // The nodes' marks keep their size in window pixels, so zoomed out they reach
+                // past the item by many map pixels: the window is painted again round the item
+                // as it was and as it is, the undo step keeping the rectangles above.
+                AddToDirtyRegion(GrowByUpdateMargin(before));
+                if (after.Width > 0 && after.Height > 0)
+                    AddToDirtyRegion(GrowByUpdateMargin(after));
             }
         }
     }
