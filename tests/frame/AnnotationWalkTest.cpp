@@ -675,23 +675,9 @@ TEST_F(AnnotationWalk, ALegendsToggleThenColourAreOneStepUnlessAClickComesBetwee
         colour(17407, wxColour(0x62, 0xEE, 0xFD));  // Font: Color
         const std::vector<std::uint8_t> both = bytes();
         ASSERT_FALSE(both == aligned) << "the colour changed nothing";
-        Menu(8023);
-        if (clickBetween) {
-            EXPECT_TRUE(bytes() == aligned) << "the first Undo keeps the alignment";
-            Menu(8023);
-        }
-        EXPECT_TRUE(bytes() == before) << "Undo takes back both edits";
-        Menu(8024);
-        if (clickBetween) {
-            EXPECT_TRUE(bytes() == aligned) << "the first Redo gives the alignment alone";
-            Menu(8024);
-        }
-        EXPECT_TRUE(bytes() == both) << "Redo gives both edits again";
-        // the legend as it was, for the next pass to change it again
-        Menu(8023);
-        if (clickBetween)
-            Menu(8023);
-        ASSERT_TRUE(bytes() == before) << "the edits undone again";
+        UndoAndRedoTwoEdits(clickBetween, before, aligned, both);
+        if (HasFatalFailure())
+            return;
     }
 }
 

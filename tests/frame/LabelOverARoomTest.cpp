@@ -59,6 +59,42 @@ protected:
             }
         return false;
     }
+    // A label typed with the label tool at a point of a room, the select tool chosen after: the
+    // label made, or null when no one label of that text was added.
+    CLabelItem* TypeLabel(PointF at, const char* text)
+    {
+        const size_t count = Labels().size();
+        Choose(TOOL_LABEL);
+        Click(at);
+        wxUIActionSimulator().Text(text);
+        PumpFor(100);
+        frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
+        PumpFor(200);
+        Settle();
+        CLabelItem* made = nullptr;
+        if (Labels().size() == count + 1)
+            for (CItem* item : Labels())
+                if (static_cast<CLabelItem*>(item)->GetText() == text)
+                    made = static_cast<CLabelItem*>(item);
+        return made;
+    }
+    // The label opened with the label tool by a click on it, the text typed at its end, and a
+    // click at the point given finishing it.
+    void TypeOn(CLabelItem* label, const char* more, PointF finish)
+    {
+        PointF on;
+        ASSERT_TRUE(PointOn(label, &on));
+        Choose(TOOL_LABEL);
+        Click(on);
+        ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END);
+        sim.Text(more);
+        PumpFor(100);
+        Click(finish);
+        Settle();
+        EXPECT_FALSE(view->GetLabelToolItem()->IsEditing());
+    }
 };
 
 TEST_F(LabelOverARoom, ItsTextIsWrittenBackOverItself)
@@ -138,36 +174,15 @@ TEST_F(LabelOverARoom, ItsTextIsWrittenBackOverItself)
 TEST_F(LabelOverARoom, ALabelTypedInARoomIsEditedAndUndone)
 {
     const size_t count = Labels().size();
-    Choose(TOOL_LABEL);
-    Click(PointF(180, 330));
-    wxUIActionSimulator().Text("Barracks");
-    PumpFor(100);
-    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-    PumpFor(200);
-    Settle();
-    ASSERT_EQ(Labels().size(), count + 1);
-    CLabelItem* made = nullptr;
-    for (CItem* item : Labels())
-        if (static_cast<CLabelItem*>(item)->GetText() == "Barracks")
-            made = static_cast<CLabelItem*>(item);
+    CLabelItem* made = TypeLabel(PointF(180, 330), "Barracks");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(MapLabel("Barracks"), nullptr) << "the label typed into the room is the room's";
     Check("typed");
     const int id = made->GetItemID();
     const std::vector<std::uint8_t> before = FileFormBytes(doc->DocVarsGetPointer());
-    PointF on;
-    ASSERT_TRUE(PointOn(made, &on));
-    Choose(TOOL_LABEL);
-    Click(on);
-    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
-    wxUIActionSimulator sim;
-    sim.Char(WXK_END);
-    sim.Text(" two");
-    PumpFor(100);
     // a click on the floor beside finishes it
-    Click(PointF(257, 474));
-    Settle();
-    EXPECT_FALSE(view->GetLabelToolItem()->IsEditing());
+    TypeOn(made, " two", PointF(257, 474));
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Labels().size(), count + 1) << "labels on the map";
     auto* now = dynamic_cast<CLabelItem*>(view->GetItemFromID(id));
     ASSERT_NE(now, nullptr);
@@ -193,34 +208,12 @@ TEST_F(LabelOverARoom, ALabelTypedInARoomIsEditedAndUndone)
 // draws them, after its Undo and its Redo too.
 TEST_F(LabelOverARoom, ALabelsDescendersInARoomAreDrawn)
 {
-    const size_t count = Labels().size();
-    Choose(TOOL_LABEL);
-    Click(PointF(700, 300));
-    wxUIActionSimulator().Text("Deep gypsy pool");
-    PumpFor(100);
-    frame->ToolSelection(TOOL_SELECT, TOOL_TYPE_EDIT, true, false);
-    PumpFor(200);
-    Settle();
-    ASSERT_EQ(Labels().size(), count + 1);
-    CLabelItem* made = nullptr;
-    for (CItem* item : Labels())
-        if (static_cast<CLabelItem*>(item)->GetText() == "Deep gypsy pool")
-            made = static_cast<CLabelItem*>(item);
+    CLabelItem* made = TypeLabel(PointF(700, 300), "Deep gypsy pool");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(MapLabel("Deep gypsy pool"), nullptr) << "the label typed into the room is the room's";
     Check("typed");
-    PointF on;
-    ASSERT_TRUE(PointOn(made, &on));
-    Choose(TOOL_LABEL);
-    Click(on);
-    ASSERT_TRUE(view->GetLabelToolItem()->IsEditing()) << "a click on the label opened it";
-    wxUIActionSimulator sim;
-    sim.Char(WXK_END);
-    sim.Text(" gap");
-    PumpFor(100);
-    Click(PointF(900, 380));
-    Settle();
-    EXPECT_FALSE(view->GetLabelToolItem()->IsEditing());
+    TypeOn(made, " gap", PointF(900, 380));
+    ASSERT_FALSE(HasFatalFailure());
     Check("typed on");
     Menu(8023);
     Settle();

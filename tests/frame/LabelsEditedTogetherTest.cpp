@@ -331,23 +331,9 @@ TEST_F(LabelsEditedTogether, TwoPanelEditsAreOneStepUnlessAClickComesBetween)
             const std::vector<std::uint8_t> both = bytes();
             ASSERT_FALSE(both == first) << "the second edit changed nothing";
             EXPECT_EQ(doc->GetUndoString(), "Undo Change Label");
-            Menu(8023);
-            if (clickBetween) {
-                EXPECT_TRUE(bytes() == first) << "the first Undo keeps the first edit";
-                Menu(8023);
-            }
-            EXPECT_TRUE(bytes() == before) << "Undo takes back both edits";
-            Menu(8024);
-            if (clickBetween) {
-                EXPECT_TRUE(bytes() == first) << "the first Redo gives the first edit alone";
-                Menu(8024);
-            }
-            EXPECT_TRUE(bytes() == both) << "Redo gives both edits again";
-            // the label as it was, for the edits of the next pass to change it again
-            Menu(8023);
-            if (clickBetween)
-                Menu(8023);
-            ASSERT_TRUE(bytes() == before) << "the edits undone again";
+            UndoAndRedoTwoEdits(clickBetween, before, first, both);
+            if (HasFatalFailure())
+                return;
         }
     }
 }

@@ -405,6 +405,31 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // Two edits of a panel made one after the other, the map's bytes before, after the first and
+    // after both: with a click on the item between they are two undo steps, else one. Undo and
+    // Redo walk the map through them, and the map is left as it was before both.
+    void UndoAndRedoTwoEdits(bool clickBetween, const std::vector<std::uint8_t>& before,
+                             const std::vector<std::uint8_t>& first, const std::vector<std::uint8_t>& both)
+    {
+        const auto bytes = [&] { return DocumentBytes(doc->DocVarsGetPointer()); };
+        Menu(8023);
+        if (clickBetween) {
+            EXPECT_TRUE(bytes() == first) << "the first Undo keeps the first edit";
+            Menu(8023);
+        }
+        EXPECT_TRUE(bytes() == before) << "Undo takes back both edits";
+        Menu(8024);
+        if (clickBetween) {
+            EXPECT_TRUE(bytes() == first) << "the first Redo gives the first edit alone";
+            Menu(8024);
+        }
+        EXPECT_TRUE(bytes() == both) << "Redo gives both edits again";
+        // the item as it was, for the edits of a next pass to change it again
+        Menu(8023);
+        if (clickBetween)
+            Menu(8023);
+        ASSERT_TRUE(bytes() == before) << "the edits undone again";
+    }
 
     // What the view shows now (the back buffer once the pending paint ran), against what drawing
     // the whole document again shows. The view is left drawn afresh. With near, a pixel that a
