@@ -1,5 +1,6 @@
 #include "items/dungeon/ShapedFixtureItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -89,9 +90,14 @@ RectF CShapedFixtureItem::GetBounds(GraphicsPath* path, bool unrotated)
     if (wide->GetPointCount() > 1)
         Widen(wide.get(), &pen, true, 0.25);
     const RectF b = FlatPathBounds(wide.get(), unrotated);
+    // Grown by a pixel, the corner cut to whole pixels toward zero; the far edges run to the
+    // grown extent's own edges rounded up, so that the fraction the corner lost does not cut
+    // the picture (the rim's outer antialiasing) on the right and at the bottom.
     const double x = double(b.X) - 1.0, y = double(b.Y) - 1.0;
-    const RectF box(static_cast<REAL>(std::trunc(x)), static_cast<REAL>(std::trunc(y)),
-                    static_cast<REAL>(std::ceil(double(b.Width) + 2.0)), static_cast<REAL>(std::ceil(double(b.Height) + 2.0)));
+    const double left = std::trunc(x), top = std::trunc(y);
+    const double width = std::max(std::ceil(double(b.Width) + 2.0), std::ceil(x + double(b.Width) + 2.0) - left);
+    const double height = std::max(std::ceil(double(b.Height) + 2.0), std::ceil(y + double(b.Height) + 2.0) - top);
+    const RectF box(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(width), static_cast<REAL>(height));
     if (memoable) {
         // The older entry makes way.
         boxMemo[1] = boxMemo[0];

@@ -193,8 +193,10 @@ TEST(ShapedFixtureBounds, StructureAndPoolWidenByThePenWidthAndOnePixel)
     CStructureItem structure;  // outline size 5
     MakeSquare(structure, 100, 100, 100);
     const RectF s = structure.GetBounds(false);
+    // widened to 97.6 - 202.4 and grown by a pixel: the corner cut to 96, the far edge 203.4
+    // rounded up to 204
     EXPECT_FLOAT_EQ(s.X, 96.0f);
-    EXPECT_FLOAT_EQ(s.Width, 107.0f);
+    EXPECT_FLOAT_EQ(s.Width, 108.0f);
 
     CPoolItem pool;  // rim 10 with its outline: 11.5
     EXPECT_DOUBLE_EQ(pool.GetPenWidth(), 11.5);
