@@ -19,24 +19,6 @@ constexpr int kUndoMenu = 8023, kLockInPlaceMenu = 8063;
 
 class LockedNodeDelete : public stale::SampleNodes, public ::testing::WithParamInterface<double>
 {
-protected:
-    // The map window on the screen against the screen once the whole map was drawn again.
-    stale::Difference ScreenAgainstFullRender()
-    {
-        PumpFor(100);
-        Settle();
-        const wxImage shown = MapOnScreen();
-        FullRender();
-        window->Refresh(false);
-        window->Update();
-        const wxImage fresh = MapOnScreen();
-        stale::Difference d;
-        d.pixels = -1;
-        if (!shown.IsOk() || !fresh.IsOk() || shown.GetSize() != fresh.GetSize())
-            return d;
-        const std::vector<std::uint32_t> a = stale::Pixels(shown), b = stale::Pixels(fresh);
-        return stale::CompareNear(a, b, shown.GetWidth());
-    }
 };
 
 TEST_P(LockedNodeDelete, TheScreenShowsTheLockWhereTheNewBoundsPutIt)
