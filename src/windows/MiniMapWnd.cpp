@@ -47,6 +47,16 @@ RectF Unite(const RectF& a, const RectF& b)
     return RectF(left, top, right - left, bottom - top);
 }
 
+// The part of a rectangle on an image of bw x bh pixels. The pending part only grows and
+// outlives the map it grew on: the next map opened, or this one shrunk, may be smaller, and
+// drawn from past its edges the thumbnail's last rows and columns would blend with nothing.
+RectF OnTheImage(const RectF& part, int bw, int bh)
+{
+    const REAL left = std::max(part.X, REAL(0)), top = std::max(part.Y, REAL(0));
+    const REAL right = std::min(part.X + part.Width, REAL(bw)), bottom = std::min(part.Y + part.Height, REAL(bh));
+    return RectF(left, top, std::max(right - left, REAL(0)), std::max(bottom - top, REAL(0)));
+}
+
 void NoDelete(Bitmap*) {}
 
 int g_bands = 0;   // 0: chosen by the source's size
@@ -461,8 +471,8 @@ void CMiniMapWnd::CreateMiniMapThumb()
         }
     }
     const double sx = double(bw) / tw, sy = double(bh) / th;
-    const RectF destination(REAL(m_pending.X / sx), REAL(m_pending.Y / sy), REAL(m_pending.Width / sx),
-                            REAL(m_pending.Height / sy));
+    const RectF part = OnTheImage(m_pending, bw, bh);
+    const RectF destination(REAL(part.X / sx), REAL(part.Y / sy), REAL(part.Width / sx), REAL(part.Height / sy));
     // When the last rebuild drew this very part into this thumbnail in the same bands, the bands
     // over source strips that stayed as they were would come out as they are: only the others
     // are drawn, each under its own clip as the whole draw draws it. (The pending part only
@@ -476,7 +486,7 @@ void CMiniMapWnd::CreateMiniMapThumb()
         return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
     };
     bool drawn = false;
-    if (pixels != nullptr && drawnBefore && !fresh && same(m_drawn.pending, m_pending) && m_drawn.bw == bw && m_drawn.bh == bh &&
+    if (pixels != nullptr && drawnBefore && !fresh && same(m_drawn.pending, part) && m_drawn.bw == bw && m_drawn.bh == bh &&
         m_drawn.tw == tw && m_drawn.th == th && m_drawn.bands == bands && m_drawn.thumbnail == m_thumbnail &&
         m_drawn.strips.size() == strips.size()) {
         const std::vector<std::pair<INT, INT>> rows = BandsOverChangedStrips(m_drawn.strips, strips, bh, th, bands);
@@ -485,7 +495,7 @@ void CMiniMapWnd::CreateMiniMapThumb()
             count += range.second - range.first;
         // most of the rows changed: drawn whole
         if (2 * count < th) {
-            drawn = rows.empty() || DrawThumbRows(m_source.get(), m_thumbnail, m_pending, destination, rows);
+            drawn = rows.empty() || DrawThumbRows(m_source.get(), m_thumbnail, part, destination, rows);
             if (drawn) {
                 m_lastBands = int(rows.size());
                 m_lastRowsDrawn = count;
@@ -493,19 +503,18 @@ void CMiniMapWnd::CreateMiniMapThumb()
         }
     }
     if (!drawn) {
-        m_lastBands = DrawThumbInBands(m_source.get(), m_thumbnail, m_pending, destination);
+        m_lastBands = DrawThumbInBands(m_source.get(), m_thumbnail, part, destination);
         if (m_lastBands == 0) {
             m_lastBands = 1;
             Graphics graphics(m_thumbnail);
             SetThumbQuality(graphics);
-            graphics.DrawImage(m_source.get(), destination, m_pending.X, m_pending.Y, m_pending.Width, m_pending.Height,
-                               UnitPixel);
+            graphics.DrawImage(m_source.get(), destination, part.X, part.Y, part.Width, part.Height, UnitPixel);
         }
         m_lastRowsDrawn = th;
     }
     if (pixels != nullptr) {
         m_drawn.valid = true;
-        m_drawn.pending = m_pending;
+        m_drawn.pending = part;
         m_drawn.bw = bw;
         m_drawn.bh = bh;
         m_drawn.tw = tw;
@@ -538,7 +547,7 @@ void CMiniMapWnd::PrepareRebuild(std::shared_ptr<Bitmap> image, RectF changed)
         pending.Width = REAL(bw);
         pending.Height = REAL(bh);
     }
-    const RectF drawn = Unite(pending, g_previousRebuild);
+    const RectF drawn = OnTheImage(Unite(pending, g_previousRebuild), bw, bh);
     // over a copy of the thumbnail it would be drawn over, or a cleared one of its new size
     auto prepared = std::make_unique<Prepared>();
     prepared->result = NewClearedBitmapWithPixels(tw, th, PixelFormat32bppPARGB);

@@ -602,7 +602,8 @@ std::vector<BYTE> FreshPlainThumbnail(CMainFrameWx* frame, std::shared_ptr<Gdipl
 
 // A map's first thumbnail is drawn beside the frame's first paint and taken by the mini map's
 // update: it is the thumbnail an open without that drawing shows, and a fresh pane's full rebuild
-// of the view's image, for seeded maps of several sizes opened one after another.
+// of the view's image, for seeded maps of several sizes opened one after another (a smaller one
+// after a bigger one, too: the pane keeps the part it redrew from map to map).
 TEST_F(MapOpenPaints, AnOpensThumbnailDrawnBesideThePaintIsTheOneItsUpdateDraws)
 {
     struct Case {
@@ -610,7 +611,7 @@ TEST_F(MapOpenPaints, AnOpensThumbnailDrawnBesideThePaintIsTheOneItsUpdateDraws)
         wxSize size;
     };
     const Case cases[] = {{11, wxSize(1024, 1024)}, {12, wxSize(1024, 1024)}, {13, wxSize(1500, 1100)},
-                          {14, wxSize(1600, 1200)}};
+                          {14, wxSize(1600, 1200)}, {15, wxSize(1500, 1100)}, {16, wxSize(900, 1300)}};
     CMainFrameWx* frame = MakeMapFrame();
     Settle();
     ASSERT_NE(frame->m_miniMapWnd, nullptr);
@@ -633,8 +634,13 @@ TEST_F(MapOpenPaints, AnOpensThumbnailDrawnBesideThePaintIsTheOneItsUpdateDraws)
             EXPECT_EQ(frame->m_miniMapWnd->GetSource(), view->GetViewBitmap());
             shown[prepared] = ThumbnailBytes(frame->m_miniMapWnd->GetThumbnail());
             ASSERT_FALSE(shown[prepared].empty());
-            EXPECT_TRUE(shown[prepared] == FreshPlainThumbnail(frame, view->GetSharedViewBitmap()))
-                << (prepared ? "drawn beside the paint" : "drawn by the update");
+            const std::vector<BYTE> fresh = FreshPlainThumbnail(frame, view->GetSharedViewBitmap());
+            size_t differ = 0;
+            for (size_t i = 0; i < std::min(fresh.size(), shown[prepared].size()); ++i)
+                differ += fresh[i] != shown[prepared][i];
+            EXPECT_TRUE(shown[prepared] == fresh)
+                << (prepared ? "drawn beside the paint" : "drawn by the update") << ": " << differ << " of "
+                << fresh.size() << " bytes differ";
             CloseMaps();
         }
         EXPECT_TRUE(shown[1] == shown[0]);
