@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/textctrl.h>
 
 namespace {
+
+void Widen(wxControl* box, int widest)
+{
+    const int needed = box->GetSizeFromTextSize(widest).x;
+    if (needed > std::max(box->GetSize().x, box->GetMinSize().x)) {
+        box->SetMinSize(wxSize(needed, box->GetMinSize().y));
+        box->SetSize(wxSize(needed, -1));
+    }
+}
 
 void Fit(wxControl* box, const wxArrayString& entries)
 {
     int widest = 0;
     for (const wxString& entry : entries)
         widest = std::max(widest, box->GetTextExtent(entry).x);
-    const int needed = box->GetSizeFromTextSize(widest).x;
-    if (needed > std::max(box->GetSize().x, box->GetMinSize().x)) {
-        box->SetMinSize(wxSize(needed, box->GetMinSize().y));
-        box->SetSize(wxSize(needed, -1));
-    }
+    Widen(box, widest);
 }
 
 } // namespace
@@ -28,4 +34,9 @@ void FitToEntries(wxChoice* box)
 void FitToEntries(wxComboBox* box)
 {
     Fit(box, box->GetStrings());
+}
+
+void FitToText(wxTextCtrl* field, const wxString& longest)
+{
+    Widen(field, field->GetTextExtent(longest).x);
 }

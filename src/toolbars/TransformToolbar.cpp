@@ -151,6 +151,9 @@ void CTransformToolbar::CreateControls()
     }
     FitToEntries(m_widthUnitChoice);
     FitToEntries(m_heightUnitChoice);
+    // wide enough for an unscaled selection in per cent, the unit a pick shows first
+    FitToText(m_widthField, "100.00");
+    FitToText(m_heightField, "100.00");
     UpdateToolBar();
 }
 

@@ -237,3 +237,35 @@ TEST_F(TransformBar, ATypedWidthScalesATurnedRoomAlongItsOwnAxes)
         EXPECT_LT(off, 0.5f) << "(" << p.X << ", " << p.Y << ") lies off the room's own box";
     }
 }
+
+// The size fields show a picked room's width and height whole in every unit the bar offers
+// ("100.00" in per cent is the widest of them here). What a field takes around its text is
+// measured on a field just made: once on screen the toolkit answers with more than it draws.
+TEST_F(TransformBar, TheSizeFieldsShowAPickedRoomsSizeWholeInEveryUnit)
+{
+    CTransformToolbar* bar = OneRoomPicked();
+    if (bar == nullptr || HasFatalFailure())
+        return;
+    auto* probe = new wxTextCtrl(frame, wxID_ANY);
+    const int inset = probe->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    for (const int unit : {CTransformToolbar::UNIT_PERCENT, CTransformToolbar::UNIT_PX, CTransformToolbar::UNIT_IN,
+                           CTransformToolbar::UNIT_CM, CTransformToolbar::UNIT_MM}) {
+        for (wxChoice* choice : {bar->GetWidthUnitChoice(), bar->GetHeightUnitChoice()}) {
+            choice->SetSelection(unit);
+            wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+            chosen.SetEventObject(choice);
+            chosen.SetInt(unit);
+            choice->GetEventHandler()->ProcessEvent(chosen);
+            PumpFor(100);
+        }
+        for (wxTextCtrl* field : {bar->GetWidthField(), bar->GetHeightField()}) {
+            const wxString shown = field->GetValue();
+            EXPECT_FALSE(shown.empty());
+            const int needed = field->GetTextExtent(shown).x + inset;
+            EXPECT_GE(field->GetSize().x, needed)
+                << "unit " << bar->GetWidthUnitChoice()->GetString(unit) << ": \"" << shown << "\" needs " << needed
+                << " px, the field has " << field->GetSize().x;
+        }
+    }
+}

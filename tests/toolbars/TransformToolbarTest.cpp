@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ToolbarFixture::SetUp();
-        m_frame->SetSize(wxSize(1100, 300));
+        m_frame->SetSize(wxSize(1280, 300));
         m_bar = new CTransformToolbar(m_panel, 15399);
         Place(m_bar);
         m_elsewhere = new wxTextCtrl(m_panel, wxID_ANY, "", wxPoint(10, 150), wxSize(120, -1));

@@ -14,6 +14,7 @@
 #include <wx/treectrl.h>
 #include "app/AppMessages.h"
 #include "archive/settings/AppTheme.h"
+#include "controls/FitToEntries.h"
 #include "dialogs/io/ImportItemKinds.h"
 
 namespace {
@@ -84,11 +85,7 @@ void CSVGImportDlg::CreateControls()
     scaleGrid->Add(m_customButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_percentField = new wxTextCtrl(scaleBox, ID_SVG_IMPORT_PERCENT, wxString(), wxDefaultPosition, wxSize(55, -1));
     // 55 pixels, or as wide as the toolkit's field must be to show the first percentage whole
-    // (its frame and padding take more than the glyphs leave at the usual font sizes).
-    const int shown = m_percentField->GetTextExtent(ImportFixed(100.0, 2) + "%").GetWidth();
-    const int needed = m_percentField->GetSizeFromTextSize(shown).GetWidth();
-    if (needed > 55)
-        m_percentField->SetMinSize(wxSize(needed, -1));
+    FitToText(m_percentField, ImportFixed(100.0, 2) + "%");
     scaleGrid->Add(m_percentField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_fitButton = new wxRadioButton(scaleBox, ID_SVG_IMPORT_FIT, _("Fit"));
     m_fitButton->Enable(false);
