@@ -391,6 +391,50 @@ TEST_F(WindrosePanelTest, LevelsNarrowTheLevelChoiceWhoseLineTheLinesFieldsEdit)
     EXPECT_EQ(Record(rose).GetCardinalLineProperties(1).GetSize(), 3);
 }
 
+// Fewer levels while a dropped level is chosen fall back to an earlier one; the "Lines" fields
+// then show that level's line, not the dropped one's.
+TEST_F(WindrosePanelTest, FewerLevelsShowTheLineOfTheLevelFallenBackTo)
+{
+    CWindroseItem* rose = AddRose(150);
+    Edit(rose, [](CWindroseProperties& r) {
+        r.SetCardinalLevels(3);
+        for (int level = 0; level < 4; ++level) {
+            CPropertyOutline line = r.GetCardinalLineProperties(level);
+            line.SetSize(2 + 3 * level);
+            line.SetOpacity(100 - 20 * level);
+            line.SetStyle(OutlineStyle(level));
+            line.SetColor(Color(255, 40 * level, 10, 200 - 40 * level));
+            r.SetCardinalLineProperties(level, line);
+        }
+    });
+    Select({rose});
+    Pick(ID_LINE_LEVEL, 3);
+    ASSERT_EQ(Field(ID_LINES_SIZE)->GetValue(), "11 px");
+
+    // each case first chooses the last level listed, then picks a "Cardinal Levels" entry
+    struct Case {
+        int levels; // "Cardinal Levels" entry picked
+        int chosen; // the level the "Level" choice then selects
+    };
+    for (const Case c : {Case{1, 0}, Case{3, 1}, Case{2, 1}}) {
+        Pick(ID_LINE_LEVEL, int(Choice(ID_LINE_LEVEL)->GetCount()) - 1);
+        Pick(ID_CARDINAL_LEVELS, c.levels);
+        ASSERT_EQ(Choice(ID_LINE_LEVEL)->GetSelection(), c.chosen) << c.levels;
+        const CPropertyOutline line = panel->m_properties.GetCardinalLineProperties(c.chosen);
+        EXPECT_EQ(Field(ID_LINES_SIZE)->GetValue(), wxString::Format("%d px", line.GetSize())) << c.levels;
+        EXPECT_EQ(Field(ID_LINES_OPACITY)->GetValue(), wxString::Format("%d%%", line.GetOpacity())) << c.levels;
+        EXPECT_EQ(Control<CLineStyleCombo>(panel, ID_LINES_STYLE)->GetSelection(), int(line.GetStyle())) << c.levels;
+        const Color colour = line.GetColor();
+        EXPECT_EQ(Control<wxColourPickerInvalidCtrl>(panel, ID_LINES_COLOR)->GetColour(),
+                  wxColour(colour.GetRed(), colour.GetGreen(), colour.GetBlue()))
+            << c.levels;
+        FireTimer();
+    }
+    // what was sent only changed the number of levels
+    for (int level = 0; level < 4; ++level)
+        EXPECT_EQ(Record(rose).GetCardinalLineProperties(level).GetSize(), 2 + 3 * level) << level;
+}
+
 TEST_F(WindrosePanelTest, FieldsLeftOutOfRangeTakeTheBoundUnderInvalidValueAndGoOutAtOnce)
 {
     CWindroseItem* rose = AddRose(150);

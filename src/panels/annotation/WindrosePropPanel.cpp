@@ -243,7 +243,14 @@ void CWindrosePropPanel::CreateControls()
                                      return n >= 0 && n < R::LEVEL_COUNT ? n : int(wxNOT_FOUND);
                                  },
                                  [&r](int v) { r.SetCardinalLevels(v); },
-                                 FlagBit(r.m_flags, R::FLAG_CARDINAL_LEVELS), [this] { UpdateLinesLevelOptions(); }};
+                                 FlagBit(r.m_flags, R::FLAG_CARDINAL_LEVELS), [this] {
+                                     // a dropped level falls back to an earlier one, whose line
+                                     // "Lines" then shows
+                                     const int before = m_lineLevel;
+                                     UpdateLinesLevelOptions();
+                                     if (m_lineLevel != before)
+                                         ShowChosenLevelLine();
+                                 }};
     levelsField.delayed = true;
     core.choices.push_back(levelsField);
 
@@ -344,8 +351,13 @@ void CWindrosePropPanel::OnLinelevelChoiceSelected(wxCommandEvent&)
     if (entry == wxNOT_FOUND)
         return;
     m_lineLevel = entry;
-    // the level's line as stored, whatever its bits; nothing is stored or sent
-    const CPropertyOutline line = m_properties.GetCardinalLineProperties(entry);
+    // nothing is stored or sent
+    ShowChosenLevelLine();
+}
+
+void CWindrosePropPanel::ShowChosenLevelLine()
+{
+    const CPropertyOutline line = m_properties.GetCardinalLineProperties(m_lineLevel);
     const Gdiplus::Color c = line.GetColor();
     m_linesColor->SetColour(wxColour(c.GetRed(), c.GetGreen(), c.GetBlue(), 255));
     m_linesStyle->SetSelection(int(line.GetStyle()));

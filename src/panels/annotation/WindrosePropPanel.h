@@ -50,6 +50,8 @@ public:
 private:
     void OnLinereachChoiceSelected(wxCommandEvent& event);
     void OnLinelevelChoiceSelected(wxCommandEvent& event);
+    // "Lines" shows the chosen level's line as stored, whatever its bits.
+    void ShowChosenLevelLine();
     // The "Options" section takes its new height after "Line Length" was shown or hidden.
     void RefitOptions();
     void ShowLineLength(bool shown);
