@@ -128,11 +128,22 @@ void CUtilities::DrawShadow(Graphics* graphics, GraphicsPath* path, GraphicsPath
     const PointF corner(REAL(rect.X * zoom), REAL(rect.Y * zoom));
     const SizeF extent(REAL(rect.Width * zoom), REAL(rect.Height * zoom));
 
-    // With the origin flag a shadow wider than the visible clip is drawn only over the clip.
+    // With the origin flag a shadow wider than the visible clip is drawn only over the clip. The
+    // offset is whole pixels, so that the band keeps within the bitmap the fraction of a pixel it
+    // has when the shadow is drawn whole (the band is a region, filled in whole pixels) and the
+    // bitmap lands where it would: a cached picture shows what is drawn directly. The bitmap then
+    // starts up to a pixel before the clip and is a pixel larger to reach its far edges.
     PointF offset(0.0f, 0.0f);
-    if (origin && !(outer && doubleMargin) && extent.Width > clip.Width)
-        offset = PointF(clip.X - corner.X, clip.Y - corner.Y);
-    const SizeF area = origin && clip.Width <= extent.Width ? SizeF(clip.Width, clip.Height) : extent;
+    bool overClip = false;
+    if (origin && !(outer && doubleMargin) && extent.Width > clip.Width) {
+        offset = PointF(REAL(std::floor(double(clip.X) - corner.X)), REAL(std::floor(double(clip.Y) - corner.Y)));
+        overClip = true;
+    }
+    SizeF area = origin && clip.Width <= extent.Width ? SizeF(clip.Width, clip.Height) : extent;
+    if (overClip) {
+        area.Width += 1.0f;
+        area.Height += 1.0f;
+    }
 
     GraphicsPath* outline = path->Clone();
     GraphicsPath* clipShape = clipPath ? clipPath->Clone() : nullptr;
