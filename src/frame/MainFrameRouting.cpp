@@ -435,6 +435,9 @@ void CMainFrameWx::OnItemSelection(wxCommandEvent& event)
                 const auto [recent, marks] = ViewPresetLists(view, ITEM_CANVAS);
                 m_presetPaletteWnd->SetItemType(&canvas, recent, marks);
             } else {
+                // The panel of the items just let go would stay editable, and what was typed
+                // into it would go to their tool's settings instead: no panel is shown.
+                m_propertiesWnd->SetPropertyWindow(ITEM_NONE, false);
                 m_presetPaletteWnd->SetItemType(0);
             }
         }

@@ -928,13 +928,14 @@ TEST_F(MapFrameFixture, ItemSelectionMergesTheSelectedLandmassesAndPicksThePanel
     EXPECT_TRUE(merged->IsEditingAllowed(CLandmassProperties::FLAG_OPACITY));
     EXPECT_EQ(merged->m_opacity, 60);
 
-    // nothing selected: the canvas for the select tool; the pan tool leaves the panel shown
+    // nothing selected: the canvas for the select tool; with the pan tool no panel, since the one
+    // shown before would take edits for items no longer selected
     struct Case {
         ToolSubType tool;
         int panel;
         int palette;
     };
-    for (const Case c : {Case {TOOL_SELECT, ITEM_CANVAS, ITEM_CANVAS}, Case {TOOL_PAN, ITEM_REGION, 0}}) {
+    for (const Case c : {Case {TOOL_SELECT, ITEM_CANVAS, ITEM_CANVAS}, Case {TOOL_PAN, ITEM_NONE, 0}}) {
         frame->GetAppData()->m_nToolSubType = c.tool;
         frame->GetAppData()->m_nToolType = TOOL_TYPE_EDIT;
         properties->SetPropertyWindow(ITEM_REGION, false);
