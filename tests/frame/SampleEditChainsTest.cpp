@@ -2288,3 +2288,44 @@ TEST_F(TurnedLightPasted, LeavesNoCornerOfItsBoxBehind)
     ASSERT_EQ(doc->GetUndoString(), "Undo Paste Light Source");
     CheckScreen("the light copied and pasted");
 }
+
+// A lake drawn on the overland sample at 400 %, then picked and dragged by whole pixels with the
+// transform tool, its first step a half pixel (where the drag draws the lake's picture again):
+// the window shows the lake where it now is, as a full re-render does.
+class LakeDraggedAtFourHundred : public SampleEditChains
+{};
+
+TEST_F(LakeDraggedAtFourHundred, ShowsItsPictureAfresh)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    view->ZoomTo(PointF(0, 0), 4.0);
+    view->SetScrollPosition(wxPoint(4453, 2914));
+    PumpFor(100);
+    Settle();
+    CheckScreen("zoomed to 400 %");
+    view->ForcedDeselectAllItems(true);
+    Use(TOOL_LAKE, PEN_LINE);
+    const float x = 1185.2f, y = 780.5f, w = 73, h = 42, slant = 8;
+    const PointF corners[] = {PointF(x, y), PointF(x + w, y + slant), PointF(x + w - slant, y + h),
+                              PointF(x + slant, y + h - slant)};
+    for (size_t i = 0; i < std::size(corners); ++i) {
+        if (i > 0)
+            Mouse(wxEVT_MOTION, PointF((corners[i - 1].X + corners[i].X) / 2, (corners[i - 1].Y + corners[i].Y) / 2), false);
+        Tap(corners[i]);
+    }
+    Finish(corners[3]);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Add Water");
+    Tool(TOOL_SELECT);
+    CheckScreen("the lake drawn");
+    const PointF at(x + w / 2, y + h / 2);
+    Tap(at);
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_WATER) << "the lake picked";
+    Tool(TOOL_TRANSFORM);
+    DragThrough({at, PointF(at.X - 4.5f, at.Y), PointF(at.X - 9, at.Y)});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Move Water");
+    CheckScreen("the lake dragged by (-9, 0)");
+}

@@ -220,6 +220,13 @@ RectF CLakeItem::FinishDragging(ToolSubType tool, unsigned char* dragKind, std::
     if ((moving & 1) == 0)
         return kEmpty;
     const RectF r = GetRotatedBounds();
+    // The drag drew the picture again at its first step, which may lie a fraction of a pixel from
+    // where the lake is let go (a move by whole pixels through a half one at 400 %): moved on from
+    // there, the picture stands off the lake, and is drawn again where the lake now is.
+    if (PictureOffByAFraction() || PictureOffInItsBox()) {
+        PreRenderItem(false, wxString(), kEmpty);
+        return r;
+    }
     std::vector<CItem*>* rivers = AppServices().GetItemArray(this, ITEM_RIVER);
     if (rivers == nullptr)
         return kEmpty;
