@@ -464,7 +464,14 @@ void CMainFrameWx::OnDeselectAllItems(wxCommandEvent& event)
         return;
     if (m_appData.m_nToolSubType == TOOL_LABEL)
         ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    view->DeselectAllItems(false, event.GetInt() != 0, nullptr);
+    const bool redraw = event.GetInt() != 0;
+    // The selection's boxes are drawn on the window over the map's picture: asked to redraw, the
+    // window is painted again from the picture without them (nothing is composed), or a click that
+    // lets go of everything (one below the layers window's rows) would leave them shown.
+    const bool boxesShown = redraw && view->IsItemSelected();
+    view->DeselectAllItems(false, redraw, nullptr);
+    if (boxesShown)
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
 }
 
 void CMainFrameWx::OnNotesEditOpen(wxCommandEvent& event)

@@ -83,13 +83,6 @@ protected:
                 selected.push_back(wall);
         ExpectSelected(selected);
     }
-    // A plain click in the tree below its last row, which clears every selection.
-    void ClickBelowTheRows()
-    {
-        CCustomTreeCtrl* tree = Tree();
-        const wxSize size = tree->GetClientSize();
-        ClickTreeAt(tree->ClientToScreen(wxPoint(size.x / 2, size.y - 8)), false);
-    }
     void PickAfresh(const std::vector<CItem*>& together)
     {
         ClickBelowTheRows();

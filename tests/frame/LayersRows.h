@@ -49,6 +49,13 @@ protected:
         PumpFor(100);
         Settle();
     }
+    // A plain click in the tree below its last row, which clears every selection.
+    void ClickBelowTheRows()
+    {
+        CCustomTreeCtrl* tree = Tree();
+        const wxSize size = tree->GetClientSize();
+        ClickTreeAt(tree->ClientToScreen(wxPoint(size.x / 2, size.y - 8)), false);
+    }
     // Waits out the double-click time, so that the next click is not the second of a double click.
     static void PastTheDoubleClickTime()
     {

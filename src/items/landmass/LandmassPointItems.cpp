@@ -113,9 +113,17 @@ CItem* CLandmassItem::AddLabel(CItem* item, CAppData data, RectF* dirty)
     if (parent == nullptr && !own)
         parent = FindTakingParent(*this, ITEM_LABEL, anchor, label->IsEditing() ? nullptr : &start, appData);
     if (parent != nullptr) {
+        // A holder draws its children, its lights' glow among them, within the box they all
+        // reach: a label reaching past the holder's outline widens that box (or, edited shorter,
+        // narrows it), and the holder shows more or less of its lights there. That box is drawn
+        // again with the label.
+        const RectF box = parent->GetBoundsWithDangle();
         CItem* result = parent->AddLabel(item, data, dirty);
         TouchChildBox(parent);
         PreRenderCombined(false, wxString(), kEmpty, false);
+        const RectF reached = parent->GetBoundsWithDangle();
+        if (dirty != nullptr && !reached.Equals(box))
+            *dirty = UniteDirty(UniteDirty(UniteDirty(*dirty, label->GetRotatedBounds()), box), reached);
         return result;
     }
     for (CItem* child : lists[ITEM_LABEL]) {
