@@ -461,7 +461,14 @@ void CMainFrameWx::OnDeselectAllItems(wxCommandEvent& event)
         return;
     if (m_appData.m_nToolSubType == TOOL_LABEL)
         ToolSelection(TOOL_TRANSFORM, TOOL_TYPE_EDIT, true, false);
-    view->DeselectAllItems(false, event.GetInt() != 0, nullptr);
+    const bool redraw = event.GetInt() != 0;
+    const bool selected = redraw && view->IsItemSelected();
+    view->DeselectAllItems(false, redraw, nullptr);
+    // The redraw covers what stays selected, none here: the boxes of what was let go (a click
+    // beside the layers window's rows) leave the screen as Deselect All takes them, the window
+    // painted again from the back buffer.
+    if (selected)
+        view->TriggerScreenUpdate(SCREEN_UPDATE_VIEW, nullptr, Gdiplus::PointF(-1, -1));
 }
 
 void CMainFrameWx::OnNotesEditOpen(wxCommandEvent& event)

@@ -854,8 +854,13 @@ protected:
             if (!other.IsOk())
                 return "";
             const std::string name = std::string(tree->GetItemText(row).utf8_str());
-            const wxPoint from = OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL);
+            // (each row is scrolled into sight as its point is taken: the first point is taken
+            // again once the second row is in sight, and a pair the window cannot show at once is
+            // not dragged)
             const wxPoint to = OnPartOfRow(other, wxTREE_HITTEST_ONITEMLABEL);
+            const wxPoint from = OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL);
+            if (OnPartOfRow(other, wxTREE_HITTEST_ONITEMLABEL) != to)
+                return Log("the two rows not in sight at once");
             PastTheDoubleClickTime();
             DragBetween(from, to);
             PastTheDoubleClickTime();
@@ -2344,4 +2349,40 @@ TEST_F(SampleEditing, AScaledFeatureNudgedKeepsItsCornerOnWholePixels)
             << wxString::Format("(%.6f, %.6f)", wanted.X, wanted.Y).utf8_str();
         Check(step);
     }
+}
+
+// A mountain picked on the map, then a click in the layers window beside the text of its row,
+// where no row is hit: the map lets the mountain go, and the window shows no box round it.
+TEST_F(MovedGroupBox, AClickBesideTheRowsLetsTheSelectionGoFromTheScreen)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    PumpFor(100);
+    Settle();
+    Tool(TOOL_SELECT);
+    Tap(PointF(380, 230));
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_FEATURE) << "the mountain picked";
+    CheckScreen("the mountain picked");
+    CCustomTreeCtrl* tree = Tree();
+    const wxTreeItemId row = SelectedRow();
+    ASSERT_TRUE(row.IsOk()) << "the mountain's row";
+    tree->EnsureVisible(row);
+    Settle();
+    wxRect text;
+    ASSERT_TRUE(tree->GetBoundingRect(row, text, true));
+    const wxPoint beside(text.GetRight() + 24, text.y + text.height / 2);
+    int flags = 0;
+    const wxTreeItemId hit = tree->HitTest(beside, flags);
+    ASSERT_TRUE(beside.x < tree->GetClientSize().x && (!hit.IsOk() || (flags & (wxTREE_HITTEST_ONITEMLABEL |
+        wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMSTATEICON)) == 0)) << "room beside the row's text";
+    PastTheDoubleClickTime();
+    ClickTreeAt(tree->ClientToScreen(beside), false);
+    PastTheDoubleClickTime();
+    window->SetFocus();
+    Settle(100);
+    EXPECT_FALSE(view->IsItemSelected()) << "the mountain let go";
+    CheckScreen("a click beside the rows");
 }
