@@ -2353,7 +2353,10 @@ TEST_F(SampleEditing, AScaledFeatureNudgedKeepsItsCornerOnWholePixels)
 
 // A mountain picked on the map, then a click in the layers window beside the text of its row,
 // where no row is hit: the map lets the mountain go, and the window shows no box round it.
-TEST_F(MovedGroupBox, AClickBesideTheRowsLetsTheSelectionGoFromTheScreen)
+class ClickBesideTheRows : public SampleEditChains
+{};
+
+TEST_F(ClickBesideTheRows, LetsTheSelectionGoFromTheScreen)
 {
     OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
