@@ -854,8 +854,13 @@ protected:
             if (!other.IsOk())
                 return "";
             const std::string name = std::string(tree->GetItemText(row).utf8_str());
-            const wxPoint from = OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL);
+            // (each row is scrolled into sight as its point is taken: the first point is taken
+            // again once the second row is in sight, and a pair the window cannot show at once is
+            // not dragged)
             const wxPoint to = OnPartOfRow(other, wxTREE_HITTEST_ONITEMLABEL);
+            const wxPoint from = OnPartOfRow(row, wxTREE_HITTEST_ONITEMLABEL);
+            if (OnPartOfRow(other, wxTREE_HITTEST_ONITEMLABEL) != to)
+                return Log("the two rows not in sight at once");
             PastTheDoubleClickTime();
             DragBetween(from, to);
             PastTheDoubleClickTime();
@@ -2328,4 +2333,99 @@ TEST_F(LakeDraggedAtFourHundred, ShowsItsPictureAfresh)
     DragThrough({at, PointF(at.X - 4.5f, at.Y), PointF(at.X - 9, at.Y)});
     ASSERT_EQ(doc->GetUndoString(), "Undo Move Water");
     CheckScreen("the lake dragged by (-9, 0)");
+}
+
+// A mountain of the island scaled by its corner handle at 83 % to a scale that is no short binary
+// fraction (its box's corner stays on whole pixels), then everything selected and nudged up by an
+// arrow key, and the mountain alone nudged left: its corner moves by the whole pixel, not a
+// rounding off it, and the map shows the mountain where a full re-render draws it.
+TEST_F(SampleEditing, AScaledFeatureNudgedKeepsItsCornerOnWholePixels)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    // (at the zoom Fit To Screen leaves, the handle's drag is no whole number of map pixels)
+    view->ZoomTo(PointF(0, 0), 0.829);
+    view->SetScrollPosition(wxPoint(0, 0));
+    PumpFor(100);
+    Settle();
+    Tool(TOOL_SELECT);
+    Tap(PointF(380, 230));
+    auto* mountain = dynamic_cast<CFeatureItem*>(view->GetFirstSelectedItem());
+    ASSERT_TRUE(mountain != nullptr && view->GetVectorSelectedIDs().size() == 1) << "the mountain picked";
+    Tool(TOOL_TRANSFORM);
+    const PointF corner = mountain->boundingBox.GetHandlePosition(CBoundingMagic::HANDLE_BOTTOM_RIGHT, 0.0);
+    DragThrough({corner, PointF(corner.X + 13, corner.Y + 26 / 3.0f), PointF(corner.X + 26, corner.Y + 13)});
+    ASSERT_EQ(doc->GetUndoString(), "Undo Scale Feature");
+    const PointF scaled = mountain->GetPosition();
+    ASSERT_NE(mountain->properties.m_scale * 64, std::round(mountain->properties.m_scale * 64)) << "a scale of no whole size";
+    Check("the mountain scaled");
+    const struct {
+        bool all;
+        int arrow;
+        PointF by;
+    } nudges[] = {{true, WXK_UP, PointF(0, -1)}, {false, WXK_LEFT, PointF(-1, 0)}};
+    PointF wanted = scaled;
+    for (const auto& nudge : nudges) {
+        const std::string step = std::string(nudge.all ? "everything" : "the mountain") + " nudged by key " +
+                                 std::to_string(nudge.arrow);
+        SCOPED_TRACE(step);
+        Tool(TOOL_SELECT);
+        if (nudge.all)
+            Step(wxID_SELECTALL);
+        else
+            Tap(On(mountain));
+        Tool(TOOL_TRANSFORM);
+        window->SetFocus();
+        Key(wxEVT_KEY_DOWN, nudge.arrow);
+        Key(wxEVT_KEY_UP, nudge.arrow);
+        Settle(300);
+        ASSERT_EQ(doc->GetUndoString(), nudge.all ? "Undo Move Selection" : "Undo Move Feature");
+        wanted = PointF(wanted.X + nudge.by.X, wanted.Y + nudge.by.Y);
+        const PointF now = mountain->GetPosition();
+        EXPECT_TRUE(now.X == wanted.X && now.Y == wanted.Y)
+            << "the corner at " << wxString::Format("(%.6f, %.6f)", now.X, now.Y).utf8_str() << ", wanted at "
+            << wxString::Format("(%.6f, %.6f)", wanted.X, wanted.Y).utf8_str();
+        Check(step);
+    }
+}
+
+// A mountain picked on the map, then a click in the layers window beside the text of its row,
+// where no row is hit: the map lets the mountain go, and the window shows no box round it.
+class ClickBesideTheRows : public SampleEditChains
+{};
+
+TEST_F(ClickBesideTheRows, LetsTheSelectionGoFromTheScreen)
+{
+    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    if (HasFatalFailure())
+        return;
+    viewtest::FocusTopLevel(frame);
+    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+    PumpFor(100);
+    Settle();
+    Tool(TOOL_SELECT);
+    Tap(PointF(380, 230));
+    ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_FEATURE) << "the mountain picked";
+    CheckScreen("the mountain picked");
+    CCustomTreeCtrl* tree = Tree();
+    const wxTreeItemId row = SelectedRow();
+    ASSERT_TRUE(row.IsOk()) << "the mountain's row";
+    tree->EnsureVisible(row);
+    Settle();
+    wxRect text;
+    ASSERT_TRUE(tree->GetBoundingRect(row, text, true));
+    const wxPoint beside(text.GetRight() + 24, text.y + text.height / 2);
+    int flags = 0;
+    const wxTreeItemId hit = tree->HitTest(beside, flags);
+    ASSERT_TRUE(beside.x < tree->GetClientSize().x && (!hit.IsOk() || (flags & (wxTREE_HITTEST_ONITEMLABEL |
+        wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMSTATEICON)) == 0)) << "room beside the row's text";
+    PastTheDoubleClickTime();
+    ClickTreeAt(tree->ClientToScreen(beside), false);
+    PastTheDoubleClickTime();
+    window->SetFocus();
+    Settle(100);
+    EXPECT_FALSE(view->IsItemSelected()) << "the mountain let go";
+    CheckScreen("a click beside the rows");
 }

@@ -99,7 +99,10 @@ RectF CFeatureItem::Transform(Matrix* matrix, bool render)
     AddAutoLabelRect(&dirty);
     const PointF c = FindCentroid(nullptr);
     const PointF moved = Apply(matrix, c);
-    position = PointF(position.X + moved.X - c.X, position.Y + moved.Y - c.Y);
+    // The corner moves by the centre's displacement, taken first: added to the corner before the
+    // centre is taken off, a corner at 348 moved by whole pixels would end at 347.99997 (the sum
+    // rounded at its larger size), a pixel off in its rounded box.
+    position = PointF(position.X + (moved.X - c.X), position.Y + (moved.Y - c.Y));
     if (featureType == FEATURE_TYPE_COMBINED) {
         for (size_t i = 0; i < placementPoints.size() && i < placementProperties.size(); ++i) {
             PointF size(0, 0);
@@ -107,7 +110,7 @@ RectF CFeatureItem::Transform(Matrix* matrix, bool render)
             const auto s = static_cast<REAL>(placementProperties[i].m_scale);
             const PointF centre(placementPoints[i].X + size.X * s / 2.0f, placementPoints[i].Y + size.Y * s / 2.0f);
             const PointF to = Apply(matrix, centre);
-            placementPoints[i] = PointF(placementPoints[i].X + to.X - centre.X, placementPoints[i].Y + to.Y - centre.Y);
+            placementPoints[i] = PointF(placementPoints[i].X + (to.X - centre.X), placementPoints[i].Y + (to.Y - centre.Y));
         }
     }
     Matrix shift;
@@ -140,14 +143,18 @@ RectF CFeatureItem::TransformWithScale(Matrix* matrix, bool render)
     AddAutoLabelRect(&dirty);
     if (featureType == FEATURE_TYPE_SINGLE) {
         const PointF c = FindCentroid(nullptr);
+        const auto olds = static_cast<REAL>(properties.m_scale);
         properties.m_scale *= f;
         const auto s = static_cast<REAL>(properties.m_scale);
         const PointF to = Apply(matrix, c);
-        position = PointF(to.X - dimensions.X * s / 2.0f, to.Y - dimensions.Y * s / 2.0f);
+        // (by the displacement and the change of the half size, as in Transform: not back from
+        // the moved centre, whose fraction the sum rounds off)
+        position = PointF(position.X + (to.X - c.X) + dimensions.X * (olds - s) / 2.0f,
+                          position.Y + (to.Y - c.Y) + dimensions.Y * (olds - s) / 2.0f);
     } else {
         const PointF c = FindCentroid(nullptr);
         const PointF to = Apply(matrix, c);
-        position = PointF(position.X + to.X - c.X, position.Y + to.Y - c.Y);
+        position = PointF(position.X + (to.X - c.X), position.Y + (to.Y - c.Y));
         dimensions = PointF(static_cast<REAL>(dimensions.X * f), static_cast<REAL>(dimensions.Y * f));
         for (size_t i = 0; i < placementPoints.size() && i < placementProperties.size(); ++i) {
             CFeatureProperties& member = placementProperties[i];
@@ -159,7 +166,9 @@ RectF CFeatureItem::TransformWithScale(Matrix* matrix, bool render)
             // The member's centre before, scaled by the matrix, is where its new centre goes.
             const PointF centre(placementPoints[i].X + size.X * olds / 2.0f, placementPoints[i].Y + size.Y * olds / 2.0f);
             const PointF moved = Apply(matrix, centre);
-            placementPoints[i] = PointF(moved.X - size.X * news / 2.0f, moved.Y - size.Y * news / 2.0f);
+            // (as the single image's corner: by the displacement, not back from the centre)
+            placementPoints[i] = PointF(placementPoints[i].X + (moved.X - centre.X) + size.X * (olds - news) / 2.0f,
+                                        placementPoints[i].Y + (moved.Y - centre.Y) + size.Y * (olds - news) / 2.0f);
         }
     }
     if (render) {
