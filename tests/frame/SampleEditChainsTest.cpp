@@ -2429,3 +2429,50 @@ TEST_F(ClickBesideTheRows, LetsTheSelectionGoFromTheScreen)
     EXPECT_FALSE(view->IsItemSelected()) << "the mountain let go";
     CheckScreen("a click beside the rows");
 }
+
+// The dungeon's Guard Hall and Ossuary grouped with the select tool, then a press of the points
+// tool that takes the group (on the hall's light, which picks the hall and so its group) or lets
+// it go (on another room, first with the group picked): every room of the group changes its
+// look, not only the first selected, and the window shows what a full re-render shows.
+struct GroupPressCase {
+    const char* name;
+    PointF picked;   // clicked with the select tool first (a negative x: nothing)
+    PointF pressed;   // pressed with the points tool
+    size_t selectedAfter;
+};
+void PrintTo(const GroupPressCase& c, std::ostream* out) { *out << c.name; }
+
+class PointsToolPressOnAGroup : public SampleEditing, public ::testing::WithParamInterface<GroupPressCase>
+{};
+
+TEST_P(PointsToolPressOnAGroup, ShowsEveryRoomOfTheGroupAsAFullReRender)
+{
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    Tool(TOOL_SELECT);
+    Tap(PointF(320, 330));
+    Tap(PointF(330, 740), true);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), 2u) << "the hall and the ossuary picked";
+    Step(kGroup);
+    ASSERT_EQ(doc->GetUndoString(), "Undo Group Selection");
+    view->ForcedDeselectAllItems(true);
+    const GroupPressCase& c = GetParam();
+    if (c.picked.X >= 0) {
+        Tap(c.picked);
+        ASSERT_TRUE(view->IsItemSelected()) << "the first click";
+    }
+    Check("before the press");
+    Tool(TOOL_POINTS_EDIT);
+    view->GetAppData()->m_pointEditSettings.NodeAction = POINT_ACTION_SEL_NODE;
+    Tap(c.pressed);
+    ASSERT_EQ(view->GetVectorSelectedIDs().size(), c.selectedAfter) << "selected after the press";
+    Check("the points tool pressed");
+}
+
+const GroupPressCase kGroupPresses[] = {
+    {"OnTheHallsLight", PointF(270.5f, 260.5f), PointF(270.5f, 260.5f), 2},
+    {"OnAnotherRoom", PointF(320, 330), PointF(900, 330), 1},
+};
+INSTANTIATE_TEST_SUITE_P(Dungeon, PointsToolPressOnAGroup, ::testing::ValuesIn(kGroupPresses),
+                         [](const ::testing::TestParamInfo<GroupPressCase>& info) { return std::string(info.param.name); });

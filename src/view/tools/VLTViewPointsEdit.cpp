@@ -61,6 +61,9 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
         for (CLandmassItem* landmass : *Landmasses())
             landmass->SetAppData(*data);
     CItem* first = GetFirstSelectedItem();
+    // (a press that takes or lets go a group changes the look of every item of it, not only the first)
+    const std::vector<int> selectedBefore = GetVectorSelectedIDs();
+    const RectF selectionBefore = GetSelectionRect(false);
     bool handled = false;
     if (first != nullptr && IsItemSelected() && (first->ContainsPoint(p, *data) || action != 0)) {
         first->SetSelected(true, p, *data);
@@ -86,6 +89,10 @@ void CVLTView::ProcessWireframeEditLDown(PointF p)
     }
     PostSelectionChangeEvent(false);
     CItem* now = GetFirstSelectedItem();
+    if (GetVectorSelectedIDs() != selectedBefore)
+        for (const RectF& selection : {selectionBefore, GetSelectionRect(false)})
+            if (selection.Width > 0 && selection.Height > 0)
+                AddToDirtyRegion(GrowByUpdateMargin(selection));
     // (the nodes' marks keep their size in window pixels: zoomed out they reach past the item's
     // bounds by many map pixels, so the window is painted again round the item)
     if (now == first) {

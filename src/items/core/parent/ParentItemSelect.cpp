@@ -118,6 +118,18 @@ void RedrawCombinedUp(CItem* parent, const RectF& area, bool flag)
     }
 }
 
+// The bounds of the parent's children (at any depth) in the group, empty when none is.
+RectF GroupArea(CItem* parent, int group)
+{
+    std::vector<CItem*> children;
+    parent->GetAllChildrenVector(&children);
+    RectF area = kEmptyRect;
+    for (CItem* child : children)
+        if (child != nullptr && child->GetGroupNumber() == group)
+            AddDirtyRect(area, child->GetBounds(false));
+    return area;
+}
+
 } // namespace
 
 void CParentItem::ResetPreviousSelection()
@@ -483,8 +495,13 @@ void CParentItem::SetSelected(bool select, PointF point, CAppData data)
         }
     }
 
-    if (child->groupNumber != -1 && !child->IsChildSelected())
+    if (child->groupNumber != -1 && !child->IsChildSelected()) {
         SelectGroupedChildren(child->groupNumber);
+        // (the points tool draws every selected child as its outline: the group's other members
+        // change their look too)
+        if (tool == TOOL_POINTS_EDIT && !hit.toggledOff)
+            RedrawCombinedUp(this, GroupArea(this, child->groupNumber), false);
+    }
 }
 
 void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
@@ -560,8 +577,11 @@ void CParentItem::SetSelectedOpenPath(bool select, PointF point, CAppData data)
             RedrawCombinedUp(this, PointsEditArea(this, child, first, deselectedHere), false);
     }
 
-    if (child->groupNumber != -1)
+    if (child->groupNumber != -1) {
         SelectGroupedChildren(child->groupNumber);
+        if (tool == TOOL_POINTS_EDIT && !hit.toggledOff)
+            RedrawCombinedUp(this, GroupArea(this, child->groupNumber), false);
+    }
 }
 
 namespace {
