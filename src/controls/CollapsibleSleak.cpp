@@ -144,8 +144,9 @@ wxSize wxCollapsibleSleak::DoGetBestSize() const
     const wxSize header = m_headerSizer->GetMinSize();
     if (IsCollapsed())
         return header;
+    // the pane sits 1 pixel in from either side (Layout): the section is 2 wider than the pane
     const wxSize pane = m_pane->GetBestSize();
-    return wxSize(std::max(header.x, pane.x), header.y + pane.y + 2);
+    return wxSize(std::max(header.x, pane.x + 2), header.y + pane.y + 2);
 }
 
 void wxCollapsibleSleak::Collapse(bool collapse)

@@ -149,13 +149,30 @@ wxPoint wxComboSlider::PopupPosition(const wxPoint& origin, const wxSize& client
     return wxPoint(origin.x + client.x - popupClientWidth - 2, origin.y + client.y - 1);
 }
 
+int wxComboSlider::DropButtonWidth()
+{
+    // The toolkit sizes the button from the field's height, square when the field is low: a field
+    // not laid out yet (in a collapsed section it is laid out 0 high) would answer 0. On screen
+    // the field has its best height, so the button is asked at that height.
+    const int best = GetBestSize().y;
+    const wxSize size = GetSize();
+    if (size.y >= best)
+        return GetButtonSize().x;
+    SetSize(wxSize(size.x, best));
+    RecalcAndRefresh();
+    const int width = GetButtonSize().x;
+    SetSize(size);
+    RecalcAndRefresh();
+    return width;
+}
+
 int wxComboSlider::WidthForText(const wxString& text)
 {
     const wxTextCtrl* entry = GetTextCtrl();
     if (entry == nullptr)
-        return GetTextExtent(text).x + GetButtonSize().x + 12;
+        return GetTextExtent(text).x + DropButtonWidth() + 12;
     // the entry's size for the text, beside the drop button
-    return entry->GetSizeFromTextSize(entry->GetTextExtent(text).x).x + GetButtonSize().x;
+    return entry->GetSizeFromTextSize(entry->GetTextExtent(text).x).x + DropButtonWidth();
 }
 
 void wxComboSlider::FitToText(const wxString& longest)

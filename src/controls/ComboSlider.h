@@ -81,6 +81,8 @@ private:
     void OnSliderScroll(wxScrollEvent& event);
     void OnHideSlider(wxCommandEvent& event);
     void FitRange();
+    // The drop button's width as the field shows it at its best height.
+    int DropButtonWidth();
     // While the slider is open, a move of the field's top-level window closes it: left where the
     // field was, it would hang apart from it.
     void WatchTopLevel(bool watch);

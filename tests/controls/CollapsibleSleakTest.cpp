@@ -222,3 +222,22 @@ TEST_F(CollapsibleSleakTest, PaneCheckboxesReachTheOwner)
     box->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(1, seen);
 }
+
+// A section laid out at its best size, opened with a click on its header, gives its pane the
+// whole of the pane's best size: the pane's widest row is not cut.
+TEST_F(CollapsibleSleakTest, OpenedAtItsBestSizeThePaneGetsItsBestSize)
+{
+    auto* section = new wxCollapsibleSleak();
+    ASSERT_TRUE(section->Create(m_panel, 611, "Wide", wxDefaultPosition, wxDefaultSize, 0x280000));
+    section->ShowCheckbox(false);   // the narrow header is all arrow, for the click
+    section->GetPane()->SetMinSize(wxSize(400, 30));
+    m_panel->GetSizer()->Add(section, 0, wxALL, 10);   // at its best width, not stretched
+    m_panel->Layout();
+    PumpEvents();
+    ASSERT_TRUE(section->IsCollapsed());
+    ASSERT_TRUE(ClickAndWait(section, section->ClientToScreen(wxPoint(4, section->GetHeaderHeight() / 2))));
+    PumpEvents();
+    ASSERT_FALSE(section->IsCollapsed());
+    EXPECT_GE(section->GetPane()->GetSize().x, 400);
+    EXPECT_GE(section->GetPane()->GetSize().y, 30);
+}

@@ -546,3 +546,23 @@ TEST_F(ComboSliderTest, AFieldFittedToATextShowsItWhole)
     for (int width : {30, 50, 70})
         EXPECT_EQ(drawnSpan(width, true), whole) << "made " << width << " wide";
 }
+
+// A field fitted before its first layout, laid out 0 high as in a collapsed section, is fitted as
+// wide as one just made at its own height: its drop button counts at the width it is drawn at.
+// (Both are fitted just made: a field once drawn answers its entry's room with more.)
+TEST_F(ComboSliderTest, AFieldFittedWhileLaidOutZeroHighIsAsWideAsOneAtItsHeight)
+{
+    for (const char* text : {"300.00 px", "5000.00 px"}) {
+        auto* high = new wxComboSlider(m_frame, 600, "", wxPoint(20, 120), wxSize(40, -1));
+        auto* low = new wxComboSlider(m_frame, 601, "", wxPoint(20, 180), wxSize(40, -1));
+        low->SetSize(wxSize(40, 0));
+        high->FitToText(text);
+        low->FitToText(text);
+        EXPECT_GT(high->GetMinSize().x, high->GetTextExtent(text).x + high->GetButtonSize().x) << text;
+        EXPECT_EQ(low->GetMinSize().x, high->GetMinSize().x) << text;
+        EXPECT_EQ(low->GetSize().y, 0) << "the fit leaves the field's height to its layout";
+        high->Destroy();
+        low->Destroy();
+        PumpEvents();
+    }
+}

@@ -387,6 +387,7 @@ TEST_F(MapFrameFixture, ScrollingThePropertiesPaneRaisesNoToolkitCriticals)
 #include <wx/listctrl.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include "controls/CollapsibleSleak.h"
 #include "controls/ComboSlider.h"
 #include "windows/PropertiesWndWx.h"
 
@@ -562,6 +563,71 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
         Settle();
     }
     EXPECT_GE(script.seen.size(), std::size(dialogs));
+    std::string all;
+    for (const std::string& line : clipped)
+        all += line + "\n";
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " clipped:\n" << all;
+}
+
+// Each creation tool's panel as a user opens it: every collapsed section opened with a click on
+// its header (the panel scrolled to it first). Each number field then shows its longest value
+// whole on screen: a field in a section that was collapsed when its panel was built is as wide
+// as one that was open.
+TEST_F(MapFrameFixture, EveryNumberFieldInAnOpenedSectionShowsItsLongestValueWhole)
+{
+    CMainFrameWx* frame = MakeMapFrame();
+    ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
+    Settle();
+    Insets insets;
+    auto* probe = new wxComboSlider(frame, wxID_ANY, "");
+    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    CPropertiesWndWx* properties = frame->m_propertiesWnd;
+    // the first collapsed section whose header shows
+    const std::function<wxCollapsibleSleak*(wxWindow*)> collapsed = [&](wxWindow* window) -> wxCollapsibleSleak* {
+        for (wxWindow* child : window->GetChildren()) {
+            if (!child->IsShown())
+                continue;
+            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(child); section != nullptr && section->IsCollapsed())
+                return section;
+            if (wxCollapsibleSleak* inner = collapsed(child))
+                return inner;
+        }
+        return nullptr;
+    };
+    std::vector<std::string> clipped;
+    int opened = 0;
+    for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool) {
+        frame->ToolSelection(ToolSubType(tool), TOOL_TYPE_CREATE, false, false);
+        Settle();
+        wxWindow* panel = properties->GetShownPanel();
+        if (panel == nullptr)
+            continue;
+        for (int clicks = 0; clicks < 40; ++clicks) {
+            wxCollapsibleSleak* section = collapsed(panel);
+            if (section == nullptr)
+                break;
+            // the header scrolled into the pane's view
+            const wxPoint at = properties->ScreenToClient(section->GetScreenPosition());
+            int unitX = 1, unitY = 1, startX = 0, startY = 0;
+            properties->GetScrollPixelsPerUnit(&unitX, &unitY);
+            properties->GetViewStart(&startX, &startY);
+            if (unitY > 0 && (at.y < 0 || at.y + section->GetHeaderHeight() > properties->GetClientSize().y)) {
+                properties->Scroll(-1, std::max(0, startY + (at.y - 40) / unitY));
+                PumpFor(50);
+                Settle();
+            }
+            const wxPoint header = section->GetScreenPosition() + wxPoint(20, section->GetHeaderHeight() / 2);
+            ASSERT_TRUE(properties->GetScreenRect().Contains(header)) << "tool " << tool;
+            MovePointerAndSettle(header);
+            LeftClickAndSettle();
+            ASSERT_FALSE(section->IsCollapsed()) << "tool " << tool << ": the click opened section #"
+                                                 << section->GetId();
+            ++opened;
+        }
+        CollectClippedFields(panel, wxString::Format("tool %d", tool), insets, clipped);
+    }
+    EXPECT_GT(opened, 0) << "some panel had a collapsed section";
     std::string all;
     for (const std::string& line : clipped)
         all += line + "\n";
