@@ -16,6 +16,7 @@
 #include <vector>
 #include <wx/choice.h>
 #include <wx/checkbox.h>
+#include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/filepicker.h>
 #include <wx/listctrl.h>
@@ -1482,6 +1483,18 @@ const ChainCase kZoomedChains[] = {
 INSTANTIATE_TEST_SUITE_P(Zoomed, SampleEditChains, ::testing::ValuesIn(kZoomedChains),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
+// Widened, zoomed chains of 300 steps whose Undo still gives back another map: the Undo of a
+// preset applied to a label, after a toggle pressed in a label's panel, gives a label its old
+// alignment (7840); the Undo of a scale typed and a pattern picked for two features together
+// gives a feature the place the scale left it (7841). Run by hand (about 8 minutes each) until
+// mended.
+const ChainCase kOpenChains[] = {
+    {"LabelPresetAfterAToggle", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7840, 300, true, true},
+    {"TwoFeaturesScaledAndPatterned", "Dungeon - The Drowned Crypt.vltx", TOOL_WALL, 7841, 300, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(DISABLED_Open, SampleEditChains, ::testing::ValuesIn(kOpenChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
 // The same chains, the map saved in both forms, closed and opened again after every tenth step
 // and the last: it shows and holds what it did before.
 class SampleReopenChains : public SampleEditChains
@@ -2476,3 +2489,158 @@ const GroupPressCase kGroupPresses[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Dungeon, PointsToolPressOnAGroup, ::testing::ValuesIn(kGroupPresses),
                          [](const ::testing::TestParamInfo<GroupPressCase>& info) { return std::string(info.param.name); });
+
+// Panel edits taken back by Undo: a toggle of a label's panel pressed, then another label picked
+// on the map and a preset of the presets palette applied to it (its Undo gives back the map as
+// the toggle left it); two features' scale and pattern changed in one run (one Undo takes both).
+class PanelEditsUndone : public SampleEditChains
+{
+protected:
+    // The palette's preset of that name clicked with Apply ticked, as a user applies it.
+    void ApplyPreset(const wxString& name)
+    {
+        CPresetPaletteWnd* palette = frame->m_presetPaletteWnd;
+        auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(CPresetPaletteWnd::kPresetListId, palette));
+        auto* apply = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CPresetPaletteWnd::kApplyCheckId, palette));
+        ASSERT_TRUE(list != nullptr && apply != nullptr && list->IsShownOnScreen());
+        if (!apply->GetValue())
+            ClickTreeAt(apply->ClientToScreen(wxPoint(8, apply->GetClientSize().y / 2)), false);
+        const long row = list->FindItem(-1, name);
+        ASSERT_NE(row, -1) << "no preset " << name;
+        list->EnsureVisible(row);
+        Settle(100);
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(row, rect, wxLIST_RECT_ICON));
+        PastTheDoubleClickTime();
+        ClickTreeAt(list->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)), false);
+        PastTheDoubleClickTime();
+        window->SetFocus();
+        Settle(300);
+    }
+    // The shown panel's toggle of that id pressed.
+    void PressToggle(int id)
+    {
+        const Pane pane = ShownPane();
+        ASSERT_NE(pane.core, nullptr);
+        auto* toggle = dynamic_cast<wxBitmapToggleButton*>(pane.window->FindWindow(id));
+        ASSERT_TRUE(toggle != nullptr && toggle->IsShown() && toggle->IsEnabled()) << "no toggle " << id;
+        toggle->SetValue(!toggle->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, id);
+        event.SetEventObject(toggle);
+        event.SetInt(toggle->GetValue() ? 1 : 0);
+        toggle->GetEventHandler()->ProcessEvent(event);
+        pane.core->SendWaiting();
+        Settle(300);
+    }
+};
+
+TEST_F(PanelEditsUndone, APresetAfterALabelToggleUndoesToTheToggle)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    const PointF target(819, 620);
+    // a label typed with the label tool
+    view->ForcedDeselectAllItems(true);
+    frame->ToolSelection(TOOL_LABEL, TOOL_TYPE_CREATE, true, false);
+    Settle(200);
+    window->SetFocus();
+    Tap(PointF(600.4f, 387.4f));
+    Type("Old Ford");
+    Tool(TOOL_SELECT);
+    std::vector<CItem*> labels;
+    for (CItem* item : AllItems())
+        if (item->GetItemType() == ITEM_LABEL && item->GetVisibility() && Shown().Contains(On(item)) &&
+            std::hypot(On(item).X - target.X, On(item).Y - target.Y) > 20)
+            labels.push_back(item);
+    ASSERT_FALSE(labels.empty());
+    for (size_t i = 0; i < std::min<size_t>(labels.size(), 4); ++i) {
+        SCOPED_TRACE("label " + std::to_string(i));
+        Tool(TOOL_SELECT);
+        Tap(On(labels[i]));
+        ASSERT_TRUE(OneSelected() == labels[i]);
+        const Files before = Now();
+        PressToggle(10808);
+        const Files toggled = Now();
+        ASSERT_FALSE(toggled == before) << "the toggle changed nothing";
+        Tap(target);
+        ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_LABEL);
+        ApplyPreset("Timber");
+        ASSERT_FALSE(Now() == toggled) << "the preset changed nothing";
+        Step(kUndo);
+        const Files undone = Now();
+        EXPECT_TRUE(undone == toggled) << "Undo of the preset" << Differs(undone, toggled);
+        Step(kUndo);
+        const Files first = Now();
+        EXPECT_TRUE(first == before) << "Undo of the toggle" << Differs(first, before);
+    }
+}
+
+// Two features picked together, a scale typed into their panel and then another pattern picked
+// there: one run of panel edits on one selection, taken back whole by one Undo.
+TEST_F(PanelEditsUndone, TwoFeaturesScaledThenPatternedUndoAsOneStep)
+{
+    ASSERT_GT(InstallShippedData(VLT_RESOURCES_DIR, GetDataPath()), 0);
+    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    if (HasFatalFailure())
+        return;
+    // two features placed with the feature tool
+    for (const PointF at : {PointF(300, 300), PointF(381.4f, 505.4f)}) {
+        view->ForcedDeselectAllItems(true);
+        Use(TOOL_FEATURE, kDefaults);
+        window->SetFocus();
+        Mouse(wxEVT_MOTION, PointF(at.X - 5, at.Y - 5), false);
+        PastTheDoubleClickTime();
+        Tap(at);
+        Tool(TOOL_SELECT);
+    }
+    std::vector<CItem*> all = AllItems();
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->GetAllChildrenVector(&all);
+    std::vector<CItem*> features;
+    for (CItem* item : all)
+        if (item->GetItemType() == ITEM_FEATURE && item->GetVisibility() && Shown().Contains(On(item)))
+            features.push_back(item);
+    ASSERT_GE(features.size(), 2u);
+    int pairs = 0;
+    for (size_t i = 0; i + 1 < features.size() && pairs < 3; ++i) {
+        SCOPED_TRACE("features " + std::to_string(i) + " and " + std::to_string(i + 1));
+        Tool(TOOL_SELECT);
+        view->ForcedDeselectAllItems(true);
+        PastTheDoubleClickTime();
+        Tap(On(features[i]));
+        PastTheDoubleClickTime();
+        Tap(On(features[i + 1]), true);
+        // (features of different rooms are not picked together)
+        if (view->GetVectorSelectedIDs().size() != 2u)
+            continue;
+        ++pairs;
+        const Files before = Now();
+        const Pane pane = ShownPane();
+        ASSERT_NE(pane.core, nullptr);
+        auto* scale = dynamic_cast<wxComboCtrl*>(pane.window->FindWindow(10626));
+        auto* pattern = dynamic_cast<wxChoice*>(pane.window->FindWindow(10644));
+        ASSERT_TRUE(scale != nullptr && pattern != nullptr);
+        scale->SetFocus();
+        scale->SetValue("60.00");
+        pane.core->SendWaiting();
+        Settle(300);
+        window->SetFocus();
+        Settle(100);
+        const int entry = pattern->GetSelection() == 2 ? 1 : 2;
+        pattern->SetSelection(entry);
+        wxCommandEvent event(wxEVT_CHOICE, 10644);
+        event.SetEventObject(pattern);
+        event.SetInt(entry);
+        pattern->GetEventHandler()->ProcessEvent(event);
+        pane.core->SendWaiting();
+        Settle(300);
+        ASSERT_FALSE(Now() == before) << "the edits changed nothing";
+        Step(kUndo);
+        const Files undone = Now();
+        EXPECT_TRUE(undone == before) << "one Undo after " << std::string(doc->GetRedoString().utf8_str())
+                                      << Differs(undone, before);
+    }
+    EXPECT_GT(pairs, 0) << "no two features picked together";
+}
