@@ -404,6 +404,28 @@ struct Insets
     int text = 0;
 };
 
+// The insets as boxes just made under the window answer them.
+Insets MeasuredInsets(wxWindow* parent)
+{
+    Insets insets;
+    auto* probe = new wxComboSlider(parent, wxID_ANY, "");
+    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
+    probe->Destroy();
+    auto* listProbe = new wxComboBox(parent, wxID_ANY, "");
+    insets.list = listProbe->GetSizeFromTextSize(100).x - 100;
+    listProbe->Destroy();
+    auto* choiceProbe = new wxChoice(parent, wxID_ANY);
+    insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
+    choiceProbe->Destroy();
+    auto* spinProbe = new wxSpinCtrl(parent, wxID_ANY);
+    insets.spin = spinProbe->GetSizeFromTextSize(100).x - 100;
+    spinProbe->Destroy();
+    auto* textProbe = new wxTextCtrl(parent, wxID_ANY);
+    insets.text = textProbe->GetSizeFromTextSize(100).x - 100;
+    textProbe->Destroy();
+    return insets;
+}
+
 // The number written as the value is ("220.00%" and 800: "800.00%"): with its decimals and what
 // follows its number; empty for a value that does not begin with a number.
 wxString WrittenAs(const wxString& value, int number)
@@ -503,22 +525,7 @@ TEST_F(MapFrameFixture, EveryFieldAndChoiceBoxShowsItsLongestEntryWhole)
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
     Settle();
-    Insets insets;
-    auto* probe = new wxComboSlider(frame, wxID_ANY, "");
-    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
-    probe->Destroy();
-    auto* listProbe = new wxComboBox(frame, wxID_ANY, "");
-    insets.list = listProbe->GetSizeFromTextSize(100).x - 100;
-    listProbe->Destroy();
-    auto* choiceProbe = new wxChoice(frame, wxID_ANY);
-    insets.choice = choiceProbe->GetSizeFromTextSize(100).x - 100;
-    choiceProbe->Destroy();
-    auto* spinProbe = new wxSpinCtrl(frame, wxID_ANY);
-    insets.spin = spinProbe->GetSizeFromTextSize(100).x - 100;
-    spinProbe->Destroy();
-    auto* textProbe = new wxTextCtrl(frame, wxID_ANY);
-    insets.text = textProbe->GetSizeFromTextSize(100).x - 100;
-    textProbe->Destroy();
+    const Insets insets = MeasuredInsets(frame);
     std::vector<std::string> clipped;
     CToolOptionsWndWx* bars = frame->m_toolOptionsWnd;
     for (int tool = TOOL_LANDMASS; tool <= TOOL_LEGEND; ++tool)
@@ -578,10 +585,7 @@ TEST_F(MapFrameFixture, EveryNumberFieldInAnOpenedSectionShowsItsLongestValueWho
     CMainFrameWx* frame = MakeMapFrame();
     ASSERT_NE(NewBlankMap(frame, 800, 600), nullptr);
     Settle();
-    Insets insets;
-    auto* probe = new wxComboSlider(frame, wxID_ANY, "");
-    insets.field = probe->GetTextCtrl()->GetSizeFromTextSize(100).x - 100;
-    probe->Destroy();
+    const Insets insets = MeasuredInsets(frame);
     CPropertiesWndWx* properties = frame->m_propertiesWnd;
     // the first collapsed section whose header shows
     const std::function<wxCollapsibleSleak*(wxWindow*)> collapsed = [&](wxWindow* window) -> wxCollapsibleSleak* {

@@ -339,6 +339,23 @@ protected:
         }
     }
 
+    // A shipped sample opened as the main map, the frame in front, the map window with scroll bars
+    // of their own, zoomed and scrolled when a zoom is given.
+    void OpenSampleOnScreen(const char* file, double zoom = 0, wxPoint scroll = wxPoint(0, 0))
+    {
+        OpenSampleAsMain(file);
+        if (HasFatalFailure())
+            return;
+        viewtest::FocusTopLevel(frame);
+        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+        if (zoom > 0) {
+            view->ZoomTo(PointF(0, 0), zoom);
+            view->SetScrollPosition(scroll);
+        }
+        PumpFor(100);
+        Settle();
+    }
+
     // The map window as the screen shows it against the screen once the whole map was drawn
     // again and the whole window painted from it: a band the window left unpainted after a
     // scroll, or a changed part painted at the wrong place for the zoom, differs.
@@ -2236,15 +2253,9 @@ class PointsToolPressAtAFarZoom : public SampleEditChains
 
 TEST_F(PointsToolPressAtAFarZoom, ShowsTheNodeMarksOfTheItemItPicksWhole)
 {
-    OpenSampleAsMain("Dungeon - The Drowned Crypt.vltx");
+    OpenSampleOnScreen("Dungeon - The Drowned Crypt.vltx", 0.25, wxPoint(0, 0));
     if (HasFatalFailure())
         return;
-    viewtest::FocusTopLevel(frame);
-    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
-    view->ZoomTo(PointF(0, 0), 0.25);
-    view->SetScrollPosition(wxPoint(0, 0));
-    PumpFor(100);
-    Settle();
     CheckScreen("zoomed to 25 %");
     Tool(TOOL_SELECT);
     Tap(PointF(810, 620));
@@ -2315,15 +2326,9 @@ class LakeDraggedAtFourHundred : public SampleEditChains
 
 TEST_F(LakeDraggedAtFourHundred, ShowsItsPictureAfresh)
 {
-    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    OpenSampleOnScreen("Overland - The Saltmere Isle.vltx", 4.0, wxPoint(4453, 2914));
     if (HasFatalFailure())
         return;
-    viewtest::FocusTopLevel(frame);
-    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
-    view->ZoomTo(PointF(0, 0), 4.0);
-    view->SetScrollPosition(wxPoint(4453, 2914));
-    PumpFor(100);
-    Settle();
     CheckScreen("zoomed to 400 %");
     view->ForcedDeselectAllItems(true);
     Use(TOOL_LAKE, PEN_LINE);
@@ -2411,13 +2416,9 @@ class ClickBesideTheRows : public SampleEditChains
 
 TEST_F(ClickBesideTheRows, LetsTheSelectionGoFromTheScreen)
 {
-    OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+    OpenSampleOnScreen("Overland - The Saltmere Isle.vltx");
     if (HasFatalFailure())
         return;
-    viewtest::FocusTopLevel(frame);
-    ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
-    PumpFor(100);
-    Settle();
     Tool(TOOL_SELECT);
     Tap(PointF(380, 230));
     ASSERT_TRUE(OneSelected() != nullptr && OneSelected()->GetItemType() == ITEM_FEATURE) << "the mountain picked";
