@@ -78,13 +78,7 @@ protected:
     {
         auto* field = Control<wxComboCtrl>(id);
         ASSERT_NE(field, nullptr) << "no number field " << id << " in the shown panel";
-        // its section opened, as a user opens it to reach the field
-        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
-                section->Collapse(false);
-                PumpFor(100);
-                Settle();
-            }
+        OpenSectionsHolding(field);
         ASSERT_TRUE(field->IsShownOnScreen());
         // and the panel scrolled to it
         for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
@@ -586,11 +580,7 @@ TEST_F(AnnotationWalk, OneFieldEditedForTwoLegendsKeepsEachLegendsOtherValues)
         } else {
             wxWindow* toggle = Control<wxWindow>(edit.id);
             ASSERT_NE(toggle, nullptr);
-            for (wxWindow* up = toggle->GetParent(); up != nullptr; up = up->GetParent())
-                if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
-                    section->Collapse(false);
-            PumpFor(100);
-            Settle();
+            OpenSectionsHolding(toggle);
             user::ClickAt(toggle, wxPoint(toggle->GetClientSize().x / 2, toggle->GetClientSize().y / 2));
             PumpFor(700);
             Settle();
@@ -637,11 +627,7 @@ TEST_F(AnnotationWalk, ALegendsToggleThenColourAreOneStepUnlessAClickComesBetwee
     const auto press = [&](int id) {
         wxWindow* toggle = Control<wxWindow>(id);
         ASSERT_NE(toggle, nullptr);
-        for (wxWindow* up = toggle->GetParent(); up != nullptr; up = up->GetParent())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed())
-                section->Collapse(false);
-        PumpFor(100);
-        Settle();
+        OpenSectionsHolding(toggle);
         user::ClickAt(toggle, wxPoint(toggle->GetClientSize().x / 2, toggle->GetClientSize().y / 2));
         PumpFor(700);
         Settle();

@@ -474,13 +474,7 @@ TEST_F(DungeonWalk, ARoomWithTheThinnestWallStillShowsWhatIsInIt)
         ASSERT_EQ(view->GetVectorSelectedIDs().size(), 1u);
         auto* field = dynamic_cast<wxComboSlider*>(frame->m_propertiesWnd->GetShownPanel()->FindWindow(kWallSize));
         ASSERT_NE(field, nullptr);
-        // the "Wall" section opened, as a user opens it to reach the field
-        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
-                section->Collapse(false);
-                PumpFor(100);
-                Settle();
-            }
+        OpenSectionsHolding(field);
         ASSERT_TRUE(field->IsShownOnScreen());
         user::TypeInto(field, size);
         user::Tab();

@@ -173,13 +173,7 @@ TEST_F(FixturesInRoomAsExported, APoolsRimTypedInItsPanelShowsAsTheExportDrawsIt
         ASSERT_NE(panel, nullptr);
         auto* field = dynamic_cast<wxComboSlider*>(panel->FindWindow(kEdgeSize));
         ASSERT_NE(field, nullptr) << "the rim's width field";
-        // the "Edge" section opened, as a user opens it to reach the field
-        for (wxWindow* up = field->GetParent(); up != nullptr; up = up->GetParent())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
-                section->Collapse(false);
-                PumpFor(100);
-                Settle();
-            }
+        OpenSectionsHolding(field);
         ASSERT_TRUE(field->IsShownOnScreen());
         user::TypeInto(field, w.typed);
         user::Tab();

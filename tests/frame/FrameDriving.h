@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 #include "FrameTestSupport.h"
+#include "controls/CollapsibleSleak.h"
 #include "app/VizOdirazaDoc.h"
 #include "app/WxMyApp.h"
 #include "dialogs/newmap/NewMapDlg.h"
@@ -92,6 +93,17 @@ inline void Settle(int milliseconds = 2000)
     } while ((wxTheApp->HasPendingEvents() || wxTheApp->Pending() || wxTheApp->ProcessIdle() ||
               wxTheApp->HasPendingEvents() || wxTheApp->Pending()) &&
              wxGetLocalTimeMillis() < end);
+}
+
+// Every collapsed section holding the control opened, as a user opens it to reach the control.
+inline void OpenSectionsHolding(wxWindow* control)
+{
+    for (wxWindow* up = control->GetParent(); up != nullptr; up = up->GetParent())
+        if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
+            section->Collapse(false);
+            PumpFor(100);
+            Settle();
+        }
 }
 
 // Counts the events of one type (mouse, tree notices, ...) that reach the program's windows while

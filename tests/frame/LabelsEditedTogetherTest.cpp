@@ -132,12 +132,7 @@ protected:
     // The control's section opened and the panel scrolled to it, as a user reaches it.
     void Reach(wxWindow* control)
     {
-        for (wxWindow* up = control->GetParent(); up != nullptr; up = up->GetParent())
-            if (auto* section = dynamic_cast<wxCollapsibleSleak*>(up); section != nullptr && section->IsCollapsed()) {
-                section->Collapse(false);
-                PumpFor(100);
-                Settle();
-            }
+        OpenSectionsHolding(control);
         for (wxWindow* up = control->GetParent(); up != nullptr; up = up->GetParent())
             if (auto* pane = dynamic_cast<wxScrolledWindow*>(up)) {
                 const wxPoint at = pane->ScreenToClient(control->GetScreenPosition());
