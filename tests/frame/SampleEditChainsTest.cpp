@@ -37,6 +37,7 @@
 #include "geometry/BoundingMagic.h"
 #include "geometry/Utilities.h"
 #include "items/annotation/FeatureItem.h"
+#include "items/core/DirtyRect.h"
 #include "items/art/TileImageList.h"
 #include "items/overland/RiverItem.h"
 #include "panels/AllPropPanels.h"
@@ -2644,4 +2645,81 @@ TEST_F(PanelEditsUndone, TwoFeaturesScaledThenPatternedUndoAsOneStep)
                                       << Differs(undone, before);
     }
     EXPECT_GT(pairs, 0) << "no two features picked together";
+}
+
+// The overland sample's lake with a second river drawn into it, then the sample's own river that
+// runs into the lake picked and dragged off it with the transform tool at 90 %: the drag's first
+// step draws the lake with its shore closed across every mouth, and the release must draw it open
+// again at the drawn river's mouth though the dragged river no longer reaches it, in the back
+// buffer as on the screen.
+class RiverDraggedOffItsLake : public SampleEditChains
+{
+protected:
+    // The steps up to the release; a test then checks one picture (a check draws the whole map
+    // again, so the other would show nothing stale).
+    void DragTheRiverOff()
+    {
+        OpenSampleAsMain("Overland - The Saltmere Isle.vltx");
+        if (HasFatalFailure())
+            return;
+        viewtest::FocusTopLevel(frame);
+        ASSERT_TRUE(viewtest::UseSolidScrollBars(window));
+        view->ZoomTo(PointF(0, 0), 0.9);
+        view->SetScrollPosition(wxPoint(59, 0));
+        PumpFor(100);
+        Settle();
+        CItem* lake = nullptr;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_WATER)
+                lake = lake == nullptr ? item : lake;
+        ASSERT_NE(lake, nullptr) << "the sample's lake";
+        const RectF shore = lake->GetBounds(false);
+        CItem* river = nullptr;
+        for (CItem* item : AllItems())
+            if (item->GetItemType() == ITEM_RIVER && RectsIntersect(item->GetBounds(false), shore))
+                river = item;
+        ASSERT_NE(river, nullptr) << "a river of the sample runs into the lake";
+        view->ForcedDeselectAllItems(true);
+        frame->ToolSelection(TOOL_RIVER, TOOL_TYPE_CREATE, true, false);
+        Settle(200);
+        WithPen(TOOL_RIVER, PEN_LINE);
+        const PointF mouth(shore.X + shore.Width / 2, shore.Y + shore.Height / 2);
+        const PointF source(mouth.X + 10, shore.Y - 70);
+        ClickPath(source, PointF((source.X + mouth.X) / 2 - 6, (source.Y + mouth.Y) / 2), mouth);
+        ASSERT_EQ(doc->GetUndoString(), "Undo Add River");
+        CheckScreen("a river drawn into the lake");
+        Tool(TOOL_SELECT);
+        view->ForcedDeselectAllItems(true);
+        // (a label lies over the river's middle: clicked between its nodes along its path until it is picked)
+        std::vector<PointF> points(size_t(river->GetItemPath()->GetPointCount()));
+        river->GetItemPath()->GetPathPoints(points.data(), INT(points.size()));
+        PointF from;
+        for (size_t i = 1; i < points.size() && OneSelected() != river; ++i) {
+            view->ForcedDeselectAllItems(true);
+            from = PointF((points[i - 1].X + points[i].X) / 2, (points[i - 1].Y + points[i].Y) / 2);
+            Tap(from);
+        }
+        ASSERT_EQ(OneSelected(), river) << "the sample's river picked";
+        Tool(TOOL_TRANSFORM);
+        const PointF to(from.X - 30, from.Y + 27);
+        DragThrough({from, PointF((from.X + to.X) / 2, (from.Y + to.Y) / 2), to});
+        ASSERT_EQ(doc->GetUndoString(), "Undo Move River");
+        ASSERT_FALSE(RectsIntersect(river->GetBounds(false), lake->GetBounds(false))) << "the river left the lake";
+    }
+};
+
+TEST_F(RiverDraggedOffItsLake, LeavesTheLakeOpenAtTheOtherMouthInTheBackBuffer)
+{
+    DragTheRiverOff();
+    if (HasFatalFailure())
+        return;
+    Check("the river dragged by (-30, 27)");
+}
+
+TEST_F(RiverDraggedOffItsLake, LeavesTheLakeOpenAtTheOtherMouthOnTheScreen)
+{
+    DragTheRiverOff();
+    if (HasFatalFailure())
+        return;
+    CheckScreen("the river dragged by (-30, 27)");
 }

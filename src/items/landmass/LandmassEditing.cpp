@@ -237,6 +237,8 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
     bool riverUnsure = riverRunUnsure || IsEmptyRect(riverRunArea);
     riverRunArea = kEmpty;
     riverRunUnsure = false;
+    const RectF shoreClosed = shoreClosedLakes;
+    shoreClosedLakes = kEmpty;
     lastReleaseArea = kEmpty;
     lastReleaseKnown = false;
     const auto clearLightRect = [this] {
@@ -366,9 +368,12 @@ RectF CLandmassItem::FinishDragging(ToolSubType tool, unsigned char* action, std
         const RectF reach = riverUnsure ? kEmpty : UniteDirty(changed, riverArea);
         for (CItem* lake : lists[ITEM_WATER]) {
             const RectF bounds = lake->GetBounds(false);
-            if (!Overlap(bounds, dirty))
+            // (a lake the drag drew with its shores closed is drawn open again, wherever the
+            // rivers went)
+            const bool closed = Overlap(bounds, shoreClosed);
+            if (!Overlap(bounds, dirty) && !closed)
                 continue;
-            if (!riverUnsure && !Overlap(bounds, reach)) {
+            if (!closed && !riverUnsure && !Overlap(bounds, reach)) {
                 AddDirtyRect(dirty, bounds);
                 continue;
             }

@@ -196,6 +196,9 @@ protected:
     // The selected flag that the last self-selection of a parent left behind; shared by all
     // parents and separate from the single items' flag.
     static bool prevSelectParent;
+    // The lakes a transform drag of the selected rivers drew with their shores closed across
+    // every river's mouth (their bounds, joined), until the release draws them open again.
+    Gdiplus::RectF shoreClosedLakes{0.0f, 0.0f, 0.0f, 0.0f};
 
 public:
     // ---- children: child lists, nesting of new items, hit lookups, projection

@@ -123,6 +123,7 @@ RectF CParentItem::ProcessTransformTool(PointF from, PointF to, bool keepProport
                         continue;
                     RefreshLake(lake, true);
                     dirty = JoinRects(dirty, lake->GetBounds(false));
+                    shoreClosedLakes = UniteDirty(shoreClosedLakes, lake->GetBounds(false));
                 }
             }
         } else if (kind == ITEM_WATER) {
