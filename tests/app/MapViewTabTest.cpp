@@ -51,6 +51,8 @@ TEST(MapViewTab, FileNewShowsTheRenderedMapInATabAndClosingTheTabClosesTheMap)
     auto* frame = new CMainFrameWx();
     wxTheApp->SetTopWindow(frame);
     frame->Create(manager, nullptr, wxID_ANY, "Veltrana");
+    // (at the toolkit's default 800 x 600 the docked panes leave the map's tab about 40 px)
+    frame->SetSize(wxSize(1024, 768));
     PumpUntil([&] { return frame->IsShown(); });
     ASSERT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
