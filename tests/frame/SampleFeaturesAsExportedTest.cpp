@@ -98,13 +98,7 @@ protected:
         *shown = stale::Pixels(view->GetViewBitmap(), width);
         const wxSize size = view->GetMapSize();
         ASSERT_EQ(*width, size.GetWidth()) << "the whole map is in the window";
-        Bitmap drawn(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
-        {
-            Graphics graphics(&drawn);
-            graphics.Clear(Color(0u));
-            ASSERT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
-        }
-        *exported = stale::Pixels(&drawn);
+        *exported = this->ExportedPixels();
         ASSERT_EQ(shown->size(), exported->size());
     }
 

@@ -39,13 +39,8 @@ protected:
         const wxSize size = view->GetMapSize();
         ASSERT_EQ(width, size.GetWidth()) << "the whole map is in the window";
         ASSERT_EQ(shown->size(), size_t(size.GetWidth()) * size_t(size.GetHeight()));
-        Bitmap exported(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
-        {
-            Graphics graphics(&exported);
-            graphics.Clear(Color(0u));
-            ASSERT_TRUE(view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false));
-        }
-        *drawn = stale::Pixels(&exported);
+        *drawn = ExportedPixels();
+        ASSERT_EQ(drawn->size(), shown->size()) << "the map as the export draws it";
     }
     // The pixels the label's letters (and background) ink, drawn alone as the export draws them,
     // and their neighbours.

@@ -538,20 +538,28 @@ protected:
         }
     }
 
+    // The whole map drawn straight from the document at 100 %, as an export draws it (no cached
+    // bitmap taking part); empty when the drawing fails.
+    std::vector<std::uint32_t> ExportedPixels()
+    {
+        const wxSize size = view->GetMapSize();
+        Gdiplus::Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
+        {
+            Gdiplus::Graphics graphics(&direct);
+            graphics.Clear(Gdiplus::Color(0u));
+            if (!view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false))
+                return {};
+        }
+        return Pixels(&direct);
+    }
+
     // What the view shows now against the whole map drawn straight from the document, as an
     // export draws it (no cached bitmap taking part).
     Difference AgainstDirectRender()
     {
         int width = 0;
         const std::vector<std::uint32_t> shown = ShownNow(&width);
-        const wxSize size = view->GetMapSize();
-        Gdiplus::Bitmap direct(size.GetWidth(), size.GetHeight(), PixelFormat32bppPARGB);
-        {
-            Gdiplus::Graphics graphics(&direct);
-            graphics.Clear(Gdiplus::Color(0u));
-            view->RenderMap(&graphics, 1.0, ~0ULL, true, "png", nullptr, false);
-        }
-        const std::vector<std::uint32_t> drawn = Pixels(&direct);
+        const std::vector<std::uint32_t> drawn = ExportedPixels();
         Difference d = CompareNear(shown, drawn, width);
         if (shown.empty())
             d.pixels = -1;
